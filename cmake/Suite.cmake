@@ -1,0 +1,65 @@
+# Helpers shared by every folder of the suite.
+
+set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+
+# suite_library(<name> [QT] [DEPS <targets...>] [DIR <folder>])
+# A static library of every .cpp in the folder (not recursive). Plain-C++ libraries
+# must not link Qt; libraries marked QT link the Qt modules the suite uses.
+function(suite_library name)
+  cmake_parse_arguments(ARG "QT" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_QT)
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
+                                          Qt6::Network Qt6::Svg)
+  endif()
+endfunction()
+
+# suite_tests(LIBS <targets...> [GUI])
+# One test executable per *_test.cpp of the calling folder, registered with CTest.
+# GUI tests run on Qt's offscreen platform. Every test gets its own scratch
+# installation folder through VUX_HOME so nothing is written into the source tree.
+function(suite_tests)
+  cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" prefix "${rel}")
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_helpers.cpp)
+  foreach(src IN LISTS tests)
+    get_filename_component(base ${src} NAME_WE)
+    set(target ${prefix}_${base})
+    add_executable(${target} ${src} ${helpers})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_compile_options(${target} PRIVATE ${SUITE_WARNINGS})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_definitions(${target} PRIVATE
+      SUITE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      SUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      SUITE_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+    if(ARG_GUI)
+      target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
+      target_link_libraries(${target} PRIVATE Qt6::Test Qt6::Widgets)
+    else()
+      target_link_libraries(${target} PRIVATE GTest::gtest_main)
+    endif()
+    add_test(NAME ${target} COMMAND ${target})
+    set(env "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+  endforeach()
+endfunction()
+
+# suite_benchmark(<name> <sources...> LIBS <targets...>)
+function(suite_benchmark name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

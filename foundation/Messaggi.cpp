@@ -1,0 +1,33 @@
+#include "foundation/Messaggi.h"
+
+#include <cstdio>
+
+namespace suite {
+namespace {
+
+class MessaggiConsole final : public InterfacciaMessaggi {
+public:
+    void Bip() override { std::fputc('\a', stderr); }
+    int Messaggio(IconaMessaggio, std::string_view testo, int, int predefinito,
+                  std::string_view) override {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(testo.size()), testo.data());
+        return predefinito;
+    }
+};
+
+MessaggiConsole console;
+InterfacciaMessaggi* attuale = &console;
+
+}  // namespace
+
+InterfacciaMessaggi& Messaggi() { return *attuale; }
+
+void ImpostaMessaggi(InterfacciaMessaggi* interfaccia) {
+    attuale = interfaccia ? interfaccia : &console;
+}
+
+void MostraErrore(std::string_view testo) {
+    Messaggi().Messaggio(IconaMessaggio::Errore, testo, PulsanteOK, PulsanteOK);
+}
+
+}  // namespace suite

@@ -1,0 +1,304 @@
+#include "foundation/Numeri.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace suite {
+namespace {
+
+char separatoreSistema = '.';
+
+constexpr int CifreInterne = 18;
+
+// A finite value as decimal digits: value = 0.d1 d2 ... dn x 10^esponente, as the
+// class library keeps it (so 25 has digits "25" and esponente 2). Zero has no digits.
+struct Decimale {
+    bool negativo = false;
+    int esponente = 0;
+    int n = 0;
+    std::array<char, CifreInterne + 1> cifre{};
+};
+
+// The value correctly rounded to 18 significant digits, trailing zeros dropped.
+Decimale Scomponi(double x) {
+    Decimale d;
+    d.negativo = std::signbit(x);
+    if (x == 0) {
+        d.negativo = false;
+        return d;
+    }
+    char buf[40];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
+                             CifreInterne - 1);
+    // buf: d.ddddddddddddddddde±xx
+    const char* p = buf;
+    d.cifre[d.n++] = *p++;
+    if (*p == '.') ++p;
+    while (p < res.ptr && *p != 'e') d.cifre[d.n++] = *p++;
+    int e = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), res.ptr, e);
+    d.esponente = e + 1;
+    while (d.n > 0 && d.cifre[d.n - 1] == '0') --d.n;
+    return d;
+}
+
+// Keeps `tenere` digits (0 keeps none), rounding a dropped half away from zero.
+void Tronca(Decimale& d, int tenere) {
+    if (tenere >= d.n) return;
+    if (tenere < 0) {
+        d.n = 0;
+        return;
+    }
+    bool su = d.cifre[tenere] >= '5';
+    d.n = tenere;
+    if (su) {
+        int i = d.n - 1;
+        while (i >= 0 && d.cifre[i] == '9') --i;
+        if (i < 0) {
+            d.cifre[0] = '1';
+            d.n = 1;
+            ++d.esponente;
+        } else {
+            ++d.cifre[i];
+            d.n = i + 1;
+        }
+    }
+    while (d.n > 0 && d.cifre[d.n - 1] == '0') --d.n;
+}
+
+char Cifra(const Decimale& d, int i) { return i < d.n ? d.cifre[i] : '0'; }
+
+bool NonFinito(double x, std::string& out) {
+    if (std::isnan(x)) {
+        out += "Nan";
+        return true;
+    }
+    if (std::isinf(x)) {
+        out += x > 0 ? "+Inf" : "-Inf";
+        return true;
+    }
+    return false;
+}
+
+void Esponente(std::string& out, int e, bool segnoPiu, int cifreMin) {
+    out += 'E';
+    if (e < 0) {
+        out += '-';
+        e = -e;
+    } else if (segnoPiu) {
+        out += '+';
+    }
+    char buf[8];
+    auto r = std::to_chars(buf, buf + sizeof buf, e);
+    for (int k = static_cast<int>(r.ptr - buf); k < cifreMin; ++k) out += '0';
+    out.append(buf, r.ptr);
+}
+
+// d.ddd with `cifre` digits (at least 1) and the exponent.
+void ScriviEsponente(std::string& out, Decimale d, int precisione, int cifreEsp, bool piu,
+                     char sep, bool togliZeri) {
+    Tronca(d, precisione);
+    if (d.negativo && d.n > 0) out += '-';
+    int mostrate = togliZeri ? std::max(d.n, 1) : precisione;
+    out += Cifra(d, 0);
+    if (mostrate > 1) {
+        out += sep;
+        for (int i = 1; i < mostrate; ++i) out += Cifra(d, i);
+    }
+    Esponente(out, d.n == 0 ? 0 : d.esponente - 1, piu, cifreEsp);
+}
+
+void ScriviGenerale(std::string& out, Decimale d, int precisione, char sep) {
+    Tronca(d, precisione);
+    if (d.n == 0) {
+        out += '0';
+        return;
+    }
+    if (d.esponente > precisione || d.esponente < -4) {
+        ScriviEsponente(out, d, precisione, 0, false, sep, true);
+        return;
+    }
+    if (d.negativo) out += '-';
+    if (d.esponente <= 0) {
+        out += '0';
+        out += sep;
+        for (int i = d.esponente; i < 0; ++i) out += '0';
+        out.append(d.cifre.data(), d.n);
+        return;
+    }
+    for (int i = 0; i < d.esponente; ++i) out += Cifra(d, i);
+    if (d.n > d.esponente) {
+        out += sep;
+        out.append(d.cifre.data() + d.esponente, d.n - d.esponente);
+    }
+}
+
+int Limita(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+}  // namespace
+
+std::int64_t Arrotonda(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
+
+void AggiungiRealeFile(std::string& out, double x) {
+    if (!std::isfinite(x)) {
+        std::string s;
+        NonFinito(x, s);
+        out.append(23 - s.size(), ' ');
+        out += s;
+        return;
+    }
+    Decimale d = Scomponi(x);
+    if (!d.negativo || d.n == 0) out += ' ';
+    ScriviEsponente(out, d, 15, 4, true, '.', false);
+}
+
+std::string RealeFile(double x) {
+    std::string s;
+    s.reserve(23);
+    AggiungiRealeFile(s, x);
+    return s;
+}
+
+void AggiungiInteroFile(std::string& out, std::int64_t n) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, r.ptr);
+}
+
+std::string InteroFile(std::int64_t n) {
+    std::string s;
+    AggiungiInteroFile(s, n);
+    return s;
+}
+
+std::string FormatoFisso(double x, int precisione, int decimali) {
+    return FormatoFisso(x, precisione, decimali, separatoreSistema);
+}
+
+std::string FormatoFisso(double x, int precisione, int decimali, char sep) {
+    std::string out;
+    if (NonFinito(x, out)) return out;
+    precisione = Limita(precisione, 1, CifreInterne);
+    decimali = Limita(decimali, 0, CifreInterne);
+    Decimale d = Scomponi(x);
+    if (d.esponente > precisione) {
+        ScriviGenerale(out, d, precisione, sep);
+        return out;
+    }
+    Tronca(d, std::min(precisione, d.esponente + decimali));
+    if (d.n > 0 && d.esponente > precisione) {  // rounding carried into a new digit
+        ScriviGenerale(out, d, precisione, sep);
+        return out;
+    }
+    if (d.negativo && d.n > 0) out += '-';
+    if (d.esponente <= 0 || d.n == 0) {
+        out += '0';
+    } else {
+        for (int i = 0; i < d.esponente; ++i) out += Cifra(d, i);
+    }
+    if (decimali > 0) {
+        out += sep;
+        for (int k = 0; k < decimali; ++k) {
+            int i = d.esponente + k;  // digit index of decimal k
+            out += (d.n == 0 || i < 0) ? '0' : Cifra(d, i);
+        }
+    }
+    return out;
+}
+
+std::string FormatoGenerale(double x, int precisione) {
+    return FormatoGenerale(x, precisione, separatoreSistema);
+}
+
+std::string FormatoGenerale(double x, int precisione, char sep) {
+    std::string out;
+    if (NonFinito(x, out)) return out;
+    ScriviGenerale(out, Scomponi(x), Limita(precisione, 1, CifreInterne), sep);
+    return out;
+}
+
+std::string FormatoEsponente(double x, int precisione, int cifreEsponente) {
+    return FormatoEsponente(x, precisione, cifreEsponente, separatoreSistema);
+}
+
+std::string FormatoEsponente(double x, int precisione, int cifreEsponente, char sep) {
+    std::string out;
+    if (NonFinito(x, out)) return out;
+    ScriviEsponente(out, Scomponi(x), Limita(precisione, 1, CifreInterne),
+                    Limita(cifreEsponente, 0, 4), true, sep, false);
+    return out;
+}
+
+char SeparatoreDecimale() { return separatoreSistema; }
+void ImpostaSeparatoreDecimale(char separatore) { separatoreSistema = separatore; }
+
+std::optional<std::int64_t> ConvertiIntero(std::string_view t) {
+    std::size_t i = 0;
+    bool neg = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) neg = t[i++] == '-';
+    int base = 10;
+    if (i < t.size() && t[i] == '$') {
+        base = 16;
+        ++i;
+    }
+    if (i >= t.size()) return std::nullopt;
+    std::uint64_t v = 0;
+    auto r = std::from_chars(t.data() + i, t.data() + t.size(), v, base);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::nullopt;
+    if (base == 16) {
+        // Hexadecimal texts are bit patterns: "$FFFFFFFF" is -1 of a 32-bit integer.
+        if (v > 0xFFFFFFFFull) return std::nullopt;
+        std::int64_t s = v > 0x7FFFFFFFull ? static_cast<std::int64_t>(v) - 0x100000000ll
+                                           : static_cast<std::int64_t>(v);
+        return neg ? -s : s;
+    }
+    if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+    std::int64_t s = static_cast<std::int64_t>(v);
+    return neg ? -s : s;
+}
+
+std::optional<double> ConvertiReale(std::string_view t) {
+    std::size_t i = 0, n = t.size();
+    bool neg = false;
+    if (i < n && (t[i] == '+' || t[i] == '-')) neg = t[i++] == '-';
+    const std::size_t inizio = i;
+    std::size_t cifre = 0;
+    while (i < n && t[i] >= '0' && t[i] <= '9') ++i, ++cifre;
+    if (i < n && t[i] == '.') {
+        ++i;
+        while (i < n && t[i] >= '0' && t[i] <= '9') ++i, ++cifre;
+    }
+    if (cifre == 0) return std::nullopt;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t ce = 0;
+        while (i < n && t[i] >= '0' && t[i] <= '9') ++i, ++ce;
+        if (ce == 0) return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+    double v = 0;
+    std::string_view corpo = t.substr(inizio);
+    // from_chars needs a digit before the point: ".5" is handed over as "0.5".
+    std::string tmp;
+    if (!corpo.empty() && corpo[0] == '.') {
+        tmp = "0";
+        tmp += corpo;
+        corpo = tmp;
+    }
+    auto r = std::from_chars(corpo.data(), corpo.data() + corpo.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Underflow reads as the nearest tiny value or zero; overflow is not a real.
+        v = std::strtod(std::string(corpo).c_str(), nullptr);
+        if (std::isinf(v)) return std::nullopt;
+    } else if (r.ec != std::errc()) {
+        return std::nullopt;
+    }
+    return neg ? -v : v;
+}
+
+}  // namespace suite

@@ -1,0 +1,72 @@
+// Number formatting and parsing for every file, report and dialog of the suite.
+//
+// One module owns the texts of numbers so that files stay byte-compatible and
+// reports agree with dialogs. Plain C++, no locale: the decimal separator of the
+// "system" formats is a process setting (ImpostaSeparatoreDecimale), filled by the
+// Qt layer from the user's locale at start; files always use the point.
+//
+// Rounding of decimal digits. The old class library rendered a real as 18
+// significant decimal digits (the binary value rounded to nearest, ties to even)
+// and then cut that digit string to the precision asked for, rounding a
+// remaining half away from zero. We do the same:
+//   digits18 = the value correctly rounded to 18 significant digits;
+//   the kept digits round up when the first dropped digit is 5 or more.
+// So a value whose decimal expansion is an exact half at the last kept digit
+// (1000000000000005 at 15 digits, 0.125 at 2 decimals) rounds away from zero,
+// and so does a value that is a half only after the 18-digit rounding.
+// Negative values that round to zero are written without the minus sign.
+//
+// Rounding to an integer (pixels, counts, indexes) goes to the nearest integer
+// with halves to the even one: Arrotonda.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace suite {
+
+/// Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+std::int64_t Arrotonda(double x);
+
+/// The 23-character real field of the suite's files: a blank or "-", one digit,
+/// ".", 14 digits, "E", the exponent's sign and 4 digits. 25 -> " 2.50000000000000E+0001".
+std::string RealeFile(double x);
+/// Appends the 23-character field to out (no allocation beyond out's growth).
+void AggiungiRealeFile(std::string& out, double x);
+
+/// Plain decimal integer, "-" when negative, no blanks or leading zeros.
+std::string InteroFile(std::int64_t n);
+void AggiungiInteroFile(std::string& out, std::int64_t n);
+
+/// Fixed notation with at most `precisione` significant digits and `decimali`
+/// decimals (the class library's fixed format). When the integer part needs more
+/// than `precisione` digits the value is written in the general format instead.
+/// The separator defaults to the system's one.
+std::string FormatoFisso(double x, int precisione, int decimali);
+std::string FormatoFisso(double x, int precisione, int decimali, char separatore);
+
+/// General format: the shortest text of at most `precisione` significant digits;
+/// fixed notation when the exponent is below `precisione` and the magnitude is at
+/// least 1e-5, otherwise "d.dddE[-]x" with no '+' and no leading exponent zeros.
+std::string FormatoGenerale(double x, int precisione = 15);
+std::string FormatoGenerale(double x, int precisione, char separatore);
+
+/// Scientific format: "d.ddd" with `precisione` significant digits, "E", the
+/// exponent's sign and at least `cifreEsponente` exponent digits.
+std::string FormatoEsponente(double x, int precisione, int cifreEsponente);
+std::string FormatoEsponente(double x, int precisione, int cifreEsponente, char separatore);
+
+/// The decimal separator of the "system" formats ('.' until the GUI sets it).
+char SeparatoreDecimale();
+void ImpostaSeparatoreDecimale(char separatore);
+
+/// Integer syntax of the suite's files: optional sign, decimal digits, or "$"
+/// and hexadecimal digits. nullopt when the text is not such an integer.
+std::optional<std::int64_t> ConvertiIntero(std::string_view testo);
+/// Real syntax of the suite's files: optional sign, digits, optional fraction
+/// after a point, optional exponent. The point is the only separator.
+std::optional<double> ConvertiReale(std::string_view testo);
+
+}  // namespace suite

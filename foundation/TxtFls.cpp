@@ -1,0 +1,254 @@
+#include "foundation/TxtFls.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "foundation/Numeri.h"
+#include "platform/Cartelle.h"
+
+namespace suite {
+namespace {
+
+constexpr std::size_t DimensioneBuffer = 1 << 16;
+constexpr char CR = 13, LF = 10, CtrlZ = 26;
+
+std::string Descrizione(int codice) {
+    switch (codice) {
+    case 2: return "File not found";
+    case 3: return "Path not found";
+    case 5: return "File access denied";
+    case 100: return "Read beyond end of file";
+    case 101: return "Disk write error";
+    case 103: return "File not open";
+    case 106: return "Invalid numeric input";
+    default: return "I/O error " + std::to_string(codice);
+    }
+}
+
+// The Windows code of an open failure.
+int CodiceApertura(int err, const std::string& nome) {
+    switch (err) {
+    case ENOENT: {
+        std::error_code ec;
+        auto cartella = std::filesystem::path(nome).parent_path();
+        return cartella.empty() || std::filesystem::is_directory(cartella, ec) ? 2 : 3;
+    }
+    case ENOTDIR: return 3;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS: return 5;
+    case ENOSPC: return 101;
+    default: return 5;
+    }
+}
+
+}  // namespace
+
+ErroreIO::ErroreIO(int codice) : std::runtime_error(Descrizione(codice)), codice_(codice) {}
+
+// ---------------------------------------------------------------- reading
+
+FileTesto::FileTesto(std::string nome, CodePage codifica)
+    : nome_(std::move(nome)), codifica_(codifica) {}
+
+FileTesto::~FileTesto() {
+    if (file_) std::fclose(file_);
+}
+
+void FileTesto::ApriTesto() { Apri(true); }
+void FileTesto::Apri() { Apri(false); }
+
+void FileTesto::Apri(bool stretto) {
+    if (file_) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+    const std::string percorso = platform::RisolviFile(nome_);
+    std::error_code ec;
+    if (std::filesystem::is_directory(percorso, ec)) throw ErroreIO(5);
+    file_ = std::fopen(percorso.c_str(), "rb");
+    if (!file_) throw ErroreIO(CodiceApertura(errno, percorso));
+    stretto_ = stretto;
+    buffer_.resize(DimensioneBuffer);
+    pos_ = fine_ = 0;
+}
+
+void FileTesto::Chiudi() {
+    if (!file_) throw ErroreIO(103);
+    std::fclose(file_);
+    file_ = nullptr;
+}
+
+bool FileTesto::Riempi() {
+    if (!file_) throw ErroreIO(103);
+    std::size_t letti = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    if (letti == 0 && std::ferror(file_)) throw ErroreIO(100);
+    pos_ = 0;
+    fine_ = letti;
+    if (letti == 0 && stretto_) throw ErroreIO(100);
+    return letti > 0;
+}
+
+std::string FileTesto::LeggiTesto() {
+    std::string byte;
+    while (Disponibile()) {
+        const char* inizio = buffer_.data() + pos_;
+        const char* fine = buffer_.data() + fine_;
+        const char* p = inizio;
+        while (p < fine && *p != CR && *p != CtrlZ) ++p;
+        byte.append(inizio, p);
+        pos_ += static_cast<std::size_t>(p - inizio);
+        if (p < fine) break;  // stopped at CR or Ctrl-Z
+    }
+    return DaCodePage(byte, codifica_);
+}
+
+void FileTesto::ProssimaRiga() {
+    while (Disponibile()) {
+        const char* inizio = buffer_.data() + pos_;
+        const char* fine = buffer_.data() + fine_;
+        const char* p = inizio;
+        while (p < fine && *p != CR && *p != CtrlZ) ++p;
+        pos_ += static_cast<std::size_t>(p - inizio);
+        if (p == fine) continue;
+        if (*p == CtrlZ) return;
+        ++pos_;  // the CR
+        // An LF right after it belongs to the line end. A file that ends on the CR
+        // has no more line to skip into; that is not a failed read.
+        if (pos_ >= fine_) {
+            if (std::feof(file_)) return;
+            std::size_t letti = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+            pos_ = 0;
+            fine_ = letti;
+            if (letti == 0) return;
+        }
+        if (buffer_[pos_] == LF) ++pos_;
+        return;
+    }
+}
+
+std::string FileTesto::LeggiRiga() {
+    std::string s = LeggiTesto();
+    ProssimaRiga();
+    return s;
+}
+
+std::string FileTesto::Token(std::size_t massimo, bool& vuoto) {
+    vuoto = false;
+    // Skip blanks, tabs and line ends.
+    for (;;) {
+        if (!Disponibile()) {
+            vuoto = true;
+            return {};
+        }
+        char c = buffer_[pos_];
+        if (c == CtrlZ) {
+            vuoto = true;
+            return {};
+        }
+        if (static_cast<unsigned char>(c) > 32) break;
+        ++pos_;
+    }
+    std::string t;
+    while (t.size() < massimo && Disponibile()) {
+        char c = buffer_[pos_];
+        if (static_cast<unsigned char>(c) <= 32) break;
+        t += c;
+        ++pos_;
+    }
+    return t;
+}
+
+std::int64_t FileTesto::LeggiIntero() {
+    bool vuoto = false;
+    std::string t = Token(32, vuoto);
+    if (vuoto) return 0;
+    auto v = ConvertiIntero(t);
+    if (!v) throw ErroreIO(106);
+    return *v;
+}
+
+double FileTesto::LeggiReale() {
+    bool vuoto = false;
+    std::string t = Token(64, vuoto);
+    if (vuoto) return 0;
+    auto v = ConvertiReale(t);
+    if (!v) throw ErroreIO(106);
+    return *v;
+}
+
+bool FileTesto::FineFile() {
+    if (!file_) throw ErroreIO(103);
+    if (!Disponibile()) return true;
+    return buffer_[pos_] == CtrlZ;
+}
+
+// ---------------------------------------------------------------- writing
+
+ScritturaTesto::ScritturaTesto(std::string nome, CodePage codifica)
+    : nome_(platform::RisolviFile(nome)), codifica_(codifica) {
+    temporaneo_ = nome_ + ".~" + std::to_string(::getpid());
+    file_ = std::fopen(temporaneo_.c_str(), "wb");
+    if (!file_) throw ErroreIO(CodiceApertura(errno, temporaneo_));
+    buffer_.reserve(DimensioneBuffer * 4);
+}
+
+ScritturaTesto::~ScritturaTesto() {
+    if (file_) std::fclose(file_);
+    if (!confermato_) std::remove(temporaneo_.c_str());
+}
+
+void ScritturaTesto::Svuota() {
+    if (buffer_.empty()) return;
+    if (!file_) throw ErroreIO(103);
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
+        throw ErroreIO(errno == ENOSPC ? 101 : CodiceApertura(errno, temporaneo_));
+    buffer_.clear();
+}
+
+ScritturaTesto& ScritturaTesto::Scrivi(std::string_view testo) {
+    buffer_ += ACodePage(testo, codifica_);
+    if (buffer_.size() >= DimensioneBuffer * 4) Svuota();
+    return *this;
+}
+
+ScritturaTesto& ScritturaTesto::ScriviRiga(std::string_view testo) {
+    Scrivi(testo);
+    buffer_ += "\r\n";
+    return *this;
+}
+
+ScritturaTesto& ScritturaTesto::ScriviReale(double x) {
+    AggiungiRealeFile(buffer_, x);
+    if (buffer_.size() >= DimensioneBuffer * 4) Svuota();
+    return *this;
+}
+
+ScritturaTesto& ScritturaTesto::ScriviIntero(std::int64_t n) {
+    AggiungiInteroFile(buffer_, n);
+    return *this;
+}
+
+ScritturaTesto& ScritturaTesto::ScriviByte(std::string_view byte) {
+    buffer_ += byte;
+    if (buffer_.size() >= DimensioneBuffer * 4) Svuota();
+    return *this;
+}
+
+void ScritturaTesto::Conferma() {
+    Svuota();
+    if (std::fflush(file_) != 0) throw ErroreIO(101);
+    ::fsync(::fileno(file_));
+    int esito = std::fclose(file_);
+    file_ = nullptr;
+    if (esito != 0) throw ErroreIO(101);
+    if (std::rename(temporaneo_.c_str(), nome_.c_str()) != 0)
+        throw ErroreIO(CodiceApertura(errno, nome_));
+    confermato_ = true;
+}
+
+}  // namespace suite

@@ -1,0 +1,127 @@
+// Positional text files: the strict reader every settings, project, archive and
+// exchange file goes through, and the safe writer every project and settings file
+// is written with.
+//
+// Reading rules (the same for strict and ordinary files, except at the end):
+//  - a line ends at CR (13); an LF right after the CR is skipped; a bare LF is an
+//    ordinary character for text reads and a blank for number reads;
+//  - Ctrl-Z (26) ends the data;
+//  - numbers are tokens of characters above 32, separated by any run of
+//    characters of code 32 or less.
+// In a file opened strictly (ApriTesto) a read that needs characters when the
+// file has none left throws ErroreIO(100): a truncated file can never pass for a
+// complete one. An ordinary file (Apri) treats the end as end of data instead.
+//
+// Files are Windows-1252 (or the code page given) on disk; texts come out UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "foundation/CodePage.h"
+
+namespace suite {
+
+/// An I/O error with the system's numeric code: 2 file not found, 3 path not
+/// found, 5 access denied, 100 read beyond the end of the data, 101 disk write
+/// error, 103 file not open, 106 invalid numeric input.
+class ErroreIO : public std::runtime_error {
+public:
+    explicit ErroreIO(int codice);
+    int Codice() const { return codice_; }
+
+private:
+    int codice_;
+};
+
+/// A text file opened for reading. Owns its OS handle; closes it on destruction.
+class FileTesto {
+public:
+    explicit FileTesto(std::string nome, CodePage codifica = CodePage::Windows1252);
+    ~FileTesto();
+    FileTesto(const FileTesto&) = delete;
+    FileTesto& operator=(const FileTesto&) = delete;
+
+    const std::string& Nome() const { return nome_; }
+    bool Aperto() const { return file_ != nullptr; }
+
+    /// Opens for reading, strict: a read past the end throws ErroreIO(100).
+    /// An open failure throws ErroreIO with the system code (2, 3, 5...).
+    void ApriTesto();
+    /// Opens for reading, ordinary: the end of the file is the end of the data.
+    void Apri();
+    /// Closes; throws ErroreIO(103) when the file was never opened.
+    void Chiudi();
+
+    /// Every character up to (not including) the next CR or Ctrl-Z, as UTF-8.
+    std::string LeggiTesto();
+    /// Skips past the next CR (and an LF right after it).
+    void ProssimaRiga();
+    /// LeggiTesto followed by ProssimaRiga: one text line.
+    std::string LeggiRiga();
+    /// Reads an integer token ("$" for hexadecimal); ErroreIO(106) when not one.
+    std::int64_t LeggiIntero();
+    /// Reads a real token (point as separator); ErroreIO(106) when not one.
+    double LeggiReale();
+    /// True at a Ctrl-Z or when no characters remain. Strict files throw
+    /// ErroreIO(100) when asked at the very end, so a strict reader never loops.
+    bool FineFile();
+
+private:
+    void Apri(bool stretto);
+    bool Riempi();   // refills the buffer; false at the end of an ordinary file
+    bool Disponibile() { return pos_ < fine_ || Riempi(); }
+    std::string Token(std::size_t massimo, bool& vuoto);
+
+    std::string nome_;
+    CodePage codifica_;
+    std::FILE* file_ = nullptr;
+    bool stretto_ = false;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t fine_ = 0;
+};
+
+/// Writes a text file safely: everything goes to a temporary file beside the
+/// target, which replaces the target only when Conferma() succeeds. A writer
+/// destroyed without Conferma() removes the temporary file, so a failed save
+/// never touches the previous file. Lines end in CR LF; text is converted from
+/// UTF-8 to the file's code page.
+class ScritturaTesto {
+public:
+    explicit ScritturaTesto(std::string nome, CodePage codifica = CodePage::Windows1252);
+    ~ScritturaTesto();
+    ScritturaTesto(const ScritturaTesto&) = delete;
+    ScritturaTesto& operator=(const ScritturaTesto&) = delete;
+
+    const std::string& Nome() const { return nome_; }
+
+    /// Text without a line end (UTF-8 in, converted on output).
+    ScritturaTesto& Scrivi(std::string_view testo);
+    /// Text followed by CR LF.
+    ScritturaTesto& ScriviRiga(std::string_view testo = {});
+    /// The 23-character real field, the plain integer, with no separator.
+    ScritturaTesto& ScriviReale(double x);
+    ScritturaTesto& ScriviIntero(std::int64_t n);
+    /// Raw bytes, no conversion (already in the file's code page).
+    ScritturaTesto& ScriviByte(std::string_view byte);
+
+    /// Flushes, syncs and renames the temporary file over the target. Throws
+    /// ErroreIO (101 or the system code) on failure, leaving the target intact.
+    void Conferma();
+
+private:
+    void Svuota();
+
+    std::string nome_;
+    std::string temporaneo_;
+    CodePage codifica_;
+    std::FILE* file_ = nullptr;
+    std::string buffer_;
+    bool confermato_ = false;
+};
+
+}  // namespace suite

@@ -1,0 +1,31 @@
+// The installation (working) folder and file names as the programs store them.
+//
+// The programs find their shared files ("vux.ini", settings, exchange files,
+// reports) in the current folder, which is the installation folder while they
+// run. The installation folder is the folder of the executables, or the folder
+// named by VUX_HOME when it is set (tests, a separate data folder).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The installation folder, absolute, without a trailing slash.
+std::string CartellaInstallazione();
+/// Makes the installation folder the current folder. Returns false on failure.
+bool EntraCartellaInstallazione();
+/// `nome` inside the installation folder.
+std::string PercorsoInstallazione(std::string_view nome);
+
+/// A stored path with "\" separators turned into "/".
+std::string PercorsoLocale(std::string_view percorso);
+/// The existing file whose name matches `percorso` case-insensitively, folder by
+/// folder; the exact name first. nullopt when none exists.
+std::optional<std::string> TrovaFile(std::string_view percorso);
+/// PercorsoLocale then TrovaFile; when nothing matches, the local path itself
+/// (so a file about to be created keeps the name it was given).
+std::string RisolviFile(std::string_view percorso);
+
+}  // namespace platform
