@@ -211,9 +211,11 @@ void PosizionaStazioni(TdatiGOLP& t, double delta) {
         st.push_back(l / 2);
         st.push_back(l);
         if (l > delta) {
+            // Both sides of a load point, kept on the member even for a load
+            // placed off it (loads of condition 0 are not checked).
             auto coppia = [&](double x) {
-                st.push_back(std::max(x - delta, 0.0));
-                st.push_back(std::min(x + delta, l));
+                st.push_back(std::clamp(x - delta, 0.0, l));
+                st.push_back(std::clamp(x + delta, 0.0, l));
             };
             st.push_back(delta);
             st.push_back(l - delta);
