@@ -47,6 +47,10 @@ void LeggiDatiSezione(suite::FileTesto& file, TdatiKOLV& dati) {
     LeggiRealeFacoltativo(file, dati.DatiMaschera[10]);
     SaltaRighe(file, 3);
 
+    LeggiLivelliMaschera(file, dati);
+}
+
+void LeggiLivelliMaschera(suite::FileTesto& file, TdatiKOLV& dati) {
     const std::int32_t livelli = LeggiConteggio(file, std::numeric_limits<std::int32_t>::max());
     file.ProssimaRiga();
     dati.NLivelliMaschera = livelli;

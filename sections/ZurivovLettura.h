@@ -9,6 +9,12 @@ class FileTesto;
 
 namespace sections {
 
+struct TdatiKOLV;
+
+/// Reads the strand template of a record (level count, one line per level, the
+/// closing integer), as the record's text form and the precast archive hold it.
+void LeggiLivelliMaschera(suite::FileTesto& file, TdatiKOLV& dati);
+
 /// Reads the current line as an optional real: a line holding nothing but
 /// blanks leaves `valore` as it was, otherwise its first number replaces it
 /// (suite::ErroreIO(106) when that is not a number). Either way the file moves
