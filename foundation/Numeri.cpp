@@ -301,4 +301,16 @@ std::optional<double> ConvertiReale(std::string_view t) {
     return neg ? -v : v;
 }
 
+std::optional<double> ConvertiRealeSistema(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    const char separatore = SeparatoreDecimale();
+    if (separatore == '.') return ConvertiReale(t);
+    if (t.find('.') != std::string_view::npos) return std::nullopt;
+    std::string testo(t);
+    for (char& c : testo)
+        if (c == separatore) c = '.';
+    return ConvertiReale(testo);
+}
+
 }  // namespace suite

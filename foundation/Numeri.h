@@ -68,5 +68,10 @@ std::optional<std::int64_t> ConvertiIntero(std::string_view testo);
 /// Real syntax of the suite's files: optional sign, digits, optional fraction
 /// after a point, optional exponent. The point is the only separator.
 std::optional<double> ConvertiReale(std::string_view testo);
+/// A real typed into a dialog, in the system's format: blanks before and after
+/// are ignored, the decimal separator is SeparatoreDecimale() (a point is
+/// refused when the separator is another character), an exponent is allowed,
+/// thousands separators are not.
+std::optional<double> ConvertiRealeSistema(std::string_view testo);
 
 }  // namespace suite
