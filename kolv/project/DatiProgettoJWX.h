@@ -35,6 +35,8 @@ struct QuotaTratto {
     int Vertice2 = 0;     ///< second vertex measured, 1..100
     int Modo = 0;         ///< 0 horizontal, 1 vertical, other: along the joining line
     double Distanza = 0;  ///< offset of the dimension line [L]
+
+    bool operator==(const QuotaTratto&) const = default;
 };
 
 /// Per-segment section kind and default dimension lines.
@@ -42,6 +44,8 @@ struct ListaTratto {
     bool SezioneCampata = true;  ///< precast beams only: span section (True) or end-block section
     int N = 0;                   ///< dimension lines, 0..20
     UpTo<QuotaTratto, MaxQuoteTratto> Quote;
+
+    bool operator==(const ListaTratto&) const = default;
 };
 
 /// Rows of four lengths carried with each precast beam; the fourth is a width
@@ -49,6 +53,8 @@ struct ListaTratto {
 struct TabellaLunghezze {
     int N = 0;                                            ///< rows, 0..5
     UpTo<UpTo<double, 4>, MaxRigheLunghezze> Righe{};     ///< [row 1..5][value 1..4] [L]
+
+    bool operator==(const TabellaLunghezze&) const = default;
 };
 
 /// One block of a phase-1 internal-force table: four values per point and two
@@ -58,6 +64,8 @@ struct BloccoFase1 {
     /// moment kind [F·L], deflection [L].
     UpTo<UpTo<double, MaxPuntiFase1>, 4> Valori{};
     std::array<double, 2> Estremi{};  ///< the two further values of the block [F]
+
+    bool operator==(const BloccoFase1&) const = default;
 };
 
 /// One set of phase-1 internal-force tables of a precast beam.
@@ -67,6 +75,8 @@ struct TabellaFase1 {
     UpTo<double, MaxPuntiFase1> X{};           ///< abscissa of each point [L]
     UpTo<int, 13> Indicatori{};                ///< thirteen flags, carried for the calculation
     UpTo<BloccoFase1, NBlocchi> Blocchi{};     ///< blocks 1..NBlocchi
+
+    bool operator==(const TabellaFase1&) const = default;
 };
 
 /// Phase-1 internal-force tables of one precast beam: the first set (block 1
@@ -75,6 +85,8 @@ struct TabellaFase1 {
 struct TabelleFase1 {
     TabellaFase1<6> Set1;
     TabellaFase1<8> Set2;
+
+    bool operator==(const TabelleFase1&) const = default;
 };
 
 /// A section chosen from the archives for a beam (items 1..10) or a cast part
@@ -83,6 +95,8 @@ struct SezioneArchivioRif {
     int Tipo = -1;                  ///< archive shape kind; -1 none
     std::string Nome;               ///< archive section name
     UpTo<double, 13> Parametri{};   ///< shape parameters; which are lengths depends on Tipo
+
+    bool operator==(const SezioneArchivioRif&) const = default;
 };
 
 struct DatiProgettoJWX {
@@ -155,6 +169,8 @@ struct DatiProgettoJWX {
 
     // Archive references: items 1..10 the beams, 10 + g the cast parts.
     UpTo<SezioneArchivioRif, MaxSezioniArchivio> SezioneArchivio;
+
+    bool operator==(const DatiProgettoJWX&) const = default;
 };
 
 }  // namespace kolv

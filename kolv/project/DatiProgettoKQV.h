@@ -46,6 +46,8 @@ struct CalcestruzzoPrefabbricato {
     int DurationChoice = 0;             ///< choice of the total-development duration (hidden list)
     double ShrinkageToCast = 0;         ///< percent from strand cutting to the slab cast, 0..100
     double SafetyFactor = 0;            ///< partial factor of ultimate checks [-]
+
+    bool operator==(const CalcestruzzoPrefabbricato&) const = default;
 };
 
 /// Concrete cast in place.
@@ -60,6 +62,8 @@ struct CalcestruzzoInOpera {
     int DayCount = 0;                   ///< a day count, carried only
     double SafetyFactor = 0;            ///< [-]
     bool DifferentialShrinkage = false; ///< consider beam-slab differential shrinkage
+
+    bool operator==(const CalcestruzzoInOpera&) const = default;
 };
 
 /// Reinforcing steel.
@@ -69,6 +73,8 @@ struct AcciaioLentoProgetto {
     double E = 0;            ///< elastic modulus [P]
     double N = 0;            ///< homogenisation coefficient [-]; negative: use Es/Ec
     double SafetyFactor = 0; ///< [-]
+
+    bool operator==(const AcciaioLentoProgetto&) const = default;
 };
 
 /// One prestressing steel of the project.
@@ -82,6 +88,8 @@ struct AcciaioPrecProgetto {
     int RelaxationChoice = 0;           ///< choice of the relaxation development (hidden list)
     double RelaxationToCast = 0;        ///< percent from strand cutting to the slab cast, 0..100
     int RelaxationClass = 0;            ///< 1..3, index of NomiTipiAcciaioPrec
+
+    bool operator==(const AcciaioPrecProgetto&) const = default;
 };
 
 /// Phase-1 scheme of one beam in place for the second-phase cast.
@@ -91,6 +99,8 @@ struct SchemaFase1Trave {
     /// dialog, 5 position of prop 2 from the span end, 6 right overhang [L].
     UpTo<double, 6> Lengths{};
     UpTo<double, 3> Springs{};     ///< stiffness of the props K1, K2, K3 [F/L]
+
+    bool operator==(const SchemaFase1Trave&) const = default;
 };
 
 struct SchemaSollevamentoProgetto {
@@ -98,6 +108,8 @@ struct SchemaSollevamentoProgetto {
     UpTo<double, 10> LeftOverhang{};     ///< [L]
     UpTo<double, 10> RightOverhang{};    ///< [L]
     double DynamicIncrement = 0;         ///< one for all beams [-]
+
+    bool operator==(const SchemaSollevamentoProgetto&) const = default;
 };
 
 struct SchemaTrasportoProgetto {
@@ -106,6 +118,8 @@ struct SchemaTrasportoProgetto {
     /// 3 fifth-wheel centre to rear support, 4 rear overhang [L].
     UpTo<UpTo<double, 4>, 10> Lengths{};
     double DynamicIncrement = 0;         ///< one for all beams [-]
+
+    bool operator==(const SchemaTrasportoProgetto&) const = default;
 };
 
 struct CaricoDistribuitoFase1 {
@@ -115,6 +129,8 @@ struct CaricoDistribuitoFase1 {
     double End = 0;         ///< end abscissa [L]
     double Fourth = 0;      ///< a fourth length, carried only [L]
     int Stage = 3;          ///< acts from 1 lifting, 2 transport, 3 slab cast
+
+    bool operator==(const CaricoDistribuitoFase1&) const = default;
 };
 
 struct CaricoConcentratoFase1 {
@@ -123,16 +139,22 @@ struct CaricoConcentratoFase1 {
     double X = 0;           ///< abscissa [L]
     double Further = 0;     ///< a further length, carried only [L]
     int Stage = 3;          ///< acts from 1 lifting, 2 transport, 3 slab cast
+
+    bool operator==(const CaricoConcentratoFase1&) const = default;
 };
 
 struct CarichiDistribuitiTrave {
     int N = 0;                                            ///< loads, 0..5
     UpTo<CaricoDistribuitoFase1, MaxCarichiFase1> Carichi;
+
+    bool operator==(const CarichiDistribuitiTrave&) const = default;
 };
 
 struct CarichiConcentratiTrave {
     int N = 0;                                            ///< loads, 0..5
     UpTo<CaricoConcentratoFase1, MaxCarichiFase1> Carichi;
+
+    bool operator==(const CarichiConcentratiTrave&) const = default;
 };
 
 /// Phase-1 check combinations switched on.
@@ -141,6 +163,8 @@ struct CombinazioniFase1 {
     UpTo<bool, 6> FirstPhase{false, true, true, true, true, true, true};
     /// 1..4 lifting, 5..8 transport.
     UpTo<bool, 8> Transient{false, true, true, true, true, true, true, true, true};
+
+    bool operator==(const CombinazioniFase1&) const = default;
 };
 
 /// A strand group of one level of a beam's template.
@@ -152,6 +176,8 @@ struct LivelloGruppoTrefoli {
     int RightSheathed = 0;            ///< unsymmetric: sheathed strands at the right end
     double RightSheathLength = 0;     ///< unsymmetric: their sheath length [L]
     double RightSheathDistance = 0;   ///< unsymmetric: their distance from the right end [L]
+
+    bool operator==(const LivelloGruppoTrefoli&) const = default;
 };
 
 /// Occupation of one beam's strand template.
@@ -160,6 +186,8 @@ struct LivelliTrefoliTrave {
     UpTo<UpTo<int, MaxForiLivello>, MaxLivelliMaschera> Occupazione{};
     /// Per group and level, [group 1..12][level 1..25].
     UpTo<UpTo<LivelloGruppoTrefoli, MaxLivelliMaschera>, MaxGruppiTrefoli> Gruppi{};
+
+    bool operator==(const LivelliTrefoliTrave&) const = default;
 };
 
 struct GruppoTrefoliProgetto {
@@ -169,6 +197,8 @@ struct GruppoTrefoliProgetto {
     double Area = 0;            ///< area of one strand [L²]
     int Material = 1;           ///< 1..4, index of AcciaioPrec
     double InitialStress = 0;   ///< [P]
+
+    bool operator==(const GruppoTrefoliProgetto&) const = default;
 };
 
 struct GuaineTrefoliGruppo {
@@ -177,6 +207,8 @@ struct GuaineTrefoliGruppo {
     double Friction = 0.2;                              ///< friction on the deviators [-]
     int NPoints = 0;                                    ///< deviation points, 0..5
     UpTo<Point3, MaxPuntiDeviazione> Points{};          ///< x', y', z' of each point [L]
+
+    bool operator==(const GuaineTrefoliGruppo&) const = default;
 };
 
 /// A post-tensioned tendon's data.
@@ -194,11 +226,15 @@ struct CavoPosteso {
     double Wobble = 0.0001;     ///< [A/L]
     int DistributedForces = 1;  ///< non-zero: distributed forces on (stored as 1)
     int FinalInteger = 0;       ///< one more integer of the tendon, carried only
+
+    bool operator==(const CavoPosteso&) const = default;
 };
 
 struct TracciatoCavo {
     int N = 0;                                  ///< path points, 0..100
     UpTo<Point3, MaxPuntiTracciato> Points{};   ///< longitudinal, transverse, vertical [L]
+
+    bool operator==(const TracciatoCavo&) const = default;
 };
 
 /// One stretch of automatic path generation.
@@ -207,16 +243,22 @@ struct TrattoGenerazioneCavo {
     /// right, 7 vertex level Zv, 8 spacing of the generated points [L].
     UpTo<double, 8> Values{};
     int Shape = 0;              ///< 0 parabolic, other straight
+
+    bool operator==(const TrattoGenerazioneCavo&) const = default;
 };
 
 struct GenerazioneCavo {
     int N = 0;                                               ///< stretches, 0..4
     UpTo<TrattoGenerazioneCavo, MaxTrattiGenerazione> Tratti{};
+
+    bool operator==(const GenerazioneCavo&) const = default;
 };
 
 /// A tendon of a precast beam, with its path in the beam's local axes.
 struct CavoPostesoA : CavoPosteso {
     TracciatoCavo Path;
+
+    bool operator==(const CavoPostesoA&) const = default;
 };
 
 struct BarraLongitudinale {
@@ -230,6 +272,8 @@ struct BarraLongitudinale {
     double Y = 0;                ///< position in the cross-section [L]
     double Z = 0;                ///< [L]
     bool Symmetric = false;      ///< symmetric about mid-span
+
+    bool operator==(const BarraLongitudinale&) const = default;
 };
 
 struct ZonaStaffe {
@@ -243,6 +287,8 @@ struct ZonaStaffe {
     int EndRef = 1;
     int Roles = 0;               ///< bit 1 web stirrups, bit 2 beam-slab connection
     bool Symmetric = true;       ///< symmetric about mid-span
+
+    bool operator==(const ZonaStaffe&) const = default;
 };
 
 struct BarreAppoggio {
@@ -250,6 +296,8 @@ struct BarreAppoggio {
     double Diameter = 16;   ///< millimetres, never converted
     double Length = 0;      ///< length of the longitudinal stretch [L]
     double Z = 3;           ///< level [L]
+
+    bool operator==(const BarreAppoggio&) const = default;
 };
 
 struct RigaArmaturaSupplementare {
@@ -258,6 +306,8 @@ struct RigaArmaturaSupplementare {
     int Second = 1;
     double Diameter = 12;   ///< millimetres
     int Last = 1;
+
+    bool operator==(const RigaArmaturaSupplementare&) const = default;
 };
 
 /// Supplementary reinforcement data of one beam, carried only.
@@ -268,6 +318,8 @@ struct ArmatureSupplementari {
     std::array<double, 4> Values{20, 0.785398, 12, 0};
     int Integer = 2;
     double Stress = 0;      ///< [P]
+
+    bool operator==(const ArmatureSupplementari&) const = default;
 };
 
 /// One end of a user dimension line.
@@ -276,6 +328,8 @@ struct EstremoQuota {
     int Element = 0;
     int SubElement = 0;
     int Index = 0;
+
+    bool operator==(const EstremoQuota&) const = default;
 };
 
 struct QuotaUtente {
@@ -283,11 +337,15 @@ struct QuotaUtente {
     int Mode = 0;            ///< 0 horizontal, 1 vertical, other along the joining line
     double Offset = 0;       ///< [L]
     std::string Text;
+
+    bool operator==(const QuotaUtente&) const = default;
 };
 
 struct ListaQuoteUtente {
     int N = 0;                                      ///< lines, 0..100
     UpTo<QuotaUtente, MaxQuoteUtente> Quote;
+
+    bool operator==(const ListaQuoteUtente&) const = default;
 };
 
 /// Label of one element drawn in the input views.
@@ -295,6 +353,8 @@ struct EtichettaElemento {
     std::array<bool, 5> ContenutoEtichetta{true, true, true, true, true};  ///< what the label shows
     UpTo<bool, 2> EtichettaMostrata{true, true, true};  ///< shown in view 1 (longitudinal), 2 (cross-section)
     UpTo<Offset2, 2> SpostamentoEtichetta{};            ///< displacement in each view [L]
+
+    bool operator==(const EtichettaElemento&) const = default;
 };
 
 /// Display layers of the input views, named after the menu items that toggle them.
@@ -323,6 +383,8 @@ struct OpzioniVistaInputProgetto {
     bool Griglia2 = true;
     bool Forzediprecompressione1 = true;                   ///< static scheme: prestressing forces
     bool Reazioniappoggiprovvisori1 = true;                ///< static scheme: temporary support reactions
+
+    bool operator==(const OpzioniVistaInputProgetto&) const = default;
 };
 
 /// Grid of one input view as kept with the project.
@@ -331,6 +393,8 @@ struct GrigliaVista {
     double Spacing1 = 0;   ///< [L]
     double Spacing2 = 0;   ///< [L]
     int Integer = 1;
+
+    bool operator==(const GrigliaVista&) const = default;
 };
 
 /// One cell of a diagram label table: a pair of reals [L].
@@ -351,23 +415,31 @@ struct OpzioniDiagramma {
     std::array<Offset2, 2> PosizioneBox{};     ///< their positions [L]
     std::array<int, 2> AncoraggioBox{1, 4};    ///< their anchors
     std::array<TabellaEtichetteCampate, 2> TabelleEtichette;  ///< label offsets per span [L]
+
+    bool operator==(const OpzioniDiagramma&) const = default;
 };
 
 struct EtichettaDiagramma {
     std::array<int, 4> Integers{};
     std::array<double, 3> Reals{};             ///< [L]
     std::array<bool, 5> Flags{true, true, true, true, true};
+
+    bool operator==(const EtichettaDiagramma&) const = default;
 };
 
 struct EtichetteUtenteDiagrammaLista {
     int N = 0;                                                   ///< labels, 0..50
     UpTo<EtichettaDiagramma, MaxEtichetteDiagramma> Etichette;
+
+    bool operator==(const EtichetteUtenteDiagrammaLista&) const = default;
 };
 
 struct OpzioniVistaOutputProgetto {
     int DiagrammaCorrente = 0;                                  ///< kind shown 0..8
     std::array<OpzioniDiagramma, NumeroTipiDiagramma> Diagrammi;
     EtichetteUtenteDiagrammaLista EtichetteUtenteDiagramma;
+
+    bool operator==(const OpzioniVistaOutputProgetto&) const = default;
 };
 
 /// Report choices and two material options.
@@ -382,6 +454,8 @@ struct ScelteStampaProgetto {
     /// 1 draw the cross-section of the deck.
     UpTo<bool, 20> Disegni{false, true, true, true, true, true, true, true, true, true, true,
                            true, true, true, true, true, true, true, true, true, true};
+
+    bool operator==(const ScelteStampaProgetto&) const = default;
 };
 
 /// Interface shear check between the casts.
@@ -391,6 +465,8 @@ struct DatiInterfaccia {
     double Cohesion = 0.35;         ///< cohesion factor c [-]
     double Friction = 0.6;          ///< friction coefficient mu [-]
     double PhaseOneShare = 0;       ///< share of the phase-1 shear and torsion [-]
+
+    bool operator==(const DatiInterfaccia&) const = default;
 };
 
 struct DatiProgettoKQV {
@@ -479,6 +555,8 @@ struct DatiProgettoKQV {
     /// Stress limit factors: 1 concrete rare (x fck), 2 quasi-permanent (x fck),
     /// 3 at strand cutting (x fckj), 4 prestressing steel (x fp(1)k), 5 second steel factor.
     UpTo<double, 5> CoeffLimitiTensione{0, 0.6, 0.45, 0.7, 0.8, 0.8};
+
+    bool operator==(const DatiProgettoKQV&) const = default;
 };
 
 }  // namespace kolv

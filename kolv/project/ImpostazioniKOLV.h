@@ -21,6 +21,8 @@ struct ContornoTrefolo {
     int PointCount = 0;                          ///< 0..20
     UpTo<double, MaxPuntiContorno> X{};          ///< [L]
     UpTo<double, MaxPuntiContorno> Y{};          ///< [L]
+
+    bool operator==(const ContornoTrefolo&) const = default;
 };
 
 /// Drawing record of one strand or bar type.
@@ -33,12 +35,16 @@ struct TipoTrefolo {
     UpTo<ContornoTrefolo, MaxContorniTrefolo> Outlines{};
     double PerimetroTrefolo3 = 0;                ///< three times PerimetroTrefolo [L]
     double PerimetroTrefolo = 0;                 ///< [L]
+
+    bool operator==(const TipoTrefolo&) const = default;
 };
 
 /// Placement of one window: state 0 normal, 1 minimised, 2 maximised.
 struct PosizioneFinestra {
     int State = 0;
     int Left = 0, Top = 0, Width = 0, Height = 0;  ///< pixels
+
+    bool operator==(const PosizioneFinestra&) const = default;
 };
 
 /// The four windows whose placement is kept.
@@ -49,6 +55,8 @@ struct GrigliaGrafico {
     double XMin = 0, YMin = 0, XMax = 0, YMax = 0;  ///< [L]
     double Step = 0;                                ///< grid step [L]
     bool Draw = true;                               ///< draw the grid
+
+    bool operator==(const GrigliaGrafico&) const = default;
 };
 
 /// Preferences dialog.
@@ -69,6 +77,8 @@ struct OpzioniMiscellaneaKOLV {
     bool CaptionTitles = true;     ///< captions in graphs: titles
     bool CaptionFileName = false;  ///< file name
     bool CaptionDateTime = false;  ///< date and time
+
+    bool operator==(const OpzioniMiscellaneaKOLV&) const = default;
 };
 
 /// Default pane split of the main window.
@@ -78,6 +88,8 @@ struct PartizioneKOLV {
     bool CrossSectionShown = true;
     bool LongitudinalShown = true;
     bool StaticSchemeShown = false;
+
+    bool operator==(const PartizioneKOLV&) const = default;
 };
 
 /// A font of the drawings: name, colour (Windows 0x00BBGGRR), size in points,
@@ -87,6 +99,8 @@ struct FontKOLV {
     int Colour = 0;
     int Size = 8;
     int Style = 0;
+
+    bool operator==(const FontKOLV&) const = default;
 };
 
 /// Colours (Windows 0x00BBGGRR) and fonts of the drawings.
@@ -101,6 +115,8 @@ struct ColoriKOLVImpostazioni {
     /// labels, 7 support axis labels, 8 graph titles, 9 member labels of the
     /// input drawings (copy of 10), 10 member labels.
     UpTo<FontKOLV, 10> Fonts;
+
+    bool operator==(const ColoriKOLVImpostazioni&) const = default;
 };
 
 struct ImpostazioniKOLV {
@@ -152,6 +168,8 @@ struct ImpostazioniKOLV {
     int VersioneIgnorata = 0;
     std::string CodiceVersioneIgnorata;
     std::string NotiziaIgnorata;
+
+    bool operator==(const ImpostazioniKOLV&) const = default;
 };
 
 }  // namespace kolv

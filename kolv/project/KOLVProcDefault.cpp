@@ -130,6 +130,16 @@ void DefaultProgettoKQV(ProgrammaKOLV& programma) {
         z.Symmetric = false;
     }
     OpzioniVista(p, cat);
+
+    ModelliTelaioKOLV& m = programma.modelli;
+    TdatiGOLP& fase2 = m.ModelloFase2;
+    fase2.NCampate = 0;
+    fase2.NodoInizCampata.fill(0);
+    fase2.NodoFinCampata.fill(0);
+    fase2.DatoCampata.fill(2);
+    fase2.QuotaCampata.fill(0);
+    fase2.OpzioniDisegno = {true, true, true, true};
+    for (TdatiGOLP& getto : m.ModelliGettoSoletta) getto.OpzioniDisegno = {false, false, true, true};
 }
 
 void ElenchiNomi(ProgrammaKOLV& programma) {
@@ -193,6 +203,16 @@ void ElenchiNomi(ProgrammaKOLV& programma) {
     p.EstensioniModello = {};
     p.LunghezzaPref = {};
     p.XInizioGetto = {};
+
+    ModelliTelaioKOLV& m = programma.modelli;
+    const suite::ImpostazioniSuite& suite = suite::Impostazioni();
+    for (int b = 1; b <= MaxPref; ++b) {
+        InizializzaTelaio(m.ModelliFase1T0[b], p.Normativa, suite);
+        InizializzaTelaio(m.ModelliGettoSoletta[b], p.Normativa, suite);
+        InizializzaTelaio(m.ModelliSollevamento[b], p.Normativa, suite);
+        InizializzaTelaio(m.ModelliTrasporto[b], p.Normativa, suite);
+    }
+    InizializzaTelaio(m.ModelloFase2, p.Normativa, suite);
 
     // Strand layouts of a tendon's cross-section, in strand radii.
     DisposizioneTrefoliTabelle& d = s.DisposizioneTrefoli;

@@ -371,6 +371,15 @@ void ConvertiUnitaDerivati(ProgrammaKOLV& programma) {
     }
     for (int g = 1; g <= Fino(p.NGetti, MaxGetti); ++g) p.XInizioGetto[g] *= f.L;
     for (int i = 1; i <= 6; ++i) p.EstensioniModello[i] *= f.L;
+    const auto& fattori = suite::Impostazioni().FattoriUnita;
+    ModelliTelaioKOLV& m = programma.modelli;
+    for (int b = 1; b <= Fino(p.NPref, MaxPref); ++b) {
+        ConvertiUnitaTelaio(m.ModelliFase1T0[b], fattori);
+        ConvertiUnitaTelaio(m.ModelliGettoSoletta[b], fattori);
+        ConvertiUnitaTelaio(m.ModelliSollevamento[b], fattori);
+        ConvertiUnitaTelaio(m.ModelliTrasporto[b], fattori);
+    }
+    ConvertiUnitaTelaio(m.ModelloFase2, fattori);
     for (const auto& conversione : programma.conversioniDerivati) conversione();
 }
 

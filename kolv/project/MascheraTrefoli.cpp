@@ -3,18 +3,42 @@
 #include <algorithm>
 
 #include "foundation/Initiera.h"
+#include "sections/ZurivovDatiSezione.h"
 
 namespace kolv {
 
-void ConvertiMascheraTrefoli(MascheraTrefoli& m) {
-    const auto& f = suite::Impostazioni().FattoriUnita;
-    const double L = f[suite::Lunghezza];
+namespace {
+
+double FattoreLunghezza() { return suite::Impostazioni().FattoriUnita[suite::Lunghezza]; }
+
+// Areas x L², web thickness, wall thickness and perimeter x L, webs unchanged.
+template <class Dati>
+void ScalaDatiMaschera(Dati& d, double L) {
     for (int base : {0, 5}) {
-        m.DatiMaschera[base + 1] *= L * L;  // torsional area
-        m.DatiMaschera[base + 2] *= L;
-        m.DatiMaschera[base + 4] *= L;
-        m.DatiMaschera[base + 5] *= L;
+        d[base + 1] *= L * L;
+        d[base + 2] *= L;
+        d[base + 4] *= L;
+        d[base + 5] *= L;
     }
+}
+
+}  // namespace
+
+void ConvertiMascheraTrefoli(sections::TdatiKOLV& d) {
+    const double L = FattoreLunghezza();
+    ScalaDatiMaschera(d.DatiMaschera, L);
+    const int livelli = std::min({d.NLivelliMaschera, static_cast<int>(d.YLivello.size()) - 1,
+                                  static_cast<int>(d.NForiLivello.size()) - 1, static_cast<int>(d.XForo.size()) - 1});
+    for (int k = 1; k <= livelli; ++k) {
+        d.YLivello[k] *= L;
+        const int fori = std::min(d.NForiLivello[k], static_cast<int>(d.XForo[k].size()) - 1);
+        for (int h = 1; h <= fori; ++h) d.XForo[k][h] *= L;
+    }
+}
+
+void ConvertiMascheraTrefoli(MascheraTrefoli& m) {
+    const double L = FattoreLunghezza();
+    ScalaDatiMaschera(m.DatiMaschera, L);
     const int livelli = std::clamp(m.NLivelliMaschera, 0, MaxLivelliMaschera);
     for (int k = 1; k <= livelli; ++k) {
         m.YLivello[k] *= L;

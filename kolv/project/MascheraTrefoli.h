@@ -4,6 +4,10 @@
 
 #include "kolv/project/ProjectTypes.h"
 
+namespace sections {
+struct TdatiKOLV;
+}
+
 namespace kolv {
 
 constexpr int MaxLivelliMaschera = 25;  ///< template levels of one beam
@@ -20,12 +24,17 @@ struct MascheraTrefoli {
     /// Abscissa of each hole of each level [L], [level 1..25][hole 1..40].
     UpTo<UpTo<double, MaxForiLivello>, MaxLivelliMaschera> XForo{};
     int ChiusuraMaschera = 0;                         ///< closing integer, carried unchanged
+
+    bool operator==(const MascheraTrefoli&) const = default;
 };
 
 /// Scales one template in place by the unit factors as they stand: the two areas
 /// x L², the other lengths x L, the numbers of webs unchanged; levels and holes
 /// up to their counts.
 void ConvertiMascheraTrefoli(MascheraTrefoli& maschera);
+/// The same rule applied to a section record's template (levels and holes up to
+/// the counts its arrays hold).
+void ConvertiMascheraTrefoli(sections::TdatiKOLV& dati);
 
 /// Copies the used part of `sorgente` into `destinazione` (the two may be the
 /// same record): the ten data, the level count and, for the used levels, hole

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "kolv/frame/TdatiGOLP.h"
 #include "kolv/project/DatiProgettoJWX.h"
 #include "kolv/project/DatiProgettoKQV.h"
 #include "kolv/project/ImpostazioniKOLV.h"
@@ -27,17 +28,35 @@ struct DatiDerivati {
     /// Extents of the model, indexed by EstensioneModello: minimum and maximum
     /// global x, y and z [L].
     UpTo<double, 6> EstensioniModello{};
+
+    bool operator==(const DatiDerivati&) const = default;
 };
 
 /// The project: the main-file half, the companion-file half and the derived
 /// values, reachable as one flat set of names (progetto.NPref,
 /// progetto.CalcestruzzoPref, progetto.LunghezzaPref).
-struct ProgettoKOLV : DatiProgettoJWX, DatiProgettoKQV, DatiDerivati {};
+struct ProgettoKOLV : DatiProgettoJWX, DatiProgettoKQV, DatiDerivati {
+    bool operator==(const ProgettoKOLV&) const = default;
+};
+
+/// The frame models of the construction phases. Of ModelloFase2 the project
+/// keeps the span table (the "structural elements": NCampate and its four
+/// lists) and the four static-scheme flags OpzioniDisegno.
+struct ModelliTelaioKOLV {
+    TdatiGOLP ModelloFase2;                        ///< second phase, on the final supports
+    UpTo<TdatiGOLP, MaxPref> ModelliFase1T0;       ///< per beam: phase 1 at t = 0
+    UpTo<TdatiGOLP, MaxPref> ModelliGettoSoletta;  ///< per beam: at the slab cast
+    UpTo<TdatiGOLP, MaxPref> ModelliSollevamento;  ///< per beam: at lifting
+    UpTo<TdatiGOLP, MaxPref> ModelliTrasporto;     ///< per beam: at transport
+
+    bool operator==(const ModelliTelaioKOLV&) const = default;
+};
 
 struct ProgrammaKOLV {
     ImpostazioniKOLV impostazioni;  ///< catalogue and program options ("KOLV.INI")
     StatoKOLV stato;                ///< name lists and program state
     ProgettoKOLV progetto;          ///< the beam project
+    ModelliTelaioKOLV modelli;      ///< frame models of the phases
     /// Seam: derived stores that belong to the drawings and the results window
     /// (view windows, global polygons, current-section buffers, results
     /// windows) register their unit scaling here; ConvertiUnitaDerivati runs

@@ -17,6 +17,8 @@ using UpTo = std::array<T, N + 1>;
 struct PointYZ {
     double Y = 0;  ///< transverse coordinate y' [L]
     double Z = 0;  ///< vertical coordinate z' [L]
+
+    bool operator==(const PointYZ&) const = default;
 };
 
 /// A point in the global (or local) axes of the model.
@@ -24,18 +26,24 @@ struct Point3 {
     double X = 0;  ///< abscissa along the span [L]
     double Y = 0;  ///< transverse coordinate [L]
     double Z = 0;  ///< vertical coordinate [L]
+
+    bool operator==(const Point3&) const = default;
 };
 
 /// Start and end abscissa of one segment of a beam or cast part.
 struct SegmentRange {
     double Start = 0;  ///< start abscissa in the local axes [L]
     double End = 0;    ///< end abscissa in the local axes [L]
+
+    bool operator==(const SegmentRange&) const = default;
 };
 
 /// Two reals of one label displacement or drawing offset.
 struct Offset2 {
     double DX = 0;  ///< first component [L]
     double DY = 0;  ///< second component [L]
+
+    bool operator==(const Offset2&) const = default;
 };
 
 constexpr int MaxSezioniVerifica = 20;   ///< check sections of one group
@@ -45,6 +53,8 @@ struct GruppoSezioniVerifica {
     int N = 0;                                        ///< sections, 0..20
     UpTo<double, MaxSezioniVerifica> X{};             ///< abscissa of each section [L]
     UpTo<std::string, MaxSezioniVerifica> Nome;       ///< name of each section
+
+    bool operator==(const GruppoSezioniVerifica&) const = default;
 };
 
 /// Check sections of the detailed report: three groups (1 first and second
@@ -52,6 +62,8 @@ struct GruppoSezioniVerifica {
 struct SezioniVerifica {
     UpTo<GruppoSezioniVerifica, 3> Gruppi;
     int PrimaPagina = 1;  ///< first page number; in the companion copy 0 = pages not numbered
+
+    bool operator==(const SezioniVerifica&) const = default;
 };
 
 }  // namespace kolv

@@ -72,6 +72,20 @@ void TabellaSollPuntoComb::Scala(int nCombinazioni, int nPunti,
     }
 }
 
+bool TabellaSollPuntoComb::operator==(const TabellaSollPuntoComb& altra) const {
+    const std::size_t righe = std::max(righe_.size(), altra.righe_.size());
+    static const std::vector<double> vuoto;
+    for (std::size_t c = 0; c < righe; ++c)
+        for (int s = 0; s < 2; ++s) {
+            const std::vector<double>& a = c < righe_.size() ? righe_[c].set[s] : vuoto;
+            const std::vector<double>& b = c < altra.righe_.size() ? altra.righe_[c].set[s] : vuoto;
+            const std::size_t n = std::max(a.size(), b.size());
+            for (std::size_t i = 0; i < n; ++i)
+                if ((i < a.size() ? a[i] : 0.0) != (i < b.size() ? b[i] : 0.0)) return false;
+        }
+    return true;
+}
+
 std::size_t TabellaSollPuntoComb::ByteOccupati() const {
     std::size_t byte = righe_.capacity() * sizeof(Riga);
     for (const Riga& r : righe_)

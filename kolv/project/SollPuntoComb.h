@@ -40,6 +40,9 @@ public:
     /// same factors. Unwritten blocks stay unwritten (they hold zeros).
     void Scala(int nCombinazioni, int nPunti, const std::array<double, ValoriPerSet>& fattori);
 
+    /// Same values everywhere (an unwritten value counts as 0).
+    bool operator==(const TabellaSollPuntoComb& altra) const;
+
     /// Bytes held for values (the blocks' capacity), for memory checks.
     std::size_t ByteOccupati() const;
 

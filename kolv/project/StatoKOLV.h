@@ -15,6 +15,8 @@ constexpr int MaxTrefoliDisposizione = 12;  ///< strands of a tendon drawn one b
 struct DisposizioneTrefoliTabelle {
     UpTo<UpTo<double, MaxTrefoliDisposizione>, MaxTrefoliDisposizione> Horizontal{};
     UpTo<UpTo<double, MaxTrefoliDisposizione>, MaxTrefoliDisposizione> Vertical{};
+
+    bool operator==(const DisposizioneTrefoliTabelle&) const = default;
 };
 
 struct StatoKOLV {
@@ -45,6 +47,8 @@ struct StatoKOLV {
     int PrimoCapitoloRelazione = 1;      ///< first chapter of the report; not stored
     bool MenuAcciaiSintetico = true;     ///< summary rows of the reinforcement-stress diagram
     bool MostraPuntiCampione = false;    ///< sample points drawn in the results window
+
+    bool operator==(const StatoKOLV&) const = default;
 };
 
 }  // namespace kolv
