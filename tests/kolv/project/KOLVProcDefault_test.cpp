@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cmath>
 
 #include "foundation/Initiera.h"
@@ -220,6 +222,15 @@ TEST_F(NuovoProgetto, AResetClearsWhatAProjectHeld) {
     auto nuovo = test::ProgrammaAvviato();
     EXPECT_TRUE(q == nuovo->progetto);
     EXPECT_EQ(q.SollPuntoComb.ByteOccupati(), 0u);
+}
+
+TEST(MemoriaProgetto, AFreshDefaultProjectCostsUnderFiveMegabytes) {
+    test::ImpostazioniSuiteProva();
+    const std::size_t prima = mallinfo2().uordblks;
+    auto programma = test::ProgrammaAvviato();
+    const std::size_t byte = mallinfo2().uordblks - prima;
+    EXPECT_LT(byte, 5u << 20);
+    EXPECT_EQ(programma->progetto.SollPuntoComb.ByteOccupati(), 0u);
 }
 
 }  // namespace
