@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -137,46 +138,48 @@ std::string FileTesto::LeggiRiga() {
     return s;
 }
 
-std::string FileTesto::Token(std::size_t massimo, bool& vuoto) {
-    vuoto = false;
-    // Skip blanks, tabs and line ends.
+std::string_view FileTesto::Token(std::size_t massimo) {
+    // Skip blanks, tabs and line ends; a Ctrl-Z there ends the data.
     for (;;) {
-        if (!Disponibile()) {
-            vuoto = true;
-            return {};
-        }
-        char c = buffer_[pos_];
-        if (c == CtrlZ) {
-            vuoto = true;
-            return {};
-        }
+        if (!Disponibile()) return {};
+        const char c = buffer_[pos_];
+        if (c == CtrlZ) return {};
         if (static_cast<unsigned char>(c) > 32) break;
         ++pos_;
     }
-    std::string t;
-    while (t.size() < massimo && Disponibile()) {
-        char c = buffer_[pos_];
+    // Usually the whole token lies in the buffer: read it in place.
+    const char* inizio = buffer_.data() + pos_;
+    const std::size_t resto = std::min(massimo, fine_ - pos_);
+    std::size_t n = 0;
+    while (n < resto && static_cast<unsigned char>(inizio[n]) > 32) ++n;
+    if (n < resto || n == massimo) {
+        pos_ += n;
+        return {inizio, n};
+    }
+    // It runs up to the end of the buffer: collect it across the refill.
+    token_.assign(inizio, n);
+    pos_ += n;
+    while (token_.size() < massimo && Disponibile()) {
+        const char c = buffer_[pos_];
         if (static_cast<unsigned char>(c) <= 32) break;
-        t += c;
+        token_ += c;
         ++pos_;
     }
-    return t;
+    return token_;
 }
 
 std::int64_t FileTesto::LeggiIntero() {
-    bool vuoto = false;
-    std::string t = Token(32, vuoto);
-    if (vuoto) return 0;
-    auto v = ConvertiIntero(t);
+    const std::string_view t = Token(32);
+    if (t.empty()) return 0;
+    const auto v = ConvertiIntero(t);
     if (!v) throw ErroreIO(106);
     return *v;
 }
 
 double FileTesto::LeggiReale() {
-    bool vuoto = false;
-    std::string t = Token(64, vuoto);
-    if (vuoto) return 0;
-    auto v = ConvertiReale(t);
+    const std::string_view t = Token(64);
+    if (t.empty()) return 0;
+    const auto v = ConvertiReale(t);
     if (!v) throw ErroreIO(106);
     return *v;
 }
