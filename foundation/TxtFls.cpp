@@ -1,9 +1,10 @@
 #include "foundation/TxtFls.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -244,14 +245,23 @@ ScritturaTesto& ScritturaTesto::ScriviByte(std::string_view byte) {
 
 void ScritturaTesto::Conferma() {
     Svuota();
-    if (std::fflush(file_) != 0) throw ErroreIO(101);
-    ::fsync(::fileno(file_));
-    int esito = std::fclose(file_);
+    // The data must be on the disk before the new file takes the old one's
+    // name: a crash in between then leaves the old file, never an empty one.
+    const bool scritto = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+    const int esito = std::fclose(file_);
     file_ = nullptr;
-    if (esito != 0) throw ErroreIO(101);
+    if (!scritto || esito != 0) throw ErroreIO(101);
     if (std::rename(temporaneo_.c_str(), nome_.c_str()) != 0)
         throw ErroreIO(CodiceApertura(errno, nome_));
     confermato_ = true;
+    // Make the rename itself durable; the file is complete either way.
+    std::string cartella = std::filesystem::path(nome_).parent_path().string();
+    if (cartella.empty()) cartella = ".";
+    const int dir = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 }  // namespace suite
