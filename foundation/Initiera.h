@@ -12,6 +12,8 @@
 
 namespace suite {
 
+class FileTesto;
+
 constexpr int NumeroTipiUnita = 6;       ///< length, mass, force, pressure, temperature, angle
 constexpr int MaxUnitaAlternative = 6;   ///< alternative units per kind besides the base one
 constexpr int NumeroNorme = 4;           ///< design codes 0..3
@@ -81,7 +83,13 @@ void ConfigurazioneDefault();
 /// file was not read completely, plus the mask of unit kinds whose current unit
 /// was unknown. `silenzioso` (launcher, installer) shows no message and no beep.
 int LeggiConfigurazione(const std::string& cartella = {}, bool silenzioso = false);
-/// Loads the translation table of a language from "VUXLAN/".
+/// Reads one variable-load category block of the open settings file into
+/// `categorie`: a count line, then a name line and a line of psi0 psi1 psi2 per
+/// category; categories beyond 20 are read and skipped. Throws ErroreIO on a bad
+/// or missing value; the categories read completely before it stay counted.
+void LeggiCategorieCarico(FileTesto& file, CategorieNorma& categorie);
+/// Loads the translation table of a language from "VUXLAN/". Reports its own
+/// errors; the program goes on with what was loaded.
 void CaricaTraduzione(const std::string& codiceLingua);
 /// The system's message beep.
 void Bip();

@@ -118,7 +118,9 @@ void ScriviGenerale(std::string& out, Decimale d, int precisione, char sep) {
         out += '0';
         return;
     }
-    if (d.esponente > precisione || d.esponente < -4) {
+    // Fixed notation from 0.0001 up to `precisione` integer digits, as the class
+    // library's general format does (its documentation says 0.00001; it never was).
+    if (d.esponente > precisione || d.esponente < -3) {
         ScriviEsponente(out, d, precisione, 0, false, sep, true);
         return;
     }
@@ -141,7 +143,15 @@ int Limita(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 }  // namespace
 
-std::int64_t Arrotonda(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
+std::int64_t Arrotonda(double x) {
+    // Converting a value outside the integer range is undefined; a runaway scale
+    // must not crash a drawing, so such values saturate (and NaN gives 0).
+    constexpr double limite = 9223372036854775807.0;  // 2^63
+    if (std::isnan(x)) return 0;
+    if (x >= limite) return std::numeric_limits<std::int64_t>::max();
+    if (x <= -limite) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(std::nearbyint(x));
+}
 
 void AggiungiRealeFile(std::string& out, double x) {
     if (!std::isfinite(x)) {
@@ -299,6 +309,18 @@ std::optional<double> ConvertiReale(std::string_view t) {
         return std::nullopt;
     }
     return neg ? -v : v;
+}
+
+std::optional<double> ConvertiRealeSistema(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    const char separatore = SeparatoreDecimale();
+    if (separatore == '.') return ConvertiReale(t);
+    if (t.find('.') != std::string_view::npos) return std::nullopt;
+    std::string testo(t);
+    for (char& c : testo)
+        if (c == separatore) c = '.';
+    return ConvertiReale(testo);
 }
 
 }  // namespace suite

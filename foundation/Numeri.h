@@ -13,7 +13,9 @@
 //   the kept digits round up when the first dropped digit is 5 or more.
 // So a value whose decimal expansion is an exact half at the last kept digit
 // (1000000000000005 at 15 digits, 0.125 at 2 decimals) rounds away from zero,
-// and so does a value that is a half only after the 18-digit rounding.
+// and so does a value that is a half only after the 18-digit rounding (the
+// double nearest 2.535386737739735 lies just below that decimal, reads
+// 2.53538673773973500 at 18 digits and is written 2.53538673773974E+0000).
 // Negative values that round to zero are written without the minus sign.
 //
 // Rounding to an integer (pixels, counts, indexes) goes to the nearest integer
@@ -28,6 +30,7 @@
 namespace suite {
 
 /// Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+/// Values beyond the 64-bit range saturate; NaN gives 0.
 std::int64_t Arrotonda(double x);
 
 /// The 23-character real field of the suite's files: a blank or "-", one digit,
@@ -48,8 +51,9 @@ std::string FormatoFisso(double x, int precisione, int decimali);
 std::string FormatoFisso(double x, int precisione, int decimali, char separatore);
 
 /// General format: the shortest text of at most `precisione` significant digits;
-/// fixed notation when the exponent is below `precisione` and the magnitude is at
-/// least 1e-5, otherwise "d.dddE[-]x" with no '+' and no leading exponent zeros.
+/// fixed notation when the integer part has at most `precisione` digits and the
+/// rounded magnitude is at least 0.0001, otherwise "d.dddE[-]x" with no '+' and
+/// no leading exponent zeros (1E15, 1E-5, 1.23456789012346E17).
 std::string FormatoGenerale(double x, int precisione = 15);
 std::string FormatoGenerale(double x, int precisione, char separatore);
 
@@ -68,5 +72,10 @@ std::optional<std::int64_t> ConvertiIntero(std::string_view testo);
 /// Real syntax of the suite's files: optional sign, digits, optional fraction
 /// after a point, optional exponent. The point is the only separator.
 std::optional<double> ConvertiReale(std::string_view testo);
+/// A real typed into a dialog, in the system's format: blanks before and after
+/// are ignored, the decimal separator is SeparatoreDecimale() (a point is
+/// refused when the separator is another character), an exponent is allowed,
+/// thousands separators are not.
+std::optional<double> ConvertiRealeSistema(std::string_view testo);
 
 }  // namespace suite

@@ -1,0 +1,77 @@
+// Window handles and paint messages between the suite's programs.
+//
+// A program that may be called back owns a WindowHandle: a decimal number unique
+// on the machine, given to other programs on their command line. It listens on a
+// local socket named from the number, in a folder only its user can enter, and
+// accepts connections only from processes of the same user. Another program
+// "posts a paint message" to the handle (PostPaintMessage) and can ask whether
+// the window still exists (IsWindowAlive), as a host or caller does after
+// writing an answer file.
+//
+// A paint message reaches the receiver even while its window is hidden:
+// paintRequested is emitted at once. A receiver that must act only when its
+// window is on screen again wraps the handle in a DeferredPaint.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QLocalServer;
+
+namespace platform {
+
+class WindowHandle : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowHandle(QObject* parent = nullptr);
+    ~WindowHandle() override;
+
+    /// The handle (> 0), or 0 when no socket could be opened.
+    qint64 handle() const { return handle_; }
+    bool listening() const { return handle_ != 0; }
+
+signals:
+    /// A paint message arrived.
+    void paintRequested();
+
+private:
+    void accept();
+
+    QLocalServer* server_ = nullptr;
+    qint64 handle_ = 0;
+};
+
+/// Sends a paint message to the window with that handle. True when it was
+/// delivered to a listening window of this user; false when no such window
+/// answers (never blocks longer than `timeoutMs`).
+bool PostPaintMessage(qint64 handle, int timeoutMs = 2000);
+/// True when a window with that handle exists and answers.
+bool IsWindowAlive(qint64 handle, int timeoutMs = 1000);
+/// The socket path of a handle (in a per-user folder of mode 0700).
+QString SocketPathForHandle(qint64 handle);
+
+/// Holds paint messages that arrive while `widget` is hidden and delivers them
+/// (as one `paint` signal) the next time it is shown; while it is visible they
+/// are delivered at once.
+class DeferredPaint : public QObject {
+    Q_OBJECT
+public:
+    DeferredPaint(WindowHandle* handle, QWidget* widget);
+    bool pending() const { return pending_; }
+
+signals:
+    void paint();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void arrived();
+
+    QPointer<QWidget> widget_;
+    bool pending_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+// Test helpers of the foundation: a message recorder, a scratch folder made the
+// current folder, and byte-exact files.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
+
+namespace suite::test {
+
+/// Records every beep and message box instead of showing them; installed for
+/// its lifetime.
+class MessaggiRegistrati final : public InterfacciaMessaggi {
+public:
+    MessaggiRegistrati() { ImpostaMessaggi(this); }
+    ~MessaggiRegistrati() override { ImpostaMessaggi(nullptr); }
+    void Bip() override {
+        ++bip;
+        eventi.push_back("<bip>");
+    }
+    int Messaggio(IconaMessaggio icona, std::string_view t, int, int predefinito,
+                  std::string_view) override {
+        testi.emplace_back(t);
+        icone.push_back(icona);
+        eventi.emplace_back(t);
+        return predefinito;
+    }
+    int bip = 0;
+    std::vector<std::string> testi;
+    std::vector<IconaMessaggio> icone;
+    std::vector<std::string> eventi;  ///< beeps and texts in order
+};
+
+/// A fresh folder made the current one for the lifetime of the object.
+class CartellaTemporanea {
+public:
+    CartellaTemporanea() {
+        std::string modello = (std::filesystem::temp_directory_path() / "suite-test-XXXXXX").string();
+        percorso_ = ::mkdtemp(modello.data());
+        precedente_ = std::filesystem::current_path();
+        std::filesystem::current_path(percorso_);
+    }
+    ~CartellaTemporanea() {
+        std::error_code ec;
+        std::filesystem::current_path(precedente_, ec);
+        std::filesystem::remove_all(percorso_, ec);
+    }
+    const std::filesystem::path& Percorso() const { return percorso_; }
+
+private:
+    std::filesystem::path percorso_;
+    std::filesystem::path precedente_;
+};
+
+/// Writes `byte` exactly as given (no line-end translation).
+inline void ScriviFile(const std::filesystem::path& nome, std::string_view byte) {
+    if (nome.has_parent_path()) std::filesystem::create_directories(nome.parent_path());
+    std::ofstream f(nome, std::ios::binary);
+    f.write(byte.data(), static_cast<std::streamsize>(byte.size()));
+}
+
+inline std::string LeggiFile(const std::filesystem::path& nome) {
+    std::ifstream f(nome, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+/// Settings as a program has them right after start-up defaults, nothing loaded.
+inline void AzzeraImpostazioni() {
+    ConfigurazioneDefault();
+    ImpostazioniSuite& imp = Impostazioni();
+    imp.TabellaTraduzione.clear();
+    imp.MostraIdTesti = false;
+    imp.LookupConIdTesti = true;
+    imp.TitoloApplicazione = "KOLV ed. 9.4 - 02/2019";
+    imp.UnitaNonUsate = 0;
+    imp.PaginaUnita = 0;
+}
+
+}  // namespace suite::test

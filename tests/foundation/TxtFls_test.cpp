@@ -1,0 +1,334 @@
+#include "foundation/TxtFls.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Supporto.h"
+#include "foundation/Numeri.h"
+
+namespace suite {
+namespace {
+
+// Runs a script of reads on a file and describes each result: T read text,
+// N next line, R text line, I integer, F real, E end-of-file test. The run stops
+// at the first I/O error, written "!code".
+std::vector<std::string> Esegui(FileTesto& f, std::string_view script) {
+    std::vector<std::string> esiti;
+    try {
+        for (char op : script) {
+            switch (op) {
+            case 'T': esiti.push_back("T:" + f.LeggiTesto()); break;
+            case 'N': f.ProssimaRiga(); esiti.push_back("N"); break;
+            case 'R': esiti.push_back("R:" + f.LeggiRiga()); break;
+            case 'I': esiti.push_back("I:" + std::to_string(f.LeggiIntero())); break;
+            case 'F': esiti.push_back("F:" + FormatoGenerale(f.LeggiReale(), 15, '.')); break;
+            case 'E': esiti.push_back(f.FineFile() ? "E:1" : "E:0"); break;
+            }
+        }
+    } catch (const ErroreIO& e) {
+        esiti.push_back("!" + std::to_string(e.Codice()));
+    }
+    return esiti;
+}
+
+using Esiti = std::vector<std::string>;
+
+struct CasoLettura {
+    const char* nome;
+    std::string contenuto;
+    const char* script;
+    Esiti stretto;   // opened with ApriTesto
+    Esiti ordinario; // opened with Apri
+};
+
+class LetturaTest : public ::testing::TestWithParam<CasoLettura> {
+protected:
+    test::CartellaTemporanea cartella;
+};
+
+TEST_P(LetturaTest, StrictAndOrdinaryFiles) {
+    const CasoLettura& c = GetParam();
+    test::ScriviFile("f.txt", c.contenuto);
+    {
+        FileTesto f("f.txt");
+        f.ApriTesto();
+        EXPECT_EQ(Esegui(f, c.script), c.stretto) << "strict";
+    }
+    {
+        FileTesto f("f.txt");
+        f.Apri();
+        EXPECT_EQ(Esegui(f, c.script), c.ordinario) << "ordinary";
+    }
+}
+
+const CasoLettura casiLettura[] = {
+    {"EmptyFileFirstReadText", "", "T", {"!100"}, {"T:"}},
+    {"EmptyFileFirstInteger", "", "I", {"!100"}, {"I:0"}},
+    {"EmptyFileEndTest", "", "E", {"!100"}, {"E:1"}},
+    {"LastLineWithoutCarriageReturn", "abc", "RE", {"!100"}, {"R:abc", "E:1"}},
+    {"LastLineWithCrLf", "abc\r\n", "RE", {"R:abc", "!100"}, {"R:abc", "E:1"}},
+    {"LastLineWithCrOnly", "abc\r", "RT", {"R:abc", "!100"}, {"R:abc", "T:"}},
+    {"LinesEndAtCrLfAndCr", "a\r\nb\rc\r\n", "RRR", {"R:a", "R:b", "R:c"}, {"R:a", "R:b", "R:c"}},
+    {"LfAfterCrBelongsToTheLineEnd", "a\r\n\nb\r\n", "RR", {"R:a", "R:\nb"}, {"R:a", "R:\nb"}},
+    {"BareLfIsNotALineEnd", "ab\ncd\r\nx\r\n", "RR", {"R:ab\ncd", "R:x"}, {"R:ab\ncd", "R:x"}},
+    {"BareLfIsABlankForNumbers", "12\n34\r\n", "II", {"I:12", "I:34"}, {"I:12", "I:34"}},
+    {"IntegerThenRealOnOneLine", "12  3.5\r\n7\r\n", "IFN", {"I:12", "F:3.5", "N"},
+     {"I:12", "F:3.5", "N"}},
+    {"ThirdValueTakesTheNextLine", "12  3.5\r\n7\r\n", "IFI", {"I:12", "F:3.5", "I:7"},
+     {"I:12", "F:3.5", "I:7"}},
+    {"TextAfterANumberKeepsTheBlank", "12 abc \r\n", "IT", {"I:12", "T: abc "}, {"I:12", "T: abc "}},
+    {"NextLineSkipsTheRest", "1 2 3\r\n4\r\n", "INI", {"I:1", "N", "I:4"}, {"I:1", "N", "I:4"}},
+    {"RealAsIntegerIs106", "1.5\r\n", "I", {"!106"}, {"!106"}},
+    {"CommaRealIs106", "1,5\r\n", "F", {"!106"}, {"!106"}},
+    {"TextAsIntegerIs106", "abc\r\n", "I", {"!106"}, {"!106"}},
+    {"HexInteger", "$1F -$a\r\n", "II", {"I:31", "I:-10"}, {"I:31", "I:-10"}},
+    {"NumbersSkipTabsAndBlankLines", "\t 5\r\n\r\n  \r\n\t6\r\n", "II", {"I:5", "I:6"},
+     {"I:5", "I:6"}},
+    {"NumberSkippingBlankLinesAtTheEnd", "12\r\n\r\n  \r\n", "II", {"I:12", "!100"},
+     {"I:12", "I:0"}},
+    {"RealSkippingToTheEnd", "1.5 ", "FF", {"F:1.5", "!100"}, {"F:1.5", "F:0"}},
+    {"NumberAtTheVeryEnd", "12", "I", {"!100"}, {"I:12"}},
+    {"CtrlZEndsTextAndLines", "abc\x1A" "def\r\n", "TNTE", {"T:abc", "N", "T:", "E:1"},
+     {"T:abc", "N", "T:", "E:1"}},
+    {"CtrlZWhileSkippingGivesZero", "5\r\n \x1A 7\r\n", "IIE", {"I:5", "I:0", "E:1"},
+     {"I:5", "I:0", "E:1"}},
+    {"CtrlZEndsANumberToken", "42\x1A", "IE", {"I:42", "E:1"}, {"I:42", "E:1"}},
+    {"EndTestFalseBeforeData", "x\r\n", "ER", {"E:0", "R:x"}, {"E:0", "R:x"}},
+    {"EmptyLines", "\r\n\r\nz\r\n", "RRR", {"R:", "R:", "R:z"}, {"R:", "R:", "R:z"}},
+    {"WindowsCharactersBecomeUtf8", "caff\xE8 \x80 \x96\r\n", "R", {"R:caff\u00E8 \u20AC \u2013"},
+     {"R:caff\u00E8 \u20AC \u2013"}},
+    {"NulBytesAreText", std::string("a\0b\r\n", 5), "R", {std::string("R:a\0b", 5)},
+     {std::string("R:a\0b", 5)}},
+    {"IntegerTokenIsAtMost32Characters",
+     std::string(32, '1') + "22\r\n", "II", {"!106"}, {"!106"}},
+    {"IntegerTokenOf32CharactersThenTheRest", std::string(31, '0') + "7" + "89\r\n", "II",
+     {"I:7", "I:89"}, {"I:7", "I:89"}},
+    {"RealTokenIsAtMost64Characters", "0." + std::string(62, '0') + "123\r\n", "FF",
+     {"F:0", "F:123"}, {"F:0", "F:123"}},
+    {"TwentyThreeCharacterFields",
+     " 2.50000000000000E+0001 2.50000000000000E+0001 -5.00000000000000E-0001\r\n", "FFF",
+     {"F:25", "F:25", "F:-0.5"}, {"F:25", "F:25", "F:-0.5"}},
+    // A negative field right after another leaves no blank between them: one token.
+    {"NegativeFieldAbuttingIsOneToken",
+     " 2.50000000000000E+0001-5.00000000000000E-0001\r\n", "F", {"!106"}, {"!106"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, LetturaTest, ::testing::ValuesIn(casiLettura),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+class FileTestoTest : public ::testing::Test {
+protected:
+    test::CartellaTemporanea cartella;
+};
+
+TEST_F(FileTestoTest, LinesAndTokensAcrossBufferBoundaries) {
+    // Line ends, CR LF pairs and number tokens straddling every position around
+    // the 64 KiB refill boundary.
+    for (std::size_t primo = 65530; primo <= 65540; ++primo) {
+        std::string s(primo, 'x');
+        s += "\r\n123456 7.25\r\nfine\r\n";
+        test::ScriviFile("f.txt", s);
+        FileTesto f("f.txt");
+        f.ApriTesto();
+        EXPECT_EQ(f.LeggiRiga().size(), primo);
+        EXPECT_EQ(f.LeggiIntero(), 123456) << primo;
+        EXPECT_EQ(f.LeggiReale(), 7.25) << primo;
+        f.ProssimaRiga();
+        EXPECT_EQ(f.LeggiRiga(), "fine") << primo;
+        EXPECT_THROW(f.FineFile(), ErroreIO);
+    }
+}
+
+TEST_F(FileTestoTest, TokenSplitByTheRefill) {
+    for (std::size_t blanks = 65530; blanks <= 65536; ++blanks) {
+        test::ScriviFile("f.txt", std::string(blanks, ' ') + "-1.234567E+02 $FF\r\n");
+        FileTesto f("f.txt");
+        f.ApriTesto();
+        EXPECT_DOUBLE_EQ(f.LeggiReale(), -123.4567) << blanks;
+        EXPECT_EQ(f.LeggiIntero(), 255) << blanks;
+    }
+}
+
+TEST_F(FileTestoTest, CrAtTheEndOfABlockWithItsLfInTheNext) {
+    std::string s(65535, 'a');
+    s += "\r\nb\r\n";
+    test::ScriviFile("f.txt", s);
+    FileTesto f("f.txt");
+    f.ApriTesto();
+    f.ProssimaRiga();
+    EXPECT_EQ(f.LeggiRiga(), "b");
+}
+
+TEST_F(FileTestoTest, LongLineOfSeveralBlocks) {
+    std::string riga;
+    for (int i = 0; i < 300000; ++i) riga += static_cast<char>('a' + i % 26);
+    test::ScriviFile("f.txt", riga + "\r\nz\r\n");
+    FileTesto f("f.txt");
+    f.ApriTesto();
+    EXPECT_EQ(f.LeggiRiga(), riga);
+    EXPECT_EQ(f.LeggiRiga(), "z");
+}
+
+TEST_F(FileTestoTest, OpenFailuresCarryTheSystemCode) {
+    std::filesystem::create_directory("cartella");
+    struct Caso { const char* nome; int codice; };
+    const Caso casi[] = {
+        {"manca.txt", 2},
+        {"manca/f.txt", 3},
+        {"cartella", 5},
+        {"", 2},
+    };
+    for (const Caso& c : casi) {
+        FileTesto f(c.nome);
+        try {
+            f.ApriTesto();
+            ADD_FAILURE() << c.nome;
+        } catch (const ErroreIO& e) {
+            EXPECT_EQ(e.Codice(), c.codice) << c.nome;
+        }
+        EXPECT_FALSE(f.Aperto());
+    }
+}
+
+TEST_F(FileTestoTest, UnreadableFileIsAccessDenied) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    test::ScriviFile("f.txt", "x\r\n");
+    std::filesystem::permissions("f.txt", std::filesystem::perms::none);
+    FileTesto f("f.txt");
+    try {
+        f.ApriTesto();
+        ADD_FAILURE();
+    } catch (const ErroreIO& e) {
+        EXPECT_EQ(e.Codice(), 5);
+    }
+}
+
+TEST_F(FileTestoTest, ClosingAFileNeverOpenedIs103) {
+    FileTesto f("manca.txt");
+    try {
+        f.Chiudi();
+        ADD_FAILURE();
+    } catch (const ErroreIO& e) {
+        EXPECT_EQ(e.Codice(), 103);
+    }
+    try {
+        f.LeggiTesto();
+        ADD_FAILURE();
+    } catch (const ErroreIO& e) {
+        EXPECT_EQ(e.Codice(), 103);
+    }
+}
+
+TEST_F(FileTestoTest, NameIsFoundWhateverItsCaseAndSeparator) {
+    test::ScriviFile("Dati/Progetto.JWX", "vuxmervkqv0809\r\n");
+    FileTesto f("dati\\progetto.jwx");
+    f.ApriTesto();
+    EXPECT_EQ(f.LeggiRiga(), "vuxmervkqv0809");
+    f.Chiudi();
+    EXPECT_FALSE(f.Aperto());
+}
+
+TEST_F(FileTestoTest, ReopeningStartsAgainFromTheFirstCharacter) {
+    test::ScriviFile("f.txt", "uno\r\ndue\r\n");
+    FileTesto f("f.txt");
+    f.ApriTesto();
+    EXPECT_EQ(f.LeggiRiga(), "uno");
+    f.ApriTesto();
+    EXPECT_EQ(f.LeggiRiga(), "uno");
+}
+
+TEST_F(FileTestoTest, CentralEuropeanCodePage) {
+    test::ScriviFile("f.txt", "\xE8\x8A\xB9\r\n");
+    FileTesto f("f.txt", CodePage::Windows1250);
+    f.Apri();
+    EXPECT_EQ(f.LeggiRiga(), "\u010D\u0160\u0105");
+}
+
+// ---------------------------------------------------------------- writing
+
+TEST_F(FileTestoTest, WriterProducesWindowsLinesAndFields) {
+    {
+        ScritturaTesto w("out.txt");
+        w.ScriviRiga("vuxcfg0100");
+        w.Scrivi("caff\u00E8 \u20AC ").ScriviIntero(-12).ScriviReale(25).ScriviRiga();
+        w.ScriviByte("\x80\r\n");
+        w.ScriviRiga("\u4E2D");  // not in the code page
+        w.Conferma();
+    }
+    EXPECT_EQ(test::LeggiFile("out.txt"),
+              "vuxcfg0100\r\ncaff\xE8 \x80 -12 2.50000000000000E+0001\r\n\x80\r\n?\r\n");
+}
+
+TEST_F(FileTestoTest, WriterInCentralEuropeanCodePage) {
+    {
+        ScritturaTesto w("out.txt", CodePage::Windows1250);
+        w.ScriviRiga("\u010D\u0160");
+        w.Conferma();
+    }
+    EXPECT_EQ(test::LeggiFile("out.txt"), "\xE8\x8A\r\n");
+}
+
+TEST_F(FileTestoTest, WriterWithoutConfirmationLeavesTheOldFile) {
+    test::ScriviFile("out.txt", "vecchio\r\n");
+    {
+        ScritturaTesto w("out.txt");
+        w.ScriviRiga("nuovo");
+        EXPECT_EQ(test::LeggiFile("out.txt"), "vecchio\r\n");
+    }
+    EXPECT_EQ(test::LeggiFile("out.txt"), "vecchio\r\n");
+    std::size_t file = 0;
+    for (auto& e : std::filesystem::directory_iterator(".")) {
+        (void)e;
+        ++file;
+    }
+    EXPECT_EQ(file, 1u) << "no temporary file left";
+}
+
+TEST_F(FileTestoTest, WriterReplacesTheFileWhateverItsCase) {
+    test::ScriviFile("OUT.TXT", "vecchio\r\n");
+    {
+        ScritturaTesto w("out.txt");
+        w.ScriviRiga("nuovo");
+        w.Conferma();
+    }
+    EXPECT_EQ(test::LeggiFile("OUT.TXT"), "nuovo\r\n");
+    EXPECT_FALSE(std::filesystem::exists("out.txt"));
+}
+
+TEST_F(FileTestoTest, WriterIntoAMissingFolderFailsWith3) {
+    try {
+        ScritturaTesto w("manca/out.txt");
+        ADD_FAILURE();
+    } catch (const ErroreIO& e) {
+        EXPECT_EQ(e.Codice(), 3);
+    }
+}
+
+TEST_F(FileTestoTest, LargeWriteReadsBackValueForValue) {
+    constexpr int righe = 50000;
+    {
+        ScritturaTesto w("grande.txt");
+        for (int i = 0; i < righe; ++i) {
+            w.ScriviIntero(i).Scrivi(" ");
+            w.ScriviReale(i * 0.1 - 7).ScriviReale(1.0 / (i + 1)).ScriviRiga(" fine");
+        }
+        w.Conferma();
+    }
+    FileTesto f("grande.txt");
+    f.ApriTesto();
+    for (int i = 0; i < righe; ++i) {
+        ASSERT_EQ(f.LeggiIntero(), i);
+        const double a = f.LeggiReale(), b = f.LeggiReale();
+        ASSERT_EQ(RealeFile(a), RealeFile(i * 0.1 - 7));
+        ASSERT_EQ(RealeFile(b), RealeFile(1.0 / (i + 1)));
+        ASSERT_EQ(f.LeggiRiga(), " fine");
+    }
+    EXPECT_THROW(f.FineFile(), ErroreIO);
+}
+
+}  // namespace
+}  // namespace suite
