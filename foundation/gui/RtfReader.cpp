@@ -193,7 +193,6 @@ public:
         for (int i = 0; i < 256; ++i) tutti[static_cast<std::size_t>(i)] = static_cast<char>(i);
         QString testo = QString::fromStdString(DaCodePage(tutti, CodePage::Windows1252));
         for (int i = 0; i < 256; ++i) cp1252_[i] = testo.at(i).unicode();
-        colori_.push_back(std::nullopt);
     }
 
     void Leggi(std::string_view s);
