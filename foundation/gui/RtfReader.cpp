@@ -238,9 +238,9 @@ private:
     int sinistraRiga_ = 0;
     std::vector<Cella> riga_;
     Cella cella_;
-    QTextTable* tabella_ = nullptr;
+    std::vector<std::vector<Cella>> righeTabella_;  // rows of the table being read
+    QTextTableFormat formatoTabella_;
     int righeIntestazione_ = 0;
-    bool tabellaSoloIntestazioni_ = true;
 };
 
 int Lettore::Formato(const Carattere& c) {
@@ -536,13 +536,35 @@ void Lettore::FineCella() {
 }
 
 void Lettore::ChiudiTabella() {
-    if (!tabella_) return;
-    if (righeIntestazione_ > 0 && !tabellaSoloIntestazioni_) {
-        QTextTableFormat f = tabella_->format();
+    // The rows are gathered first and the table inserted whole: growing a table
+    // row by row costs time in proportion to its size.
+    if (righeTabella_.empty()) return;
+    QTextTableFormat f = formatoTabella_;
+    if (righeIntestazione_ > 0 && righeIntestazione_ < static_cast<int>(righeTabella_.size()))
         f.setHeaderRowCount(righeIntestazione_);
-        tabella_->setFormat(f);
+    const int colonne = static_cast<int>(f.columnWidthConstraints().size());
+    const int righe = static_cast<int>(righeTabella_.size());
+    QTextTable* tabella = cursore_.insertTable(righe, colonne, f);
+    // Every edit makes the table rebuild its cell map, so the cell positions are
+    // taken once and the cells filled from the last one back, which leaves the
+    // positions of the cells before it unchanged.
+    std::vector<int> posizioni(static_cast<std::size_t>(righe * colonne));
+    for (int r = 0; r < righe; ++r)
+        for (int c = 0; c < colonne; ++c)
+            posizioni[static_cast<std::size_t>(r * colonne + c)] = tabella->cellAt(r, c).firstPosition();
+    QTextCursor cc(&doc_);
+    for (int r = righe - 1; r >= 0; --r) {
+        const std::vector<Cella>& riga = righeTabella_[static_cast<std::size_t>(r)];
+        for (int c = std::min<int>(static_cast<int>(riga.size()), colonne) - 1; c >= 0; --c) {
+            cc.setPosition(posizioni[static_cast<std::size_t>(r * colonne + c)]);
+            bool primo = true;
+            for (const ParagrafoLetto& par : riga[static_cast<std::size_t>(c)].paragrafi) {
+                ScriviParagrafo(par, cc, primo);
+                primo = false;
+            }
+        }
     }
-    tabella_ = nullptr;
+    righeTabella_.clear();
     cursore_.movePosition(QTextCursor::End);
     primoBlocco_ = false;
 }
@@ -551,8 +573,8 @@ void Lettore::FineRiga() {
     if (!paragrafo_.pezzi.empty()) FineCella();
     const int colonne = std::max<int>(static_cast<int>(riga_.size()), static_cast<int>(cellx_.size()));
     if (colonne == 0) return;
-    if (tabella_ && tabella_->columns() != colonne) ChiudiTabella();
-    if (!tabella_) {
+    if (!righeTabella_.empty() && formatoTabella_.columnWidthConstraints().size() != colonne) ChiudiTabella();
+    if (righeTabella_.empty()) {
         QTextTableFormat f;
         bool bordi = false;
         for (bool b : bordiCella_) bordi = bordi || b;
@@ -573,24 +595,11 @@ void Lettore::FineRiga() {
         }
         f.setColumnWidthConstraints(larghezze);
         f.setAlignment(Qt::AlignLeft);
-        primoBlocco_ = false;
-        tabella_ = cursore_.insertTable(1, colonne, f);
+        formatoTabella_ = f;
         righeIntestazione_ = 0;
-        tabellaSoloIntestazioni_ = true;
-    } else {
-        tabella_->appendRows(1);
     }
-    const int r = tabella_->rows() - 1;
-    if (rigaIntestazione_ && r == righeIntestazione_) ++righeIntestazione_;
-    if (!rigaIntestazione_) tabellaSoloIntestazioni_ = false;
-    for (int c = 0; c < static_cast<int>(riga_.size()); ++c) {
-        QTextCursor cc = tabella_->cellAt(r, c).firstCursorPosition();
-        bool primo = true;
-        for (const ParagrafoLetto& par : riga_[static_cast<std::size_t>(c)].paragrafi) {
-            ScriviParagrafo(par, cc, primo);
-            primo = false;
-        }
-    }
+    if (rigaIntestazione_ && static_cast<int>(righeTabella_.size()) == righeIntestazione_) ++righeIntestazione_;
+    righeTabella_.push_back(std::move(riga_));
     riga_.clear();
     cella_ = Cella{};
     rigaIntestazione_ = false;

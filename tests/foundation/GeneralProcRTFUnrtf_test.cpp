@@ -12,6 +12,7 @@
 
 #include "foundation/CodePage.h"
 #include "foundation/TxtFls.h"
+#include "tests/foundation/Supporto.h"
 
 namespace suite {
 namespace {
@@ -41,9 +42,7 @@ std::vector<std::string> RigheTesto(const std::string& testo) {
 }
 
 std::string ScriviRelazione(const std::string& nome, bool fisso) {
-    std::filesystem::path cartella = std::filesystem::temp_directory_path() / "rtf_unrtf_test";
-    std::filesystem::create_directories(cartella);
-    std::string percorso = (cartella / nome).string();
+    std::string percorso = (std::filesystem::current_path() / nome).string();
     ScritturaTesto file(percorso);
     DocumentoRTF doc(file);
     doc.TestoFissoRTF = fisso;
@@ -70,9 +69,7 @@ std::string ScriviRelazione(const std::string& nome, bool fisso) {
 
 class RtfReadByUnrtf : public ::testing::Test {
 protected:
-    void TearDown() override {
-        std::filesystem::remove_all(std::filesystem::temp_directory_path() / "rtf_unrtf_test");
-    }
+    test::CartellaTemporanea cartella;
 };
 
 TEST_F(RtfReadByUnrtf, WordProcessorReportKeepsParagraphsAndCells) {

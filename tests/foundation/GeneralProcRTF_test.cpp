@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/TxtFls.h"
+#include "tests/foundation/Supporto.h"
 
 namespace suite {
 namespace {
@@ -129,6 +131,30 @@ TEST(IntestazioneRTF, FirstPageAndUnitLegendFollowTheirArguments) {
         std::vector<std::string> piede = {R"({\footer {\qc\f5\fs16 F)"};
         piede.push_back(c.legenda.empty() ? R"(\par }})" : c.legenda);
         ConfrontaRighe(doc.Testo(), IntestazioneAttesa(R"({\f9\ Arial;})", c.numero, "H", piede));
+    }
+}
+
+TEST(IntestazioneRTF, TakesTheLegendFromTheSuiteSettings) {
+    Impostazioni().TabellaTraduzione.clear();
+    Impostazioni().MostraIdTesti = false;
+    Impostazioni().NomiUnita = {"cm", "t", "daN", "N/mm2", "K", "rad"};
+    struct Caso {
+        const char* didascalia;
+        const char* attesa;
+    };
+    const Caso casi[] = {
+        {"0095Unità di misura :", R"( Unit\'e0 di misura :  [L] = cm  [F] = daN  [A] = rad\par }})"},
+        {"0091Unità di misura :", R"( Unit\'e0 di misura :  [L] = cm  [F] = daN  [A] = rad\par }})"},
+        {"0000Unita' di misura :", R"( Unita' di misura :  [L] = cm  [F] = daN  [A] = rad\par }})"},
+    };
+    for (const Caso& c : casi) {
+        VarianteRTF variante;
+        variante.TestoUnitaMisura = c.didascalia;
+        DocumentoRTF doc(variante);
+        doc.IntestazioneRTF("H", "F", 1, 26, {});
+        std::vector<std::string> righe = Righe(doc.Testo());
+        ASSERT_EQ(righe.size(), 93u);
+        EXPECT_EQ(righe[92], c.attesa);
     }
 }
 
@@ -494,9 +520,8 @@ TEST(DocumentoRTF, LinesArePureAsciiWithCrLf) {
 }
 
 TEST(DocumentoRTF, WritesThroughTheSafeFileWriter) {
-    std::filesystem::path cartella = std::filesystem::temp_directory_path() / "rtf_writer_test";
-    std::filesystem::create_directories(cartella);
-    std::string nome = (cartella / "REL1KQV.RTF").string();
+    test::CartellaTemporanea cartella;
+    std::string nome = "REL1KQV.RTF";
     {
         ScritturaTesto file(nome);
         DocumentoRTF doc(file);
@@ -517,7 +542,6 @@ TEST(DocumentoRTF, WritesThroughTheSafeFileWriter) {
     EXPECT_TRUE(testo.starts_with("{\\rtf1\\ansi\r\n{\\fonttbl\r\n"));
     EXPECT_TRUE(testo.ends_with("\\pard }\r\n}\r\n"));
     EXPECT_EQ(Righe(testo).size(), 93u + 3 + 5000 + 2);
-    std::filesystem::remove_all(cartella);
 }
 
 }  // namespace
