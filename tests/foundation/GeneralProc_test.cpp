@@ -6,6 +6,7 @@
 
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
+#include "Supporto.h"
 
 namespace suite {
 namespace {
@@ -65,43 +66,26 @@ TEST(TogliAcceleratore, RemovesOnlyTheFirstAmpersand) {
     EXPECT_EQ(TogliAcceleratore("Nessuno"), "Nessuno");
 }
 
-class RegistroMessaggi final : public InterfacciaMessaggi {
-public:
-    void Bip() override { ++bip; }
-    int Messaggio(IconaMessaggio i, std::string_view t, int p, int d, std::string_view) override {
-        icona = i;
-        testo = std::string(t);
-        pulsanti = p;
-        predefinito = d;
-        ++mostrati;
-        return risposta;
-    }
-    int bip = 0, mostrati = 0, pulsanti = 0, predefinito = 0, risposta = 0;
-    IconaMessaggio icona{};
-    std::string testo;
-};
-
 TEST(ConfermaDatiNonSalvati, AsksWithCancelPreselectedAndIsTrueOnlyForOk) {
     struct Caso { bool salvati; int risposta; bool esito; int messaggi; };
     const Caso casi[] = {
         {true, PulsanteAnnulla, true, 0},
         {false, PulsanteOK, true, 1},
         {false, PulsanteAnnulla, false, 1},
-        {false, 0, false, 1},  // closed without choosing
+        {false, 0, false, 1},  // closed without choosing: the preselected Cancel
     };
     for (const Caso& c : casi) {
-        RegistroMessaggi registro;
+        test::MessaggiRegistrati registro;
         registro.risposta = c.risposta;
-        ImpostaMessaggi(&registro);
         EXPECT_EQ(ConfermaDatiNonSalvati(c.salvati), c.esito);
-        ImpostaMessaggi(nullptr);
-        EXPECT_EQ(registro.mostrati, c.messaggi);
+        ASSERT_EQ(registro.testi.size(), static_cast<std::size_t>(c.messaggi));
         EXPECT_EQ(registro.bip, c.messaggi);
         if (c.messaggi == 0) continue;
-        EXPECT_EQ(registro.icona, IconaMessaggio::Avviso);
-        EXPECT_EQ(registro.pulsanti, PulsanteOK | PulsanteAnnulla);
-        EXPECT_EQ(registro.predefinito, PulsanteAnnulla);
-        EXPECT_EQ(registro.testo,
+        EXPECT_EQ(registro.eventi.front(), "<bip>");
+        EXPECT_EQ(registro.icone[0], IconaMessaggio::Avviso);
+        EXPECT_EQ(registro.pulsanti[0], PulsanteOK | PulsanteAnnulla);
+        EXPECT_EQ(registro.predefiniti[0], PulsanteAnnulla);
+        EXPECT_EQ(registro.testi[0],
                   "ATTENZIONE: i dati in memoria non sono stati salvati sul disco dopo le "
                   "ultime modifiche.\nSe confermate la scelta con OK, le ultime modifiche "
                   "andranno perse.");

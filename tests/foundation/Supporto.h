@@ -26,14 +26,18 @@ public:
         ++bip;
         eventi.push_back("<bip>");
     }
-    int Messaggio(IconaMessaggio icona, std::string_view t, int, int predefinito,
+    int Messaggio(IconaMessaggio icona, std::string_view t, int p, int predefinito,
                   std::string_view) override {
         testi.emplace_back(t);
         icone.push_back(icona);
         eventi.emplace_back(t);
-        return predefinito;
+        pulsanti.push_back(p);
+        predefiniti.push_back(predefinito);
+        return risposta != 0 ? risposta : predefinito;
     }
+    int risposta = 0;  ///< the button every box answers; 0 = the preselected one
     int bip = 0;
+    std::vector<int> pulsanti, predefiniti;  ///< buttons offered and preselected, per box
     std::vector<std::string> testi;
     std::vector<IconaMessaggio> icone;
     std::vector<std::string> eventi;  ///< beeps and texts in order

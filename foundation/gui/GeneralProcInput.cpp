@@ -1,0 +1,103 @@
+#include "foundation/gui/GeneralProcInput.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QThread>
+
+#include <optional>
+
+#include "foundation/GeneralProc.h"
+#include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
+#include "foundation/Numeri.h"
+#include "foundation/Testi.h"
+#include "foundation/gui/GeneralProcGriglia.h"
+
+namespace suite {
+namespace {
+
+std::optional<double> NumeroDigitato(const QString& testo) {
+    return ConvertiRealeSistema(NormalizzaNumero(testo.toStdString()));
+}
+
+void InputNonValido() {
+    Bip();
+    MostraErrore(TestoNumerato("0090Input non valido"));
+}
+
+void FuocoSu(QWidget& controllo) {
+    controllo.setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(&controllo)) edit->selectAll();
+}
+
+QString TestoControllo(const QWidget& controllo) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(&controllo)) return edit->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(&controllo)) return combo->currentText();
+    if (auto* label = qobject_cast<const QLabel*>(&controllo)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(&controllo)) return button->text();
+    return controllo.property("text").toString();
+}
+
+}  // namespace
+
+bool ControllaEditReale(QLineEdit& edit) {
+    if (NumeroDigitato(edit.text())) return true;
+    InputNonValido();
+    FuocoSu(edit);
+    return false;
+}
+
+bool LeggiRealeControllo(QWidget& controllo, double& valore) {
+    if (const auto numero = NumeroDigitato(TestoControllo(controllo))) {
+        valore = *numero;
+        return true;
+    }
+    InputNonValido();
+    FuocoSu(controllo);
+    return false;
+}
+
+bool ControllaEditNonNegativo(QLineEdit& edit) {
+    const auto numero = NumeroDigitato(edit.text());
+    if (numero && *numero >= 0) return true;
+    InputNonValido();
+    if (edit.isVisible()) FuocoSu(edit);
+    return false;
+}
+
+bool ControllaCellaReale(StringGrid& griglia, int colonna, int riga) {
+    if (NumeroDigitato(griglia.Cell(colonna, riga))) return true;
+    InputNonValido();
+    griglia.SetCurrent(colonna, riga);
+    griglia.setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void MostraInterruttore(bool stato, QLabel& bersaglio, const QPixmap& acceso,
+                        const QPixmap& spento, const QPixmap& intermedio) {
+    bersaglio.setPixmap(intermedio);
+    bersaglio.repaint();
+    // A deliberate pause without processing events, so the intermediate picture
+    // is seen and no second click toggles the switch halfway.
+    QThread::msleep(40);
+    bersaglio.setPixmap(stato ? acceso : spento);
+}
+
+void CommutaInterruttore(bool& opzione, QLabel& bersaglio, const QPixmap& acceso,
+                         const QPixmap& spento, const QPixmap& intermedio) {
+    opzione = !opzione;
+    MostraInterruttore(opzione, bersaglio, acceso, spento, intermedio);
+}
+
+void RiempiDimensioniFont(QComboBox& combo) {
+    combo.setEditable(true);
+    combo.setMaxVisibleItems(8);
+    combo.clear();
+    for (const char* dimensione :
+         {"4", "5", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28"})
+        combo.addItem(QString::fromLatin1(dimensione));
+}
+
+}  // namespace suite

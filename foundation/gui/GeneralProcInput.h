@@ -1,0 +1,37 @@
+// Checks of numbers typed into dialogs, and small dialog controls: the on/off
+// switch pictures and the font-size list.
+//
+// Typed numbers are read in the system's regional format; a refused text stays
+// in place with the focus on it after the "invalid input" message.
+#pragma once
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPixmap;
+class QWidget;
+
+namespace suite {
+
+class StringGrid;
+
+/// True when the edit box holds a real number; otherwise the message and the focus.
+bool ControllaEditReale(QLineEdit& edit);
+/// As ControllaEditReale for any control with a text; stores the value when accepted.
+bool LeggiRealeControllo(QWidget& controllo, double& valore);
+/// A real number of 0 or more; the focus moves only to a visible edit box.
+bool ControllaEditNonNegativo(QLineEdit& edit);
+/// The cell holds a real number; otherwise the message, and the cell becomes
+/// the grid's current cell with the grid focused.
+bool ControllaCellaReale(StringGrid& griglia, int colonna, int riga);
+
+/// Shows the intermediate picture for a moment, then the "on" or "off" one.
+void MostraInterruttore(bool stato, QLabel& bersaglio, const QPixmap& acceso,
+                        const QPixmap& spento, const QPixmap& intermedio);
+/// Toggles the option and shows its new state.
+void CommutaInterruttore(bool& opzione, QLabel& bersaglio, const QPixmap& acceso,
+                         const QPixmap& spento, const QPixmap& intermedio);
+/// An editable list of the font sizes 4 to 28, eight lines visible.
+void RiempiDimensioniFont(QComboBox& combo);
+
+}  // namespace suite

@@ -1,0 +1,21 @@
+// Placement of buttons and controls in the suite's dialogs, and dotted leaders.
+#pragma once
+
+class QFontMetrics;
+class QString;
+class QWidget;
+
+namespace suite {
+
+/// Places the first `n` (0..4) buttons side by side, centred at the bottom of
+/// the form, and the picture (may be null) at their left.
+void DisponiPulsanti(QWidget& form, int n, QWidget* pulsante1, QWidget* pulsante2,
+                     QWidget* pulsante3, QWidget* pulsante4, QWidget* immagine);
+/// Flow layout of one control: on the running line when it fits in `larghezza`,
+/// else at the start of a new line; x and y then follow its right and bottom edges.
+/// Invisible controls are skipped.
+void DisponiInRiga(int& x, int& y, int larghezza, QWidget& controllo);
+/// The text, a blank, and as many dots as keep it narrower than `larghezza`.
+QString RiempiPuntini(const QString& testo, int larghezza, const QFontMetrics& metrica);
+
+}  // namespace suite

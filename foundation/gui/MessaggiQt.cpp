@@ -1,0 +1,73 @@
+#include "foundation/gui/MessaggiQt.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "foundation/Numeri.h"
+
+namespace suite {
+namespace {
+
+constexpr struct {
+    int nostro;
+    QMessageBox::StandardButton qt;
+} Pulsanti[] = {
+    {PulsanteOK, QMessageBox::Ok},
+    {PulsanteAnnulla, QMessageBox::Cancel},
+    {PulsanteSi, QMessageBox::Yes},
+    {PulsanteNo, QMessageBox::No},
+};
+
+QMessageBox::Icon IconaQt(IconaMessaggio icona) {
+    switch (icona) {
+    case IconaMessaggio::Errore: return QMessageBox::Critical;
+    case IconaMessaggio::Avviso: return QMessageBox::Warning;
+    case IconaMessaggio::Informazione: return QMessageBox::Information;
+    case IconaMessaggio::Domanda: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+void MessaggiQt::Bip() { QApplication::beep(); }
+
+int MessaggiQt::Messaggio(IconaMessaggio icona, std::string_view testo, int pulsanti,
+                          int predefinito, std::string_view titolo) {
+    if (!(pulsanti & (PulsanteOK | PulsanteAnnulla | PulsanteSi | PulsanteNo))) pulsanti = PulsanteOK;
+    QMessageBox box(IconaQt(icona),
+                    titolo.empty() ? QApplication::applicationDisplayName() : Q(titolo), Q(testo),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    for (const auto& p : Pulsanti)
+        if (pulsanti & p.nostro) box.addButton(p.qt);
+    for (const auto& p : Pulsanti)
+        if (predefinito == p.nostro && (pulsanti & p.nostro)) box.setDefaultButton(p.qt);
+    // Esc and the close box answer Cancel, else No, else OK, as the system's boxes do.
+    int fuga = PulsanteOK;
+    for (int f : {PulsanteAnnulla, PulsanteNo, PulsanteOK}) {
+        if (pulsanti & f) {
+            fuga = f;
+            break;
+        }
+    }
+    for (const auto& p : Pulsanti)
+        if (p.nostro == fuga) box.setEscapeButton(p.qt);
+    const int scelto = box.exec();
+    for (const auto& p : Pulsanti)
+        if (scelto == p.qt) return p.nostro;
+    return fuga;  // closed without a button
+}
+
+void ImpostaSeparatoreDecimaleDi(const QLocale& locale) {
+    const QString s = locale.decimalPoint();
+    const bool ascii = s.size() == 1 && s[0].unicode() > ' ' && s[0].unicode() < 0x7F;
+    ImpostaSeparatoreDecimale(ascii ? static_cast<char>(s[0].unicode()) : '.');
+}
+
+void ImpostaSeparatoreDecimaleDiSistema() { ImpostaSeparatoreDecimaleDi(QLocale::system()); }
+
+}  // namespace suite

@@ -1,0 +1,214 @@
+#include "kolv/drawings/DisegniInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "foundation/Numeri.h"
+#include "foundation/Testi.h"
+
+namespace kolv {
+
+using suite::PointD;
+
+void ImpostaFont(suite::GrafA& g, const FontDisegno& font) {
+    g.NomeFont(font.Nome);
+    g.DimensioneFont(font.Dimensione);
+    g.ColoreFont(font.Colore);
+    g.StileFont(font.Stile);
+    g.InclinaFont(0);
+}
+
+int PuntiReticoloGriglia(std::int64_t p) {
+    if (p < 5) return 1;
+    if (p <= 9) return 2;
+    if (p <= 15) return 3;
+    if (p <= 40) return static_cast<int>(suite::Arrotonda(p / 4.0));
+    return static_cast<int>(suite::Arrotonda((p + 80) / 12.0));
+}
+
+namespace {
+
+void Punto(suite::GrafA& g, double px, double py) { g.Linea(px, py, px, py); }
+
+}  // namespace
+
+void DisegnaGriglia(suite::GrafB& grafico, const GrigliaDisegno& griglia, bool reticolo) {
+    suite::GrafA& g = grafico.Grafica();
+    const double passo = griglia.Passo;
+    if (!(passo > 0)) return;
+    const double larghezza = grafico.AreaDispositivo.x + 1, altezza = grafico.AreaDispositivo.y + 1;
+    const long i0 = static_cast<long>(std::floor(griglia.XMin / passo));
+    const long i1 = static_cast<long>(std::ceil(griglia.XMax / passo));
+    const long j0 = static_cast<long>(std::floor(griglia.YMin / passo));
+    const long j1 = static_cast<long>(std::ceil(griglia.YMax / passo));
+    // A grid of more lines than the device has pixels is no grid.
+    if (i1 - i0 > 30000 || j1 - j0 > 30000) return;
+
+    int punti = 1;
+    if (reticolo) {
+        g.StilePenna(suite::PenStyle::Solid);
+        punti = PuntiReticoloGriglia(suite::Arrotonda(passo * g.ScalaX));
+    } else {
+        g.StilePenna(suite::PenStyle::Dot);
+    }
+    const double spaziatura = passo / punti;
+    const PointD basso = g.MondoAPixel(i0 * passo, j0 * passo);
+    const PointD alto = g.MondoAPixel(i1 * passo, j1 * passo);
+
+    for (long i = i0; i <= i1; ++i) {
+        const double x = i * passo;
+        const double px = g.MondoAPixel(x, 0).x;
+        if (!(px > 0 && px < larghezza)) continue;
+        if (reticolo) {
+            for (long j = j0; j <= j1; ++j) {
+                const double py = g.MondoAPixel(x, j * passo).y;
+                if (py > 0 && py < altezza) Punto(g, px, py);
+                if (j == j0) continue;
+                for (int k = 1; k < punti; ++k) {
+                    const double qy = g.MondoAPixel(x, j * passo - k * spaziatura).y;
+                    if (qy > 0 && qy < altezza) Punto(g, px, qy);
+                }
+            }
+        } else {
+            g.Linea(px, basso.y, px, alto.y);
+        }
+        const std::string testo = suite::FormatoGenerale(x) + " ";
+        g.InclinaFont(std::numbers::pi / 2);
+        const PointD misura = g.MisuraTesto(testo);
+        // Turned a quarter to the left, the text runs upward from its start
+        // with the lower edge of its cell on the right.
+        double y = basso.y + misura.x;
+        if (y > altezza - 2) y = altezza - 2;
+        g.ScriviTesto(testo, px - misura.y / 2, y);
+        g.InclinaFont(0);
+    }
+    for (long j = j0; j <= j1; ++j) {
+        const double y = j * passo;
+        const double py = g.MondoAPixel(0, y).y;
+        if (!(py > 0 && py < altezza)) continue;
+        if (reticolo) {
+            for (long i = i0; i <= i1; ++i) {
+                const double px = g.MondoAPixel(i * passo, y).x;
+                if (px > 0 && px < larghezza) Punto(g, px, py);
+                if (i == i1) continue;
+                for (int k = 1; k < punti; ++k) {
+                    const double qx = g.MondoAPixel(i * passo + k * spaziatura, y).x;
+                    if (qx > 0 && qx < larghezza) Punto(g, qx, py);
+                }
+            }
+        } else {
+            g.Linea(basso.x, py, alto.x, py);
+        }
+        const std::string testo = suite::FormatoGenerale(y) + " ";
+        const PointD misura = g.MisuraTesto(testo);
+        double x = basso.x - misura.x;
+        if (x < 0) x = 2;
+        g.ScriviTesto(testo, x, py - misura.y / 2);
+    }
+    g.StilePenna(suite::PenStyle::Solid);
+    g.InclinaFont(0);
+}
+
+void DisegnaEtichette(suite::GrafA& g, const std::vector<std::string>& righe, double angolo, double x, double y,
+                      double dx, double dy, suite::Colore sfondo, ContornoEtichetta& contorno) {
+    const int n = std::min(static_cast<int>(righe.size()), MaxRigheEtichetta);
+    g.InclinaFont(angolo);
+    const double c = std::cos(angolo), s = std::sin(angolo);
+    std::vector<double> w(n + 1), h(n + 1);
+    double W = 0, H = 0;
+    for (int i = 1; i <= n; ++i) {
+        const PointD m = g.MisuraTesto(righe[i - 1]);
+        w[i] = g.ScalaX != 0 ? m.x / g.ScalaX : 0;
+        h[i] = g.ScalaY != 0 ? m.y / g.ScalaY : 0;
+        W = std::max(W, w[i]);
+        H += h[i];
+    }
+    auto& X = contorno.X;
+    auto& Y = contorno.Y;
+    double px = x + dx, py = y + dy;
+    for (int i = 1; i <= n; ++i) {
+        X[3 * n + 3 - i] = px, Y[3 * n + 3 - i] = py;
+        X[2 * i] = px + w[i] * c, Y[2 * i] = py + w[i] * s;
+        X[2 * i + 1] = X[2 * i] + h[i] * s, Y[2 * i + 1] = Y[2 * i] - h[i] * c;
+        px += h[i] * s, py -= h[i] * c;
+    }
+    X[2 * n + 2] = px, Y[2 * n + 2] = py;
+    X[1] = X[3 * n + 2], Y[1] = Y[3 * n + 2];
+    contorno.N = 3 * n + 2;
+    const double mx = -W / 2 * c - H / 2 * s, my = -W / 2 * s + H / 2 * c;
+    for (int k = 1; k <= contorno.N; ++k) X[k] += mx, Y[k] += my;
+
+    const PointD ancora = g.MondoAPixel(x, y), punto = g.MondoAPixel(x + dx, y + dy);
+    g.ColorePenna(suite::Nero);
+    g.StilePenna(suite::PenStyle::Dot);
+    g.Linea(ancora.x, ancora.y, punto.x, punto.y);
+
+    g.StilePenna(suite::PenStyle::Solid);
+    g.ColorePenna(sfondo);
+    g.ColorePennello(sfondo);
+    std::vector<double> vx, vy;
+    for (int k = 1; k <= contorno.N; ++k) {
+        const PointD p = g.MondoAPixel(X[k], Y[k]);
+        vx.push_back(p.x);
+        vy.push_back(p.y);
+    }
+    g.Poligono(vx, vy);
+    for (int i = 1; i <= n; ++i) {
+        const PointD p = g.MondoAPixel(X[3 * n + 2 - i], Y[3 * n + 2 - i]);
+        g.ScriviTesto(righe[i - 1], p.x, p.y);
+    }
+}
+
+void RiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDisegno& font) {
+    suite::GrafA& g = grafico.Grafica();
+    ImpostaFont(g, font);
+    const PointD m = g.MisuraTesto(testo);
+    const double w = m.x, h = -m.y;
+    const double sinistra = grafico.AreaDispositivo.x - 5 - w, alto = 4;
+    const double x1 = sinistra - 4, y1 = alto - 2, x2 = sinistra + w + 4, y2 = alto + h + 2;
+    const suite::Colore argento = suite::RGB(192, 192, 192);
+    g.StilePenna(suite::PenStyle::Solid);
+    g.ColorePenna(argento);
+    g.ColorePennello(argento);
+    g.Rettangolo(x1, y1, x2, y2);
+    g.ColorePenna(suite::Nero);
+    g.Linea(x2, y1 + 2, x2, y2);
+    g.Linea(x1 + 2, y2, x2, y2);
+    g.ColorePennello(0xFFFFFFFFu);
+    g.ScriviTesto(testo, sinistra, alto + h);
+}
+
+void IntestazioneGrafico(suite::GrafB& grafico, const DidascaliaGrafico& d) {
+    suite::GrafA& g = grafico.Grafica();
+    const std::string separatore = suite::TestoNumerato("0999 - ");
+    std::vector<std::string> parti;
+    if (d.Titoli) {
+        if (!d.Titolo1.empty() && !d.Titolo2.empty())
+            parti.push_back(d.Titolo1 + separatore + d.Titolo2);
+        else if (!d.Titolo1.empty() || !d.Titolo2.empty())
+            parti.push_back(d.Titolo1.empty() ? d.Titolo2 : d.Titolo1);
+        else
+            parti.push_back(suite::TestoNumerato("1000<senza titoli>"));
+    }
+    if (d.NomeFile)
+        parti.push_back(d.NomeFileProgetto.empty() ? suite::TestoNumerato("1001<senza nome file>")
+                                                   : d.NomeFileProgetto + ".KQV");
+    if (d.DataOra && !d.TestoDataOra.empty()) parti.push_back(d.TestoDataOra);
+    std::string testo;
+    for (const std::string& p : parti) {
+        if (p.empty()) continue;
+        if (!testo.empty()) testo += separatore;
+        testo += p;
+    }
+    if (testo.empty()) return;
+    ImpostaFont(g, d.Font);
+    g.ColorePennello(0xFFFFFFFFu);
+    const PointD m = g.MisuraTesto(testo);
+    const double x = (grafico.AreaDispositivo.x - m.x) / 2;
+    // The heading goes at the top on devices whose y grows upwards, else at the bottom.
+    const double y = g.PixelPerMetro * g.RapportoPixel > 0 ? -m.y : grafico.AreaDispositivo.y;
+    g.ScriviTesto(testo, x, y);
+}
+
+}  // namespace kolv

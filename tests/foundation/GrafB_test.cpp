@@ -1,0 +1,217 @@
+#include "foundation/GrafB.h"
+
+#include "FakeGraphDevices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace suite {
+namespace {
+
+using test::FakeGraphDevices;
+
+struct Grafici : ::testing::Test {
+    FakeGraphDevices devices;
+    GrafA g;
+    GrafB b{g, devices};
+    WorldWindow finestra{50, 20, 100, 40};
+
+    void SetUp() override {
+        devices.addSurface("PaintBox2", {401, 201});
+        auto f = [this] { return finestra; };
+        b.RegistraGrafico({1, GraphDevice::Screen, "PaintBox2", f, 0.8, {}, false});
+        b.RegistraGrafico({1001, GraphDevice::Clipboard, "PaintBox2", f, 0.8, {}, false});
+        b.RegistraGrafico({103, GraphDevice::Clipboard, "PaintBox2", f, 0.8, {}, false});
+        b.RegistraGrafico({3, GraphDevice::Printer, "", f, 0.8, [] { return std::string("Sezione X=1.5"); }, false});
+        b.RegistraGrafico({9, GraphDevice::Printer, "", f, 0.8, [] { return std::string("Schema"); }, true});
+        b.RegistraGrafico({21, GraphDevice::Screen, "PaintBox2", [this] { return b.FinestraMondo[0]; }, 0.9, {}, false});
+    }
+
+    // A picture in world units: a square, a frame line and a text.
+    void Disegna() {
+        const PointD a = g.MondoAPixel(0, 0), c = g.MondoAPixel(100, 40);
+        g.ColorePenna(RGB(200, 0, 0));
+        g.Linea(a.x, a.y, c.x, c.y);
+        g.Rettangolo(a.x, a.y, c.x, c.y);
+        g.ScriviTesto("quota", a.x, a.y);
+    }
+};
+
+TEST_F(Grafici, WindowFitTable) {
+    struct Caso {
+        WorldWindow w;
+        double fill;
+        double scala;
+    };
+    // Device area 400 x 200.
+    const Caso casi[] = {
+        {{0, 0, 0, 0}, 0.8, 1},                       // no limit: 1 pixel per unit
+        {{0, 0, -5, 0}, 0.8, 1},
+        {{0, 0, 100, 40}, 0.8, std::min(0.8 * 200 / 40, 0.8 * 400 / 100)},
+        {{0, 0, 10, 1000}, 0.8, 0.8 * 200 / 1000.0},  // tall: limited by the height
+        {{0, 0, 1000, 10}, 0.9, 0.9 * 400 / 1000.0},  // wide: limited by the width
+        {{0, 0, 0, 50}, 0.8, 0.8 * 200 / 50.0},       // height only
+        {{0, 0, 80, 0}, 0.8, 0.8 * 400 / 80.0},       // width only
+    };
+    for (const Caso& c : casi) {
+        finestra = c.w;
+        finestra.cx = 7;
+        finestra.cy = -3;
+        b.RegistraGrafico({1, GraphDevice::Screen, "PaintBox2", [&] { return finestra; }, c.fill, {}, false});
+        ASSERT_EQ(b.ApriGrafico(1), 1);
+        EXPECT_DOUBLE_EQ(g.ScalaX, c.scala) << c.w.width << "x" << c.w.height;
+        EXPECT_DOUBLE_EQ(g.ScalaY, -c.scala);
+        // The window's centre falls on the device centre.
+        const PointD p = g.MondoAPixel(7, -3);
+        EXPECT_DOUBLE_EQ(p.x, 200);
+        EXPECT_DOUBLE_EQ(p.y, 100);
+    }
+}
+
+TEST_F(Grafici, ScreenGraphDrawsOnItsSurface) {
+    EXPECT_EQ(b.ApriGrafico(1), 1);
+    EXPECT_EQ(b.DispositivoGrafico(), 1);
+    EXPECT_EQ(b.AreaDispositivo.x, 400);
+    EXPECT_EQ(b.AreaDispositivo.y, 200);
+    Disegna();
+    EXPECT_FALSE(devices.surface("PaintBox2").operations().empty());
+    EXPECT_EQ(b.ApriGrafico(0), 0);
+    EXPECT_EQ(b.DispositivoGrafico(), 0);
+    EXPECT_EQ(g.StatoDisegno, 0);
+    EXPECT_TRUE(devices.printed.empty());
+    EXPECT_TRUE(devices.copied.empty());
+}
+
+TEST_F(Grafici, MissingSurfaceDrawsNothing) {
+    b.RegistraGrafico({7, GraphDevice::Screen, "PaintBox3", {}, 0.8, {}, false});
+    EXPECT_EQ(b.ApriGrafico(7), 7);
+    g.Linea(0, 0, 5, 5);
+    EXPECT_EQ(g.StatoDisegno, 0);
+}
+
+TEST_F(Grafici, DialogPreviewUsesTheFirstWorldWindow) {
+    b.FinestraMondo[0] = {0, 0, 0, 10};
+    b.ApriGrafico(21);
+    EXPECT_DOUBLE_EQ(g.ScalaX, 0.9 * 200 / 10);
+}
+
+TEST_F(Grafici, ClipboardPictureIsDeliveredByZeroAndDiscardedByAnotherGraph) {
+    b.ApriGrafico(1001);
+    ASSERT_TRUE(b.MetafileAppunti);
+    Disegna();
+    b.ApriGrafico(1);  // discards
+    EXPECT_TRUE(devices.copied.empty());
+    EXPECT_FALSE(b.MetafileAppunti);
+
+    b.ApriGrafico(103);
+    Disegna();
+    b.ApriGrafico(0);
+    ASSERT_EQ(devices.copied.size(), 1u);
+    EXPECT_EQ(devices.copied[0].size, (Size{400, 200}));
+    EXPECT_FALSE(devices.copied[0].operations.empty());
+    // Nothing reached the screen surface while the picture was drawn.
+    EXPECT_TRUE(devices.surface("PaintBox2").operations().empty());
+    // A number outside the list ends without delivering.
+    b.ApriGrafico(1001);
+    Disegna();
+    EXPECT_EQ(b.ApriGrafico(5555), 5555);
+    EXPECT_EQ(devices.copied.size(), 1u);
+}
+
+TEST_F(Grafici, PrinterPageIsPrintedByZero) {
+    devices.page = {{4800, 6600}, 600, 600};
+    EXPECT_EQ(b.ApriGrafico(3), 3);
+    EXPECT_EQ(devices.dialogs, 1);
+    EXPECT_EQ(b.AreaDispositivo.x, 4799);
+    EXPECT_DOUBLE_EQ(g.PixelPerMetro, 600 / 0.0254);
+    Disegna();
+    b.ApriGrafico(0);
+    ASSERT_EQ(devices.printed.size(), 1u);
+    EXPECT_EQ(devices.printed[0].title, "Sezione X=1.5");
+    EXPECT_EQ(devices.printed[0].size, (Size{4800, 6600}));
+    EXPECT_FALSE(b.MetafileStampa);
+    EXPECT_EQ(devices.printed[0].operations[0].pen.color, RGB(200, 0, 0));
+}
+
+TEST_F(Grafici, CancelledPrinterDrawsAndPrintsNothing) {
+    b.ApriGrafico(1);
+    devices.printerAccepts = false;
+    EXPECT_EQ(b.ApriGrafico(3), 0);
+    EXPECT_EQ(b.DispositivoGrafico(), 0);
+    Disegna();
+    b.ApriGrafico(0);
+    EXPECT_TRUE(devices.printed.empty());
+    EXPECT_TRUE(devices.surface("PaintBox2").operations().empty());
+}
+
+TEST_F(Grafici, OpenPrintThatRefusesMakesTheNextPrintFail) {
+    b.ApriGrafico(9);
+    Disegna();
+    EXPECT_EQ(b.ApriGrafico(3), -1);
+    EXPECT_EQ(devices.dialogs, 1);  // no second dialog
+    EXPECT_FALSE(b.MetafileStampa);  // the open print was discarded
+    b.ApriGrafico(0);
+    EXPECT_TRUE(devices.printed.empty());
+    // A print of graph 3 still open is replaced by the next one.
+    b.ApriGrafico(3);
+    Disegna();
+    EXPECT_EQ(b.ApriGrafico(3), 3);
+    b.ApriGrafico(0);
+    EXPECT_EQ(devices.printed.size(), 1u);
+}
+
+TEST_F(Grafici, BlackAndWhitePrinter) {
+    b.StampanteBN = [] { return true; };
+    b.ApriGrafico(3);
+    EXPECT_FALSE(g.UscitaColori);
+    Disegna();
+    b.ApriGrafico(0);
+    EXPECT_EQ(devices.printed[0].operations[0].pen.color, Nero);
+    // The screen keeps its colours.
+    b.ApriGrafico(1);
+    EXPECT_TRUE(g.UscitaColori);
+}
+
+TEST_F(Grafici, NonSquarePrinterPixelsDrawASquareOnPaper) {
+    devices.page = {{9600, 3300}, 600, 300};  // landscape: the height limits
+    finestra = {0, 0, 10, 10};
+    b.ApriGrafico(3);
+    EXPECT_DOUBLE_EQ(g.RapportoPixel, -0.5);
+    const PointD a = g.MondoAPixel(-5, -5), c = g.MondoAPixel(5, 5);
+    const double larghezzaPollici = std::fabs(c.x - a.x) / 600;
+    const double altezzaPollici = std::fabs(c.y - a.y) / 300;
+    EXPECT_DOUBLE_EQ(larghezzaPollici, altezzaPollici);
+    // The window's 10 units fill 0.8 of the page height: 3299 * 0.8 pixels.
+    EXPECT_NEAR(std::fabs(c.y - a.y), 0.8 * 3299, 1e-9);
+}
+
+TEST_F(Grafici, OnePictureOnScreenPrinterAndClipboard) {
+    // A printer with the screen's page and resolution, so that the three
+    // devices share one transform.
+    devices.page = {{401, 201}, 96, 96};
+    b.ApriGrafico(1);
+    Disegna();
+    const std::vector<DrawOp> schermo = devices.surface("PaintBox2").operations();
+    b.ApriGrafico(3);
+    Disegna();
+    b.ApriGrafico(0);
+    b.ApriGrafico(1001);
+    Disegna();
+    b.ApriGrafico(0);
+    b.ApriGrafico(103);
+    Disegna();
+    b.ApriGrafico(0);
+    ASSERT_EQ(devices.printed.size(), 1u);
+    ASSERT_EQ(devices.copied.size(), 2u);
+    EXPECT_EQ(devices.printed[0].operations, schermo);
+    EXPECT_EQ(devices.copied[1].operations, schermo);  // graph 103 is below 1000
+    EXPECT_NE(devices.copied[0].operations, schermo);
+    EXPECT_EQ(devices.copied[0].operations, test::WithoutEndPixels(schermo));
+    EXPECT_LT(test::WithoutEndPixels(schermo).size(), schermo.size());
+}
+
+}  // namespace
+}  // namespace suite

@@ -1,0 +1,414 @@
+#include "foundation/gui/GeneralProcGriglia.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/GeneralProc.h"
+#include "foundation/Numeri.h"
+#include "tests/foundation/Supporto.h"
+
+namespace suite {
+namespace {
+
+/// A grid of `colonne` x `righe` (fixed column and title row included) whose
+/// data cell (c, r) holds "c,r" and whose column 0 holds the row number.
+void Riempi(StringGrid& g, int colonne, int righe) {
+    g.SetColCount(colonne);
+    g.SetRowCount(righe);
+    for (int r = 1; r < righe; ++r) {
+        g.SetCell(0, r, QString::number(r));
+        for (int c = 1; c < colonne; ++c) g.SetCell(c, r, QStringLiteral("%1,%2").arg(c).arg(r));
+    }
+}
+
+QStringList Riga(const StringGrid& g, int r) {
+    QStringList celle;
+    for (int c = 0; c < g.ColCount(); ++c) celle << g.Cell(c, r);
+    return celle;
+}
+
+TEST(StringGrid, CellsIncludeTheFixedRowAndColumn) {
+    StringGrid g;
+    Riempi(g, 4, 3);
+    g.SetCell(2, 0, "Titolo");
+    g.SetCell(0, 0, "N.");
+    EXPECT_EQ(g.ColCount(), 4);
+    EXPECT_EQ(g.RowCount(), 3);
+    EXPECT_EQ(g.Cell(0, 0), "N.");
+    EXPECT_EQ(g.Cell(2, 0), "Titolo");
+    EXPECT_EQ(g.Cell(0, 2), "2");
+    EXPECT_EQ(g.Cell(3, 2), "3,2");
+    EXPECT_EQ(g.Cell(4, 2), "");
+    EXPECT_EQ(g.Cell(1, 3), "");
+    g.SetCell(9, 9, "ignored");
+    EXPECT_EQ(g.ColCount(), 4);
+    // Row labels are what the program wrote, not numbers the view makes up.
+    g.SetRowCount(5);
+    EXPECT_EQ(g.Cell(0, 4), "");
+    EXPECT_EQ(g.model()->headerData(3, Qt::Vertical).toString(), "");
+}
+
+TEST(TastoGriglia, PastesATabSeparatedBlockAndDropsWhatFallsOutside) {
+    struct Caso {
+        const char* nome;
+        int colonne, righe;
+        QString testo;
+        QRect riempite;         // cells expected to hold the block (c, r from the start)
+        StatoGriglia stato;
+    };
+    const QString blocco = "a\tb\tc\r\nd\te\tf\r\n";
+    const Caso casi[] = {
+        {"block fits", 6, 5, blocco, QRect(2, 1, 3, 2), {4, 2, 1, 2, 4}},
+        {"last column beyond the grid", 4, 5, blocco, QRect(2, 1, 2, 2), {4, 2, 1, 2, 3}},
+        {"second row beyond the grid", 6, 2, blocco, QRect(2, 1, 3, 1), {4, 2, 1, 1, 4}},
+        {"no final line end", 6, 5, "a\tb\tc\r\nd\te\tf", QRect(2, 1, 3, 2), {4, 2, 1, 2, 4}},
+        {"rows ended by a line feed alone", 6, 5, "a\tb\tc\nd\te\tf\n", QRect(2, 1, 3, 2),
+         {4, 2, 1, 2, 4}},
+    };
+    const QStringList valori{"a", "b", "c", "d", "e", "f"};
+    for (const Caso& caso : casi) {
+        for (const auto& [key, shift] : {std::pair{int(Qt::Key_V), Qt::ControlModifier},
+                                         std::pair{int(Qt::Key_Insert), Qt::ShiftModifier}}) {
+            StringGrid g;
+            Riempi(g, caso.colonne, caso.righe);
+            g.SetCurrent(2, 1);
+            QApplication::clipboard()->setText(caso.testo);
+            int tasto = key;
+            TastoGriglia(g, tasto, shift, true, true);
+            EXPECT_EQ(tasto, 0) << caso.nome;
+            for (int r = 1; r < g.RowCount(); ++r)
+                for (int c = 1; c < g.ColCount(); ++c) {
+                    const bool dentro = caso.riempite.contains(c, r);
+                    const QString atteso =
+                        dentro ? valori[(r - 1) * 3 + (c - 2)] : QStringLiteral("%1,%2").arg(c).arg(r);
+                    EXPECT_EQ(g.Cell(c, r), atteso) << caso.nome << " cell " << c << "," << r;
+                }
+            const StatoGriglia& s = Condivisi().StatoTastoGriglia;
+            EXPECT_EQ(s.Azione, caso.stato.Azione) << caso.nome;
+            EXPECT_EQ(s.PrimaColonna, caso.stato.PrimaColonna) << caso.nome;
+            EXPECT_EQ(s.PrimaRiga, caso.stato.PrimaRiga) << caso.nome;
+            EXPECT_EQ(s.UltimaRiga, caso.stato.UltimaRiga) << caso.nome;
+            EXPECT_EQ(s.UltimaColonna, caso.stato.UltimaColonna) << caso.nome;
+        }
+    }
+}
+
+TEST(TastoGriglia, CopiesTheSelectionRowByRow) {
+    StringGrid g;
+    Riempi(g, 5, 5);
+    g.setRangeSelected(QTableWidgetSelectionRange(0, 1, 1, 2), true);  // cells (2..3, 1..2)
+    int tasto = Qt::Key_C;
+    TastoGriglia(g, tasto, Qt::ControlModifier, true, true);
+    EXPECT_EQ(QApplication::clipboard()->text(), "2,1\t3,1\r\n2,2\t3,2\r\n");
+    const StatoGriglia& s = Condivisi().StatoTastoGriglia;
+    EXPECT_EQ(s.Azione, 3);
+    EXPECT_EQ((std::array{s.PrimaColonna, s.PrimaRiga, s.UltimaRiga, s.UltimaColonna}),
+              (std::array{2, 1, 2, 3}));
+
+    // What was copied pastes back as the same block elsewhere.
+    g.clearSelection();
+    g.SetCurrent(3, 3);
+    tasto = Qt::Key_Insert;
+    TastoGriglia(g, tasto, Qt::ShiftModifier, true, true);
+    EXPECT_EQ(Riga(g, 3), (QStringList{"3", "1,3", "2,3", "2,1", "3,1"}));
+    EXPECT_EQ(Riga(g, 4), (QStringList{"4", "1,4", "2,4", "2,2", "3,2"}));
+}
+
+TEST(TastoGriglia, DeleteEmptiesTheSelection) {
+    StringGrid g;
+    Riempi(g, 5, 5);
+    g.setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 1), true);  // cells (1..2, 2..3)
+    int tasto = Qt::Key_Delete;
+    TastoGriglia(g, tasto, Qt::NoModifier, true, true);
+    EXPECT_EQ(Riga(g, 1), (QStringList{"1", "1,1", "2,1", "3,1", "4,1"}));
+    EXPECT_EQ(Riga(g, 2), (QStringList{"2", "", "", "3,2", "4,2"}));
+    EXPECT_EQ(Riga(g, 3), (QStringList{"3", "", "", "3,3", "4,3"}));
+    EXPECT_EQ(Condivisi().StatoTastoGriglia.Azione, 2);
+}
+
+TEST(TastoGriglia, EnterWrapsAroundTheGrid) {
+    // A grid of 5 columns and 4 rows; without the last row counted the last
+    // data row is 2 (row 3 is the entry row).
+    struct Caso { int c, r; bool lungoRighe, contaUltima; int attesaC, attesaR; };
+    const Caso casi[] = {
+        {2, 1, true, false, 3, 1},
+        {4, 2, true, false, 1, 1},   // last column of the last data row -> first cell
+        {4, 1, true, false, 1, 2},
+        {4, 2, true, true, 1, 3},    // the last row counts: on to row 3
+        {4, 3, true, true, 1, 1},
+        {2, 1, false, false, 2, 2},
+        {2, 2, false, false, 3, 1},  // down the columns: last data row -> next column
+        {4, 2, false, false, 1, 1},  // last column, last data row -> first cell
+        {4, 3, false, true, 1, 1},
+        {3, 3, false, false, 4, 1},  // from the entry row too
+    };
+    for (const Caso& caso : casi) {
+        StringGrid g;
+        Riempi(g, 5, 4);
+        g.SetCurrent(caso.c, caso.r);
+        int tasto = Qt::Key_Return;
+        TastoGriglia(g, tasto, Qt::NoModifier, caso.lungoRighe, caso.contaUltima);
+        EXPECT_EQ(g.Col(), caso.attesaC) << caso.c << "," << caso.r << " rows " << caso.lungoRighe;
+        EXPECT_EQ(g.Row(), caso.attesaR) << caso.c << "," << caso.r << " rows " << caso.lungoRighe;
+        const StatoGriglia& s = Condivisi().StatoTastoGriglia;
+        EXPECT_EQ((std::array{s.Azione, s.PrimaColonna, s.PrimaRiga, s.UltimaRiga, s.UltimaColonna}),
+                  (std::array{1, caso.c, caso.r, caso.r, caso.c}));
+    }
+}
+
+TEST(StringGrid, TypingAndEnterEditAndMoveOnWithoutPressingTheDefaultButton) {
+    QDialog form;
+    auto* g = new StringGrid(&form);
+    auto* ok = new QPushButton("OK", &form);
+    ok->setDefault(true);
+    int premuto = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++premuto; });
+    Riempi(*g, 3, 3);
+    g->MuoviLungoRighe = true;
+    g->ContaUltimaRiga = true;
+    int modificate = 0;
+    QObject::connect(g, &StringGrid::CellEdited, [&](int c, int r) {
+        ++modificate;
+        EXPECT_EQ(c, 1);
+        EXPECT_EQ(r, 1);
+    });
+    form.show();
+    g->setFocus();
+    g->SetCurrent(1, 1);
+    QTest::keyClick(g, Qt::Key_1);
+    QLineEdit* editor = g->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "2,5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(g->Cell(1, 1), "12,5");
+    EXPECT_EQ(modificate, 1);
+    EXPECT_EQ(g->Col(), 2);
+    EXPECT_EQ(g->Row(), 1);
+    QTest::keyClick(g, Qt::Key_Return);   // not editing: just moves on
+    EXPECT_EQ(g->Col(), 1);
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(premuto, 0);
+    EXPECT_TRUE(form.isVisible());
+
+    // Delete on the grid itself clears the cell; code changes are not user edits.
+    QTest::keyClick(g, Qt::Key_Delete);
+    EXPECT_EQ(g->Cell(1, 2), "");
+    EXPECT_EQ(modificate, 1);
+}
+
+TEST(StringGrid, ADialogKeyHandlerCanConsumeOrChangeKeys) {
+    StringGrid g;
+    Riempi(g, 4, 4);
+    g.SetCurrent(1, 1);
+    std::vector<int> visti;
+    g.OnKeyDown = [&](int& key, Qt::KeyboardModifiers shift) {
+        visti.push_back(key);
+        if (key == Qt::Key_Delete) key = 0;  // the dialog forbids clearing
+        else TastoGriglia(g, key, shift, false, true);
+    };
+    g.show();
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(g.Cell(1, 1), "1,1");
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(visti, (std::vector<int>{Qt::Key_Delete, Qt::Key_Return}));
+}
+
+// ------------------------------------------------------------ row insert / delete
+
+struct FormConGriglia {
+    FormConGriglia(int colonne, int righe) {
+        form = std::make_unique<QWidget>();
+        griglia = new StringGrid(form.get());
+        Riempi(*griglia, colonne, righe);
+        form->setGeometry(200, 300, 400, 300);
+        griglia->setGeometry(0, 0, 380, 250);
+        form->show();
+    }
+    std::unique_ptr<QWidget> form;
+    StringGrid* griglia = nullptr;
+};
+
+TEST(InserisciRigaGriglia, RefusesAtTheLimitWithABeepAndNoChange) {
+    FormConGriglia f(4, 12);
+    f.griglia->SetCurrent(2, 5);
+    const QRect prima = f.form->geometry();
+    test::MessaggiRegistrati registro;
+    EXPECT_EQ(InserisciRigaGriglia(*f.griglia, *f.form, 20, 10), 0);
+    EXPECT_EQ(registro.bip, 1);
+    EXPECT_EQ(f.griglia->RowCount(), 12);
+    EXPECT_EQ(Riga(*f.griglia, 5), (QStringList{"5", "1,5", "2,5", "3,5"}));
+    EXPECT_EQ(f.form->geometry(), prima);
+    // One below the limit still inserts.
+    EXPECT_EQ(InserisciRigaGriglia(*f.griglia, *f.form, 20, 11), 5);
+    EXPECT_EQ(f.griglia->RowCount(), 13);
+    EXPECT_EQ(registro.bip, 1);
+}
+
+TEST(InserisciRigaGriglia, OpensAnEmptyRowAndKeepsTheRowLabels) {
+    FormConGriglia f(4, 5);
+    f.griglia->SetCurrent(2, 2);
+    EXPECT_EQ(InserisciRigaGriglia(*f.griglia, *f.form, 20, 10), 2);
+    ASSERT_EQ(f.griglia->RowCount(), 6);
+    EXPECT_EQ(Riga(*f.griglia, 1), (QStringList{"1", "1,1", "2,1", "3,1"}));
+    EXPECT_EQ(Riga(*f.griglia, 2), (QStringList{"2", "", "", ""}));
+    EXPECT_EQ(Riga(*f.griglia, 3), (QStringList{"3", "1,2", "2,2", "3,2"}));
+    EXPECT_EQ(Riga(*f.griglia, 5), (QStringList{"", "1,4", "2,4", "3,4"}));
+    EXPECT_EQ(f.griglia->Row(), 2);
+}
+
+TEST(InserisciRigaGriglia, GrowsTheFormUpwardAndWidensItWhenScrollingStarts) {
+    FormConGriglia f(4, 3);
+    DimensionaGriglia(*f.griglia, 10);
+    f.griglia->SetCurrent(1, 1);
+    const QRect prima = f.form->geometry();
+    const int passo = f.griglia->DefaultRowHeight();
+    // Rows shown r = 10 exceed RowCount: the form grows by the missing height.
+    const int mancante = f.griglia->RowHeight(0) + f.griglia->BorderWidth() +
+                         passo * f.griglia->RowCount() - f.griglia->height();
+    ASSERT_GT(mancante, 0);
+    InserisciRigaGriglia(*f.griglia, *f.form, 10, 20);
+    EXPECT_EQ(f.form->geometry().bottom(), prima.bottom());
+    EXPECT_EQ(f.form->geometry().top(), prima.top() - mancante);
+    EXPECT_EQ(f.form->width(), prima.width());
+
+    // r + 1 == RowCount: the next row needs scrolling, the form widens once by
+    // the scroll bar and its width is fixed.
+    FormConGriglia g(4, 4);
+    g.griglia->SetCurrent(1, 1);
+    const int larghezza = g.form->width();
+    InserisciRigaGriglia(*g.griglia, *g.form, 3, 20);
+    const int barra = g.griglia->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_EQ(g.form->width(), larghezza + barra);
+    EXPECT_EQ(g.form->minimumWidth(), larghezza + barra);
+    EXPECT_EQ(g.form->maximumWidth(), larghezza + barra);
+}
+
+TEST(CancellaRigaGriglia, RefusesTheLastRowAndTheOnlyDataRow) {
+    struct Caso { int righe, corrente; };
+    for (const Caso& c : {Caso{5, 4}, Caso{2, 1}}) {
+        FormConGriglia f(4, c.righe);
+        f.griglia->SetCurrent(1, c.corrente);
+        test::MessaggiRegistrati registro;
+        EXPECT_EQ(CancellaRigaGriglia(*f.griglia, *f.form, 10), 0);
+        EXPECT_EQ(CancellaRigaGrigliaLimite(*f.griglia, *f.form, 10, 1), 0);
+        EXPECT_EQ(registro.bip, 2);
+        EXPECT_EQ(f.griglia->RowCount(), c.righe);
+    }
+}
+
+TEST(CancellaRigaGriglia, MovesRowsUpAndTheLastLabelWithThem) {
+    FormConGriglia f(4, 5);
+    f.griglia->SetCell(0, 4, "*");  // label of the entry row
+    f.griglia->SetCurrent(2, 2);
+    const QRect prima = f.form->geometry();
+    EXPECT_EQ(CancellaRigaGriglia(*f.griglia, *f.form, 10), 2);
+    ASSERT_EQ(f.griglia->RowCount(), 4);
+    EXPECT_EQ(Riga(*f.griglia, 1), (QStringList{"1", "1,1", "2,1", "3,1"}));
+    EXPECT_EQ(Riga(*f.griglia, 2), (QStringList{"2", "1,3", "2,3", "3,3"}));
+    EXPECT_EQ(Riga(*f.griglia, 3), (QStringList{"*", "1,4", "2,4", "3,4"}));
+    // Fewer rows than shown: the form shrinks by four quarters of a row step.
+    const int quarto = static_cast<int>(Arrotonda(f.griglia->DefaultRowHeight() / 4.0));
+    EXPECT_EQ(f.form->geometry().top(), prima.top() + 4 * quarto);
+    EXPECT_EQ(f.form->geometry().bottom(), prima.bottom());
+
+    FormConGriglia g(4, 6);
+    g.griglia->SetCurrent(1, 1);
+    const QRect primaG = g.form->geometry();
+    // 4 data rows remain: below a = 5 and at least b = 3 besides the entry row.
+    EXPECT_EQ(CancellaRigaGrigliaLimite(*g.griglia, *g.form, 5, 3), 1);
+    EXPECT_EQ(g.form->geometry().top(), primaG.top() + g.griglia->DefaultRowHeight());
+    // 3 remain, 2 besides the entry row: below b, the form stays.
+    const QRect dopo = g.form->geometry();
+    EXPECT_EQ(CancellaRigaGrigliaLimite(*g.griglia, *g.form, 5, 3), 1);
+    EXPECT_EQ(g.form->geometry(), dopo);
+}
+
+// ------------------------------------------------------------ titles and sizes
+
+TEST(ImpostaIntestazioneGriglia, WrapsTitlesToTheirColumns) {
+    StringGrid g;
+    g.SetColCount(4);
+    QFont font = g.font();
+    const QFontMetrics m(font);
+    const int larghezzaW = m.horizontalAdvance("W");
+    g.SetColWidth(0, 200);
+    g.SetColWidth(1, m.horizontalAdvance("Carico distribuito") + 1);
+    g.SetColWidth(2, m.horizontalAdvance("Sollecitazioni") + 1);
+    g.SetColWidth(3, larghezzaW - 1);
+    const QStringList titoli{"Trave", "Carico distribuito", "Sollecitazionitaglio",
+                             "W"};
+    ImpostaIntestazioneGriglia(titoli, g, font);
+    ASSERT_EQ(g.Intestazione.size(), 4u);
+    // Narrower than the column: one line.
+    EXPECT_EQ(g.Intestazione[0].Righe, 1);
+    EXPECT_EQ(g.Intestazione[1].Righe, 1);
+    // One word wider than the column breaks inside it at the first character
+    // that does not fit (no blank to break at).
+    EXPECT_EQ(g.Intestazione[2].Righe, 2);
+    EXPECT_EQ(g.Intestazione[2].Interruzioni[2], 1 + QString("Sollecitazioni").size());
+    // A single character wider than its column gives the most lines there are.
+    EXPECT_EQ(g.Intestazione[3].Righe, 22);
+    EXPECT_EQ(g.RowHeight(0), static_cast<int>(std::lround(22 * m.height() * 1.2)));
+    EXPECT_EQ(g.Cell(1, 0), "Carico distribuito");
+
+    // A title breaks at a blank in the last part of the piece that fills it.
+    g.SetColWidth(1, m.horizontalAdvance("Carico distr"));
+    ImpostaIntestazioneGriglia(titoli, g, font);
+    EXPECT_EQ(g.Intestazione[1].Righe, 2);
+    EXPECT_EQ(g.Intestazione[1].Interruzioni[2], 8);  // "distribuito" starts at 8
+}
+
+TEST(DimensionaGriglia, ShowsEveryColumnAndTheRowsAskedWithoutScrollBars) {
+    struct Caso { int righe, mostrate; bool barra; };
+    for (const Caso& c : {Caso{5, 10, false}, Caso{5, 4, false}, Caso{12, 5, true}}) {
+        QWidget form;
+        auto* g = new StringGrid(&form);
+        Riempi(*g, 4, c.righe);
+        g->SetColWidth(2, 90);
+        form.resize(800, 800);
+        form.show();
+        DimensionaGriglia(*g, c.mostrate);
+        QApplication::processEvents();
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << c.righe << " " << c.mostrate;
+        EXPECT_EQ(g->verticalScrollBar()->isVisible(), c.barra) << c.righe << " " << c.mostrate;
+        const int mostrate = std::min(c.mostrate, c.righe - 1);
+        EXPECT_EQ(g->rowViewportPosition(mostrate - 1) + g->rowHeight(mostrate - 1),
+                  g->viewport()->height())
+            << c.righe << " " << c.mostrate;
+    }
+}
+
+TEST(AdattaFormAGriglia, FitsTheFormAroundTheGridAndButtons) {
+    QWidget form;
+    auto* g = new StringGrid(&form);
+    auto* ok = new QPushButton("OK", &form);
+    ok->resize(75, 25);
+    Riempi(*g, 4, 4);
+    g->move(8, 8);
+    DimensionaGriglia(*g, 10);
+    form.show();
+    AdattaFormAGriglia(*g, form, *ok);
+    EXPECT_EQ(form.width(), g->geometry().right() + 1);
+    EXPECT_EQ(form.height(), g->geometry().bottom() + 1 + 32);  // 1.3 x 25 = 32.5, half to even
+    EXPECT_EQ(form.minimumWidth(), form.width());
+    EXPECT_EQ(form.maximumWidth(), form.width());
+    form.setMaximumHeight(QWIDGETSIZE_MAX);
+    form.resize(form.width(), form.height() + 50);
+    AdattaGrigliaAForm(*g, form, *ok);
+    EXPECT_EQ(g->geometry().bottom() + 1, form.height() - 32);
+}
+
+}  // namespace
+}  // namespace suite

@@ -1,0 +1,67 @@
+#include "foundation/gui/Info.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "foundation/Initiera.h"
+#include "tests/foundation/Supporto.h"
+
+namespace suite {
+namespace {
+
+class TfrmInfoTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::AzzeraImpostazioni(); }
+    void TearDown() override { test::AzzeraImpostazioni(); }
+};
+
+TEST_F(TfrmInfoTest, ShowsTheProgramAndTheNamesOfEveryShow) {
+    struct Caso { const char* utente; const char* societa; };
+    const Caso casi[] = {
+        {"Anna Rossi", "Studio <b>Rossi</b> & C."},
+        {"", ""},
+    };
+    Impostazioni().TitoloApplicazione = "KOLV ed. 9.4 - 02/2019";
+    TfrmInfo info;
+    EXPECT_EQ(info.windowTitle(), " Informazioni sull'installazione");
+    EXPECT_EQ(info.Label1->text(), "VUX9 - engineering software");
+    EXPECT_EQ(info.Label2->text(), "Prodotto:");
+    EXPECT_EQ(info.Label3->text(), "KOLV ed. 9.4 - 02/2019");
+    EXPECT_EQ(info.Label4->text(), "Produttore:");
+    EXPECT_FALSE(info.Label5->text().isEmpty());
+    for (const Caso& c : casi) {
+        Impostazioni().NomeUtente = c.utente;
+        Impostazioni().NomeSocieta = c.societa;
+        info.show();
+        EXPECT_EQ(info.Label12->text(), QString::fromUtf8(c.utente));
+        EXPECT_EQ(info.Label13->text(), QString::fromUtf8(c.societa));
+        EXPECT_EQ(info.Label13->textFormat(), Qt::PlainText);
+        EXPECT_EQ(info.Label8->text(), "Utente:");
+        EXPECT_EQ(info.Label9->text(), "Società:");
+        QTest::keyClick(&info, Qt::Key_Escape);
+        EXPECT_FALSE(info.isVisible());
+    }
+    EXPECT_EQ(info.size(), QSize(286, 309));
+}
+
+TEST_F(TfrmInfoTest, CaptionsComeFromTheTranslationTableOrShowTheirIds) {
+    Impostazioni().TabellaTraduzione.assign(100, "");
+    Impostazioni().TabellaTraduzione[71] = "Product";
+    Impostazioni().TabellaTraduzione[73] = "User";
+    {
+        TfrmInfo info;
+        EXPECT_EQ(info.Label2->text(), "Product:");
+        EXPECT_EQ(info.Label8->text(), "User:");
+    }
+    Impostazioni().MostraIdTesti = true;
+    TfrmInfo info;
+    EXPECT_EQ(info.Label2->text(), "71\"Product\":");
+    Impostazioni().TabellaTraduzione.clear();
+    TfrmInfo italiano;
+    EXPECT_EQ(italiano.Label8->text(), "0073\"Utente\":");
+}
+
+}  // namespace
+}  // namespace suite

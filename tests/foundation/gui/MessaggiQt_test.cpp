@@ -1,0 +1,112 @@
+#include "foundation/gui/MessaggiQt.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "foundation/Numeri.h"
+
+namespace suite {
+namespace {
+
+// Answers the next message box with `tasto` (a button, or Esc) once it is shown,
+// and records what it showed.
+struct Risposta {
+    QMessageBox::StandardButton tasto = QMessageBox::NoButton;  // NoButton: press Esc
+    QString testo, titolo;
+    QMessageBox::Icon icona = QMessageBox::NoIcon;
+    QMessageBox::StandardButton predefinito = QMessageBox::NoButton;
+    QList<QMessageBox::StandardButton> pulsanti;
+
+    void Arma() {
+        QTimer::singleShot(0, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                testo = box->text();
+                titolo = box->windowTitle();
+                icona = box->icon();
+                if (box->defaultButton()) predefinito = box->standardButton(box->defaultButton());
+                for (QAbstractButton* b : box->buttons()) pulsanti << box->standardButton(b);
+                if (tasto == QMessageBox::NoButton)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    box->button(tasto)->click();
+                return;
+            }
+            Arma();
+        });
+    }
+};
+
+TEST(MessaggiQt, ButtonsIconTitleAndAnswer) {
+    MessaggiQt m;
+    QApplication::setApplicationDisplayName("KOLV");
+    struct Caso {
+        IconaMessaggio icona;
+        int pulsanti, predefinito;
+        QMessageBox::StandardButton tasto;
+        int risposta;
+        QMessageBox::Icon iconaQt;
+    };
+    const Caso casi[] = {
+        {IconaMessaggio::Errore, PulsanteOK, PulsanteOK, QMessageBox::Ok, PulsanteOK,
+         QMessageBox::Critical},
+        {IconaMessaggio::Avviso, PulsanteOK | PulsanteAnnulla, PulsanteAnnulla, QMessageBox::Ok,
+         PulsanteOK, QMessageBox::Warning},
+        {IconaMessaggio::Avviso, PulsanteOK | PulsanteAnnulla, PulsanteAnnulla,
+         QMessageBox::NoButton, PulsanteAnnulla, QMessageBox::Warning},
+        {IconaMessaggio::Domanda, PulsanteSi | PulsanteNo, PulsanteSi, QMessageBox::No, PulsanteNo,
+         QMessageBox::Question},
+        {IconaMessaggio::Domanda, PulsanteSi | PulsanteNo, PulsanteSi, QMessageBox::NoButton,
+         PulsanteNo, QMessageBox::Question},
+        {IconaMessaggio::Informazione, PulsanteOK, PulsanteOK, QMessageBox::NoButton, PulsanteOK,
+         QMessageBox::Information},
+    };
+    for (const Caso& c : casi) {
+        Risposta r;
+        r.tasto = c.tasto;
+        r.Arma();
+        EXPECT_EQ(m.Messaggio(c.icona, "Errore lettura \u00E8", c.pulsanti, c.predefinito), c.risposta);
+        EXPECT_EQ(r.testo, QString::fromUtf8("Errore lettura \u00E8"));
+        EXPECT_EQ(r.titolo, "KOLV");
+        EXPECT_EQ(r.icona, c.iconaQt);
+        EXPECT_EQ(r.pulsanti.size(), c.pulsanti == PulsanteOK ? 1 : 2);
+    }
+    Risposta r;
+    r.tasto = QMessageBox::Ok;
+    r.Arma();
+    m.Messaggio(IconaMessaggio::Errore, "x", PulsanteOK | PulsanteAnnulla, PulsanteAnnulla, "Titolo");
+    EXPECT_EQ(r.titolo, "Titolo");
+    EXPECT_EQ(r.predefinito, QMessageBox::Cancel);
+}
+
+TEST(MessaggiQt, BeepsWithoutAWindow) {
+    MessaggiQt m;
+    m.Bip();  // must neither block nor need a window
+    SUCCEED();
+}
+
+TEST(SeparatoreDecimale, ComesFromTheRegionalSettings) {
+    const char prima = SeparatoreDecimale();
+    ImpostaSeparatoreDecimaleDi(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_EQ(SeparatoreDecimale(), ',');
+    EXPECT_EQ(FormatoFisso(1.5, 15, 2), "1,50");
+    ImpostaSeparatoreDecimaleDi(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(SeparatoreDecimale(), '.');
+    ImpostaSeparatoreDecimaleDi(QLocale(QLocale::Arabic, QLocale::Egypt));  // not ASCII: the point
+    EXPECT_EQ(SeparatoreDecimale(), '.');
+    ImpostaSeparatoreDecimaleDiSistema();
+    const QString sistema = QLocale::system().decimalPoint();
+    if (sistema.size() == 1 && sistema[0].unicode() < 0x7F) {
+        EXPECT_EQ(SeparatoreDecimale(), static_cast<char>(sistema[0].unicode()));
+    }
+    ImpostaSeparatoreDecimale(prima);
+}
+
+}  // namespace
+}  // namespace suite
