@@ -161,9 +161,21 @@ void AggiungiRealeFile(std::string& out, double x) {
         out += s;
         return;
     }
+    // Every file real goes through here: the field is built in place and
+    // appended once.
     Decimale d = Scomponi(x);
-    if (!d.negativo || d.n == 0) out += ' ';
-    ScriviEsponente(out, d, 15, 4, true, '.', false);
+    Tronca(d, 15);
+    char campo[23];
+    campo[0] = d.negativo && d.n > 0 ? '-' : ' ';
+    campo[1] = Cifra(d, 0);
+    campo[2] = '.';
+    for (int i = 1; i < 15; ++i) campo[2 + i] = Cifra(d, i);
+    int e = d.n == 0 ? 0 : d.esponente - 1;
+    campo[17] = 'E';
+    campo[18] = e < 0 ? '-' : '+';
+    if (e < 0) e = -e;
+    for (int i = 22; i >= 19; --i, e /= 10) campo[i] = static_cast<char>('0' + e % 10);
+    out.append(campo, sizeof campo);
 }
 
 std::string RealeFile(double x) {

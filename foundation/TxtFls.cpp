@@ -1,7 +1,9 @@
 #include "foundation/TxtFls.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -137,46 +139,48 @@ std::string FileTesto::LeggiRiga() {
     return s;
 }
 
-std::string FileTesto::Token(std::size_t massimo, bool& vuoto) {
-    vuoto = false;
-    // Skip blanks, tabs and line ends.
+std::string_view FileTesto::Token(std::size_t massimo) {
+    // Skip blanks, tabs and line ends; a Ctrl-Z there ends the data.
     for (;;) {
-        if (!Disponibile()) {
-            vuoto = true;
-            return {};
-        }
-        char c = buffer_[pos_];
-        if (c == CtrlZ) {
-            vuoto = true;
-            return {};
-        }
+        if (!Disponibile()) return {};
+        const char c = buffer_[pos_];
+        if (c == CtrlZ) return {};
         if (static_cast<unsigned char>(c) > 32) break;
         ++pos_;
     }
-    std::string t;
-    while (t.size() < massimo && Disponibile()) {
-        char c = buffer_[pos_];
+    // Usually the whole token lies in the buffer: read it in place.
+    const char* inizio = buffer_.data() + pos_;
+    const std::size_t resto = std::min(massimo, fine_ - pos_);
+    std::size_t n = 0;
+    while (n < resto && static_cast<unsigned char>(inizio[n]) > 32) ++n;
+    if (n < resto || n == massimo) {
+        pos_ += n;
+        return {inizio, n};
+    }
+    // It runs up to the end of the buffer: collect it across the refill.
+    token_.assign(inizio, n);
+    pos_ += n;
+    while (token_.size() < massimo && Disponibile()) {
+        const char c = buffer_[pos_];
         if (static_cast<unsigned char>(c) <= 32) break;
-        t += c;
+        token_ += c;
         ++pos_;
     }
-    return t;
+    return token_;
 }
 
 std::int64_t FileTesto::LeggiIntero() {
-    bool vuoto = false;
-    std::string t = Token(32, vuoto);
-    if (vuoto) return 0;
-    auto v = ConvertiIntero(t);
+    const std::string_view t = Token(32);
+    if (t.empty()) return 0;
+    const auto v = ConvertiIntero(t);
     if (!v) throw ErroreIO(106);
     return *v;
 }
 
 double FileTesto::LeggiReale() {
-    bool vuoto = false;
-    std::string t = Token(64, vuoto);
-    if (vuoto) return 0;
-    auto v = ConvertiReale(t);
+    const std::string_view t = Token(64);
+    if (t.empty()) return 0;
+    const auto v = ConvertiReale(t);
     if (!v) throw ErroreIO(106);
     return *v;
 }
@@ -241,14 +245,23 @@ ScritturaTesto& ScritturaTesto::ScriviByte(std::string_view byte) {
 
 void ScritturaTesto::Conferma() {
     Svuota();
-    if (std::fflush(file_) != 0) throw ErroreIO(101);
-    ::fsync(::fileno(file_));
-    int esito = std::fclose(file_);
+    // The data must be on the disk before the new file takes the old one's
+    // name: a crash in between then leaves the old file, never an empty one.
+    const bool scritto = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+    const int esito = std::fclose(file_);
     file_ = nullptr;
-    if (esito != 0) throw ErroreIO(101);
+    if (!scritto || esito != 0) throw ErroreIO(101);
     if (std::rename(temporaneo_.c_str(), nome_.c_str()) != 0)
         throw ErroreIO(CodiceApertura(errno, nome_));
     confermato_ = true;
+    // Make the rename itself durable; the file is complete either way.
+    std::string cartella = std::filesystem::path(nome_).parent_path().string();
+    if (cartella.empty()) cartella = ".";
+    const int dir = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 }  // namespace suite

@@ -74,7 +74,9 @@ private:
     void Apri(bool stretto);
     bool Riempi();   // refills the buffer; false at the end of an ordinary file
     bool Disponibile() { return pos_ < fine_ || Riempi(); }
-    std::string Token(std::size_t massimo, bool& vuoto);
+    /// The next number token (empty when the data end first); a view into the
+    /// buffer, or into token_ when the token straddles a refill.
+    std::string_view Token(std::size_t massimo);
 
     std::string nome_;
     CodePage codifica_;
@@ -83,6 +85,7 @@ private:
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
     std::size_t fine_ = 0;
+    std::string token_;
 };
 
 /// Writes a text file safely: everything goes to a temporary file beside the

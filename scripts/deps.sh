@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite builds and tests with, when missing.
+# Installs the Debian packages the suite builds and tests with, when missing;
+# further package names given as arguments are installed too.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -8,6 +9,7 @@ packages=(
   libjpeg62-turbo-dev fonts-dejavu-core
   unrtf
 )
+packages+=("$@")  # extra packages a script needs (the fuzz build: clang)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -108,6 +108,13 @@ std::vector<DimensionLine> ActiveSection::Dimensions() const {
     return quote;
 }
 
+void ActiveSection::SetMaterial(const suite::Materiale& m) {
+    ModuloElastico = m.E;
+    CoeffPoisson = m.Nu;
+    PesoSpecifico = m.Peso;
+    DilatazioneTermica = m.Alfa;
+}
+
 SectionProperties CaratteristicheSezione(std::int32_t n, const std::vector<double>& X,
                                          const std::vector<double>& Y) {
     SectionProperties p;
@@ -155,10 +162,7 @@ void GeneraRettangolo(ActiveSection& s, double b, double h) { Rettangolo(s, b, h
 
 void GeneraRettangoloLegno(ActiveSection& s, double b, double h, const suite::Materiale& legno) {
     Rettangolo(s, b, h, true);
-    s.ModuloElastico = legno.E;
-    s.CoeffPoisson = legno.Nu;
-    s.PesoSpecifico = legno.Peso;
-    s.DilatazioneTermica = legno.Alfa;
+    s.SetMaterial(legno);
 }
 
 void GeneraSezioneT(ActiveSection& s, double B, double bw, double H, double hf) {

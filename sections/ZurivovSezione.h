@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Initiera.h"
 #include "sections/ZurivovDatiSezione.h"
 
 namespace sections {
@@ -88,6 +89,8 @@ struct ActiveSection {
     void SetDimensions(const std::vector<DimensionLine>& quote);
     /// The dimension lines as a 1-based list.
     std::vector<DimensionLine> Dimensions() const;
+    /// Takes modulus, Poisson ratio, unit weight and thermal expansion from `m`.
+    void SetMaterial(const suite::Materiale& m);
 };
 
 }  // namespace sections

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "sections_helpers.h"
+
 namespace sections {
 namespace {
 
@@ -55,17 +57,6 @@ std::vector<DimensionLine> Dims(std::initializer_list<DimensionLine> d) {
     return v;
 }
 
-void ExpectDimensions(const ActiveSection& s, const std::vector<DimensionLine>& expected, const char* name) {
-    const std::vector<DimensionLine> got = s.Dimensions();
-    ASSERT_EQ(got.size(), expected.size()) << name;
-    for (std::size_t i = 1; i < got.size(); ++i) {
-        EXPECT_EQ(got[i].I, expected[i].I) << name << " line " << i;
-        EXPECT_EQ(got[i].J, expected[i].J) << name << " line " << i;
-        EXPECT_EQ(got[i].Tipo, expected[i].Tipo) << name << " line " << i;
-        EXPECT_NEAR(got[i].Scostamento, expected[i].Scostamento, 1e-4) << name << " line " << i;
-    }
-}
-
 TEST(CoeffTorsioneRettangolo, FollowsItsApproximationAndTheStVenantTable) {
     // The approximation itself, from its closed form.
     EXPECT_NEAR(CoeffTorsioneRettangolo(1), 1 / 7.12, 1e-12);
@@ -109,7 +100,7 @@ TEST(GeneraRettangolo, Rectangle30x60) {
     EXPECT_EQ(s.ParametriSezione[12], 1);  // generators never touch it
     EXPECT_EQ(s.NomeSezione, "kept");
     const double z = std::hypot(30, 60) / 6;
-    ExpectDimensions(s, Dims({{2, 3, 2, z}, {1, 2, 2, z}}), "rectangle");
+    test::ExpectDimensionLines(s.Dimensions(), Dims({{2, 3, 2, z}, {1, 2, 2, z}}), "rectangle");
     EXPECT_NEAR(z, 11.1803, 1e-4);
 }
 
@@ -142,8 +133,8 @@ TEST(GeneraSezioneT, T100x20x80x15) {
     EXPECT_NEAR(s.InerziaTorsionale, 258448.35, 0.05);
     EXPECT_EQ(s.NomeSezione, "");
     const double z = std::hypot(100, 80) / 6;
-    ExpectDimensions(s, Dims({{1, 8, 2, -1.5 * z}, {4, 5, 2, z}, {6, 5, 2, -1.5 * z}, {1, 4, 1, z + 40}}), "T");
-    ExpectDimensions(s, Dims({{1, 8, 2, -32.0156}, {4, 5, 2, 21.3437}, {6, 5, 2, -32.0156}, {1, 4, 1, 61.3437}}),
+    test::ExpectDimensionLines(s.Dimensions(), Dims({{1, 8, 2, -1.5 * z}, {4, 5, 2, z}, {6, 5, 2, -1.5 * z}, {1, 4, 1, z + 40}}), "T");
+    test::ExpectDimensionLines(s.Dimensions(), Dims({{1, 8, 2, -32.0156}, {4, 5, 2, 21.3437}, {6, 5, 2, -32.0156}, {1, 4, 1, 61.3437}}),
                      "T literal");
 }
 
@@ -159,7 +150,7 @@ TEST(GeneraSezioneTRovescia, InvertedTAndAFlangeNarrowerThanTheWeb) {
                                                                   InerziaTorsionaleRettangolo(30, 15)),
                 1e-6);
     const double z = std::hypot(40, 80) / 6;
-    ExpectDimensions(s, Dims({{1, 8, 2, -1.5 * z}, {4, 5, 2, z}, {8, 7, 2, -1.5 * z}, {1, 4, 1, z}}),
+    test::ExpectDimensionLines(s.Dimensions(), Dims({{1, 8, 2, -1.5 * z}, {4, 5, 2, z}, {8, 7, 2, -1.5 * z}, {1, 4, 1, z}}),
                      "inverted T");
 }
 
@@ -195,7 +186,7 @@ TEST(GeneraSezioneDoppioT, UnequalFlangesAndOutstands) {
             << c.name;
         const double h = c.t1 + c.hw + c.t2;
         const double z = std::hypot(std::max(c.a1, c.c1) + c.bw + std::max(c.a2, c.c2), h) / 6;
-        ExpectDimensions(s,
+        test::ExpectDimensionLines(s.Dimensions(),
                          Dims({{6, 7, 2, z},
                                {3, 10, 2, -1.5 * z - c.t2},
                                {1, 6, 1, c.c1 > c.a1 ? z : z + c.a1 - c.c1},
@@ -219,7 +210,7 @@ TEST(GeneraSezioneScatolare, Box131x97WithA43x61Hole) {
     EXPECT_NEAR(s.InerziaTorsionale, bredt, 1e-6);
     EXPECT_NEAR(s.InerziaTorsionale, 14252418.3, 0.05);
     const double z = std::hypot(131, 97) / 6;
-    ExpectDimensions(s, Dims({{1, 2, 2, z}, {2, 3, 2, z}, {6, 7, 2, -0.7 * z - 18}, {7, 8, 2, -0.7 * z - 44}}),
+    test::ExpectDimensionLines(s.Dimensions(), Dims({{1, 2, 2, z}, {2, 3, 2, z}, {6, 7, 2, -0.7 * z - 18}, {7, 8, 2, -0.7 * z - 44}}),
                      "box");
 }
 
@@ -243,7 +234,7 @@ TEST(GeneraSezioneCircolare, InscribedPolygonFromTheTop) {
         EXPECT_NEAR(s.YBaricentro, 0, 1e-9);
         EXPECT_NEAR(s.InerziaTorsionale, pi * std::pow(50, 4) / 32, 1e-6);
         EXPECT_EQ(s.NomeSezione, "kept");
-        ExpectDimensions(s, Dims({{c.opposite, 1, 1, 25 + 50.0 / 6 + s.XSezione[c.opposite]}}), "circle");
+        test::ExpectDimensionLines(s.Dimensions(), Dims({{c.opposite, 1, 1, 25 + 50.0 / 6 + s.XSezione[c.opposite]}}), "circle");
     }
     ActiveSection s;
     GeneraSezioneCircolare(s, 8, 50);
@@ -272,7 +263,7 @@ TEST(GeneraSezioneAnulare, RingOfSevenSides) {
     EXPECT_NEAR(s.YSezione[9], 15, 1e-12);
     EXPECT_LT(s.XSezione[10], 0);  // the hole runs the other way
     const double z = 50.0 / 6;
-    ExpectDimensions(s, Dims({{5, 1, 1, 25 + z + s.XSezione[5]}, {13, 9, 1, -z - 25}}), "ring");
+    test::ExpectDimensionLines(s.Dimensions(), Dims({{5, 1, 1, 25 + z + s.XSezione[5]}, {13, 9, 1, -z - 25}}), "ring");
 }
 
 TEST(CaratteristicheSezione, OrientationDegenerateOutlinesAndShortArrays) {

@@ -1,5 +1,6 @@
 #include "sections_helpers.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -36,6 +37,17 @@ std::string ScratchFolder::Read(std::string_view name) const {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+void ExpectDimensionLines(const std::vector<DimensionLine>& got, const std::vector<DimensionLine>& expected,
+                          const char* name) {
+    ASSERT_EQ(got.size(), expected.size()) << name;
+    for (std::size_t i = 1; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].I, expected[i].I) << name << " line " << i;
+        EXPECT_EQ(got[i].J, expected[i].J) << name << " line " << i;
+        EXPECT_EQ(got[i].Tipo, expected[i].Tipo) << name << " line " << i;
+        EXPECT_NEAR(got[i].Scostamento, expected[i].Scostamento, 1e-4) << name << " line " << i;
+    }
 }
 
 std::string Lines(std::initializer_list<std::string_view> lines) {

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "sections/ZurivovSezione.h"
 
 namespace sections::test {
 
@@ -25,6 +28,10 @@ public:
 private:
     std::filesystem::path folder_;
 };
+
+/// Compares two 1-based lists of dimension lines, offsets to 1e-4.
+void ExpectDimensionLines(const std::vector<DimensionLine>& got, const std::vector<DimensionLine>& expected,
+                          const char* name);
 
 /// Joins lines with CR LF after each one.
 std::string Lines(std::initializer_list<std::string_view> lines);

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of tests/fuzz/ with clang into build-fuzz/ and runs
+# each for a short while (SUITE_FUZZ_SECONDS, 30 by default) from its seed corpus.
+# Inputs that crash are left in build-fuzz/ as crash-*; keep each as a named
+# regression test beside the reader's tests.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+bash "$here/scripts/deps.sh" clang libclang-rt-14-dev
+build=$here/build-fuzz
+jobs=${SUITE_JOBS:-$(nproc)}
+seconds=${SUITE_FUZZ_SECONDS:-30}
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSUITE_BUILD_FUZZ=ON -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+  >/dev/null
+cmake --build "$build" -j "$jobs" --target fuzz
+status=0
+for target in "$build"/fuzz/*_fuzz; do
+  name=$(basename "$target")
+  corpus=$build/corpus/$name
+  mkdir -p "$corpus"
+  echo "== $name ($seconds s)"
+  (cd "$build" && "$target" "$corpus" "$here/tests/fuzz/corpus/$name" \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1) || status=1
+done
+exit $status

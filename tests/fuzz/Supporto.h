@@ -1,0 +1,42 @@
+// What the fuzz targets share: a private scratch folder made current, a message
+// sink, and byte-exact files.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "foundation/Messaggi.h"
+
+namespace suite::fuzz {
+
+class Silenzio final : public InterfacciaMessaggi {
+public:
+    void Bip() override {}
+    int Messaggio(IconaMessaggio, std::string_view, int, int predefinito, std::string_view) override {
+        return predefinito;
+    }
+};
+
+/// Makes a fresh scratch folder the current one and silences messages; once per process.
+inline void Prepara() {
+    static Silenzio silenzio;
+    ImpostaMessaggi(&silenzio);
+    std::string modello = (std::filesystem::temp_directory_path() / "suite-fuzz-XXXXXX").string();
+    if (!::mkdtemp(modello.data())) std::abort();
+    std::filesystem::current_path(modello);
+}
+
+inline void ScriviFile(const char* nome, const std::uint8_t* dati, std::size_t n) {
+    std::FILE* f = std::fopen(nome, "wb");
+    if (!f) std::abort();
+    if (n && std::fwrite(dati, 1, n, f) != n) std::abort();
+    std::fclose(f);
+}
+
+}  // namespace suite::fuzz
