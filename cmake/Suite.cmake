@@ -18,6 +18,12 @@ function(suite_library name)
   if(ARG_QT)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
                                           Qt6::Network Qt6::Svg)
+    # moc reruns only when a file it already knows changes, so a header that the
+    # glob finds later would never get its moc in an existing build. This list
+    # of the sources is such a file, rewritten only when the glob's result changes.
+    list(JOIN sources "\n// " listed)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.h CONTENT "// ${listed}\n")
+    target_sources(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.h)
   endif()
 endfunction()
 
