@@ -1,0 +1,257 @@
+#include "foundation/gui/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace suite {
+
+namespace {
+
+QString Testo(const Font& font, std::string_view utf8) {
+    if (font.name == "Symbol" || font.name == "symbol") {
+        const std::string greco = TestoSimbolo(utf8);
+        return QString::fromUtf8(greco.data(), static_cast<qsizetype>(greco.size()));
+    }
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+Qt::PenStyle StileQt(PenStyle s) {
+    switch (s) {
+    case PenStyle::Solid: return Qt::SolidLine;
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
+    case PenStyle::Clear: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+// Whether the outline turns always the same way and winds once (a convex
+// polygon, which the painter fills on a faster path). A star turns always the
+// same way too but winds twice: its x direction changes sign more than twice.
+bool Convesso(const Point* v, int n) {
+    int verso = 0, cambiX = 0, cambiY = 0, ultimoX = 0, ultimoY = 0;
+    auto cambio = [](int d, int& ultimo, int& cambi) {
+        const int s = (d > 0) - (d < 0);
+        if (s == 0) return;
+        if (ultimo != 0 && s != ultimo) ++cambi;
+        ultimo = s;
+    };
+    for (int i = 0; i < n; ++i) {
+        const Point& a = v[i];
+        const Point& b = v[(i + 1) % n];
+        const Point& c = v[(i + 2) % n];
+        const long long z = static_cast<long long>(b.x - a.x) * (c.y - b.y) -
+                            static_cast<long long>(b.y - a.y) * (c.x - b.x);
+        cambio(b.x - a.x, ultimoX, cambiX);
+        cambio(b.y - a.y, ultimoY, cambiY);
+        if (z == 0) continue;
+        const int s = z > 0 ? 1 : -1;
+        if (verso == 0) verso = s;
+        else if (s != verso) return false;
+    }
+    // Going round once, each direction changes sign twice (the change back
+    // across the closing edge is counted when the walk restarts).
+    return verso != 0 && cambiX <= 2 && cambiY <= 2;
+}
+
+QImage ImmagineDpi(double dpi) {
+    QImage img(1, 1, QImage::Format_RGB32);
+    const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    return img;
+}
+
+}  // namespace
+
+QColor ColoreQt(Colore c) { return QColor(Rosso(c), Verde(c), Blu(c)); }
+
+QImage ImmagineRetino(const PatternBitmap& retino) {
+    QImage img(retino.width, retino.height, QImage::Format_RGB32);
+    for (int y = 0; y < retino.height; ++y)
+        for (int x = 0; x < retino.width; ++x)
+            img.setPixel(x, y, ColoreQt(retino.pixels[static_cast<std::size_t>(y) * retino.width + x]).rgb());
+    return img;
+}
+
+std::shared_ptr<const PatternBitmap> RetinoDaImmagine(const QImage& immagine) {
+    auto r = std::make_shared<PatternBitmap>();
+    r->width = immagine.width();
+    r->height = immagine.height();
+    r->pixels.reserve(static_cast<std::size_t>(r->width) * r->height);
+    for (int y = 0; y < r->height; ++y)
+        for (int x = 0; x < r->width; ++x) {
+            const QRgb p = immagine.pixel(x, y);
+            r->pixels.push_back(RGB(qRed(p), qGreen(p), qBlue(p)));
+        }
+    return r;
+}
+
+QFont FontQt(const Font& font) {
+    QFont f;
+    if (font.name != "Symbol" && font.name != "symbol")
+        f.setFamily(QString::fromUtf8(font.name.data(), static_cast<qsizetype>(font.name.size())));
+    f.setPointSizeF(font.size > 0 ? font.size : 8);
+    f.setBold(font.style & FontBold);
+    f.setItalic(font.style & FontItalic);
+    f.setUnderline(font.style & FontUnderline);
+    f.setStrikeOut(font.style & FontStrikeOut);
+    return f;
+}
+
+Size MisuraTestoQt(const Font& font, std::string_view utf8, double dpiY) {
+    QImage dispositivo = ImmagineDpi(dpiY);
+    const QFontMetrics m(FontQt(font), &dispositivo);
+    return {m.horizontalAdvance(Testo(font, utf8)), m.height()};
+}
+
+QtCanvas::QtCanvas(QPaintDevice& device, double dpiX, double dpiY)
+    : device_(device), dpiX_(dpiX), dpiY_(dpiY) {}
+
+QtCanvas::~QtCanvas() { end(); }
+
+void QtCanvas::end() {
+    if (painter_.isActive()) painter_.end();
+    statoValido_ = false;
+}
+
+QPainter& QtCanvas::painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&device_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, true);
+        painter_.setBackgroundMode(Qt::TransparentMode);
+        rasterOps_ = painter_.paintEngine() &&
+                     painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+        statoValido_ = false;
+    }
+    return painter_;
+}
+
+QPainter& QtCanvas::prepare(PenMode mode) {
+    QPainter& p = painter();
+    applyMode(mode);
+    applyPen();
+    applyBrush();
+    statoValido_ = true;
+    return p;
+}
+
+void QtCanvas::applyMode(PenMode mode) {
+    if (statoValido_ && mode == modoApplicato_) return;
+    modoApplicato_ = mode;
+    // Devices without raster operations (printer, SVG) draw the figure plainly.
+    if (rasterOps_)
+        painter_.setCompositionMode(mode == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                         : QPainter::CompositionMode_SourceOver);
+}
+
+void QtCanvas::applyPen() {
+    if (statoValido_ && pen() == penApplicata_) return;
+    penApplicata_ = pen();
+    QPen p(ColoreQt(pen().color));
+    p.setStyle(StileQt(pen().style));
+    p.setWidth(std::max(1, pen().width));
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(p);
+}
+
+void QtCanvas::applyBrush() {
+    if (statoValido_ && brush() == brushApplicato_) return;
+    brushApplicato_ = brush();
+    if (brush().clear) {
+        painter_.setBrush(Qt::NoBrush);
+    } else if (brush().pattern) {
+        retinoApplicato_ = ImmagineRetino(*brush().pattern);
+        painter_.setBrush(QBrush(retinoApplicato_));
+    } else {
+        painter_.setBrush(QBrush(ColoreQt(brush().color)));
+    }
+}
+
+void QtCanvas::drawLine(Point from, Point to) {
+    QPainter& p = prepare(pen().mode);
+    if (from == to) return;
+    p.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    changed();
+}
+
+void QtCanvas::fillRect(int left, int top, int right, int bottom) {
+    QPainter& p = prepare(PenMode::Copy);
+    if (!brush().clear && right > left && bottom > top)
+        p.fillRect(QRect(left, top, right - left, bottom - top), p.brush());
+    changed();
+}
+
+void QtCanvas::rectangle(int left, int top, int right, int bottom) {
+    QPainter& p = prepare(pen().mode);
+    if (right - left < 1 || bottom - top < 1) return;
+    p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    changed();
+}
+
+void QtCanvas::polygon(const Point* points, int count) {
+    QPainter& p = prepare(pen().mode);
+    if (count < 2) return;
+    static_assert(sizeof(Point) == sizeof(QPoint));
+    // Point and QPoint are both two ints, x then y.
+    const QPoint* q = reinterpret_cast<const QPoint*>(points);
+    if (Convesso(points, count)) p.drawConvexPolygon(q, count);
+    else p.drawPolygon(q, count, Qt::OddEvenFill);
+    changed();
+}
+
+void QtCanvas::ellipse(int left, int top, int right, int bottom) {
+    QPainter& p = prepare(pen().mode);
+    p.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    changed();
+}
+
+void QtCanvas::arc(int left, int top, int right, int bottom, Point start, Point end) {
+    QPainter& p = prepare(pen().mode);
+    const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+    auto angolo = [&](Point q) { return std::atan2(cy - q.y, q.x - cx) * 180 / std::numbers::pi; };
+    const double a1 = angolo(start);
+    double ampiezza = angolo(end) - a1;
+    while (ampiezza <= 0) ampiezza += 360;
+    p.drawArc(QRectF(left, top, right - left - 1, bottom - top - 1), static_cast<int>(std::lround(a1 * 16)),
+              static_cast<int>(std::lround(ampiezza * 16)));
+    changed();
+}
+
+void QtCanvas::textOut(int x, int y, std::string_view utf8) {
+    QPainter& p = painter();
+    applyMode(PenMode::Copy);
+    statoValido_ = false;  // the text's pen and font replace the painter's
+    const QString testo = Testo(font(), utf8);
+    p.save();
+    p.setFont(FontQt(font()));
+    const QFontMetrics m(p.font(), &device_);
+    p.translate(x, y);
+    p.rotate(-font().escapement / 10.0);
+    // An opaque brush paints the text's cell first, as text output does.
+    if (!brush().clear)
+        p.fillRect(QRect(0, 0, m.horizontalAdvance(testo), m.height()), ColoreQt(brush().color));
+    p.setPen(ColoreQt(font().color));
+    p.drawText(QPoint(0, m.ascent()), testo);
+    p.restore();
+    changed();
+}
+
+Size QtCanvas::textExtent(std::string_view utf8) {
+    const QFontMetrics m(FontQt(font()), &device_);
+    return {m.horizontalAdvance(Testo(font(), utf8)), m.height()};
+}
+
+}  // namespace suite

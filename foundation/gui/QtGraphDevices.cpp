@@ -1,0 +1,106 @@
+#include "foundation/gui/QtGraphDevices.h"
+
+#include "foundation/gui/QtCanvas.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QScreen>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace suite {
+
+QtGraphDevices::QtGraphDevices() = default;
+QtGraphDevices::~QtGraphDevices() = default;
+
+void QtGraphDevices::addSurface(const std::string& name, GraphView* view) { surfaces_[name] = view; }
+
+GraphView* QtGraphDevices::view(const std::string& name) const {
+    const auto s = surfaces_.find(name);
+    return s == surfaces_.end() ? nullptr : s->second.data();
+}
+
+Canvas* QtGraphDevices::surfaceCanvas(const std::string& surface) {
+    GraphView* v = view(surface);
+    return v ? &v->canvas() : nullptr;
+}
+
+Size QtGraphDevices::surfaceSize(const std::string& surface) {
+    GraphView* v = view(surface);
+    return v ? Size{v->width(), v->height()} : Size{};
+}
+
+PointD QtGraphDevices::screenResolution() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {96, 96};
+    return {s->logicalDotsPerInchX(), s->logicalDotsPerInchY()};
+}
+
+std::unique_ptr<RecordingCanvas> QtGraphDevices::newPicture(double dpiX, double dpiY) {
+    return std::make_unique<RecordingCanvas>(dpiX, dpiY, MisuraTestoQt);
+}
+
+QPrinter& QtGraphDevices::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+bool QtGraphDevices::printerSetup() {
+    if (printerDialog) return printerDialog(printer());
+    QPrintDialog dialogo(&printer());
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+PrinterPage QtGraphDevices::printerPage() {
+    QPrinter& p = printer();
+    return {{p.width(), p.height()}, static_cast<double>(p.logicalDpiX()),
+            static_cast<double>(p.logicalDpiY())};
+}
+
+void QtGraphDevices::print(const RecordingCanvas& picture, Size size, const std::string& title) {
+    QPrinter& p = printer();
+    p.setDocName(QString::fromStdString(title));
+    QtCanvas pagina(p, p.logicalDpiX(), p.logicalDpiY());
+    picture.replay(pagina);
+    pagina.end();
+}
+
+QMimeData* DatiAppunti(const RecordingCanvas& picture, Size size, double dpiX, double dpiY) {
+    const int w = std::max(1, size.width), h = std::max(1, size.height);
+    QByteArray svg;
+    {
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generatore;
+        generatore.setOutputDevice(&buffer);
+        generatore.setSize(QSize(w, h));
+        generatore.setViewBox(QRect(0, 0, w, h));
+        generatore.setResolution(static_cast<int>(std::lround(dpiY)));
+        QtCanvas canvas(generatore, dpiX, dpiY);
+        picture.replay(canvas);
+        canvas.end();
+    }
+    QImage png(w, h, QImage::Format_RGB32);
+    png.setDotsPerMeterX(static_cast<int>(std::lround(dpiX / 0.0254)));
+    png.setDotsPerMeterY(static_cast<int>(std::lround(dpiY / 0.0254)));
+    png.fill(Qt::white);
+    {
+        QtCanvas canvas(png, dpiX, dpiY);
+        picture.replay(canvas);
+    }
+    auto* dati = new QMimeData;
+    dati->setData(QStringLiteral("image/svg+xml"), svg);
+    dati->setImageData(png);
+    return dati;
+}
+
+void QtGraphDevices::copyToClipboard(const RecordingCanvas& picture, Size size) {
+    QGuiApplication::clipboard()->setMimeData(
+        DatiAppunti(picture, size, picture.dpiX(), picture.dpiY()));
+}
+
+}  // namespace suite

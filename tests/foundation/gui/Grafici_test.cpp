@@ -1,0 +1,221 @@
+#include "foundation/GeneralProcQuote.h"
+#include "foundation/GrafA.h"
+#include "foundation/GrafB.h"
+#include "foundation/gui/GraphView.h"
+#include "foundation/gui/QtCanvas.h"
+#include "foundation/gui/QtGraphDevices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace suite {
+namespace {
+
+struct GraficiQt : ::testing::Test {
+    QtGraphDevices devices;
+    GrafA g;
+    GrafB b{g, devices};
+    GraphView view;
+    WorldWindow finestra{50, 50, 100, 100};
+
+    void SetUp() override {
+        view.resize(201, 151);
+        devices.addSurface("PaintBox1", &view);
+        auto f = [this] { return finestra; };
+        b.RegistraGrafico({4, GraphDevice::Screen, "PaintBox1", f, 0.8, {}, false});
+        b.RegistraGrafico({1004, GraphDevice::Clipboard, "PaintBox1", f, 0.8, {}, false});
+        b.RegistraGrafico({6, GraphDevice::Printer, "", f, 0.8, [] { return std::string("Sezione longitudinale Y=2.5"); }, false});
+    }
+
+    QTemporaryDir cartella;
+    // The printer dialog chooses a PDF file and is confirmed or cancelled.
+    QString StampaSuPdf(bool conferma) {
+        const QString pdf = cartella.filePath("pagina.pdf");
+        devices.printerDialog = [pdf, conferma](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return conferma;
+        };
+        return pdf;
+    }
+
+    // A filled square in world units with a dimension line and a text.
+    void Disegna() {
+        g.ColorePenna(RGB(0, 0, 0));
+        g.ColorePennello(RGB(0, 200, 0));
+        const PointD a = g.MondoAPixel(0, 0), c = g.MondoAPixel(100, 100);
+        const std::vector<double> x{a.x, c.x, c.x, a.x}, y{a.y, a.y, c.y, c.y};
+        g.Poligono(x, y);
+        g.ColorePennello(0xFFFFFFFFu);
+        g.NomeFont("Arial");
+        g.DimensioneFont(9);
+        DisegnaQuota(g, 0, 0, "", 0, 0, 100, 0, -10, 2, 1);
+    }
+};
+
+TEST_F(GraficiQt, ExclusiveOrFigureDrawnTwiceRestoresTheImage) {
+    ASSERT_EQ(b.ApriGrafico(4), 4);
+    Disegna();
+    const QImage prima = view.image().copy();
+    auto figura = [&] {
+        g.ColorePenna(~RGB(255, 0, 0));
+        g.ColorePennello(0xFFFFFFFFu);
+        g.Linea(3, 4, 180, 120);
+        g.Linea(180, 4, 3, 120);
+        g.TracciaA(100, 140);
+        g.Rettangolo(20, 20, 120, 90);
+        g.Cerchio(100, 75, 40);
+        g.Arco(100, 75, 30, 0.3, 2.5);
+        g.ColorePennello(RGB(10, 20, 30));
+        const std::vector<double> x{10, 60, 30}, y{10, 15, 70};
+        g.Poligono(x, y);
+        g.ColorePennello(0xFFFFFFFFu);
+    };
+    figura();
+    view.canvas();  // the figure went into the backing store
+    EXPECT_NE(view.image(), prima);
+    figura();
+    ASSERT_EQ(view.image().size(), prima.size());
+    EXPECT_TRUE(view.image() == prima);
+    b.ApriGrafico(0);
+}
+
+TEST_F(GraficiQt, PaintHandlerDrawsIntoTheShownView) {
+    int disegni = 0;
+    QObject::connect(&view, &GraphView::paintRequested, [&] {
+        ++disegni;
+        b.ApriGrafico(4);
+        Disegna();
+        b.ApriGrafico(0);
+    });
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QImage schermo = view.grab().toImage();
+    EXPECT_GE(disegni, 1);
+    // The centre of the square is green, a corner of the view keeps the background.
+    const PointD centro = {100, 75};
+    EXPECT_EQ(QColor(schermo.pixel(static_cast<int>(centro.x), static_cast<int>(centro.y))), QColor(0, 200, 0));
+    EXPECT_EQ(QColor(schermo.pixel(1, 1)), QColor(Qt::white));
+    // Showing it again does not draw again; invalidating does.
+    const int dopo = disegni;
+    view.repaint();
+    EXPECT_EQ(disegni, dopo);
+    view.invalidate();
+    view.repaint();
+    EXPECT_EQ(disegni, dopo + 1);
+}
+
+TEST_F(GraficiQt, ClipboardGetsSvgAndPngOfTheDeviceArea) {
+    view.canvas();  // the view's backing store exists and stays untouched
+    ASSERT_EQ(b.ApriGrafico(1004), 1004);
+    Disegna();
+    EXPECT_EQ(b.ApriGrafico(0), 0);
+    const QMimeData* dati = QApplication::clipboard()->mimeData();
+    ASSERT_NE(dati, nullptr);
+    ASSERT_TRUE(dati->hasFormat("image/svg+xml"));
+    const QByteArray svg = dati->data("image/svg+xml");
+    EXPECT_TRUE(svg.contains("<svg"));
+    EXPECT_TRUE(svg.contains("polygon") || svg.contains("path"));
+    ASSERT_TRUE(dati->hasImage());
+    const QImage png = qvariant_cast<QImage>(dati->imageData());
+    EXPECT_EQ(png.size(), QSize(200, 150));
+    EXPECT_EQ(QColor(png.pixel(100, 75)), QColor(0, 200, 0));
+    // The view itself was not drawn on.
+    EXPECT_EQ(QColor(view.image().pixel(100, 75)), QColor(Qt::white));
+}
+
+TEST_F(GraficiQt, PrinterPageGoesToTheChosenPrinter) {
+    const QString pdf = StampaSuPdf(true);
+    ASSERT_EQ(b.ApriGrafico(6), 6);
+    EXPECT_EQ(b.AreaDispositivo.x, devices.printer().width() - 1);
+    EXPECT_DOUBLE_EQ(g.PixelPerMetro, devices.printer().logicalDpiX() / 0.0254);
+    Disegna();
+    EXPECT_FALSE(QFile::exists(pdf));  // nothing printed before the graph is ended with 0
+    b.ApriGrafico(0);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray contenuto = file.readAll();
+    EXPECT_TRUE(contenuto.startsWith("%PDF"));
+    EXPECT_GT(contenuto.size(), 500);
+}
+
+TEST_F(GraficiQt, CancelledPrinterPrintsNothing) {
+    const QString pdf = StampaSuPdf(false);
+    EXPECT_EQ(b.ApriGrafico(6), 0);
+    Disegna();
+    b.ApriGrafico(0);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(QtCanvas, TextIsMeasuredAndDrawnWithThePointSizeOfTheDevice) {
+    QImage a(400, 200, QImage::Format_RGB32), b(400, 200, QImage::Format_RGB32);
+    a.setDotsPerMeterX(3780);
+    a.setDotsPerMeterY(3780);
+    b.setDotsPerMeterX(7559);
+    b.setDotsPerMeterY(7559);
+    QtCanvas ca(a, 96, 96), cb(b, 192, 192);
+    Font f;
+    f.name = "Arial";
+    f.size = 12;
+    ca.setFont(f);
+    cb.setFont(f);
+    const Size sa = ca.textExtent("Sezione"), sb = cb.textExtent("Sezione");
+    EXPECT_GT(sa.width, 0);
+    EXPECT_GT(sa.height, 0);
+    EXPECT_NEAR(sb.height, 2 * sa.height, 3);
+    EXPECT_EQ(MisuraTestoQt(f, "Sezione", 96), sa);
+}
+
+TEST(QtCanvas, PatternBrushFillsWithTheBitmap) {
+    QImage img(20, 20, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QtCanvas c(img, 96, 96);
+    Brush br;
+    br.pattern = std::make_shared<PatternBitmap>(PatternBitmap{2, 2, {RGB(255, 0, 0), Bianco, Bianco, RGB(255, 0, 0)}});
+    c.setBrush(br);
+    c.fillRect(0, 0, 10, 10);
+    c.end();
+    EXPECT_EQ(QColor(img.pixel(0, 0)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(1, 0)), QColor(Qt::white));
+    EXPECT_EQ(QColor(img.pixel(5, 5)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(10, 10)), QColor(Qt::white));  // right and bottom excluded
+}
+
+}  // namespace
+}  // namespace suite
+
+namespace suite {
+namespace {
+
+TEST(QtCanvas, StarLeavesItsCentreEmptyAndSquareFillsIt) {
+    QImage img(100, 100, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QtCanvas c(img, 96, 96);
+    Pen p;
+    p.style = PenStyle::Clear;
+    c.setPen(p);
+    Brush br;
+    br.color = RGB(0, 0, 255);
+    c.setBrush(br);
+    // A pentagram: every turn goes the same way, yet it winds twice.
+    const Point stella[] = {{50, 5}, {76, 85}, {8, 35}, {92, 35}, {24, 85}};
+    c.polygon(stella, 5);
+    c.end();
+    EXPECT_EQ(QColor(img.pixel(50, 50)), QColor(Qt::white));
+    EXPECT_EQ(QColor(img.pixel(50, 20)), QColor(0, 0, 255));
+    const Point quadrato[] = {{40, 40}, {60, 40}, {60, 60}, {40, 60}};
+    c.polygon(quadrato, 4);
+    c.end();
+    EXPECT_EQ(QColor(img.pixel(50, 50)), QColor(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace suite
