@@ -18,6 +18,16 @@ function(suite_library name)
   if(ARG_QT)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
                                           Qt6::Network Qt6::Svg)
+    # Moc must run again when a header joins the folder: the automatic moc step
+    # only watches the files it saw last time, so a new Q_OBJECT class merged
+    # into an existing build would link without its meta-object code. Removing
+    # its stamp at configure time (which a new file always triggers) forces it.
+    file(GLOB headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
+    string(SHA1 firma "${headers}")
+    if(NOT "${firma}" STREQUAL "${SUITE_MOC_HEADERS_${name}}")
+      file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+      set(SUITE_MOC_HEADERS_${name} "${firma}" CACHE INTERNAL "headers moc last saw")
+    endif()
   endif()
 endfunction()
 
