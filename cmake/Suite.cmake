@@ -18,16 +18,12 @@ function(suite_library name)
   if(ARG_QT)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
                                           Qt6::Network Qt6::Svg)
-    # Moc must run again when a header joins the folder: the automatic moc step
-    # only watches the files it saw last time, so a new Q_OBJECT class merged
-    # into an existing build would link without its meta-object code. Removing
-    # its stamp at configure time (which a new file always triggers) forces it.
-    file(GLOB headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
-    string(SHA1 firma "${headers}")
-    if(NOT "${firma}" STREQUAL "${SUITE_MOC_HEADERS_${name}}")
-      file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
-      set(SUITE_MOC_HEADERS_${name} "${firma}" CACHE INTERNAL "headers moc last saw")
-    endif()
+    # moc reruns only when a file it already knows changes, so a header that the
+    # glob finds later would never get its moc in an existing build. This list
+    # of the sources is such a file, rewritten only when the glob's result changes.
+    list(JOIN sources "\n// " listed)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.h CONTENT "// ${listed}\n")
+    target_sources(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.h)
   endif()
 endfunction()
 

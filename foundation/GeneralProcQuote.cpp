@@ -197,6 +197,8 @@ void DisegnaSezione(GrafB& grafico, int n, int m, std::span<const double> x,
     g.ColoreFont(stile.font);
     for (int j = 1; j <= quote.count; ++j) {
         const int a = quote.first[j], b = quote.second[j];
+        // A record pointing past the outline measures nothing of this section.
+        if (a < 1 || b < 1 || a > n || b > n) continue;
         DisegnaQuota(g, quote.mode[j], stile.decimaliExtra, "", x[a], y[a], x[b], y[b],
                      quote.offset[j], u, stile.decimali);
     }

@@ -202,8 +202,8 @@ void GrafA::Rettangolo(double x1, double y1, double x2, double y2) {
 
 void GrafA::Poligono(std::span<const double> x, std::span<const double> y) {
     if (!Attivo()) return;
-    vertici_.resize(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) vertici_[i] = {Pixel(x[i]), Pixel(y[i])};
+    vertici_.resize(std::min(x.size(), y.size()));
+    for (std::size_t i = 0; i < vertici_.size(); ++i) vertici_[i] = {Pixel(x[i]), Pixel(y[i])};
     CanvasCorrente->polygon(vertici_.data(), static_cast<int>(vertici_.size()));
 }
 

@@ -46,6 +46,8 @@ public:
     /// reading has finished (StatoLettura above 4); later calls do nothing.
     bool Aggiungi(std::string_view ricevuti);
     bool Finita() const { return StatoLettura > 4; }
+    /// True once the reply reached DimensioneMassimaRisposta: nothing more is read.
+    bool Troncata() const { return ricevutiTotali_ >= DimensioneMassimaRisposta; }
     /// True when there is a notice or news to show (StatoLettura 6 or 7).
     bool DaMostrare() const { return StatoLettura == 6 || StatoLettura == 7; }
 

@@ -50,10 +50,11 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     Label13 = Etichetta(this, 16);
 
     QFont grande("Arial");
-    grande.setPointSize(14);
+    grande.setPointSize(12);
     grande.setBold(true);
     Label1->setFont(grande);
     Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);

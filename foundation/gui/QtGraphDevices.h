@@ -1,5 +1,10 @@
 // The devices of a program's graphs on Qt: its views on screen, the clipboard
 // (an SVG picture with a PNG beside it) and the printer.
+//
+// A program keeps one GrafA, one QtGraphDevices and one GrafB over them; each
+// paint box is a GraphView named with addSurface ("PaintBox2"), whose
+// paintRequested signal runs the drawing routine: ApriGrafico(n), the
+// primitives through MondoAPixel, ApriGrafico(0).
 #pragma once
 
 #include "foundation/GrafB.h"

@@ -295,6 +295,18 @@ TEST_F(Sezione, PatternsReplaceTheColoursWhenAsked) {
         if (op.kind == DrawOp::Polygon) EXPECT_FALSE(op.brush.pattern);
 }
 
+TEST_F(Sezione, DimensionBeyondTheOutlineIsLeftOut) {
+    const std::vector<double> x{0, -50, 50, 50, -50, 999}, y{0, -20, -20, 20, 20, 999};
+    const std::vector<int> primo{0, 1}, secondo{0, 5}, modo{0, 2};
+    const std::vector<double> scostamento{0, 10};
+    DisegnaSezione(b, 4, 5, x, y, 100, stile, {1, primo, secondo, modo, scostamento});
+    EXPECT_DOUBLE_EQ(b.FinestraMondo[1].width, 100 + 6 * 0.02 * std::hypot(100.0, 40.0));
+    for (const DrawOp& op : Ops()) {
+        if (op.kind == DrawOp::Line) EXPECT_NE(op.pen.color, stile.quote);
+        if (op.kind == DrawOp::Text) EXPECT_TRUE(op.text == "X" || op.text == "Y") << op.text;
+    }
+}
+
 TEST_F(Sezione, EmptySectionOpensNothing) {
     DisegnaSezione(b, 0, 1, std::vector<double>{0}, std::vector<double>{0}, 100, stile, {});
     EXPECT_EQ(b.DispositivoGrafico(), 0);

@@ -112,6 +112,7 @@ TEST(LetturaVersione, AnOversizedReplyIsCut) {
     std::string risposta;
     while (risposta.size() < 2 * DimensioneMassimaRisposta) risposta += riga + "\r\n";
     EXPECT_FALSE(lettura.Aggiungi(risposta));
+    EXPECT_TRUE(lettura.Troncata());
     EXPECT_FALSE(lettura.Aggiungi("KOLV 9.4.3. v1 x\r\nN1 dopo il limite\r\n"));
     EXPECT_EQ(lettura.StatoLettura, 0);
     EXPECT_LE(lettura.RicevutoTelCasa.size(), DimensioneMassimaRisposta);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -408,6 +409,118 @@ TEST(AdattaFormAGriglia, FitsTheFormAroundTheGridAndButtons) {
     form.resize(form.width(), form.height() + 50);
     AdattaGrigliaAForm(*g, form, *ok);
     EXPECT_EQ(g->geometry().bottom() + 1, form.height() - 32);
+}
+
+}  // namespace
+}  // namespace suite
+
+// ------------------------------------------------------------ cell drawing
+
+namespace suite {
+namespace {
+
+/// Left-most and top-most columns/rows holding a pixel other than white.
+QRect Inchiostro(const QImage& img) {
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+QImage Tela() {
+    QImage img(200, 60, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+TEST(DisegnoCelle, PicturesSitCentredOrAgainstTheRightEdge) {
+    QPixmap immagine(10, 6);
+    immagine.fill(Qt::black);
+    struct Caso { bool centrata; QRect cella; QRect atteso; };
+    const Caso casi[] = {
+        {true, QRect(20, 10, 40, 20), QRect(35, 17, 10, 6)},
+        {true, QRect(0, 0, 15, 9), QRect(2, 2, 10, 6)},    // 2.5 and 1.5: halves to even
+        {false, QRect(20, 10, 40, 20), QRect(50, 17, 10, 6)},
+    };
+    for (const Caso& c : casi) {
+        QImage img = Tela();
+        QPainter p(&img);
+        if (c.centrata)
+            ImmagineCentrataInCella(p, immagine, c.cella);
+        else
+            ImmagineInCella(p, immagine, c.cella);
+        p.end();
+        EXPECT_EQ(Inchiostro(img), c.atteso);
+    }
+}
+
+TEST(DisegnoCelle, TextIsCentredWhenItFitsElseOnePixelFromTheLeft) {
+    QImage img = Tela();
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    const QFontMetrics m(p.font());
+    const QString testo = "Wq";
+    const QRect larga(0, 0, 120, 40);
+    TestoInCella(p, larga, testo);
+    const QRect stretta(130, 0, m.horizontalAdvance(testo) - 1, 40);
+    TestoInCella(p, stretta, testo);
+    p.end();
+    const QImage sinistra = img.copy(larga);
+    const QRect a = Inchiostro(sinistra);
+    // Ink centred within a pixel or two of the cell's middle (glyph bearings).
+    EXPECT_NEAR(a.center().x(), 60, 3);
+    EXPECT_NEAR(a.center().y(), 20, 4);
+    const QRect b = Inchiostro(img.copy(QRect(130, 0, 70, 40)));
+    EXPECT_LE(b.left(), 3);
+}
+
+TEST(DisegnoCelle, ADialogPaintsItsOwnCells) {
+    StringGrid g;
+    Riempi(g, 3, 3);
+    g.resize(200, 150);
+    g.OnDrawCell = [&](QPainter& p, const QRect& r, int c, int riga) {
+        if (c == 2 && riga == 1) {
+            ColoraCella(p, r, QColor(255, 0, 0));
+            return true;
+        }
+        if (c == 1 && riga == 2) {
+            CellaGrigia(p, r, g);
+            return true;
+        }
+        return false;
+    };
+    const QImage img = g.grab().toImage();
+    auto centro = [&](int c, int r) {
+        const QRect cella = g.visualRect(g.model()->index(r - 1, c - 1))
+                                .translated(g.viewport()->mapTo(&g, QPoint()));
+        return img.pixelColor(cella.center());
+    };
+    EXPECT_EQ(centro(2, 1), QColor(255, 0, 0));
+    EXPECT_EQ(centro(1, 2), g.palette().color(QPalette::Disabled, QPalette::Text));
+    EXPECT_NE(centro(1, 1), QColor(255, 0, 0));
+}
+
+TEST(DisegnoCelle, WrappedTitlesDrawLineUnderLine) {
+    IntestazioneColonna t;
+    t.Titolo = "Carico distribuito";
+    t.Righe = 2;
+    t.Interruzioni[1] = 1;
+    t.Interruzioni[2] = 8;
+    QImage img = Tela();
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    const QFont font = p.font();
+    const QFontMetrics m(font);
+    DisegnaCellaGriglia(p, t, font, QRect(0, 0, 200, 60));
+    p.end();
+    const QRect ink = Inchiostro(img);
+    // Two lines: the ink spans more than one line's height and sits in the middle.
+    EXPECT_GT(ink.height(), m.height());
+    EXPECT_LE(ink.height(), 2 * m.height());
+    EXPECT_NEAR(ink.center().y(), 30, 3);
+    EXPECT_NEAR(ink.center().x(), 100, 3);
+    EXPECT_LT(ink.width(), m.horizontalAdvance("Carico distribuito"));
 }
 
 }  // namespace

@@ -219,3 +219,38 @@ TEST(QtCanvas, StarLeavesItsCentreEmptyAndSquareFillsIt) {
 
 }  // namespace
 }  // namespace suite
+
+namespace suite {
+namespace {
+
+TEST(QtCanvas, LinesLeaveOutTheirEndPixelWhichGrafAAddsBack) {
+    QImage img(20, 20, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QtCanvas c(img, 96, 96);
+    c.moveTo(2, 3);
+    c.lineTo(9, 3);
+    c.end();
+    EXPECT_EQ(QColor(img.pixel(2, 3)), QColor(Qt::black));
+    EXPECT_EQ(QColor(img.pixel(8, 3)), QColor(Qt::black));
+    EXPECT_EQ(QColor(img.pixel(9, 3)), QColor(Qt::white));
+
+    GrafA g;
+    g.ImpostaCanvas(c);
+    g.CodiceDispositivo = 4;
+    g.Linea(2, 10, 9, 10);
+    c.end();
+    EXPECT_EQ(QColor(img.pixel(9, 10)), QColor(Qt::black));
+    EXPECT_EQ(QColor(img.pixel(10, 11)), QColor(Qt::white));
+    // An exclusive-or line with its end pixel, drawn twice, leaves nothing.
+    const QImage prima = img.copy();
+    g.ColorePenna(~RGB(0, 0, 255));
+    for (int volte = 0; volte < 2; ++volte) {
+        g.Linea(1, 15, 18, 15);
+        g.Linea(5, 1, 5, 18);
+    }
+    c.end();
+    EXPECT_TRUE(img == prima);
+}
+
+}  // namespace
+}  // namespace suite
