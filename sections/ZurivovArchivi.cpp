@@ -15,17 +15,19 @@
 namespace sections {
 namespace {
 
+// Fewest bytes an entry of each list takes in an honest file.
+constexpr int ByteGruppo = 2, ByteTipo = 2, ByteSezione = 20, ByteVertice = 4, ByteQuota = 8, ByteNota = 3;
+
 // The strict reader of one archive. Every list is sized from its count before
 // it is filled, so a truncated archive keeps empty entries where names were
-// still to come; a count larger than the file's size in bytes cannot be
-// honest (every entry takes at least one byte) and is a format error before
-// anything is sized from it.
+// still to come; a count whose entries could not fit in the file's size is a
+// format error before anything is sized from it.
 class LettoreArchivio {
 public:
     LettoreArchivio(suite::FileTesto& file, std::int64_t dimensione) : file_(file), massimo_(dimensione) {}
 
-    std::int32_t Conteggio() {
-        const std::int32_t n = LeggiConteggio(file_, massimo_);
+    std::int32_t Conteggio(int byteVoce) {
+        const std::int32_t n = LeggiConteggio(file_, massimo_ / byteVoce);
         file_.ProssimaRiga();
         return n;
     }
@@ -47,7 +49,7 @@ public:
     }
 
     void Quote(std::vector<DimensionLine>& quote) {
-        const std::int32_t m = Conteggio();
+        const std::int32_t m = Conteggio(ByteQuota);
         quote.assign(static_cast<std::size_t>(m) + 1, DimensionLine{});
         for (std::size_t i = 1; i <= static_cast<std::size_t>(m); ++i) {
             DimensionLine& q = quote[i];
@@ -73,15 +75,15 @@ public:
 
     template <class Section, class LeggiSezione>
     void Albero(Archive<Section>& archivio, LeggiSezione leggiSezione) {
-        archivio.Groups.assign(static_cast<std::size_t>(Conteggio()) + 1, ArchiveGroup<Section>{});
+        archivio.Groups.assign(static_cast<std::size_t>(Conteggio(ByteGruppo)) + 1, ArchiveGroup<Section>{});
         for (std::size_t g = 1; g < archivio.Groups.size(); ++g) {
             ArchiveGroup<Section>& gruppo = archivio.Groups[g];
             gruppo.Name = Riga();
-            gruppo.Types.assign(static_cast<std::size_t>(Conteggio()) + 1, ArchiveType<Section>{});
+            gruppo.Types.assign(static_cast<std::size_t>(Conteggio(ByteTipo)) + 1, ArchiveType<Section>{});
             for (std::size_t t = 1; t < gruppo.Types.size(); ++t) {
                 ArchiveType<Section>& tipo = gruppo.Types[t];
                 tipo.Name = Riga();
-                tipo.Sections.assign(static_cast<std::size_t>(Conteggio()) + 1, Section{});
+                tipo.Sections.assign(static_cast<std::size_t>(Conteggio(ByteSezione)) + 1, Section{});
                 for (std::size_t s = 1; s < tipo.Sections.size(); ++s) leggiSezione(*this, tipo.Sections[s]);
             }
         }
@@ -95,7 +97,7 @@ private:
 void LeggiSezioneAcciaio(LettoreArchivio& l, SteelArchiveSection& s) {
     s.Name = l.Riga();
     l.Riga();
-    l.Vertici(s.X, s.Y, l.Conteggio());
+    l.Vertici(s.X, s.Y, l.Conteggio(ByteVertice));
     s.Xg = l.Reale();
     s.Yg = l.Reale();
     l.FineRiga();
@@ -147,7 +149,7 @@ void LeggiSezioneCAP(LettoreArchivio& l, PrecastArchiveSection& s) {
     s.Name = l.Riga();
     s.EndFlag = l.Intero();
     l.FineRiga();
-    s.VertexCount = l.Conteggio();
+    s.VertexCount = l.Conteggio(ByteVertice);
     l.Vertici(s.Span.X, s.Span.Y, s.VertexCount);
     LeggiBloccoCAP(l, s.Span, s.Dati, 1);
     if (s.EndFlag == 2) {
@@ -156,7 +158,7 @@ void LeggiSezioneCAP(LettoreArchivio& l, PrecastArchiveSection& s) {
     }
     LeggiLivelliMaschera(l.File(), s.Dati);
     s.ExtraText = l.Riga();
-    s.Notes.assign(static_cast<std::size_t>(l.Conteggio()) + 1, SectionNote{});
+    s.Notes.assign(static_cast<std::size_t>(l.Conteggio(ByteNota)) + 1, SectionNote{});
     for (std::size_t i = 1; i < s.Notes.size(); ++i) {
         s.Notes[i].Data = l.Riga();
         s.Notes[i].Ora = l.Riga();

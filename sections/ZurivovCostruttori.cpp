@@ -110,8 +110,8 @@ void Specchia(SteelPreview& p) {
     }
     for (std::size_t i = 1; i < p.Dimensions.size(); ++i) {
         DimensionLine& q = p.Dimensions[i];
-        q.I = n + 1 - q.I;
-        q.J = n + 1 - q.J;
+        q.I = static_cast<std::int32_t>(std::int64_t{n} + 1 - q.I);
+        q.J = static_cast<std::int32_t>(std::int64_t{n} + 1 - q.J);
         q.Scostamento = -q.Scostamento;
     }
 }

@@ -256,4 +256,21 @@ void GeneraSezioneAnulare(ActiveSection& s, std::int32_t N, double d, double D) 
     s.SetDimensions({{}, {m, 1, 1, D / 2 + z + XVertice(s, m)}, {N + 1 + m, N + 2, 1, -z - D / 2}});
 }
 
+void TrattinoQuota(int x, int y, int direzione, suite::Canvas& canvas) {
+    switch (direzione) {
+    case 1: canvas.moveTo(x - 6, y), canvas.lineTo(x + 16, y); break;
+    case 2: canvas.moveTo(x - 16, y), canvas.lineTo(x + 6, y); break;
+    case 3: canvas.moveTo(x, y + 6), canvas.lineTo(x, y - 16); break;
+    case 4: canvas.moveTo(x, y + 16), canvas.lineTo(x, y - 6); break;
+    default: break;
+    }
+    suite::Pen penna = canvas.pen();
+    penna.width = 2;
+    canvas.setPen(penna);
+    canvas.moveTo(x - 4, y + 4);
+    canvas.lineTo(x + 4, y - 4);
+    penna.width = 1;
+    canvas.setPen(penna);
+}
+
 }  // namespace sections

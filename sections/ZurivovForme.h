@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/Canvas.h"
 #include "foundation/Initiera.h"
 #include "sections/ZurivovSezione.h"
 
@@ -41,5 +42,11 @@ void GeneraSezioneScatolare(ActiveSection& s, double B, double b, double H, doub
 void GeneraSezioneCircolare(ActiveSection& s, std::int32_t N, double D);
 /// Outer N-gon of diameter D and inner N-gon of diameter d, joined at the top.
 void GeneraSezioneAnulare(ActiveSection& s, std::int32_t N, double d, double D);
+
+/// One end of a sketch dimension line at pixel (x, y): a 22-pixel stroke
+/// along `direzione` (1 right, 2 left, 3 up, 4 down; no stroke otherwise) and
+/// a tick 2 pixels wide across it, drawn with the canvas's pen, whose width is
+/// left at 1.
+void TrattinoQuota(int x, int y, int direzione, suite::Canvas& canvas);
 
 }  // namespace sections

@@ -131,6 +131,7 @@ TEST(GeneraSezioneT, T100x20x80x15) {
     ASSERT_GT(webFirst, flangeFirst);
     EXPECT_NEAR(s.InerziaTorsionale, webFirst, 0.005 * webFirst);
     EXPECT_NEAR(s.InerziaTorsionale, 258448.35, 0.05);
+    EXPECT_NEAR(InerziaTorsionaleRettangolo(100, 15) + InerziaTorsionaleRettangolo(20, 65), 241023.0, 0.05);
     EXPECT_EQ(s.NomeSezione, "");
     const double z = std::hypot(100, 80) / 6;
     test::ExpectDimensionLines(s.Dimensions(), Dims({{1, 8, 2, -1.5 * z}, {4, 5, 2, z}, {6, 5, 2, -1.5 * z}, {1, 4, 1, z + 40}}), "T");
@@ -301,6 +302,37 @@ TEST(Generators, DegenerateSideCountsStaySafe) {
     GeneraSezioneAnulare(s, -3, 30, 50);
     EXPECT_EQ(s.NVerticiSezione, 2);
     EXPECT_EQ(s.AreaSezione, 0);
+}
+
+TEST(TrattinoQuota, DrawsTheStrokeOfItsDirectionAndATwoPixelTick) {
+    struct Case {
+        int direction;
+        std::vector<suite::Point> stroke;
+    };
+    const Case cases[] = {
+        {1, {{94, 50}, {116, 50}}},
+        {2, {{84, 50}, {106, 50}}},
+        {3, {{100, 56}, {100, 34}}},
+        {4, {{100, 66}, {100, 44}}},
+        {0, {}},
+        {7, {}},
+    };
+    for (const Case& c : cases) {
+        suite::RecordingCanvas canvas;
+        canvas.setPen({suite::RGB(255, 0, 0), 3});
+        TrattinoQuota(100, 50, c.direction, canvas);
+        const auto& ops = canvas.operations();
+        ASSERT_EQ(ops.size(), c.stroke.empty() ? 1u : 2u) << c.direction;
+        if (!c.stroke.empty()) {
+            EXPECT_EQ(ops[0].points, c.stroke) << c.direction;
+            EXPECT_EQ(ops[0].pen.width, 3) << c.direction;
+        }
+        const suite::DrawOp& tick = ops.back();
+        EXPECT_EQ(tick.points, (std::vector<suite::Point>{{96, 54}, {104, 46}})) << c.direction;
+        EXPECT_EQ(tick.pen.width, 2);
+        EXPECT_EQ(tick.pen.color, suite::RGB(255, 0, 0));
+        EXPECT_EQ(canvas.pen().width, 1);
+    }
 }
 
 }  // namespace

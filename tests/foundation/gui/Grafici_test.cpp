@@ -254,3 +254,38 @@ TEST(QtCanvas, LinesLeaveOutTheirEndPixelWhichGrafAAddsBack) {
 
 }  // namespace
 }  // namespace suite
+
+namespace suite {
+namespace {
+
+TEST(SezioneQt, HatchedSectionWithHoleOnAView) {
+    QtGraphDevices devices;
+    GrafA g;
+    GrafB b{g, devices};
+    GraphView view;
+    view.resize(300, 300);
+    devices.addSurface("PaintBox1", &view);
+    b.RegistraGrafico({100, GraphDevice::Screen, "PaintBox1", [&] { return b.FinestraMondo[1]; }, 0.8, {}, false});
+    // Square 0..100 with a hole 30..70 joined by a cut along the diagonal.
+    const std::vector<double> x{0, 0, 100, 100, 0, 0, 30, 30, 70, 70, 30};
+    const std::vector<double> y{0, 0, 0, 100, 100, 0, 30, 70, 70, 30, 30};
+    SectionPictureStyle stile;
+    stile.bordo = RGB(0, 0, 0);
+    const Colore tratteggio = RGB(128, 0, 0);
+    stile.retino1 = std::make_shared<PatternBitmap>(PatternBitmap{1, 1, {tratteggio}});
+    TracciaSezioneRetini(b, 10, 11, x, y, 100, stile, {});
+    b.ApriGrafico(0);
+    const QImage& img = view.image();
+    auto pixel = [&](double wx, double wy) {
+        const PointD p = g.MondoAPixel(wx, wy);
+        return QColor(img.pixel(static_cast<int>(p.x), static_cast<int>(p.y)));
+    };
+    EXPECT_EQ(pixel(15, 50), ColoreQt(tratteggio));  // material
+    EXPECT_EQ(pixel(50, 50), QColor(Qt::white));      // the hole
+    EXPECT_EQ(pixel(50, 15), ColoreQt(tratteggio));
+    // The cut from (0, 0) to (30, 30) is not outlined: its midpoint shows the hatch.
+    EXPECT_EQ(pixel(15.3, 15), ColoreQt(tratteggio));
+}
+
+}  // namespace
+}  // namespace suite
