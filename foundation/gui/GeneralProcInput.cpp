@@ -18,8 +18,8 @@
 namespace suite {
 namespace {
 
-std::optional<double> NumeroDigitato(const QString& testo) {
-    return ConvertiRealeSistema(NormalizzaNumero(testo.toStdString()));
+std::optional<double> NumeroDigitato(const QString& testo, Normalizzatore normalizza) {
+    return ConvertiRealeSistema(normalizza(testo.toStdString()));
 }
 
 void InputNonValido() {
@@ -42,15 +42,15 @@ QString TestoControllo(const QWidget& controllo) {
 
 }  // namespace
 
-bool ControllaEditReale(QLineEdit& edit) {
-    if (NumeroDigitato(edit.text())) return true;
+bool ControllaEditReale(QLineEdit& edit, Normalizzatore normalizza) {
+    if (NumeroDigitato(edit.text(), normalizza)) return true;
     InputNonValido();
     FuocoSu(edit);
     return false;
 }
 
-bool LeggiRealeControllo(QWidget& controllo, double& valore) {
-    if (const auto numero = NumeroDigitato(TestoControllo(controllo))) {
+bool LeggiRealeControllo(QWidget& controllo, double& valore, Normalizzatore normalizza) {
+    if (const auto numero = NumeroDigitato(TestoControllo(controllo), normalizza)) {
         valore = *numero;
         return true;
     }
@@ -59,16 +59,16 @@ bool LeggiRealeControllo(QWidget& controllo, double& valore) {
     return false;
 }
 
-bool ControllaEditNonNegativo(QLineEdit& edit) {
-    const auto numero = NumeroDigitato(edit.text());
+bool ControllaEditNonNegativo(QLineEdit& edit, Normalizzatore normalizza) {
+    const auto numero = NumeroDigitato(edit.text(), normalizza);
     if (numero && *numero >= 0) return true;
     InputNonValido();
     if (edit.isVisible()) FuocoSu(edit);
     return false;
 }
 
-bool ControllaCellaReale(StringGrid& griglia, int colonna, int riga) {
-    if (NumeroDigitato(griglia.Cell(colonna, riga))) return true;
+bool ControllaCellaReale(StringGrid& griglia, int colonna, int riga, Normalizzatore normalizza) {
+    if (NumeroDigitato(griglia.Cell(colonna, riga), normalizza)) return true;
     InputNonValido();
     griglia.SetCurrent(colonna, riga);
     griglia.setFocus(Qt::OtherFocusReason);

@@ -5,6 +5,11 @@
 // in place with the focus on it after the "invalid input" message.
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "foundation/GeneralProc.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,15 +20,21 @@ namespace suite {
 
 class StringGrid;
 
+/// How a typed text is normalised before it is read; a program whose rule
+/// differs passes its own (the suite's NormalizzaNumero otherwise).
+using Normalizzatore = std::string (*)(std::string_view);
+
 /// True when the edit box holds a real number; otherwise the message and the focus.
-bool ControllaEditReale(QLineEdit& edit);
+bool ControllaEditReale(QLineEdit& edit, Normalizzatore normalizza = NormalizzaNumero);
 /// As ControllaEditReale for any control with a text; stores the value when accepted.
-bool LeggiRealeControllo(QWidget& controllo, double& valore);
+bool LeggiRealeControllo(QWidget& controllo, double& valore,
+                         Normalizzatore normalizza = NormalizzaNumero);
 /// A real number of 0 or more; the focus moves only to a visible edit box.
-bool ControllaEditNonNegativo(QLineEdit& edit);
+bool ControllaEditNonNegativo(QLineEdit& edit, Normalizzatore normalizza = NormalizzaNumero);
 /// The cell holds a real number; otherwise the message, and the cell becomes
 /// the grid's current cell with the grid focused.
-bool ControllaCellaReale(StringGrid& griglia, int colonna, int riga);
+bool ControllaCellaReale(StringGrid& griglia, int colonna, int riga,
+                         Normalizzatore normalizza = NormalizzaNumero);
 
 /// Shows the intermediate picture for a moment, then the "on" or "off" one.
 void MostraInterruttore(bool stato, QLabel& bersaglio, const QPixmap& acceso,

@@ -124,6 +124,8 @@ TfrmTelCasa::TfrmTelCasa(QWidget* parent)
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &TfrmTelCasa::Timer1Timer);
     ClientSocket1 = new QTcpSocket(this);
+    // The socket's own buffer never holds more than a reply may be.
+    ClientSocket1->setReadBufferSize(static_cast<qint64>(DimensioneMassimaRisposta));
     connect(ClientSocket1, &QTcpSocket::connected, this, &TfrmTelCasa::ClientSocket1Write);
     connect(ClientSocket1, &QTcpSocket::readyRead, this, &TfrmTelCasa::ClientSocket1Read);
     connect(ClientSocket1, &QTcpSocket::disconnected, this, &TfrmTelCasa::ClientSocket1Disconnect);

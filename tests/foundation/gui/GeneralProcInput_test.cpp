@@ -68,6 +68,21 @@ TEST_F(ControllaEditReale_, RefusesWithTheMessageAndKeepsTheFocusOnTheText) {
     }
 }
 
+TEST_F(ControllaEditReale_, AProgramMayNormaliseTypedTextItsOwnWay) {
+    // A lone minus sign read as 0, as one program of the suite does.
+    const Normalizzatore menoZero = [](std::string_view t) {
+        return t == "-" ? std::string("0") : NormalizzaNumero(t);
+    };
+    QLineEdit edit("-");
+    test::MessaggiRegistrati registro;
+    EXPECT_FALSE(ControllaEditReale(edit));
+    EXPECT_TRUE(ControllaEditReale(edit, menoZero));
+    EXPECT_TRUE(ControllaEditNonNegativo(edit, menoZero));
+    edit.setText(" ");
+    EXPECT_TRUE(ControllaEditReale(edit, menoZero));
+    EXPECT_EQ(registro.testi.size(), 1u);
+}
+
 TEST_F(ControllaEditReale_, ReadsTheTextOfOtherControls) {
     QComboBox combo;
     combo.setEditable(true);

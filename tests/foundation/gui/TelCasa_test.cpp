@@ -108,10 +108,13 @@ TEST_F(TfrmTelCasaTest, ANewRevisionUnrollsWithItsNoticeAndTheLink) {
                        "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n"
                        "KOLV 9.4.5. r5 Corregge il calcolo\\ndelle frecce.\r\nN1 Corso\r\n");
     Chiedi(server.Porta());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form.StatoTelCasa >= 3; }, 10000));
+    EXPECT_EQ(form.Timer1->interval(), 60);
     AttendiAperto();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(form.StatoTelCasa, 4);
+    EXPECT_EQ(form.Timer1->interval(), 15);
     EXPECT_EQ(form.size(), QSize(314, 444));
     EXPECT_EQ(form.pos(), QPoint(40, 30));
     EXPECT_EQ(form.Label1->text(), "E' ora disponibile KOLV 9.4.5.");
@@ -136,6 +139,7 @@ TEST_F(TfrmTelCasaTest, ANewRevisionUnrollsWithItsNoticeAndTheLink) {
     EXPECT_TRUE(form.CheckBox1->isChecked());
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_EQ(form.StatoTelCasa, 6);
+    EXPECT_EQ(form.Timer1->interval(), 60);
     EXPECT_FALSE(form.CheckBox1->isEnabled());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.Ignorati->VersioneIgnorata, 5);
