@@ -1,0 +1,35 @@
+// Scaling of the beam program's data by the unit factors, and the units command.
+//
+// Every routine multiplies each unit-dependent value of its group by a product
+// of the entries of FattoriUnita as they stand: the caller chooses the direction
+// (current factors: base to current; their reciprocals: current to base; the
+// ratios the units dialog leaves: old to new). Counted arrays are scaled from 1
+// to their count; integers, booleans and texts are never touched.
+#pragma once
+
+#include <functional>
+
+#include "kolv/project/ProgettoKOLV.h"
+
+namespace kolv {
+
+/// Program options and catalogue: snap step, cross-hair, grid ranges and steps,
+/// material columns x F/L², strand areas x L², strand drawings x L.
+void ConvertiUnitaImpostazioni(ImpostazioniKOLV& impostazioni);
+/// The main-file half of the project. The archive section parameters are scaled
+/// only in linked mode (`modoCollegato`), where the host sends them.
+void ConvertiUnitaJWX(ProgettoKOLV& progetto, bool modoCollegato);
+/// The companion-file half of the project.
+void ConvertiUnitaKQV(ProgettoKOLV& progetto);
+/// The derived values: beam starts and lengths, cast-part starts, model extents,
+/// then the stores that other parts of the program registered.
+void ConvertiUnitaDerivati(ProgrammaKOLV& programma);
+/// The parameters of archive reference `voce` (1..34) by its shape kind.
+void ConvertiParametriSezione(ProgettoKOLV& progetto, int voce);
+
+/// The units command, after the units dialog was confirmed (FattoriUnita holds
+/// the new/old ratios): base materials, settings, companion half, derived
+/// values, main half, then `aggiornaCalcolo` recalculates in the new units.
+void CambiaUnita(ProgrammaKOLV& programma, const std::function<void()>& aggiornaCalcolo);
+
+}  // namespace kolv
