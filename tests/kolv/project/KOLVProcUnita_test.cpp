@@ -394,6 +394,74 @@ TEST_F(ConversioneUnita, DerivedStoresOfOtherPartsAreScaledThroughTheirRegistrat
     EXPECT_DOUBLE_EQ(finestra, 5);
 }
 
+TEST_F(ConversioneUnita, ChangeOfUnitsCarriesTheCalculationPointSpacing) {
+    programma->progetto.PassoPuntiCalcolo = 50;
+    Fattori(0.01, 1, 1);
+    CambiaUnita(*programma, nullptr);
+    EXPECT_DOUBLE_EQ(programma->progetto.PassoPuntiCalcolo, 0.5);
+}
+
+class Protocollo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ImpostazioniSuiteProva();
+        programma = test::ProgrammaAvviato();
+        test::UnitaCorrenti("m", "kN", "rad");
+        ConvertAtStart(*programma);
+    }
+    std::unique_ptr<ProgrammaKOLV> programma;
+};
+
+TEST_F(Protocollo, StartPutsSettingsMaterialsAndProjectInTheCurrentUnits) {
+    // N/cm² to kN/m²: x 10; cm to m: x 0.01.
+    EXPECT_DOUBLE_EQ(programma->progetto.CalcestruzzoPref.Rck, 55000);
+    EXPECT_DOUBLE_EQ(programma->impostazioni.RckClasseCls[11], 55000);
+    EXPECT_DOUBLE_EQ(programma->impostazioni.GriglieGrafici[1].XMax, 40);
+    EXPECT_DOUBLE_EQ(suite::Impostazioni().MaterialiBase[1].E, 35000000);
+    EXPECT_DOUBLE_EQ(programma->progetto.ModuloElasticoPrefJWX, 35000000);
+    // Per-beam slots beyond the beam count keep their values.
+    EXPECT_EQ(programma->progetto.BarreAppoggioPref[3].Length, 40);
+}
+
+TEST_F(Protocollo, NewProjectConvertsEachDefaultOnce) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NPref = 3;
+    p.CalcestruzzoPref.Rck = 1;
+    ResetProjectInCurrentUnits(*programma);
+    EXPECT_EQ(p.NPref, 0);
+    EXPECT_DOUBLE_EQ(p.CalcestruzzoPref.Rck, 55000);
+    EXPECT_DOUBLE_EQ(p.ModuloElasticoPrefJWX, suite::Impostazioni().MaterialiBase[1].E);
+    EXPECT_DOUBLE_EQ(p.ModuloElasticoGettoJWX, 35000000);
+    EXPECT_DOUBLE_EQ(programma->impostazioni.RckClasseCls[11], 55000);
+    EXPECT_DOUBLE_EQ(suite::Impostazioni().MaterialiBase[1].E, 35000000);
+    EXPECT_EQ(suite::Impostazioni().FattoriUnita[suite::Lunghezza], 0.01);
+}
+
+TEST_F(Protocollo, OpenConvertsBothHalvesFromBaseUnits) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NAppoggi = 1;
+    p.XAppoggio[1] = 1500;           // as read from the main file, cm
+    p.CalcestruzzoGetto.Rck = 4000;  // as read from the companion file, N/cm²
+    ConvertAfterOpen(p, false);
+    EXPECT_DOUBLE_EQ(p.XAppoggio[1], 15);
+    EXPECT_DOUBLE_EQ(p.CalcestruzzoGetto.Rck, 40000);
+}
+
+TEST_F(Protocollo, WorkInBaseUnitsIsUndoneEvenWhenItFails) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NAppoggi = 1;
+    p.XAppoggio[1] = 15;
+    double visto = 0;
+    EXPECT_THROW(InBaseUnits([&p] { ConvertiUnitaJWX(p, false); },
+                             [&] {
+                                 visto = p.XAppoggio[1];
+                                 throw std::runtime_error("disk full");
+                             }),
+                 std::runtime_error);
+    EXPECT_DOUBLE_EQ(visto, 1500);
+    EXPECT_DOUBLE_EQ(p.XAppoggio[1], 15);
+}
+
 TEST(MascheraTrefoli, CopyOfFewerLevelsKeepsTheDestinationsOtherLevels) {
     MascheraTrefoli sorgente, destinazione;
     sorgente.NLivelliMaschera = 3;
