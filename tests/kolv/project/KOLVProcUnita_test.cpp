@@ -7,6 +7,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
+#include "sections/ZurivovDatiSezione.h"
 #include "kolv_project_helpers.h"
 
 namespace kolv {
@@ -492,6 +493,35 @@ TEST(MascheraTrefoli, CopyOfFewerLevelsKeepsTheDestinationsOtherLevels) {
 
     CopiaMascheraTrefoli(destinazione, destinazione);  // the same record
     EXPECT_EQ(destinazione.XForo[2][2], 21);
+}
+
+TEST(MascheraTrefoli, SectionRecordTemplateScalesLikeTheProjectTemplate) {
+    test::ImpostazioniSuiteProva();
+    Fattori(0.01, 1, 1);
+    sections::TdatiKOLV dati;
+    MascheraTrefoli maschera;
+    for (int i = 1; i <= 10; ++i) dati.DatiMaschera[i] = maschera.DatiMaschera[i] = 100 * i;
+    dati.NLivelliMaschera = maschera.NLivelliMaschera = 2;
+    dati.NForiLivello = {0, 1, 2};
+    dati.YLivello = {0, 10, 20};
+    dati.XForo = {{0}, {0, 5}, {0, 6, 7}};
+    maschera.NForiLivello = {0, 1, 2};
+    maschera.YLivello = {0, 10, 20};
+    maschera.XForo[1][1] = 5;
+    maschera.XForo[2][1] = 6;
+    maschera.XForo[2][2] = 7;
+    ConvertiMascheraTrefoli(dati);
+    ConvertiMascheraTrefoli(maschera);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(dati.DatiMaschera[i], maschera.DatiMaschera[i]) << i;
+    EXPECT_DOUBLE_EQ(dati.DatiMaschera[1], 100 * 1e-4);  // area
+    EXPECT_EQ(dati.DatiMaschera[8], 800);                 // webs
+    EXPECT_EQ(dati.YLivello[2], maschera.YLivello[2]);
+    EXPECT_EQ(dati.XForo[2][2], maschera.XForo[2][2]);
+    EXPECT_DOUBLE_EQ(dati.XForo[2][2], 0.07);
+
+    dati.NLivelliMaschera = 9;  // a count beyond the arrays scales what exists
+    ConvertiMascheraTrefoli(dati);
+    EXPECT_DOUBLE_EQ(dati.XForo[2][2], 0.0007);
 }
 
 }  // namespace
