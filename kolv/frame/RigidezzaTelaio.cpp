@@ -332,7 +332,7 @@ void NumeraGradiLiberta(const TdatiGOLP& t, SistemaTelaio& s) {
     s.ForzeGlobaliAsta.assign(static_cast<std::size_t>(na) + 1, Vettore6{});
 }
 
-bool AssemblaRigidezza(const TdatiGOLP& t, SistemaTelaio& s) {
+bool AssemblaRigidezza(const TdatiGOLP& t, SistemaTelaio& s, double fattoreAngolo) {
     for (int m = 1; m <= t.NAste; ++m) {
         const Matrice6 r = MatriceRotazioneAsta(t, m);
         Matrice6 k;
@@ -363,7 +363,8 @@ bool AssemblaRigidezza(const TdatiGOLP& t, SistemaTelaio& s) {
     }
     for (int nodo = 1; nodo <= t.NNodi; ++nodo) {
         const auto& g = s.TabellaGradiLiberta[s.nuovo[nodo]];
-        const double molle[3] = {t.MollaXNodo[nodo], t.MollaYNodo[nodo], t.MollaRotNodo[nodo]};
+        // A moment k·θ with θ in the current angle unit is k·f per radian.
+        const double molle[3] = {t.MollaXNodo[nodo], t.MollaYNodo[nodo], t.MollaRotNodo[nodo] * fattoreAngolo};
         const int vincoli[3] = {t.VincoloXNodo[nodo], t.VincoloYNodo[nodo], t.VincoloRotNodo[nodo]};
         for (int d = 0; d < 3; ++d) {
             if (g[d] == 0) continue;

@@ -77,8 +77,10 @@ struct SistemaTelaio {
 void NumeraGradiLiberta(const TdatiGOLP& t, SistemaTelaio& s);
 
 /// Member stiffness, assembly, springs, restraints and D. False when the
-/// stiffness of a member on a foundation cannot be formed.
-bool AssemblaRigidezza(const TdatiGOLP& t, SistemaTelaio& s);
+/// stiffness of a member on a foundation cannot be formed. Rotational springs
+/// are per unit of the current angle; `fattoreAngolo` (current units per
+/// radian) turns them into the radians the matrix works in.
+bool AssemblaRigidezza(const TdatiGOLP& t, SistemaTelaio& s, double fattoreAngolo);
 
 /// The settlement of condition c acting on degree of freedom k (first in table
 /// order), 0 when none.

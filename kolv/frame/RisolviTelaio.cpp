@@ -377,7 +377,7 @@ bool RisolviTelaio(TdatiGOLP& t, ContestoTelaio& ctx) {
     BuildMemberLoadIndex(t);
     SistemaTelaio s;
     NumeraGradiLiberta(t, s);
-    if (!AssemblaRigidezza(t, s)) {
+    if (!AssemblaRigidezza(t, s, ctx.FattoriUnita[5])) {
         ctx.Segnala(TestoNumerato("0779ATTENZIONE: problemi di inversione della matrice di rigidezza"));
         return false;
     }

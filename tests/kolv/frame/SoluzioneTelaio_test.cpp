@@ -453,5 +453,25 @@ TEST(SoluzioneTelaio, HingedEndRotatesOnItsOwn) {
     EXPECT_NEAR(f.N(col, 1), -w * L / 2, 1e-9);
 }
 
+TEST(SoluzioneTelaio, RotationalSpringIsPerUnitOfTheCurrentAngle) {
+    // Cantilever on a rotational spring k (force × length per current angle
+    // unit) with a tip load P: the base turns by P·L/k in the current unit,
+    // P·L/(k·f) in radians, and the tip drops by that times L on top of
+    // P·L³/(3EJ).
+    const double L = 3, P = 7, k = 2000;
+    for (const double f : {1.0, 180 / std::numbers::pi}) {
+        Telaio t;
+        t.ctx.FattoriUnita[5] = f;
+        const int a = t.Nodo(0, 0, 1, 1), b = t.Nodo(L, 0);
+        t.t.MollaRotNodo[a] = k;
+        t.Asta(a, b, E, A, J);
+        t.Nodale(b, 1, -P);
+        ASSERT_TRUE(t.Risolvi());
+        EXPECT_NEAR(t.t.RotNodo[1][a], -P * L / k, 1e-12) << f;
+        EXPECT_NEAR(t.t.SpostYNodo[1][b], -P * L * L * L / (3 * EJ) - P * L / (k * f) * L, 1e-12) << f;
+        EXPECT_NEAR(t.M(1, 0), -P * L, 1e-10) << f;
+    }
+}
+
 }  // namespace
 }  // namespace kolv
