@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -94,6 +95,9 @@ void LeggiGruppoUnita(Lettore& l, TabellaUnita& t) {
         l.Fine();
         if (k >= MaxUnitaAlternative) continue;
         const double f = x == 0 ? -1.0 : 1.0 / x;
+        // A size so small that its reciprocal overflows is not a unit: every value
+        // converted with it would become infinite.
+        if (std::isinf(f)) throw ErroreIO(106);
         if (!(f > 0)) continue;
         nome = Rifinisci(std::move(nome));
         if (nome == t.Nomi[0] || std::find(t.Nomi.begin() + 1, t.Nomi.begin() + 1 + k, nome) !=
