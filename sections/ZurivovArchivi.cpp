@@ -106,8 +106,17 @@ void ReadSteelSection(ArchiveReader& l, SteelArchiveSection& s) {
     s.Jx = l.Real();
     s.Jy = l.Real();
     s.Jt = l.Real();
-    l.NextLine(4);
-    s.OmegaClass = l.Integer();
+    l.NextLine();
+    // Sections saved before the sheet-pile data existed go straight on with the
+    // Omega class, a whole number 1..4, where the current layout has its
+    // coupling code (0.1, 0.2 or 0.3) and two more property lines.
+    const double primo = l.Real();
+    if (primo == 1 || primo == 2 || primo == 3 || primo == 4) {
+        s.OmegaClass = static_cast<std::int32_t>(primo);
+    } else {
+        l.NextLine(3);
+        s.OmegaClass = l.Integer();
+    }
     s.PlasticCoefficient = l.Real();
     s.AeffRatio = l.Real();
     s.Torsion = l.Integer();
