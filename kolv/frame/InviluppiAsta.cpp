@@ -37,8 +37,9 @@ int NumeroCombinazioni(const TdatiGOLP& t, int k) {
     return t.NCombinazioniUtente;
 }
 
-double Coefficiente(const TdatiGOLP& t, int k, int j, int c) {
-    return t.NormativaModello != 0 ? t.CoeffCombinazioneTipo[k][j][c] : t.CoeffCombinazioneUtente[j][c];
+// The coefficients of combination j of kind k, indexed by condition.
+const std::array<double, MaxCondizioniTelaio + 1>& Coefficienti(const TdatiGOLP& t, int k, int j) {
+    return t.NormativaModello != 0 ? t.CoeffCombinazioneTipo[k][j] : t.CoeffCombinazioneUtente[j];
 }
 
 }  // namespace
@@ -46,9 +47,10 @@ double Coefficiente(const TdatiGOLP& t, int k, int j, int c) {
 void ValoreCombinazioneAsta(int q, int m, int j, int n, int k, const double* x, double* valori, const TdatiGOLP& t) {
     for (int g = 1; g <= n; ++g) valori[g] = 0;
     std::vector<double> v(static_cast<std::size_t>(n) + 1);
+    const auto& coeff = Coefficienti(t, k, j);
     for (int c = 1; c <= t.NCondizioni; ++c) {
         ValoriCondizione(q, m, c, n, x, v.data(), t);
-        const double a = Coefficiente(t, k, j, c);
+        const double a = coeff[c];
         for (int g = 1; g <= n; ++g) valori[g] += a * v[g];
     }
 }
@@ -63,25 +65,27 @@ void InviluppoAsta(int q, int m, int n, int k, const double* x, double* massimi,
     const int nj = NumeroCombinazioni(t, k), nc = t.NCondizioni;
     if (nj <= 0) return;
     // Each condition is evaluated once; a combination is then a weighted sum
-    // in condition order, as if each were evaluated on its own.
-    thread_local std::vector<double> valori, somma;
-    valori.assign(static_cast<std::size_t>(nc + 1) * (n + 1), 0.0);
-    somma.resize(static_cast<std::size_t>(n) + 1);
-    for (int c = 1; c <= nc; ++c) ValoriCondizione(q, m, c, n, x, &valori[static_cast<std::size_t>(c) * (n + 1)], t);
+    // in condition order, as if each were evaluated on its own. The values are
+    // kept per station with the conditions contiguous.
+    thread_local std::vector<double> valori, colonna;
+    valori.resize(static_cast<std::size_t>(n) * nc);
+    colonna.resize(static_cast<std::size_t>(n) + 1);
+    for (int c = 1; c <= nc; ++c) {
+        ValoriCondizione(q, m, c, n, x, colonna.data(), t);
+        for (int g = 1; g <= n; ++g) valori[static_cast<std::size_t>(g - 1) * nc + (c - 1)] = colonna[g];
+    }
     for (int j = 1; j <= nj; ++j) {
-        std::fill(somma.begin(), somma.end(), 0.0);
-        for (int c = 1; c <= nc; ++c) {
-            const double a = Coefficiente(t, k, j, c);
-            const double* v = &valori[static_cast<std::size_t>(c) * (n + 1)];
-            for (int g = 1; g <= n; ++g) somma[g] += a * v[g];
-        }
+        const double* a = Coefficienti(t, k, j).data() + 1;
         for (int g = 1; g <= n; ++g) {
-            if (somma[g] > massimi[g]) {
-                massimi[g] = somma[g];
+            const double* v = &valori[static_cast<std::size_t>(g - 1) * nc];
+            double somma = 0;
+            for (int c = 0; c < nc; ++c) somma += a[c] * v[c];
+            if (somma > massimi[g]) {
+                massimi[g] = somma;
                 combMassimi[g] = j;
             }
-            if (somma[g] < minimi[g]) {
-                minimi[g] = somma[g];
+            if (somma < minimi[g]) {
+                minimi[g] = somma;
                 combMinimi[g] = j;
             }
         }
