@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kolv {
 namespace {
@@ -451,6 +454,72 @@ TEST(SoluzioneTelaio, HingedEndRotatesOnItsOwn) {
     EXPECT_NEAR(f.M(col, 0), 0, 1e-9);
     EXPECT_NEAR(f.M(col, 3), 0, 1e-9);
     EXPECT_NEAR(f.N(col, 1), -w * L / 2, 1e-9);
+}
+
+TEST(SoluzioneTelaio, MemberLoadsWithClampedAndReleasedEndsMatchTheSplitMember) {
+    // An inclined member clamped at i, with its j end clamped or free and its
+    // ends rigid or hinged, under a trapezoidal partial load with a transverse
+    // and an axial part, a concentrated load and a couple; against the member
+    // split at every load point, the loads carried as whole-piece linear loads
+    // and nodal loads. Statically indeterminate cases exercise every term of
+    // the fixed-end reactions.
+    struct Caso {
+        int vincoloJ, cerniere;
+    };
+    const double Es = 2.1e5, As = 30, Js = 800;
+    const double L = 10, a0 = 2, b0 = 7, xp = 4, xc = 8.5, c = 0.6, s = 0.8;
+    const double qs = -3, qe = -1, ps = 2.5, pe = -1.5, P = 4, F = -6, Cc = 9;
+    const std::vector<double> tagli = {0, 1, a0, 3, xp, 5.5, b0, xc, 9.2, L};
+    auto tratto = [&](double x, double u, double v) { return u + (v - u) * (x - a0) / (b0 - a0); };
+    for (const Caso caso : {Caso{1, 0}, Caso{0, 0}, Caso{1, 1}, Caso{1, 2}, Caso{1, 3}}) {
+        const int vj = caso.vincoloJ;
+        Telaio intera;
+        const int n1 = intera.Nodo(0, 0, 1, 1, 1), n2 = intera.Nodo(L * c, L * s, vj, vj, vj);
+        const int m = intera.Asta(n1, n2, Es, As, Js, caso.cerniere);
+        intera.Parziale(m, a0, b0, qs, qe);
+        intera.Parziale(m, a0, b0, ps, pe, 0);  // local X: axial load -p
+        intera.Concentrato(m, xp, P, F);
+        intera.Coppia(m, xc, Cc);
+        ASSERT_TRUE(intera.Risolvi());
+
+        Telaio pezzi;
+        std::vector<int> nodi;
+        for (std::size_t k = 0; k < tagli.size(); ++k) {
+            const double x = tagli[k] * c, y = tagli[k] * s;
+            nodi.push_back(k == 0 ? pezzi.Nodo(x, y, 1, 1, 1)
+                                  : k + 1 == tagli.size() ? pezzi.Nodo(x, y, vj, vj, vj) : pezzi.Nodo(x, y));
+        }
+        for (std::size_t k = 0; k + 1 < tagli.size(); ++k) {
+            int cerniere = 0;
+            if (k == 0 && (caso.cerniere == 1 || caso.cerniere == 3)) cerniere |= 1;
+            if (k + 2 == tagli.size() && (caso.cerniere == 2 || caso.cerniere == 3)) cerniere |= 2;
+            const int asta = pezzi.Asta(nodi[k], nodi[k + 1], Es, As, Js, cerniere);
+            const double xa = tagli[k], xb = tagli[k + 1];
+            if (xa >= a0 && xb <= b0)
+                pezzi.Distribuito(asta, tratto(xa, qs, qe), tratto(xb, qs, qe), 0, 1, -tratto(xa, ps, pe),
+                                  -tratto(xb, ps, pe));
+        }
+        pezzi.Nodale(nodi[4], 0, P * c - F * s);
+        pezzi.Nodale(nodi[4], 1, P * s + F * c);
+        pezzi.Nodale(nodi[7], 2, Cc);
+        ASSERT_TRUE(pezzi.Risolvi());
+
+        const std::string nome = "j " + std::to_string(vj) + ", hinges " + std::to_string(caso.cerniere);
+        for (const auto& [n, np] : {std::pair{n1, nodi.front()}, std::pair{n2, nodi.back()}}) {
+            EXPECT_NEAR(intera.t.ReazXNodo[1][n], pezzi.t.ReazXNodo[1][np], 1e-9) << nome;
+            EXPECT_NEAR(intera.t.ReazYNodo[1][n], pezzi.t.ReazYNodo[1][np], 1e-9) << nome;
+            EXPECT_NEAR(intera.t.ReazRotNodo[1][n], pezzi.t.ReazRotNodo[1][np], 1e-9) << nome;
+        }
+        auto trasversale = [&](std::pair<double, double> d) { return d.second * c - d.first * s; };
+        for (std::size_t k = 0; k + 1 < tagli.size(); ++k) {
+            const int asta = static_cast<int>(k) + 1;
+            const double mezzo = (tagli[k + 1] - tagli[k]) / 2, x = tagli[k] + mezzo;
+            EXPECT_NEAR(intera.M(m, x), pezzi.M(asta, mezzo), 1e-9) << nome << " " << x;
+            EXPECT_NEAR(intera.V(m, x), pezzi.V(asta, mezzo), 1e-9) << nome << " " << x;
+            EXPECT_NEAR(intera.N(m, x), pezzi.N(asta, mezzo), 1e-9) << nome << " " << x;
+            EXPECT_NEAR(trasversale(intera.D(m, x)), trasversale(pezzi.D(asta, mezzo)), 1e-11) << nome << " " << x;
+        }
+    }
 }
 
 TEST(SoluzioneTelaio, RotationalSpringIsPerUnitOfTheCurrentAngle) {
