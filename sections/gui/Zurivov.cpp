@@ -1178,7 +1178,13 @@ void TfrmZurivov::done(int r) {
 
 bool TfrmZurivov::ModuloTerminato() const {
     if (pidModulo_ <= 0) return true;
-    return ::kill(static_cast<pid_t>(pidModulo_), 0) != 0 && errno == ESRCH;
+    if (::kill(static_cast<pid_t>(pidModulo_), 0) != 0) return errno == ESRCH;
+    // An ended checker that nobody has reaped yet still answers kill().
+    QFile stat(QString("/proc/%1/stat").arg(pidModulo_));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray riga = stat.readAll();
+    const auto chiusa = riga.lastIndexOf(')');
+    return chiusa >= 0 && riga.size() > chiusa + 2 && riga[chiusa + 2] == 'Z';
 }
 
 void TfrmZurivov::Button3Click() {

@@ -47,7 +47,7 @@ protected:
         // Let a checker still waiting for its signal end before the folder goes.
         if (form && !form->ModuloTerminato()) {
             std::ofstream("GO").put('\n');
-            QTRY_VERIFY_WITH_TIMEOUT(form->ModuloTerminato(), 20000);
+            QTest::qWaitFor([this] { return form->ModuloTerminato(); }, 20000);
         }
         form.reset();
     }
@@ -197,14 +197,15 @@ TEST_F(Editor, HandOffOfARectangleAndItsAnswer) {
     EXPECT_EQ(Riga2(LeggiFile("DORVAN.GU_")), "4  5");
 
     // A second request while the checker is open is refused and writes nothing.
-    std::filesystem::remove("DORVAN.GU_");
+    const std::string richiesta = LeggiFile("DORVAN.GU_");
+    form->EditParametri[0]->setText("60");
     form->Button3->click();
     ASSERT_EQ(messaggi.testi.size(), 1u);
     EXPECT_EQ(messaggi.testi[0], "Modulo DORVAN in esecuzione");
-    EXPECT_FALSE(std::filesystem::exists("DORVAN.GU_"));
+    EXPECT_EQ(LeggiFile("DORVAN.GU_"), richiesta);
 
     std::ofstream("GO").put('\n');
-    QTRY_VERIFY_WITH_TIMEOUT(!stato.ModuloInEsecuzione, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stato.ModuloInEsecuzione; }, 20000));
     EXPECT_FALSE(std::filesystem::exists("DORVAN.SU_"));
     EXPECT_TRUE(form->SpeedButton[8]->isChecked());
     const ActiveSection& s = stato.SezioneAttiva;
@@ -224,7 +225,7 @@ TEST_F(Editor, BadAnswerLeavesTheSectionAndClearsTheHandOff) {
     qputenv("FAKE_CHECKER_MODE", "bad");
     form->Button3->click();
     ASSERT_TRUE(stato.ModuloInEsecuzione);
-    QTRY_VERIFY_WITH_TIMEOUT(!stato.ModuloInEsecuzione, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stato.ModuloInEsecuzione; }, 20000));
     EXPECT_EQ(stato.SezioneAcciaio.X, prima.X);
     EXPECT_EQ(stato.SezioneAcciaio.Name, prima.Name);
     ASSERT_EQ(messaggi.testi.size(), 1u);
@@ -241,7 +242,7 @@ TEST_F(Editor, SteelAnswerMarksTheNameOnce) {
     for (int volta = 1; volta <= 2; ++volta) {
         form->Button3->click();
         ASSERT_TRUE(stato.ModuloInEsecuzione);
-        QTRY_VERIFY_WITH_TIMEOUT(!stato.ModuloInEsecuzione, 20000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !stato.ModuloInEsecuzione; }, 20000));
     }
     EXPECT_EQ(stato.SezioneAcciaio.Name, nome + "-*modif.*");
     EXPECT_NEAR(stato.SezioneAcciaio.A, 4 * area, 1e-9 * area);  // x doubled twice
@@ -262,7 +263,7 @@ TEST_F(Editor, AnswerArrivingWhileHiddenIsTakenWhenShownAgain) {
     ASSERT_TRUE(stato.ModuloInEsecuzione);
     form->hide();
     std::ofstream("GO").put('\n');
-    QTRY_VERIFY_WITH_TIMEOUT(form->ModuloTerminato(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ModuloTerminato(); }, 20000));
     QTest::qWait(100);
     EXPECT_TRUE(stato.ModuloInEsecuzione);
     EXPECT_TRUE(std::filesystem::exists("DORVAN.SU_"));
@@ -270,7 +271,7 @@ TEST_F(Editor, AnswerArrivingWhileHiddenIsTakenWhenShownAgain) {
     stato.SezioneAttiva.ParametriSezione[1] = 10;
     stato.SezioneAttiva.ParametriSezione[2] = 10;
     Mostra();
-    QTRY_VERIFY_WITH_TIMEOUT(!stato.ModuloInEsecuzione, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stato.ModuloInEsecuzione; }, 20000));
     EXPECT_DOUBLE_EQ(stato.SezioneAttiva.XSezione[2], 20);
 }
 
@@ -282,7 +283,7 @@ TEST_F(Editor, CheckerThatNeverSignalsDoesNotBlockLaterHandOffs) {
     qputenv("FAKE_CHECKER_MODE", "nopaint");
     form->Button3->click();
     ASSERT_TRUE(stato.ModuloInEsecuzione);
-    QTRY_VERIFY_WITH_TIMEOUT(form->ModuloTerminato(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ModuloTerminato(); }, 20000));
     EXPECT_TRUE(stato.ModuloInEsecuzione);
 
     // The next hand-off takes the answer left behind (the polygon, x doubled)
@@ -352,11 +353,13 @@ TEST_F(Editor, CopyPutsThePictureOnTheClipboard) {
     form->PageControl1->setCurrentIndex(TfrmZurivov::PageSteel);
     QApplication::clipboard()->clear();
     form->Copiagrafico1Click();  // nothing selected: nothing copied
-    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasImage());
+    const QMimeData* dati = QApplication::clipboard()->mimeData();
+    EXPECT_TRUE(!dati || dati->formats().isEmpty());
     form->TreeView1->setCurrentItem(PrimaSezione(form->TreeView1));
     form->Copiagrafico1Click();
-    EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasImage() ||
-                !QApplication::clipboard()->mimeData()->formats().isEmpty());
+    dati = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(dati);
+    EXPECT_FALSE(dati->formats().isEmpty());
 }
 
 }  // namespace
