@@ -72,8 +72,8 @@ void CopyFromSteelArchive(SteelPreview& p, const SteelArchiveSection& a, double 
     p.Xc = a.Xg * L;
     p.Yc = a.Yg * L;
 
-    DatiAcciaioSezione& d = p.DatiAcciaio;
-    d = DatiAcciaioSezione{};
+    SteelData& d = p.DatiAcciaio;
+    d = SteelData{};
     d.K = a.OmegaClass;
     d.R2 = a.PlasticCoefficient;
     d.R3 = a.AeffRatio;
@@ -467,7 +467,7 @@ void CopyOutline(ActiveSection& s, const Preview& p) {
 void ApplySteelPreview(SectionEditorState& stato, const SteelOptions& opzioni, const suite::Materiale& acciaio) {
     ActiveSection& s = stato.SezioneAttiva;
     const SteelPreview& p = stato.SezioneAcciaio;
-    s.TipoSezione = SezioneAcciaioArchivio;
+    s.TipoSezione = KindSteelArchive;
     CopyOutline(s, p);
     s.InerziaX = p.Ix;
     s.InerziaY = p.Iy;
@@ -487,7 +487,7 @@ void ApplySteelPreview(SectionEditorState& stato, const SteelOptions& opzioni, c
 void ApplyPrecastPreview(SectionEditorState& stato, double larghezzaTaglio, const suite::Materiale& calcestruzzo) {
     ActiveSection& s = stato.SezioneAttiva;
     const PrecastPreview& p = stato.SezioneCAP;
-    s.TipoSezione = SezioneCAPArchivio;
+    s.TipoSezione = KindPrecastArchive;
     CopyOutline(s, p);
     s.InerziaX = p.Jx;
     s.InerziaTorsionale = 2 * p.Ct;

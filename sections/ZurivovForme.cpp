@@ -73,7 +73,7 @@ void Rectangle(ActiveSection& s, double b, double h, bool azzeraNome) {
 
 }  // namespace
 
-void AzzeraDatiAcciaio(DatiAcciaioSezione& dati) { dati = DatiAcciaioSezione{}; }
+void AzzeraDatiAcciaio(SteelData& dati) { dati = SteelData{}; }
 
 void ActiveSection::ResizeVertices(std::int32_t n) {
     NVerticiSezione = std::max(n, 0);
