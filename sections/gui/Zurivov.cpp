@@ -610,8 +610,8 @@ void TfrmZurivov::FormShow() {
     for (QTreeWidgetItemIterator it(TreeView2); *it; ++it) ++conteggio2;
 
     switch (s.TipoSezione) {
-        case SezioneRettangolo: case SezioneT: case SezioneTRovescia: case SezioneDoppioT:
-        case SezioneScatolare: case SezioneCircolare: case SezioneAnulare: {
+        case KindRectangle: case KindT: case KindInvertedT: case KindDoubleT:
+        case KindBox: case KindCircle: case KindRing: {
             PageControl1->setCurrentIndex(PageConcrete);
             const int forma = s.TipoSezione + 1;
             const auto& edit = EditForma[U(forma)];
@@ -620,12 +620,12 @@ void TfrmZurivov::FormShow() {
             SpeedButtonClick(forma);
             break;
         }
-        case SezionePoligono:
+        case KindPolygon:
             PageControl1->setCurrentIndex(PageConcrete);
             SpeedButton[8]->setChecked(true);
             SpeedButtonClick(8);
             break;
-        case SezioneAcciaioArchivio: {
+        case KindSteelArchive: {
             PageControl1->setCurrentIndex(PageSteel);
             if (par[2] > 0) s.NomeSezione = s.NomeSezione.size() > 4 ? s.NomeSezione.substr(4) : std::string();
             cerca(TreeView1, conteggio1, true);
@@ -643,12 +643,12 @@ void TfrmZurivov::FormShow() {
             AbilitaComposizione(par[12] == 0);
             break;
         }
-        case SezioneLegno:
+        case KindWood:
             PageControl1->setCurrentIndex(PageWood);
             Edit3->setText(Numero(par[1]));
             Edit4->setText(Numero(par[2]));
             break;
-        case SezioneCAPArchivio:
+        case KindPrecastArchive:
             PageControl1->setCurrentIndex(PagePrecast);
             Testo(Edit5, Numero(par[2]));
             if (c != 1 && c != 3) {
@@ -744,7 +744,7 @@ void TfrmZurivov::Button1Click() {
         case PageConcrete: {
             if (!RicostruisciCalcestruzzo(s, true)) return;
             if (FormaCorrente() == 8) {
-                s.TipoSezione = SezionePoligono;
+                s.TipoSezione = KindPolygon;
                 s.ParametriSezione.fill(0);
                 const SectionProperties p = CaratteristicheSezione(s.NVerticiSezione, s.XSezione, s.YSezione);
                 s.AreaSezione = p.A;
@@ -777,7 +777,7 @@ void TfrmZurivov::Button1Click() {
             double b = 0, h = 0;
             if (!suite::LeggiRealeControllo(*Edit3, b) || !suite::LeggiRealeControllo(*Edit4, h)) return;
             GeneraRettangoloLegno(s, b, h, materiali[3]);
-            s.TipoSezione = SezioneLegno;
+            s.TipoSezione = KindWood;
             AzzeraDatiAcciaio(s.DatiAcciaio);
             InizializzaDatiSezione(s.DatiSezione);
             copiaInTestata();

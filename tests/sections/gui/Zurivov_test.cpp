@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(Editor, ScreenshotOfEveryPage) {
-    stato.SezioneAttiva.TipoSezione = SezioneDoppioT;
+    stato.SezioneAttiva.TipoSezione = KindDoubleT;
     for (int k = 1; k <= 8; ++k) stato.SezioneAttiva.ParametriSezione[static_cast<std::size_t>(k)] = 10 * k;
     Mostra();
     form->TreeView1->setCurrentItem(PrimaSezione(form->TreeView1));
@@ -126,7 +126,7 @@ TEST_F(Editor, SteelLookupStripsTheHandOffSuffix) {
     };
     for (const Caso& c : casi) {
         form->TreeView1->setCurrentItem(nullptr);
-        stato.SezioneAttiva.TipoSezione = SezioneAcciaioArchivio;
+        stato.SezioneAttiva.TipoSezione = KindSteelArchive;
         stato.SezioneAttiva.NomeSezione = c.nome;
         stato.SezioneAttiva.ParametriSezione = {};
         stato.SezioneAttiva.ParametriSezione[1] = c.indice;
@@ -149,7 +149,7 @@ TEST_F(Editor, OkOnEachPageHandsTheSectionBack) {
     form->EditParametri[1]->setText("50");
     form->Button1->click();
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    EXPECT_EQ(stato.SezioneAttiva.TipoSezione, SezioneRettangolo);
+    EXPECT_EQ(stato.SezioneAttiva.TipoSezione, KindRectangle);
     EXPECT_DOUBLE_EQ(stato.SezioneAttiva.AreaSezione, 1500);
     EXPECT_DOUBLE_EQ(stato.SezioneAttiva.InerziaX, 30.0 * 50 * 50 * 50 / 12);
 
@@ -165,14 +165,14 @@ TEST_F(Editor, OkOnEachPageHandsTheSectionBack) {
     form->Edit4->setText("20");
     form->Button1->click();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(stato.SezioneAttiva.TipoSezione, SezioneLegno);
+    EXPECT_EQ(stato.SezioneAttiva.TipoSezione, KindWood);
     EXPECT_DOUBLE_EQ(stato.SezioneAttiva.AreaSezione, 240);
 
     Mostra();
     form->PageControl1->setCurrentIndex(TfrmZurivov::PageSteel);
     form->TreeView1->setCurrentItem(PrimaSezione(form->TreeView1));
     form->Button1->click();
-    EXPECT_EQ(stato.SezioneAttiva.TipoSezione, SezioneAcciaioArchivio);
+    EXPECT_EQ(stato.SezioneAttiva.TipoSezione, KindSteelArchive);
     EXPECT_EQ(stato.SezioneAttiva.NVerticiSezione, stato.SezioneAcciaio.VertexCount);
 
     Mostra();
@@ -180,7 +180,7 @@ TEST_F(Editor, OkOnEachPageHandsTheSectionBack) {
     form->TreeView2->setCurrentItem(PrimaSezione(form->TreeView2));
     form->Edit5->setText("0");
     form->Button1->click();
-    EXPECT_EQ(stato.SezioneAttiva.TipoSezione, SezioneCAPArchivio);
+    EXPECT_EQ(stato.SezioneAttiva.TipoSezione, KindPrecastArchive);
     EXPECT_EQ(stato.SezioneAttiva.NomeSezione, stato.SezioneCAP.Name);
 }
 
@@ -267,7 +267,7 @@ TEST_F(Editor, AnswerArrivingWhileHiddenIsTakenWhenShownAgain) {
     QTest::qWait(100);
     EXPECT_TRUE(stato.ModuloInEsecuzione);
     EXPECT_TRUE(std::filesystem::exists("DORVAN.SU_"));
-    stato.SezioneAttiva.TipoSezione = SezioneLegno;
+    stato.SezioneAttiva.TipoSezione = KindWood;
     stato.SezioneAttiva.ParametriSezione[1] = 10;
     stato.SezioneAttiva.ParametriSezione[2] = 10;
     Mostra();
