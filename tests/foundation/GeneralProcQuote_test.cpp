@@ -291,8 +291,11 @@ TEST_F(Sezione, PatternsReplaceTheColoursWhenAsked) {
 
     devices.surface("PaintBox1").clear();
     TracciaSezione(b, 9, 5, x, y, 100, stile, {});
-    for (const DrawOp& op : Ops())
-        if (op.kind == DrawOp::Polygon) EXPECT_FALSE(op.brush.pattern);
+    for (const DrawOp& op : Ops()) {
+        if (op.kind == DrawOp::Polygon) {
+            EXPECT_FALSE(op.brush.pattern);
+        }
+    }
 }
 
 TEST_F(Sezione, DimensionBeyondTheOutlineIsLeftOut) {
