@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -21,10 +22,11 @@ constexpr const char* IntestazioneConfigurazione = "vuxcfg0100";
 constexpr const char* NomeConfigurazione = "vux.ini";
 constexpr const char* CartellaTraduzioni = "VUXLAN/";
 constexpr int MaxNomeUnita = 6;
-// Ids are four characters, so no literal can reach an entry above 9999; a larger
-// count in a translation file is not a table but a damaged file, and believing it
-// would only allocate memory the lookup can never use.
-constexpr std::int64_t MaxVociTraduzione = 99999;
+// Ids are four characters, so no literal can reach an entry above 9999: a table
+// keeps at most 10000 entries whatever count its file gives (a damaged count of
+// two billion must not allocate gigabytes), which the lookup cannot tell apart
+// from the full length. Lines for higher ids are still read and checked.
+constexpr std::int64_t MaxIdTesto = 9999;
 
 // Blanks and control characters off both ends.
 std::string Rifinisci(std::string s) {
@@ -93,6 +95,9 @@ void LeggiGruppoUnita(Lettore& l, TabellaUnita& t) {
         l.Fine();
         if (k >= MaxUnitaAlternative) continue;
         const double f = x == 0 ? -1.0 : 1.0 / x;
+        // A size so small that its reciprocal overflows is not a unit: every value
+        // converted with it would become infinite.
+        if (std::isinf(f)) throw ErroreIO(106);
         if (!(f > 0)) continue;
         nome = Rifinisci(std::move(nome));
         if (nome == t.Nomi[0] || std::find(t.Nomi.begin() + 1, t.Nomi.begin() + 1 + k, nome) !=
@@ -378,8 +383,8 @@ void CaricaTraduzione(const std::string& codiceLingua) {
             std::string conteggio = prima.substr(attesa.size());
             conteggio.erase(0, conteggio.find_first_not_of(' '));
             const auto n = ConvertiIntero(conteggio);
-            if (!n || *n < 0 || *n > MaxVociTraduzione) throw ErroreIO(106);
-            tabella.assign(static_cast<std::size_t>(*n) + 1, std::string());
+            if (!n || *n < 0 || *n > std::numeric_limits<std::int32_t>::max()) throw ErroreIO(106);
+            tabella.assign(static_cast<std::size_t>(std::min(*n, MaxIdTesto)) + 1, std::string());
             while (!file.FineFile()) {
                 const std::string riga = file.LeggiRiga();
                 const std::size_t tab = riga.find('\t');
@@ -387,7 +392,7 @@ void CaricaTraduzione(const std::string& codiceLingua) {
                 id.erase(0, id.find_first_not_of(' '));
                 const auto i = ConvertiIntero(id);
                 if (tab == std::string::npos || !i || *i < 0 || *i > *n) throw ErroreIO(106);
-                tabella[static_cast<std::size_t>(*i)] = riga.substr(tab + 1);
+                if (*i <= MaxIdTesto) tabella[static_cast<std::size_t>(*i)] = riga.substr(tab + 1);
             }
         }
     } catch (...) {

@@ -12,7 +12,7 @@ namespace {
 std::size_t U(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 // Appends a copy of vertex 1 when the outline does not already end on it.
-void ChiudiContorno(std::int32_t& n, std::vector<double>& X, std::vector<double>& Y) {
+void CloseOutline(std::int32_t& n, std::vector<double>& X, std::vector<double>& Y) {
     if (n < 1 || (X[1] == X[U(n)] && Y[1] == Y[U(n)])) return;
     ++n;
     X.resize(U(n) + 1);
@@ -25,7 +25,7 @@ void ChiudiContorno(std::int32_t& n, std::vector<double>& X, std::vector<double>
 
 // Area, second moment, extents and centroid of a preview from its outline.
 template <class Preview>
-void RicalcolaProprieta(Preview& p, double Preview::*inerzia) {
+void RecomputeProperties(Preview& p, double Preview::*inerzia) {
     const SectionProperties c = CaratteristicheSezione(p.VertexCount, p.X, p.Y);
     p.A = c.A;
     p.*inerzia = c.Ix;
@@ -35,14 +35,14 @@ void RicalcolaProprieta(Preview& p, double Preview::*inerzia) {
     p.Yc = c.yG;
 }
 
-struct Estremi {
+struct Extremes {
     double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
     std::int32_t iMinX = 0, iMaxX = 0, iMinY = 0, iMaxY = 0;
 };
 
 // The extremes, each at the first vertex that reaches it.
-Estremi CercaEstremi(std::int32_t n, const std::vector<double>& X, const std::vector<double>& Y) {
-    Estremi e;
+Extremes FindExtremes(std::int32_t n, const std::vector<double>& X, const std::vector<double>& Y) {
+    Extremes e;
     for (std::int32_t i = 1; i <= n; ++i) {
         const double x = X[U(i)], y = Y[U(i)];
         if (x > e.maxX) e.maxX = x, e.iMaxX = i;
@@ -53,7 +53,7 @@ Estremi CercaEstremi(std::int32_t n, const std::vector<double>& X, const std::ve
     return e;
 }
 
-void CopiaDaArchivioAcciaio(SteelPreview& p, const SteelArchiveSection& a, double L) {
+void CopyFromSteelArchive(SteelPreview& p, const SteelArchiveSection& a, double L) {
     p.Name = a.Name;
     p.VertexCount = std::max(a.VertexCount(), 0);
     p.X.assign(U(p.VertexCount) + 1, 0.0);
@@ -72,8 +72,8 @@ void CopiaDaArchivioAcciaio(SteelPreview& p, const SteelArchiveSection& a, doubl
     p.Xc = a.Xg * L;
     p.Yc = a.Yg * L;
 
-    DatiAcciaioSezione& d = p.DatiAcciaio;
-    d = DatiAcciaioSezione{};
+    SteelData& d = p.DatiAcciaio;
+    d = SteelData{};
     d.K = a.OmegaClass;
     d.R2 = a.PlasticCoefficient;
     d.R3 = a.AeffRatio;
@@ -87,7 +87,7 @@ void CopiaDaArchivioAcciaio(SteelPreview& p, const SteelArchiveSection& a, doubl
     }
 }
 
-void Ruota(SteelPreview& p, double r) {
+void Rotate(SteelPreview& p, double r) {
     const double c = std::cos(r), s = std::sin(r);
     for (std::size_t i = 1; i <= U(p.VertexCount); ++i) {
         const double dx = p.X[i] - p.Xc, dy = p.Y[i] - p.Yc;
@@ -100,9 +100,9 @@ void Ruota(SteelPreview& p, double r) {
     }
 }
 
-void Specchia(SteelPreview& p) {
+void Mirror(SteelPreview& p) {
     std::int32_t& n = p.VertexCount;
-    ChiudiContorno(n, p.X, p.Y);
+    CloseOutline(n, p.X, p.Y);
     for (std::size_t i = 1; i <= U(n); ++i) p.X[i] = 2 * p.Xc - p.X[i];
     for (std::int32_t k = 2; k <= n / 2; ++k) {
         std::swap(p.X[U(k)], p.X[U(n + 1 - k)]);
@@ -116,7 +116,7 @@ void Specchia(SteelPreview& p) {
     }
 }
 
-void CopiaDaSezioneAttiva(SteelPreview& p, const ActiveSection& s) {
+void CopyFromActiveSection(SteelPreview& p, const ActiveSection& s) {
     p.Name = s.NomeSezione;
     p.VertexCount = std::min({s.NVerticiSezione, static_cast<std::int32_t>(s.XSezione.size()) - 1,
                               static_cast<std::int32_t>(s.YSezione.size()) - 1});
@@ -124,7 +124,7 @@ void CopiaDaSezioneAttiva(SteelPreview& p, const ActiveSection& s) {
     p.Y.assign(s.YSezione.begin(), s.YSezione.begin() + p.VertexCount + 1);
     p.Dimensions = s.Dimensions();
     p.DatiAcciaio = s.DatiAcciaio;
-    RicalcolaProprieta(p, &SteelPreview::Ix);
+    RecomputeProperties(p, &SteelPreview::Ix);
 }
 
 // ----------------------------------------------------------------- precast
@@ -139,7 +139,7 @@ void IntersezioneTaglio(double x0, double y0, double x1, double y1, double o, st
     sorgente.push_back(0);
 }
 
-void CopiaDaArchivioCAP(PrecastPreview& p, const PrecastOutline& o, std::int32_t n, double L) {
+void CopyFromPrecastArchive(PrecastPreview& p, const PrecastOutline& o, std::int32_t n, double L) {
     p.VertexCount = n;
     p.X.assign(U(n) + 1, 0.0);
     p.Y.assign(U(n) + 1, 0.0);
@@ -160,7 +160,7 @@ void CopiaDaArchivioCAP(PrecastPreview& p, const PrecastOutline& o, std::int32_t
 }
 
 // Cut to the width, renumber the dimension lines and add the slab.
-void TagliaEAggiungiSoletta(PrecastPreview& p, double& w, double t, double ws, const PrecastOptions& opzioni) {
+void CutAndAddSlab(PrecastPreview& p, double& w, double t, double ws, const PrecastOptions& opzioni) {
     const std::int32_t vecchi = p.VertexCount;
     std::vector<std::int32_t> mappa;
     TagliaSezione(p.VertexCount, p.X, w, mappa, p.Y);
@@ -172,7 +172,7 @@ void TagliaEAggiungiSoletta(PrecastPreview& p, double& w, double t, double ws, c
     }
     if (t > 0 && ws > 0) {
         std::int32_t& n = p.VertexCount;
-        ChiudiContorno(n, p.X, p.Y);
+        CloseOutline(n, p.X, p.Y);
         double ymax = -1e30;
         for (std::size_t i = 1; i <= U(n); ++i) ymax = std::max(ymax, p.Y[i]);
         const double sx[5] = {-ws / 2, -ws / 2, ws / 2, ws / 2, -ws / 2};
@@ -185,7 +185,7 @@ void TagliaEAggiungiSoletta(PrecastPreview& p, double& w, double t, double ws, c
     }
 }
 
-std::int32_t Intero(double x) { return static_cast<std::int32_t>(suite::Arrotonda(x)); }
+std::int32_t RoundToInt(double x) { return static_cast<std::int32_t>(suite::Arrotonda(x)); }
 
 }  // namespace
 
@@ -210,7 +210,7 @@ bool CostruisciSezioneAcciaio(SectionEditorState& stato, const SteelOptions& opz
     SteelPreview& p = stato.SezioneAcciaio;
     const ActiveSection& attiva = stato.SezioneAttiva;
     if (attiva.ParametriSezione[12] > 0) {
-        CopiaDaSezioneAttiva(p, attiva);
+        CopyFromActiveSection(p, attiva);
         p.SplitIndex = p.VertexCount + 1;
         return true;
     }
@@ -222,17 +222,17 @@ bool CostruisciSezioneAcciaio(SectionEditorState& stato, const SteelOptions& opz
     const bool usaB = comp == SteelComposition::Stacked || comp == SteelComposition::Four;
     if ((usaA && !opzioni.GapA) || (usaB && !opzioni.GapB)) return false;
 
-    CopiaDaArchivioAcciaio(p, *a, L);
-    Ruota(p, stato.RotazioneAcciaio);
-    if (stato.SpecchioAcciaio) Specchia(p);
+    CopyFromSteelArchive(p, *a, L);
+    Rotate(p, stato.RotazioneAcciaio);
+    if (stato.SpecchioAcciaio) Mirror(p);
 
     std::int32_t& n = p.VertexCount;
-    const Estremi e = CercaEstremi(n, p.X, p.Y);
+    const Extremes e = FindExtremes(n, p.X, p.Y);
     p.H = e.maxY - e.minY;
     p.B = e.maxX - e.minX;
     const double D = std::hypot(p.H, p.B);
     const double ga = opzioni.GapA.value_or(0), gb = opzioni.GapB.value_or(0);
-    if (comp != SteelComposition::Single) ChiudiContorno(n, p.X, p.Y);
+    if (comp != SteelComposition::Single) CloseOutline(n, p.X, p.Y);
     std::vector<double>& x = p.X;
     std::vector<double>& y = p.Y;
     // Coordinates for the dimension offsets; an archive outline without
@@ -360,10 +360,10 @@ bool CostruisciSezioneCAP(SectionEditorState& stato, const PrecastOptions& opzio
     const PrecastSelection& sel = stato.SelezioneCAP;
     const PrecastArchiveSection* a = stato.ArchivioCAP.Find(sel.Gruppo, sel.Tipo, sel.Sezione);
     const bool selezionata = sel.Selected() && a != nullptr;
-    const bool modificata = Intero(par[12]) == 1;
+    const bool modificata = RoundToInt(par[12]) == 1;
 
     double w = 0, t = 0, ws = 0;
-    if (Intero(par[12]) == 0 && selezionata) {
+    if (RoundToInt(par[12]) == 0 && selezionata) {
         if (!opzioni.CutWidth || !opzioni.SlabThickness || !opzioni.SlabWidth) return false;
         w = *opzioni.CutWidth;
         t = *opzioni.SlabThickness;
@@ -372,11 +372,11 @@ bool CostruisciSezioneCAP(SectionEditorState& stato, const PrecastOptions& opzio
 
     PrecastPreview& campata = stato.SezioneCAP;
     if (modificata && par[6] == 1) {
-        campata.Variants = Intero(par[3]);
+        campata.Variants = RoundToInt(par[3]);
         campata.Name = attiva.NomeSezione;
         campata.VertexCount = std::min({attiva.NVerticiSezione, static_cast<std::int32_t>(attiva.XSezione.size()) - 1,
                                         static_cast<std::int32_t>(attiva.YSezione.size()) - 1});
-        campata.SplitIndex = Intero(par[9]);
+        campata.SplitIndex = RoundToInt(par[9]);
         CopiaDatiSezione(stato.DatiSezioneCAP, attiva.DatiSezione);
         campata.Notes.assign(1, SectionNote{});
         for (std::int32_t k = 1; k <= attiva.NNoteSezione && U(k) < attiva.NoteData.size() &&
@@ -398,9 +398,9 @@ bool CostruisciSezioneCAP(SectionEditorState& stato, const PrecastOptions& opzio
         campata.Name = a->Name;
         campata.ExtraText = a->ExtraText;
         campata.Notes = a->Notes;
-        CopiaDaArchivioCAP(campata, a->Span, a->VertexCount, L);
+        CopyFromPrecastArchive(campata, a->Span, a->VertexCount, L);
         CopiaDatiSezione(stato.DatiSezioneCAP, a->Dati);
-        TagliaEAggiungiSoletta(campata, w, t, ws, opzioni);
+        CutAndAddSlab(campata, w, t, ws, opzioni);
     }
 
     PrecastPreview& testata = stato.TestataCAP;
@@ -433,20 +433,20 @@ bool CostruisciSezioneCAP(SectionEditorState& stato, const PrecastOptions& opzio
         } else if (selezionata) {
             testata.Variants = a->EndFlag;
             testata.Name = a->Name;
-            CopiaDaArchivioCAP(testata, a->End, a->VertexCount, L);
-            TagliaEAggiungiSoletta(testata, w, t, ws, opzioni);
+            CopyFromPrecastArchive(testata, a->End, a->VertexCount, L);
+            CutAndAddSlab(testata, w, t, ws, opzioni);
         }
     }
 
-    RicalcolaProprieta(campata, &PrecastPreview::Jx);
-    if (conTestata) RicalcolaProprieta(testata, &PrecastPreview::Jx);
+    RecomputeProperties(campata, &PrecastPreview::Jx);
+    if (conTestata) RecomputeProperties(testata, &PrecastPreview::Jx);
     return true;
 }
 
 namespace {
 
 template <class Preview>
-void CopiaContorno(ActiveSection& s, const Preview& p) {
+void CopyOutline(ActiveSection& s, const Preview& p) {
     s.NomeSezione = p.Name;
     s.ResizeVertices(p.VertexCount);
     for (std::size_t i = 1; i <= U(s.NVerticiSezione); ++i) {
@@ -467,8 +467,8 @@ void CopiaContorno(ActiveSection& s, const Preview& p) {
 void ApplySteelPreview(SectionEditorState& stato, const SteelOptions& opzioni, const suite::Materiale& acciaio) {
     ActiveSection& s = stato.SezioneAttiva;
     const SteelPreview& p = stato.SezioneAcciaio;
-    s.TipoSezione = SezioneAcciaioArchivio;
-    CopiaContorno(s, p);
+    s.TipoSezione = KindSteelArchive;
+    CopyOutline(s, p);
     s.InerziaX = p.Ix;
     s.InerziaY = p.Iy;
     s.InerziaTorsionale = p.J;
@@ -487,8 +487,8 @@ void ApplySteelPreview(SectionEditorState& stato, const SteelOptions& opzioni, c
 void ApplyPrecastPreview(SectionEditorState& stato, double larghezzaTaglio, const suite::Materiale& calcestruzzo) {
     ActiveSection& s = stato.SezioneAttiva;
     const PrecastPreview& p = stato.SezioneCAP;
-    s.TipoSezione = SezioneCAPArchivio;
-    CopiaContorno(s, p);
+    s.TipoSezione = KindPrecastArchive;
+    CopyOutline(s, p);
     s.InerziaX = p.Jx;
     s.InerziaTorsionale = 2 * p.Ct;
     s.Ct = p.Ct;

@@ -40,18 +40,18 @@ void CopiaDatiSezione(TdatiKOLV& destinazione, const TdatiKOLV& sorgente) {
 void LeggiDatiSezione(suite::FileTesto& file, TdatiKOLV& dati) {
     for (int i = 1; i <= 4; ++i) dati.DatiMaschera[i] = file.LeggiReale();
     file.ProssimaRiga();
-    LeggiRealeFacoltativo(file, dati.DatiMaschera[5]);
-    SaltaRighe(file, 3);
+    ReadOptionalReal(file, dati.DatiMaschera[5]);
+    SkipLines(file, 3);
     for (int i = 6; i <= 9; ++i) dati.DatiMaschera[i] = file.LeggiReale();
     file.ProssimaRiga();
-    LeggiRealeFacoltativo(file, dati.DatiMaschera[10]);
-    SaltaRighe(file, 3);
+    ReadOptionalReal(file, dati.DatiMaschera[10]);
+    SkipLines(file, 3);
 
-    LeggiLivelliMaschera(file, dati);
+    ReadStrandTemplate(file, dati);
 }
 
-void LeggiLivelliMaschera(suite::FileTesto& file, TdatiKOLV& dati) {
-    const std::int32_t livelli = LeggiConteggio(file, std::numeric_limits<std::int32_t>::max());
+void ReadStrandTemplate(suite::FileTesto& file, TdatiKOLV& dati) {
+    const std::int32_t livelli = ReadCount(file, std::numeric_limits<std::int32_t>::max());
     file.ProssimaRiga();
     dati.NLivelliMaschera = livelli;
     // The levels grow as they are read rather than being sized from the count
@@ -61,7 +61,7 @@ void LeggiLivelliMaschera(suite::FileTesto& file, TdatiKOLV& dati) {
     dati.XForo.assign(1, std::vector<double>(1, 0.0));
     try {
         for (std::int32_t k = 1; k <= livelli; ++k) {
-            const std::int32_t fori = LeggiConteggio(file, std::numeric_limits<std::int32_t>::max());
+            const std::int32_t fori = ReadCount(file, std::numeric_limits<std::int32_t>::max());
             const double y = file.LeggiReale();
             std::vector<double> x(1, 0.0);
             for (std::int32_t h = 1; h <= fori; ++h) x.push_back(file.LeggiReale());

@@ -9,13 +9,13 @@
 namespace sections {
 namespace {
 
-struct Punto {
+struct Point2 {
     double x, y;
 };
 
 // Steps common to every generator: parameters, name, outline and split index.
-void ImpostaContorno(ActiveSection& s, std::initializer_list<double> parametri, bool azzeraNome,
-                     const std::vector<Punto>& vertici) {
+void SetOutline(ActiveSection& s, std::initializer_list<double> parametri, bool azzeraNome,
+                     const std::vector<Point2>& vertici) {
     int k = 1;
     for (double p : parametri) s.ParametriSezione[k++] = p;
     if (azzeraNome) s.NomeSezione.clear();
@@ -28,7 +28,7 @@ void ImpostaContorno(ActiveSection& s, std::initializer_list<double> parametri, 
     }
 }
 
-void ProprietaPoligono(ActiveSection& s) {
+void SetPolygonProperties(ActiveSection& s) {
     const SectionProperties p = CaratteristicheSezione(s.NVerticiSezione, s.XSezione, s.YSezione);
     s.AreaSezione = p.A;
     s.InerziaX = p.Ix;
@@ -38,42 +38,42 @@ void ProprietaPoligono(ActiveSection& s) {
     s.YBaricentro = p.yG;
 }
 
-void ImpostaTorsione(ActiveSection& s, double j) {
+void SetTorsion(ActiveSection& s, double j) {
     s.InerziaTorsionale = j;
     s.Ct = j / 2;
 }
 
-double SestoDiagonale(double b, double h) { return std::hypot(b, h) / 6; }
+double SixthOfDiagonal(double b, double h) { return std::hypot(b, h) / 6; }
 
-double XVertice(const ActiveSection& s, std::int32_t i) {
+double VertexX(const ActiveSection& s, std::int32_t i) {
     return i >= 1 && i <= s.NVerticiSezione ? s.XSezione[static_cast<std::size_t>(i)] : 0.0;
 }
 
 // The vertex of a regular polygon inscribed in the circle of radius r, at the
 // angle a measured clockwise from the top.
-Punto SulCerchio(double r, double a) { return {r * std::sin(a), r * std::cos(a)}; }
+Point2 OnCircle(double r, double a) { return {r * std::sin(a), r * std::cos(a)}; }
 
 // The vertex opposite the top one, the end of the diameter's dimension line.
-std::int32_t VerticeOpposto(std::int32_t N) {
+std::int32_t OppositeVertex(std::int32_t N) {
     return static_cast<std::int32_t>(suite::Arrotonda(N / 2.0)) + 1;
 }
 
-void Rettangolo(ActiveSection& s, double b, double h, bool azzeraNome) {
-    ImpostaContorno(s, {b, h}, azzeraNome, {{-b / 2, 0}, {-b / 2, h}, {b / 2, h}, {b / 2, 0}});
+void Rectangle(ActiveSection& s, double b, double h, bool azzeraNome) {
+    SetOutline(s, {b, h}, azzeraNome, {{-b / 2, 0}, {-b / 2, h}, {b / 2, h}, {b / 2, 0}});
     s.AreaSezione = b * h;
     s.XBaricentro = 0;
     s.YBaricentro = h / 2;
     s.AltezzaSezione = h;
     s.LarghezzaSezione = b;
     s.InerziaX = b * h * h * h / 12;
-    ImpostaTorsione(s, InerziaTorsionaleRettangolo(b, h));
-    const double z = SestoDiagonale(b, h);
+    SetTorsion(s, InerziaTorsionaleRettangolo(b, h));
+    const double z = SixthOfDiagonal(b, h);
     s.SetDimensions({{}, {2, 3, 2, z}, {1, 2, 2, z}});
 }
 
 }  // namespace
 
-void AzzeraDatiAcciaio(DatiAcciaioSezione& dati) { dati = DatiAcciaioSezione{}; }
+void AzzeraDatiAcciaio(SteelData& dati) { dati = SteelData{}; }
 
 void ActiveSection::ResizeVertices(std::int32_t n) {
     NVerticiSezione = std::max(n, 0);
@@ -158,33 +158,33 @@ double InerziaTorsionaleRettangolo(double a, double b) {
     return CoeffTorsioneRettangolo(c / d) * c * d * d * d;
 }
 
-void GeneraRettangolo(ActiveSection& s, double b, double h) { Rettangolo(s, b, h, false); }
+void GeneraRettangolo(ActiveSection& s, double b, double h) { Rectangle(s, b, h, false); }
 
 void GeneraRettangoloLegno(ActiveSection& s, double b, double h, const suite::Materiale& legno) {
-    Rettangolo(s, b, h, true);
+    Rectangle(s, b, h, true);
     s.SetMaterial(legno);
 }
 
 void GeneraSezioneT(ActiveSection& s, double B, double bw, double H, double hf) {
-    ImpostaContorno(s, {B, bw, H, hf}, true,
+    SetOutline(s, {B, bw, H, hf}, true,
                     {{-bw / 2, 0}, {-bw / 2, H - hf}, {-B / 2, H - hf}, {-B / 2, H}, {B / 2, H},
                      {B / 2, H - hf}, {bw / 2, H - hf}, {bw / 2, 0}});
-    ProprietaPoligono(s);
+    SetPolygonProperties(s);
     const auto jr = InerziaTorsionaleRettangolo;
-    ImpostaTorsione(s, std::max(jr(bw, H) + jr(B - bw, hf), jr(B, hf) + jr(bw, H - hf)));
-    const double z = SestoDiagonale(B, H);
+    SetTorsion(s, std::max(jr(bw, H) + jr(B - bw, hf), jr(B, hf) + jr(bw, H - hf)));
+    const double z = SixthOfDiagonal(B, H);
     s.SetDimensions({{}, {1, 8, 2, -1.5 * z}, {4, 5, 2, z}, {6, 5, 2, -1.5 * z},
                      {1, 4, 1, z + (B - bw) / 2}});
 }
 
 void GeneraSezioneTRovescia(ActiveSection& s, double bw, double B, double H, double hf) {
-    ImpostaContorno(s, {bw, B, H, hf}, true,
+    SetOutline(s, {bw, B, H, hf}, true,
                     {{-B / 2, 0}, {-B / 2, hf}, {-bw / 2, hf}, {-bw / 2, H}, {bw / 2, H},
                      {bw / 2, hf}, {B / 2, hf}, {B / 2, 0}});
-    ProprietaPoligono(s);
+    SetPolygonProperties(s);
     const auto jr = InerziaTorsionaleRettangolo;
-    ImpostaTorsione(s, std::max(jr(bw, H) + jr(B - bw, hf), jr(bw, H - hf) + jr(B, hf)));
-    const double z = SestoDiagonale(bw, H);
+    SetTorsion(s, std::max(jr(bw, H) + jr(B - bw, hf), jr(bw, H - hf) + jr(B, hf)));
+    const double z = SixthOfDiagonal(bw, H);
     s.SetDimensions({{}, {1, 8, 2, -1.5 * z}, {4, 5, 2, z}, {8, 7, 2, -1.5 * z}, {1, 4, 1, z}});
 }
 
@@ -192,14 +192,14 @@ void GeneraSezioneDoppioT(ActiveSection& s, double a1, double bw, double a2, dou
                           double t1, double hw, double t2) {
     const double u = bw / 2;
     const double top = t2 + hw + t1;
-    ImpostaContorno(s, {a1, bw, a2, c1, c2, t1, hw, t2}, true,
+    SetOutline(s, {a1, bw, a2, c1, c2, t1, hw, t2}, true,
                     {{-(u + c1), 0}, {-(u + c1), t2}, {-u, t2}, {-u, t2 + hw}, {-(u + a1), t2 + hw},
                      {-(u + a1), top}, {u + a2, top}, {u + a2, t2 + hw}, {u, t2 + hw}, {u, t2},
                      {u + c2, t2}, {u + c2, 0}});
-    ProprietaPoligono(s);
+    SetPolygonProperties(s);
     const auto jr = InerziaTorsionaleRettangolo;
-    ImpostaTorsione(s, jr(a1 + bw + a2, t1) + jr(c1 + bw + c2, t2) + jr(bw, hw));
-    const double z = SestoDiagonale(std::max(a1, c1) + bw + std::max(a2, c2), top);
+    SetTorsion(s, jr(a1 + bw + a2, t1) + jr(c1 + bw + c2, t2) + jr(bw, hw));
+    const double z = SixthOfDiagonal(std::max(a1, c1) + bw + std::max(a2, c2), top);
     s.SetDimensions({{},
                      {6, 7, 2, z},
                      {3, 10, 2, -1.5 * z - t2},
@@ -210,15 +210,15 @@ void GeneraSezioneDoppioT(ActiveSection& s, double a1, double bw, double a2, dou
 
 void GeneraSezioneScatolare(ActiveSection& s, double B, double b, double H, double h) {
     const double e = (H - h) / 2;
-    ImpostaContorno(s, {B, b, H, h}, true,
+    SetOutline(s, {B, b, H, h}, true,
                     {{-B / 2, 0}, {-B / 2, H}, {B / 2, H}, {B / 2, 0}, {-B / 2, 0},
                      {-b / 2, e}, {b / 2, e}, {b / 2, e + h}, {-b / 2, e + h}, {-b / 2, e}});
-    ProprietaPoligono(s);
+    SetPolygonProperties(s);
     // Bredt's formula for the thin-walled closed section along the walls' mid-lines.
     const double bm = (B + b) / 2, hm = (H + h) / 2, am = bm * hm;
     const double tw = (B - b) / 2, tf = (H - h) / 2;
-    ImpostaTorsione(s, 4 * am * am / (2 * (bm / tf + hm / tw)));
-    const double z = SestoDiagonale(B, H);
+    SetTorsion(s, 4 * am * am / (2 * (bm / tf + hm / tw)));
+    const double z = SixthOfDiagonal(B, H);
     s.SetDimensions({{},
                      {1, 2, 2, z},
                      {2, 3, 2, z},
@@ -228,32 +228,32 @@ void GeneraSezioneScatolare(ActiveSection& s, double B, double b, double H, doub
 
 void GeneraSezioneCircolare(ActiveSection& s, std::int32_t N, double D) {
     const std::int32_t lati = std::max(N, 0);
-    std::vector<Punto> vertici;
+    std::vector<Point2> vertici;
     for (std::int32_t k = 0; k < lati; ++k)
-        vertici.push_back(SulCerchio(D / 2, 2 * std::numbers::pi * k / lati));
-    ImpostaContorno(s, {D, static_cast<double>(N)}, false, vertici);
-    ProprietaPoligono(s);
-    ImpostaTorsione(s, std::numbers::pi * std::pow(D, 4) / 32);
+        vertici.push_back(OnCircle(D / 2, 2 * std::numbers::pi * k / lati));
+    SetOutline(s, {D, static_cast<double>(N)}, false, vertici);
+    SetPolygonProperties(s);
+    SetTorsion(s, std::numbers::pi * std::pow(D, 4) / 32);
     const double z = D / 6;
-    const std::int32_t m = VerticeOpposto(N);
-    s.SetDimensions({{}, {m, 1, 1, D / 2 + z + XVertice(s, m)}});
+    const std::int32_t m = OppositeVertex(N);
+    s.SetDimensions({{}, {m, 1, 1, D / 2 + z + VertexX(s, m)}});
 }
 
 void GeneraSezioneAnulare(ActiveSection& s, std::int32_t N, double d, double D) {
     const std::int32_t lati = std::max(N, 0);
-    std::vector<Punto> vertici;
+    std::vector<Point2> vertici;
     for (std::int32_t k = 0; k < lati; ++k)
-        vertici.push_back(SulCerchio(D / 2, 2 * std::numbers::pi * k / lati));
-    vertici.push_back(SulCerchio(D / 2, 0));
+        vertici.push_back(OnCircle(D / 2, 2 * std::numbers::pi * k / lati));
+    vertici.push_back(OnCircle(D / 2, 0));
     for (std::int32_t k = 0; k < lati; ++k)
-        vertici.push_back(SulCerchio(d / 2, -2 * std::numbers::pi * k / lati));
-    vertici.push_back(SulCerchio(d / 2, 0));
-    ImpostaContorno(s, {D, d, static_cast<double>(N)}, false, vertici);
-    ProprietaPoligono(s);
-    ImpostaTorsione(s, std::numbers::pi * (std::pow(D, 4) - std::pow(d, 4)) / 32);
+        vertici.push_back(OnCircle(d / 2, -2 * std::numbers::pi * k / lati));
+    vertici.push_back(OnCircle(d / 2, 0));
+    SetOutline(s, {D, d, static_cast<double>(N)}, false, vertici);
+    SetPolygonProperties(s);
+    SetTorsion(s, std::numbers::pi * (std::pow(D, 4) - std::pow(d, 4)) / 32);
     const double z = D / 6;
-    const std::int32_t m = VerticeOpposto(N);
-    s.SetDimensions({{}, {m, 1, 1, D / 2 + z + XVertice(s, m)}, {N + 1 + m, N + 2, 1, -z - D / 2}});
+    const std::int32_t m = OppositeVertex(N);
+    s.SetDimensions({{}, {m, 1, 1, D / 2 + z + VertexX(s, m)}, {N + 1 + m, N + 2, 1, -z - D / 2}});
 }
 
 void TrattinoQuota(int x, int y, int direzione, suite::Canvas& canvas) {

@@ -8,7 +8,7 @@
 
 namespace sections {
 
-void LeggiRealeFacoltativo(suite::FileTesto& file, double& valore) {
+void ReadOptionalReal(suite::FileTesto& file, double& valore) {
     const std::string riga = file.LeggiTesto();
     std::size_t inizio = 0;
     while (inizio < riga.size() && static_cast<unsigned char>(riga[inizio]) <= 32) ++inizio;
@@ -22,11 +22,11 @@ void LeggiRealeFacoltativo(suite::FileTesto& file, double& valore) {
     file.ProssimaRiga();
 }
 
-void SaltaRighe(suite::FileTesto& file, int righe) {
+void SkipLines(suite::FileTesto& file, int righe) {
     for (int i = 0; i < righe; ++i) file.ProssimaRiga();
 }
 
-std::int32_t LeggiConteggio(suite::FileTesto& file, std::int64_t massimo) {
+std::int32_t ReadCount(suite::FileTesto& file, std::int64_t massimo) {
     const std::int64_t n = file.LeggiIntero();
     if (n < 0 || n > massimo || n > std::numeric_limits<std::int32_t>::max() - 1)
         throw suite::ErroreIO(106);

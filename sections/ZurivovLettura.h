@@ -13,19 +13,19 @@ struct TdatiKOLV;
 
 /// Reads the strand template of a record (level count, one line per level, the
 /// closing integer), as the record's text form and the precast archive hold it.
-void LeggiLivelliMaschera(suite::FileTesto& file, TdatiKOLV& dati);
+void ReadStrandTemplate(suite::FileTesto& file, TdatiKOLV& dati);
 
 /// Reads the current line as an optional real: a line holding nothing but
 /// blanks leaves `valore` as it was, otherwise its first number replaces it
 /// (suite::ErroreIO(106) when that is not a number). Either way the file moves
 /// to the next line, and what follows the number is ignored.
-void LeggiRealeFacoltativo(suite::FileTesto& file, double& valore);
+void ReadOptionalReal(suite::FileTesto& file, double& valore);
 
 /// Skips `righe` lines.
-void SaltaRighe(suite::FileTesto& file, int righe);
+void SkipLines(suite::FileTesto& file, int righe);
 
 /// An integer read as a count: suite::ErroreIO(106) when negative or beyond
 /// `massimo`, so that no array is ever sized from a count the data cannot hold.
-std::int32_t LeggiConteggio(suite::FileTesto& file, std::int64_t massimo);
+std::int32_t ReadCount(suite::FileTesto& file, std::int64_t massimo);
 
 }  // namespace sections

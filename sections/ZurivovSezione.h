@@ -13,22 +13,22 @@
 namespace sections {
 
 /// Kinds of section (TipoSezione). Kind 9 is not used.
-enum TipoSezioneValori : std::int32_t {
-    SezioneRettangolo = 0,
-    SezioneT = 1,
-    SezioneTRovescia = 2,
-    SezioneDoppioT = 3,
-    SezioneScatolare = 4,
-    SezioneCircolare = 5,
-    SezioneAnulare = 6,
-    SezionePoligono = 7,
-    SezioneAcciaioArchivio = 8,
-    SezioneLegno = 10,
-    SezioneCAPArchivio = 11,
+enum SectionKind : std::int32_t {
+    KindRectangle = 0,
+    KindT = 1,
+    KindInvertedT = 2,
+    KindDoubleT = 3,
+    KindBox = 4,
+    KindCircle = 5,
+    KindRing = 6,
+    KindPolygon = 7,
+    KindSteelArchive = 8,
+    KindWood = 10,
+    KindPrecastArchive = 11,
 };
 
 /// Steel-section data carried from the steel archive into the section.
-struct DatiAcciaioSezione {
+struct SteelData {
     double R1 = 0;             ///< minimum second moment as read; the composite Iy after a composition [L⁴]
     std::int32_t K = 0;        ///< class of the Omega coefficient table, 1..4
     double R2 = 1, R3 = 1;     ///< plastic adaptation coefficient, Aeff/Anominal [-]
@@ -41,7 +41,7 @@ struct DatiAcciaioSezione {
 
 /// Resets the block for a section that is not steel: zeros, except the two
 /// ratios at 1, and no check points.
-void AzzeraDatiAcciaio(DatiAcciaioSezione& dati);
+void AzzeraDatiAcciaio(SteelData& dati);
 
 /// One dimension line: the two vertices it measures (1-based), its kind (0
 /// horizontal distance, 1 vertical distance, other values along the segment)
@@ -56,7 +56,7 @@ struct DimensionLine {
 /// 1-based with length count + 1; element 0 is scratch. Lengths are in the
 /// current length unit.
 struct ActiveSection {
-    std::int32_t TipoSezione = 0;            ///< TipoSezioneValori
+    std::int32_t TipoSezione = 0;            ///< SectionKind
     std::string NomeSezione;
     /// [1..12] the kind's parameters; [9] split index of the outline, [12] 1
     /// when the outline came back modified from the section-check program.
@@ -78,7 +78,7 @@ struct ActiveSection {
     double InerziaY = 0;                     ///< about the vertical centroidal axis [L⁴], steel only
     double InerziaTorsionale = 0;            ///< torsion constant [L⁴]
     double CoeffPoisson = 0;
-    DatiAcciaioSezione DatiAcciaio;
+    SteelData DatiAcciaio;
     double Ct = 0;                           ///< InerziaTorsionale / 2 [L⁴]
     TdatiKOLV DatiSezione;
     double DilatazioneTermica = 0;           ///< [1/T]

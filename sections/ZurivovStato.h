@@ -39,7 +39,7 @@ struct SteelPreview {
     std::vector<DimensionLine> Dimensions{DimensionLine{}};
     double A = 0, Ix = 0, Iy = 0, J = 0;          ///< [L²], [L⁴]
     double H = 0, B = 0, Xc = 0, Yc = 0;          ///< [L]
-    DatiAcciaioSezione DatiAcciaio;
+    SteelData DatiAcciaio;
 };
 
 /// A precast preview (SezioneCAP, TestataCAP). Arrays are 1-based.
@@ -57,7 +57,7 @@ struct PrecastPreview {
 };
 
 /// Positions in ProprietaTestata (1-based).
-enum ProprietaTestataIndice : int {
+enum EndSectionProperty : int {
     TestataInerziaX = 1,
     TestataCt,
     TestataArea,
@@ -76,7 +76,7 @@ struct SectionEditorState {
     std::int32_t NQuoteTestata = 0;
     std::vector<std::int32_t> QuotaVerticeITestata{0}, QuotaVerticeJTestata{0}, QuotaTipoTestata{0};
     std::vector<double> QuotaScostamentoTestata{0.0};
-    std::array<double, 8> ProprietaTestata{};  ///< ProprietaTestataIndice 1..7
+    std::array<double, 8> ProprietaTestata{};  ///< EndSectionProperty 1..7
 
     SteelArchive ArchivioAcciaio;
     SteelSelection SelezioneAcciaio;

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 
 namespace suite {
@@ -39,9 +40,12 @@ void MessaggiQt::Bip() { QApplication::beep(); }
 int MessaggiQt::Messaggio(IconaMessaggio icona, std::string_view testo, int pulsanti,
                           int predefinito, std::string_view titolo) {
     if (!(pulsanti & (PulsanteOK | PulsanteAnnulla | PulsanteSi | PulsanteNo))) pulsanti = PulsanteOK;
-    QMessageBox box(IconaQt(icona),
-                    titolo.empty() ? QApplication::applicationDisplayName() : Q(titolo), Q(testo),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    // No title given: the application's title, as the program set it.
+    QString didascalia = Q(titolo);
+    if (didascalia.isEmpty()) didascalia = Q(Impostazioni().TitoloApplicazione);
+    if (didascalia.isEmpty()) didascalia = QApplication::applicationDisplayName();
+    QMessageBox box(IconaQt(icona), didascalia, Q(testo), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     for (const auto& p : Pulsanti)
         if (pulsanti & p.nostro) box.addButton(p.qt);
     for (const auto& p : Pulsanti)

@@ -8,7 +8,8 @@ class QLocale;
 namespace suite {
 
 /// QMessageBox and QApplication::beep behind InterfacciaMessaggi. A program
-/// installs one at start: ImpostaMessaggi(&messaggiQt).
+/// installs one at start: ImpostaMessaggi(&messaggiQt). A box without a title
+/// of its own shows TitoloApplicazione (Qt's display name while that is empty).
 class MessaggiQt final : public InterfacciaMessaggi {
 public:
     void Bip() override;

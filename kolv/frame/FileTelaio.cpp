@@ -3,6 +3,8 @@
 #include <exception>
 #include <string_view>
 
+#include "foundation/GeneralProc.h"
+#include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/TxtFls.h"
 
@@ -419,6 +421,12 @@ bool ScriviFileTelaio(const TdatiGOLP& modello, const std::string& nome,
         // stored tables, all end the same way: no file, a false result.
         return false;
     }
+}
+
+bool ScriviFileTelaio(const TdatiGOLP& modello, const std::string& nome) {
+    const bool esito = ScriviFileTelaio(modello, nome, suite::Impostazioni().NomiUnita);
+    suite::Condivisi().EsitoOK = esito;
+    return esito;
 }
 
 }  // namespace kolv

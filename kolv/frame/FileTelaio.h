@@ -22,4 +22,8 @@ namespace kolv {
 bool ScriviFileTelaio(const TdatiGOLP& modello, const std::string& nome,
                       const std::array<std::string, 6>& nomiUnita);
 
+/// The same with the current unit names of the suite settings; also sets the
+/// shared EsitoOK flag to the result, which the callers test.
+bool ScriviFileTelaio(const TdatiGOLP& modello, const std::string& nome);
+
 }  // namespace kolv

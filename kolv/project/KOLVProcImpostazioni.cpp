@@ -367,20 +367,17 @@ void LeggiImpostazioniKOLV(ProgrammaKOLV& programma, const std::string& cartella
 
 void ScriviImpostazioniKOLV(ProgrammaKOLV& programma, const std::string& cartella) {
     ImpostazioniKOLV& k = programma.impostazioni;
-    suite::ImpostaUnitaCorrenti();
-    suite::InvertiFattoriUnita();
-    ConvertiUnitaImpostazioni(k);
-    try {
-        if (CatalogoCoerente(k)) {
-            suite::ScritturaTesto out(Percorso(cartella));
-            ScriviFile(out, k, programma.stato);
-            out.Conferma();
-        }
-    } catch (const std::exception&) {
-        // A settings file that cannot be written leaves the previous one in place.
-    }
-    suite::InvertiFattoriUnita();
-    ConvertiUnitaImpostazioni(k);
+    InBaseUnits([&k] { ConvertiUnitaImpostazioni(k); },
+                [&] {
+                    try {
+                        if (!CatalogoCoerente(k)) return;
+                        suite::ScritturaTesto out(Percorso(cartella));
+                        ScriviFile(out, k, programma.stato);
+                        out.Conferma();
+                    } catch (const std::exception&) {
+                        // A settings file that cannot be written leaves the previous one in place.
+                    }
+                });
 }
 
 }  // namespace kolv

@@ -7,6 +7,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
+#include "kolv/project/KOLVProcDefault.h"
 
 namespace kolv {
 namespace {
@@ -404,7 +405,55 @@ void CambiaUnita(ProgrammaKOLV& programma, const std::function<void()>& aggiorna
     ConvertiUnitaKQV(programma.progetto);
     ConvertiUnitaDerivati(programma);
     ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato);
+    // Not stored in any file, so no file conversion touches it; a spacing typed
+    // in the old units must follow the new ones.
+    programma.progetto.PassoPuntiCalcolo *= FattoriCorrenti().L;
     if (aggiornaCalcolo) aggiornaCalcolo();
+}
+
+void ConvertAtStart(ProgrammaKOLV& programma) {
+    suite::ImpostaUnitaCorrenti();
+    suite::ScalaCostantiMateriali();
+    ConvertiUnitaImpostazioni(programma.impostazioni);
+    ConvertiUnitaDerivati(programma);
+    ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato);
+    ConvertiUnitaKQV(programma.progetto);
+}
+
+void ResetProjectInCurrentUnits(ProgrammaKOLV& programma) {
+    suite::ImpostaUnitaCorrenti();
+    suite::InvertiFattoriUnita();
+    suite::ScalaCostantiMateriali();
+    ConvertiUnitaImpostazioni(programma.impostazioni);
+    DefaultProgettoJWX(programma.progetto);
+    DefaultProgettoKQV(programma);
+    ElenchiNomi(programma);
+    suite::ImpostaUnitaCorrenti();
+    suite::ScalaCostantiMateriali();
+    ConvertiUnitaImpostazioni(programma.impostazioni);
+    ConvertiUnitaKQV(programma.progetto);
+    ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato);
+    ConvertiUnitaDerivati(programma);
+}
+
+void ConvertAfterOpen(ProgettoKOLV& progetto, bool modoCollegato) {
+    suite::ImpostaUnitaCorrenti();
+    ConvertiUnitaJWX(progetto, modoCollegato);
+    ConvertiUnitaKQV(progetto);
+}
+
+void InBaseUnits(const std::function<void()>& conversione, const std::function<void()>& azione) {
+    suite::ImpostaUnitaCorrenti();
+    suite::InvertiFattoriUnita();
+    conversione();
+    struct Ritorno {
+        const std::function<void()>& conversione;
+        ~Ritorno() {
+            suite::InvertiFattoriUnita();
+            conversione();
+        }
+    } ritorno{conversione};
+    azione();
 }
 
 }  // namespace kolv

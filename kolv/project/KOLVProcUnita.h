@@ -32,4 +32,26 @@ void ConvertiParametriSezione(ProgettoKOLV& progetto, int voce);
 /// values, main half, then `aggiornaCalcolo` recalculates in the new units.
 void CambiaUnita(ProgrammaKOLV& programma, const std::function<void()>& aggiornaCalcolo);
 
+// The calling protocol: between two events every value in memory is in the
+// current units and every value in a file is in base units.
+
+/// Start-up, once the settings, both project defaults and any project named on
+/// the command line are in memory (all in base units): materials, settings,
+/// derived values and both halves to the current units.
+void ConvertAtStart(ProgrammaKOLV& programma);
+
+/// The New command's reset: both halves and the name lists to their defaults,
+/// in the current units. The defaults are taken while the suite's materials and
+/// the catalogue are in base units, so that each value is converted once.
+void ResetProjectInCurrentUnits(ProgrammaKOLV& programma);
+
+/// After both project files were read (base units): both halves to the
+/// current units. The caller then recomputes the derived values.
+void ConvertAfterOpen(ProgettoKOLV& progetto, bool modoCollegato);
+
+/// Runs `azione` (typically writing a file) with one group in base units:
+/// current factors, their reciprocals, `conversione`; then the reciprocals again
+/// and `conversione` once more, also when `azione` throws (the exception goes on).
+void InBaseUnits(const std::function<void()>& conversione, const std::function<void()>& azione);
+
 }  // namespace kolv

@@ -52,6 +52,19 @@ TEST_F(CaricaTraduzioneTest, ItalianOrEmptyCodeLoadsNothing) {
     EXPECT_TRUE(messaggi.eventi.empty());
 }
 
+TEST_F(CaricaTraduzioneTest, HugeCountLooksUpAsAFullTableWithoutHoldingIt) {
+    test::ScriviFile("VUXLAN/KOLV_ENG.txt",
+                     "KOLV ENG translation file 2000000000\r\n1\ta\r\n9999\tlast\r\n"
+                     "123456\tunreachable\r\n");
+    CaricaTraduzione("ENG");
+    EXPECT_TRUE(messaggi.eventi.empty());
+    EXPECT_LE(Tabella().size(), 10000u);
+    EXPECT_EQ(TestoNumerato("0001Uno"), "a");
+    EXPECT_EQ(TestoNumerato("9999Ultimo"), "last");
+    EXPECT_EQ(TestoNumerato("5000Altro"), "");  // within the count: an empty entry, not brackets
+    EXPECT_EQ(TestoNumerato("0000Kg"), ">0000Kg<");
+}
+
 TEST_F(CaricaTraduzioneTest, ProgramNameIsTheTitleUpToItsFirstBlank) {
     struct Caso {
         const char* titolo;
@@ -119,7 +132,8 @@ const CasoErrore casiErrore[] = {
     {"CountNotANumber", "KOLV ENG translation file x\r\n1\ta\r\n", {"<bip>", formato}, {}},
     {"CountFollowedByText", "KOLV ENG translation file 2 entries\r\n", {"<bip>", formato}, {}},
     {"NegativeCount", "KOLV ENG translation file -1\r\n", {"<bip>", formato}, {}},
-    {"HugeCount", "KOLV ENG translation file 2000000000\r\n1\ta\r\n", {"<bip>", formato}, {}},
+    {"CountBeyondAnInteger", "KOLV ENG translation file 2147483648\r\n1\ta\r\n", {"<bip>", formato},
+     {}},
     {"EmptyLineAfterEntries", "KOLV ENG translation file 3\r\n1\ta\r\n2\tb\r\n\r\n3\tc\r\n",
      {"<bip>", formato}, {"", "a", "b", ""}},
     {"LineWithoutTab", "KOLV ENG translation file 3\r\n1\ta\r\n2 b\r\n3\tc\r\n",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -223,6 +224,11 @@ const CasoGuasto casiGuasto[] = {
      [](const ImpostazioniSuite& i) { EXPECT_EQ(i.CodiceLingua, "ITA"); }},
     {"EmptyFile", [](Righe& r) { r.clear(); },
      [](const ImpostazioniSuite& i) { EXPECT_EQ(i.NomiNorme[1], "DM 14/01/2008"); }},
+    {"UnitSoSmallItsFactorOverflows", [](Righe& r) { r[RigaGruppoLunghezza + 2] = "1e-320 um"; },
+     [](const ImpostazioniSuite& i) {
+         EXPECT_EQ(i.Unita[Lunghezza].N, 1);
+         for (int k = 0; k < NumeroTipiUnita; ++k) EXPECT_TRUE(std::isfinite(i.FattoriUnita[k]));
+     }},
     {"NegativeUnitCount", [](Righe& r) { r[RigaGruppoMassa] = "-1"; },
      [](const ImpostazioniSuite& i) {
          EXPECT_EQ(i.Unita[Lunghezza].N, 2);  // the group before stays

@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         const std::string t = TestoNumerato(letterale);
         (void)t;
     }
-    if (tabella.size() > 100000) std::abort();
+    if (tabella.size() > 10000) std::abort();
     return 0;
 }

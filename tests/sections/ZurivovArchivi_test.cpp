@@ -82,6 +82,29 @@ TEST(LeggiArchivioAcciaio, ReadsTheThreeLevelTree) {
     EXPECT_EQ(a.Find(0, 1, 1), nullptr);
 }
 
+TEST(LeggiArchivioAcciaio, ReadsSectionsOfTheOlderLayoutWithoutTheSheetPileLines) {
+    const std::string head = Lines({"vuxacc1104", "1", "g", "1", "t", "1", "R 4x10", "", "4", "0 0", "0 10", "4 10",
+                                    "4 0", "2 5", "40 333.3 53.3 33"});
+    const std::string tail = Lines({"1 2 3 4 ", "", "1", "1 2 1 5"});
+    const std::string current = head + Lines({"0.2 1.5 2.5", "7 8 9", "12", "2 1.05 0.9 1 53.3 2"}) + tail;
+    const std::string older = head + Lines({"2 1.05 0.9 1 53.3 2"}) + tail;
+    ScratchFolder dir;
+    for (const std::string& text : {current, older}) {
+        dir.Write("ZURIVOV.ACC", text);
+        SteelArchive a;
+        ASSERT_EQ(LeggiArchivioAcciaio(dir.Folder(), a), ArchiveStatus::Read);
+        const SteelArchiveSection* s = a.Find(1, 1, 1);
+        EXPECT_EQ(s->OmegaClass, 2);
+        EXPECT_DOUBLE_EQ(s->PlasticCoefficient, 1.05);
+        EXPECT_DOUBLE_EQ(s->AeffRatio, 0.9);
+        EXPECT_EQ(s->Torsion, 1);
+        EXPECT_DOUBLE_EQ(s->Jmin, 53.3);
+        EXPECT_EQ(s->CheckX, (std::vector<double>{0, 1, 3}));
+        ASSERT_EQ(s->Dimensions.size(), 2u);
+        EXPECT_EQ(s->Dimensions[1], (DimensionLine{1, 2, 1, 5}));
+    }
+}
+
 TEST(LeggiArchivioAcciaio, ChecksTheFirstTenCharactersOfTheHeader) {
     struct Case {
         const char* header;

@@ -65,7 +65,7 @@ TEST(CostruisciSezioneAcciaio, SingleProfileKeepsTheArchiveValues) {
     EXPECT_DOUBLE_EQ(p.J, J);
     EXPECT_DOUBLE_EQ(p.H, 10);
     EXPECT_DOUBLE_EQ(p.B, 4);
-    const DatiAcciaioSezione& d = p.DatiAcciaio;
+    const SteelData& d = p.DatiAcciaio;
     EXPECT_EQ(d.K, 3);
     EXPECT_DOUBLE_EQ(d.R2, 1.1);
     EXPECT_DOUBLE_EQ(d.R3, 0.95);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 
 namespace suite {
@@ -45,6 +46,7 @@ struct Risposta {
 
 TEST(MessaggiQt, ButtonsIconTitleAndAnswer) {
     MessaggiQt m;
+    Impostazioni().TitoloApplicazione.clear();
     QApplication::setApplicationDisplayName("KOLV");
     struct Caso {
         IconaMessaggio icona;
@@ -83,6 +85,14 @@ TEST(MessaggiQt, ButtonsIconTitleAndAnswer) {
     m.Messaggio(IconaMessaggio::Errore, "x", PulsanteOK | PulsanteAnnulla, PulsanteAnnulla, "Titolo");
     EXPECT_EQ(r.titolo, "Titolo");
     EXPECT_EQ(r.predefinito, QMessageBox::Cancel);
+
+    Impostazioni().TitoloApplicazione = "DORVAN ed. 9.4";
+    Risposta t;
+    t.tasto = QMessageBox::Ok;
+    t.Arma();
+    m.Messaggio(IconaMessaggio::Avviso, "x", PulsanteOK, PulsanteOK);
+    EXPECT_EQ(t.titolo, "DORVAN ed. 9.4");
+    Impostazioni().TitoloApplicazione.clear();
 }
 
 TEST(MessaggiQt, BeepsWithoutAWindow) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "foundation/CodePage.h"
+#include "foundation/GeneralProc.h"
+#include "foundation/Initiera.h"
 #include "kolv/frame/TdatiGOLP.h"
 
 namespace kolv {
@@ -771,6 +773,18 @@ TEST_F(CartellaProva, FailedWriteLeavesNoPartialFile) {
     EXPECT_FALSE(ScriviFileTelaio(rotto, nome.string(), Unita));
     EXPECT_EQ(LeggiByte(nome), prima);
     EXPECT_EQ(std::distance(fs::directory_iterator(cartella_), fs::directory_iterator{}), 1);
+}
+
+TEST_F(CartellaProva, SuiteUnitNamesAndTheSharedFlag) {
+    suite::Impostazioni().NomiUnita = {"m", "t", "kN", "kN/m2", "C", "rad"};
+    const TdatiGOLP t = ModelloPiccolo();
+    suite::Condivisi().EsitoOK = false;
+    ASSERT_TRUE(ScriviFileTelaio(t, (cartella_ / "MERV.TEL").string()));
+    EXPECT_TRUE(suite::Condivisi().EsitoOK);
+    LettoreTEL f(LeggiByte(cartella_ / "MERV.TEL"));
+    ConfrontaConModello(f, t, {"m", "t", "kN", "kN/m2", "C", "rad"});
+    EXPECT_FALSE(ScriviFileTelaio(t, (cartella_ / "manca" / "MERV.TEL").string()));
+    EXPECT_FALSE(suite::Condivisi().EsitoOK);
 }
 
 TEST_F(CartellaProva, SameModelTwiceGivesIdenticalFiles) {

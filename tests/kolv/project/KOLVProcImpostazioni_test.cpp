@@ -201,6 +201,22 @@ TEST_F(FileImpostazioni, StrandTypeWithEightWiresStopsTheReadingAtThatType) {
     EXPECT_EQ(k().FontRelazione, "Arial");
 }
 
+TEST_F(FileImpostazioni, BadCatalogueCountsStopTheReadingBeforeTheList) {
+    for (const char* conteggio : {"-1", "100001", "2147483648", "x"}) {
+        std::vector<std::string> righe = Righe(test::LeggiByte(Golden));
+        const auto classi = std::find(righe.begin(), righe.end(), "C25/30") - 1;
+        *classi = conteggio;
+        auto nuovo = std::make_unique<ProgrammaKOLV>();
+        CatalogoMateriali(nuovo->impostazioni);
+        programma = std::move(nuovo);
+        Leggi(Unisci(righe));
+        EXPECT_EQ(k().NClassiCls, 17) << conteggio;
+        EXPECT_EQ(k().NomeClasseCls.size(), 18u) << conteggio;
+        EXPECT_EQ(k().ColoreSfondoOutput, 15790320) << conteggio;  // read before the count
+        EXPECT_EQ(k().ContatoreSessioni, 0) << conteggio;
+    }
+}
+
 TEST_F(FileImpostazioni, MissingFileKeepsTheDefaultsAndCloseWritesACompleteFile) {
     ImpostazioniKOLV predefinite;
     CatalogoMateriali(predefinite);

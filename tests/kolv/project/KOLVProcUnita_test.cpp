@@ -7,6 +7,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
+#include "sections/ZurivovDatiSezione.h"
 #include "kolv_project_helpers.h"
 
 namespace kolv {
@@ -394,6 +395,74 @@ TEST_F(ConversioneUnita, DerivedStoresOfOtherPartsAreScaledThroughTheirRegistrat
     EXPECT_DOUBLE_EQ(finestra, 5);
 }
 
+TEST_F(ConversioneUnita, ChangeOfUnitsCarriesTheCalculationPointSpacing) {
+    programma->progetto.PassoPuntiCalcolo = 50;
+    Fattori(0.01, 1, 1);
+    CambiaUnita(*programma, nullptr);
+    EXPECT_DOUBLE_EQ(programma->progetto.PassoPuntiCalcolo, 0.5);
+}
+
+class Protocollo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ImpostazioniSuiteProva();
+        programma = test::ProgrammaAvviato();
+        test::UnitaCorrenti("m", "kN", "rad");
+        ConvertAtStart(*programma);
+    }
+    std::unique_ptr<ProgrammaKOLV> programma;
+};
+
+TEST_F(Protocollo, StartPutsSettingsMaterialsAndProjectInTheCurrentUnits) {
+    // N/cm² to kN/m²: x 10; cm to m: x 0.01.
+    EXPECT_DOUBLE_EQ(programma->progetto.CalcestruzzoPref.Rck, 55000);
+    EXPECT_DOUBLE_EQ(programma->impostazioni.RckClasseCls[11], 55000);
+    EXPECT_DOUBLE_EQ(programma->impostazioni.GriglieGrafici[1].XMax, 40);
+    EXPECT_DOUBLE_EQ(suite::Impostazioni().MaterialiBase[1].E, 35000000);
+    EXPECT_DOUBLE_EQ(programma->progetto.ModuloElasticoPrefJWX, 35000000);
+    // Per-beam slots beyond the beam count keep their values.
+    EXPECT_EQ(programma->progetto.BarreAppoggioPref[3].Length, 40);
+}
+
+TEST_F(Protocollo, NewProjectConvertsEachDefaultOnce) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NPref = 3;
+    p.CalcestruzzoPref.Rck = 1;
+    ResetProjectInCurrentUnits(*programma);
+    EXPECT_EQ(p.NPref, 0);
+    EXPECT_DOUBLE_EQ(p.CalcestruzzoPref.Rck, 55000);
+    EXPECT_DOUBLE_EQ(p.ModuloElasticoPrefJWX, suite::Impostazioni().MaterialiBase[1].E);
+    EXPECT_DOUBLE_EQ(p.ModuloElasticoGettoJWX, 35000000);
+    EXPECT_DOUBLE_EQ(programma->impostazioni.RckClasseCls[11], 55000);
+    EXPECT_DOUBLE_EQ(suite::Impostazioni().MaterialiBase[1].E, 35000000);
+    EXPECT_EQ(suite::Impostazioni().FattoriUnita[suite::Lunghezza], 0.01);
+}
+
+TEST_F(Protocollo, OpenConvertsBothHalvesFromBaseUnits) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NAppoggi = 1;
+    p.XAppoggio[1] = 1500;           // as read from the main file, cm
+    p.CalcestruzzoGetto.Rck = 4000;  // as read from the companion file, N/cm²
+    ConvertAfterOpen(p, false);
+    EXPECT_DOUBLE_EQ(p.XAppoggio[1], 15);
+    EXPECT_DOUBLE_EQ(p.CalcestruzzoGetto.Rck, 40000);
+}
+
+TEST_F(Protocollo, WorkInBaseUnitsIsUndoneEvenWhenItFails) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NAppoggi = 1;
+    p.XAppoggio[1] = 15;
+    double visto = 0;
+    EXPECT_THROW(InBaseUnits([&p] { ConvertiUnitaJWX(p, false); },
+                             [&] {
+                                 visto = p.XAppoggio[1];
+                                 throw std::runtime_error("disk full");
+                             }),
+                 std::runtime_error);
+    EXPECT_DOUBLE_EQ(visto, 1500);
+    EXPECT_DOUBLE_EQ(p.XAppoggio[1], 15);
+}
+
 TEST(MascheraTrefoli, CopyOfFewerLevelsKeepsTheDestinationsOtherLevels) {
     MascheraTrefoli sorgente, destinazione;
     sorgente.NLivelliMaschera = 3;
@@ -424,6 +493,35 @@ TEST(MascheraTrefoli, CopyOfFewerLevelsKeepsTheDestinationsOtherLevels) {
 
     CopiaMascheraTrefoli(destinazione, destinazione);  // the same record
     EXPECT_EQ(destinazione.XForo[2][2], 21);
+}
+
+TEST(MascheraTrefoli, SectionRecordTemplateScalesLikeTheProjectTemplate) {
+    test::ImpostazioniSuiteProva();
+    Fattori(0.01, 1, 1);
+    sections::TdatiKOLV dati;
+    MascheraTrefoli maschera;
+    for (int i = 1; i <= 10; ++i) dati.DatiMaschera[i] = maschera.DatiMaschera[i] = 100 * i;
+    dati.NLivelliMaschera = maschera.NLivelliMaschera = 2;
+    dati.NForiLivello = {0, 1, 2};
+    dati.YLivello = {0, 10, 20};
+    dati.XForo = {{0}, {0, 5}, {0, 6, 7}};
+    maschera.NForiLivello = {0, 1, 2};
+    maschera.YLivello = {0, 10, 20};
+    maschera.XForo[1][1] = 5;
+    maschera.XForo[2][1] = 6;
+    maschera.XForo[2][2] = 7;
+    ConvertiMascheraTrefoli(dati);
+    ConvertiMascheraTrefoli(maschera);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(dati.DatiMaschera[i], maschera.DatiMaschera[i]) << i;
+    EXPECT_DOUBLE_EQ(dati.DatiMaschera[1], 100 * 1e-4);  // area
+    EXPECT_EQ(dati.DatiMaschera[8], 800);                 // webs
+    EXPECT_EQ(dati.YLivello[2], maschera.YLivello[2]);
+    EXPECT_EQ(dati.XForo[2][2], maschera.XForo[2][2]);
+    EXPECT_DOUBLE_EQ(dati.XForo[2][2], 0.07);
+
+    dati.NLivelliMaschera = 9;  // a count beyond the arrays scales what exists
+    ConvertiMascheraTrefoli(dati);
+    EXPECT_DOUBLE_EQ(dati.XForo[2][2], 0.0007);
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ TEST(WindowMessages, PaintMessageFromAnotherProcessArrives) {
     sender.start(PAINT_SENDER, {QString::number(receiver.handle())});
     ASSERT_TRUE(sender.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
-    if (sender.state() != QProcess::NotRunning) ASSERT_TRUE(sender.waitForFinished());
+    if (sender.state() != QProcess::NotRunning) {
+        ASSERT_TRUE(sender.waitForFinished());
+    }
     EXPECT_EQ(sender.exitCode(), 0);
 }
 

@@ -1,0 +1,617 @@
+#include "foundation/GeneralProcRTF.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "foundation/CodePage.h"
+#include "foundation/Numeri.h"
+#include "foundation/TxtFls.h"
+
+namespace suite {
+namespace {
+
+constexpr std::size_t SogliaBuffer = 1 << 16;
+
+const char* const StiliTitoli[8] = {
+    "",
+    "\\s1\\fi-432\\li432\\sb480\\sa240\\keepn\\widctlpar\\jclisttab\\tx432\\ls1 \\f4\\b\\fs24\\kerning28",
+    "\\s2\\fi-576\\li576\\sb360\\sa240\\keepn\\widctlpar\\jclisttab\\tx576\\ls1\\ilvl1 \\f4\\b\\fs22\\kerning28",
+    "\\s3\\fi-720\\li720\\sb240\\sa120\\keepn\\widctlpar\\jclisttab\\tx720\\ls1\\ilvl2 \\f4\\b\\fs20\\kerning28",
+    "\\s4\\fi-864\\li864\\sb240\\sa120\\keepn\\widctlpar\\jclisttab\\tx864\\ls1\\ilvl3 \\f4\\b\\i\\fs20\\kerning28",
+    "\\s5\\fi-1008\\li1008\\sb240\\sa120\\keepn\\widctlpar\\jclisttab\\tx1008\\ls1\\ilvl4 \\f7\\b\\fs20\\kerning28",
+    "\\s6\\fi-1152\\li1152\\sb120\\sa120\\keepn\\widctlpar\\jclisttab\\tx1152\\ls1\\ilvl5 \\f7\\fs20\\kerning28",
+    "\\s7\\fi-1296\\li1296\\sb60\\sa120\\keepn\\widctlpar\\jclisttab\\tx1296\\ls1\\ilvl6 \\f7\\i\\fs20\\kerning28",
+};
+
+const char* const Colori[17] = {
+    "\\red0\\green0\\blue0;",     "\\red0\\green0\\blue255;",     "\\red0\\green255\\blue255;",
+    "\\red0\\green255\\blue0;",   "\\red255\\green0\\blue255;",   "\\red255\\green0\\blue0;",
+    "\\red255\\green255\\blue0;", "\\red255\\green255\\blue255;", "\\red0\\green0\\blue128;",
+    "\\red0\\green0\\blue128;",   "\\red0\\green228\\blue0;",     "\\red128\\green0\\blue128;",
+    "\\red128\\green0\\blue0;",   "\\red128\\green128\\blue0;",   "\\red128\\green128\\blue128;",
+    "\\red192\\green192\\blue192;", "\\red180\\green180\\blue180;",
+};
+
+const char* const SigleUnita[6] = {"[L]", "[M]", "[F]", "[P]", "[T]", "[A]"};
+
+std::string Intero(long long n) { return std::to_string(n); }
+
+std::string Esadecimale2(int n) {
+    static const char cifre[] = "0123456789abcdef";
+    return {cifre[(n >> 4) & 15], cifre[n & 15]};
+}
+
+// Length in bytes of the UTF-8 sequence that starts with `c`; 1 for a byte that
+// cannot start one, so malformed text is still walked byte by byte.
+std::size_t LunghezzaUtf8(unsigned char c) {
+    if (c < 0xC0) return 1;
+    if (c < 0xE0) return 2;
+    if (c < 0xF0) return 3;
+    if (c < 0xF8) return 4;
+    return 1;
+}
+
+// Decodes one UTF-8 character at s[i]; returns its code point and sets `n` to
+// its length. A malformed sequence yields its first byte as a Windows-1252 byte.
+char32_t Decodifica(std::string_view s, std::size_t i, std::size_t& n, bool& valido) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    n = LunghezzaUtf8(c);
+    valido = n > 1 && i + n <= s.size();
+    if (valido) {
+        char32_t cp = c & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) {
+            unsigned char d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) { valido = false; break; }
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if (valido) return cp;
+    }
+    n = 1;
+    return c;
+}
+
+// Appends one non-ASCII character as an RTF escape: "\'xx" when Windows-1252 has
+// it, else "\uN?" (signed 16-bit units, a surrogate pair above the BMP).
+void AggiungiEscape(std::string& out, std::string_view carattere, char32_t cp, bool valido) {
+    if (!valido) {
+        out += "\\'";
+        out += Esadecimale2(static_cast<unsigned char>(carattere[0]));
+        return;
+    }
+    std::string byte = ACodePage(carattere, CodePage::Windows1252);
+    if (byte.size() == 1 && byte[0] != '?') {
+        out += "\\'";
+        out += Esadecimale2(static_cast<unsigned char>(byte[0]));
+        return;
+    }
+    auto unita = [&out](int u) {
+        out += "\\u";
+        out += Intero(u > 32767 ? u - 65536 : u);
+        out += '?';
+    };
+    if (cp > 0xFFFF) {
+        cp -= 0x10000;
+        unita(0xD800 + static_cast<int>(cp >> 10));
+        unita(0xDC00 + static_cast<int>(cp & 0x3FF));
+    } else {
+        unita(static_cast<int>(cp));
+    }
+}
+
+// Appends `testo`, turning only its non-ASCII characters into escapes.
+void AggiungiAscii(std::string& out, std::string_view testo) {
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        std::size_t j = i;
+        while (j < testo.size() && static_cast<unsigned char>(testo[j]) < 0x80) ++j;
+        out.append(testo.data() + i, j - i);
+        if (j == testo.size()) break;
+        std::size_t n;
+        bool valido;
+        char32_t cp = Decodifica(testo, j, n, valido);
+        AggiungiEscape(out, testo.substr(j, n), cp, valido);
+        i = j + n;
+    }
+}
+
+// One piece of an RTF fragment as far as fixed-pitch cells care: how many
+// characters it shows and whether it opens or closes a group.
+struct Pezzo {
+    std::size_t fine;  // index after the piece
+    int visibili;      // 0 or 1
+    int graffa;        // +1 "{", -1 "}", 0 otherwise
+};
+
+// The group starting at s[i] == '{': index after its matching brace.
+std::size_t FineGruppo(std::string_view s, std::size_t i) {
+    int livello = 0;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '\\') { ++i; continue; }
+        if (c == '{') ++livello;
+        else if (c == '}' && --livello == 0) return i + 1;
+    }
+    return s.size();
+}
+
+Pezzo ProssimoPezzo(std::string_view s, std::size_t i) {
+    char c = s[i];
+    if (c == '{') {
+        // A field shows one character (the Symbol letter); an ignorable
+        // destination shows nothing. Either is kept or dropped whole.
+        std::string_view dopo = s.substr(i + 1);
+        if (dopo.starts_with("\\field")) return {FineGruppo(s, i), 1, 0};
+        if (dopo.starts_with("\\*")) return {FineGruppo(s, i), 0, 0};
+        return {i + 1, 0, +1};
+    }
+    if (c == '}') return {i + 1, 0, -1};
+    if (c != '\\') {
+        std::size_t n;
+        bool valido;
+        Decodifica(s, i, n, valido);
+        return {i + n, 1, 0};
+    }
+    if (i + 1 >= s.size()) return {s.size(), 0, 0};
+    char d = s[i + 1];
+    if (d == '\'') return {std::min(s.size(), i + 4), 1, 0};
+    if (!(d >= 'a' && d <= 'z') && !(d >= 'A' && d <= 'Z')) {
+        // Control symbols: "\\", "\{", "\}", "\~" (no-break space) and "\_" show one
+        // character; the others ("\-", "\*", "\ ") show none.
+        bool mostra = d == '\\' || d == '{' || d == '}' || d == '~' || d == '_';
+        return {i + 2, mostra ? 1 : 0, 0};
+    }
+    std::size_t j = i + 1;
+    while (j < s.size() && ((s[j] >= 'a' && s[j] <= 'z') || (s[j] >= 'A' && s[j] <= 'Z'))) ++j;
+    std::string_view parola = s.substr(i + 1, j - i - 1);
+    if (j < s.size() && (s[j] == '-' || (s[j] >= '0' && s[j] <= '9'))) {
+        ++j;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+    }
+    if (j < s.size() && s[j] == ' ') ++j;
+    if (parola == "u") {
+        // "\uN" is followed by one fallback character, which is not shown.
+        if (j < s.size() && s[j] != '\\' && s[j] != '{' && s[j] != '}') {
+            std::size_t n;
+            bool valido;
+            Decodifica(s, j, n, valido);
+            j += n;
+        }
+        return {j, 1, 0};
+    }
+    return {j, parola == "tab" ? 1 : 0, 0};
+}
+
+// The first `quanti` visible characters of an RTF fragment, with the groups left
+// open by the cut closed again, so that an escape or a group is never cut in half.
+std::string PrimiVisibili(std::string_view s, int quanti) {
+    std::string out;
+    int visti = 0;
+    int aperte = 0;
+    for (std::size_t i = 0; i < s.size() && visti < quanti;) {
+        Pezzo p = ProssimoPezzo(s, i);
+        if (p.graffa < 0 && aperte == 0) {  // a stray brace would close an outer group
+            i = p.fine;
+            continue;
+        }
+        out.append(s.substr(i, p.fine - i));
+        visti += p.visibili;
+        aperte += p.graffa;
+        i = p.fine;
+    }
+    out.append(static_cast<std::size_t>(std::max(aperte, 0)), '}');
+    return out;
+}
+
+// "N.rest": the visible length N and the rest. False when the text has no point;
+// a prefix that is not an integer counts the rest's own visible length.
+bool PrefissoVisibile(std::string_view testo, int& visibili, std::string_view& resto) {
+    std::size_t punto = testo.find('.');
+    if (punto == std::string_view::npos) return false;
+    resto = testo.substr(punto + 1);
+    std::string_view numero = testo.substr(0, punto);
+    auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), visibili);
+    if (errore != std::errc() || fine != numero.data() + numero.size() || numero.empty()) {
+        resto = testo;
+        visibili = VisibleLength(testo);
+    }
+    return true;
+}
+
+std::string Spazi(int n) { return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : std::string(); }
+
+// A header in a column with a negative width shows what follows its first point.
+std::string_view SenzaPrefisso(std::string_view testo, int larghezza) {
+    if (larghezza >= 0) return testo;
+    std::size_t punto = testo.find('.');
+    return punto == std::string_view::npos ? testo : testo.substr(punto + 1);
+}
+
+std::string BordiCella(int colore) {
+    std::string b = "\\brdrcf" + Intero(colore) + "\\brdrw5 ";
+    return "\\clbrdrt\\brdrs" + b + "\\clbrdrl\\brdrs" + b + "\\clbrdrb\\brdrs" + b + "\\clbrdrr\\brdrs" + b;
+}
+
+int Modulo(int x) { return x < 0 ? -x : x; }
+int Caratteri(int larghezza, int twipsPerCarattere) {
+    return static_cast<int>(Arrotonda(static_cast<double>(larghezza) / twipsPerCarattere));
+}
+
+}  // namespace
+
+int ReportChapters::Add(int parent, std::string text) {
+    if (parent < -1 || parent >= static_cast<int>(Nodes.size()))
+        throw std::invalid_argument("ReportChapters::Add: no such parent node");
+    Nodes.push_back({std::move(text), parent});
+    return static_cast<int>(Nodes.size()) - 1;
+}
+
+std::string EscapeRtf(std::string_view testo) {
+    std::string out;
+    out.reserve(testo.size() + 8);
+    for (std::size_t i = 0; i < testo.size();) {
+        unsigned char c = static_cast<unsigned char>(testo[i]);
+        if (c < 0x80) {
+            if (c == '\\' || c == '{' || c == '}') out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        std::size_t n;
+        bool valido;
+        char32_t cp = Decodifica(testo, i, n, valido);
+        AggiungiEscape(out, testo.substr(i, n), cp, valido);
+        i += n;
+    }
+    return out;
+}
+
+int VisibleLength(std::string_view rtf) {
+    int n = 0;
+    for (std::size_t i = 0; i < rtf.size();) {
+        Pezzo p = ProssimoPezzo(rtf, i);
+        n += p.visibili;
+        i = p.fine;
+    }
+    return n;
+}
+
+std::string SimboliRTF(std::string_view simboli, std::string_view pedice, bool conDimensione) {
+    std::string out = conDimensione ? "{\\f1\\fs26 " : "{\\f1 ";
+    std::string codici = ACodePage(simboli, CodePage::Windows1252);
+    for (char c : codici) {
+        out += "{\\field{\\*\\fldinst SYMBOL ";
+        out += Intero(static_cast<unsigned char>(c));
+        out += "}}";
+    }
+    out += '}';
+    if (!pedice.empty()) {
+        out += "{\\sub ";
+        out += pedice;
+        out += '}';
+    }
+    return out;
+}
+
+std::string AllineaTestoFisso(std::string_view testo, int w) {
+    if (w >= 0) {
+        int v = VisibleLength(testo);
+        if (v < w) return Spazi(w - v) + std::string(testo);
+        if (w < 3) return " ..";
+        return " " + PrimiVisibili(testo, w - 3) + "..";
+    }
+    int visibili;
+    std::string_view resto;
+    if (PrefissoVisibile(testo, visibili, resto)) return Spazi(-w - visibili) + std::string(resto);
+    return Spazi(-w - VisibleLength(testo)) + std::string(testo);
+}
+
+std::string FormatoCellaRTF(std::string_view testo, std::string_view a, int w) {
+    int b;
+    int v;
+    std::string_view corpo = testo;
+    if (w < 0) {
+        b = -w;
+        std::string_view resto;
+        if (PrefissoVisibile(testo, v, resto)) corpo = resto;
+        else v = VisibleLength(testo);
+    } else {
+        b = w;
+        v = VisibleLength(testo);
+    }
+    if (v >= b) return std::string(corpo);
+    int spazi = b - v;
+    if (a == "qr") return Spazi(spazi) + std::string(corpo);
+    if (a == "qc") {
+        int prima = static_cast<int>(Arrotonda(spazi / 2.0));
+        return Spazi(prima) + std::string(corpo) + Spazi(spazi - prima);
+    }
+    return std::string(corpo) + Spazi(spazi);
+}
+
+DocumentoRTF::DocumentoRTF(ScritturaTesto& file, VarianteRTF variante)
+    : file_(&file), variante_(std::move(variante)) {
+    buffer_.reserve(SogliaBuffer + 4096);
+}
+
+DocumentoRTF::DocumentoRTF(VarianteRTF variante) : variante_(std::move(variante)) {}
+
+DocumentoRTF::~DocumentoRTF() {
+    // What is still buffered reaches the file when the writer finishes normally;
+    // after an exception the caller discards the file anyway.
+    if (file_ && !buffer_.empty()) {
+        try {
+            Svuota();
+        } catch (...) {
+        }
+    }
+}
+
+void DocumentoRTF::Scrivi(std::string_view rtf) {
+    AggiungiAscii(buffer_, rtf);
+    if (file_ && buffer_.size() >= SogliaBuffer) Svuota();
+}
+
+void DocumentoRTF::Riga(std::string_view rtf) {
+    AggiungiAscii(buffer_, rtf);
+    buffer_ += "\r\n";
+    if (file_ && buffer_.size() >= SogliaBuffer) Svuota();
+}
+
+void DocumentoRTF::Svuota() {
+    if (!file_) return;
+    file_->ScriviByte(buffer_);
+    buffer_.clear();
+}
+
+void DocumentoRTF::IntestazioneRTF(std::string_view h, std::string_view f, int p, int u,
+                                   const FontRelazioneRTF& font, const LegendaUnitaRTF& legenda) {
+    font_ = font;
+    Riga("{\\rtf1\\ansi");
+    Riga("{\\fonttbl");
+    Riga("{\\f1\\froman\\fcharset2 Symbol;}");
+    Riga("{\\f2\\fmodern Courier New;}");
+    Riga("{\\f3\\froman Times New Roman;}");
+    Riga("{\\f4\\fswiss Arial;}");
+    Riga("{\\f5\\fswiss Humanst521 Cn Bt;}");
+    Riga("{\\f6\\fswiss\\fcharset0\\fprq2 Arial;}");
+    Riga("{\\f7\\fswiss\\fcharset0\\fprq2 Arial Narrow;}");
+    Riga("{\\f8\\froman Garamond;}");
+    Riga("{\\f9\\ " + EscapeRtf(font.Nome) + ";}");
+    Riga("}");
+
+    std::string stile;
+    if (font.Stile & 1) stile += "\\b";
+    if (font.Stile & 2) stile += "\\i";
+    if (font.Stile & 4) stile += "\\ul";
+    if (font.Stile & 8) stile += "\\strike";
+    StileTestoRTF = "\\sl288\\slmult1\\f9\\fs" + Intero(2 * font.Dimensione) + " " + stile + "\\qj";
+    StileTestoFissoRTF = "\\sl288\\slmult1\\f2\\fs" + Intero(2 * variante_.DimensioneTestoFissoRTF);
+    ColoreBordiTabelleRTF = 16;
+
+    Riga("{\\colortbl;");
+    for (const char* colore : Colori) Riga(colore);
+    Riga("}");
+
+    Riga("{\\stylesheet");
+    Riga("{\\widctlpar\\adjustright \\fs20\\lang1040\\cgrid \\snext0 Normal;}");
+    for (int k = 1; k <= 7; ++k)
+        Riga("{" + std::string(StiliTitoli[k]) + " \\sbasedon0 \\snext0 \\sautoupd heading " +
+             Intero(k) + ";}");
+    Riga("}");
+
+    Riga("{\\*\\listtable");
+    Riga("{\\list\\listtemplateid1");
+    for (int k = 1; k <= 7; ++k) {
+        Riga("{\\listlevel\\levelnfc0\\leveljc0\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0");
+        std::string testo = "{\\leveltext\\'" + Esadecimale2(2 * k - 1) + "\\'00";
+        for (int j = 1; j < k; ++j) testo += ".\\'" + Esadecimale2(j);
+        Riga(testo + ";}");
+        std::string numeri = "{\\levelnumbers";
+        for (int j = 1; j <= k; ++j) numeri += "\\'" + Esadecimale2(2 * j - 1);
+        Riga(numeri + ";}");
+        std::string rientro = Intero(288 + 144 * k);
+        Riga("\\s" + Intero(k) + "\\fi-" + rientro + "\\li" + rientro + "\\jclisttab\\tx" + rientro + " }");
+    }
+    Riga("{\\listname ;}\\listid1}}");
+    Riga("{\\*\\listoverridetable");
+    Riga("{\\listoverride\\listid1\\listoverridecount0\\ls1}}");
+
+    for (const char* pagina : {"\\paperw11906", "\\paperh16838", "\\margl1134", "\\margr794",
+                               "\\margt1417", "\\margb1134"})
+        Riga(pagina);
+    std::string prima = Intero(p == 0 ? 1 : p);
+    Riga("\\pgnstart");
+    Riga("\\pgnstart" + prima);
+    Riga("\\sectd");
+    Riga("\\pgnrestart");
+    Riga("\\pgnstarts" + prima);
+    Riga("\\headery709");
+    Riga("\\footery709");
+
+    Riga("{\\header \\pvpara\\phmrg\\posxr\\posy0 \\f5\\fs20");
+    Riga("{\\field{\\*\\fldinst {\\f4\\fs18\\ PAGE }}}{\\par }");
+    Riga("\\pard \\qc\\brdrb\\brdrs\\brdrw15\\brsp20 ");
+    Riga(EscapeRtf(h) + "\\par }");
+
+    Riga("{\\footer {\\qc\\f5\\fs16 " + EscapeRtf(f));
+    if (u < 63) {
+        std::string riga = " " + EscapeRtf(legenda.Didascalia);
+        for (int k = 0; k < 6; ++k) {
+            if (u & (1 << k)) continue;
+            riga += "  ";
+            riga += SigleUnita[k];
+            riga += " = ";
+            riga += EscapeRtf(legenda.NomiUnita[static_cast<std::size_t>(k)]);
+        }
+        Riga(riga + "\\par }}");
+    } else {
+        Riga("\\par }}");
+    }
+}
+
+std::string DocumentoRTF::StileTitoloRTF(int livello) const {
+    if (livello == 0) return "\\qc\\b\\f4\\fs36 ";
+    return "\\pard\\plain " + StileParagrafoRTF(livello + variante_.LivelloBaseTitoliRTF);
+}
+
+std::string DocumentoRTF::StileParagrafoRTF(int livello) const {
+    if (livello >= 1 && livello <= 7) return StiliTitoli[livello];
+    return TestoFissoRTF ? StileTestoFissoRTF : StileTestoRTF;
+}
+
+struct DocumentoRTF::Tabella {
+    std::string_view didascalia;
+    int livello;
+    int righe;
+    int n;
+    std::span<const std::string> intestazioni;
+    bool estesa;
+    bool mostraIntestazione;
+    std::span<const std::string> allineamentiIntestazioni;
+    std::span<const std::string> allineamentiColonne;
+    std::span<const int> larghezze;
+    std::span<const int> tipi;
+    std::span<const DatiColonnaRTF> dati;
+    std::span<const int> decimali;
+    const std::optional<CorpoTabellaRTF>& corpo;
+};
+
+void DocumentoRTF::TabellaRTF(std::string_view didascalia, int livello, int righe, int n,
+                              std::span<const std::string> intestazioni, std::span<const int> larghezze,
+                              std::span<const int> tipi, std::span<const DatiColonnaRTF> dati,
+                              std::span<const int> decimali, const std::optional<CorpoTabellaRTF>& corpo) {
+    ScriviTabella({didascalia, livello, righe, n, intestazioni, false, true, {}, {}, larghezze, tipi,
+                   dati, decimali, corpo});
+}
+
+void DocumentoRTF::TabellaRTFEstesa(std::string_view didascalia, int livello, int righe, int n,
+                                    std::span<const std::string> intestazioni, int intestazioneVisibile,
+                                    std::span<const std::string> allineamentiIntestazioni,
+                                    std::span<const std::string> allineamentiColonne,
+                                    std::span<const int> larghezze, std::span<const int> tipi,
+                                    std::span<const DatiColonnaRTF> dati, std::span<const int> decimali,
+                                    const std::optional<CorpoTabellaRTF>& corpo) {
+    if (allineamentiIntestazioni.size() < static_cast<std::size_t>(n) + 1 ||
+        allineamentiColonne.size() < static_cast<std::size_t>(n) + 1)
+        throw std::invalid_argument("TabellaRTFEstesa: an alignment is missing");
+    ScriviTabella({didascalia, livello, righe, n, intestazioni, true, intestazioneVisibile == 1,
+                   allineamentiIntestazioni, allineamentiColonne, larghezze, tipi, dati, decimali, corpo});
+}
+
+void DocumentoRTF::ScriviTabella(const Tabella& t) {
+    const std::size_t n = t.n > 0 ? static_cast<std::size_t>(t.n) : 0;
+    if (t.intestazioni.size() < n + 1 || t.larghezze.size() < n + 1 || t.tipi.size() < n ||
+        t.dati.size() < n || t.decimali.size() < n)
+        throw std::invalid_argument("TabellaRTF: a column description is missing");
+    for (std::size_t c = 0; c < n; ++c) {
+        if (t.larghezze[c + 1] == 0 || t.righe <= 0) continue;
+        bool coerente = std::visit([](auto* p) { return p != nullptr; }, t.dati[c]) &&
+                        ((t.tipi[c] == ColonnaIntera && std::holds_alternative<const int*>(t.dati[c])) ||
+                         (t.tipi[c] == ColonnaReale && std::holds_alternative<const double*>(t.dati[c])) ||
+                         (t.tipi[c] == ColonnaTesto && std::holds_alternative<const std::string*>(t.dati[c])));
+        if (!coerente) throw std::invalid_argument("TabellaRTF: column data do not match their kind");
+    }
+
+    const bool wp = !TestoFissoRTF;
+    const bool annidata = t.corpo && t.corpo->Annidata;
+    const int precisione = t.estesa ? 12 : 15;
+    const int twipsPerCarattere = t.estesa ? 100 : 120;
+    const std::string inizioRiga = annidata ? "\\qc " : "\\qc\\intbl ";
+    const std::string fineRiga = annidata ? "}\\row" : "}\\intbl\\row";
+    const auto larghezza = [&t](std::size_t c) { return t.larghezze[c]; };
+
+    if (!t.didascalia.empty())
+        Riga("{" + StileTitoloRTF(t.livello) + std::string(t.didascalia) + " :} \\par");
+
+    auto definizioneCelle = [&](int sinistra) {
+        std::string celle;
+        int x = sinistra;
+        for (std::size_t c = 0; c <= n; ++c) {
+            if (larghezza(c) == 0) continue;
+            if (ColoreBordiTabelleRTF >= 0) celle += BordiCella(ColoreBordiTabelleRTF);
+            x += Modulo(larghezza(c));
+            celle += "\\cellx" + Intero(x);
+        }
+        return celle;
+    };
+    if (!t.corpo) {
+        Riga("{\\sl240\\slmult1\\fs" + Intero(2 * font_.Dimensione - 2));
+        if (wp) Riga("\\trowd \\trgaph70\\trleft0 " + definizioneCelle(0));
+    } else if (wp) {
+        Riga("{\\sl240\\slmult1\\trowd \\itap" + Intero(annidata ? 2 : 1) + " \\trgaph70\\trleft" +
+             Intero(t.corpo->Rientro));
+        Riga(definizioneCelle(t.corpo->Rientro));
+    } else {
+        Riga("{\\sl240\\slmult1");
+    }
+
+    const std::string gruppoFont = t.corpo ? "{\\fs" + Intero(2 * t.corpo->DimensioneFont) + " " : "";
+    if (t.mostraIntestazione) {
+        std::string riga;
+        if (t.corpo) Riga(gruppoFont + "\\b \\trhdr ");
+        else riga = "{\\b \\trhdr ";
+        if (wp) {
+            riga += inizioRiga;
+            if (larghezza(0) != 0) riga += std::string(SenzaPrefisso(t.intestazioni[0], larghezza(0))) + "\\cell ";
+            riga += t.estesa ? "{\\qc " : "{\\qr ";
+            for (std::size_t c = 1; c <= n; ++c) {
+                if (larghezza(c) == 0) continue;
+                riga += SenzaPrefisso(t.intestazioni[c], larghezza(c));
+                riga += "\\cell ";
+            }
+            riga += fineRiga;
+        } else {
+            for (std::size_t c = 0; c <= n; ++c) {
+                if (larghezza(c) == 0) continue;
+                int w = Caratteri(larghezza(c), twipsPerCarattere);
+                riga += t.estesa ? FormatoCellaRTF(t.intestazioni[c], t.allineamentiIntestazioni[c], w)
+                                 : AllineaTestoFisso(t.intestazioni[c], w);
+            }
+            riga += " \\par";
+        }
+        Riga(riga + "}");
+    }
+    if (t.corpo) Riga(gruppoFont);
+
+    auto valore = [&](std::size_t c, int r) -> std::string {
+        const std::size_t i = static_cast<std::size_t>(r - 1);
+        const DatiColonnaRTF& d = t.dati[c];
+        if (auto p = std::get_if<const int*>(&d)) return Intero((*p)[i]);
+        if (auto p = std::get_if<const double*>(&d)) return FormatoFisso((*p)[i], precisione, t.decimali[c]);
+        return std::get<const std::string*>(d)[i];
+    };
+    std::string riga;
+    for (int r = 1; r <= t.righe; ++r) {
+        riga.clear();
+        if (wp) {
+            riga += inizioRiga;
+            if (larghezza(0) != 0) riga += Intero(r) + "\\cell ";
+            riga += t.estesa ? "{" : "{\\qr ";
+            for (std::size_t c = 1; c <= n; ++c) {
+                if (larghezza(c) == 0) continue;
+                if (t.estesa) riga += "\\" + t.allineamentiColonne[c] + " ";
+                riga += valore(c - 1, r);
+                riga += "\\cell ";
+            }
+            riga += fineRiga;
+        } else {
+            if (larghezza(0) != 0) {
+                int w = Caratteri(Modulo(larghezza(0)), twipsPerCarattere);
+                riga += t.estesa ? FormatoCellaRTF(Intero(r), t.allineamentiIntestazioni[0], w)
+                                 : AllineaTestoFisso(Intero(r), w);
+            }
+            for (std::size_t c = 1; c <= n; ++c) {
+                if (larghezza(c) == 0) continue;
+                int w = Caratteri(Modulo(larghezza(c)), twipsPerCarattere);
+                riga += t.estesa ? FormatoCellaRTF(valore(c - 1, r), t.allineamentiColonne[c], w)
+                                 : AllineaTestoFisso(valore(c - 1, r), w);
+            }
+            riga += " \\par";
+        }
+        Riga(riga);
+    }
+    if (t.corpo) Riga("}");
+    Riga("\\pard }");
+}
+
+}  // namespace suite

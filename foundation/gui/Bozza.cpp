@@ -1,0 +1,281 @@
+#include "foundation/gui/Bozza.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+
+#include "foundation/GeneralProc.h"
+#include "foundation/Initiera.h"
+#include "foundation/Testi.h"
+
+namespace suite {
+
+const TestiBozza TestiBozzaKolv = {
+    "0078&Stampa", "0079&Stampa tutto il testo", "0080&Copia", "0081&Copia tutto il testo",
+    "0082Copia Selezione", "0083&Indice", "0084&Espanso", "0085&Raccolto", "0086Copia",
+    "0087Cancella", "0089Nascondi", "0088Mostra"};
+const TestiBozza TestiBozzaDorvan = {
+    "0074&Stampa", "0075&Stampa tutto il testo", "0076&Copia", "0077&Copia tutto il testo",
+    "0078Copia Selezione", "0079&Indice", "0080&Espanso", "0081&Raccolto", "0082Copia",
+    "0083Cancella", "0085Nascondi", "0084Mostra"};
+const TestiBozza TestiBozzaWolb = {
+    "0000&Stampa", "0000&Stampa tutto il testo", "0000&Copia", "0000&Copia tutto il testo",
+    "0000Copia Selezione", "0000&Indice", "0000&Espanso", "0000&Raccolto", "0000Copia",
+    "0000Cancella", "0000Nascondi", "0000Mostra"};
+
+namespace {
+
+QString T(const char* letterale) { return QString::fromStdString(TestoNumerato(letterale)); }
+
+}  // namespace
+
+TfrmBozza::TfrmBozza(const TestiBozza& testi, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      testi_(testi) {
+    resize(483, 435);
+
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->setChildrenCollapsible(true);
+    Panel1 = new QWidget(Splitter1);
+    Panel1->setObjectName("Panel1");
+    auto* layout = new QVBoxLayout(Panel1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TreeView1 = new QTreeWidget(Panel1);
+    TreeView1->setObjectName("TreeView1");
+    layout->addWidget(TreeView1);
+    RichEdit1 = new QTextEdit(Splitter1);
+    RichEdit1->setObjectName("RichEdit1");
+    Splitter1->addWidget(Panel1);
+    Splitter1->addWidget(RichEdit1);
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({145, 483 - 145});
+    setCentralWidget(Splitter1);
+
+    auto* menu = menuBar();
+    Stampa1 = menu->addMenu(QString());
+    Stampatesto1 = Stampa1->addAction(QString());
+    Copia1 = menu->addMenu(QString());
+    Copiatesto1 = Copia1->addAction(QString());
+    Copiaselezione1 = Copia1->addAction(QString());
+    Indice1 = menu->addMenu(QString());
+    Espandi1 = Indice1->addAction(QString());
+    Chiudi1 = Indice1->addAction(QString());
+    Nascondi1 = Indice1->addAction(QStringLiteral("Nascondi"));
+    PopupMenu1 = new QMenu(this);
+    Copia2 = PopupMenu1->addAction(QString());
+    Cancella1 = PopupMenu1->addAction(QString());
+    Copia2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    Cancella1->setShortcut(QKeySequence(Qt::Key_Delete));
+    for (QAction* a : {Copia2, Cancella1}) {
+        a->setShortcutContext(Qt::WidgetShortcut);
+        RichEdit1->addAction(a);
+    }
+
+    connect(Stampatesto1, &QAction::triggered, this, &TfrmBozza::Stampatesto1Click);
+    connect(Copia1, &QMenu::aboutToShow, this, &TfrmBozza::Copia1Click);
+    connect(Copiatesto1, &QAction::triggered, this, &TfrmBozza::Copiatesto1Click);
+    connect(Copiaselezione1, &QAction::triggered, this, &TfrmBozza::Copiaselezione1Click);
+    connect(Copia2, &QAction::triggered, this, &TfrmBozza::Copiaselezione1Click);
+    connect(Cancella1, &QAction::triggered, this, &TfrmBozza::Cancella1Click);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TfrmBozza::PopupMenu1Popup);
+    // The shortcuts of the pop-up menu work without opening it, so its items
+    // follow the selection as well.
+    connect(RichEdit1, &QTextEdit::selectionChanged, this, &TfrmBozza::PopupMenu1Popup);
+    connect(Indice1, &QMenu::aboutToShow, this, &TfrmBozza::Indice1Click);
+    connect(Espandi1, &QAction::triggered, this, &TfrmBozza::Espandi1Click);
+    connect(Chiudi1, &QAction::triggered, this, &TfrmBozza::Chiudi1Click);
+    connect(Nascondi1, &QAction::triggered, this, &TfrmBozza::Nascondi1Click);
+    connect(TreeView1, &QTreeWidget::itemSelectionChanged, this, &TfrmBozza::TreeView1Change);
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(p)); });
+
+    FormCreate();
+}
+
+void TfrmBozza::FormCreate() {
+    setWindowTitle(" " + QString::fromStdString(Impostazioni().TitoloApplicazione));
+    Stampa1->setTitle(T(testi_.Stampa));
+    Stampatesto1->setText(T(testi_.StampaTesto));
+    Copia1->setTitle(T(testi_.Copia));
+    Copiatesto1->setText(T(testi_.CopiaTesto));
+    Copiaselezione1->setText(T(testi_.CopiaSelezione));
+    Indice1->setTitle(T(testi_.Indice));
+    Espandi1->setText(T(testi_.Espandi));
+    Chiudi1->setText(T(testi_.Chiudi));
+    Copia2->setText(T(testi_.CopiaPopup));
+    Cancella1->setText(T(testi_.Cancella));
+
+    RichEdit1->clear();
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setFont(QFont(QStringLiteral("Courier New"), 8));
+    RichEdit1->document()->setDefaultFont(RichEdit1->font());
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setIndentation(19);
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeView1->setMouseTracking(true);  // hot tracking
+    TreeView1->setAttribute(Qt::WA_Hover);
+    // The chosen chapter stays marked while the reader works in the text.
+    QPalette tavolozza = TreeView1->palette();
+    tavolozza.setColor(QPalette::Inactive, QPalette::Highlight, tavolozza.color(QPalette::Active, QPalette::Highlight));
+    tavolozza.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                       tavolozza.color(QPalette::Active, QPalette::HighlightedText));
+    TreeView1->setPalette(tavolozza);
+    TreeView1->clearSelection();
+}
+
+int TfrmBozza::PanelWidth() const {
+    QList<int> misure = Splitter1->sizes();
+    return misure.isEmpty() ? 0 : misure.first();
+}
+
+void TfrmBozza::SetPanelWidth(int larghezza) {
+    QList<int> misure = Splitter1->sizes();
+    int totale = 0;
+    for (int m : misure) totale += m;
+    if (totale <= 0) totale = Splitter1->width();
+    larghezza = std::clamp(larghezza, 0, totale);
+    Splitter1->setSizes({larghezza, totale - larghezza});
+}
+
+void TfrmBozza::ShowChapters(const ReportChapters& capitoli) {
+    bool& gestori = Condivisi().GestoriAttivi;
+    gestori = false;
+    TreeView1->clear();
+    std::vector<QTreeWidgetItem*> nodi;
+    nodi.reserve(capitoli.Nodes.size());
+    for (const ReportChapters::Node& n : capitoli.Nodes) {
+        QStringList testo{QString::fromStdString(n.Text)};
+        QTreeWidgetItem* nodo = n.Parent >= 0 && n.Parent < static_cast<int>(nodi.size())
+                                    ? new QTreeWidgetItem(nodi[static_cast<std::size_t>(n.Parent)], testo)
+                                    : new QTreeWidgetItem(TreeView1, testo);
+        nodi.push_back(nodo);
+    }
+    gestori = true;
+}
+
+namespace {
+
+// Walks the tree depth-first; stops when `visita` returns true.
+bool Visita(QTreeWidgetItem* nodo, int& indice, const std::function<bool(QTreeWidgetItem*, int)>& visita) {
+    if (visita(nodo, indice++)) return true;
+    for (int i = 0; i < nodo->childCount(); ++i)
+        if (Visita(nodo->child(i), indice, visita)) return true;
+    return false;
+}
+
+}  // namespace
+
+QTreeWidgetItem* TfrmBozza::NodeAt(int cercato) const {
+    QTreeWidgetItem* trovato = nullptr;
+    int indice = 0;
+    for (int i = 0; i < TreeView1->topLevelItemCount() && !trovato; ++i)
+        Visita(TreeView1->topLevelItem(i), indice, [&](QTreeWidgetItem* n, int k) {
+            if (k == cercato) trovato = n;
+            return trovato != nullptr;
+        });
+    return trovato;
+}
+
+int TfrmBozza::IndexOf(const QTreeWidgetItem* cercato) const {
+    int trovato = -1;
+    int indice = 0;
+    for (int i = 0; i < TreeView1->topLevelItemCount() && trovato < 0; ++i)
+        Visita(TreeView1->topLevelItem(i), indice, [&](QTreeWidgetItem* n, int k) {
+            if (n == cercato) trovato = k;
+            return trovato >= 0;
+        });
+    return trovato;
+}
+
+void TfrmBozza::Stampatesto1Click() {
+    stampante_.setDocName(QString());
+    RichEdit1->document()->print(&stampante_);
+}
+
+void TfrmBozza::Copia1Click() { Copiaselezione1->setEnabled(RichEdit1->textCursor().hasSelection()); }
+
+void TfrmBozza::Copiatesto1Click() {
+    QTextCursor salvato = RichEdit1->textCursor();
+    RichEdit1->selectAll();
+    RichEdit1->copy();
+    RichEdit1->setTextCursor(salvato);
+}
+
+void TfrmBozza::Copiaselezione1Click() { RichEdit1->copy(); }
+
+void TfrmBozza::Cancella1Click() {
+    QTextCursor c = RichEdit1->textCursor();
+    c.removeSelectedText();
+    RichEdit1->setTextCursor(c);
+}
+
+void TfrmBozza::PopupMenu1Popup() {
+    bool selezione = RichEdit1->textCursor().hasSelection();
+    Copia2->setEnabled(selezione);
+    Cancella1->setEnabled(selezione);
+}
+
+void TfrmBozza::Indice1Click() {
+    bool visibile = PanelWidth() > 0;
+    Nascondi1->setText(T(visibile ? testi_.Nascondi : testi_.Mostra));
+    Espandi1->setEnabled(visibile);
+    Chiudi1->setEnabled(visibile);
+}
+
+void TfrmBozza::Espandi1Click() { TreeView1->expandAll(); }
+
+void TfrmBozza::Chiudi1Click() { TreeView1->collapseAll(); }
+
+void TfrmBozza::Nascondi1Click() {
+    int larghezza = PanelWidth();
+    if (larghezza > 0) {
+        Tag = larghezza;
+        SetPanelWidth(0);
+    } else {
+        SetPanelWidth(Tag);
+    }
+}
+
+void TfrmBozza::TreeView1Change() {
+    if (!Condivisi().GestoriAttivi) return;
+    QList<QTreeWidgetItem*> scelti = TreeView1->selectedItems();
+    if (scelti.isEmpty()) {
+        CapitoloSelezionato = 0;
+        return;
+    }
+    QTreeWidgetItem* nodo = scelti.first();
+    CapitoloSelezionato = IndexOf(nodo);
+    QTextCursor trovato = RichEdit1->document()->find(nodo->text(0), 0);
+    if (trovato.isNull()) return;  // every title the writers add is in the text
+    const int p = trovato.selectionStart();
+    if (p == RichEdit1->textCursor().position()) return;
+    // Showing the end first and then the title leaves the title on the top line.
+    RichEdit1->setFocus();
+    QTextCursor c = RichEdit1->textCursor();
+    c.movePosition(QTextCursor::End);
+    RichEdit1->setTextCursor(c);
+    RichEdit1->ensureCursorVisible();
+    c.setPosition(p);
+    RichEdit1->setTextCursor(c);
+    RichEdit1->ensureCursorVisible();
+    TreeView1->setFocus();
+}
+
+}  // namespace suite

@@ -1,0 +1,103 @@
+// The report preview window: a finished report beside the tree of its chapters.
+// One instance per program (frmBozza), alive until the program ends. The report
+// writers fill it: they write the report in the preview flavour, hand the
+// chapters they wrote to ShowChapters, load the file with CaricaTestoRTF into
+// RichEdit1 and show the window.
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+
+#include <string>
+
+#include "foundation/GeneralProcRTF.h"
+
+class QAction;
+class QMenu;
+class QSplitter;
+class QTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace suite {
+
+/// The numbered texts of the window's menus; each program has its own ids.
+struct TestiBozza {
+    const char* Stampa;
+    const char* StampaTesto;
+    const char* Copia;
+    const char* CopiaTesto;
+    const char* CopiaSelezione;
+    const char* Indice;
+    const char* Espandi;
+    const char* Chiudi;
+    const char* CopiaPopup;
+    const char* Cancella;
+    const char* Nascondi;
+    const char* Mostra;
+};
+extern const TestiBozza TestiBozzaKolv;
+extern const TestiBozza TestiBozzaDorvan;
+extern const TestiBozza TestiBozzaWolb;
+
+class TfrmBozza : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmBozza(const TestiBozza& testi, QWidget* parent = nullptr);
+
+    QWidget* Panel1;
+    QTreeWidget* TreeView1;
+    QSplitter* Splitter1;
+    QTextEdit* RichEdit1;
+    QMenu* Stampa1;
+    QAction* Stampatesto1;
+    QMenu* Copia1;
+    QAction* Copiatesto1;
+    QAction* Copiaselezione1;
+    QMenu* Indice1;
+    QAction* Espandi1;
+    QAction* Chiudi1;
+    QAction* Nascondi1;
+    QMenu* PopupMenu1;
+    QAction* Copia2;
+    QAction* Cancella1;
+
+    /// Depth-first index (from 0) of the chapter last selected by the user; 0
+    /// when none is selected. Survives rebuilds of the report.
+    int CapitoloSelezionato = 0;
+    /// Width of Panel1 while the tree is hidden.
+    int Tag = 0;
+
+    /// The printer the window prints on ("the current printer").
+    QPrinter& Stampante() { return stampante_; }
+    /// Width of the chapter panel (0 while hidden).
+    int PanelWidth() const;
+    void SetPanelWidth(int width);
+
+    /// Replaces the tree's nodes by the chapters of a report, with the change
+    /// handlers off (GestoriAttivi cleared), so CapitoloSelezionato survives.
+    void ShowChapters(const ReportChapters& capitoli);
+    /// The node at a depth-first index, or null.
+    QTreeWidgetItem* NodeAt(int indice) const;
+    /// Depth-first index of a node, or -1.
+    int IndexOf(const QTreeWidgetItem* nodo) const;
+
+    void FormCreate();
+    void Stampatesto1Click();
+    void Copia1Click();
+    void Copiatesto1Click();
+    void Copiaselezione1Click();
+    void Cancella1Click();
+    void PopupMenu1Popup();
+    void Indice1Click();
+    void Espandi1Click();
+    void Chiudi1Click();
+    void Nascondi1Click();
+    void TreeView1Change();
+
+private:
+    const TestiBozza& testi_;
+    QPrinter stampante_{QPrinter::HighResolution};
+};
+
+}  // namespace suite
