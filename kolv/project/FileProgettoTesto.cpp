@@ -50,7 +50,7 @@ int LettoreProgetto::Conteggio(int massimo) {
     return n;
 }
 
-void LettoreProgetto::Salta(int righe) { sections::SaltaRighe(file_, righe); }
+void LettoreProgetto::Salta(int righe) { sections::SkipLines(file_, righe); }
 
 void ScrittoreProgetto::Separa() {
     if (!inizioRiga_) file_.ScriviByte(separatore_);
@@ -124,7 +124,7 @@ void ControllaForiFermagetto(suite::FileTesto& file, MascheraTrefoli& m, std::st
     for (int base : {0, 5}) {
         for (int i = 1; i <= 4; ++i) m.DatiMaschera[base + i] = in.Reale();
         in.FineRiga();
-        sections::LeggiRealeFacoltativo(file, m.DatiMaschera[base + 5]);
+        sections::ReadOptionalReal(file, m.DatiMaschera[base + 5]);
         in.Salta(3);
     }
     m.NLivelliMaschera = in.Conteggio(MaxLivelliMaschera);
@@ -141,6 +141,192 @@ void ControllaForiFermagetto(suite::FileTesto& file, MascheraTrefoli& m, std::st
         in.FineRiga();
     }
     m.ChiusuraMaschera = in.InteroRiga();
+}
+
+}  // namespace kolv
+
+namespace kolv {
+
+void LeggiCalcestruzzoPref(LettoreProgetto& in, CalcestruzzoPrefabbricato& cp) {
+    cp.ClassName = in.Testo();
+    cp.UnitWeight = in.Reale();
+    cp.Rck = in.Reale();
+    cp.Rckj = in.Reale();
+    cp.E = in.Reale();
+    cp.Shrinkage = in.Reale();
+    cp.Creep = in.Reale();
+    cp.ShrinkageBeforeCutting = in.Reale();
+    cp.DurationChoice = in.Intero();
+    cp.ShrinkageToCast = in.Reale();
+    cp.SafetyFactor = in.Reale();
+    in.FineRiga();
+}
+
+void LeggiCalcestruzzoGetto(LettoreProgetto& in, CalcestruzzoInOpera& cg) {
+    cg.ClassName = in.Testo();
+    cg.UnitWeight = in.Reale();
+    cg.Rck = in.Reale();
+    cg.E = in.Reale();
+    cg.Shrinkage = in.Reale();
+    cg.Creep = in.Reale();
+    cg.ShrinkageDuringCuring = in.Reale();
+    cg.DayCount = in.Intero();
+    cg.SafetyFactor = in.Reale();
+    in.FineRiga();
+    cg.DifferentialShrinkage = in.Booleano();
+}
+
+void LeggiAcciaioLento(LettoreProgetto& in, AcciaioLentoProgetto& al) {
+    al.Name = in.Testo();
+    al.Fyk = in.Reale();
+    al.E = in.Reale();
+    al.N = in.Reale();
+    al.SafetyFactor = in.Reale();
+    in.FineRiga();
+}
+
+void LeggiAcciaioPrec(LettoreProgetto& in, AcciaioPrecProgetto& a) {
+    a.Name = in.Testo();
+    a.Fp1k = in.Reale();
+    a.E = in.Reale();
+    a.N = in.Reale();
+    a.SafetyFactor = in.Reale();
+    a.RelaxationBeforeCutting = in.Reale();
+    a.RelaxationChoice = in.Intero();
+    a.RelaxationToCast = in.Reale();
+    a.RelaxationClass = in.Intero();
+    in.FineRiga();
+}
+
+void LeggiCaricoDistribuito(LettoreProgetto& in, CaricoDistribuitoFase1& c) {
+    c.Description = in.Testo();
+    c.Intensity = in.Reale();
+    c.Start = in.Reale();
+    c.End = in.Reale();
+    c.Fourth = in.Reale();
+    c.Stage = in.Intero();
+    in.FineRiga();
+}
+
+void LeggiCaricoConcentrato(LettoreProgetto& in, CaricoConcentratoFase1& c) {
+    c.Description = in.Testo();
+    c.Intensity = in.Reale();
+    c.X = in.Reale();
+    c.Further = in.Reale();
+    c.Stage = in.Intero();
+    in.FineRiga();
+}
+
+void LeggiGruppoTrefoli(LettoreProgetto& in, GruppoTrefoliProgetto& gr) {
+    gr.Description = in.Testo();
+    gr.StrandType = in.Testo();
+    gr.Straight = in.Booleano();
+    gr.Area = in.Reale();
+    gr.Material = in.Intero();
+    gr.InitialStress = in.Reale();
+    in.FineRiga();
+}
+
+void LeggiLivelloGruppo(LettoreProgetto& in, LivelloGruppoTrefoli& l) {
+    l.Strands = in.Intero();
+    l.Sheathed = in.Intero();
+    l.SheathLength = in.Reale();
+    in.FineRiga();
+}
+
+void LeggiGuaineLivello(LettoreProgetto& in, LivelloGruppoTrefoli& l) {
+    l.RightSheathed = in.Intero();
+    l.LeftSheathDistance = in.Reale();
+    l.RightSheathLength = in.Reale();
+    l.RightSheathDistance = in.Reale();
+    in.FineRiga();
+}
+
+void LeggiBarra(LettoreProgetto& in, BarraLongitudinale& b) {
+    b.Description = in.Testo();
+    b.Count = in.Intero();
+    b.Diameter = in.Reale();
+    b.StartDistance = in.Reale();
+    b.StartRef = in.Intero();
+    b.EndDistance = in.Reale();
+    b.EndRef = in.Intero();
+    b.Y = in.Reale();
+    b.Z = in.Reale();
+    in.FineRiga();
+    b.Symmetric = in.Booleano();
+}
+
+void LeggiZona(LettoreProgetto& in, ZonaStaffe& z) {
+    z.Description = in.Testo();
+    z.Legs = in.Intero();
+    z.Diameter = in.Reale();
+    z.Spacing = in.Reale();
+    z.StartDistance = in.Reale();
+    z.StartRef = in.Intero();
+    z.EndDistance = in.Reale();
+    z.EndRef = in.Intero();
+    z.Roles = in.Intero();
+    in.FineRiga();
+    z.Symmetric = in.Booleano();
+}
+
+void LeggiBarreAppoggio(LettoreProgetto& in, BarreAppoggio& b) {
+    b.Count = in.Intero();
+    b.Diameter = in.Reale();
+    b.Length = in.Reale();
+    b.Z = in.Reale();
+    in.FineRiga();
+}
+
+void LeggiRigaSupplementare(LettoreProgetto& in, RigaArmaturaSupplementare& r) {
+    r.Name = in.Testo();
+    r.First = in.Intero();
+    r.Second = in.Intero();
+    r.Diameter = in.Reale();
+    r.Last = in.Intero();
+    in.FineRiga();
+}
+
+void LeggiCavo(LettoreProgetto& in, CavoPosteso& c) {
+    c.Description = in.Testo();
+    c.StrandType = in.Testo();
+    c.Area = in.Reale();
+    c.Strands = in.Intero();
+    c.Material = in.Intero();
+    c.ReportInteger = in.Intero();
+    c.InitialStress = in.Reale();
+    c.JackingEnd = in.Intero();
+    in.FineRiga();
+    c.DuctDiameter = in.Reale();
+    c.Friction = in.Reale();
+    c.Wobble = in.Reale();
+    in.FineRiga();
+}
+
+void LeggiPunto(LettoreProgetto& in, Point3& p) {
+    p.X = in.Reale();
+    p.Y = in.Reale();
+    p.Z = in.Reale();
+    in.FineRiga();
+}
+
+void LeggiTrattoGenerazione(LettoreProgetto& in, TrattoGenerazioneCavo& t) {
+    for (int k = 1; k <= 3; ++k) t.Values[k] = in.Reale();
+    in.FineRiga();
+    for (int k = 4; k <= 6; ++k) t.Values[k] = in.Reale();
+    in.FineRiga();
+    for (int k = 7; k <= 8; ++k) t.Values[k] = in.Reale();
+    in.FineRiga();
+    t.Shape = in.InteroRiga();
+}
+
+void LeggiInterfaccia(LettoreProgetto& in, DatiInterfaccia& di) {
+    di.Cohesion = in.Reale();
+    di.Friction = in.Reale();
+    di.NormalCompression = in.Reale();
+    di.WidthRatio = in.Reale();
+    di.PhaseOneShare = in.Reale();
+    in.FineRiga();
 }
 
 }  // namespace kolv

@@ -392,34 +392,6 @@ void LeggiEtichetta(LettoreProgetto& in, EtichettaElemento& e) {
     }
 }
 
-void LeggiBarra(LettoreProgetto& in, BarraLongitudinale& b) {
-    b.Description = in.Testo();
-    b.Count = in.Intero();
-    b.Diameter = in.Reale();
-    b.StartDistance = in.Reale();
-    b.StartRef = in.Intero();
-    b.EndDistance = in.Reale();
-    b.EndRef = in.Intero();
-    b.Y = in.Reale();
-    b.Z = in.Reale();
-    in.FineRiga();
-    b.Symmetric = in.Booleano();
-}
-
-void LeggiZona(LettoreProgetto& in, ZonaStaffe& z) {
-    z.Description = in.Testo();
-    z.Legs = in.Intero();
-    z.Diameter = in.Reale();
-    z.Spacing = in.Reale();
-    z.StartDistance = in.Reale();
-    z.StartRef = in.Intero();
-    z.EndDistance = in.Reale();
-    z.EndRef = in.Intero();
-    z.Roles = in.Intero();
-    in.FineRiga();
-    z.Symmetric = in.Booleano();
-}
-
 void LeggiQuote(LettoreProgetto& in, ListaQuoteUtente& l) {
     l.N = in.Conteggio(MaxQuoteUtente);
     for (int i = 1; i <= l.N; ++i) {
@@ -436,44 +408,14 @@ void LeggiQuote(LettoreProgetto& in, ListaQuoteUtente& l) {
     }
 }
 
-void LeggiCavo(LettoreProgetto& in, CavoPosteso& c) {
-    c.Description = in.Testo();
-    c.StrandType = in.Testo();
-    c.Area = in.Reale();
-    c.Strands = in.Intero();
-    c.Material = in.Intero();
-    c.ReportInteger = in.Intero();
-    c.InitialStress = in.Reale();
-    c.JackingEnd = in.Intero();
-    in.FineRiga();
-    c.DuctDiameter = in.Reale();
-    c.Friction = in.Reale();
-    c.Wobble = in.Reale();
-    in.FineRiga();
-}
-
 void LeggiTracciato(LettoreProgetto& in, TracciatoCavo& t) {
     t.N = in.Conteggio(MaxPuntiTracciato);
-    for (int k = 1; k <= t.N; ++k) {
-        t.Points[k].X = in.Reale();
-        t.Points[k].Y = in.Reale();
-        t.Points[k].Z = in.Reale();
-        in.FineRiga();
-    }
+    for (int k = 1; k <= t.N; ++k) LeggiPunto(in, t.Points[k]);
 }
 
 void LeggiGenerazione(LettoreProgetto& in, GenerazioneCavo& g) {
     g.N = in.Conteggio(MaxTrattiGenerazione);
-    for (int s = 1; s <= g.N; ++s) {
-        TrattoGenerazioneCavo& t = g.Tratti[s];
-        for (int k = 1; k <= 3; ++k) t.Values[k] = in.Reale();
-        in.FineRiga();
-        for (int k = 4; k <= 6; ++k) t.Values[k] = in.Reale();
-        in.FineRiga();
-        for (int k = 7; k <= 8; ++k) t.Values[k] = in.Reale();
-        in.FineRiga();
-        t.Shape = in.InteroRiga();
-    }
+    for (int s = 1; s <= g.N; ++s) LeggiTrattoGenerazione(in, g.Tratti[s]);
 }
 
 void LeggiTabellaEtichette(LettoreProgetto& in, TabellaEtichetteCampate& t, int campate) {
@@ -495,52 +437,11 @@ struct StatoLettura {
 
 void LeggiParteUno(LettoreProgetto& in, ProgettoKOLV& p, StatoLettura& st) {
     for (std::string& t : p.IntestazioneKQV) t = in.Testo();
-    CalcestruzzoPrefabbricato& cp = p.CalcestruzzoPref;
-    cp.ClassName = in.Testo();
-    cp.UnitWeight = in.Reale();
-    cp.Rck = in.Reale();
-    cp.Rckj = in.Reale();
-    cp.E = in.Reale();
-    cp.Shrinkage = in.Reale();
-    cp.Creep = in.Reale();
-    cp.ShrinkageBeforeCutting = in.Reale();
-    cp.DurationChoice = in.Intero();
-    cp.ShrinkageToCast = in.Reale();
-    cp.SafetyFactor = in.Reale();
-    in.FineRiga();
-    CalcestruzzoInOpera& cg = p.CalcestruzzoGetto;
-    cg.ClassName = in.Testo();
-    cg.UnitWeight = in.Reale();
-    cg.Rck = in.Reale();
-    cg.E = in.Reale();
-    cg.Shrinkage = in.Reale();
-    cg.Creep = in.Reale();
-    cg.ShrinkageDuringCuring = in.Reale();
-    cg.DayCount = in.Intero();
-    cg.SafetyFactor = in.Reale();
-    in.FineRiga();
-    cg.DifferentialShrinkage = in.Booleano();
-    AcciaioLentoProgetto& al = p.AcciaioLento;
-    al.Name = in.Testo();
-    al.Fyk = in.Reale();
-    al.E = in.Reale();
-    al.N = in.Reale();
-    al.SafetyFactor = in.Reale();
-    in.FineRiga();
+    LeggiCalcestruzzoPref(in, p.CalcestruzzoPref);
+    LeggiCalcestruzzoGetto(in, p.CalcestruzzoGetto);
+    LeggiAcciaioLento(in, p.AcciaioLento);
     p.NAcciaiPrec = in.Conteggio(MaxAcciaiPrec);
-    for (int k = 1; k <= p.NAcciaiPrec; ++k) {
-        AcciaioPrecProgetto& a = p.AcciaioPrec[k];
-        a.Name = in.Testo();
-        a.Fp1k = in.Reale();
-        a.E = in.Reale();
-        a.N = in.Reale();
-        a.SafetyFactor = in.Reale();
-        a.RelaxationBeforeCutting = in.Reale();
-        a.RelaxationChoice = in.Intero();
-        a.RelaxationToCast = in.Reale();
-        a.RelaxationClass = in.Intero();
-        in.FineRiga();
-    }
+    for (int k = 1; k <= p.NAcciaiPrec; ++k) LeggiAcciaioPrec(in, p.AcciaioPrec[k]);
 
     // Phase-1 schemes: with the forces given from outside they come from the
     // main file (or the host), only the prop counts from here.
@@ -588,27 +489,10 @@ void LeggiParteUno(LettoreProgetto& in, ProgettoKOLV& p, StatoLettura& st) {
     for (int i = 1; i <= n; ++i) {
         CarichiDistribuitiTrave& d = p.CarichiDistrFase1[i];
         d.N = in.Conteggio(MaxCarichiFase1);
-        for (int k = 1; k <= d.N; ++k) {
-            CaricoDistribuitoFase1& c = d.Carichi[k];
-            c.Description = in.Testo();
-            c.Intensity = in.Reale();
-            c.Start = in.Reale();
-            c.End = in.Reale();
-            c.Fourth = in.Reale();
-            c.Stage = in.Intero();
-            in.FineRiga();
-        }
+        for (int k = 1; k <= d.N; ++k) LeggiCaricoDistribuito(in, d.Carichi[k]);
         CarichiConcentratiTrave& q = p.CarichiConcFase1[i];
         q.N = in.Conteggio(MaxCarichiFase1);
-        for (int k = 1; k <= q.N; ++k) {
-            CaricoConcentratoFase1& c = q.Carichi[k];
-            c.Description = in.Testo();
-            c.Intensity = in.Reale();
-            c.X = in.Reale();
-            c.Further = in.Reale();
-            c.Stage = in.Intero();
-            in.FineRiga();
-        }
+        for (int k = 1; k <= q.N; ++k) LeggiCaricoConcentrato(in, q.Carichi[k]);
     }
     for (int k = 1; k <= 6; ++k) p.CombFase1.FirstPhase[k] = in.Booleano();
     for (int k = 1; k <= 8; ++k) p.CombFase1.Transient[k] = in.Booleano();
@@ -626,32 +510,14 @@ void LeggiParteUno(LettoreProgetto& in, ProgettoKOLV& p, StatoLettura& st) {
             in.FineRiga();
         }
         for (int g = 1; g <= p.NGruppiTrefoli[i]; ++g) {
-            GruppoTrefoliProgetto& gr = p.GruppoTrefoli[i][g];
-            gr.Description = in.Testo();
-            gr.StrandType = in.Testo();
-            gr.Straight = in.Booleano();
-            gr.Area = in.Reale();
-            gr.Material = in.Intero();
-            gr.InitialStress = in.Reale();
-            in.FineRiga();
-            for (int s = 1; s <= livelli; ++s) {
-                LivelloGruppoTrefoli& l = lt.Gruppi[g][s];
-                l.Strands = in.Intero();
-                l.Sheathed = in.Intero();
-                l.SheathLength = in.Reale();
-                in.FineRiga();
-            }
+            LeggiGruppoTrefoli(in, p.GruppoTrefoli[i][g]);
+            for (int s = 1; s <= livelli; ++s) LeggiLivelloGruppo(in, lt.Gruppi[g][s]);
             GuaineTrefoliGruppo& gu = p.GuaineTrefoli[i][g];
             gu.Deviated = in.InteroRiga();
             gu.JackingLeft = in.Booleano();
             gu.Friction = in.RealeRiga();
             gu.NPoints = in.Conteggio(MaxPuntiDeviazione);
-            for (int k = 1; k <= gu.NPoints; ++k) {
-                gu.Points[k].X = in.Reale();
-                gu.Points[k].Y = in.Reale();
-                gu.Points[k].Z = in.Reale();
-                in.FineRiga();
-            }
+            for (int k = 1; k <= gu.NPoints; ++k) LeggiPunto(in, gu.Points[k]);
         }
     }
 
@@ -676,26 +542,11 @@ void LeggiParteDue(LettoreProgetto& in, ProgettoKOLV& p, TdatiGOLP& fase2, Stato
         p.NZoneStaffePref[i] = in.Conteggio(MaxZoneStaffePref);
         for (int z = 1; z <= p.NZoneStaffePref[i]; ++z) LeggiZona(in, p.ZonaStaffePref[i][z]);
     }
-    for (int i = 1; i <= n; ++i) {
-        BarreAppoggio& b = p.BarreAppoggioPref[i];
-        b.Count = in.Intero();
-        b.Diameter = in.Reale();
-        b.Length = in.Reale();
-        b.Z = in.Reale();
-        in.FineRiga();
-    }
+    for (int i = 1; i <= n; ++i) LeggiBarreAppoggio(in, p.BarreAppoggioPref[i]);
     for (int i = 1; i <= n; ++i) {
         ArmatureSupplementari& a = p.ArmatureSupplementariPref[i];
         a.N = in.Conteggio(MaxArmatureSupplementari);
-        for (int k = 1; k <= a.N; ++k) {
-            RigaArmaturaSupplementare& r = a.Rows[k];
-            r.Name = in.Testo();
-            r.First = in.Intero();
-            r.Second = in.Intero();
-            r.Diameter = in.Reale();
-            r.Last = in.Intero();
-            in.FineRiga();
-        }
+        for (int k = 1; k <= a.N; ++k) LeggiRigaSupplementare(in, a.Rows[k]);
         for (double& v : a.Values) v = in.Reale();
         a.Integer = in.Intero();
         a.Stress = in.Reale();
@@ -849,13 +700,7 @@ void LeggiBloccoDue(LettoreProgetto& in, ProgettoKOLV& p, const StatoLettura& st
     in.FineRiga();
     const int campate = std::max(st.m - 1, 0);
     for (int tab = 0; tab < 2; ++tab) LeggiTabellaEtichette(in, d8.TabelleEtichette[tab], campate);
-    DatiInterfaccia& di = p.DatiInterfacciaGetti;
-    di.Cohesion = in.Reale();
-    di.Friction = in.Reale();
-    di.NormalCompression = in.Reale();
-    di.WidthRatio = in.Reale();
-    di.PhaseOneShare = in.Reale();
-    in.FineRiga();
+    LeggiInterfaccia(in, p.DatiInterfacciaGetti);
     p.IstanteFase1Visualizzato = in.InteroRiga();
 }
 
@@ -871,14 +716,7 @@ void LeggiBloccoTre(LettoreProgetto& in, ProgettoKOLV& p, const StatoLettura& st
         p.GuaineSimmetriche[i] = in.Booleano();
         const int livelli = Fino(p.MascheraTrefoliPref[i].NLivelliMaschera, MaxLivelliMaschera);
         for (int g = 1; g <= p.NGruppiTrefoli[i]; ++g)
-            for (int s = 1; s <= livelli; ++s) {
-                LivelloGruppoTrefoli& l = p.LivelliTrefoli[i].Gruppi[g][s];
-                l.RightSheathed = in.Intero();
-                l.LeftSheathDistance = in.Reale();
-                l.RightSheathLength = in.Reale();
-                l.RightSheathDistance = in.Reale();
-                in.FineRiga();
-            }
+            for (int s = 1; s <= livelli; ++s) LeggiGuaineLivello(in, p.LivelliTrefoli[i].Gruppi[g][s]);
     }
     for (int i = 1; i <= n; ++i) {
         p.LimitiFase1Pref[i][0] = in.Reale();
@@ -908,14 +746,6 @@ void LeggiBloccoTre(LettoreProgetto& in, ProgettoKOLV& p, const StatoLettura& st
     p.SviluppoViscosita[0] = in.Reale();
     p.SviluppoViscosita[1] = in.Reale();
     in.FineRiga();
-}
-
-template <class F>
-void Facoltativo(F&& blocco) {
-    try {
-        blocco();
-    } catch (const suite::ErroreIO&) {
-    }
 }
 
 }  // namespace

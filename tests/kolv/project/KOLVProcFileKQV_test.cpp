@@ -243,7 +243,9 @@ TEST_F(FileKQV, OlderFilesEndInsideTheOptionalBlocks) {
         EXPECT_EQ(q.GenerazioneCavoB[1].N, 1);
         EXPECT_EQ(q.DatiInterfacciaGetti.Cohesion, 0.11);
         EXPECT_EQ(q.MascheraTrefoliPref[1].NLivelliMaschera, c.taglio == fine35 ? 9 : 2);
-        if (c.taglio == dentro37) EXPECT_EQ(q.OpzioniVistaOutput.Diagrammi[8].TempoDiagramma, 77);
+        if (c.taglio == dentro37) {
+            EXPECT_EQ(q.OpzioniVistaOutput.Diagrammi[8].TempoDiagramma, 77);
+        }
     }
 }
 
