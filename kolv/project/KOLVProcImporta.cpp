@@ -155,7 +155,8 @@ void LeggiObbligatorio(LettoreProgetto& in, BufferImportazione& b) {
     // Supports, panes, dimension lines, labels and view options: only their
     // shape matters here.
     b.NAppoggi = Conta(in);
-    in.Salta(b.NAppoggi + 1 + 3 + 1);
+    in.Salta(b.NAppoggi);
+    in.Salta(1 + 3 + 1);  // panes, shown views, "quotature utente"
     SaltaLista(in, 1);
     SaltaLista(in, 1);
     SaltaLista(in, 1);

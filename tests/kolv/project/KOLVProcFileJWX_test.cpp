@@ -254,7 +254,13 @@ TEST_F(FileJWX, LimitsAndDamagedFiles) {
         EXPECT_EQ(suite::Condivisi().EsitoOK, c.esito);
         EXPECT_EQ(p->stato.MessaggioCalcolo, c.messaggio);
         EXPECT_TRUE(messaggi_.testi.empty());
-        if (std::string(c.nome) == "ends after the file name") EXPECT_EQ(p->progetto.ModoInputSoll, 1);
+        if (std::string(c.nome) == "ends after the file name") {
+            EXPECT_EQ(p->progetto.ModoInputSoll, 1);
+        }
+        // A count beyond its array is never left behind for later loops.
+        EXPECT_LE(p->progetto.NVerticiPref[1], MaxVertici);
+        EXPECT_LE(p->progetto.MascheraTrefoliJWX[1].NLivelliMaschera, MaxLivelliMaschera);
+        EXPECT_LE(p->progetto.NPref, MaxPref);
         if (std::string(c.nome) == "45 holes") {
             const MascheraTrefoli& m = p->progetto.MascheraTrefoliJWX[1];
             EXPECT_EQ(m.NForiLivello[1], 40);

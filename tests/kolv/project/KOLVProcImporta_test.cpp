@@ -141,7 +141,9 @@ TEST_F(Importa, CountsBeyondTheProjectsArraysAreRefused) {
         EXPECT_TRUE(progetto->stato.DatiSalvati);
         // Unchosen, the same group does not stop the others.
         if (c.gruppo) s.Gruppi[c.gruppo] = false; else s.CaviA = false;
-        if (std::string(c.nome) != "11 beams") EXPECT_EQ(CopiaImportati(*progetto, guasto, s), "");
+        if (std::string(c.nome) != "11 beams") {
+            EXPECT_EQ(CopiaImportati(*progetto, guasto, s), "");
+        }
     }
 }
 
