@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Initiera.h"
+#include "foundation/gui/Bozza.h"
 #include "foundation/gui/MessaggiQt.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/ServiziKOLV.h"
@@ -38,6 +39,11 @@ int main(int argc, char** argv) {
     kolv::ServiziKOLV servizi;
     servizi.AvviaProgramma = AvviaProgramma;
     kolv::TfrmInputKOLV finestra(kolv::Programma(), servizi, argomenti);
+    suite::TfrmBozza frmBozza(suite::TestiBozzaKolv);
+    finestra.frmBozza = &frmBozza;
+    finestra.ChiudiFinestreUscita = [&frmBozza] {
+        if (frmBozza.isVisible()) frmBozza.close();
+    };
     finestra.show();
     const int esito = app.exec();
     suite::ImpostaMessaggi(nullptr);

@@ -23,6 +23,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/Bozza.h"
 #include "kolv/gui/ImmaginiKOLV.h"
 #include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/gui/StatusBarKOLV.h"
@@ -103,6 +104,25 @@ const std::array<GruppoPulsanti, 9>& Gruppi() {
           {"Image40", "SLEsismicheSLD1", nullptr, "Es"}}},
     }};
     return gruppi;
+}
+
+/// A stored placement: minimised keeps the designed place, maximised
+/// maximises, anything else sets the rectangle.
+void ApplicaPosizione(QWidget& finestra, const PosizioneFinestra& f) {
+    if (f.State == 1) return;
+    if (f.State == 2) finestra.setWindowState(finestra.windowState() | Qt::WindowMaximized);
+    else if (f.Width > 0 && f.Height > 0) finestra.setGeometry(f.Left, f.Top, f.Width, f.Height);
+}
+
+PosizioneFinestra LeggiPosizione(const QWidget& finestra) {
+    PosizioneFinestra f;
+    f.State = finestra.isMinimized() ? 1 : finestra.isMaximized() ? 2 : 0;
+    const QRect g = finestra.normalGeometry().isValid() ? finestra.normalGeometry() : finestra.geometry();
+    f.Left = g.left();
+    f.Top = g.top();
+    f.Width = g.width();
+    f.Height = g.height();
+    return f;
 }
 
 }  // namespace
@@ -938,9 +958,18 @@ void TfrmInputKOLV::showEvent(QShowEvent* event) {
 }
 
 void TfrmInputKOLV::FormShow() {
-    const PosizioneFinestra& f = programma_.impostazioni.PosizioneFinestre[WindowMain];
-    if (f.State == 2) setWindowState(windowState() | Qt::WindowMaximized);
-    else if (f.State != 1 && f.Width > 0 && f.Height > 0) setGeometry(f.Left, f.Top, f.Width, f.Height);
+    ImpostazioniKOLV& k = programma_.impostazioni;
+    ApplicaPosizione(*this, k.PosizioneFinestre[WindowMain]);
+    if (frmBozza) {
+        ApplicaPosizione(*frmBozza, k.PosizioneFinestre[WindowPreview]);
+        // A hidden chapter pane keeps the width to restore in the tag.
+        if (k.LarghezzaIndiceAnteprima <= 0) {
+            frmBozza->SetPanelWidth(0);
+            frmBozza->Tag = -k.LarghezzaIndiceAnteprima;
+        } else {
+            frmBozza->SetPanelWidth(k.LarghezzaIndiceAnteprima);
+        }
+    }
     AggiornaCalcolo();
     AbilitaMenu(true);
     AggiornaToolBar();
@@ -976,13 +1005,12 @@ void TfrmInputKOLV::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmInputKOLV::FormClose() {
-    PosizioneFinestra& f = programma_.impostazioni.PosizioneFinestre[WindowMain];
-    f.State = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
-    f.Left = g.left();
-    f.Top = g.top();
-    f.Width = g.width();
-    f.Height = g.height();
+    ImpostazioniKOLV& k = programma_.impostazioni;
+    k.PosizioneFinestre[WindowMain] = LeggiPosizione(*this);
+    if (frmBozza) {
+        k.PosizioneFinestre[WindowPreview] = LeggiPosizione(*frmBozza);
+        k.LarghezzaIndiceAnteprima = frmBozza->PanelWidth() > 0 ? frmBozza->PanelWidth() : -frmBozza->Tag;
+    }
     ScriviImpostazioniKOLV(programma_);
 }
 

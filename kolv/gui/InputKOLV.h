@@ -36,6 +36,10 @@ class QSlider;
 class QSplitter;
 class QToolButton;
 
+namespace suite {
+class TfrmBozza;
+}
+
 namespace kolv {
 
 class PulsanteKOLV;
@@ -72,6 +76,9 @@ public:
     std::function<std::string(bool salva, const std::string& iniziale)> ScegliFile;
     /// Opens a web address.
     std::function<void(const std::string&)> ApriIndirizzo;
+    /// The report preview window (created after this window by the program
+    /// block); its placement and chapter pane are kept in the settings.
+    suite::TfrmBozza* frmBozza = nullptr;
     /// Linked mode: closing is allowed only when the host asked for it.
     bool ChiusuraConsentita = false;
 

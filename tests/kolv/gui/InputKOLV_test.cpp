@@ -14,6 +14,7 @@
 
 #include "../input/kolv_input_helpers.h"
 #include "foundation/GeneralProc.h"
+#include "foundation/gui/Bozza.h"
 #include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/gui/StatusBarKOLV.h"
 #include "tests/foundation/Supporto.h"
@@ -261,6 +262,37 @@ TEST_F(FinestraTest, ToolButtonRunsItsCommand) {
     // The press animation ends enabled.
     for (int i = 0; i < 250 && finestra->Pulsante(4, 1)->Stato() != 2; ++i) QTest::qWait(20);
     EXPECT_EQ(finestra->Pulsante(4, 1)->Stato(), 2);
+}
+
+TEST_F(FinestraTest, PreviewChapterPaneAndPlacesGoToTheSettingsAtClose) {
+    suite::test::AzzeraImpostazioni();
+    programma = std::make_unique<ProgrammaKOLV>();
+    servizi = file.Servizi();
+    finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
+    suite::TfrmBozza bozza(suite::TestiBozzaKolv);
+    finestra->frmBozza = &bozza;
+    programma->impostazioni.LarghezzaIndiceAnteprima = -120;
+    programma->impostazioni.PosizioneFinestre[WindowMain] = {0, 20, 30, 900, 640};
+    finestra->show();
+    QApplication::processEvents();
+    EXPECT_EQ(bozza.PanelWidth(), 0);
+    EXPECT_EQ(bozza.Tag, 120);
+    EXPECT_EQ(finestra->width(), 900);
+
+    EXPECT_TRUE(finestra->close());
+    EXPECT_EQ(programma->impostazioni.LarghezzaIndiceAnteprima, -120);
+    EXPECT_EQ(programma->impostazioni.PosizioneFinestre[WindowMain].Width, 900);
+    EXPECT_TRUE(std::filesystem::exists("KOLV.INI"));
+    finestra->frmBozza = nullptr;
+}
+
+TEST_F(FinestraTest, CloseWithUnsavedDataAsksAndCanBeRefused) {
+    Crea({"kolv"});
+    programma->stato.DatiSalvati = false;
+    messaggi.risposta = suite::PulsanteAnnulla;
+    EXPECT_FALSE(finestra->close());
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_FALSE(std::filesystem::exists("KOLV.INI"));
 }
 
 }  // namespace
