@@ -1,5 +1,6 @@
 #include "foundation/GeneralProcRTF.h"
 
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
 
@@ -120,6 +121,7 @@ struct Pezzo {
     std::size_t fine;  // index after the piece
     int visibili;      // 0 or 1
     int graffa;        // +1 "{", -1 "}", 0 otherwise
+    bool senzaRiserva = false;  // a "\uN" not followed by its fallback character
 };
 
 // The group starting at s[i] == '{': index after its matching brace.
@@ -153,7 +155,11 @@ Pezzo ProssimoPezzo(std::string_view s, std::size_t i) {
     }
     if (i + 1 >= s.size()) return {s.size(), 0, 0};
     char d = s[i + 1];
-    if (d == '\'') return {std::min(s.size(), i + 4), 1, 0};
+    if (d == '\'') {
+        std::size_t j = i + 2;
+        while (j < s.size() && j < i + 4 && std::isxdigit(static_cast<unsigned char>(s[j]))) ++j;
+        return {j, 1, 0};
+    }
     if (!(d >= 'a' && d <= 'z') && !(d >= 'A' && d <= 'Z')) {
         // Control symbols: "\\", "\{", "\}", "\~" (no-break space) and "\_" show one
         // character; the others ("\-", "\*", "\ ") show none.
@@ -163,20 +169,26 @@ Pezzo ProssimoPezzo(std::string_view s, std::size_t i) {
     std::size_t j = i + 1;
     while (j < s.size() && ((s[j] >= 'a' && s[j] <= 'z') || (s[j] >= 'A' && s[j] <= 'Z'))) ++j;
     std::string_view parola = s.substr(i + 1, j - i - 1);
-    if (j < s.size() && (s[j] == '-' || (s[j] >= '0' && s[j] <= '9'))) {
+    bool numero = false;
+    if (j + 1 < s.size() && s[j] == '-' && s[j + 1] >= '0' && s[j + 1] <= '9') ++j;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
         ++j;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+        numero = true;
     }
     if (j < s.size() && s[j] == ' ') ++j;
-    if (parola == "u") {
-        // "\uN" is followed by one fallback character, which is not shown.
+    if (parola == "u" && numero) {
+        // "\uN" is followed by one fallback character, which is not shown. The
+        // first half of a surrogate pair shows nothing by itself.
+        int unita = 0;
+        std::from_chars(s.data() + i + 2, s.data() + j, unita);
+        const int visibili = unita >= -10240 && unita <= -9217 ? 0 : 1;
         if (j < s.size() && s[j] != '\\' && s[j] != '{' && s[j] != '}') {
             std::size_t n;
             bool valido;
             Decodifica(s, j, n, valido);
-            j += n;
+            return {j + n, visibili, 0};
         }
-        return {j, 1, 0};
+        return {j, visibili, 0, true};
     }
     return {j, parola == "tab" ? 1 : 0, 0};
 }
@@ -187,17 +199,27 @@ std::string PrimiVisibili(std::string_view s, int quanti) {
     std::string out;
     int visti = 0;
     int aperte = 0;
+    bool senzaRiserva = false;
     for (std::size_t i = 0; i < s.size() && visti < quanti;) {
         Pezzo p = ProssimoPezzo(s, i);
-        if (p.graffa < 0 && aperte == 0) {  // a stray brace would close an outer group
+        if (p.graffa < 0 && aperte == 0) {
+            // A stray brace would close an outer group.
+            // An empty group in its place keeps what precedes it (a control word,
+            // a "\\uN" still waiting for its fallback) from running into what follows.
+            if (senzaRiserva) out += '?';
+            senzaRiserva = false;
+            out += "{}";
             i = p.fine;
             continue;
         }
         out.append(s.substr(i, p.fine - i));
+        senzaRiserva = p.senzaRiserva;
         visti += p.visibili;
         aperte += p.graffa;
         i = p.fine;
     }
+    // What follows the cut must not become the fallback of a "\uN" left without one.
+    if (senzaRiserva) out += '?';
     out.append(static_cast<std::size_t>(std::max(aperte, 0)), '}');
     return out;
 }

@@ -49,20 +49,34 @@ std::string Maiuscolo(std::string s) {
     return s;
 }
 
-// The positional reads of the settings file.
+// The positional reads of the settings file. A Ctrl-Z ends the data, and the
+// text reader then yields empty texts and zeros without failing; for the
+// settings that would pass a cut file off as one whose design codes have empty
+// names and zero partial coefficients. So every item read here first asks
+// whether data remain and, like a read past the file's end, fails when none do.
 struct Lettore {
     FileTesto& f;
 
-    std::string Riga() { return f.LeggiRiga(); }
-    std::string RigaRifinita() { return Rifinisci(f.LeggiRiga()); }
+    void Dati() {
+        if (f.FineFile()) throw ErroreIO(100);
+    }
+    std::string Riga() {
+        Dati();
+        return f.LeggiRiga();
+    }
+    std::string RigaRifinita() { return Rifinisci(Riga()); }
     // A value stored in a 32-bit integer: a number outside its range is not one.
     int Intero() {
+        Dati();
         const std::int64_t v = f.LeggiIntero();
         if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
             throw ErroreIO(106);
         return static_cast<int>(v);
     }
-    double Reale() { return f.LeggiReale(); }
+    double Reale() {
+        Dati();
+        return f.LeggiReale();
+    }
     void Fine() { f.ProssimaRiga(); }
     int ConteggioRiga() {
         const int n = Intero();
@@ -70,6 +84,9 @@ struct Lettore {
         if (n < 0) throw ErroreIO(106);
         return n;
     }
+    // Before each line of a counted block: lines skipped without being read must
+    // not spin on at a Ctrl-Z through a count of up to two billion.
+    void ProssimoElemento() { Dati(); }
     // Coefficients primo..ultimo of one design code, on one line.
     void Coefficienti(ImpostazioniSuite& imp, int norma, int primo, int ultimo) {
         for (int p = primo; p <= ultimo; ++p) imp.ParametriNorme[p][norma] = Reale();
@@ -90,6 +107,7 @@ void LeggiGruppoUnita(Lettore& l, TabellaUnita& t) {
         }
     } conta{t, k};
     for (int riga = 0; riga < n; ++riga) {
+        l.ProssimoElemento();
         const double x = l.Reale();
         std::string nome = l.f.LeggiTesto();
         l.Fine();
@@ -307,6 +325,7 @@ void LeggiCategorieCarico(FileTesto& file, CategorieNorma& categorie) {
         }
     } conta{categorie, i};
     for (int k = 0; k < m; ++k) {
+        l.ProssimoElemento();
         if (i <= MaxCategorieCarico) {
             categorie.Nome[i] = l.Riga();
             categorie.Psi0[i] = l.Reale();

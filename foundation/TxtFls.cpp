@@ -1,10 +1,12 @@
 #include "foundation/TxtFls.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -75,7 +77,13 @@ void FileTesto::Apri(bool stretto) {
     file_ = std::fopen(percorso.c_str(), "rb");
     if (!file_) throw ErroreIO(CodiceApertura(errno, percorso));
     stretto_ = stretto;
-    buffer_.resize(DimensioneBuffer);
+    // Most settings files are a few hundred bytes: no need to clear 64 KiB for them.
+    std::size_t dimensione = DimensioneBuffer;
+    struct stat info;
+    if (::fstat(::fileno(file_), &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+        static_cast<std::uint64_t>(info.st_size) < DimensioneBuffer)
+        dimensione = static_cast<std::size_t>(info.st_size) + 1;
+    buffer_.resize(dimensione);
     pos_ = fine_ = 0;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz/ with clang into build-fuzz/ and runs
 # each for a short while (SUITE_FUZZ_SECONDS, 30 by default) from its seed corpus.
-# Inputs that crash are left in build-fuzz/ as crash-*; keep each as a named
+# Inputs that crash are left in build-fuzz/ as crash-* (the targets work in a
+# scratch folder of their own, hence the absolute paths); keep each as a named
 # regression test beside the reader's tests.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,6 +26,7 @@ for target in "$build"/fuzz/*_fuzz; do
   # times the cost of the input itself; ownership here is RAII throughout.
   (cd "$build" && "$target" "$corpus" "$here/tests/fuzz/corpus/$name" \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 \
+      -artifact_prefix="$build/" \
       -print_final_stats=1) || status=1
 done
 exit $status

@@ -71,6 +71,24 @@ struct TDatiSezioneB {
     bool operator==(const TDatiSezioneB&) const = default;
 };
 
+/// A load acting on a member, as the evaluation along members reads it.
+struct MemberLoadRef {
+    enum Kind : int { Distributed, Partial, Concentrated, Couple, Thermal };
+    int condition = 0;
+    Kind kind = Distributed;
+    int index = 0;  ///< in the table of its kind
+    bool operator==(const MemberLoadRef&) const = default;
+};
+
+/// The loads of every member, sorted by condition (load order kept within a
+/// condition). Built by the analysis; `counts` are the load counts it was
+/// built from, so an index that no longer matches the tables is not used.
+struct MemberLoadIndex {
+    std::vector<std::vector<MemberLoadRef>> byMember;  ///< [member]
+    std::array<int, 6> counts{-1, -1, -1, -1, -1, -1};  ///< NAste and the five load counts
+    bool operator==(const MemberLoadIndex&) const = default;
+};
+
 /// Defaults of one section sub-record.
 void InizializzaDatiSezioneA(TDatiSezioneA& dati);
 void InizializzaDatiSezioneB(TDatiSezioneB& dati);
@@ -352,6 +370,8 @@ struct TdatiGOLP {
     /// [member][0..13]: [1] first, [2] last, [3] at δ, [4] at L-δ, [5] 1, [6] last,
     /// [7] midspan, [8]/[9] max/min moment, [10]/[11] shear, [12]/[13] displacement
     std::vector<std::array<int, 14>> IndiciStazioniAsta;
+    /// Loads per member, rebuilt by every analysis (BuildMemberLoadIndex).
+    MemberLoadIndex LoadIndex;
 
     bool operator==(const TdatiGOLP&) const = default;
 

@@ -1,31 +1,14 @@
 // Defaults of a frame model and its derived member geometry.
 #include "kolv/frame/TdatiGOLP.h"
 
+#include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace kolv {
-
-namespace {
-
-// The segment angle of the suite's plane geometry: direction from the first
-// point to the second, 0 <= angle < 2π; vertical segments give exactly π/2 or
-// 3π/2, a degenerate segment 0.
-double AngoloSegmento(double x1, double y1, double x2, double y2) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    if (dx == 0 && dy == 0) return 0;
-    if (dx == 0) return dy > 0 ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
-    double a = std::atan2(dy, dx);
-    if (a < 0) a += 2 * std::numbers::pi;
-    if (a >= 2 * std::numbers::pi) a = 0;
-    return a;
-}
-
-}  // namespace
 
 void InizializzaDatiSezioneA(TDatiSezioneA& dati) { dati = TDatiSezioneA{}; }
 
@@ -81,7 +64,7 @@ void GeometriaAste(TdatiGOLP& modello) {
         const double xj = modello.XNodo[j], yj = modello.YNodo[j];
         const double dx = xj - xi, dy = yj - yi;
         modello.LunghezzaAsta[m] = std::sqrt(dx * dx + dy * dy);
-        const double angolo = AngoloSegmento(xi, yi, xj, yj);
+        const double angolo = suite::AngoloSegmento(xi, yi, xj, yj);
         modello.AngoloAsta[m] = angolo;
         modello.CosAsta[m] = std::cos(angolo);
         modello.SinAsta[m] = std::sin(angolo);

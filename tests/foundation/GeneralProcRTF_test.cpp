@@ -250,6 +250,8 @@ TEST(AllineaTestoFisso, PadsTruncatesAndHonoursTheVisibleLengthPrefix) {
         {"cm{\\super 2}", 5, "  cm{\\super 2}"},
         {"a{\\sub bcdef}", 5, " a{\\sub b}.."},  // a cut group is closed again
         {"Unità", 6, " Unità"},
+        {"ab\\f}cdefgh", 6, " ab\\f{}c.."},  // a dropped stray brace keeps "\\f" apart from "c"
+        {"ab\\'{\\b x}yz", 6, " ab\\'.."},  // "\\'" without hex digits does not swallow the brace
     };
     for (const Caso& c : casi) EXPECT_EQ(AllineaTestoFisso(c.testo, c.w), c.atteso) << c.testo << " " << c.w;
 }
@@ -306,6 +308,7 @@ TEST(VisibleLength, CountsWhatTheDocumentShows) {
     EXPECT_EQ(VisibleLength(SimboliRTF("Ds", "sp")), 4);
     EXPECT_EQ(VisibleLength("\\b bold\\b0  x"), 6);  // the blank after "\\b0" ends the word
     EXPECT_EQ(VisibleLength("\\u945?x"), 2);
+    EXPECT_EQ(VisibleLength(EscapeRtf("\xF0\x9F\x98\x80")), 1);  // one character, a surrogate pair
 }
 
 // Tables ----------------------------------------------------------------------

@@ -287,6 +287,53 @@ TEST_F(LeggiConfigurazioneTest, LastLineWithoutLineEndFailsTheRead) {
     EXPECT_EQ(imp.ParametriNorme[36][2], 236);  // read before the failure
 }
 
+TEST_F(LeggiConfigurazioneTest, DataEndingInCtrlZAfterTheCoefficientsKeepCodeThreeDefaults) {
+    Righe r = FileCompleto();
+    r.resize(RigaEstensione);
+    test::ScriviFile("vux.ini", Unisci(r) + "\x1A");
+    EXPECT_EQ(LeggiConfigurazione(), 0);
+    EXPECT_TRUE(messaggi.eventi.empty());
+    EXPECT_EQ(imp.NomiNorme[3], "DM 17/01/2018");
+    EXPECT_EQ(imp.ParametriNorme[1][3], 1.3);
+}
+
+// Found by fuzzing: a unit count of 777777777 followed by Ctrl-Z spun through
+// every count with empty reads.
+TEST_F(LeggiConfigurazioneTest, CountRunningPastACtrlZFailsInsteadOfHanging) {
+    std::filesystem::copy_file(SUITE_TEST_DATA "/vuxini_count_past_ctrlz.ini", "vux.ini");
+    EXPECT_EQ(LeggiConfigurazione(), 65536);
+    EXPECT_EQ(messaggi.eventi, (std::vector<std::string>{"<bip>", messaggioErrore}));
+}
+
+TEST_F(LeggiConfigurazioneTest, CtrlZBeforeTheLastItemFailsInsteadOfZeroingTheCodes) {
+    const Righe tutto = FileCompleto();
+    const Righe prima(tutto.begin(), tutto.begin() + RigaAvvisi + 3);
+    const Righe dopo(tutto.begin() + RigaAvvisi + 3, tutto.end());
+    test::ScriviFile("vux.ini", Unisci(prima) + "\x1A" + Unisci(dopo));
+    EXPECT_EQ(LeggiConfigurazione(), 65536);
+    EXPECT_EQ(messaggi.eventi, (std::vector<std::string>{"<bip>", messaggioErrore}));
+    EXPECT_EQ(imp.StatoAvvisi.Testo2, "avviso due ");
+    EXPECT_EQ(imp.ParametriNorme[12][1], 1.1);  // defaults, not zeros
+    EXPECT_EQ(imp.ParametriNorme[37][2], 0);
+    EXPECT_EQ(imp.ParametriNorme[36][2], 1.0);
+    EXPECT_EQ(imp.NomiNorme[3], "DM 17/01/2018");
+}
+
+TEST_F(LeggiConfigurazioneTest, CountedBlocksEndAtACtrlZ) {
+    for (const Righe& r : {Righe{"vuxcfg0100", "ITA", "2000000000", "\x1A"},
+                           Righe{"vuxcfg0100", "ITA", "1", "100 m\x1A"}}) {
+        messaggi.eventi.clear();
+        EXPECT_EQ(Leggi(r), 65536);
+        EXPECT_EQ(messaggi.eventi.size(), 2u);
+    }
+    Righe r = FileCompleto();
+    r[RigaCategorieNorma1] = "1000000";
+    r.resize(RigaCategorieNorma1 + 3);
+    r.push_back("\x1A");
+    EXPECT_EQ(Leggi(r), 65536);
+    EXPECT_EQ(imp.CategorieCarico[1].N, 1);
+}
+
 TEST_F(LeggiConfigurazioneTest, MissingFileKeepsDefaultsAndReports) {
     EXPECT_EQ(LeggiConfigurazione(), 65536);
     EXPECT_EQ(messaggi.eventi, (std::vector<std::string>{"<bip>", messaggioErrore}));
