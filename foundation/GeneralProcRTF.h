@@ -12,6 +12,16 @@
 // open a group or start a control word. Characters above 127 may be passed as
 // UTF-8 anywhere: every line is written as pure ASCII, non-ASCII characters
 // becoming "\'xx" (Windows-1252) or "\uN?" escapes on the way out.
+//
+// A report writer's frame:
+//   ScritturaTesto file(nome);            // a failed report leaves the old file intact
+//   DocumentoRTF doc(file);
+//   doc.TestoFissoRTF = preview;
+//   doc.IntestazioneRTF(NomeSocieta, titolo, primaPagina, UnitaNonUsate, fontRelazione);
+//   doc.Riga("{" + doc.StileParagrafoRTF(0));   // the body group
+//   ... titles, paragraphs, doc.TabellaRTF(...) ...
+//   doc.Riga("}"); doc.Riga("}");
+//   doc.Svuota(); file.Conferma();
 #pragma once
 
 #include <array>

@@ -1,0 +1,209 @@
+// The main window of the beam program: the three input views, the nine tool
+// groups, the message panel, the status bar and the menus, from the start of
+// the program to its end, with the commands of its menus.
+//
+// The rules are plain functions of kolv/input; this form moves values between
+// them and its widgets. Dialogs, drawings and windows that belong to other
+// parts of the program are reached through the std::function members below,
+// each one named seam; an empty seam does nothing (a dialog: not confirmed).
+#pragma once
+
+#include <QCursor>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/GrafA.h"
+#include "foundation/GrafB.h"
+#include "foundation/gui/GraphView.h"
+#include "foundation/gui/QtGraphDevices.h"
+#include "kolv/input/InputKOLVMenu.h"
+#include "kolv/input/ServiziKOLV.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QSlider;
+class QSplitter;
+class QToolButton;
+
+namespace suite {
+class TfrmBozza;
+}
+
+namespace kolv {
+
+class PulsanteKOLV;
+class StatusBarKOLV;
+
+class TfrmInputKOLV : public QMainWindow {
+    Q_OBJECT
+public:
+    /// Runs the creation steps (settings, defaults, command line, companion
+    /// data, units, texts). `programma` and `servizi` must outlive the window.
+    TfrmInputKOLV(ProgrammaKOLV& programma, ServiziKOLV& servizi, const std::vector<std::string>& argomenti,
+                  QWidget* parent = nullptr);
+    ~TfrmInputKOLV() override;
+
+    // --- Seams to the other parts of the program ---------------------------
+    /// Input dialogs: shows the form named `form` modally with `tag`; true when
+    /// the user confirmed it.
+    std::function<bool(const std::string& form, int tag)> MostraDialogo;
+    /// The recalculation driver; when empty the message list is emptied.
+    std::function<void()> AggiornaCalcoloSeam;
+    /// Draws input view 1 (longitudinal), 2 (cross-section) or 3 (the static
+    /// scheme of the model of the instant) on the open graph.
+    std::function<void(int vista, suite::GrafB&)> DisegnaVistaInput;
+    /// Zoom to the extents of the active view; the editing tool of the views;
+    /// a view-menu command of the drawings (by item name).
+    std::function<void()> ZoomEstensioneSeam;
+    std::function<void(int strumento)> ImpostaStrumento;
+    std::function<void(const std::string& voce)> ComandoViste;
+    /// Writes "DORVAN.GU_" for the current cross-section; true when written.
+    std::function<bool()> EsportaSezioneDORVAN;
+    /// The output windows (results, preview, verification details).
+    std::function<void()> ChiudiFinestreUscita;
+    /// The file dialogs: the chosen name, or empty when cancelled.
+    std::function<std::string(bool salva, const std::string& iniziale)> ScegliFile;
+    /// Opens a web address.
+    std::function<void(const std::string&)> ApriIndirizzo;
+    /// The report preview window (created after this window by the program
+    /// block); its placement and chapter pane are kept in the settings.
+    suite::TfrmBozza* frmBozza = nullptr;
+    /// Linked mode: closing is allowed only when the host asked for it.
+    bool ChiusuraConsentita = false;
+
+    // --- State routines -----------------------------------------------------
+    void AbilitaMenu(bool abilitato);
+    void AggiornaToolBar();
+    void AggiornaBarraStato();
+    void DisponiPannelli();
+    void AggiornaGraficiInput(bool longitudinale, bool trasversale, bool schema, bool ricalcolo);
+    void AggiornaCalcolo();
+    /// Fills the message panel with the messages of the last calculation.
+    void MostraMessaggi(const std::vector<std::string>& messaggi);
+    void ImpostaStatoBottone(int gruppo, int pulsante, int stato);
+    void RidisegnaPaintBox(int vista);
+    void EspandiPannelloCalcolo();
+
+    // --- Components ---------------------------------------------------------
+    QAction* Voce(const std::string& nome) const;
+    PulsanteKOLV* Pulsante(int gruppo, int pulsante) const;
+    QWidget* Pannello(const std::string& nome) const;
+    StatusBarKOLV* StatusBar1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel10 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QWidget* Panel20 = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QSplitter* Splitter2 = nullptr;
+    suite::GraphView* PaintBox1 = nullptr;
+    suite::GraphView* PaintBox2 = nullptr;
+    suite::GraphView* PaintBox3 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QCheckBox* CheckBox0Fittizio = nullptr;
+    QTimer Timer1;
+    QTimer Timer15ms;
+    QMenu* PopupMenu01 = nullptr;
+    QMenu* PopupMenu02 = nullptr;
+    QMenu* PopupMenu03 = nullptr;
+    QMenu* PopupMenu011 = nullptr;
+    QMenu* PopupMenu021 = nullptr;
+    QMenu* PopupMenu4 = nullptr;
+    /// Time of the last mouse pass over the right end of the status bar; unset
+    /// while panel 8 is narrow.
+    std::chrono::steady_clock::time_point OraPassaggioStato{};
+    /// When the running checks started (the calculation indicator's clock).
+    std::chrono::steady_clock::time_point InizioCalcolo{};
+    QCursor Cursore1, Cursore2;  ///< the open and the grabbing hand
+
+    // --- Commands (menus, tool buttons, pop-ups) ----------------------------
+    void Grafico1Click();
+    void Nuovo1Click();
+    void Carica1Click();
+    void Salva1Click();
+    void Salvacome1Click();
+    void Sezionelongitudinale1Click();
+    void Sezionetrasversale1Click();
+    void Schemastatico1Click();
+    void Stampasezionelongit1Click();
+    void Stampasezionetrasv1Click();
+    void Stampamodellodicalcolo1Click();
+    void Image19Click();
+    void Unitdimisura1Click();
+    void Salvapartizionepaginacomedefault1Click();
+    void Uscire1Click();
+    void Verifica2Click();
+    void Esportasezione1Click();
+    void Esportamodello1Click();
+    void Copiagrafico1Click();
+    void Guida2Click();
+    void Scaricanuovarevisione1Click();
+    void Cercaaggiornamentiallavvio1Click();
+    void Guida3Click();
+    void Messaggiderrore1Click();
+    void SpeedButton1Click();
+    void Annulla1Click();
+    void StatusBar1MouseDown(int x);
+    void StatusBar1MouseMove(int x);
+    void Timer1Timer();
+    void Splitter1Moved();
+    void Splitter2Moved();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ImpostaSeamPredefiniti();
+    void FormCreate(const std::vector<std::string>& argomenti);
+    void CreaMenu();
+    void CreaPopup();
+    void CreaPannelli();
+    void CreaPulsanti();
+    void CreaGrafici();
+    void FormShow();
+    void FormClose();
+    void Panel1Resize();
+    QAction* Azione(QMenu* menu, const std::string& nome, const std::string& letterale,
+                    const std::string& suffisso = {});
+    QMenu* Sottomenu(QMenu* menu, const std::string& nome, const std::string& letterale);
+    void Collega(const std::string& nome, void (TfrmInputKOLV::*comando)());
+    void Dialogo(const std::string& voce);
+    void ApriUnita();
+    void RidisegnaViste();
+    void ZoomEstensioneViste();
+    void CopiaOStampa(int grafico, int vista);
+    void Larghezza(QWidget* pannello, int larghezza);
+    std::string IndirizzoSito(const std::string& percorso) const;
+
+    ProgrammaKOLV& programma_;
+    ServiziKOLV& servizi_;
+    std::map<std::string, QAction*> voci_;
+    std::map<std::string, QWidget*> pannelli_;
+    std::map<std::pair<int, int>, PulsanteKOLV*> pulsanti_;
+    std::unique_ptr<suite::GrafA> grafica_;
+    std::unique_ptr<suite::QtGraphDevices> dispositivi_;
+    std::unique_ptr<suite::GrafB> grafico_;
+    bool mostrata_ = false;
+    int vistaPopup_ = 0;
+};
+
+/// The window of the running program (frmInputKOLV); null before it exists.
+TfrmInputKOLV* frmInputKOLV();
+
+}  // namespace kolv

@@ -1,0 +1,53 @@
+#include "kolv/gui/StatusBarKOLV.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kolv {
+
+StatusBarKOLV::StatusBarKOLV(QWidget* parent) : QWidget(parent) {
+    setObjectName("StatusBar1");
+    setMouseTracking(true);
+    setFixedHeight(fontMetrics().height() + 8);
+}
+
+void StatusBarKOLV::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    int x = 0;
+    for (int k = 0; k < PannelliBarraStato; ++k) {
+        const int w = Barra.Larghezze[k];
+        if (w <= 0) continue;
+        const QRect r(x, 1, w - 2, height() - 2);
+        if (Barra.Rilievo[k]) {
+            p.setPen(palette().light().color());
+            p.drawLine(r.topLeft(), r.topRight());
+            p.drawLine(r.topLeft(), r.bottomLeft());
+            p.setPen(palette().dark().color());
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomRight());
+        }
+        p.setPen(palette().windowText().color());
+        if (k == 7 && ImmaginePannello7) {
+            p.drawPixmap(r.left(), r.top() + 1, ImmaginePannello7());
+        } else if (k == 8 && ImmaginePannello8) {
+            p.drawPixmap(r.left(), r.top(), ImmaginePannello8());
+        } else if (k == 0) {
+            p.drawText(r.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                       QString::fromStdString(Barra.Testi[k]));
+        } else {
+            p.drawText(r, Qt::AlignCenter, QString::fromStdString(Barra.Testi[k]));
+        }
+        x += w;
+    }
+}
+
+void StatusBarKOLV::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit PressioneMouse(event->position().toPoint().x());
+}
+
+void StatusBarKOLV::mouseMoveEvent(QMouseEvent* event) { emit MovimentoMouse(event->position().toPoint().x()); }
+
+void StatusBarKOLV::resizeEvent(QResizeEvent*) { emit Ridimensionata(); }
+
+}  // namespace kolv

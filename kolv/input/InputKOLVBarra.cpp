@@ -1,0 +1,131 @@
+#include "kolv/input/InputKOLVBarra.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/Numeri.h"
+
+namespace kolv {
+namespace {
+
+/// The text split into its UTF-8 characters, so that a name with accented
+/// letters is cut between characters.
+std::vector<std::string> Caratteri(const std::string& testo) {
+    std::vector<std::string> c;
+    for (std::size_t i = 0; i < testo.size();) {
+        std::size_t n = 1;
+        const auto b = static_cast<unsigned char>(testo[i]);
+        if (b >= 0xF0) n = 4;
+        else if (b >= 0xE0) n = 3;
+        else if (b >= 0xC0) n = 2;
+        n = std::min(n, testo.size() - i);
+        c.push_back(testo.substr(i, n));
+        i += n;
+    }
+    return c;
+}
+
+}  // namespace
+
+std::string AccorciaPercorso(const std::string& testo, int larghezzaPannello,
+                             const std::function<int(const std::string&)>& larghezzaTesto) {
+    const int totale = larghezzaTesto(testo) + 10;
+    if (totale <= larghezzaPannello) return testo;
+    const std::vector<std::string> c = Caratteri(testo);
+    const int lunghezza = static_cast<int>(c.size());
+    const int eccesso = totale - larghezzaPannello;
+    const int n = static_cast<int>(suite::Arrotonda(static_cast<double>(lunghezza) * eccesso / totale)) + 4;
+    std::string r;
+    for (int i = 0; i < std::min(6, lunghezza); ++i) r += c[i];
+    r += "....";
+    // Characters from position n + 7 (counting from 1) to the end.
+    for (int i = std::max(n + 6, 0); i < lunghezza; ++i) r += c[i];
+    return r;
+}
+
+void AggiornaBarraStato(BarraStatoKOLV& barra, int larghezzaBarra, bool primoMenuAbilitato,
+                        bool aggiornamentoVisibile, const std::array<std::string, 6>& nomiUnita,
+                        int unitaNonUsate, const std::string& nomeFileProgetto,
+                        const std::function<int(const std::string&)>& larghezzaTesto) {
+    int w = 0;
+    for (int k = 0; k < 6; ++k) {
+        barra.Testi[k + 1] = "[" + nomiUnita[k] + "]";
+        if (!(unitaNonUsate & (1 << k))) w = std::max(w, larghezzaTesto(barra.Testi[k + 1]));
+    }
+    for (int k = 0; k < 6; ++k) {
+        const bool usata = !(unitaNonUsate & (1 << k));
+        barra.Larghezze[k + 1] = usata ? w + 15 : 0;
+        barra.Rilievo[k + 1] = usata && primoMenuAbilitato;
+    }
+    barra.Larghezze[7] = aggiornamentoVisibile ? 24 : 0;
+    barra.Rilievo[7] = true;
+    int resto = larghezzaBarra;
+    for (int k = 1; k < PannelliBarraStato; ++k) resto -= barra.Larghezze[k];
+    barra.Larghezze[0] = std::max(resto, 0);
+    const std::string nome = nomeFileProgetto.empty() ? std::string() : nomeFileProgetto + ".KQV";
+    barra.Testi[0] = nome.empty() ? nome : AccorciaPercorso(nome, barra.Larghezze[0], larghezzaTesto);
+    barra.Suggerimento = barra.Testi[0];
+}
+
+int PannelloInPosizione(const BarraStatoKOLV& barra, int x) {
+    int fine = 0;
+    for (int k = 0; k <= 7; ++k) {
+        fine += barra.Larghezze[k];
+        if (x < fine) return k;
+    }
+    return x < fine + 28 ? 8 : -1;
+}
+
+PannelliViste DisponiPannelli(int& percentualeTrasversale, int& percentualeLongitudinale, bool mostraTrasversale,
+                              bool mostraLongitudinale, bool mostraSchema, int larghezzaCliente,
+                              int larghezzaUtile, int altezzaColonna, int altezzaUtile) {
+    percentualeTrasversale = std::min(percentualeTrasversale, 100);
+    percentualeLongitudinale = std::min(percentualeLongitudinale, 100);
+    PannelliViste v;
+    if (!mostraLongitudinale && !mostraSchema) {
+        v.Splitter1Visibile = false;
+        v.LarghezzaPaintBox2 = larghezzaCliente;
+        v.ColonnaSinistra = false;
+        return v;
+    }
+    if (mostraTrasversale) {
+        v.LarghezzaPaintBox2 =
+            std::max<int>(1, static_cast<int>(suite::Arrotonda(larghezzaUtile * percentualeTrasversale / 100.0)));
+        v.Splitter1Visibile = true;
+    } else {
+        v.Splitter1Visibile = false;
+        v.LarghezzaPaintBox2 = 0;
+    }
+    if (!mostraSchema) {
+        v.Splitter2Visibile = false;
+        v.AltezzaPaintBox1 = altezzaColonna;
+    } else if (mostraLongitudinale) {
+        v.AltezzaPaintBox1 =
+            std::max<int>(1, static_cast<int>(suite::Arrotonda(altezzaUtile * percentualeLongitudinale / 100.0)));
+        v.Splitter2Visibile = true;
+    } else {
+        v.Splitter2Visibile = false;
+        v.AltezzaPaintBox1 = 0;
+    }
+    return v;
+}
+
+int PercentualeDaSplitter(int dimensione, int dimensioneUtile) {
+    if (dimensioneUtile <= 0) return 0;
+    return static_cast<int>(suite::Arrotonda(static_cast<double>(dimensione) / dimensioneUtile * 100));
+}
+
+int AltezzaPannelloMessaggi(int messaggi, int altezzaRiga) {
+    if (messaggi <= 0) return 0;
+    if (messaggi >= 5) return 56;
+    return messaggi * altezzaRiga + 4;
+}
+
+bool VistaCommutabile(int voce, bool mostraTrasversale, bool mostraLongitudinale, bool mostraSchema) {
+    const bool viste[3] = {mostraTrasversale, mostraLongitudinale, mostraSchema};
+    for (int k = 0; k < 3; ++k)
+        if (k != voce && viste[k]) return true;
+    return false;
+}
+
+}  // namespace kolv

@@ -1,0 +1,299 @@
+// The beam program's main window on the offscreen platform.
+#include "kolv/gui/InputKOLV.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "../input/kolv_input_helpers.h"
+#include "foundation/GeneralProc.h"
+#include "foundation/gui/Bozza.h"
+#include "kolv/gui/PulsanteKOLV.h"
+#include "kolv/gui/StatusBarKOLV.h"
+#include "tests/foundation/Supporto.h"
+
+namespace kolv {
+namespace {
+
+using suite::test::CartellaTemporanea;
+using suite::test::MessaggiRegistrati;
+
+class FinestraTest : public ::testing::Test {
+protected:
+    void Crea(const std::vector<std::string>& argomenti) {
+        suite::test::AzzeraImpostazioni();
+        programma = std::make_unique<ProgrammaKOLV>();
+        servizi = file.Servizi();
+        finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, argomenti);
+        finestra->ScegliFile = [this](bool, const std::string&) { return sceltaFile; };
+        finestra->show();
+        // After the first showing, which places the window as the settings say.
+        finestra->resize(1100, 720);
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        if (finestra) finestra->hide();
+        finestra.reset();
+        suite::Impostazioni().MostraIdTesti = false;
+    }
+    QAction* Voce(const char* nome) { return finestra->Voce(nome); }
+
+    CartellaTemporanea cartella;
+    MessaggiRegistrati messaggi;
+    std::unique_ptr<ProgrammaKOLV> programma;
+    test::FileInMemoria file;
+    ServiziKOLV servizi;
+    std::unique_ptr<TfrmInputKOLV> finestra;
+    std::string sceltaFile;
+};
+
+TEST_F(FinestraTest, ScreenshotOfTheMainWindow) {
+    Crea({"kolv"});
+    programma->progetto.NPref = 1;
+    programma->progetto.NGetti = 1;
+    programma->stato.NomeFileProgetto = "/home/ingegnere/progetti/2024/viadotto-nord/campata-3.JWX";
+    finestra->AbilitaMenu(true);
+    finestra->AggiornaBarraStato();
+    finestra->MostraMessaggi({"Messaggio di prova 1", "Messaggio di prova 2"});
+    QApplication::processEvents();
+    const QImage immagine = finestra->grab().toImage();
+    ASSERT_FALSE(immagine.isNull());
+    const std::filesystem::path cartellaImmagini = std::filesystem::path(SUITE_BIN_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(cartellaImmagini);
+    const std::string nome = (cartellaImmagini / "kolv_main_window.png").string();
+    ASSERT_TRUE(immagine.save(QString::fromStdString(nome)));
+    std::cout << "Screenshot: " << nome << "\n";
+    EXPECT_GE(immagine.width(), 1000);
+}
+
+TEST_F(FinestraTest, CaptionsMenusAndButtonsAtStart) {
+    Crea({"kolv"});
+    EXPECT_EQ(finestra->windowTitle(), QString(" KOLV ed. 9.4 - 02/2019 - precompressione"));
+    EXPECT_EQ(Voce("Grafico1")->text(), QString("&File"));
+    EXPECT_EQ(Voce("Carica1")->text(), QString("&Carica ..."));
+    EXPECT_EQ(Voce("Denominazioneappoggi1")->text(), QString("Vincoli d&ella trave ..."));
+    EXPECT_EQ(Voce("Esportamodello1")->text(), QString("Esporta modello di calcolo (GOLP)"));
+    EXPECT_FALSE(Voce("Scaricanuovarevisione1")->isVisible());
+    EXPECT_FALSE(Voce("SLUPTGEO1")->isVisible());
+    EXPECT_EQ(Voce("Verifica2")->shortcut(), QKeySequence("F3"));
+    // Hints of the image buttons: the command's caption without "&".
+    EXPECT_EQ(finestra->Pulsante(8, 1)->toolTip(), QString("Carica ..."));
+    EXPECT_EQ(finestra->Pulsante(5, 3)->toolTip(), QString("Armatura lenta longitudinale prefabbricati"));
+    // A default project has no beams: their groups are off, File buttons on.
+    EXPECT_EQ(finestra->Pulsante(5, 1)->Stato(), 0);
+    EXPECT_EQ(finestra->Pulsante(8, 2)->Stato(), 2);
+    EXPECT_TRUE(finestra->Pulsante(8, 2)->isEnabled());
+    EXPECT_FALSE(finestra->Panel10->isVisible());
+    EXPECT_EQ(finestra->StatusBar1->Barra.Testi[0], "");
+}
+
+TEST_F(FinestraTest, LinkedModeHidesTheFileCommands) {
+    servizi.AvvioCollegato = [](ProgrammaKOLV&) {};
+    Crea({"kolv", "123P"});
+    EXPECT_TRUE(programma->stato.ModoCollegato);
+    EXPECT_EQ(Voce("Grafico1")->text(), QString("&Grafico"));
+    EXPECT_FALSE(Voce("Salva1")->isVisible());
+    EXPECT_FALSE(finestra->Pannello("Panel2")->isVisible());
+    EXPECT_FALSE(finestra->Pannello("Panel17")->isVisible());
+    EXPECT_EQ(finestra->Pannello("Panel5")->width(), 80);
+}
+
+TEST_F(FinestraTest, TheLastVisibleViewCannotBeHidden) {
+    Crea({"kolv"});
+    ProgettoKOLV& p = programma->progetto;
+    p.MostraVistaTrasversale = false;
+    p.MostraSchemaStatico = false;
+    p.MostraVistaLongitudinale = true;
+    finestra->DisponiPannelli();
+    finestra->Grafico1Click();
+    EXPECT_FALSE(Voce("Sezionelongitudinale1")->isEnabled());
+    EXPECT_TRUE(Voce("Sezionelongitudinale1")->isChecked());
+    EXPECT_TRUE(Voce("Sezionetrasversale1")->isEnabled());
+    EXPECT_TRUE(Voce("Schemastatico1")->isEnabled());
+    finestra->Sezionelongitudinale1Click();
+    EXPECT_TRUE(p.MostraVistaLongitudinale);
+
+    Voce("Schemastatico1")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(p.MostraSchemaStatico);
+    EXPECT_TRUE(finestra->PaintBox3->isVisible());
+    finestra->Grafico1Click();
+    EXPECT_TRUE(Voce("Sezionelongitudinale1")->isEnabled());
+}
+
+TEST_F(FinestraTest, OpenEditSaveReopenKeepsTheData) {
+    Crea({"kolv"});
+    sceltaFile = "job.JWX";
+    Voce("Salvacome1")->trigger();
+    EXPECT_EQ(programma->stato.NomeFileProgetto, "job.JWX");
+    EXPECT_EQ(finestra->StatusBar1->Barra.Testi[0], "job.JWX.KQV");
+
+    programma->progetto.TitoliLavoro[0] = "Cavalcavia";
+    programma->progetto.PercentualeVistaTrasversale = 44;
+    finestra->AggiornaGraficiInput(false, false, false, false);
+    EXPECT_FALSE(programma->stato.DatiSalvati);
+    Voce("Salva1")->trigger();
+    EXPECT_TRUE(programma->stato.DatiSalvati);
+
+    programma->progetto.TitoliLavoro[0] = "cambiato";
+    programma->progetto.PercentualeVistaTrasversale = 10;
+    programma->stato.DatiSalvati = true;
+    Voce("Carica1")->trigger();
+    EXPECT_EQ(programma->progetto.TitoliLavoro[0], "Cavalcavia");
+    EXPECT_EQ(programma->progetto.PercentualeVistaTrasversale, 44);
+    EXPECT_TRUE(programma->stato.DatiSalvati);
+}
+
+TEST_F(FinestraTest, FailedSaveShowsTheMessageAndKeepsDataUnsaved) {
+    Crea({"kolv"});
+    programma->stato.NomeFileProgetto = "job.JWX";
+    programma->stato.DatiSalvati = false;
+    file.ScrittureFallite = {"job.JWX"};
+    messaggi.testi.clear();
+    Voce("Salva1")->trigger();
+    EXPECT_FALSE(programma->stato.DatiSalvati);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "KOLV - Errore di salvataggio dati nel file job.JWX");
+}
+
+TEST_F(FinestraTest, SaveWithoutANameAsksForOne) {
+    Crea({"kolv"});
+    sceltaFile = "";
+    Voce("Salva1")->trigger();
+    EXPECT_TRUE(file.Scritti.empty());
+    sceltaFile = "nuovo.JWX";
+    Voce("Salva1")->trigger();
+    EXPECT_EQ(file.Scritti, (std::vector<std::string>{"nuovo.JWX", "nuovo.JWX.KQV"}));
+}
+
+TEST_F(FinestraTest, LongProjectPathIsShortenedWithTheFullNameInTheHint) {
+    Crea({"kolv"});
+    const std::string nome = "/home/ingegnere/progetti/2024/un/percorso/molto/lungo/davvero/trave.JWX";
+    programma->stato.NomeFileProgetto = nome;
+    finestra->resize(500, 600);
+    QApplication::processEvents();
+    finestra->AggiornaBarraStato();
+    const std::string testo = finestra->StatusBar1->Barra.Testi[0];
+    EXPECT_EQ(testo.substr(0, 10), "/home/....");
+    EXPECT_EQ(testo.substr(testo.size() - 13), "trave.JWX.KQV");
+    EXPECT_EQ(finestra->StatusBar1->toolTip().toStdString(), testo);
+    finestra->StatusBar1MouseMove(2);
+    EXPECT_EQ(finestra->StatusBar1->toolTip().toStdString(), nome + ".KQV");
+}
+
+TEST_F(FinestraTest, MessagePanelHiddenWhenEmpty) {
+    Crea({"kolv"});
+    finestra->MostraMessaggi({"a", "b", "c"});
+    EXPECT_TRUE(finestra->Panel10->isVisible());
+    EXPECT_EQ(finestra->ListBox1->count(), 3);
+    EXPECT_EQ(finestra->Label1->text(), QString("3 messaggi"));
+    EXPECT_GE(messaggi.bip, 1);
+    finestra->SpeedButton1Click();
+    EXPECT_FALSE(finestra->Panel10->isVisible());
+    Voce("Messaggiderrore1")->trigger();
+    EXPECT_TRUE(finestra->Panel10->isVisible());
+    finestra->MostraMessaggi({});
+    EXPECT_FALSE(finestra->Panel10->isVisible());
+}
+
+TEST_F(FinestraTest, CalculationPanelWidensOnAPassAndNarrowsAfterTwoSeconds) {
+    Crea({"kolv"});
+    auto& barra = finestra->StatusBar1->Barra;
+    EXPECT_EQ(barra.Larghezze[8], 34);
+    finestra->StatusBar1MouseMove(finestra->StatusBar1->width() - 3);
+    EXPECT_EQ(barra.Larghezze[8], 47);
+    EXPECT_TRUE(finestra->Timer1.isActive());
+    finestra->Timer1Timer();  // a tick right after the pass keeps it wide
+    EXPECT_EQ(barra.Larghezze[8], 47);
+    finestra->OraPassaggioStato -= std::chrono::seconds(3);
+    finestra->Timer1Timer();
+    EXPECT_EQ(barra.Larghezze[8], 34);
+    EXPECT_FALSE(finestra->Timer1.isActive());
+}
+
+TEST_F(FinestraTest, UnitPanelOnlyBeepsWhileTheFirstMenuIsDisabled) {
+    Crea({"kolv"});
+    Voce("Grafico1")->setEnabled(false);
+    finestra->AggiornaBarraStato();
+    const int bip = messaggi.bip;
+    const auto& b = finestra->StatusBar1->Barra;
+    finestra->StatusBar1MouseDown(b.Larghezze[0] + 2);
+    EXPECT_EQ(messaggi.bip, bip + 1);
+}
+
+TEST_F(FinestraTest, DataCommandsGoThroughTheDialogSeam) {
+    Crea({"kolv"});
+    std::vector<std::pair<std::string, int>> aperti;
+    finestra->MostraDialogo = [&](const std::string& form, int tag) {
+        aperti.emplace_back(form, tag);
+        return true;
+    };
+    int calcoli = 0;
+    finestra->AggiornaCalcoloSeam = [&] { ++calcoli; };
+    programma->stato.DatiSalvati = true;
+    Voce("SLErare1")->trigger();
+    Voce("Materiali1")->trigger();
+    ASSERT_EQ(aperti.size(), 2u);
+    EXPECT_EQ(aperti[0], (std::pair<std::string, int>{"TfrmSollComb", 3}));
+    EXPECT_EQ(aperti[1].first, "TfrmMateriali");
+    EXPECT_EQ(calcoli, 2);
+    EXPECT_FALSE(programma->stato.DatiSalvati);
+
+    // The general data leave the saved state alone.
+    programma->stato.DatiSalvati = true;
+    Voce("Datigenerali1")->trigger();
+    EXPECT_TRUE(programma->stato.DatiSalvati);
+}
+
+TEST_F(FinestraTest, ToolButtonRunsItsCommand) {
+    Crea({"kolv"});
+    int verifiche = 0;
+    finestra->AggiornaCalcoloSeam = [&] { verifiche += programma->stato.VerificaRichiesta; };
+    QTest::mouseClick(finestra->Pulsante(4, 1), Qt::LeftButton);
+    EXPECT_EQ(verifiche, 1);
+    EXPECT_EQ(finestra->Pulsante(4, 1)->Stato(), 9);
+    // The press animation ends enabled.
+    for (int i = 0; i < 250 && finestra->Pulsante(4, 1)->Stato() != 2; ++i) QTest::qWait(20);
+    EXPECT_EQ(finestra->Pulsante(4, 1)->Stato(), 2);
+}
+
+TEST_F(FinestraTest, PreviewChapterPaneAndPlacesGoToTheSettingsAtClose) {
+    suite::test::AzzeraImpostazioni();
+    programma = std::make_unique<ProgrammaKOLV>();
+    servizi = file.Servizi();
+    finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
+    suite::TfrmBozza bozza(suite::TestiBozzaKolv);
+    finestra->frmBozza = &bozza;
+    programma->impostazioni.LarghezzaIndiceAnteprima = -120;
+    programma->impostazioni.PosizioneFinestre[WindowMain] = {0, 20, 30, 900, 640};
+    finestra->show();
+    QApplication::processEvents();
+    EXPECT_EQ(bozza.PanelWidth(), 0);
+    EXPECT_EQ(bozza.Tag, 120);
+    EXPECT_EQ(finestra->width(), 900);
+
+    EXPECT_TRUE(finestra->close());
+    EXPECT_EQ(programma->impostazioni.LarghezzaIndiceAnteprima, -120);
+    EXPECT_EQ(programma->impostazioni.PosizioneFinestre[WindowMain].Width, 900);
+    EXPECT_TRUE(std::filesystem::exists("KOLV.INI"));
+    finestra->frmBozza = nullptr;
+}
+
+TEST_F(FinestraTest, CloseWithUnsavedDataAsksAndCanBeRefused) {
+    Crea({"kolv"});
+    programma->stato.DatiSalvati = false;
+    messaggi.risposta = suite::PulsanteAnnulla;
+    EXPECT_FALSE(finestra->close());
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_FALSE(std::filesystem::exists("KOLV.INI"));
+}
+
+}  // namespace
+}  // namespace kolv
