@@ -1,6 +1,11 @@
 # Helpers shared by every folder of the suite.
 
 set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 at -O3 reports impossible overlaps inside std::string concatenation
+  # (a known false positive of -Wrestrict); it says nothing about our code.
+  list(APPEND SUITE_WARNINGS -Wno-restrict)
+endif()
 
 # suite_library(<name> [QT] [DEPS <targets...>] [DIR <folder>])
 # A static library of every .cpp in the folder (not recursive). Plain-C++ libraries

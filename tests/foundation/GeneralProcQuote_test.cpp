@@ -291,8 +291,11 @@ TEST_F(Sezione, PatternsReplaceTheColoursWhenAsked) {
 
     devices.surface("PaintBox1").clear();
     TracciaSezione(b, 9, 5, x, y, 100, stile, {});
-    for (const DrawOp& op : Ops())
-        if (op.kind == DrawOp::Polygon) EXPECT_FALSE(op.brush.pattern);
+    for (const DrawOp& op : Ops()) {
+        if (op.kind == DrawOp::Polygon) {
+            EXPECT_FALSE(op.brush.pattern);
+        }
+    }
 }
 
 TEST_F(Sezione, DimensionBeyondTheOutlineIsLeftOut) {
@@ -302,8 +305,12 @@ TEST_F(Sezione, DimensionBeyondTheOutlineIsLeftOut) {
     DisegnaSezione(b, 4, 5, x, y, 100, stile, {1, primo, secondo, modo, scostamento});
     EXPECT_DOUBLE_EQ(b.FinestraMondo[1].width, 100 + 6 * 0.02 * std::hypot(100.0, 40.0));
     for (const DrawOp& op : Ops()) {
-        if (op.kind == DrawOp::Line) EXPECT_NE(op.pen.color, stile.quote);
-        if (op.kind == DrawOp::Text) EXPECT_TRUE(op.text == "X" || op.text == "Y") << op.text;
+        if (op.kind == DrawOp::Line) {
+            EXPECT_NE(op.pen.color, stile.quote);
+        }
+        if (op.kind == DrawOp::Text) {
+            EXPECT_TRUE(op.text == "X" || op.text == "Y") << op.text;
+        }
     }
 }
 
