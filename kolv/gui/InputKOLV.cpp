@@ -427,13 +427,28 @@ void TfrmInputKOLV::CreaMenu() {
           "Etichettearmaturalentalongitudinale1", "Etichettestaffe1", "Griglia1", "Cavipretesi3", "Cavipostesi3",
           "Armaturalentalongitudinale2", "Staffe4", "Etichettecavidiprecompressione2",
           "Etichettearmaturalentalongitudinale2", "Etichettestaffe2", "Griglia2", "forifermagetto1",
-          "Assidiriferimentoglobale1", "Assidiriferimentolocale1", "Etichettenodi1", "Etichetteaste1",
-          "Etichettecarichi1", "Griglia3", "Forzediprecompressione1", "Reazioniappoggiprovvisori1"}) {
+          "Assidiriferimentoglobale1", "Assidiriferimentolocale1", "Forzediprecompressione1",
+          "Reazioniappoggiprovvisori1"}) {
         const std::string nome = voce;
         connect(Voce(nome), &QAction::triggered, this, [this, nome] {
             if (ComandoViste) ComandoViste(nome);
         });
     }
+    // The static scheme's four switches live in the second-phase model and
+    // travel with the project.
+    const std::array<const char*, 4> schema{"Etichettenodi1", "Etichetteaste1", "Etichettecarichi1", "Griglia3"};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = Voce(schema[i]);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, i] {
+            auto& opzioni = programma_.modelli.ModelloFase2.OpzioniDisegno;
+            opzioni[i] = !opzioni[i];
+            RidisegnaPaintBox(3);
+        });
+    }
+    connect(w, &QMenu::aboutToShow, this, [this, schema] {
+        for (int i = 0; i < 4; ++i) Voce(schema[i])->setChecked(programma_.modelli.ModelloFase2.OpzioniDisegno[i]);
+    });
     connect(Voce("ZoomEstensione1"), &QAction::triggered, this, [this] {
         if (ZoomEstensioneSeam) ZoomEstensioneSeam();
     });

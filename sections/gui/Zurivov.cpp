@@ -1164,13 +1164,15 @@ void TfrmZurivov::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+// Closing the editor closes its report window too, which clears the report
+// flag of the active page, so the report is not shown again unasked.
 void TfrmZurivov::closeEvent(QCloseEvent* event) {
-    if (frmZurivovBozza->isVisible()) frmZurivovBozza->hide();
+    if (frmZurivovBozza->isVisible()) frmZurivovBozza->close();
     QDialog::closeEvent(event);
 }
 
 void TfrmZurivov::done(int r) {
-    if (frmZurivovBozza->isVisible()) frmZurivovBozza->hide();
+    if (frmZurivovBozza->isVisible()) frmZurivovBozza->close();
     QDialog::done(r);
 }
 

@@ -286,6 +286,18 @@ TEST_F(FinestraTest, PreviewChapterPaneAndPlacesGoToTheSettingsAtClose) {
     finestra->frmBozza = nullptr;
 }
 
+TEST_F(FinestraTest, SchemeLabelItemsSwitchTheSecondPhaseModelFlags) {
+    Crea({"kolv"});
+    auto& opzioni = programma->modelli.ModelloFase2.OpzioniDisegno;
+    opzioni = {true, false, true, true};
+    Voce("Etichettenodi1")->trigger();
+    Voce("Etichetteaste1")->trigger();
+    EXPECT_EQ(opzioni, (std::array<bool, 4>{false, true, true, true}));
+    emit finestra->findChild<QMenu*>("Vista1")->aboutToShow();
+    EXPECT_FALSE(Voce("Etichettenodi1")->isChecked());
+    EXPECT_TRUE(Voce("Griglia3")->isChecked());
+}
+
 TEST_F(FinestraTest, CloseWithUnsavedDataAsksAndCanBeRefused) {
     Crea({"kolv"});
     programma->stato.DatiSalvati = false;

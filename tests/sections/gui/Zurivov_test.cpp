@@ -348,6 +348,18 @@ TEST_F(Editor, ReportWindowFollowsThePage) {
     EXPECT_TRUE(testo.contains("spess. anima"));
 }
 
+TEST_F(Editor, ClosingTheEditorClosesTheReportAndClearsItsFlag) {
+    Mostra();
+    form->PageControl1->setCurrentIndex(TfrmZurivov::PageSteel);
+    form->TreeView1->setCurrentItem(PrimaSezione(form->TreeView1));
+    form->Parametrisezione1Click();
+    ASSERT_TRUE(form->frmZurivovBozza->isVisible());
+    ASSERT_TRUE(stato.RapportoAcciaioVisibile);
+    form->close();
+    EXPECT_FALSE(form->frmZurivovBozza->isVisible());
+    EXPECT_FALSE(stato.RapportoAcciaioVisibile);
+}
+
 TEST_F(Editor, CopyPutsThePictureOnTheClipboard) {
     Mostra();
     form->PageControl1->setCurrentIndex(TfrmZurivov::PageSteel);
