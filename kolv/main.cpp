@@ -10,6 +10,8 @@
 #include "foundation/gui/MessaggiQt.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/ServiziKOLV.h"
+#include "kolv/project/KOLVProcFileJWX.h"
+#include "kolv/project/KOLVProcFileKQV.h"
 #include "platform/Cartelle.h"
 
 namespace {
@@ -38,6 +40,10 @@ int main(int argc, char** argv) {
 
     kolv::ServiziKOLV servizi;
     servizi.AvviaProgramma = AvviaProgramma;
+    servizi.LeggiProgettoJWX = kolv::LeggiProgettoJWX;
+    servizi.ScriviProgettoJWX = kolv::ScriviProgettoJWX;
+    servizi.LeggiProgettoKQV = kolv::LeggiProgettoKQV;
+    servizi.ScriviProgettoKQV = kolv::ScriviProgettoKQV;
     kolv::TfrmInputKOLV finestra(kolv::Programma(), servizi, argomenti);
     suite::TfrmBozza frmBozza(suite::TestiBozzaKolv);
     finestra.frmBozza = &frmBozza;
