@@ -1,5 +1,6 @@
 // The beam program: the application title, the main window first, then the
 // message loop.
+#include <QAction>
 #include <QApplication>
 #include <QProcess>
 #include <string>
@@ -12,6 +13,7 @@
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/project/KOLVProcFileKQV.h"
+#include "kolv/linked/CollegamentoKOLV.h"
 #include "platform/Cartelle.h"
 
 namespace {
@@ -44,7 +46,32 @@ int main(int argc, char** argv) {
     servizi.ScriviProgettoJWX = kolv::ScriviProgettoJWX;
     servizi.LeggiProgettoKQV = kolv::LeggiProgettoKQV;
     servizi.ScriviProgettoKQV = kolv::ScriviProgettoKQV;
+    // The linked mode's handle exists before the window: the linked start
+    // answers the host with it while the window is being created.
+    kolv::CollegamentoKOLV collegamento(kolv::Programma());
+    collegamento.LeggiJWX = [&servizi](const std::string& nome) {
+        return servizi.LeggiProgettoJWX && servizi.LeggiProgettoJWX(kolv::Programma(), nome);
+    };
+    collegamento.ScriviKQV = [&servizi](const std::string& nome) {
+        return servizi.ScriviProgettoKQV && servizi.ScriviProgettoKQV(kolv::Programma(), nome);
+    };
+    servizi.AvvioCollegato = [&collegamento](kolv::ProgrammaKOLV&) { collegamento.AvvioCollegato(); };
+    servizi.NotificaModificaHostCollegato = [&collegamento](kolv::ProgrammaKOLV&) { collegamento.NotificaModifica(); };
     kolv::TfrmInputKOLV finestra(kolv::Programma(), servizi, argomenti);
+    collegamento.AbilitaMenuFinestra = [&finestra](bool abilitato) { finestra.AbilitaMenu(abilitato); };
+    collegamento.AggiornaToolBarFinestra = [&finestra] { finestra.AggiornaToolBar(); };
+    collegamento.AggiornaBarraStatoFinestra = [&finestra] { finestra.AggiornaBarraStato(); };
+    collegamento.AggiornaCalcoloFinestra = [&finestra] { finestra.AggiornaCalcolo(); };
+    collegamento.RidisegnaVista = [&finestra](int vista) { finestra.RidisegnaPaintBox(vista); };
+    collegamento.ConsentiChiusura = [&finestra] { finestra.ChiusuraConsentita = true; };
+    collegamento.Collega(&finestra);
+    QObject::connect(finestra.Voce("CaricadatidafileGU1"), &QAction::triggered, &collegamento,
+                     [&collegamento] { collegamento.Esamina(); });
+    QObject::connect(finestra.Voce("SalvadatiinfileKQV1"), &QAction::triggered, &collegamento,
+                     [&collegamento, &finestra] {
+                         collegamento.ScriviProgettoKQV(kolv::Programma().stato.NomeFileProgetto + ".KQV");
+                         finestra.AggiornaBarraStato();
+                     });
     suite::TfrmBozza frmBozza(suite::TestiBozzaKolv);
     finestra.frmBozza = &frmBozza;
     finestra.ChiudiFinestreUscita = [&frmBozza] {

@@ -38,6 +38,10 @@ struct StatoKOLV {
     std::string PrimoArgomento;      ///< first command-line argument
     long long FinestraOspite = 0;    ///< host window handle in linked mode; 0 none
     bool ModoCollegato = false;      ///< linked mode with a host program
+    /// Linked mode: the code of the last host command read (-1..9), then the
+    /// result of the last reply (0 delivered, 1 host gone, 2 not written).
+    int CodiceOspite = 0;
+    bool ChiusuraConsentita = false; ///< linked mode: the host allowed the main window to close
     std::string MessaggioCalcolo;    ///< message left by the supports check or the calculation
     int VistaAttiva = 2;             ///< 1 longitudinal, 2 cross-section, 3 static scheme
     double LunghezzaBarreAppoggioDefault = 40.0;  ///< default length of the bottom bars at the support [L]

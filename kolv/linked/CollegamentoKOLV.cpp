@@ -1,0 +1,152 @@
+#include "kolv/linked/CollegamentoKOLV.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QTimer>
+#include <cstdlib>
+
+#include "kolv/results/ControllaAppoggi.h"
+
+namespace kolv {
+
+CollegamentoKOLV::CollegamentoKOLV(ProgrammaKOLV& programma, QObject* parent)
+    : QObject(parent), programma_(programma), handle_(std::make_unique<platform::WindowHandle>()) {
+    // The host forces a repaint after writing a command: it must be taken even
+    // while the window is hidden, so the message is not held until it shows.
+    connect(handle_.get(), &platform::WindowHandle::paintRequested, this, &CollegamentoKOLV::Pianifica);
+}
+
+CollegamentoKOLV::~CollegamentoKOLV() = default;
+
+void CollegamentoKOLV::Collega(QWidget* finestra) {
+    if (finestra_) finestra_->removeEventFilter(this);
+    finestra_ = finestra;
+    if (finestra_) finestra_->installEventFilter(this);
+    // A command may have come before the window was attached.
+    Pianifica();
+}
+
+bool CollegamentoKOLV::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == finestra_ && evento->type() == QEvent::Paint) Pianifica();
+    return QObject::eventFilter(oggetto, evento);
+}
+
+void CollegamentoKOLV::Pianifica() {
+    if (pianificato_) return;
+    pianificato_ = true;
+    QTimer::singleShot(0, this, [this] {
+        pianificato_ = false;
+        Esamina();
+    });
+}
+
+void CollegamentoKOLV::Esamina() {
+    if (!finestra_) return;
+    // A command showing a message box runs the event loop, where the next
+    // paint arrives: that one is taken when this command is done.
+    if (inCorso_) {
+        ancora_ = true;
+        return;
+    }
+    inCorso_ = true;
+    do {
+        ancora_ = false;
+        PollHostCommand(programma_, *this);
+    } while (ancora_ && finestra_);
+    inCorso_ = false;
+}
+
+bool CollegamentoKOLV::FinestraEsiste(long long finestra) { return platform::IsWindowAlive(finestra); }
+
+bool CollegamentoKOLV::InviaPaint(long long finestra) { return platform::PostPaintMessage(finestra); }
+
+void CollegamentoKOLV::Termina() {
+    // The socket goes with the handle, so no stale socket is left behind.
+    handle_.reset();
+    if (Halt) {
+        Halt();
+    } else {
+        std::exit(1);
+    }
+}
+
+bool CollegamentoKOLV::LeggiProgettoJWX(const std::string& nomeFile) { return LeggiJWX && LeggiJWX(nomeFile); }
+
+bool CollegamentoKOLV::ScriviProgettoKQV(const std::string& nomeFile) { return ScriviKQV && ScriviKQV(nomeFile); }
+
+void CollegamentoKOLV::ControllaAppoggi() { kolv::ControllaAppoggi(programma_); }
+
+void CollegamentoKOLV::ResetDisposizioneTrefoli(int pref) {
+    if (ResetTrefoli) ResetTrefoli(pref);
+}
+
+long long CollegamentoKOLV::HandleFinestra() { return handle_ ? handle_->handle() : 0; }
+
+void CollegamentoKOLV::DatiRicevuti() {
+    if (RidisegnaVista) {
+        RidisegnaVista(1);
+        RidisegnaVista(2);
+    }
+    if (AbilitaMenuFinestra) AbilitaMenuFinestra(true);
+    if (AggiornaCalcoloFinestra) AggiornaCalcoloFinestra();
+    if (RidisegnaVista) RidisegnaVista(3);
+}
+
+void CollegamentoKOLV::AggiornaBarraStato() {
+    if (AggiornaBarraStatoFinestra) AggiornaBarraStatoFinestra();
+}
+
+void CollegamentoKOLV::ChiudiFinestra() {
+    if (ConsentiChiusura) ConsentiChiusura();
+    if (finestra_) finestra_->close();
+}
+
+void CollegamentoKOLV::MostraFinestra() {
+    if (!finestra_) return;
+    finestra_->show();
+    finestra_->raise();
+    finestra_->activateWindow();
+}
+
+QList<QWidget*> CollegamentoKOLV::AltreFinestre() const {
+    QList<QWidget*> altre;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != finestra_ && w->isVisible() && w->isWindow()) altre.push_back(w);
+    return altre;
+}
+
+void CollegamentoKOLV::NascondiFinestre() {
+    // Dialogs are closed as cancelled (a modal one returns from its loop); the
+    // output windows are only hidden.
+    for (QWidget* w : AltreFinestre()) {
+        if (auto* dialogo = qobject_cast<QDialog*>(w)) {
+            dialogo->reject();
+        } else {
+            w->hide();
+        }
+    }
+    if (finestra_) finestra_->hide();
+}
+
+void CollegamentoKOLV::StatoFinestre(StatoFinestraOspite stato) {
+    QList<QWidget*> finestre;
+    if (finestra_) finestre.push_back(finestra_);
+    for (QWidget* w : AltreFinestre())
+        if (!qobject_cast<QDialog*>(w)) finestre.push_back(w);
+    for (QWidget* w : finestre) {
+        switch (stato) {
+            case FinestraMinimizzata: w->showMinimized(); break;
+            case FinestraMassimizzata: w->showMaximized(); break;
+            case FinestraNormale: w->showNormal(); break;
+        }
+    }
+}
+
+void CollegamentoKOLV::Sganciata() {
+    if (finestra_) finestra_->show();
+    if (AbilitaMenuFinestra) AbilitaMenuFinestra(true);
+    if (AggiornaToolBarFinestra) AggiornaToolBarFinestra();
+}
+
+}  // namespace kolv

@@ -1,0 +1,168 @@
+#include "kolv/linked/CollegamentoKOLV.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/Messaggi.h"
+#include "kolv/project/KOLVProcCatalogo.h"
+#include "kolv/project/KOLVProcDefault.h"
+
+namespace kolv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Leggi(const std::string& nome) {
+    std::ifstream f(nome, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void Scrivi(const std::string& nome, const std::string& byte) {
+    std::ofstream f(nome, std::ios::binary);
+    f << byte;
+}
+
+class Silenzio : public suite::InterfacciaMessaggi {
+public:
+    Silenzio() { suite::ImpostaMessaggi(this); }
+    ~Silenzio() override { suite::ImpostaMessaggi(nullptr); }
+    void Bip() override {}
+    int Messaggio(suite::IconaMessaggio, std::string_view testo, int, int predefinito, std::string_view) override {
+        testi.emplace_back(testo);
+        return predefinito;
+    }
+    std::vector<std::string> testi;
+};
+
+/// A host window (a handle of this process) and a linked program attached to
+/// a main window, in a scratch working folder.
+class CollegamentoQt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
+        ASSERT_TRUE(cartella_.isValid());
+        precedente_ = fs::current_path();
+        fs::current_path(cartella_.path().toStdString());
+        ASSERT_TRUE(ospite_.listening());
+        programma_ = std::make_unique<ProgrammaKOLV>();
+        CatalogoMateriali(programma_->impostazioni);
+        ElenchiNomi(*programma_);
+        DefaultProgettoJWX(programma_->progetto);
+        DefaultProgettoKQV(*programma_);
+        StatoKOLV& s = programma_->stato;
+        s.ModoCollegato = true;
+        s.FinestraOspite = ospite_.handle();
+        s.PrimoArgomento = std::to_string(ospite_.handle()) + "P";
+        collegamento_ = std::make_unique<CollegamentoKOLV>(*programma_);
+        collegamento_->LeggiJWX = [](const std::string&) { return true; };
+        collegamento_->ConsentiChiusura = [this] { ++consentita_; };
+        collegamento_->Halt = [this] { ++halt_; };
+    }
+    void TearDown() override { fs::current_path(precedente_); }
+
+    std::string Base() const { return programma_->stato.PrimoArgomento; }
+    /// Writes a command and makes the program's window repaint, as the host does.
+    void Invia(const std::string& parola) {
+        Scrivi(Base() + ".GU_", "vuxmervkqv0809\r\n" + parola + "\r\n");
+        ASSERT_TRUE(platform::PostPaintMessage(collegamento_->HandleFinestra()));
+    }
+    bool Preso() const { return !fs::exists(Base() + ".GU_"); }
+
+    QTemporaryDir cartella_;
+    fs::path precedente_;
+    platform::WindowHandle ospite_;
+    std::unique_ptr<ProgrammaKOLV> programma_;
+    std::unique_ptr<CollegamentoKOLV> collegamento_;
+    Silenzio messaggi_;
+    int consentita_ = 0;
+    int halt_ = 0;
+};
+
+TEST_F(CollegamentoQt, HandshakeThenCommandsArriveEvenWhileHidden) {
+    QSignalSpy paint(&ospite_, &platform::WindowHandle::paintRequested);
+    Scrivi(Base() + ".GU_", "vuxmervkqv0809\r\nd\r\n");
+    ASSERT_TRUE(collegamento_->AvvioCollegato());
+    EXPECT_EQ(Leggi(Base() + ".SU_"),
+              "vuxmervkqv0809\r\n" + std::to_string(collegamento_->HandleFinestra()) + "\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(paint.count(), 1, 5000);
+
+    QMainWindow finestra;
+    collegamento_->Collega(&finestra);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+
+    Invia("n");
+    QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
+    EXPECT_FALSE(finestra.isVisible());
+
+    // Hidden, the window paints no more: the host's message alone brings the next command.
+    Invia("m");
+    QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
+    EXPECT_TRUE(finestra.isVisible());
+
+    Invia("c");
+    QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
+    EXPECT_EQ(Leggi(Base() + ".SU_"), "vuxmervkqv0809\r\n*\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(paint.count(), 2, 5000);
+    EXPECT_EQ(consentita_, 1);
+    EXPECT_TRUE(programma_->stato.ChiusuraConsentita);
+    EXPECT_FALSE(finestra.isVisible());
+    EXPECT_EQ(halt_, 0);
+}
+
+TEST_F(CollegamentoQt, APaintOfTheMainWindowPollsTheCommandFile) {
+    QMainWindow finestra;
+    collegamento_->Collega(&finestra);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    Scrivi(Base() + ".GU_", "vuxmervkqv0809\r\nn\r\n");
+    finestra.update();
+    QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
+    EXPECT_FALSE(finestra.isVisible());
+}
+
+TEST_F(CollegamentoQt, HideClosesAModalDialogAndHidesTheOtherWindows) {
+    QMainWindow finestra, risultati;
+    collegamento_->Collega(&finestra);
+    finestra.show();
+    risultati.show();
+    QDialog dialogo(&finestra);
+    int esito = -1;
+    QTimer::singleShot(0, [this] { Invia("n"); });
+    esito = dialogo.exec();  // the command is taken inside the dialog's loop
+    EXPECT_EQ(esito, QDialog::Rejected);
+    EXPECT_TRUE(Preso());
+    EXPECT_FALSE(risultati.isVisible());
+    EXPECT_FALSE(finestra.isVisible());
+}
+
+TEST_F(CollegamentoQt, ChangeNotificationHaltsWhenTheHostWindowIsGone) {
+    QSignalSpy paint(&ospite_, &platform::WindowHandle::paintRequested);
+    collegamento_->NotificaModifica();
+    EXPECT_EQ(Leggi(Base() + ".SU_"), "vuxmervkqv0809\r\n+\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(paint.count(), 1, 5000);
+    EXPECT_EQ(halt_, 0);
+
+    {
+        platform::WindowHandle scomparso;
+        programma_->stato.FinestraOspite = scomparso.handle();
+    }
+    collegamento_->NotificaModifica();
+    EXPECT_EQ(halt_, 1);
+    EXPECT_TRUE(messaggi_.testi.empty());
+}
+
+}  // namespace
+}  // namespace kolv
