@@ -11,6 +11,8 @@
 #include "foundation/gui/MessaggiQt.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/ServiziKOLV.h"
+#include "kolv/project/KOLVProcFileJWX.h"
+#include "kolv/project/KOLVProcFileKQV.h"
 #include "kolv/linked/CollegamentoKOLV.h"
 #include "platform/Cartelle.h"
 
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
 
     kolv::ServiziKOLV servizi;
     servizi.AvviaProgramma = AvviaProgramma;
+    servizi.LeggiProgettoJWX = kolv::LeggiProgettoJWX;
+    servizi.ScriviProgettoJWX = kolv::ScriviProgettoJWX;
+    servizi.LeggiProgettoKQV = kolv::LeggiProgettoKQV;
+    servizi.ScriviProgettoKQV = kolv::ScriviProgettoKQV;
     // The linked mode's handle exists before the window: the linked start
     // answers the host with it while the window is being created.
     kolv::CollegamentoKOLV collegamento(kolv::Programma());
