@@ -26,7 +26,7 @@ struct StatoKOLV {
     UpTo<std::string, 6> NomiAzioni;           ///< action kinds 1..6
     UpTo<std::string, 9> NomiVerifiche;        ///< checks 1..9 (diagram kinds 0..8)
     UpTo<std::string, 3> NomiTipiAcciaioPrec;  ///< relaxation classes 1..3
-    std::array<std::string, 5> NomiNormative;  ///< design codes 0..3, 4 the railway specification
+    std::array<std::string, 5> NomiNormative;  ///< design codes 0..3, 4 the railway-overpass rules
     std::string NomeBarreAppoggio;
 
     // Program state.
