@@ -28,16 +28,6 @@ void SetOutline(ActiveSection& s, std::initializer_list<double> parametri, bool 
     }
 }
 
-void SetPolygonProperties(ActiveSection& s) {
-    const SectionProperties p = CaratteristicheSezione(s.NVerticiSezione, s.XSezione, s.YSezione);
-    s.AreaSezione = p.A;
-    s.InerziaX = p.Ix;
-    s.AltezzaSezione = p.H;
-    s.LarghezzaSezione = p.B;
-    s.XBaricentro = p.xG;
-    s.YBaricentro = p.yG;
-}
-
 void SetTorsion(ActiveSection& s, double j) {
     s.InerziaTorsionale = j;
     s.Ct = j / 2;
@@ -72,6 +62,16 @@ void Rectangle(ActiveSection& s, double b, double h, bool azzeraNome) {
 }
 
 }  // namespace
+
+void SetPolygonProperties(ActiveSection& s) {
+    const SectionProperties p = CaratteristicheSezione(s.NVerticiSezione, s.XSezione, s.YSezione);
+    s.AreaSezione = p.A;
+    s.InerziaX = p.Ix;
+    s.AltezzaSezione = p.H;
+    s.LarghezzaSezione = p.B;
+    s.XBaricentro = p.xG;
+    s.YBaricentro = p.yG;
+}
 
 void AzzeraDatiAcciaio(SteelData& dati) { dati = SteelData{}; }
 

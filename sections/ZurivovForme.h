@@ -21,6 +21,9 @@ struct SectionProperties {
 SectionProperties CaratteristicheSezione(std::int32_t n, const std::vector<double>& X,
                                          const std::vector<double>& Y);
 
+/// Area, second moment, height, width and centroid of the section's outline.
+void SetPolygonProperties(ActiveSection& s);
+
 /// Torsion coefficient of a rectangle with side ratio r (>= 1): 0.1404 for a
 /// square, tending to 1/3 for thin rectangles.
 double CoeffTorsioneRettangolo(double r);

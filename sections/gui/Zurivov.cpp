@@ -746,13 +746,7 @@ void TfrmZurivov::Button1Click() {
             if (FormaCorrente() == 8) {
                 s.TipoSezione = KindPolygon;
                 s.ParametriSezione.fill(0);
-                const SectionProperties p = CaratteristicheSezione(s.NVerticiSezione, s.XSezione, s.YSezione);
-                s.AreaSezione = p.A;
-                s.InerziaX = p.Ix;
-                s.AltezzaSezione = p.H;
-                s.LarghezzaSezione = p.B;
-                s.XBaricentro = p.xG;
-                s.YBaricentro = p.yG;
+                SetPolygonProperties(s);
                 s.InerziaTorsionale = 0;
                 s.Ct = 0;
             }
