@@ -1006,6 +1006,8 @@ void TfrmInputKOLV::ZoomEstensioneViste() {
 
 void TfrmInputKOLV::closeEvent(QCloseEvent* event) {
     if (programma_.stato.ModoCollegato) {
+        // While a host drives the program the close box only hides it.
+        if (ChiudiFinestreUscita) ChiudiFinestreUscita();
         hide();
         if (!ChiusuraConsentita) {
             event->ignore();

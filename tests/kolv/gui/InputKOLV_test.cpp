@@ -105,6 +105,26 @@ TEST_F(FinestraTest, LinkedModeHidesTheFileCommands) {
     EXPECT_EQ(finestra->Pannello("Panel5")->width(), 80);
 }
 
+TEST_F(FinestraTest, LinkedCloseBoxOnlyHidesUntilTheHostAllowsTheClose) {
+    servizi.AvvioCollegato = [](ProgrammaKOLV&) {};
+    Crea({"kolv", "123P"});
+    int uscita = 0;
+    finestra->ChiudiFinestreUscita = [&uscita] { ++uscita; };
+    programma->stato.DatiSalvati = false;
+    messaggi.testi.clear();  // the start found no settings file
+
+    EXPECT_FALSE(finestra->close());
+    EXPECT_FALSE(finestra->isVisible());
+    EXPECT_EQ(uscita, 1);
+    EXPECT_TRUE(messaggi.testi.empty());  // no question about unsaved data
+    EXPECT_FALSE(std::filesystem::exists("KOLV.INI"));
+
+    finestra->show();
+    finestra->ChiusuraConsentita = true;
+    EXPECT_TRUE(finestra->close());
+    EXPECT_TRUE(std::filesystem::exists("KOLV.INI"));
+}
+
 TEST_F(FinestraTest, TheLastVisibleViewCannotBeHidden) {
     Crea({"kolv"});
     ProgettoKOLV& p = programma->progetto;

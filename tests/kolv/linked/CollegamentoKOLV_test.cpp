@@ -148,6 +148,31 @@ TEST_F(CollegamentoQt, HideClosesAModalDialogAndHidesTheOtherWindows) {
     EXPECT_FALSE(finestra.isVisible());
 }
 
+TEST_F(CollegamentoQt, WindowStateCommandsReachTheMainAndTheVisibleOutputWindows) {
+    QMainWindow finestra, risultati, nascosta;
+    collegamento_->Collega(&finestra);
+    finestra.show();
+    risultati.show();
+    QDialog dialogo(&finestra);
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    const struct {
+        const char* parola;
+        Qt::WindowState stato;
+    } casi[] = {{"wsi", Qt::WindowMinimized}, {"wsa", Qt::WindowMaximized}, {"wsn", Qt::WindowNoState}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.parola);
+        Invia(c.parola);
+        QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
+        EXPECT_EQ(finestra.windowState(), c.stato);
+        EXPECT_EQ(risultati.windowState(), c.stato);
+        EXPECT_EQ(dialogo.windowState(), Qt::WindowNoState);
+        EXPECT_EQ(nascosta.windowState(), Qt::WindowNoState);
+        EXPECT_FALSE(nascosta.isVisible());  // a hidden window is left hidden
+    }
+    EXPECT_EQ(halt_, 0);
+}
+
 TEST_F(CollegamentoQt, ChangeNotificationHaltsWhenTheHostWindowIsGone) {
     QSignalSpy paint(&ospite_, &platform::WindowHandle::paintRequested);
     collegamento_->NotificaModifica();

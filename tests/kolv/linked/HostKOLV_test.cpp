@@ -1,6 +1,7 @@
 // A host program driving the real beam program: it starts `kolv` with its own
-// window handle followed by P and checks the reply file and the paint message
-// that answer its command file.
+// window handle followed by P, hands it the beam data, sends every command and
+// checks the reply file and the paint messages that answer them, and what the
+// program leaves on disk.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -12,11 +13,18 @@
 #include <memory>
 #include <sstream>
 
+#include "foundation/Initiera.h"
+#include "foundation/Unita.h"
+#include "kolv/project/KOLVProcFileJWX.h"
+#include "kolv/project/KOLVProcFileKQV.h"
+#include "kolv/project/ProgettoKOLV.h"
+#include "kolv_project_helpers.h"
 #include "platform/gui/WindowMessages.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using kolv::ProgrammaKOLV;
 
 std::string Leggi(const fs::path& nome) {
     std::ifstream f(nome, std::ios::binary);
@@ -25,12 +33,30 @@ std::string Leggi(const fs::path& nome) {
     return s.str();
 }
 
+/// Writes a file the way a careful host does: the program, which looks for the
+/// command file at every repaint, never sees half of it.
 void Scrivi(const fs::path& nome, const std::string& byte) {
-    std::ofstream f(nome, std::ios::binary);
-    f << byte;
+    const fs::path provvisorio = nome.string() + ".tmp";
+    {
+        std::ofstream f(provvisorio, std::ios::binary);
+        f << byte;
+    }
+    fs::rename(provvisorio, nome);
 }
 
+std::string Risposta(const std::string& stato) { return "vuxmervkqv0809\r\n" + stato + "\r\n"; }
+
 constexpr int Attesa = 20000;
+constexpr const char* Golden = SUITE_SOURCE_DIR "/tests/kolv/project/data/ponte.JWX";
+
+kolv::QuotaUtente Quota(int tipo, int elemento, int v1, int v2, double distanza) {
+    kolv::QuotaUtente q;
+    q.Ends[0] = {tipo, elemento, 1, v1};
+    q.Ends[1] = {tipo, elemento, 1, v2};
+    q.Offset = distanza;
+    q.Text = "utente";
+    return q;
+}
 
 class Ospite : public ::testing::Test {
 protected:
@@ -40,9 +66,15 @@ protected:
         dir_ = cartella_.path().toStdString();
         fs::copy_file(fs::path(SUITE_TEST_DATA) / "vux.ini", dir_ / "vux.ini");
         base_ = std::to_string(ospite_->handle()) + "P";
+        suite::ConfigurazioneDefault();
+        suite::ImpostaUnitaCorrenti();
+        progetto_ = kolv::test::ProgrammaAvviato();
+        ASSERT_TRUE(kolv::LeggiProgettoJWX(*progetto_, Golden));
+        ASSERT_GE(progetto_->progetto.NPref, 1);
+        ASSERT_GE(progetto_->progetto.NGetti, 2);
     }
     void TearDown() override {
-        // After a refused start the program waits on its error message.
+        // A program that stopped on an error message waits for a click.
         if (kolv_.state() != QProcess::NotRunning) {
             kolv_.kill();
             kolv_.waitForFinished();
@@ -50,7 +82,20 @@ protected:
     }
 
     fs::path Comando() const { return dir_ / (base_ + ".GU_"); }
-    fs::path Risposta() const { return dir_ / (base_ + ".SU_"); }
+    fs::path RispostaFile() const { return dir_ / (base_ + ".SU_"); }
+    /// The host's beam as a complete main file under the given project name.
+    std::string DatiOspite(const std::string& nomeProgetto) {
+        const fs::path nome = dir_ / "ospite.tmp";
+        kolv::ScriviProgettoJWX(*progetto_, nome.string());
+        std::string byte = Leggi(nome);
+        fs::remove(nome);
+        // The writer records its own file name as the project's name.
+        const std::string scritto = nome.string() + "\r\n";
+        const size_t pos = byte.rfind(scritto);
+        EXPECT_NE(pos, std::string::npos);
+        if (pos != std::string::npos) byte.replace(pos, scritto.size(), nomeProgetto + "\r\n");
+        return byte;
+    }
 
     void Avvia(const std::string& comando) {
         Scrivi(Comando(), comando);
@@ -61,12 +106,48 @@ protected:
         kolv_.start(SUITE_BIN_DIR "/kolv", {QString::fromStdString(base_)});
         ASSERT_TRUE(kolv_.waitForStarted());
     }
+    /// Starts the program with the host's data; afterwards `kolvHandle_` is
+    /// the handle it answered with.
+    void AvviaConDati(const std::string& nomeProgetto = "ponte.JWX") {
+        Avvia(DatiOspite(nomeProgetto));
+        QTRY_COMPARE_WITH_TIMEOUT(paint_.count(), 1, Attesa);
+        const std::string r = Leggi(RispostaFile());
+        ASSERT_EQ(r.rfind("vuxmervkqv0809\r\n", 0), 0u) << r;
+        const std::string stato = r.substr(16, r.size() - 18);
+        ASSERT_EQ(r.substr(r.size() - 2), "\r\n");
+        ASSERT_FALSE(stato.empty());
+        ASSERT_EQ(stato.find_first_not_of("0123456789"), std::string::npos) << stato;
+        kolvHandle_ = std::stoll(stato);
+        EXPECT_TRUE(platform::IsWindowAlive(kolvHandle_));
+        EXPECT_FALSE(fs::exists(Comando()));
+    }
+    /// Writes a command file and makes the program's main window repaint.
+    void Invia(const std::string& righe) {
+        Scrivi(Comando(), righe);
+        ASSERT_TRUE(platform::PostPaintMessage(kolvHandle_));
+    }
+    void Invia(const std::string& parola, const std::string& nome) {
+        Invia("vuxmervkqv0809\r\n" + parola + "\r\n" + nome + "\r\n");
+    }
+    /// Waits until the program has ended (it may have ended while the test
+    /// was waiting for a message, which waitForFinished alone would miss).
+    bool Terminato() { return kolv_.state() == QProcess::NotRunning || kolv_.waitForFinished(Attesa); }
+    /// Waits until the program has read (and deleted) the command file.
+    void AttendiPresa() { QTRY_VERIFY_WITH_TIMEOUT(!fs::exists(Comando()), Attesa); }
+    /// The user dimension lines of the cross-section view saved in a companion file.
+    kolv::ListaQuoteUtente QuoteSalvate(const fs::path& nome) {
+        auto letto = kolv::test::ProgrammaAvviato();
+        EXPECT_TRUE(kolv::LeggiProgettoKQV(*letto, nome.string())) << nome;
+        return letto->progetto.QuoteUtente[2];
+    }
 
     QTemporaryDir cartella_;
     fs::path dir_;
     std::unique_ptr<platform::WindowHandle> ospite_ = std::make_unique<platform::WindowHandle>();
     QSignalSpy paint_{ospite_.get(), &platform::WindowHandle::paintRequested};
     std::string base_;
+    std::unique_ptr<ProgrammaKOLV> progetto_;
+    long long kolvHandle_ = 0;
     QProcess kolv_;
 };
 
@@ -76,17 +157,161 @@ TEST_F(Ospite, StartWithoutDataIsAnsweredWithStarAndAPaint) {
         std::string comando;
     } casi[] = {{"show as first command", "vuxmervkqv0809\r\nm\r\n"},
                 {"header with a trailing blank", "vuxmervkqv0809 \r\nd\r\n"},
-                {"header in upper case", "VUXMERVKQV0809\r\nd\r\n"}};
+                {"header in upper case", "VUXMERVKQV0809\r\nd\r\n"},
+                {"data that cannot be read", "vuxmervkqv0809\r\nd\r\nTitolo\r\n"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         paint_.clear();
-        fs::remove(Risposta());
+        fs::remove(RispostaFile());
         Avvia(c.comando);
         QTRY_COMPARE_WITH_TIMEOUT(paint_.count(), 1, Attesa);
-        EXPECT_EQ(Leggi(Risposta()), "vuxmervkqv0809\r\n*\r\n");
+        EXPECT_EQ(Leggi(RispostaFile()), Risposta("*"));
         EXPECT_FALSE(fs::exists(Comando()));  // a bad command file is never taken twice
         TearDown();
     }
+}
+
+// One whole session: the data, a save, new data replacing a beam, every window
+// command (the command after "n" reaches the hidden program), a failed save and
+// the close.
+TEST_F(Ospite, SessionThroughEveryCommand) {
+    // The companion file of the host's project holds two user dimension lines
+    // of the cross-section view: one on precast beam 1, one on cast part 2.
+    {
+        auto compagno = kolv::test::ProgrammaAvviato();
+        kolv::ListaQuoteUtente& quote = compagno->progetto.QuoteUtente[2];
+        quote.N = 2;
+        quote.Quote[1] = Quota(1, 1, 1, 2, 7.5);
+        quote.Quote[2] = Quota(5, 2, 1, 2, -4);
+        ASSERT_TRUE(kolv::ScriviProgettoKQV(*compagno, (dir_ / "ponte.JWX.KQV").string()));
+    }
+    const kolv::QuotaUtente sullaTrave = Quota(1, 1, 1, 2, 7.5);
+    const kolv::QuotaUtente sulGetto = Quota(5, 2, 1, 2, -4);
+
+    AvviaConDati("ponte.JWX");
+
+    // "s": the companion data under the host's name, no reply.
+    Invia("s", "salvato.JWX");
+    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(dir_ / "salvato.JWX.KQV"), Attesa);
+    {
+        const kolv::ListaQuoteUtente quote = QuoteSalvate(dir_ / "salvato.JWX.KQV");
+        ASSERT_EQ(quote.N, 2);
+        EXPECT_EQ(quote.Quote[1], sullaTrave);
+        EXPECT_EQ(quote.Quote[2], sulGetto);
+    }
+
+    // "d" with beam 1 replaced: its dimension lines are rebuilt from the
+    // segments' lists of the new beam; the line on cast part 2 stays.
+    kolv::ProgettoKOLV& p = progetto_->progetto;
+    p.NomePref[1] = "Trave sostituita";
+    ASSERT_GE(p.NTrattiPref[1], 1);
+    ASSERT_GE(p.NVerticiPref[1], 3);
+    for (int j = 1; j <= p.NTrattiPref[1]; ++j) {
+        kolv::ListaTratto& t = p.ListeTrattoPref[1][j];
+        t.N = 2;
+        t.Quote[1] = {1, 3, 0, 10.0 * j};
+        t.Quote[2] = {2, 3, 1, -2.5};
+    }
+    Invia(DatiOspite("ponte.JWX"));
+    AttendiPresa();
+
+    // "n" hides every window; the next command still arrives at once.
+    Invia("vuxmervkqv0809\r\nn\r\n");
+    AttendiPresa();
+    Invia("s", "nascosto.JWX");
+    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(dir_ / "nascosto.JWX.KQV"), Attesa);
+    {
+        const kolv::ListaQuoteUtente quote = QuoteSalvate(dir_ / "nascosto.JWX.KQV");
+        ASSERT_EQ(quote.N, 1 + 2 * p.NTrattiPref[1]);
+        EXPECT_EQ(quote.Quote[1], sulGetto);
+        int q = 1;
+        for (int j = 1; j <= p.NTrattiPref[1]; ++j) {
+            for (int k = 1; k <= 2; ++k) {
+                SCOPED_TRACE("segment " + std::to_string(j) + " line " + std::to_string(k));
+                const kolv::QuotaTratto& sorgente = p.ListeTrattoPref[1][j].Quote[k];
+                const kolv::QuotaUtente& nuova = quote.Quote[++q];
+                EXPECT_EQ(nuova.Ends[0], (kolv::EstremoQuota{1, 1, j, sorgente.Vertice1}));
+                EXPECT_EQ(nuova.Ends[1], (kolv::EstremoQuota{1, 1, j, sorgente.Vertice2}));
+                EXPECT_EQ(nuova.Mode, sorgente.Modo);
+                EXPECT_DOUBLE_EQ(nuova.Offset, sorgente.Distanza);
+                EXPECT_EQ(nuova.Text, "");
+            }
+        }
+    }
+
+    // The window commands: taken, no reply, the program goes on.
+    for (const char* parola : {"m", "wsi", "wsa", "wsn"}) {
+        SCOPED_TRACE(parola);
+        Invia(std::string("vuxmervkqv0809\r\n") + parola + "\r\n");
+        AttendiPresa();
+        EXPECT_EQ(kolv_.state(), QProcess::Running);
+    }
+    EXPECT_EQ(paint_.count(), 1);
+    EXPECT_EQ(Leggi(RispostaFile()), Risposta(std::to_string(kolvHandle_)));
+
+    // A save that fails: the data differ from what is stored, the host hears "+".
+    Invia("s", "cartella-che-non-esiste/x.JWX");
+    QTRY_COMPARE_WITH_TIMEOUT(paint_.count(), 2, Attesa);
+    EXPECT_EQ(Leggi(RispostaFile()), Risposta("+"));
+
+    // "c": "*", the settings are written and the program ends.
+    Invia("vuxmervkqv0809\r\nc\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(paint_.count(), 3, Attesa);
+    EXPECT_EQ(Leggi(RispostaFile()), Risposta("*"));
+    ASSERT_TRUE(Terminato());
+    EXPECT_EQ(kolv_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(kolv_.exitCode(), 0);
+    EXPECT_FALSE(platform::IsWindowAlive(kolvHandle_));
+    // A linked program never records the host's project as its last one.
+    const std::string impostazioni = Leggi(dir_ / "KOLV.INI");
+    EXPECT_FALSE(impostazioni.empty());
+    EXPECT_EQ(impostazioni.find(".JWX"), std::string::npos) << impostazioni;
+    EXPECT_EQ(paint_.count(), 3);
+}
+
+TEST_F(Ospite, EndWithoutReply) {
+    AvviaConDati();
+    Invia("vuxmervkqv0809\r\nf\r\n");
+    ASSERT_TRUE(Terminato());
+    EXPECT_EQ(kolv_.exitCode(), 0);
+    EXPECT_EQ(Leggi(RispostaFile()), Risposta(std::to_string(kolvHandle_)));
+    EXPECT_EQ(paint_.count(), 1);
+}
+
+TEST_F(Ospite, DetachedProgramGoesOnAndTakesNoMoreCommands) {
+    AvviaConDati();
+    Invia("vuxmervkqv0809\r\nsg\r\n");
+    AttendiPresa();
+    // Now an ordinary program (showing its notice): a command file named as
+    // before is left alone, whatever the host does.
+    Invia("vuxmervkqv0809\r\nc\r\n");
+    QTest::qWait(1500);
+    EXPECT_TRUE(fs::exists(Comando()));
+    EXPECT_EQ(kolv_.state(), QProcess::Running);
+    EXPECT_TRUE(platform::IsWindowAlive(kolvHandle_));
+    EXPECT_EQ(Leggi(RispostaFile()), Risposta(std::to_string(kolvHandle_)));
+    EXPECT_EQ(paint_.count(), 1);
+}
+
+TEST_F(Ospite, BadCommandLaterIsAnsweredWithStarAndDeleted) {
+    AvviaConDati();
+    Invia("vuxmervkqv0809\r\nD\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(paint_.count(), 2, Attesa);
+    EXPECT_EQ(Leggi(RispostaFile()), Risposta("*"));
+    EXPECT_FALSE(fs::exists(Comando()));
+}
+
+TEST_F(Ospite, ProgramHaltsWhenTheHostIsGone) {
+    AvviaConDati();
+    ospite_.reset();
+    ASSERT_FALSE(platform::IsWindowAlive(std::stoll(base_)));
+    // The failed save would tell the host of a change: nobody is there to hear.
+    Invia("s", "cartella-che-non-esiste/x.JWX");
+    ASSERT_TRUE(Terminato());
+    EXPECT_EQ(kolv_.exitCode(), 1);
+    EXPECT_FALSE(platform::IsWindowAlive(kolvHandle_));
+    EXPECT_FALSE(fs::exists(dir_ / "KOLV.INI"));  // halted without writing its settings
+    EXPECT_EQ(Leggi(RispostaFile()), Risposta(std::to_string(kolvHandle_)));
 }
 
 }  // namespace
