@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
     // The argument list as given, before Qt takes the options it knows.
     std::vector<std::string> argomenti(argv, argv + argc);
     QApplication app(argc, argv);
+    // The program ends with its main window, as a modal dialog's loop or an
+    // open output window must not keep it running.
+    QApplication::setQuitOnLastWindowClosed(false);
     platform::EntraCartellaInstallazione();
     suite::MessaggiQt messaggi;
     suite::ImpostaMessaggi(&messaggi);
@@ -63,7 +66,6 @@ int main(int argc, char** argv) {
     collegamento.AggiornaBarraStatoFinestra = [&finestra] { finestra.AggiornaBarraStato(); };
     collegamento.AggiornaCalcoloFinestra = [&finestra] { finestra.AggiornaCalcolo(); };
     collegamento.RidisegnaVista = [&finestra](int vista) { finestra.RidisegnaPaintBox(vista); };
-    collegamento.ConsentiChiusura = [&finestra] { finestra.ChiusuraConsentita = true; };
     collegamento.Collega(&finestra);
     QObject::connect(finestra.Voce("CaricadatidafileGU1"), &QAction::triggered, &collegamento,
                      [&collegamento] { collegamento.Esamina(); });
@@ -77,6 +79,7 @@ int main(int argc, char** argv) {
     finestra.ChiudiFinestreUscita = [&frmBozza] {
         if (frmBozza.isVisible()) frmBozza.close();
     };
+    finestra.FineProgramma = [] { QCoreApplication::exit(0); };
     finestra.show();
     const int esito = app.exec();
     suite::ImpostaMessaggi(nullptr);

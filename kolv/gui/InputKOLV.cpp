@@ -1009,7 +1009,8 @@ void TfrmInputKOLV::closeEvent(QCloseEvent* event) {
         // While a host drives the program the close box only hides it.
         if (ChiudiFinestreUscita) ChiudiFinestreUscita();
         hide();
-        if (!ChiusuraConsentita) {
+        // Only the host's close commands and the detach allow the close.
+        if (!programma_.stato.ChiusuraConsentita) {
             event->ignore();
             return;
         }
@@ -1019,6 +1020,7 @@ void TfrmInputKOLV::closeEvent(QCloseEvent* event) {
     }
     FormClose();
     event->accept();
+    if (FineProgramma) FineProgramma();
 }
 
 void TfrmInputKOLV::FormClose() {

@@ -79,8 +79,9 @@ public:
     /// The report preview window (created after this window by the program
     /// block); its placement and chapter pane are kept in the settings.
     suite::TfrmBozza* frmBozza = nullptr;
-    /// Linked mode: closing is allowed only when the host asked for it.
-    bool ChiusuraConsentita = false;
+    /// Called once the window has closed: the program ends (also from inside
+    /// a modal dialog's loop, and whatever other windows are still open).
+    std::function<void()> FineProgramma;
 
     // --- State routines -----------------------------------------------------
     void AbilitaMenu(bool abilitato);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 
 #include "kolv/results/ControllaAppoggi.h"
@@ -67,7 +68,10 @@ void CollegamentoKOLV::Termina() {
     if (Halt) {
         Halt();
     } else {
-        std::exit(1);
+        // A halt from inside an event handler: the application and its
+        // windows are still alive, so no destructor may run now.
+        std::fflush(nullptr);
+        std::_Exit(1);
     }
 }
 
@@ -98,7 +102,6 @@ void CollegamentoKOLV::AggiornaBarraStato() {
 }
 
 void CollegamentoKOLV::ChiudiFinestra() {
-    if (ConsentiChiusura) ConsentiChiusura();
     if (finestra_) finestra_->close();
 }
 
@@ -134,7 +137,16 @@ void CollegamentoKOLV::StatoFinestre(StatoFinestraOspite stato) {
     if (finestra_) finestre.push_back(finestra_);
     for (QWidget* w : AltreFinestre())
         if (!qobject_cast<QDialog*>(w)) finestre.push_back(w);
+    const Qt::WindowStates nuovo = stato == FinestraMinimizzata    ? Qt::WindowMinimized
+                                   : stato == FinestraMassimizzata ? Qt::WindowMaximized
+                                                                   : Qt::WindowNoState;
     for (QWidget* w : finestre) {
+        // A window the host hid takes the state without showing up; it
+        // appears in it at the next "m".
+        if (!w->isVisible()) {
+            w->setWindowState((w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | nuovo);
+            continue;
+        }
         switch (stato) {
             case FinestraMinimizzata: w->showMinimized(); break;
             case FinestraMassimizzata: w->showMaximized(); break;

@@ -49,8 +49,6 @@ public:
     std::function<void()> AggiornaCalcoloFinestra;
     /// Rebuilds and repaints input view 1, 2 or 3 when it is visible.
     std::function<void(int vista)> RidisegnaVista;
-    /// Allows the main window to close (it refuses while linked otherwise).
-    std::function<void()> ConsentiChiusura;
     /// Ends the process; by default at once with exit code 1.
     std::function<void()> Halt;
 

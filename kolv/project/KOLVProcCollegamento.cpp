@@ -140,7 +140,14 @@ bool StartLinked(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente) {
         ambiente.Termina();
         return false;
     }
-    Rispondi(programma, ambiente, std::to_string(ambiente.HandleFinestra()));
+    // Without a handle the host could never make the program take a command:
+    // that is a failed communication, not a start.
+    const long long handle = ambiente.HandleFinestra();
+    if (handle != 0) {
+        Rispondi(programma, ambiente, std::to_string(handle));
+    } else {
+        s.CodiceOspite = RispostaNonScritta;
+    }
     if (s.CodiceOspite == RispostaRifiutata) {
         ambiente.Termina();
         return false;

@@ -108,8 +108,9 @@ TEST_F(FinestraTest, LinkedModeHidesTheFileCommands) {
 TEST_F(FinestraTest, LinkedCloseBoxOnlyHidesUntilTheHostAllowsTheClose) {
     servizi.AvvioCollegato = [](ProgrammaKOLV&) {};
     Crea({"kolv", "123P"});
-    int uscita = 0;
+    int uscita = 0, fine = 0;
     finestra->ChiudiFinestreUscita = [&uscita] { ++uscita; };
+    finestra->FineProgramma = [&fine] { ++fine; };
     programma->stato.DatiSalvati = false;
     messaggi.testi.clear();  // the start found no settings file
 
@@ -118,11 +119,13 @@ TEST_F(FinestraTest, LinkedCloseBoxOnlyHidesUntilTheHostAllowsTheClose) {
     EXPECT_EQ(uscita, 1);
     EXPECT_TRUE(messaggi.testi.empty());  // no question about unsaved data
     EXPECT_FALSE(std::filesystem::exists("KOLV.INI"));
+    EXPECT_EQ(fine, 0);
 
     finestra->show();
-    finestra->ChiusuraConsentita = true;
+    programma->stato.ChiusuraConsentita = true;  // the host's close command
     EXPECT_TRUE(finestra->close());
     EXPECT_TRUE(std::filesystem::exists("KOLV.INI"));
+    EXPECT_EQ(fine, 1);
 }
 
 TEST_F(FinestraTest, TheLastVisibleViewCannotBeHidden) {

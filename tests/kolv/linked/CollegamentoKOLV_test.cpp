@@ -67,7 +67,12 @@ protected:
         s.PrimoArgomento = std::to_string(ospite_.handle()) + "P";
         collegamento_ = std::make_unique<CollegamentoKOLV>(*programma_);
         collegamento_->LeggiJWX = [](const std::string&) { return true; };
-        collegamento_->ConsentiChiusura = [this] { ++consentita_; };
+        // What the main window does with the commands, in order.
+        collegamento_->RidisegnaVista = [this](int vista) { azioni_.push_back("vista" + std::to_string(vista)); };
+        collegamento_->AbilitaMenuFinestra = [this](bool si) { azioni_.push_back(si ? "menu" : "no menu"); };
+        collegamento_->AggiornaCalcoloFinestra = [this] { azioni_.push_back("calcolo"); };
+        collegamento_->AggiornaToolBarFinestra = [this] { azioni_.push_back("toolbar"); };
+        collegamento_->AggiornaBarraStatoFinestra = [this] { azioni_.push_back("barra"); };
         collegamento_->Halt = [this] { ++halt_; };
     }
     void TearDown() override { fs::current_path(precedente_); }
@@ -79,6 +84,17 @@ protected:
         ASSERT_TRUE(platform::PostPaintMessage(collegamento_->HandleFinestra()));
     }
     bool Preso() const { return !fs::exists(Base() + ".GU_"); }
+    /// Sends a command and waits until the program has taken it.
+    void Esegui(const std::string& parola) {
+        Invia(parola);
+        QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
+    }
+    /// Attaches the main window and shows it.
+    void Apri(QMainWindow& finestra) {
+        collegamento_->Collega(&finestra);
+        finestra.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    }
 
     QTemporaryDir cartella_;
     fs::path precedente_;
@@ -86,7 +102,7 @@ protected:
     std::unique_ptr<ProgrammaKOLV> programma_;
     std::unique_ptr<CollegamentoKOLV> collegamento_;
     Silenzio messaggi_;
-    int consentita_ = 0;
+    std::vector<std::string> azioni_;
     int halt_ = 0;
 };
 
@@ -116,7 +132,6 @@ TEST_F(CollegamentoQt, HandshakeThenCommandsArriveEvenWhileHidden) {
     QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
     EXPECT_EQ(Leggi(Base() + ".SU_"), "vuxmervkqv0809\r\n*\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(paint.count(), 2, 5000);
-    EXPECT_EQ(consentita_, 1);
     EXPECT_TRUE(programma_->stato.ChiusuraConsentita);
     EXPECT_FALSE(finestra.isVisible());
     EXPECT_EQ(halt_, 0);
@@ -162,8 +177,7 @@ TEST_F(CollegamentoQt, WindowStateCommandsReachTheMainAndTheVisibleOutputWindows
     } casi[] = {{"wsi", Qt::WindowMinimized}, {"wsa", Qt::WindowMaximized}, {"wsn", Qt::WindowNoState}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.parola);
-        Invia(c.parola);
-        QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
+        Esegui(c.parola);
         EXPECT_EQ(finestra.windowState(), c.stato);
         EXPECT_EQ(risultati.windowState(), c.stato);
         EXPECT_EQ(dialogo.windowState(), Qt::WindowNoState);
@@ -171,6 +185,47 @@ TEST_F(CollegamentoQt, WindowStateCommandsReachTheMainAndTheVisibleOutputWindows
         EXPECT_FALSE(nascosta.isVisible());  // a hidden window is left hidden
     }
     EXPECT_EQ(halt_, 0);
+}
+
+TEST_F(CollegamentoQt, StateCommandsLeaveAHiddenProgramHidden) {
+    QMainWindow finestra;
+    Apri(finestra);
+    Esegui("n");
+    Esegui("wsa");
+    EXPECT_FALSE(finestra.isVisible());
+    EXPECT_EQ(finestra.windowState(), Qt::WindowMaximized);
+    Esegui("m");
+    EXPECT_TRUE(finestra.isVisible());
+    EXPECT_TRUE(finestra.isMaximized());
+}
+
+TEST_F(CollegamentoQt, NewDataRepaintTheViewsAndRecalculateBeforeTheScheme) {
+    QMainWindow finestra;
+    collegamento_->Collega(&finestra);
+    collegamento_->LeggiJWX = [this](const std::string&) {
+        programma_->progetto.NPref = 0;
+        return true;
+    };
+    Esegui("d");
+    EXPECT_EQ(azioni_, (std::vector<std::string>{"vista1", "vista2", "menu", "calcolo", "vista3"}));
+    EXPECT_FALSE(fs::exists(Base() + ".SU_"));  // no reply
+}
+
+TEST_F(CollegamentoQt, DetachShowsTheWindowAsAnOrdinaryProgram) {
+    QMainWindow finestra;
+    collegamento_->Collega(&finestra);
+    Esegui("n");
+    azioni_.clear();
+    Esegui("sg");
+    EXPECT_TRUE(finestra.isVisible());
+    EXPECT_EQ(azioni_, (std::vector<std::string>{"menu", "toolbar", "barra"}));
+    const StatoKOLV& s = programma_->stato;
+    EXPECT_FALSE(s.ModoCollegato);
+    EXPECT_FALSE(s.DatiSalvati);  // a later close asks about the data
+    ASSERT_EQ(messaggi_.testi.size(), 1u);
+    EXPECT_NE(messaggi_.testi[0].find(" (handle " + std::to_string(collegamento_->HandleFinestra()) + ")"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(Base() + ".SU_"));
 }
 
 TEST_F(CollegamentoQt, ChangeNotificationHaltsWhenTheHostWindowIsGone) {

@@ -278,6 +278,28 @@ TEST_F(Ospite, EndWithoutReply) {
     EXPECT_EQ(paint_.count(), 1);
 }
 
+TEST_F(Ospite, HiddenProgramEndsOnCommand) {
+    const struct {
+        const char* parola;
+        int paint;  ///< 2 with the reply "*", 1 without
+    } casi[] = {{"c", 2}, {"f", 1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.parola);
+        paint_.clear();
+        fs::remove(RispostaFile());
+        AvviaConDati();
+        Invia("vuxmervkqv0809\r\nn\r\n");
+        AttendiPresa();
+        Invia(std::string("vuxmervkqv0809\r\n") + c.parola + "\r\n");
+        ASSERT_TRUE(Terminato());
+        EXPECT_EQ(kolv_.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(paint_.count(), c.paint, Attesa);
+        EXPECT_EQ(Leggi(RispostaFile()), Risposta(c.paint == 2 ? "*" : std::to_string(kolvHandle_)));
+        EXPECT_FALSE(Leggi(dir_ / "KOLV.INI").empty());  // an orderly close writes the settings
+        fs::remove(dir_ / "KOLV.INI");
+    }
+}
+
 TEST_F(Ospite, DetachedProgramGoesOnAndTakesNoMoreCommands) {
     AvviaConDati();
     Invia("vuxmervkqv0809\r\nsg\r\n");

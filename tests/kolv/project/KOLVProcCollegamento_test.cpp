@@ -44,7 +44,7 @@ public:
     }
     void ControllaAppoggi() override { azioni.push_back("appoggi"); }
     void ResetDisposizioneTrefoli(int pref) override { trefoli.push_back(pref); }
-    long long HandleFinestra() override { return Handle; }
+    long long HandleFinestra() override { return handle; }
     void DatiRicevuti() override { azioni.push_back("dati"); }
     void AggiornaBarraStato() override { azioni.push_back("barra"); }
     void ChiudiFinestra() override { azioni.push_back("chiudi"); }
@@ -56,6 +56,7 @@ public:
     bool ospitePresente = true;
     bool paintAccettato = true;
     bool salvataggioRiuscito = true;
+    long long handle = Handle;
     std::function<bool(const std::string&)> lettore;
     std::vector<long long> finestreChieste, paint;
     int terminato = 0;
@@ -165,6 +166,19 @@ TEST_F(Collegamento, PaintRefusedAtStartHaltsSilently) {
 
     EXPECT_EQ(ambiente_.terminato, 1);
     EXPECT_TRUE(messaggi_.testi.empty());
+}
+
+TEST_F(Collegamento, WindowWithoutHandleAtStartShows0338AndAnswersStar) {
+    Comando("vuxmervkqv0809\r\nd\r\n");
+    ambiente_.handle = 0;  // no socket could be opened for the main window
+
+    EXPECT_FALSE(StartLinked(*programma_, ambiente_));
+
+    EXPECT_EQ(RispostaScritta(), Risposta("*"));
+    EXPECT_EQ(ambiente_.paint, std::vector<long long>{Ospite});
+    ASSERT_EQ(messaggi_.testi.size(), 1u);
+    EXPECT_EQ(messaggi_.testi[0], " - Errore di comunicazione con KOLV");
+    EXPECT_EQ(ambiente_.terminato, 1);
 }
 
 TEST_F(Collegamento, UnwritableReplyAtStartShows0338) {
