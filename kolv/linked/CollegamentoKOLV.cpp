@@ -140,19 +140,10 @@ void CollegamentoKOLV::StatoFinestre(StatoFinestraOspite stato) {
     const Qt::WindowStates nuovo = stato == FinestraMinimizzata    ? Qt::WindowMinimized
                                    : stato == FinestraMassimizzata ? Qt::WindowMaximized
                                                                    : Qt::WindowNoState;
-    for (QWidget* w : finestre) {
-        // A window the host hid takes the state without showing up; it
-        // appears in it at the next "m".
-        if (!w->isVisible()) {
-            w->setWindowState((w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | nuovo);
-            continue;
-        }
-        switch (stato) {
-            case FinestraMinimizzata: w->showMinimized(); break;
-            case FinestraMassimizzata: w->showMaximized(); break;
-            case FinestraNormale: w->showNormal(); break;
-        }
-    }
+    // A window the host hid takes the state without showing up: it appears
+    // in it at the next "m".
+    for (QWidget* w : finestre)
+        w->setWindowState((w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | nuovo);
 }
 
 void CollegamentoKOLV::Sganciata() {
