@@ -10,41 +10,17 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "foundation/Messaggi.h"
-#include "kolv/project/KOLVProcCatalogo.h"
-#include "kolv/project/KOLVProcDefault.h"
+#include "kolv_project_helpers.h"
 
 namespace kolv {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Leggi(const std::string& nome) {
-    std::ifstream f(nome, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void Scrivi(const std::string& nome, const std::string& byte) {
-    std::ofstream f(nome, std::ios::binary);
-    f << byte;
-}
-
-class Silenzio : public suite::InterfacciaMessaggi {
-public:
-    Silenzio() { suite::ImpostaMessaggi(this); }
-    ~Silenzio() override { suite::ImpostaMessaggi(nullptr); }
-    void Bip() override {}
-    int Messaggio(suite::IconaMessaggio, std::string_view testo, int, int predefinito, std::string_view) override {
-        testi.emplace_back(testo);
-        return predefinito;
-    }
-    std::vector<std::string> testi;
-};
+using test::LeggiByte;
+using test::ScriviByte;
 
 /// A host window (a handle of this process) and a linked program attached to
 /// a main window, in a scratch working folder.
@@ -56,11 +32,7 @@ protected:
         precedente_ = fs::current_path();
         fs::current_path(cartella_.path().toStdString());
         ASSERT_TRUE(ospite_.listening());
-        programma_ = std::make_unique<ProgrammaKOLV>();
-        CatalogoMateriali(programma_->impostazioni);
-        ElenchiNomi(*programma_);
-        DefaultProgettoJWX(programma_->progetto);
-        DefaultProgettoKQV(*programma_);
+        programma_ = test::ProgrammaAvviato();
         StatoKOLV& s = programma_->stato;
         s.ModoCollegato = true;
         s.FinestraOspite = ospite_.handle();
@@ -80,7 +52,7 @@ protected:
     std::string Base() const { return programma_->stato.PrimoArgomento; }
     /// Writes a command and makes the program's window repaint, as the host does.
     void Invia(const std::string& parola) {
-        Scrivi(Base() + ".GU_", "vuxmervkqv0809\r\n" + parola + "\r\n");
+        ScriviByte(Base() + ".GU_", "vuxmervkqv0809\r\n" + parola + "\r\n");
         ASSERT_TRUE(platform::PostPaintMessage(collegamento_->HandleFinestra()));
     }
     bool Preso() const { return !fs::exists(Base() + ".GU_"); }
@@ -101,16 +73,16 @@ protected:
     platform::WindowHandle ospite_;
     std::unique_ptr<ProgrammaKOLV> programma_;
     std::unique_ptr<CollegamentoKOLV> collegamento_;
-    Silenzio messaggi_;
+    test::RegistroMessaggi messaggi_;
     std::vector<std::string> azioni_;
     int halt_ = 0;
 };
 
 TEST_F(CollegamentoQt, HandshakeThenCommandsArriveEvenWhileHidden) {
     QSignalSpy paint(&ospite_, &platform::WindowHandle::paintRequested);
-    Scrivi(Base() + ".GU_", "vuxmervkqv0809\r\nd\r\n");
+    ScriviByte(Base() + ".GU_", "vuxmervkqv0809\r\nd\r\n");
     ASSERT_TRUE(collegamento_->AvvioCollegato());
-    EXPECT_EQ(Leggi(Base() + ".SU_"),
+    EXPECT_EQ(LeggiByte(Base() + ".SU_"),
               "vuxmervkqv0809\r\n" + std::to_string(collegamento_->HandleFinestra()) + "\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(paint.count(), 1, 5000);
 
@@ -130,7 +102,7 @@ TEST_F(CollegamentoQt, HandshakeThenCommandsArriveEvenWhileHidden) {
 
     Invia("c");
     QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
-    EXPECT_EQ(Leggi(Base() + ".SU_"), "vuxmervkqv0809\r\n*\r\n");
+    EXPECT_EQ(LeggiByte(Base() + ".SU_"), "vuxmervkqv0809\r\n*\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(paint.count(), 2, 5000);
     EXPECT_TRUE(programma_->stato.ChiusuraConsentita);
     EXPECT_FALSE(finestra.isVisible());
@@ -142,7 +114,7 @@ TEST_F(CollegamentoQt, APaintOfTheMainWindowPollsTheCommandFile) {
     collegamento_->Collega(&finestra);
     finestra.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
-    Scrivi(Base() + ".GU_", "vuxmervkqv0809\r\nn\r\n");
+    ScriviByte(Base() + ".GU_", "vuxmervkqv0809\r\nn\r\n");
     finestra.update();
     QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
     EXPECT_FALSE(finestra.isVisible());
@@ -231,7 +203,7 @@ TEST_F(CollegamentoQt, DetachShowsTheWindowAsAnOrdinaryProgram) {
 TEST_F(CollegamentoQt, ChangeNotificationHaltsWhenTheHostWindowIsGone) {
     QSignalSpy paint(&ospite_, &platform::WindowHandle::paintRequested);
     collegamento_->NotificaModifica();
-    EXPECT_EQ(Leggi(Base() + ".SU_"), "vuxmervkqv0809\r\n+\r\n");
+    EXPECT_EQ(LeggiByte(Base() + ".SU_"), "vuxmervkqv0809\r\n+\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(paint.count(), 1, 5000);
     EXPECT_EQ(halt_, 0);
 

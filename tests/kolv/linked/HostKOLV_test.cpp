@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
@@ -26,12 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using kolv::ProgrammaKOLV;
 
-std::string Leggi(const fs::path& nome) {
-    std::ifstream f(nome, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string Leggi(const fs::path& nome) { return kolv::test::LeggiByte(nome.string()); }
 
 /// Writes a file the way a careful host does: the program, which looks for the
 /// command file at every repaint, never sees half of it.
