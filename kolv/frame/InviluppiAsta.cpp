@@ -2,8 +2,10 @@
 
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "kolv/frame/CarichiAsta.h"
 #include "kolv/frame/SollecitazioniAsta.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -137,6 +139,45 @@ bool FrazioneValida(const TdatiGOLP& t, bool messaggi, const ContestoTelaio& ctx
 
 }  // namespace
 
+namespace {
+
+// The abscissae inside member m where quantity q can jump: couples for the
+// moment, concentrated loads for shear and normal force (loads of conditions
+// 1..NCondizioni), in increasing order without repeats.
+std::vector<double> AscisseSalti(const TdatiGOLP& t, int q, int m) {
+    std::vector<double> salti;
+    if (q < 0 || q > 2) return salti;
+    const double l = t.LunghezzaAsta[m];
+    thread_local std::vector<MemberLoadRef> scratch;
+    for (int c = 1; c <= t.NCondizioni; ++c)
+        for (const MemberLoadRef& r : LoadsOf(t, m, c, scratch)) {
+            double x;
+            if (q == 0 && r.kind == MemberLoadRef::Couple)
+                x = t.XCoppia[r.index];
+            else if (q != 0 && r.kind == MemberLoadRef::Concentrated)
+                x = t.XCaricoConcentrato[r.index];
+            else
+                continue;
+            if (x > 0 && x < l) salti.push_back(x);
+        }
+    std::sort(salti.begin(), salti.end());
+    salti.erase(std::unique(salti.begin(), salti.end()), salti.end());
+    return salti;
+}
+
+// One sample of the march. At a jump the curve has two values at one abscissa:
+// the sample of the left side (lato -1) carries the right one for the step
+// across the jump, which gives the sample of the right side (lato +1).
+struct Campione {
+    double x = 0, g = 0;
+    int comb = 0;
+    int lato = 0;
+    double gDestra = 0;
+    int combDestra = 0;
+};
+
+}  // namespace
+
 bool PuntiEstremiInviluppo(int q, int m, int curva, int k, bool messaggi, PuntiSingolari& punti, const TdatiGOLP& t,
                            const ContestoTelaio& ctx) {
     if (!FrazioneValida(t, messaggi, ctx)) return false;
@@ -150,6 +191,34 @@ bool PuntiEstremiInviluppo(int q, int m, int curva, int k, bool messaggi, PuntiS
         const double v = g(x, comb);
         RegistraPuntoSingolare(comb, messaggi, punti, x, v, frazione, stato, ctx);
     };
+    // A side of a jump is recorded with its own value at the load's abscissa.
+    auto registraCampione = [&](const Campione& c) {
+        if (c.lato == 0)
+            registra(c.x);
+        else
+            RegistraPuntoSingolare(c.comb, messaggi, punti, c.x, c.g, frazione, stato, ctx);
+    };
+    const std::vector<double> salti = AscisseSalti(t, q, m);
+    double scala = 0;  // the largest magnitude met, against which a jump is told from rounding
+    auto campione = [&](double x) {
+        Campione c;
+        c.x = x;
+        c.g = g(x, c.comb);
+        scala = std::max(scala, std::abs(c.g));
+        return c;
+    };
+    // The sample at a load point: both sides when the curve jumps there, else
+    // an ordinary sample (the routines give the right-hand value at x).
+    auto campioneSalto = [&](double x) {
+        Campione sinistra = campione(std::nextafter(x, -HUGE_VAL));
+        const Campione destra = campione(x);
+        if (!(std::abs(destra.g - sinistra.g) > 1e-9 * scala)) return destra;
+        sinistra.x = x;
+        sinistra.lato = -1;
+        sinistra.gDestra = destra.g;
+        sinistra.combDestra = destra.comb;
+        return sinistra;
+    };
 
     for (;;) {  // one pass per search fraction
         // A restart after a full list searches again with a longer step and
@@ -159,53 +228,66 @@ bool PuntiEstremiInviluppo(int q, int m, int curva, int k, bool messaggi, PuntiS
         double h = h0;
         bool primo = true, fine = false;
         stato = 0;
-        double xa = 0, d = 0, dp = 0;
-        int comb;
-        double ga = g(0, comb);
+        double d = 0, dp = 0;
+        Campione a = campione(0), precedente;
         registra(0);
         if (stato == 1) continue;
         if (stato == 2) return true;
 
         bool riparti = false;
         for (;;) {
-            double xb = xa + h;
-            if (xb >= l) {
-                if (fine) {
-                    registra(l);
-                    if (stato == 1) riparti = true;
+            Campione b;
+            if (a.lato == -1) {
+                // The step across a jump: no length, its rise or fall is the jump.
+                b.x = a.x;
+                b.g = a.gDestra;
+                b.comb = a.combDestra;
+                b.lato = 1;
+            } else {
+                double xb = a.x + h;
+                const auto salto = std::upper_bound(salti.begin(), salti.end(), a.x);
+                if (salto != salti.end() && *salto <= xb) {
+                    // The step stops at a load point, where the curve may jump.
+                    b = campioneSalto(*salto);
+                } else {
+                    if (xb >= l) {
+                        if (fine) {
+                            registra(l);
+                            if (stato == 1) riparti = true;
+                            break;
+                        }
+                        fine = true;
+                        xb = l;
+                    }
+                    b = campione(xb);
+                }
+            }
+            if (!primo) dp = d;
+            d = b.g - a.g;
+            // Where the curve stays level after a jump, the far side of the jump
+            // is where it got to: an extreme at the load's abscissa.
+            const bool pianoDopoSalto = !primo && a.lato == 1 && d == 0;
+            if (pianoDopoSalto || (d != 0 && !primo && d * dp <= 0)) {
+                if (!pianoDopoSalto && b.x - a.x > tolleranza) {
+                    // Step back and refine; the end of the member has not been
+                    // reached by the finer steps yet.
+                    a = precedente;
+                    h /= 2;
+                    primo = true;
+                    fine = false;
+                    continue;
+                }
+                registraCampione(a);
+                if (stato == 1) {
+                    riparti = true;
                     break;
                 }
-                fine = true;
-                xb = l;
-            }
-            const double gb = g(xb, comb);
-            if (!primo) dp = d;
-            d = gb - ga;
-            if (d != 0 && !primo && d * dp <= 0) {
-                if (xb - xa > tolleranza) {
-                    if (!(h > xa)) {
-                        // Step back and refine; the end of the member has not
-                        // been reached by the finer steps yet.
-                        xa -= h;
-                        ga -= dp;
-                        h /= 2;
-                        primo = true;
-                        fine = false;
-                        continue;
-                    }
-                } else {
-                    registra(xa);
-                    if (stato == 1) {
-                        riparti = true;
-                        break;
-                    }
-                    if (stato == 2) break;
-                    h = h0;
-                }
+                if (stato == 2) break;
+                h = h0;
             }
             primo = false;
-            xa = xb;
-            ga = gb;
+            precedente = a;
+            a = b;
         }
         if (!riparti) return true;
     }

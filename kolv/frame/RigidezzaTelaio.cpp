@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kolv {
 
@@ -90,6 +91,11 @@ void RinumeraNodi(const TdatiGOLP& t, std::vector<int>& nuovo, std::vector<int>&
     }
 }
 
+bool EstremoRilasciato(const TdatiGOLP& t, int m, int estremo) {
+    const int h = t.CerniereAsta[m];
+    return estremo == 0 ? (h == 1 || h == 3) : (h == 2 || h == 3);
+}
+
 Matrice6 MatriceRotazioneAsta(const TdatiGOLP& t, int m) {
     const double c = t.CosAsta[m], s = t.SinAsta[m];
     Matrice6 r{};
@@ -105,24 +111,32 @@ Matrice6 MatriceRotazioneAsta(const TdatiGOLP& t, int m) {
 
 namespace {
 
-void TerminiAssiali(Matrice6& k, double ea, double l) {
+template <class R>
+void TerminiAssiali(std::array<std::array<R, 6>, 6>& k, R ea, R l) {
     k[0][0] = k[3][3] = ea / l;
     k[0][3] = k[3][0] = -ea / l;
 }
 
-}  // namespace
-
-Matrice6 RigidezzaAsta(const TdatiGOLP& t, int m) {
-    const double l = t.LunghezzaAsta[m];
-    const double ej = t.ModuloEAsta[m] * t.InerziaAsta[m];
-    Matrice6 k{};
-    TerminiAssiali(k, t.ModuloEAsta[m] * t.AreaAsta[m], l);
-    const double a = 12 * ej / (l * l * l), b = 6 * ej / (l * l), c = 4 * ej / l, d = 2 * ej / l;
-    const double flessione[4][4] = {{a, b, -a, b}, {b, c, -b, d}, {-a, -b, a, -b}, {b, d, -b, c}};
+template <class R>
+std::array<std::array<R, 6>, 6> RigidezzaLibera(const TdatiGOLP& t, int m) {
+    const R l = t.LunghezzaAsta[m];
+    const R ej = static_cast<R>(t.ModuloEAsta[m]) * t.InerziaAsta[m];
+    std::array<std::array<R, 6>, 6> k{};
+    TerminiAssiali<R>(k, static_cast<R>(t.ModuloEAsta[m]) * t.AreaAsta[m], l);
+    const R a = 12 * ej / (l * l * l), b = 6 * ej / (l * l), c = 4 * ej / l, d = 2 * ej / l;
+    const R flessione[4][4] = {{a, b, -a, b}, {b, c, -b, d}, {-a, -b, a, -b}, {b, d, -b, c}};
     static constexpr int slot[4] = {1, 2, 4, 5};
     for (int r = 0; r < 4; ++r)
         for (int q = 0; q < 4; ++q) k[slot[r]][slot[q]] = flessione[r][q];
     return k;
+}
+
+}  // namespace
+
+Matrice6 RigidezzaAsta(const TdatiGOLP& t, int m) { return RigidezzaLibera<double>(t, m); }
+
+std::array<std::array<RealeEsteso, 6>, 6> RigidezzaAstaEstesa(const TdatiGOLP& t, int m) {
+    return RigidezzaLibera<RealeEsteso>(t, m);
 }
 
 WinklerMatrices MatriciWinkler(const TdatiGOLP& t, int m) {
@@ -146,7 +160,7 @@ bool RigidezzaAstaWinkler(const TdatiGOLP& t, int m, Matrice6& k) {
     const double ej = t.ModuloEAsta[m] * t.InerziaAsta[m];
     const double f = 2 * ej * w.beta * w.beta;
     k = {};
-    TerminiAssiali(k, t.ModuloEAsta[m] * t.AreaAsta[m], t.LunghezzaAsta[m]);
+    TerminiAssiali<double>(k, t.ModuloEAsta[m] * t.AreaAsta[m], t.LunghezzaAsta[m]);
     static constexpr int slot[4] = {1, 2, 4, 5};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
@@ -285,10 +299,7 @@ void NumeraGradiLiberta(const TdatiGOLP& t, SistemaTelaio& s) {
         estremi[t.NodoI[m]].push_back({m, 0});
         estremi[t.NodoJ[m]].push_back({m, 1});
     }
-    auto rilasciato = [&](int m, int estremo) {
-        const int h = t.CerniereAsta[m];
-        return estremo == 0 ? (h == 1 || h == 3) : (h == 2 || h == 3);
-    };
+    auto rilasciato = [&](int m, int estremo) { return EstremoRilasciato(t, m, estremo); };
 
     s.TabellaGradiLiberta.assign(static_cast<std::size_t>(nn) + 1, {0, 0, 0});
     s.GradiLibertaAsta.assign(static_cast<std::size_t>(na) + 1, {0, 0, 0, 0, 0, 0});
@@ -333,22 +344,34 @@ void NumeraGradiLiberta(const TdatiGOLP& t, SistemaTelaio& s) {
 }
 
 bool AssemblaRigidezza(const TdatiGOLP& t, SistemaTelaio& s, double fattoreAngolo) {
+    using R = RealeEsteso;
+    using MatriceEstesa = std::array<std::array<R, 6>, 6>;
     for (int m = 1; m <= t.NAste; ++m) {
         const Matrice6 r = MatriceRotazioneAsta(t, m);
         Matrice6 k;
+        MatriceEstesa ke;
         if (t.KWinklerAsta[m] != 0) {
             if (!RigidezzaAstaWinkler(t, m, k)) return false;
+            for (int i = 0; i < 6; ++i)
+                for (int j = 0; j < 6; ++j) ke[i][j] = k[i][j];
         } else {
             k = RigidezzaAsta(t, m);
+            // The bending terms of a free member are formed again in extended
+            // precision: a hinged member's rigid rotation must stay an exact
+            // null vector down to that precision, or an inclined mechanism looks
+            // like a stiff one (see FattorizzaRigidezza).
+            ke = RigidezzaAstaEstesa(t, m);
         }
         s.Rotazione[m] = r;
         s.RigidezzaLocale[m] = k;
+        MatriceEstesa re, kr{};
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j) re[i][j] = r[i][j];
         // Kg = Rᵀ·K·R
-        Matrice6 kr{};
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 6; ++j) {
-                double v = 0;
-                for (int h = 0; h < 6; ++h) v += k[i][h] * r[h][j];
+                R v = 0;
+                for (int h = 0; h < 6; ++h) v += ke[i][h] * re[h][j];
                 kr[i][j] = v;
             }
         const auto& gdl = s.GradiLibertaAsta[m];
@@ -356,8 +379,8 @@ bool AssemblaRigidezza(const TdatiGOLP& t, SistemaTelaio& s, double fattoreAngol
             for (int j = 0; j < 6; ++j) {
                 const int a = gdl[i], b = gdl[j];
                 if (a > b) continue;
-                double v = 0;
-                for (int h = 0; h < 6; ++h) v += r[h][i] * kr[h][j];
+                R v = 0;
+                for (int h = 0; h < 6; ++h) v += re[h][i] * kr[h][j];
                 s.K(s.MatriceRigidezza, a, b - a + 1) += v;
             }
     }
@@ -373,7 +396,9 @@ bool AssemblaRigidezza(const TdatiGOLP& t, SistemaTelaio& s, double fattoreAngol
         }
     }
     s.D = 0;
-    for (int i = 1; i <= s.n; ++i) s.D = std::max(s.D, std::abs(s.K(s.MatriceRigidezza, i, 1)));
+    for (int i = 1; i <= s.n; ++i)
+        s.D = std::max(s.D, static_cast<double>(std::abs(s.K(s.MatriceRigidezza, i, 1))));
+    s.Fattorizzata = false;
     return true;
 }
 
@@ -408,24 +433,43 @@ double ValoreImposto(const TdatiGOLP& t, int h, double fattoreAngolo) {
 }  // namespace
 
 EsitoFattorizzazione FattorizzaRigidezza(const TdatiGOLP& t, SistemaTelaio& s, int c) {
+    static_assert(std::numeric_limits<RealeEsteso>::digits >= 64,
+                  "the mechanism test needs a long double wider than double");
     ImpostaCedimenti(t, s, c);
+    // The reduction depends only on which degrees of freedom are imposed, not on
+    // their values: a condition with the same ones reuses the last reduction.
+    auto stessi = [&] {
+        for (std::size_t k = 0; k < s.Imposto.size(); ++k)
+            if ((s.Imposto[k] != 0) != (s.ImpostoFattorizzato[k] != 0)) return false;
+        return true;
+    };
+    if (s.Fattorizzata && stessi()) return EsitoFattorizzazione::Riuscita;
+    s.Fattorizzata = false;
     s.MatriceFattorizzata = s.MatriceRigidezza;
     auto& a = s.MatriceFattorizzata;
     const int n = s.n, b = s.b;
     const double logD = std::log10(s.D);
     for (int i = 1; i <= n; ++i) {
         if (s.VincoloGradoLiberta[i] || s.Imposto[i] != 0) continue;
-        double* riga = &a[static_cast<std::size_t>(i - 1) * b];
-        const double p = riga[0];
-        if (!(p > 0)) return EsitoFattorizzazione::PivotNonPositivo;
-        if (logD - std::log10(p) > 15) return EsitoFattorizzazione::MalCondizionata;
+        RealeEsteso* riga = &a[static_cast<std::size_t>(i - 1) * b];
+        const RealeEsteso p = riga[0];
+        if (!(p > 0)) return EsitoFattorizzazione::Labile;
+        // In a mechanism the pivot of the free direction is what rounding left
+        // of the terms that cancelled in it, about 1e-17 of its row's diagonal
+        // in this precision; measured against the largest diagonal term it may
+        // still lie above the 15-decade line. A sound row keeps far more of its
+        // own stiffness (a short stiff link beside a slender member keeps about 1e-11).
+        if (p <= QuotaMinimaPivot * s.K(s.MatriceRigidezza, i, 1)) return EsitoFattorizzazione::Labile;
+        if (logD - std::log10(static_cast<double>(p)) > 15) return EsitoFattorizzazione::MalCondizionata;
         for (int j = 2; j <= b && i + j - 1 <= n; ++j) {
-            const double f = riga[j - 1] / p;
+            const RealeEsteso f = riga[j - 1] / p;
             if (f == 0) continue;
-            double* altra = &a[static_cast<std::size_t>(i + j - 2) * b];
+            RealeEsteso* altra = &a[static_cast<std::size_t>(i + j - 2) * b];
             for (int k = j; k <= b; ++k) altra[k - j] -= f * riga[k - 1];
         }
     }
+    s.ImpostoFattorizzato = s.Imposto;
+    s.Fattorizzata = true;
     return EsitoFattorizzazione::Riuscita;
 }
 
@@ -452,13 +496,13 @@ void CarichiCondizione(const TdatiGOLP& t, SistemaTelaio& s, int c) {
 }
 
 void RisolviSpostamenti(const TdatiGOLP& t, SistemaTelaio& s, double fattoreAngolo) {
+    using R = RealeEsteso;
     const int n = s.n, b = s.b;
     const auto& a = s.MatriceFattorizzata;
-    auto& f = s.VettoreCarichi;
-    auto& u = s.VettoreSpostamenti;
+    std::vector<R> f(s.VettoreCarichi.begin(), s.VettoreCarichi.end()), u(f.size(), 0);
     for (int i = 1; i <= n; ++i) {
-        const double* riga = &a[static_cast<std::size_t>(i - 1) * b];
-        double beta;
+        const R* riga = &a[static_cast<std::size_t>(i - 1) * b];
+        R beta;
         if (s.Imposto[i] != 0)
             beta = ValoreImposto(t, s.Imposto[i], fattoreAngolo);
         else if (s.VincoloGradoLiberta[i])
@@ -469,17 +513,18 @@ void RisolviSpostamenti(const TdatiGOLP& t, SistemaTelaio& s, double fattoreAngo
         for (int j = 2; j <= b && i + j - 1 <= n; ++j) f[i + j - 1] -= beta * riga[j - 1];
     }
     for (int i = n; i >= 1; --i) {
-        const double* riga = &a[static_cast<std::size_t>(i - 1) * b];
+        const R* riga = &a[static_cast<std::size_t>(i - 1) * b];
         if (s.Imposto[i] != 0) {
             u[i] = ValoreImposto(t, s.Imposto[i], fattoreAngolo);
         } else if (s.VincoloGradoLiberta[i]) {
             u[i] = 0;
         } else {
-            double v = f[i];
+            R v = f[i];
             for (int k = 2; k <= b && i + k - 1 <= n; ++k) v -= riga[k - 1] * u[i + k - 1];
             u[i] = v / riga[0];
         }
     }
+    for (std::size_t i = 0; i < u.size(); ++i) s.VettoreSpostamenti[i] = static_cast<double>(u[i]);
 }
 
 Vettore6 ForzeEstremiAste(SistemaTelaio& s, int m) {

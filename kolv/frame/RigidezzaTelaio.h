@@ -15,6 +15,10 @@
 namespace kolv {
 
 using Matrice6 = std::array<std::array<double, 6>, 6>;
+/// The structure matrix is built, reduced and solved in extended precision: a
+/// mechanism then leaves pivots near 1e-17 of their row, far below any stiffness
+/// a sound model keeps (see FattorizzaRigidezza).
+using RealeEsteso = long double;
 using Matrice4 = std::array<std::array<double, 4>, 4>;
 using Vettore6 = std::array<double, 6>;
 
@@ -28,10 +32,15 @@ bool InvertiMatrice(double* a, int n);
 /// no start node gives a narrower band.
 void RinumeraNodi(const TdatiGOLP& t, std::vector<int>& nuovo, std::vector<int>& vecchio);
 
+/// Whether member m is hinged at its end i (estremo 0) or j (estremo 1).
+bool EstremoRilasciato(const TdatiGOLP& t, int m, int estremo);
+
 /// Global -> local rotation of member m's six end quantities.
 Matrice6 MatriceRotazioneAsta(const TdatiGOLP& t, int m);
 /// Local stiffness of a free member.
 Matrice6 RigidezzaAsta(const TdatiGOLP& t, int m);
+/// The same in extended precision, for the assembly.
+std::array<std::array<RealeEsteso, 6>, 6> RigidezzaAstaEstesa(const TdatiGOLP& t, int m);
 
 /// The bending matrices of a member on a Winkler foundation: A maps the
 /// constants C1..C4 of the deflection to (v_i, θ_i, v_j, θ_j), B maps them to
@@ -58,7 +67,11 @@ struct SistemaTelaio {
     int n = 0;                                            ///< degrees of freedom
     int b = 0;                                            ///< band width
     /// Upper band by rows: K(i, i+k-1) at [(i-1)*b + k-1], i = 1..n, k = 1..b.
-    std::vector<double> MatriceRigidezza, MatriceFattorizzata;
+    std::vector<RealeEsteso> MatriceRigidezza, MatriceFattorizzata;
+    /// The restrained and imposed degrees of freedom MatriceFattorizzata was
+    /// reduced for; a condition with the same ones reuses it.
+    std::vector<int> ImpostoFattorizzato;
+    bool Fattorizzata = false;
     std::vector<char> VincoloGradoLiberta;               ///< [dof] fixed restraint
     std::vector<int> Imposto;                            ///< [dof] settlement index of the condition, 0 none
     std::vector<double> VettoreCarichi, VettoreSpostamenti;  ///< [dof]
@@ -68,7 +81,7 @@ struct SistemaTelaio {
     std::vector<Vettore6> ForzeGlobaliAsta;              ///< [member] end forces, global axes
     double D = 0;                                        ///< largest absolute diagonal term
 
-    double& K(std::vector<double>& m, int i, int k) { return m[static_cast<std::size_t>(i - 1) * b + (k - 1)]; }
+    RealeEsteso& K(std::vector<RealeEsteso>& m, int i, int k) { return m[static_cast<std::size_t>(i - 1) * b + (k - 1)]; }
 };
 
 /// Renumbers the nodes, numbers the degrees of freedom (a released member end
@@ -86,9 +99,15 @@ bool AssemblaRigidezza(const TdatiGOLP& t, SistemaTelaio& s, double fattoreAngol
 /// order), 0 when none.
 int CedimentoImposto(const TdatiGOLP& t, const SistemaTelaio& s, int k, int c);
 
-enum class EsitoFattorizzazione { Riuscita, PivotNonPositivo, MalCondizionata };
-/// Reduces a copy of the matrix for condition c; restrained and imposed degrees
-/// of freedom are never pivots.
+/// Labile: a pivot not positive, or one that kept less than
+/// QuotaMinimaPivot of its row's own diagonal term (a mechanism whose pivot
+/// holds only rounding). MalCondizionata: a pivot more than 15 decades below
+/// the largest diagonal term of the matrix.
+enum class EsitoFattorizzazione { Riuscita, Labile, MalCondizionata };
+constexpr double QuotaMinimaPivot = 1e-12;
+/// Reduces a copy of the matrix for condition c (unless the last reduction was
+/// for the same imposed degrees of freedom); restrained and imposed degrees of
+/// freedom are never pivots.
 EsitoFattorizzazione FattorizzaRigidezza(const TdatiGOLP& t, SistemaTelaio& s, int c);
 
 /// f0 of every member, then the load vector of condition c.

@@ -189,6 +189,26 @@ bool ControllaModello(TdatiGOLP& t, const ContestoTelaio& ctx) {
         ctx.Segnala(TestoNumerato("0796Nodi isolati: ") + ListaNumeri(isolati, ", "));
         return false;
     }
+
+    // A node where every member end is hinged has no rotation of its own: a
+    // couple applied there, with no restraint or spring to take it, would be
+    // dropped from the solution while the results still balanced it with a
+    // reaction at an unsupported node.
+    std::vector<char> ruota(static_cast<std::size_t>(t.NNodi) + 1, 0);
+    for (int m = 1; m <= t.NAste; ++m) {
+        if (!EstremoRilasciato(t, m, 0)) ruota[t.NodoI[m]] = 1;
+        if (!EstremoRilasciato(t, m, 1)) ruota[t.NodoJ[m]] = 1;
+    }
+    for (int k = 1; k <= t.NCarichiNodali; ++k) {
+        const int n = t.NodoCaricoNodale[k], c = t.CondCaricoNodale[k];
+        if (t.DirCaricoNodale[k] != 2 || c < 1 || c > t.NCondizioni || n < 1 || n > t.NNodi) continue;
+        if (t.ValoreCaricoNodale[k] == 0 || ruota[n] || t.VincoloRotNodo[n] == 1 || t.MollaRotNodo[n] != 0) continue;
+        ctx.Segnala(TestoNumerato("0000Coppia applicata al nodo ") + InteroFile(n) +
+                    TestoNumerato("0000, dove tutte le aste sono incernierate e la rotazione non è vincolata, "
+                                  "nella condizione ") +
+                    InteroFile(c));
+        return false;
+    }
     return true;
 }
 
@@ -391,7 +411,7 @@ bool RisolviTelaio(TdatiGOLP& t, ContestoTelaio& ctx) {
     for (int c = 1; c <= nc; ++c) {
         switch (FattorizzaRigidezza(t, s, c)) {
             case EsitoFattorizzazione::Riuscita: break;
-            case EsitoFattorizzazione::PivotNonPositivo:
+            case EsitoFattorizzazione::Labile:
                 ctx.Segnala(TestoNumerato("0777ATTENZIONE: impossibile invertire la matrice di rigidezza") + " " +
                             TestoNumerato("0778Probabile labilità della struttura"));
                 return false;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace kolv {
 namespace {
@@ -160,6 +161,144 @@ TEST_F(Inviluppi, CombinationValuesByKind) {
     EXPECT_NEAR(v[1], (1.35 * w + 1.5 * 1) * L * L / 8, 1e-9);
     ValoreCombinazioneAsta(3, m, 1, 1, 3, x, v, f.t);
     EXPECT_NEAR(v[1], -5 * (1.35 * w + 1.5) * std::pow(L, 4) / (384 * E * J), 1e-12);
+}
+
+// The points of a list as (abscissa, value) pairs, for messages.
+std::string Elenco(const PuntiSingolari& p) {
+    std::string s;
+    for (int i = 1; i <= p.N; ++i) s += "(" + std::to_string(p.X[i]) + ", " + std::to_string(p.Valore[i]) + ") ";
+    return s;
+}
+
+bool Contiene(const PuntiSingolari& p, double x, double valore, double tolleranza) {
+    for (int i = 1; i <= p.N; ++i)
+        if (std::abs(p.X[i] - x) <= 1e-12 && std::abs(p.Valore[i] - valore) <= tolleranza) return true;
+    return false;
+}
+
+// A simply supported span L = 10 (pinned at 0, on a roller at L) with one
+// free combination of condition 1.
+int Campata(Telaio& f, double L = 10) {
+    const int a = f.Nodo(0, 0, 1, 1), b = f.Nodo(L, 0, 0, 1);
+    const int m = f.Asta(a, b, E, A, J);
+    f.t.NCombinazioniUtente = 1;
+    f.t.CoeffCombinazioneUtente[1][1] = 1;
+    return m;
+}
+
+TEST_F(Inviluppi, BothSidesOfAJumpAreExtremesAtTheLoadPoint) {
+    // A couple C at midspan: M = +C/2 just left, -C/2 just right. A force P
+    // across the member at midspan: V = +P/2 then -P/2. An axial force P at
+    // midspan, the far end free to slide: N = +P then 0.
+    const double L = 10, C = 100, P = 8;
+    struct Caso {
+        const char* nome;
+        int q;
+        double sinistra, destra;
+    };
+    const Caso casi[] = {{"couple", 0, C / 2, -C / 2}, {"transverse force", 1, P / 2, -P / 2}, {"axial force", 2, P, 0}};
+    for (const Caso& c : casi) {
+        Telaio f;
+        const int m = Campata(f, L);
+        if (c.q == 0) f.Coppia(m, L / 2, C);
+        if (c.q == 1) f.Concentrato(m, L / 2, 0, -P);
+        if (c.q == 2) f.Concentrato(m, L / 2, P, 0);
+        ASSERT_TRUE(f.Risolvi());
+        for (int curva : {1, 2}) {
+            PuntiSingolari p;
+            ASSERT_TRUE(PuntiEstremiInviluppo(c.q, m, curva, 0, true, p, f.t, f.ctx));
+            EXPECT_TRUE(Contiene(p, L / 2, c.sinistra, 1e-9)) << c.nome << ": " << Elenco(p);
+            EXPECT_TRUE(Contiene(p, L / 2, c.destra, 1e-9)) << c.nome << ": " << Elenco(p);
+            // In the order of the march, each side once, and nothing else
+            // between the ends.
+            ASSERT_EQ(p.N, 4) << c.nome << ": " << Elenco(p);
+            EXPECT_EQ(p.X[1], 0);
+            EXPECT_NEAR(p.Valore[2], c.sinistra, 1e-9) << c.nome;
+            EXPECT_NEAR(p.Valore[3], c.destra, 1e-9) << c.nome;
+            EXPECT_EQ(p.X[4], L);
+            EXPECT_EQ(p.Combinazione[2], 1);
+        }
+    }
+}
+
+TEST_F(Inviluppi, AJumpAlongTheWayIsNoExtreme) {
+    // Two downward forces at L/4 and L/2: the shear falls by steps from 0 to
+    // L; only its ends are extremes, as without jumps. Under a uniform load
+    // and a couple at L/4 that lowers M where it was rising, the left side is
+    // a maximum and the right side a minimum; the parabola's top stays.
+    {
+        Telaio f;
+        const double L = 10, P = 8;
+        const int m = Campata(f, L);
+        f.Distribuito(m, -1, -1);
+        f.Concentrato(m, L / 4, 0, -P);
+        f.Concentrato(m, L / 2, 0, -P);
+        ASSERT_TRUE(f.Risolvi());
+        PuntiSingolari p;
+        ASSERT_TRUE(PuntiEstremiInviluppo(1, m, 1, 0, true, p, f.t, f.ctx));
+        ASSERT_EQ(p.N, 2) << Elenco(p);
+    }
+    {
+        Telaio f;
+        const double L = 10, w = 2, C = 10;
+        const int m = Campata(f, L);
+        f.Distribuito(m, -w, -w);
+        f.Coppia(m, L / 4, C);
+        ASSERT_TRUE(f.Risolvi());
+        // Reactions: R0 = wL/2 + C/L; M(x) = R0·x - w·x²/2, less C beyond L/4.
+        const double r0 = w * L / 2 + C / L;
+        auto M = [&](double x) { return r0 * x - w * x * x / 2 - (x >= L / 4 ? C : 0); };
+        PuntiSingolari p;
+        ASSERT_TRUE(PuntiEstremiInviluppo(0, m, 1, 0, true, p, f.t, f.ctx));
+        EXPECT_TRUE(Contiene(p, L / 4, M(std::nextafter(L / 4, 0)), 1e-9)) << Elenco(p);
+        EXPECT_TRUE(Contiene(p, L / 4, M(L / 4), 1e-9)) << Elenco(p);
+        ASSERT_EQ(p.N, 5) << Elenco(p);
+        const double xTop = r0 / w;
+        EXPECT_NEAR(p.X[4], xTop, L / 500);
+        EXPECT_NEAR(p.Valore[4], M(xTop), w * (L / 500) * (L / 500));
+    }
+}
+
+TEST_F(Inviluppi, NarrowPlateausBetweenLoadPointsAreFound) {
+    // Plateaus between 4.2 and 4.4, narrower than one step of 1: the moment
+    // between two opposite couples, the normal force between two opposite
+    // axial forces. Under a uniform partial load over 4.3..4.5 the moment
+    // peaks where the shear vanishes, inside the load.
+    const double L = 10, C = 30, P = 8, q = 50;
+    {
+        Telaio f;
+        const int m = Campata(f, L);
+        f.Coppia(m, 4.2, C);
+        f.Coppia(m, 4.4, -C);
+        ASSERT_TRUE(f.Risolvi());
+        PuntiSingolari basso;
+        ASSERT_TRUE(PuntiEstremiInviluppo(0, m, 2, 0, true, basso, f.t, f.ctx));
+        EXPECT_TRUE(Contiene(basso, 4.2, -C, 1e-9)) << Elenco(basso);
+        EXPECT_TRUE(Contiene(basso, 4.4, -C, 1e-9)) << Elenco(basso);
+    }
+    {
+        Telaio f;
+        const int m = Campata(f, L);
+        f.Concentrato(m, 4.2, -P, 0);
+        f.Concentrato(m, 4.4, P, 0);
+        ASSERT_TRUE(f.Risolvi());
+        PuntiSingolari alto;
+        ASSERT_TRUE(PuntiEstremiInviluppo(2, m, 1, 0, true, alto, f.t, f.ctx));
+        EXPECT_TRUE(Contiene(alto, 4.2, P, 1e-9)) << Elenco(alto);
+    }
+    {
+        Telaio f;
+        const int m = Campata(f, L);
+        const double a = 4.3, b = 4.5;
+        f.Parziale(m, a, b, -q, -q);
+        ASSERT_TRUE(f.Risolvi());
+        const double r0 = q * (b - a) * (L - (a + b) / 2) / L, x = a + r0 / q;
+        PuntiSingolari alto;
+        ASSERT_TRUE(PuntiEstremiInviluppo(0, m, 1, 0, true, alto, f.t, f.ctx));
+        ASSERT_EQ(alto.N, 3) << Elenco(alto);
+        EXPECT_NEAR(alto.X[2], x, L / 500);
+        EXPECT_NEAR(alto.Valore[2], r0 * x - q * (x - a) * (x - a) / 2, q * (L / 500) * (L / 500));
+    }
 }
 
 // A simply supported member under point loads of alternating sign: its moment
