@@ -1,5 +1,8 @@
 #include "kolv/results/GeometriaTrave.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +18,142 @@ double AscissaGlobale(const ProgettoKOLV& p, int riferimento, int trave, double 
     case 3: return origine + p.LunghezzaPref[trave] + x;
     default: return 0;
     }
+}
+
+namespace {
+
+// The segments of a beam or cast part around x: the segment alone up to its
+// end (so an end belongs to it), the pair across a transition.
+void Tratti(const UpTo<SegmentRange, MaxTratti>& tratti, int nTratti, double origine, double x, int& s1, int& s2,
+            double& peso) {
+    s1 = s2 = 0;
+    peso = 0;
+    nTratti = std::clamp(nTratti, 0, MaxTratti);
+    for (int s = 1; s <= nTratti; ++s) {
+        if (x <= tratti[s].End + origine) {
+            s1 = s2 = s;
+            return;
+        }
+        if (s < nTratti && x <= tratti[s + 1].Start + origine) {
+            s1 = s;
+            s2 = s + 1;
+            peso = (tratti[s + 1].Start + origine - x) / (tratti[s + 1].Start - tratti[s].End);
+            return;
+        }
+    }
+}
+
+double FineGetto(const ProgettoKOLV& p, int k) {
+    const int nt = std::clamp(p.NTrattiGetto[k], 0, MaxTratti);
+    return p.XTrattoGetto[k][nt].End + p.OrigineAssiGetto[k].X;
+}
+
+}  // namespace
+
+PosizioneAscissa LocalizzaAscissa(const ProgettoKOLV& p, double x) {
+    PosizioneAscissa r;
+    for (int i = 1; i <= std::min(p.NPref, MaxPref); ++i)
+        if (p.XInizioPref[i] < x && x < p.XInizioPref[i] + p.LunghezzaPref[i]) r.b = i;
+    if (r.b > 0) Tratti(p.XTrattoPref[r.b], p.NTrattiPref[r.b], p.OrigineAssiPref[r.b].X, x, r.s1, r.s2, r.t);
+    for (int k = 1; k <= std::min(p.NGetti, MaxGetti); ++k)
+        if (p.XInizioGetto[k] < x && x < FineGetto(p, k)) r.g = k;
+    if (r.g > 0) Tratti(p.XTrattoGetto[r.g], p.NTrattiGetto[r.g], p.OrigineAssiGetto[r.g].X, x, r.g1, r.g2, r.u);
+    return r;
+}
+
+void VerticiInAscissa(const ProgettoKOLV& p, const PosizioneAscissa& q, VerticiSezione& v) {
+    auto& y = v.Y;
+    auto& z = v.Z;
+    const bool trave = q.b >= 1 && q.b <= MaxPref && q.s1 >= 1 && q.s2 >= 1;
+    int nB = trave ? std::clamp(p.NVerticiPref[q.b], 0, MaxVertici) : 0;
+    for (int k = 1; k <= nB; ++k) {
+        const PointYZ& a = p.VerticiPref[q.b][q.s1][k];
+        const PointYZ& c = p.VerticiPref[q.b][q.s2][k];
+        PoniInLista(y, k, q.t * a.Y + (1 - q.t) * c.Y + p.OrigineAssiPref[q.b].Y);
+        PoniInLista(z, k, q.t * a.Z + (1 - q.t) * c.Z + p.OrigineAssiPref[q.b].Z);
+    }
+    const bool getto = q.g >= 1 && q.g <= MaxGetti && q.g1 >= 1 && q.g2 >= 1;
+    const int nG = getto ? std::clamp(p.NVerticiGetto[q.g], 0, MaxVertici) : 0;
+    if (nG == 0) {
+        v.Totale = nB;
+        v.FineTrave = nB + 1;
+        return;
+    }
+    if (nB > 0 && (y[nB] != y[1] || z[nB] != z[1])) {
+        ++nB;
+        PoniInLista(y, nB, y[1]);
+        PoniInLista(z, nB, z[1]);
+    }
+    v.FineTrave = nB;
+    for (int k = 1; k <= nG; ++k) {
+        const PointYZ& a = p.VerticiGetto[q.g][q.g1][k];
+        const PointYZ& c = p.VerticiGetto[q.g][q.g2][k];
+        PoniInLista(y, nB + k, q.u * a.Y + (1 - q.u) * c.Y + p.OrigineAssiGetto[q.g].Y);
+        PoniInLista(z, nB + k, q.u * a.Z + (1 - q.u) * c.Z + p.OrigineAssiGetto[q.g].Z);
+    }
+    v.Totale = nB + nG;
+    const int primo = v.FineTrave + 1;
+    if (v.FineTrave >= 1 && (y[v.Totale] != y[primo] || z[v.Totale] != z[primo])) {
+        ++v.Totale;
+        PoniInLista(y, v.Totale, y[primo]);
+        PoniInLista(z, v.Totale, z[primo]);
+    }
+}
+
+void VerticiPrefInterpolati(const ProgettoKOLV& p, const PosizioneAscissa& q, VerticiSezione& v) {
+    VerticiInAscissa(p, q, v);
+    auto estremi = [&](int da, int a, double& lo, double& hi) {
+        lo = 1e30;
+        hi = -1e30;
+        for (int k = da; k <= a; ++k) {
+            lo = std::min(lo, v.Z[k]);
+            hi = std::max(hi, v.Z[k]);
+        }
+        if (a < da) lo = hi = 0;
+    };
+    const bool conGetto = v.Totale >= v.FineTrave;
+    // The beam ring before its closing copy; with no cast part it ends at nB.
+    estremi(1, conGetto ? v.FineTrave - 1 : v.Totale, v.ZMinTrave, v.ZMaxTrave);
+    if (conGetto && v.Totale > v.FineTrave)
+        estremi(v.FineTrave + 1, v.Totale, v.ZMinGetto, v.ZMaxGetto);
+    else
+        v.ZMinGetto = v.ZMaxGetto = 0;
+}
+
+std::array<double, 6> LivelliSezionePref(const ProgettoKOLV& p, int i) {
+    std::array<double, 6> P{};
+    const auto& schema = p.SchemaFase1[i];
+    const auto& d = schema.Lengths;  // d0..d5 are entries 1..6
+    P[1] = p.XInizioPref[i] + d[1];
+    P[2] = P[3] = P[4] = P[1];
+    P[5] = p.XInizioPref[i] + p.LunghezzaPref[i] - d[6];
+    if (schema.Props >= 1) P[2] = P[1] + d[2];
+    if (schema.Props >= 2) P[4] = P[5] - d[5];
+    if (schema.Props >= 3) P[3] = P[2] + d[3];
+    return P;
+}
+
+void AggiungiOttagono(int& n, std::vector<double>& y, std::vector<double>& z, double yc, double zc, double d) {
+    if (d == 0) return;
+    if (n >= 1 && (y[n] != y[1] || z[n] != z[1])) {
+        ++n;
+        PoniInLista(y, n, y[1]);
+        PoniInLista(z, n, z[1]);
+    }
+    // Back to where the outline was left; an empty list has only the octagon.
+    const int ritorno = n >= 1 ? n : 1;
+    const double pi8 = std::numbers::pi / 8;
+    const double u = d / 2 * std::sqrt(pi8 / std::tan(pi8)), o = d / 2 * std::sqrt(pi8 * std::tan(pi8));
+    const double punti[9][2] = {{yc - o, zc - u}, {yc + o, zc - u}, {yc + u, zc - o}, {yc + u, zc + o}, {yc + o, zc + u},
+                                {yc - o, zc + u}, {yc - u, zc + o}, {yc - u, zc - o}, {yc - o, zc - u}};
+    for (const auto& pt : punti) {
+        ++n;
+        PoniInLista(y, n, pt[0]);
+        PoniInLista(z, n, pt[1]);
+    }
+    ++n;
+    PoniInLista(y, n, y[ritorno]);
+    PoniInLista(z, n, z[ritorno]);
 }
 
 }  // namespace kolv

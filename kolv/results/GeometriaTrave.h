@@ -1,7 +1,14 @@
-// Answers about the beam's geometry along the span.
+// Answers about the beam's geometry along the span: global abscissae, the
+// beam and cast part at an abscissa with their blended section rings, the
+// supports of the first-phase scheme and the octagon that stands for a duct.
+//
+// Vertex lists are 1-based (entry 0 unused) and grow with what is appended.
 #pragma once
 
 #include "kolv/project/ProgettoKOLV.h"
+#include "kolv/results/SezioneCorrente.h"
+
+#include <vector>
 
 namespace kolv {
 
@@ -11,5 +18,44 @@ namespace kolv {
 /// any other reference gives 0. A beam index outside 0..10 throws
 /// std::out_of_range.
 double AscissaGlobale(const ProgettoKOLV& progetto, int riferimento, int trave, double x);
+
+/// Where a global abscissa falls: precast beam b with its segments s1, s2 and
+/// the weight t of s1 (1 at the end of s1, 0 at the start of s2); cast part g
+/// with g1, g2 and u the same way. 0 for "none".
+struct PosizioneAscissa {
+    int b = 0, s1 = 0, s2 = 0;
+    double t = 0;
+    int g = 0, g1 = 0, g2 = 0;
+    double u = 0;
+};
+
+/// The beam and cast part strictly containing x (the last one wins), and the
+/// segments around x in each.
+PosizioneAscissa LocalizzaAscissa(const ProgettoKOLV& progetto, double x);
+
+/// The rings at a position, and the extents of each ring.
+struct VerticiSezione {
+    std::vector<double> Y{0.0}, Z{0.0};  ///< [1..Totale]
+    int FineTrave = 1;                   ///< closing copy of the beam ring, or nB + 1 without cast
+    int Totale = 0;
+    double ZMinTrave = 0, ZMaxTrave = 0;
+    double ZMinGetto = 0, ZMaxGetto = 0;
+};
+
+/// The beam ring (vertices 1..FineTrave - 1, closed at FineTrave when a cast
+/// ring follows) and the cast ring (FineTrave + 1..Totale, closed), blended
+/// between the segments of the position; beam b = 0 or cast g = 0 give none.
+void VerticiInAscissa(const ProgettoKOLV& progetto, const PosizioneAscissa& p, VerticiSezione& v);
+/// The same, with the lowest and highest Z of each ring (0 for an empty one).
+void VerticiPrefInterpolati(const ProgettoKOLV& progetto, const PosizioneAscissa& p, VerticiSezione& v);
+
+/// The supports of the first-phase scheme of beam i: P[1..5], positions
+/// without a span break keeping the left support.
+std::array<double, 6> LivelliSezionePref(const ProgettoKOLV& progetto, int i);
+
+/// Appends to the outline Y, Z[1..n] (closing it first when open) an octagon of
+/// the circle's area about (yc, zc) and a copy of the vertex it left from, so
+/// that it is filled as a hole; diameter 0 adds nothing.
+void AggiungiOttagono(int& n, std::vector<double>& y, std::vector<double>& z, double yc, double zc, double d);
 
 }  // namespace kolv

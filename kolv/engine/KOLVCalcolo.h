@@ -1,0 +1,77 @@
+// Plane properties of concrete cross-sections given as vertex lists, and the
+// cross-section of the beam at an abscissa for one construction instant.
+//
+// Vertex lists: X across the section and Y upwards, 1-based (entry 0 unused),
+// n vertices. A list may hold two polygons, the precast beam in 1..m and the
+// cast-in-place part in m+1..n, each closed (vertex m repeats vertex 1); with
+// one polygon m = n + 1. Clockwise polygons count positive, counter-clockwise
+// ones (duct holes) negative.
+#pragma once
+
+#include "kolv/project/ProgettoKOLV.h"
+#include "kolv/results/SezioneCorrente.h"
+
+#include <span>
+#include <vector>
+
+namespace kolv {
+
+/// Anchorage length of a bar, in bar diameters.
+constexpr double DiamAncoraggio = 40;
+
+/// Clips the list at Y = y0 and keeps the part at or above it (lato 1) or at or
+/// below it (lato -1), closing the result; the edge from vertex n back to
+/// vertex 1 is not cut. The lists grow as crossing points are inserted.
+void TagliaPoligono(int& n, std::vector<double>& x, std::vector<double>& y, double y0, int lato);
+
+struct CaratteristichePoligonali {
+    double A = 0;       ///< area
+    double J = 0;       ///< second moment about the horizontal axis through the centroid
+    double H = 0, B = 0;  ///< ordinate and abscissa extents
+    double xg = 0, yg = 0;
+};
+/// Edges starting below index m count fully, the others with weight f.
+CaratteristichePoligonali CaratteristichePoligono(int n, int m, double f, std::span<const double> x,
+                                                   std::span<const double> y);
+
+/// Point steel areas a[1..n] at ordinates y[1..n], with modular ratio r.
+struct GruppoAcciaio {
+    int N = 0;
+    std::span<const double> Y, A;
+    double R = 0;
+};
+struct CaratteristicheIdeali {
+    double Ai = 0, Ji = 0, yGi = 0;
+    double S = 0;  ///< static moment of the part above the ideal centroid about it
+};
+/// The transformed section of the concrete list (cast weighted by f) and two
+/// steel groups.
+CaratteristicheIdeali SezioneIdeale(int n, int m, double f, std::span<const double> x, std::span<const double> y,
+                                    const GruppoAcciaio& g1, const GruppoAcciaio& g2);
+
+/// The lowest and highest vertex of the first polygon (quale 1, vertices
+/// 1..m-1) or of the second (m+1..n); the first of equal ones wins, 0 for none.
+void VerticiEstremi(int n, int m, std::span<const double> y, int quale, int& iMin, int& iMax);
+
+/// The anchored stretch a1..a2 of a bar placed from points of its beam (codes
+/// 1 start, 2 mid-span, 3 end, other: start), and a3..a4 its mirror about
+/// mid-span (or a copy when not mirrored). d in millimetres.
+void EstremiBarraRiferimento(int codiceInizio, int codiceFine, bool specchio, double scostInizio, double scostFine,
+                             double x0, double d, double l, double k, double& a1, double& a2, double& a3, double& a4);
+/// The anchored stretch of a bar placed from the supports (codes 0..10 a
+/// support, 101..109 the middle of a span).
+void EstremiBarraAppoggi(const ProgettoKOLV& progetto, int codiceInizio, int codiceFine, double scostInizio,
+                         double scostFine, double d, double k, double& a1, double& a2);
+
+/// The section at global abscissa x for construction instant `tipo` (0..7).
+void SezioneInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione);
+
+/// Horizontal trapezoidal strips of an outline: strip k (1..N) between the
+/// k-th and (k+1)-th distinct vertex ordinates.
+struct StrisceSezione {
+    int N = 0;
+    std::vector<double> Altezza{0.0}, BaseInferiore{0.0}, BaseSuperiore{0.0};
+};
+void SegmentaTrave(int n, std::span<const double> x, std::span<const double> y, StrisceSezione& strisce);
+
+}  // namespace kolv

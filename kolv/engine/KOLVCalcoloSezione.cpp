@@ -1,0 +1,324 @@
+// The cross-section of the beam at an abscissa for one construction instant:
+// outline, bars between their anchored ends, bonded strands, tendons and ducts,
+// and the shear and torsion values.
+#include "kolv/engine/KOLVCalcolo.h"
+
+#include "foundation/Geometria.h"
+#include "foundation/Initiera.h"
+#include "foundation/Unita.h"
+#include "kolv/results/GeometriaTrave.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kolv {
+
+namespace {
+
+double FattoreLunghezza() { return suite::Impostazioni().FattoriUnita[0]; }
+
+double Riferimento(int codice, double x0, double l) {
+    switch (codice) {
+    case 2: return x0 + l / 2;
+    case 3: return x0 + l;
+    default: return x0;
+    }
+}
+
+double AppoggioRiferimento(const ProgettoKOLV& p, int codice) {
+    auto appoggio = [&](int k) { return k >= 0 && k <= MaxAppoggi ? p.XAppoggio[k] : 0.0; };
+    if (codice < 101) return appoggio(codice);
+    const int j = codice - 100;
+    return (appoggio(j) + appoggio(j + 1)) / 2;
+}
+
+void Ancora(double xi, double xf, double d, double k, double& a1, double& a2) {
+    if (xf < xi) std::swap(xi, xf);
+    const double a = std::abs(k * d / 10 * FattoreLunghezza());
+    a1 = xi + a;
+    a2 = xf - a;
+}
+
+void AggiungiBarra(SezioneCorrente& s, double y, double z, double area, int rif) {
+    const int k = ++s.NBarreSezione;
+    PoniInLista(s.YBarraSezione, k, y);
+    PoniInLista(s.ZBarraSezione, k, z);
+    PoniInLista(s.AreaBarraSezione, k, area);
+    PoniInLista(s.RifBarraSezione, k, rif);
+    s.ZMinBarre = std::min(s.ZMinBarre, z);
+    s.ZMaxBarre = std::max(s.ZMaxBarre, z);
+}
+
+void AggiungiLivello(SezioneCorrente& s, double z, double area, int gruppo) {
+    const int k = ++s.NLivelliTrefoliSezione;
+    PoniInLista(s.ZLivelloTrefoli, k, z);
+    PoniInLista(s.AreaLivelloTrefoli, k, area);
+    PoniInLista(s.GruppoLivelloTrefoli, k, gruppo);
+}
+
+void AggiungiCavo(SezioneCorrente& s, int codice, double y, double z, const CavoPosteso& cavo) {
+    const int k = ++s.NCaviSezione;
+    PoniInLista(s.CodiceCavo, k, codice);
+    PoniInLista(s.NTrefoliCavo, k, cavo.Strands);
+    PoniInLista(s.YCavo, k, y);
+    PoniInLista(s.ZCavo, k, z);
+    PoniInLista(s.AreaTrefoloCavo, k, cavo.Area);
+    PoniInLista(s.DiametroGuaina, k, cavo.DuctDiameter);
+}
+
+double AreaBarre(double d, int numero) {
+    const double r = d / 20 * FattoreLunghezza();
+    return std::numbers::pi * r * r * numero;
+}
+
+// The width of the outline at level q, walking its edges with a side flag:
+// false when the walk ends inside the outline.
+bool LarghezzaAlLivello(const SezioneCorrente& s, double q, double& larghezza) {
+    const int n = s.NVerticiSezione;
+    const auto& x = s.YSezione;
+    const auto& y = s.ZSezione;
+    bool sopra = y[n] > q, aperto = false;
+    double inizio = 0, somma = 0, sospeso = 0;
+    auto valore = [&](double v) {
+        if (aperto)
+            somma += v - inizio;
+        else
+            inizio = v;
+        aperto = !aperto;
+    };
+    auto prima = [&](int j) { return j == 1 ? n : j - 1; };
+    for (int j = 1; j <= n; ++j) {
+        const int p = prima(j);
+        if ((y[j] - q) * (y[p] - q) < 0) {
+            valore(x[p] + (q - y[p]) / (y[j] - y[p]) * (x[j] - x[p]));
+            sopra = !sopra;
+        } else if (y[j] == q && y[p] == q) {
+            sospeso = sopra ? std::min(x[p], x[j]) : std::max(x[p], x[j]);
+        } else if (y[p] == q) {
+            if ((y[j] > q) != sopra) {
+                valore(y[prima(p)] == q ? sospeso : x[p]);
+                sopra = !sopra;
+            }
+        }
+    }
+    larghezza = std::abs(somma);
+    return !aperto;
+}
+
+// Interpolation along a polyline path: the first point at or beyond x, and
+// whether x lies within the path.
+template <class Punto, class Ascissa>
+int PuntoOltre(const Punto& punti, int n, double x, Ascissa ascissa) {
+    int p = 1;
+    while (p <= n && !(ascissa(punti[p]) >= x)) ++p;
+    return p;
+}
+
+}  // namespace
+
+void EstremiBarraRiferimento(int codiceInizio, int codiceFine, bool specchio, double scostInizio, double scostFine,
+                             double x0, double d, double l, double k, double& a1, double& a2, double& a3, double& a4) {
+    l = std::abs(l);
+    Ancora(scostInizio + Riferimento(codiceInizio, x0, l), scostFine + Riferimento(codiceFine, x0, l), d, k, a1, a2);
+    if (specchio) {
+        const double e = 2 * x0 + l;
+        a3 = e - a2;
+        a4 = e - a1;
+    } else {
+        a3 = a1;
+        a4 = a2;
+    }
+}
+
+void EstremiBarraAppoggi(const ProgettoKOLV& p, int codiceInizio, int codiceFine, double scostInizio,
+                         double scostFine, double d, double k, double& a1, double& a2) {
+    Ancora(scostInizio + AppoggioRiferimento(p, codiceInizio), scostFine + AppoggioRiferimento(p, codiceFine), d, k,
+           a1, a2);
+}
+
+void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
+    // 1-2. Where the abscissa falls, and the concrete rings of the instant.
+    PosizioneAscissa pos = LocalizzaAscissa(p, x);
+    const int b = pos.b;
+    s.TraveCorrente = b;
+    s.GettoCorrente = pos.g;
+    s.SegmentoTrave1 = pos.s1;
+    s.SegmentoTrave2 = pos.s2;
+    s.PesoTrave = pos.t;
+    s.SegmentoGetto1 = pos.g1;
+    s.SegmentoGetto2 = pos.g2;
+    s.PesoGetto = pos.u;
+    PosizioneAscissa anelli = pos;
+    if (tipo < 5) anelli.g = 0;
+    thread_local VerticiSezione v;
+    VerticiPrefInterpolati(p, anelli, v);
+    s.NVerticiSezione = v.Totale;
+    s.FineContornoTrave = v.FineTrave;
+    s.YSezione.assign(v.Y.begin(), v.Y.begin() + std::min<std::size_t>(v.Y.size(), v.Totale + 1));
+    s.ZSezione.assign(v.Z.begin(), v.Z.begin() + std::min<std::size_t>(v.Z.size(), v.Totale + 1));
+    s.YSezione.resize(static_cast<std::size_t>(v.Totale) + 1, 0.0);
+    s.ZSezione.resize(static_cast<std::size_t>(v.Totale) + 1, 0.0);
+    s.ZMinSezione1 = v.ZMinTrave;
+    s.ZMaxSezione1 = v.ZMaxTrave;
+    s.ZMinSezione2 = v.ZMinGetto;
+    s.ZMaxSezione2 = v.ZMaxGetto;
+    suite::ImpostaUnitaCorrenti();
+
+    // 3. Bars between their anchored ends.
+    s.NBarreSezione = 0;
+    s.ZMinBarre = 1e30;
+    s.ZMaxBarre = -1e30;
+    const double x0 = b > 0 ? p.XInizioPref[b] : 0, lTrave = b > 0 ? p.LunghezzaPref[b] : 0;
+    if (b > 0)
+        for (int i = 1; i <= std::min(p.NBarreLongPref[b], MaxBarreLong); ++i) {
+            const BarraLongitudinale& barra = p.BarraLongPref[b][i];
+            double a1, a2, a3, a4;
+            EstremiBarraRiferimento(barra.StartRef, barra.EndRef, barra.Symmetric, barra.StartDistance,
+                                    barra.EndDistance, x0, barra.Diameter, lTrave, DiamAncoraggio, a1, a2, a3, a4);
+            if ((a1 < x && x < a2) || (a3 < x && x < a4))
+                AggiungiBarra(s, barra.Y, barra.Z, AreaBarre(barra.Diameter, barra.Count), i);
+        }
+    if (tipo >= 5)
+        for (int i = 1; i <= std::min(p.NBarreLongGetto, MaxBarreLong); ++i) {
+            const BarraLongitudinale& barra = p.BarraLongGetto[i];
+            double a1, a2;
+            EstremiBarraAppoggi(p, barra.StartRef, barra.EndRef, barra.StartDistance, barra.EndDistance,
+                                barra.Diameter, DiamAncoraggio, a1, a2);
+            if (a1 < x && x < a2) AggiungiBarra(s, barra.Y, barra.Z, AreaBarre(barra.Diameter, barra.Count), -i);
+        }
+    if (b > 0) {
+        const BarreAppoggio& ba = p.BarreAppoggioPref[b];
+        double a1, a2, a3, a4;
+        EstremiBarraRiferimento(1, 1, true, -std::abs(DiamAncoraggio * ba.Diameter / 10 * FattoreLunghezza()),
+                                std::abs(ba.Length), x0, ba.Diameter, lTrave, DiamAncoraggio, a1, a2, a3, a4);
+        // The support bars lie on the beam axis.
+        if ((a1 < x && x < a2) || (a3 < x && x < a4))
+            AggiungiBarra(s, 0, ba.Z, AreaBarre(ba.Diameter, ba.Count), p.NBarreLongPref[b] + 1);
+    }
+    if (s.NBarreSezione == 0) s.ZMinBarre = s.ZMaxBarre = 0;
+
+    // 4. Shear and torsion values.
+    s.bw = s.Ak = s.uk = s.teff = 0;
+    if (b > 0) {
+        const auto& dati = p.MascheraTrefoliPref[b].DatiMaschera;
+        auto insieme = [&](int segmento) {
+            const bool campata = segmento >= 1 && segmento <= MaxTratti && p.ListeTrattoPref[b][segmento].SezioneCampata;
+            return campata ? 0 : 5;
+        };
+        const int i1 = insieme(pos.s1), i2 = insieme(pos.s2);
+        auto fondi = [&](int k) { return dati[i1 + k] * pos.t + dati[i2 + k] * (1 - pos.t); };
+        s.Ak = fondi(1);
+        s.bw = fondi(2);
+        s.teff = fondi(4);
+        s.uk = fondi(5);
+    } else if (s.NVerticiSezione > 0 && s.NVerticiSezione >= s.FineContornoTrave) {
+        // Outside the precast beams, in a cast-in-place stretch.
+        std::vector<double> livelli{(s.ZMinSezione2 + s.ZMaxSezione2) / 2, s.ZMaxBarre, s.ZMinBarre};
+        for (int i = 1; i <= s.NVerticiSezione; ++i)
+            if (s.ZSezione[i] > s.ZMinBarre && s.ZSezione[i] < s.ZMaxBarre) livelli.push_back(s.ZSezione[i]);
+        std::erase_if(livelli, [&](double q) { return q < s.ZMinSezione2 || q > s.ZMaxSezione2; });
+        livelli.insert(livelli.begin(), 0.0);  // entry 0 is not a level
+        int nl = static_cast<int>(livelli.size()) - 1;
+        suite::OrdinaRealiUnici(livelli, nl);
+        double bw = 1e30;
+        for (int k = 1; k <= nl; ++k) {
+            double larghezza;
+            if (LarghezzaAlLivello(s, livelli[k], larghezza)) bw = std::min(bw, larghezza);
+        }
+        // No level closed: no width to give, rather than 1e30.
+        s.bw = bw < 1e30 ? bw : 0;
+        const double area = CaratteristichePoligono(s.NVerticiSezione, s.FineContornoTrave, 1, s.YSezione, s.ZSezione).A;
+        double perimetro = 0;
+        for (int i = 1; i <= s.NVerticiSezione; ++i) {
+            const int j = i < s.NVerticiSezione ? i + 1 : 1;
+            perimetro += std::hypot(s.YSezione[j] - s.YSezione[i], s.ZSezione[j] - s.ZSezione[i]);
+        }
+        if (perimetro != 0) s.teff = area / perimetro;
+        s.Ak = 0.65 * area;
+        s.uk = 0.75 * perimetro;
+    }
+
+    // 5. Strands, as stored in the template and the deviation profiles.
+    s.NLivelliTrefoliSezione = 0;
+    if (b > 0) {
+        const double xl = x - x0, l = lTrave;
+        const MascheraTrefoli& maschera = p.MascheraTrefoliPref[b];
+        for (int g = 1; g <= std::min(p.NGruppiTrefoli[b], MaxGruppiTrefoli); ++g) {
+            const GruppoTrefoliProgetto& gruppo = p.GruppoTrefoli[b][g];
+            const double ap = gruppo.Area, lt = 140 * std::sqrt(ap / std::numbers::pi);
+            if (gruppo.Straight) {
+                if (!(lt < xl && xl < l - lt)) continue;
+                for (int k = 1; k <= std::min(maschera.NLivelliMaschera, MaxLivelliMaschera); ++k) {
+                    const LivelloGruppoTrefoli& liv = p.LivelliTrefoli[b].Gruppi[g][k];
+                    if (liv.Strands <= 0) continue;
+                    int conta = liv.Strands;
+                    const double d1 = liv.LeftSheathDistance, l1 = liv.SheathLength;
+                    if (d1 - lt < xl && xl < d1 + l1 + lt) conta = liv.Strands - liv.Sheathed;
+                    double da, a;
+                    int guainati;
+                    if (p.GuaineSimmetriche[b]) {
+                        da = l - (d1 + l1 + lt);
+                        a = l - d1 + lt;
+                        guainati = liv.Sheathed;
+                    } else {
+                        da = l - liv.RightSheathDistance - liv.RightSheathLength - lt;
+                        a = l - liv.RightSheathDistance + lt;
+                        guainati = liv.RightSheathed;
+                    }
+                    if (da < xl && xl < a) conta = liv.Strands - guainati;
+                    AggiungiLivello(s, maschera.YLivello[k], conta * ap, g);
+                }
+            } else {
+                const GuaineTrefoliGruppo& dev = p.GuaineTrefoli[b][g];
+                const int np = std::min(dev.NPoints, MaxPuntiDeviazione);
+                for (int q = 1; q < np; ++q) {
+                    const Point3 &pa = dev.Points[q], &pb = dev.Points[q + 1];
+                    if (pa.X < xl && xl <= pb.X) {
+                        AggiungiLivello(s, suite::Interpola(pa.Z, pb.Z, pa.X, pb.X, xl), dev.Deviated * ap, g);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
+    // 6. Tendons of the precast beam: empty ducts until they are grouted.
+    s.NCaviSezione = 0;
+    if (b > 0) {
+        const Point3& o = p.OrigineAssiPref[b];
+        for (int i = 1; i <= std::min(p.NCaviA[b], MaxCaviA); ++i) {
+            const CavoPostesoA& cavo = p.CavoA[b][i];
+            const int np = std::min(cavo.Path.N, MaxPuntiTracciato);
+            const int q = PuntoOltre(cavo.Path.Points, np, x, [&](const Point3& pt) { return pt.X + o.X; });
+            if (!(q > 1 && q <= np)) continue;
+            const Point3 &pa = cavo.Path.Points[q - 1], &pb = cavo.Path.Points[q];
+            const double xloc = x - o.X;
+            const double z = suite::Interpola(pa.Z, pb.Z, pa.X, pb.X, xloc) + o.Z;
+            const double y = suite::Interpola(pa.Y, pb.Y, pa.X, pb.X, xloc) + o.Y;
+            if (tipo >= 2) {
+                AggiungiCavo(s, -i, y, z, cavo);
+            } else {
+                AggiungiOttagono(s.NVerticiSezione, s.YSezione, s.ZSezione, y, z, cavo.DuctDiameter);
+                s.FineContornoTrave = s.NVerticiSezione + 1;
+            }
+        }
+    }
+
+    // 7. Tendons of the second phase, once grouted; their ducts stay holes at
+    // the change of supports.
+    if (tipo >= 5)
+        for (int i = 1; i <= std::min(p.NCaviB, MaxCaviB); ++i) {
+            const TracciatoCavo& path = p.TracciatoCavoB[i];
+            const int np = std::min(path.N, MaxPuntiTracciato);
+            const int q = PuntoOltre(path.Points, np, x, [](const Point3& pt) { return pt.X; });
+            if (!(q > 1 && q <= np)) continue;
+            const Point3 &pa = path.Points[q - 1], &pb = path.Points[q];
+            const double z = suite::Interpola(pa.Z, pb.Z, pa.X, pb.X, x);
+            const double y = suite::Interpola(pa.Y, pb.Y, pa.X, pb.X, x);
+            AggiungiCavo(s, i, y, z, p.CavoB[i]);
+            if (tipo == 7) AggiungiOttagono(s.NVerticiSezione, s.YSezione, s.ZSezione, y, z, p.CavoB[i].DuctDiameter);
+        }
+}
+
+}  // namespace kolv

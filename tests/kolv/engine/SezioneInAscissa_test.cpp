@@ -1,0 +1,258 @@
+// The section at an abscissa: which bars, strands, tendons and ducts are in it
+// at each instant, and its shear and torsion values.
+#include "kolv/engine/KOLVCalcolo.h"
+
+#include "foundation/Initiera.h"
+#include "foundation/Unita.h"
+#include "tests/kolv/results/geometria_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace kolv {
+namespace {
+
+class Sezione : public ::testing::Test {
+protected:
+    void SetUp() override {
+        suite::ConfigurazioneDefault();
+        suite::ImpostaUnitaCorrenti();
+        ASSERT_EQ(suite::Impostazioni().FattoriUnita[0], 1);  // lengths in cm
+        // One precast beam 0..1000 of one segment, a 30 x 60 rectangle
+        // (Y -15..15, Z 0..60).
+        test::SegmentoRettangolare(p, 1, 1, 0, 1000, 30, 60);
+        p.XInizioPref[1] = 0;
+        p.LunghezzaPref[1] = 1000;
+        p.BarreAppoggioPref[1].Count = 0;
+    }
+    // A slab 100 x 10 over 0..2000.
+    void Getto() { test::Soletta(p); }
+    double AreaCalcestruzzo() const {
+        return CaratteristichePoligono(s.NVerticiSezione, s.FineContornoTrave, 1, s.YSezione, s.ZSezione).A;
+    }
+    std::unique_ptr<ProgettoKOLV> progetto = std::make_unique<ProgettoKOLV>();
+    ProgettoKOLV& p = *progetto;
+    SezioneCorrente s;
+};
+
+TEST_F(Sezione, BarEndsAndSupportBars) {
+    // 16 mm bars with factor 40: anchorage 64 cm.
+    double a1, a2, a3, a4;
+    EstremiBarraRiferimento(3, 1, false, 0, 0, 0, 16, 1000, 40, a1, a2, a3, a4);
+    EXPECT_DOUBLE_EQ(a1, 64);
+    EXPECT_DOUBLE_EQ(a2, 936);
+    EXPECT_DOUBLE_EQ(a3, 64);
+    EXPECT_DOUBLE_EQ(a4, 936);
+    EstremiBarraRiferimento(1, 1, true, -64, 100, 0, 16, 1000, 40, a1, a2, a3, a4);
+    EXPECT_DOUBLE_EQ(a1, 0);
+    EXPECT_DOUBLE_EQ(a2, 36);
+    EXPECT_DOUBLE_EQ(a3, 964);
+    EXPECT_DOUBLE_EQ(a4, 1000);
+    p.NAppoggi = 3;
+    p.XAppoggio[1] = 0;
+    p.XAppoggio[2] = 1000;
+    p.XAppoggio[3] = 3000;
+    EstremiBarraAppoggi(p, 102, 2, 10, 0, 16, 40, a1, a2);  // middle of span 2 back to support 2
+    EXPECT_DOUBLE_EQ(a1, 1000 + 64);
+    EXPECT_DOUBLE_EQ(a2, 2010 - 64);
+
+    BarraLongitudinale& barra = p.BarraLongPref[1][1];
+    barra.StartRef = 3;
+    barra.EndRef = 1;
+    barra.Count = 3;
+    barra.Diameter = 16;
+    barra.Y = 5;
+    barra.Z = 4;
+    p.NBarreLongPref[1] = 1;
+    p.BarreAppoggioPref[1] = {4, 16, 100, 3};
+    struct Caso {
+        double x;
+        std::vector<int> rif;  // group 1, or 2 for the support bars
+    };
+    const Caso casi[] = {{64, {}}, {64.001, {1}}, {35.9, {2}}, {36, {}}, {500, {1}}, {970, {2}}};
+    for (const Caso& c : casi) {
+        SezioneInAscissa(p, 0, c.x, s);
+        ASSERT_EQ(s.NBarreSezione, static_cast<int>(c.rif.size())) << c.x;
+        for (int k = 1; k <= s.NBarreSezione; ++k) {
+            EXPECT_EQ(s.RifBarraSezione[k], c.rif[k - 1]) << c.x;
+            const bool appoggio = c.rif[k - 1] == 2;
+            EXPECT_NEAR(s.AreaBarraSezione[k], (appoggio ? 4 : 3) * std::numbers::pi * 0.8 * 0.8, 1e-12);
+            EXPECT_EQ(s.YBarraSezione[k], appoggio ? 0 : 5);
+            EXPECT_EQ(s.ZMinBarre, appoggio ? 3 : 4);
+        }
+        if (s.NBarreSezione == 0) {
+            EXPECT_EQ(s.ZMaxBarre, 0);
+        }
+    }
+}
+
+TEST_F(Sezione, StrandsWithTransferLengthAndSheathing) {
+    const double ap = 1.39, lt = 140 * std::sqrt(ap / std::numbers::pi);
+    p.NGruppiTrefoli[1] = 1;
+    p.GruppoTrefoli[1][1].Area = ap;
+    p.MascheraTrefoliPref[1].NLivelliMaschera = 2;
+    p.MascheraTrefoliPref[1].YLivello[1] = 5;
+    p.MascheraTrefoliPref[1].YLivello[2] = 10;
+    auto& liv = p.LivelliTrefoli[1].Gruppi[1][1];
+    liv.Strands = 3;
+    liv.Sheathed = 1;
+    liv.LeftSheathDistance = 150;
+    liv.SheathLength = 100;
+    p.GuaineSimmetriche[1] = true;
+    struct Caso {
+        double x;
+        int livelli;
+        double area;
+    };
+    // lt is about 93: the left zone 150..250 widened is (57, 343), its mirror
+    // (657, 943).
+    const Caso casi[] = {
+        {lt, 0, 0},  // the end of the transfer length is outside
+        {1000 - lt, 0, 0},
+        {std::nextafter(lt, 500.0), 1, 2 * ap},
+        {250 + lt - 0.01, 1, 2 * ap},
+        {250 + lt + 0.01, 1, 3 * ap},
+        {500, 1, 3 * ap},
+        {750 - lt + 0.01, 1, 2 * ap},
+        {750 - lt - 0.01, 1, 3 * ap},
+        {900, 1, 2 * ap},
+    };
+    for (const Caso& c : casi) {
+        SezioneInAscissa(p, 0, c.x, s);
+        ASSERT_EQ(s.NLivelliTrefoliSezione, c.livelli) << c.x;
+        if (c.livelli == 0) continue;
+        EXPECT_NEAR(s.AreaLivelloTrefoli[1], c.area, 1e-12) << c.x;
+        EXPECT_EQ(s.ZLivelloTrefoli[1], 5);
+        EXPECT_EQ(s.GruppoLivelloTrefoli[1], 1);
+    }
+    // Unsymmetric: the right zone has its own distance, length and count.
+    p.GuaineSimmetriche[1] = false;
+    liv.RightSheathed = 2;
+    liv.RightSheathDistance = 0;
+    liv.RightSheathLength = 200;
+    SezioneInAscissa(p, 0, 800 - lt + 0.01, s);
+    EXPECT_NEAR(s.AreaLivelloTrefoli[1], ap, 1e-12);
+    SezioneInAscissa(p, 0, 800 - lt - 0.01, s);
+    EXPECT_NEAR(s.AreaLivelloTrefoli[1], 3 * ap, 1e-12);
+
+    // A deviated group: its profile interpolated in (x'1, x'last].
+    p.NGruppiTrefoli[1] = 2;
+    p.GruppoTrefoli[1][2].Area = ap;
+    p.GruppoTrefoli[1][2].Straight = false;
+    auto& dev = p.GuaineTrefoli[1][2];
+    dev.Deviated = 4;
+    dev.NPoints = 3;
+    dev.Points[1] = {0, 0, 50};
+    dev.Points[2] = {400, 0, 10};
+    dev.Points[3] = {1000, 0, 10};
+    SezioneInAscissa(p, 0, 50, s);
+    ASSERT_EQ(s.NLivelliTrefoliSezione, 1);  // the straight group is in its transfer length
+    EXPECT_DOUBLE_EQ(s.ZLivelloTrefoli[1], 45);
+    EXPECT_NEAR(s.AreaLivelloTrefoli[1], 4 * ap, 1e-12);
+    SezioneInAscissa(p, 0, 0, s);
+    EXPECT_EQ(s.NLivelliTrefoliSezione, 0);
+}
+
+TEST_F(Sezione, TendonsAreDuctsUntilGrouted) {
+    auto& cavo = p.CavoA[1][1];
+    cavo.Path.N = 2;
+    cavo.Path.Points[1] = {0, 0, 20};
+    cavo.Path.Points[2] = {1000, 0, 20};
+    cavo.Strands = 3;
+    cavo.Area = 1.39;
+    cavo.DuctDiameter = 6;
+    p.NCaviA[1] = 1;
+    for (int tipo : {0, 1}) {
+        SezioneInAscissa(p, tipo, 500, s);
+        EXPECT_EQ(s.NCaviSezione, 0);
+        EXPECT_EQ(s.FineContornoTrave, s.NVerticiSezione + 1);
+        EXPECT_NEAR(AreaCalcestruzzo(), 1800 - 9 * std::numbers::pi, 1e-9) << tipo;
+    }
+    SezioneInAscissa(p, 2, 500, s);
+    ASSERT_EQ(s.NCaviSezione, 1);
+    EXPECT_EQ(s.CodiceCavo[1], -1);
+    EXPECT_DOUBLE_EQ(s.ZCavo[1], 20);
+    EXPECT_NEAR(s.AreaCavo(1), 3 * 1.39, 1e-12);
+    EXPECT_NEAR(AreaCalcestruzzo(), 1800, 1e-9);
+    // A duct of diameter 0 adds no hole.
+    cavo.DuctDiameter = 0;
+    SezioneInAscissa(p, 0, 500, s);
+    EXPECT_EQ(s.NVerticiSezione, 4);
+
+    // A tendon of set B: nothing before instant 5, a steel item from 5, also a
+    // hole at 7.
+    Getto();
+    p.NCaviA[1] = 0;
+    p.NCaviB = 1;
+    p.TracciatoCavoB[1].N = 2;
+    p.TracciatoCavoB[1].Points[1] = {0, 0, 30};
+    p.TracciatoCavoB[1].Points[2] = {2000, 0, 50};
+    p.CavoB[1].Strands = 2;
+    p.CavoB[1].Area = 1.5;
+    p.CavoB[1].DuctDiameter = 8;
+    SezioneInAscissa(p, 4, 500, s);
+    EXPECT_EQ(s.NCaviSezione, 0);
+    EXPECT_NEAR(AreaCalcestruzzo(), 1800, 1e-9);
+    SezioneInAscissa(p, 5, 500, s);
+    ASSERT_EQ(s.NCaviSezione, 1);
+    EXPECT_EQ(s.CodiceCavo[1], 1);
+    EXPECT_DOUBLE_EQ(s.ZCavo[1], 35);
+    EXPECT_NEAR(AreaCalcestruzzo(), 2800, 1e-9);
+    SezioneInAscissa(p, 7, 500, s);
+    EXPECT_EQ(s.NCaviSezione, 1);
+    EXPECT_NEAR(AreaCalcestruzzo(), 2800 - 16 * std::numbers::pi, 1e-9);
+}
+
+TEST_F(Sezione, ListsGrowWithTheData) {
+    // Ten tendons of the beam and twenty of the second phase at instant 5.
+    Getto();
+    p.NCaviA[1] = 10;
+    for (int i = 1; i <= 10; ++i) {
+        auto& c = p.CavoA[1][i];
+        c.Path.N = 2;
+        c.Path.Points[1] = {0, 0, 5.0 + i};
+        c.Path.Points[2] = {1000, 0, 5.0 + i};
+        c.DuctDiameter = 2;
+    }
+    p.NCaviB = 20;
+    for (int i = 1; i <= 20; ++i) {
+        p.TracciatoCavoB[i].N = 2;
+        p.TracciatoCavoB[i].Points[1] = {0, 0, 61};
+        p.TracciatoCavoB[i].Points[2] = {2000, 0, 61};
+    }
+    SezioneInAscissa(p, 5, 500, s);
+    EXPECT_EQ(s.NCaviSezione, 30);
+    EXPECT_EQ(s.CodiceCavo[10], -10);
+    EXPECT_EQ(s.CodiceCavo[30], 20);
+}
+
+TEST_F(Sezione, ShearAndTorsionValues) {
+    // In the beam: span and end sets blended by the segments' weight.
+    auto& dati = p.MascheraTrefoliPref[1].DatiMaschera;
+    dati = {0, 1000, 12, 1, 8, 150, 1400, 30, 1, 15, 160};
+    p.ListeTrattoPref[1][1].SezioneCampata = true;
+    SezioneInAscissa(p, 0, 500, s);
+    EXPECT_EQ(s.Ak, 1000);
+    EXPECT_EQ(s.bw, 12);
+    EXPECT_EQ(s.teff, 8);
+    EXPECT_EQ(s.uk, 150);
+    p.ListeTrattoPref[1][1].SezioneCampata = false;
+    SezioneInAscissa(p, 0, 500, s);
+    EXPECT_EQ(s.bw, 30);
+    // Outside the beam, in a cast-only stretch with no bars: from the outline.
+    Getto();
+    SezioneInAscissa(p, 5, 1500, s);
+    EXPECT_EQ(s.TraveCorrente, 0);
+    const double a = 1000, per = 220;
+    EXPECT_NEAR(s.teff, a / per, 1e-12);
+    EXPECT_NEAR(s.Ak, 0.65 * a, 1e-9);
+    EXPECT_NEAR(s.uk, 0.75 * per, 1e-9);
+    EXPECT_NEAR(s.bw, 100, 1e-12);
+}
+
+}  // namespace
+}  // namespace kolv

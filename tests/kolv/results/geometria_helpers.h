@@ -1,0 +1,32 @@
+// Beams and cast parts of simple shape for the geometry and section tests.
+#pragma once
+
+#include "kolv/project/ProgettoKOLV.h"
+
+#include <initializer_list>
+
+namespace kolv::test {
+
+/// Segment s of beam b: a clockwise rectangle of width w (Y -w/2..w/2) and
+/// height h (Z 0..h), local abscissae a..e.
+inline void SegmentoRettangolare(ProgettoKOLV& p, int b, int s, double a, double e, double w, double h) {
+    p.NPref = std::max(p.NPref, b);
+    p.NTrattiPref[b] = std::max(p.NTrattiPref[b], s);
+    p.NVerticiPref[b] = 4;
+    p.XTrattoPref[b][s] = {a, e};
+    const PointYZ v[] = {{-w / 2, 0}, {-w / 2, h}, {w / 2, h}, {w / 2, 0}};
+    for (int i = 0; i < 4; ++i) p.VerticiPref[b][s][i + 1] = v[i];
+}
+
+/// Cast part 1: a 100 x 10 slab (Y -50..50, Z 60..70) over global 0..2000.
+inline void Soletta(ProgettoKOLV& p) {
+    p.NGetti = 1;
+    p.NTrattiGetto[1] = 1;
+    p.NVerticiGetto[1] = 4;
+    p.XTrattoGetto[1][1] = {0, 2000};
+    const PointYZ v[] = {{-50, 60}, {-50, 70}, {50, 70}, {50, 60}};
+    for (int i = 0; i < 4; ++i) p.VerticiGetto[1][1][i + 1] = v[i];
+    p.XInizioGetto[1] = 0;
+}
+
+}  // namespace kolv::test
