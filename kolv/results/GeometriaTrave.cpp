@@ -1,5 +1,9 @@
 #include "kolv/results/GeometriaTrave.h"
 
+#include "foundation/Initiera.h"
+#include "foundation/Testi.h"
+#include "foundation/Unita.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -154,6 +158,57 @@ void AggiungiOttagono(int& n, std::vector<double>& y, std::vector<double>& z, do
     ++n;
     PoniInLista(y, n, y[ritorno]);
     PoniInLista(z, n, z[ritorno]);
+}
+
+double AreaBarra(double d) {
+    std::string nome = suite::Impostazioni().NomiUnita[0];
+    double l = 1;
+    suite::FattoreUnita(0, nome, l);
+    const double r = d / 20 * l;
+    return std::numbers::pi * r * r;
+}
+
+void NomeTrefolo(int tipo, std::string& testo) {
+    static constexpr const char* trecce[] = {" 2x2.25", " 3x2.25", " 3x2.40", " 2x3.00"};
+    switch (tipo) {
+    case 1: testo = "3/8\""; return;
+    case 2: testo = "1/2\""; return;
+    case 3: testo = "6/10\""; return;
+    case 4:
+    case 5:
+    case 6:
+    case 7: testo = suite::TestoNumerato("0916treccia") + trecce[tipo - 4]; return;
+    default: return;
+    }
+}
+
+std::vector<int> OrdineSimmetrico(int n) {
+    std::vector<int> l(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
+    if (n < 1) return l;
+    l[1] = n >= 2 ? n / 2 : 1;
+    for (int i = 2; i <= n; ++i) l[i] = l[i - 1] + (i % 2 ? -1 : 1) * ((i - 1) + n % 2);
+    if (l[n] == 0) l[n] = n / 2 + 1;
+    return l;
+}
+
+TipoTrefolo SagomaDaNome(const ImpostazioniKOLV& imp, const std::string& nome, double a) {
+    const int n = std::min<int>(imp.NTipiTrefolo, static_cast<int>(std::min(imp.NomeTipoTrefolo.size(),
+                                                                             imp.GeometriaTipoTrefolo.size())) - 1);
+    for (int k = 1; k <= n; ++k)
+        if (imp.NomeTipoTrefolo[k] == nome) return imp.GeometriaTipoTrefolo[k];
+    // The outline's Y runs across the section and its X upwards, as the
+    // circles of the record are drawn.
+    TipoTrefolo t;
+    t.OutlineCount = 1;
+    ContornoTrefolo& c = t.Outlines[1];
+    c.PointCount = 5;
+    const double h = std::sqrt(a) / 2;
+    const double yz[5][2] = {{-h, -h}, {-h, h}, {h, h}, {h, -h}, {-h, -h}};
+    for (int k = 1; k <= 5; ++k) {
+        c.Y[k] = yz[k - 1][0];
+        c.X[k] = yz[k - 1][1];
+    }
+    return t;
 }
 
 }  // namespace kolv

@@ -58,4 +58,20 @@ std::array<double, 6> LivelliSezionePref(const ProgettoKOLV& progetto, int i);
 /// that it is filled as a hole; diameter 0 adds nothing.
 void AggiungiOttagono(int& n, std::vector<double>& y, std::vector<double>& z, double yc, double zc, double d);
 
+/// Area of a round bar of diameter d (millimetres) in the current area unit,
+/// with the length factor of the current unit's name: the shared factors may
+/// hold the ratios of a change of units, and are left untouched.
+double AreaBarra(double d);
+
+/// The name of strand kind 1..7; other kinds leave `testo` unchanged.
+void NomeTrefolo(int tipo, std::string& testo);
+
+/// The positions 1..n in the order strands are placed symmetrically from the
+/// middle outwards: entries [1..n] of the result.
+std::vector<int> OrdineSimmetrico(int n);
+
+/// The drawing record of the catalogue's strand kind named exactly `nome`
+/// (the first match), or a closed square of area a about the strand's centre.
+TipoTrefolo SagomaDaNome(const ImpostazioniKOLV& impostazioni, const std::string& nome, double a);
+
 }  // namespace kolv

@@ -2,13 +2,18 @@
 // section rings; the supports of the first-phase scheme; duct octagons.
 #include "kolv/results/GeometriaTrave.h"
 
+#include "foundation/Initiera.h"
+
 #include "tests/kolv/results/geometria_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <algorithm>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace kolv {
 namespace {
@@ -124,6 +129,67 @@ TEST_F(Geometria, OctagonHasTheCircleAreaAndChainsAsAHole) {
     AggiungiOttagono(n, y, z, 0, 40, 6);
     EXPECT_EQ(n, 25);
     EXPECT_NEAR(Area(n, y, z), 1800 - 18 * std::numbers::pi, 1e-9);
+}
+
+TEST(ServiziTrave, BarAreaFromTheUnitNameLeavesTheFactors) {
+    suite::ConfigurazioneDefault();
+    auto& imp = suite::Impostazioni();
+    imp.Unita[0].N = 1;
+    imp.Unita[0].Nomi[1] = "m";
+    imp.Unita[0].Fattori[1] = 0.01;
+    imp.FattoriUnita[0] = 0.5;  // as a change of units may leave it
+    EXPECT_NEAR(AreaBarra(16), std::numbers::pi * 1.6 * 1.6 / 4, 1e-12);
+    imp.NomiUnita[0] = "m";
+    EXPECT_NEAR(AreaBarra(16), std::numbers::pi * 0.016 * 0.016 / 4, 1e-16);
+    EXPECT_EQ(imp.FattoriUnita[0], 0.5);
+    suite::ConfigurazioneDefault();
+}
+
+TEST(ServiziTrave, SymmetricOrderAndStrandNames) {
+    const std::vector<std::vector<int>> attesi = {
+        {1}, {1, 2}, {1, 3, 2}, {2, 3, 1, 4}, {2, 4, 1, 5, 3}, {3, 4, 2, 5, 1, 6}, {3, 5, 2, 6, 1, 7, 4}};
+    for (const auto& a : attesi) {
+        const auto l = OrdineSimmetrico(static_cast<int>(a.size()));
+        EXPECT_EQ(std::vector<int>(l.begin() + 1, l.end()), a);
+    }
+    for (int n = 1; n <= 40; ++n) {
+        auto l = OrdineSimmetrico(n);
+        std::sort(l.begin() + 1, l.end());
+        for (int i = 1; i <= n; ++i) ASSERT_EQ(l[i], i) << n;
+    }
+    suite::ConfigurazioneDefault();
+    suite::Impostazioni().TabellaTraduzione.clear();
+    std::string nome = "x";
+    NomeTrefolo(4, nome);
+    EXPECT_EQ(nome, "treccia 2x2.25");
+    NomeTrefolo(1, nome);
+    EXPECT_EQ(nome, "3/8\"");
+    NomeTrefolo(8, nome);
+    EXPECT_EQ(nome, "3/8\"");
+}
+
+TEST(ServiziTrave, StrandOutlineByExactNameOrASquare) {
+    ImpostazioniKOLV imp;
+    imp.NTipiTrefolo = 2;
+    imp.NomeTipoTrefolo = {"", "T15", "T13"};
+    imp.GeometriaTipoTrefolo.resize(3);
+    imp.GeometriaTipoTrefolo[2].NFili = 7;
+    EXPECT_EQ(SagomaDaNome(imp, "T13", 1).NFili, 7);
+    for (const char* sconosciuto : {"t13", "T14"}) {
+        const TipoTrefolo t = SagomaDaNome(imp, sconosciuto, 4);
+        ASSERT_EQ(t.OutlineCount, 1);
+        const ContornoTrefolo& c = t.Outlines[1];
+        ASSERT_EQ(c.PointCount, 5);
+        const double atteso[5][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+        double area = 0;
+        for (int k = 1; k <= 5; ++k) {
+            EXPECT_EQ(c.Y[k], atteso[k - 1][0]);
+            EXPECT_EQ(c.X[k], atteso[k - 1][1]);
+            const int j = k < 5 ? k + 1 : 1;
+            area += (c.Y[j] * c.X[k] - c.Y[k] * c.X[j]) / 2;
+        }
+        EXPECT_DOUBLE_EQ(area, 4);
+    }
 }
 
 }  // namespace
