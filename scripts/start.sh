@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the suite and starts it: the launcher when it exists, otherwise the
-# first program of the suite that has been built.
+# Builds the programs of the suite (not the tests and benchmarks) and starts
+# the launcher vux; until the launcher is built, the first program of the suite
+# that has been built. Arguments go to the program started.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-bash "$here/scripts/build.sh"
-build=${SUITE_BUILD_DIR:-$here/build}
+bash "$here/scripts/build.sh" programs
+. "$here/scripts/folder.sh"
 for program in vux kolv dorvan wolb zurivov; do
   if [ -x "$build/bin/$program" ]; then
     [ "$program" = vux ] || echo "The launcher vux is not built yet; starting $program instead."
@@ -12,5 +13,5 @@ for program in vux kolv dorvan wolb zurivov; do
     exec "./$program" "$@"
   fi
 done
-echo "Built the suite foundation and its tests. No program of the suite exists yet:"
-echo "the launcher (vux) will start from this command once it is built."
+echo "No program of the suite is built yet."
+exit 1

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the suite and runs every test through CTest.
+# Builds everything (programs, tests, benchmarks) and runs every test through
+# CTest; arguments go to ctest (-R pattern, ...).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/build.sh"
-build=${SUITE_BUILD_DIR:-$here/build}
+. "$here/scripts/folder.sh"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "${SUITE_JOBS:-$(nproc)}" "$@"

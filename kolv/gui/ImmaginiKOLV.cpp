@@ -1,15 +1,27 @@
 #include "kolv/gui/ImmaginiKOLV.h"
 
 #include <QBitmap>
+#include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <QtMath>
+#include <cmath>
+
+// The resources of a static library join the program only when named.
+static void InizializzaRisorse() {
+    static const bool fatto = [] {
+        Q_INIT_RESOURCE(toolbar);
+        return true;
+    }();
+    (void)fatto;
+}
 
 namespace kolv {
 namespace {
 
 constexpr int Lato = 40;
-constexpr int Fotogrammi = 13;
 
 void DisegnaTrave(QPainter& p, const QRectF& r) {
     // Beam with a draped tendon on two triangular supports.
@@ -67,30 +79,52 @@ QIcon IconaKOLV() {
 QCursor CursoreMano() { return QCursor(Mano(false), 16, 16); }
 QCursor CursorePugno() { return QCursor(Mano(true), 16, 16); }
 
-QPixmap StrisciaPulsante(const QString& simbolo, const QString& secondo) {
-    QPixmap striscia(Lato, Lato * Fotogrammi);
-    striscia.fill(Qt::transparent);
-    QPainter p(&striscia);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(simbolo.size() > 2 ? 11 : 15);
-    p.setFont(font);
-    for (int f = 0; f < Fotogrammi; ++f) {
-        const QRectF r(2, f * Lato + 2, Lato - 4, Lato - 4);
-        const bool disabilitato = f <= 1;
-        const bool premuto = f >= 4 && f <= 9;
-        const bool sopra = f == 10;
-        QColor fondo = disabilitato ? QColor(230, 230, 230) : sopra ? QColor(255, 244, 200) : QColor(245, 248, 255);
-        if (premuto) fondo = QColor(200, 215, 240).darker(100 + (9 - f) * 4);
-        p.setPen(QPen(disabilitato ? QColor(190, 190, 190) : QColor(90, 110, 150), 1));
-        p.setBrush(fondo);
-        p.drawRoundedRect(r.translated(premuto ? 1 : 0, premuto ? 1 : 0), 5, 5);
-        p.setPen(disabilitato ? QColor(160, 160, 160) : QColor(20, 40, 90));
-        const QString testo = (f == 3 && !secondo.isEmpty()) ? secondo : simbolo;
-        p.drawText(r.translated(premuto ? 1 : 0, premuto ? 1 : 0), Qt::AlignCenter, testo);
+QString PercorsoImmagineComando(const QString& comando) {
+    InizializzaRisorse();
+    const QString percorso = QStringLiteral(":/kolv/toolbar/") + comando + QStringLiteral(".svg");
+    return QFile::exists(percorso) ? percorso : QString();
+}
+
+QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disabilitata) {
+    QSvgRenderer svg(percorso);
+    if (!svg.isValid()) return {};
+    const int pixel = static_cast<int>(std::lround(lato * dpr));
+    QImage immagine(pixel, pixel, QImage::Format_ARGB32);
+    immagine.fill(Qt::transparent);
+    {
+        QPainter p(&immagine);
+        svg.render(&p);
     }
-    return striscia;
+    if (disabilitata) {
+        // Grey and lighter, with the shapes kept: still legible, plainly off.
+        for (int y = 0; y < pixel; ++y) {
+            auto* riga = reinterpret_cast<QRgb*>(immagine.scanLine(y));
+            for (int x = 0; x < pixel; ++x) {
+                const int l = 160 + qGray(riga[x]) * 95 / 255;
+                riga[x] = qRgba(l, l, l, qAlpha(riga[x]));
+            }
+        }
+    }
+    QPixmap risultato = QPixmap::fromImage(immagine);
+    risultato.setDevicePixelRatio(dpr);
+    return risultato;
+}
+
+void DisegnaFotogramma(QPainter& p, int f, const QPixmap& immagine) {
+    const bool disabilitato = f <= 1;
+    const bool premuto = f >= 4 && f <= 9;
+    const bool sopra = f == 10;
+    // A pressed button sinks by a pixel and darkens, less at every frame.
+    const int scarto = premuto ? 1 : 0;
+    QColor fondo = disabilitato ? QColor(236, 236, 236) : sopra ? QColor(255, 244, 200) : QColor(245, 248, 255);
+    if (premuto) fondo = QColor(200, 215, 240).darker(100 + (9 - f) * 4);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(disabilitato ? QColor(200, 200, 200) : QColor(90, 110, 150), 1));
+    p.setBrush(fondo);
+    p.drawRoundedRect(QRectF(2.5 + scarto, 2.5 + scarto, Lato - 5, Lato - 5), 5, 5);
+    if (!immagine.isNull()) p.drawPixmap(4 + scarto, 4 + scarto, immagine);
+    p.restore();
 }
 
 QPixmap FotogrammaCalcolo(int k) {

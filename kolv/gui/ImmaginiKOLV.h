@@ -1,12 +1,14 @@
-// The beam program's pictures, drawn in code: the program icon, the two hand
-// cursors of the views, the picture strips of the tool buttons and the frames
-// of the calculation indicator.
+// The beam program's pictures: the program icon, the two hand cursors of the
+// views and the frames of the calculation indicator, drawn in code; the
+// pictures of the tool buttons, drawn from the SVG files of resources/kolv.
 #pragma once
 
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+
+class QPainter;
 
 namespace kolv {
 
@@ -17,11 +19,20 @@ QIcon IconaKOLV();
 QCursor CursoreMano();
 QCursor CursorePugno();
 
-/// A tool button's picture strip: 13 frames of 40 x 40 one below the other;
-/// frames 0 and 1 the disabled looks, 2 the normal look, 3 the second look,
-/// 4..9 the pressed animation, 10 the look under the mouse. `simbolo` is the
-/// short glyph of the command, `secondo` the glyph of the second look.
-QPixmap StrisciaPulsante(const QString& simbolo, const QString& secondo = {});
+/// The resource path of a tool button's picture, by the name of its command
+/// ("Carica1"); a null path when the resources have no such picture.
+QString PercorsoImmagineComando(const QString& comando);
+
+/// A tool button's picture drawn from its SVG file, `lato` pixels square at the
+/// device pixel ratio `dpr`; `disabilitata` gives the greyed look of a
+/// disabled button. A null pixmap when the file cannot be read.
+QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disabilitata);
+
+/// Frame `f` of a 40 x 40 tool button at the painter's origin: 0 and 1 the
+/// disabled looks, 2 the normal look, 3 the second look, 4..9 the pressed
+/// animation, 10 the look under the mouse; `immagine` is the picture of the
+/// look (ImmagineComando).
+void DisegnaFotogramma(QPainter& p, int f, const QPixmap& immagine);
 
 /// Frame k (1..9) of the calculation indicator, 0 its idle picture (32 x 18).
 QPixmap FotogrammaCalcolo(int k);

@@ -38,8 +38,9 @@ TfrmInputKOLV* istanza = nullptr;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-/// One image button of a tool group: its image name, the command it runs,
-/// its own hint when it has one, and the glyph of its picture.
+/// One image button of a tool group: its image name, the command it runs
+/// (which also names its picture), its own hint when it has one, and its
+/// letters: the button's accessible name, shown in its hint too.
 struct DefinizionePulsante {
     const char* immagine;
     const char* comando;
@@ -224,7 +225,7 @@ void TfrmInputKOLV::CreaMenu() {
     f->addSeparator();
     Azione(f, "Sezionelongitudinale1", "0346Sezione &longitudinale")->setShortcut(QKeySequence("Ctrl+L"));
     Azione(f, "Sezionetrasversale1", "0347Sezione &trasversale")->setShortcut(QKeySequence("Ctrl+T"));
-    Azione(f, "Schemastatico1", "0348Schema &statico")->setShortcut(QKeySequence("Ctrl+S"));
+    Azione(f, "Schemastatico1", "0348Sc&hema statico")->setShortcut(QKeySequence("Ctrl+S"));
     for (const char* v : {"Sezionelongitudinale1", "Sezionetrasversale1", "Schemastatico1"}) Voce(v)->setCheckable(true);
     f->addSeparator();
     Azione(f, "Stampasezionelongit1", "0349Stampa sezione longitudinale", dlg);
@@ -268,12 +269,12 @@ void TfrmInputKOLV::CreaMenu() {
     Azione(d, "ParamTaglioTorsione1", "0375Parametri di verifica a &taglio/torsione", dlg);
     Azione(d, "ParamInterfacciaGetti1", "0376Parametri di verifica &interfaccia tra getti", dlg);
     Azione(d, "Denominazioneappoggi1", L ? "0377&Etichette assi appoggio" : "0378Vincoli d&ella trave", dlg);
-    Azione(d, "Materiali1", "0379&Materiali", dlg);
+    Azione(d, "Materiali1", "0379Mate&riali", dlg);
     d->addSeparator();
     QMenu* fase1 = Sottomenu(d, "Primafase1", "0393Dati prima &fase");
     Azione(fase1, "Schemistatici1", "0394Schemi &statici", dlg);
     Azione(fase1, "Carichidistribuiti1", "0395&Carichi distribuiti", dlg);
-    Azione(fase1, "CarichiConc1", "0396&Carichi concentrati", dlg);
+    Azione(fase1, "CarichiConc1", "0396Carichi c&oncentrati", dlg);
     Azione(fase1, "Combinazioni1", "0397Com&binazioni", dlg);
     QMenu* soll = Sottomenu(d, "Sollecitazioni1", "Sollecitazioni");
     Azione(soll, "Ascissepunticampione1", "0380&X punti campione sollecitazioni", dlg);
@@ -288,26 +289,26 @@ void TfrmInputKOLV::CreaMenu() {
     Azione(comb, "SLEfrequenti1", "0389SLE &Frequenti", dlg);
     Azione(comb, "SLEquasipermanenti1", "0390SLE &Quasi Permanenti", dlg);
     Azione(comb, "SLEsismicheSLD1", "0391SLE sismiche SL&D", dlg);
-    Azione(d, "Tempidicostruzione1", "0398&Tempi di costruzione", dlg);
+    Azione(d, "Tempidicostruzione1", "0398Tempi di &costruzione", dlg);
     d->addSeparator();
     QMenu* prec = Sottomenu(d, "Armaturediprecompressione1", "0399Armature di &precompressione");
     Azione(prec, "Cavipretesi1", "0400Cavi pr&etesi", dlg);
     Azione(prec, "Posizionetrefoliprefabricati1", "0392Po&sizione trefoli nei prefabbricati", dlg);
     Azione(prec, "Cavipostesiprefabbricati1", "0401Cavi p&ostesi nei prefabbricati", dlg);
-    Azione(prec, "Cavipostesi1", "0402Cavi p&ostesi nel getto in opera", dlg);
+    Azione(prec, "Cavipostesi1", "0402Cavi postesi nel &getto in opera", dlg);
     QMenu* lentaP = Sottomenu(d, "Armaturalentatraviprefabbricate1", "0403&Armatura lenta travi prefabbricate");
     Azione(lentaP, "Longitudinale1", "0404&Longitudinale", dlg);
     Azione(lentaP, "Staffe1", "0406&Staffe", dlg);
     Azione(lentaP, "Longitallappoggio1", "0408Longit. inferiore all'appo&ggio", dlg);
     Azione(lentaP, "Verifichelocali1", "0409&Verifiche locali nei prefabbricati", dlg);
-    QMenu* lentaG = Sottomenu(d, "Armaturalentagettodisecondafase1", "0410Armatura lenta &getto di 2a fase");
+    QMenu* lentaG = Sottomenu(d, "Armaturalentagettodisecondafase1", "0410Armatura lenta getto di &2a fase");
     Azione(lentaG, "Longitudinale2", "0404&Longitudinale", dlg);
     Azione(lentaG, "Staffe2", "0406&Staffe", dlg);
     d->addSeparator();
     Azione(d, "Quotaturesezlong1", "0413&Quotature in sez. longit.", dlg);
-    Azione(d, "Quotatureseztrasv1", "0414&Quotature in sez. trasv.", dlg);
+    Azione(d, "Quotatureseztrasv1", "0414Quotature in sez. tras&v.", dlg);
     d->addSeparator();
-    Azione(d, "Importa1", "0415&Importa dati materiali ed armature da altro file KQV", dlg);
+    Azione(d, "Importa1", "0415Importa &dati materiali ed armature da altro file KQV", dlg);
 
     QMenu* v = Sottomenu(nullptr, "Verifica1", "0416Verifi&ca");
     Azione(v, "Verifica2", "0416Verifi&ca")->setShortcut(QKeySequence("F3"));
@@ -329,7 +330,7 @@ void TfrmInputKOLV::CreaMenu() {
         Voce(p)->setVisible(false);
     }
     w->addSeparator();
-    QMenu* vis = Sottomenu(w, "Visualizza1", "0429Vis&ualizza");
+    QMenu* vis = Sottomenu(w, "Visualizza1", "0429&Visualizza");
     Azione(vis, "VisualizzaFase11", "0430Fase 1 - al getto soletta");
     Azione(vis, "VisualizzaFase21", "0431Fase 2 - a tempo infinito");
     QAction* n9 = w->addSeparator();
@@ -338,27 +339,27 @@ void TfrmInputKOLV::CreaMenu() {
     QMenu* sl = Sottomenu(w, "Sezionelongitudinale2", "0433in sezione &longitudinale");
     Azione(sl, "Cavipretesi2", "0400Cavi pr&etesi");
     Azione(sl, "CavipostA1", "0434Punti tracciato cavi p&ostesi dei prefabbricati");
-    Azione(sl, "Cavipostesi2", "0435Punti tracciato cavi p&ostesi del getto in opera");
+    Azione(sl, "Cavipostesi2", "0435Punti tracciato cavi postesi del getto &in opera");
     Azione(sl, "Armaturalentalongitudinale1", "0436Armatura lenta &longitudinale");
     Azione(sl, "Staffe3", "0406&Staffe");
     Azione(sl, "Etichetteassipile1", "0437Etic&hette pile");
     Azione(sl, "Etichettecavidiprecompressione1", "0438Etichette cavi di &precompressione");
-    Azione(sl, "Etichettearmaturalentalongitudinale1", "0439Etichette armatura &longitudinale");
-    Azione(sl, "Etichettestaffe1", "0440Etichette &staffe");
+    Azione(sl, "Etichettearmaturalentalongitudinale1", "0439Etichette &armatura longitudinale");
+    Azione(sl, "Etichettestaffe1", "0440Etichette sta&ffe");
     Azione(sl, "Griglia1", "0441&Griglia sistema di riferimento");
-    QMenu* st = Sottomenu(w, "Sezionetrasversale2", "0442in sezione &trasversale");
+    QMenu* st = Sottomenu(w, "Sezionetrasversale2", "0442in sezione t&rasversale");
     Azione(st, "Cavipretesi3", "0400Cavi pr&etesi");
-    Azione(st, "Cavipostesi3", "0435Punti tracciato cavi p&ostesi del getto in opera");
+    Azione(st, "Cavipostesi3", "0435Punti tracciato cavi postesi del getto &in opera");
     Azione(st, "Armaturalentalongitudinale2", "0436Armatura lenta &longitudinale");
     Azione(st, "Staffe4", "0406&Staffe");
     Azione(st, "Etichettecavidiprecompressione2", "0438Etichette cavi di &precompressione");
-    Azione(st, "Etichettearmaturalentalongitudinale2", "0439Etichette armatura &longitudinale");
-    Azione(st, "Etichettestaffe2", "0440Etichette &staffe");
+    Azione(st, "Etichettearmaturalentalongitudinale2", "0439Etichette &armatura longitudinale");
+    Azione(st, "Etichettestaffe2", "0440Etichette sta&ffe");
     Azione(st, "Griglia2", "0441&Griglia sistema di riferimento");
     Azione(st, "forifermagetto1", "0443Posizione fori sul fermagetto");
-    Azione(st, "Assidiriferimentoglobale1", "0444Assi di riferimento &globale");
-    Azione(st, "Assidiriferimentolocale1", "0445Assi di riferimento &locale");
-    QMenu* ss = Sottomenu(w, "Schemastatico2", "0446&in schema statico");
+    Azione(st, "Assidiriferimentoglobale1", "0444Assi di riferimento gl&obale");
+    Azione(st, "Assidiriferimentolocale1", "0445Assi di riferimento lo&cale");
+    QMenu* ss = Sottomenu(w, "Schemastatico2", "0446in s&chema statico");
     Azione(ss, "Etichettenodi1", "0447Etichette n&odi")->setShortcut(QKeySequence("Ctrl+O"));
     Azione(ss, "Etichetteaste1", "0448Etichette as&te")->setShortcut(QKeySequence("Ctrl+M"));
     Azione(ss, "Etichettecarichi1", "0449Etichette caric&hi")->setShortcut(QKeySequence("Ctrl+H"));
@@ -370,7 +371,7 @@ void TfrmInputKOLV::CreaMenu() {
 
     QMenu* h = Sottomenu(nullptr, "Aiuto1", "0453&Aiuto");
     Azione(h, "Guida1", "0454&Guida");
-    Azione(h, "Indice1", "0083&Indice");
+    Azione(h, "Indice1", "0083In&dice");
     Azione(h, "Guida2", IndirizzoSito("/vux2kusr.htm"));
     h->addSeparator();
     Azione(h, "Cercaaggiornamentiallavvio1", "0455&Cerca aggiornamenti all' avvio")->setVisible(false);
@@ -692,8 +693,11 @@ void TfrmInputKOLV::CreaPulsanti() {
         pannello->setFixedSize(n * 40, 40);
         for (int b = 1; b <= n; ++b) {
             const DefinizionePulsante& d = gruppo.pulsanti[b - 1];
-            const QString secondo = g == 6 ? QString("F2") : QString();
-            auto* p = new PulsanteKOLV(d.immagine, StrisciaPulsante(QString::fromUtf8(d.simbolo), secondo), pannello);
+            // The phase button has a second look: the other phase.
+            const bool fase = g == 6;
+            auto* p = new PulsanteKOLV(d.immagine, PercorsoImmagineComando(d.comando), QString::fromUtf8(d.simbolo),
+                                       pannello, fase ? PercorsoImmagineComando("Image4_2") : QString(),
+                                       fase ? QStringLiteral("F2") : QString());
             p->move((b - 1) * 40, 0);
             p->ImpostaComando(Voce(d.comando), d.suggerimento ? Q(suite::TestoNumerato(d.suggerimento)) : QString());
             pulsanti_[{g, b}] = p;

@@ -6,27 +6,40 @@
 #include <QTimer>
 
 #include "foundation/GeneralProc.h"
+#include "kolv/gui/ImmaginiKOLV.h"
 
 namespace kolv {
 namespace {
 constexpr int Lato = 40;
+constexpr int LatoImmagine = 32;
 constexpr int PassoAnimazione = 35;  // ms between the frames of a press
 }  // namespace
 
-PulsanteKOLV::PulsanteKOLV(const QString& nome, const QPixmap& striscia, QWidget* parent)
-    : QWidget(parent), striscia_(striscia) {
+PulsanteKOLV::PulsanteKOLV(const QString& nome, const QString& immagine, const QString& lettere, QWidget* parent,
+                           const QString& seconda, const QString& lettereSeconda)
+    : QWidget(parent), immagine_(immagine), seconda_(seconda), lettere_(lettere), lettereSeconda_(lettereSeconda) {
     setObjectName(nome);
     setFixedSize(Lato, Lato);
     setAttribute(Qt::WA_Hover);
+    AggiornaNome();
 }
 
 void PulsanteKOLV::ImpostaComando(QAction* comando, const QString& suggerimento) {
     comando_ = comando;
     if (!suggerimento.isEmpty()) {
-        setToolTip(suggerimento);
+        suggerimento_ = suggerimento;
     } else if (comando) {
-        setToolTip(QString::fromStdString(suite::TogliAcceleratore(comando->text().toStdString())));
+        suggerimento_ = QString::fromStdString(suite::TogliAcceleratore(comando->text().toStdString()));
     }
+    AggiornaNome();
+}
+
+bool PulsanteKOLV::SecondoAspetto() const { return stato_ == 3 && !seconda_.isEmpty(); }
+
+void PulsanteKOLV::AggiornaNome() {
+    const QString lettere = SecondoAspetto() && !lettereSeconda_.isEmpty() ? lettereSeconda_ : lettere_;
+    setAccessibleName(lettere);
+    setToolTip(suggerimento_.isEmpty() ? lettere : suggerimento_ + QStringLiteral(" (") + lettere + QLatin1Char(')'));
 }
 
 int PulsanteKOLV::Fotogramma() const {
@@ -35,10 +48,25 @@ int PulsanteKOLV::Fotogramma() const {
     return stato_;
 }
 
+QPixmap PulsanteKOLV::Immagine() const {
+    const double dpr = devicePixelRatioF();
+    if (Fotogramma() <= 1) {
+        if (grigia_.isNull()) grigia_ = ImmagineComando(immagine_, LatoImmagine, dpr, true);
+        return grigia_;
+    }
+    if (SecondoAspetto()) {
+        if (secondaImmagine_.isNull()) secondaImmagine_ = ImmagineComando(seconda_, LatoImmagine, dpr, false);
+        return secondaImmagine_;
+    }
+    if (normale_.isNull()) normale_ = ImmagineComando(immagine_, LatoImmagine, dpr, false);
+    return normale_;
+}
+
 void PulsanteKOLV::ImpostaStato(int stato) {
     if (stato == stato_) return;
     stato_ = stato;
     setEnabled(stato_ > 1);
+    AggiornaNome();
     update();
     if (stato_ >= 4) QTimer::singleShot(PassoAnimazione, this, &PulsanteKOLV::Avanza);
 }
@@ -57,7 +85,7 @@ void PulsanteKOLV::Avanza() {
 
 void PulsanteKOLV::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, striscia_, 0, Fotogramma() * Lato, Lato, Lato);
+    DisegnaFotogramma(p, Fotogramma(), Immagine());
 }
 
 void PulsanteKOLV::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,5 @@
-// An image tool button of the main window: a 40 x 40 window on its picture
-// strip, whose frame follows the button's state.
+// An image tool button of the main window: 40 x 40, its command's picture on a
+// face whose look follows the button's state.
 #pragma once
 
 #include <QPixmap>
@@ -12,9 +12,12 @@ namespace kolv {
 class PulsanteKOLV : public QWidget {
     Q_OBJECT
 public:
-    /// `comando` is the menu command the button runs; its caption without "&"
-    /// is the hint unless `suggerimento` is given.
-    PulsanteKOLV(const QString& nome, const QPixmap& striscia, QWidget* parent = nullptr);
+    /// `immagine` is the resource path of the command's picture, `seconda` the
+    /// one of the second look (state 3), if the button has one. `lettere` and
+    /// `lettereSeconda` name the two looks in short: the accessible name of the
+    /// button, also shown in its hint.
+    PulsanteKOLV(const QString& nome, const QString& immagine, const QString& lettere, QWidget* parent = nullptr,
+                 const QString& seconda = {}, const QString& lettereSeconda = {});
 
     /// The command and the hint.
     void ImpostaComando(QAction* comando, const QString& suggerimento);
@@ -25,8 +28,10 @@ public:
     /// state reached is above 1. Setting the current state does nothing.
     void ImpostaStato(int stato);
     int Stato() const { return stato_; }
-    /// The frame of the strip shown now.
+    /// The frame shown now (DisegnaFotogramma).
     int Fotogramma() const;
+    /// The picture the button shows now.
+    QPixmap Immagine() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +41,12 @@ protected:
 
 private:
     void Avanza();
-    QPixmap striscia_;
+    bool SecondoAspetto() const;
+    void AggiornaNome();
+    QString immagine_, seconda_, lettere_, lettereSeconda_, suggerimento_;
+    // Drawn at the first paint that needs them: the start of the program does
+    // not wait for pictures of buttons nobody looks at yet.
+    mutable QPixmap normale_, grigia_, secondaImmagine_;
     QAction* comando_ = nullptr;
     int stato_ = -4;
     bool sopra_ = false;

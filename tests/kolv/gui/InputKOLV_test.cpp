@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "../input/kolv_input_helpers.h"
@@ -84,8 +87,8 @@ TEST_F(FinestraTest, CaptionsMenusAndButtonsAtStart) {
     EXPECT_FALSE(Voce("SLUPTGEO1")->isVisible());
     EXPECT_EQ(Voce("Verifica2")->shortcut(), QKeySequence("F3"));
     // Hints of the image buttons: the command's caption without "&".
-    EXPECT_EQ(finestra->Pulsante(8, 1)->toolTip(), QString("Carica ..."));
-    EXPECT_EQ(finestra->Pulsante(5, 3)->toolTip(), QString("Armatura lenta longitudinale prefabbricati"));
+    EXPECT_EQ(finestra->Pulsante(8, 1)->toolTip(), QString("Carica ... (Ap)"));
+    EXPECT_EQ(finestra->Pulsante(5, 3)->toolTip(), QString("Armatura lenta longitudinale prefabbricati (L)"));
     // A default project has no beams: their groups are off, File buttons on.
     EXPECT_EQ(finestra->Pulsante(5, 1)->Stato(), 0);
     EXPECT_EQ(finestra->Pulsante(8, 2)->Stato(), 2);
@@ -93,6 +96,89 @@ TEST_F(FinestraTest, CaptionsMenusAndButtonsAtStart) {
     EXPECT_FALSE(finestra->Panel10->isVisible());
     EXPECT_EQ(finestra->StatusBar1->Barra.Testi[0], "");
 }
+
+// Each tool button shows a picture of its own, greyed when disabled; its
+// letters remain its accessible name and are shown in its hint.
+TEST_F(FinestraTest, EveryToolButtonShowsItsOwnPictureAndKeepsItsLetters) {
+    Crea({"kolv"});
+    std::vector<QImage> viste;
+    int pulsanti = 0;
+    for (int g = 1; g <= 9; ++g) {
+        for (int b = 1; PulsanteKOLV* p = finestra->Pulsante(g, b); ++b) {
+            ++pulsanti;
+            SCOPED_TRACE(p->objectName().toStdString());
+            ASSERT_FALSE(p->accessibleName().isEmpty());
+            EXPECT_TRUE(p->toolTip().endsWith(" (" + p->accessibleName() + ")")) << p->toolTip().toStdString();
+            p->ImpostaStato(2);
+            const QImage normale = p->Immagine().toImage().convertToFormat(QImage::Format_ARGB32);
+            p->ImpostaStato(0);
+            const QImage grigia = p->Immagine().toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(normale.isNull());
+            ASSERT_FALSE(grigia.isNull());
+            int pieni = 0, colorati = 0;
+            for (int y = 0; y < grigia.height(); ++y)
+                for (int x = 0; x < grigia.width(); ++x) {
+                    const QRgb n = normale.pixel(x, y), d = grigia.pixel(x, y);
+                    if (qAlpha(n) > 128) ++pieni;
+                    // Disabled pictures keep every shape, grey and lighter
+                    // (edge pixels, nearly transparent, lose their precision).
+                    EXPECT_EQ(qAlpha(n), qAlpha(d));
+                    if (qAlpha(d) > 64) {
+                        if (std::max({qRed(d), qGreen(d), qBlue(d)}) - std::min({qRed(d), qGreen(d), qBlue(d)}) > 2)
+                            ++colorati;
+                        EXPECT_GE(qGray(d), 150);
+                    }
+                }
+            EXPECT_GT(pieni, normale.width() * normale.height() / 10);
+            EXPECT_EQ(colorati, 0);
+            for (const QImage& altra : viste) EXPECT_NE(altra, normale);
+            viste.push_back(normale);
+        }
+    }
+    EXPECT_EQ(pulsanti, 41);
+    // The phase button's second look is the other phase.
+    PulsanteKOLV* fase = finestra->Pulsante(6, 1);
+    fase->ImpostaStato(2);
+    const QImage prima = fase->Immagine().toImage();
+    fase->ImpostaStato(3);
+    EXPECT_NE(fase->Immagine().toImage(), prima);
+    EXPECT_EQ(fase->accessibleName(), "F2");
+    EXPECT_EQ(fase->toolTip(), "Fase visualizzata (F2)");
+}
+
+// Alt+letter of every menu reaches one item: no two items of one menu (hidden
+// ones included, as the rules show them in some projects) share a letter.
+class Acceleratori : public FinestraTest, public ::testing::WithParamInterface<const char*> {};
+
+void RaccogliMenu(QMenu* menu, std::vector<QMenu*>& menu_) {
+    menu_.push_back(menu);
+    for (QAction* a : menu->actions())
+        if (a->menu()) RaccogliMenu(a->menu(), menu_);
+}
+
+TEST_P(Acceleratori, NoTwoItemsOfOneMenuShareALetter) {
+    servizi.AvvioCollegato = [](ProgrammaKOLV&) {};
+    Crea({"kolv", GetParam()});
+    std::vector<QMenu*> menu;
+    std::vector<QList<QAction*>> gruppi{finestra->menuBar()->actions()};
+    for (QAction* a : finestra->menuBar()->actions()) RaccogliMenu(a->menu(), menu);
+    for (QMenu* m : finestra->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+        if (m->objectName().startsWith("PopupMenu")) menu.push_back(m);
+    for (QMenu* m : menu) gruppi.push_back(m->actions());
+    ASSERT_GT(menu.size(), 20u);
+    for (const QList<QAction*>& voci : gruppi) {
+        std::map<QKeySequence, QString> lettere;
+        for (QAction* a : voci) {
+            const QKeySequence tasto = QKeySequence::mnemonic(a->text());
+            if (tasto.isEmpty()) continue;
+            const auto [posto, nuovo] = lettere.emplace(tasto, a->text());
+            EXPECT_TRUE(nuovo) << a->text().toStdString() << " and " << posto->second.toStdString() << " share "
+                               << tasto.toString().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, Acceleratori, ::testing::Values("FDT", "123P"));
 
 TEST_F(FinestraTest, LinkedModeHidesTheFileCommands) {
     servizi.AvvioCollegato = [](ProgrammaKOLV&) {};

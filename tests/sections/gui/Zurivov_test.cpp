@@ -47,7 +47,8 @@ protected:
         // Let a checker still waiting for its signal end before the folder goes.
         if (form && !form->ModuloTerminato()) {
             std::ofstream("GO").put('\n');
-            QTest::qWaitFor([this] { return form->ModuloTerminato(); }, 20000);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return form->ModuloTerminato(); }, 20000))
+                << "the section checker did not end within 20 s";
         }
         form.reset();
     }

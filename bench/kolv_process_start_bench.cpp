@@ -1,0 +1,110 @@
+// Start-up of the beam program against a bare Qt main window: each is started
+// as a whole process on the offscreen platform, alternately, and timed from
+// the start of the process to the end of its first paint (a plugin ends the
+// process there). The ratio of the two medians is what the program adds to
+// Qt's own start-up; the goal is at most 1.3.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A scratch installation folder with a valid suite settings file, so the
+/// program opens its main window and no error box.
+class Installazione {
+public:
+    Installazione() {
+        std::string modello = (fs::temp_directory_path() / "kolv-start-XXXXXX").string();
+        cartella_ = ::mkdtemp(modello.data());
+        fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "tests/kolv/linked/data/vux.ini", cartella_ / "vux.ini");
+    }
+    ~Installazione() {
+        std::error_code ec;
+        fs::remove_all(cartella_, ec);
+    }
+    const fs::path& Cartella() const { return cartella_; }
+
+private:
+    fs::path cartella_;
+};
+
+/// Runs `programma` to its first paint; the seconds it took.
+double SecondiAlPrimoDisegno(const std::string& programma, const fs::path& cartella) {
+    const auto sostituita = [](const std::string& voce) {
+        for (const char* nome : {"QT_QPA_PLATFORM=", "QT_PLUGIN_PATH=", "QT_QPA_GENERIC_PLUGINS=", "VUX_HOME="})
+            if (voce.rfind(nome, 0) == 0) return true;
+        return false;
+    };
+    std::vector<std::string> ambiente;
+    for (char** v = environ; *v; ++v)
+        if (!sostituita(*v)) ambiente.emplace_back(*v);
+    ambiente.push_back("QT_QPA_PLATFORM=offscreen");
+    ambiente.push_back("QT_PLUGIN_PATH=" BENCH_DIR "/plugins");
+    ambiente.push_back("QT_QPA_GENERIC_PLUGINS=firstpaint");
+    ambiente.push_back("VUX_HOME=" + cartella.string());
+    std::vector<char*> env;
+    for (std::string& v : ambiente) env.push_back(v.data());
+    env.push_back(nullptr);
+    std::string nome = programma;
+    char* argv[] = {nome.data(), nullptr};
+
+    // The programs' own chatter (Qt's platform notes) is not the benchmark's.
+    posix_spawn_file_actions_t azioni;
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_addopen(&azioni, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&azioni, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto inizio = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int esito = posix_spawn(&pid, programma.c_str(), &azioni, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&azioni);
+    if (esito != 0) throw std::runtime_error("cannot start " + programma);
+    int stato = 0;
+    waitpid(pid, &stato, 0);
+    const double secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) throw std::runtime_error(programma + " did not reach its first paint");
+    return secondi;
+}
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void BM_ProcessStartToFirstPaint_KolvVsBareWindow(benchmark::State& state) {
+    Installazione installazione;
+    std::vector<double> nudo, kolv;
+    try {
+        // One run of each first, unmeasured: the file cache is warm for both.
+        SecondiAlPrimoDisegno(BENCH_DIR "/bare_window", installazione.Cartella());
+        SecondiAlPrimoDisegno(SUITE_BIN_DIR "/kolv", installazione.Cartella());
+        for (auto _ : state) {
+            nudo.push_back(SecondiAlPrimoDisegno(BENCH_DIR "/bare_window", installazione.Cartella()));
+            kolv.push_back(SecondiAlPrimoDisegno(SUITE_BIN_DIR "/kolv", installazione.Cartella()));
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    state.counters["bare_ms"] = Mediana(nudo) * 1000;
+    state.counters["kolv_ms"] = Mediana(kolv) * 1000;
+    state.counters["ratio"] = Mediana(kolv) / Mediana(nudo);
+}
+BENCHMARK(BM_ProcessStartToFirstPaint_KolvVsBareWindow)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+}  // namespace
