@@ -159,7 +159,7 @@ void LeggiFileConfigurazione(FileTesto& file, ImpostazioniSuite& imp) {
     for (TabellaUnita& t : imp.Unita) LeggiGruppoUnita(l, t);
     for (std::string& nome : imp.NomiUnita) nome = l.RigaRifinita();
 
-    l.Riga();
+    imp.RigaRiservata = l.Riga();
     imp.NomeUtente = l.Riga();
     imp.NomeSocieta = l.Riga();
 
@@ -279,6 +279,7 @@ void ConfigurazioneDefault() {
         imp.FattoriUnita[k] = 1;
     }
 
+    imp.RigaRiservata.clear();
     imp.NomeUtente.clear();
     imp.NomeSocieta.clear();
     imp.MaterialiBase[0] = {};
