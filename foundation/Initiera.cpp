@@ -152,6 +152,9 @@ void LeggiFileConfigurazione(FileTesto& file, ImpostazioniSuite& imp) {
             if ((static_cast<unsigned char>(lingua[i]) & 0xC0) != 0x80) ++presi;
         }
         lingua.erase(0, i);
+        // The three may begin with a control character that the trim had left
+        // inside the line; trimmed again, the code reads back as it is written.
+        lingua = Rifinisci(std::move(lingua));
     }
     imp.CodiceLingua = lingua;
     CaricaTraduzione(imp.CodiceLingua);

@@ -259,6 +259,24 @@ TEST_F(ScriviConfigurazioneTest, WriteReadWriteIsByteIdentical) {
     EXPECT_EQ(LeggiFile("vux.ini"), prima);
 }
 
+// Found by fuzzing: the last three characters of a trimmed language line began
+// with a control character, so every rewrite changed the code again.
+TEST_F(ScriviConfigurazioneTest, LanguageCodeAfterControlCharactersIsStable) {
+    Righe righe = DefaultAMano;
+    righe[1] = "ITA\x01\x18\x18\xEF\xE7\x18\x01";
+    std::string byte;
+    for (const std::string& r : righe) byte += r + "\r\n";
+    ScriviFile("vux.ini", byte);
+    ASSERT_EQ(suite::LeggiConfigurazione("", true), 0);
+    ASSERT_EQ(ScriviConfigurazione(""), 0);
+    const std::string prima = LeggiFile("vux.ini");
+    suite::test::AzzeraImpostazioni();
+    ASSERT_EQ(suite::LeggiConfigurazione("", true), 0);
+    ASSERT_EQ(ScriviConfigurazione(""), 0);
+    EXPECT_EQ(LeggiFile("vux.ini"), prima);
+    EXPECT_EQ(Dividi(prima)[1], "\xEF\xE7");
+}
+
 TEST_F(ScriviConfigurazioneTest, ExistingFileKeepsItsNameWhateverItsCase) {
     ScriviFile("VUX.INI", "old\r\n");
     ASSERT_EQ(ScriviConfigurazione(""), 0);
