@@ -152,6 +152,9 @@ void LeggiFileConfigurazione(FileTesto& file, ImpostazioniSuite& imp) {
             if ((static_cast<unsigned char>(lingua[i]) & 0xC0) != 0x80) ++presi;
         }
         lingua.erase(0, i);
+        // The three may begin with a control character that the trim had left
+        // inside the line; trimmed again, the code reads back as it is written.
+        lingua = Rifinisci(std::move(lingua));
     }
     imp.CodiceLingua = lingua;
     CaricaTraduzione(imp.CodiceLingua);
@@ -159,7 +162,7 @@ void LeggiFileConfigurazione(FileTesto& file, ImpostazioniSuite& imp) {
     for (TabellaUnita& t : imp.Unita) LeggiGruppoUnita(l, t);
     for (std::string& nome : imp.NomiUnita) nome = l.RigaRifinita();
 
-    l.Riga();
+    imp.RigaRiservata = l.Riga();
     imp.NomeUtente = l.Riga();
     imp.NomeSocieta = l.Riga();
 
@@ -279,6 +282,7 @@ void ConfigurazioneDefault() {
         imp.FattoriUnita[k] = 1;
     }
 
+    imp.RigaRiservata.clear();
     imp.NomeUtente.clear();
     imp.NomeSocieta.clear();
     imp.MaterialiBase[0] = {};

@@ -55,6 +55,7 @@ struct ImpostazioniSuite {
     int UnitaNonUsate = 0;   ///< bit k: kind k unused by this program
     int PaginaUnita = 0;     ///< tab the units dialog shows first, 1..6, 0 = keep
 
+    std::string RigaRiservata;  ///< the line before the user name, kept as read for the rewrite
     std::string NomeUtente;
     std::string NomeSocieta;  ///< heads every report page
     std::array<Materiale, 4> MaterialiBase;  ///< 1 concrete, 2 steel, 3 timber; [0] unused

@@ -78,6 +78,16 @@ void LetturaVersione::LeggiRigaVersione(std::string_view& resto) {
     }
     NuovaVersione = std::string(Campo(resto));
     StatoLettura = 1;
+    if (RegolaVersione) {
+        CodiceVersione = std::string(Campo(resto));
+        const EsitoVersione esito = RegolaVersione(NuovaVersione, CodiceVersione);
+        if (esito.annuncia) StatoLettura = 3;
+        if (esito.superiore) {
+            VersioneSuperiore = true;
+            if (AvvisoNuovaVersione) AvvisoNuovaVersione();
+        }
+        return;
+    }
     if (const auto v = NumeriVersione(NuovaVersione)) {
         const std::array<int, 3> nostra{programma_.VersioneMaggiore, programma_.VersioneMinore,
                                         programma_.RevisioneProgramma};

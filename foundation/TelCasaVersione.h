@@ -54,6 +54,15 @@ public:
     /// Called once when the version line names a version newer than the program's.
     std::function<void()> AvvisoNuovaVersione;
 
+    /// What a program with a rule of its own decides about the version line.
+    struct EsitoVersione {
+        bool superiore = false;  ///< newer than the program's version
+        bool annuncia = false;   ///< its notice is shown (not dismissed)
+    };
+    /// Replaces the version rule (version text, notice identifier); the rule
+    /// keeps its own dismissal state. Unset: the revision rule of the suite.
+    std::function<EsitoVersione(const std::string& versione, const std::string& codice)> RegolaVersione;
+
     /// 0 looking for the version line, 1 skipping the rest of the version notice,
     /// 2 expecting the news line, 3/4 collecting the notice/news, 5 finished with
     /// nothing to show, 6/7 notice/news collected.

@@ -25,11 +25,8 @@ std::string TraVirgolette(std::string_view id, std::string_view testo) {
     return s;
 }
 
-}  // namespace
-
-std::string TestoNumerato(std::string_view letterale) {
+std::string Cerca(std::string_view letterale, bool mostraId) {
     const ImpostazioniSuite& imp = Impostazioni();
-    const bool mostraId = imp.MostraIdTesti && imp.LookupConIdTesti;
     const std::string_view id = letterale.substr(0, 4);
     const std::string_view resto = letterale.size() > 4 ? letterale.substr(4) : std::string_view{};
     const auto& tabella = imp.TabellaTraduzione;
@@ -46,5 +43,14 @@ std::string TestoNumerato(std::string_view letterale) {
     const std::string& voce = tabella[static_cast<std::size_t>(*n)];
     return mostraId ? TraVirgolette(InteroFile(*n), voce) : voce;
 }
+
+}  // namespace
+
+std::string TestoNumerato(std::string_view letterale) {
+    const ImpostazioniSuite& imp = Impostazioni();
+    return Cerca(letterale, imp.MostraIdTesti && imp.LookupConIdTesti);
+}
+
+std::string TestoNumeratoBreve(std::string_view letterale) { return Cerca(letterale, false); }
 
 }  // namespace suite

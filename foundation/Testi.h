@@ -10,5 +10,7 @@ namespace suite {
 /// The text to show for a numbered literal: the Italian text, the translation,
 /// ">literal<" for an id the table lacks, or the quoted id form in text-id mode.
 std::string TestoNumerato(std::string_view letterale);
+/// The same lookup without the text-id display mode (the launcher's texts).
+std::string TestoNumeratoBreve(std::string_view letterale);
 
 }  // namespace suite

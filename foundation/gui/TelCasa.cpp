@@ -350,13 +350,15 @@ void TfrmTelCasa::closeEvent(QCloseEvent* event) {
     ContatoreTelCasa = 10;
     Label4->setEnabled(false);
     CheckBox1->setEnabled(false);
-    if (CheckBox1->isChecked() && Lettura) {
-        if (Lettura->StatoLettura == 6) {
-            Ignorati->VersioneIgnorata = Lettura->NumeroVersione;
-            Ignorati->CodiceVersioneIgnorata = Lettura->CodiceVersione;
-        } else {
-            Ignorati->NotiziaIgnorata = Lettura->CodiceNotizia;
-        }
+    if (CheckBox1->isChecked() && Lettura) RegistraRinuncia();
+}
+
+void TfrmTelCasa::RegistraRinuncia() {
+    if (Lettura->StatoLettura == 6) {
+        Ignorati->VersioneIgnorata = Lettura->NumeroVersione;
+        Ignorati->CodiceVersioneIgnorata = Lettura->CodiceVersione;
+    } else {
+        Ignorati->NotiziaIgnorata = Lettura->CodiceNotizia;
     }
 }
 
@@ -364,7 +366,8 @@ void TfrmTelCasa::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter pittore(this);
     pittore.setPen(QColor(160, 160, 160));
-    pittore.drawRect(0, 0, LarghezzaPiena - 1, AltezzaPiena - 1);
+    // The frame of the whole popup: while it unrolls only the part shown is drawn.
+    pittore.drawRect(0, 0, LarghezzaTelCasa - 1, AltezzaTelCasa - 1);
 }
 
 bool TfrmTelCasa::eventFilter(QObject* watched, QEvent* event) {

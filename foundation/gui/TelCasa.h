@@ -83,9 +83,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+protected:
+    // What a variant of the notifier changes: where and how the popup unrolls
+    // (FormShow places it and shows step 0, ImpostaDimensione shows step
+    // ContatoreTelCasa of 10) and where a dismissal is kept.
+    virtual void FormShow();
+    virtual void ImpostaDimensione();
+    /// Stores the notice or news shown as not to be shown again.
+    virtual void RegistraRinuncia();
+
 private:
     void FormCreate();
-    void FormShow();
     void IndirizzoRisolto(const QHostInfo& risposta);
     void ClientSocket1Write();
     void ClientSocket1Read();
@@ -95,7 +103,6 @@ private:
     void Label4MouseDown();
     void Image2MouseDown();
     void Leggi(const QByteArray& ricevuti);
-    void ImpostaDimensione();
     QString Indirizzo(const QString& percorso) const;
 
     AvvisiIgnorati ignoratiPropri_;
