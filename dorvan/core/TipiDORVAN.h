@@ -40,6 +40,14 @@ public:
     void Tronca(int n) {
         if (n >= 0 && static_cast<std::size_t>(n) + 1 < voci_.size()) voci_.resize(static_cast<std::size_t>(n) + 1);
     }
+    /// Calls f on the stored entries primo..ultimo (clipped to 0..Max); entries
+    /// never written keep their default, so a change that leaves a default
+    /// entry as it is needs not visit them.
+    template <class F>
+    void Modifica(int primo, int ultimo, F f) {
+        const int fine = std::min({ultimo, Max, static_cast<int>(voci_.size()) - 1});
+        for (int i = std::max(primo, 0); i <= fine; ++i) f(voci_[static_cast<std::size_t>(i)]);
+    }
     /// Entries that hold storage (for the tests of the sizing).
     std::size_t Memorizzate() const { return voci_.size(); }
 

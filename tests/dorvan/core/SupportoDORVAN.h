@@ -43,3 +43,98 @@ inline void UnitaMetriKN(bool correnti = true) {
 }
 
 }  // namespace dorvan::test
+
+namespace dorvan::test {
+
+/// A small check with every item away from its default: four vertices in
+/// section 1, three in section 2, two type A bars and one type B bar, one
+/// dimension line, one combination per list, labels and options set. Base units.
+inline void VerificaCompleta(DatiVerifica& v) {
+    v.TitoloVerifica = "Trave T";
+    v.DescrizioneVerifica = "sezione di prova è";
+    v.NVerticiSez1 = 4;
+    const double xs[] = {0, 30, 30, 0}, ys[] = {0, 0, 50, 50};
+    for (int i = 1; i <= 4; ++i) {
+        v.XVerticiSez1[i] = xs[i - 1];
+        v.YVerticiSez1[i] = ys[i - 1];
+    }
+    v.GenerazioneSez1.Tipo = 8;
+    v.GenerazioneSez1.Nome = "Rettangolo";
+    for (int i = 1; i <= 12; ++i) v.GenerazioneSez1.Parametri[i] = i * 1.5;
+    v.NVerticiSez2 = 3;
+    for (int i = 1; i <= 3; ++i) {
+        v.XVerticiSez2[i] = -i;
+        v.YVerticiSez2[i] = 60 + i;
+    }
+    v.NArmatureA = 2;
+    v.ArmatureA[1] = {4, 4, 3.14159, 20, 1};
+    v.ArmatureA[2] = {26, 4, 2.26, 12, 2};
+    v.NArmatureB = 1;
+    v.ArmatureB[1] = {15, 10, 1.39, 0, 0};
+    v.NQuotature = 1;
+    v.Quotature[1] = {1, 1, 2, 6, 1, -7.5};
+    v.MaterialeSez1.ReagenteTrazione = true;
+    v.MaterialeSez1.PresollY1 = 5;
+    v.MaterialeSez1.PresollSigma1 = -300;
+    v.MaterialeSez1.PresollY2 = 45;
+    v.MaterialeSez1.PresollSigma2 = -100;
+    v.MaterialeSez2.CoeffOmogeneizzazione = 0.9;
+    v.MaterialeArmatureB.DeformazioneIniziale = 0.006;
+    v.ParametriGenerali.CodiceNorma = 2;
+    v.AbilitaFessurazione = false;
+    v.AbilitaSezione2 = true;
+    v.ProceduraSLE = 2;
+    v.ParametriVerifiche.BracciStaffe = 2;
+    v.ParametriVerifiche.DiametroStaffe = 8;
+    v.ParametriVerifiche.PassoStaffe = 20;
+    v.ParametriVerifiche.FerriPiegati = 1;
+    v.ParametriVerifiche.PassoPiegati = 40;
+    v.ParametriVerifiche.LarghezzaAnima = 30;
+    v.ParametriVerifiche.FlagLarghezzaAnima = true;
+    v.NCombRare = v.NCombFrequenti = v.NCombQuasiPerm = 1;
+    v.CombRare[1] = {"rara 1", -100000, 1, 2, 3000000, -400000, 0};
+    v.CombFrequenti[1] = {"frequente 1", -90000, 0, 0, 2500000, 0, 0};
+    v.CombQuasiPerm[1] = {"q.p. 1", -80000, 0, 0, 2000000, 0, 0};
+    v.NCombSLU = 1;
+    v.CombSLU[1] = {"SLU 1", -150000, 0.5, -0.5, 4500000, 100, 80000};
+    v.OpzioniVista.Vista3D = true;
+    v.OpzioniVista.ScelteRelazione[2] = true;
+    v.OpzioniVista.GraficoOutput = 3;
+    v.OpzioniVista.GettiAttivi = 2;
+    v.OpzioniVista.CombinazioneSLEScelta = 2;
+    v.OpzioniVista.EtichetteTutteSLU = true;
+    v.OpzioniVista.SceltaRadioOutput = 1;
+    ArmaturaAutomatica& a = v.ParametriArmaturaAutomatica;
+    a.DistanzaSup = 4;
+    a.AreaInf = 6.28;
+    a.NBarreSup = 3;
+    a.DiametroInf = 16;
+    a.Intero1 = 1;
+    a.RaggioCerchio = 20;
+    a.NBarreCerchio = 8;
+    a.Intero2 = 2;
+    a.AngoloMaglia = 0.25;
+    a.NBarreMagliaX = 5;
+    a.PassoMagliaY = 15;
+    a.Intero3 = 3;
+    a.BarreCentrali = true;
+    v.NTipiParametri = 2;
+    v.TipiParametri[2] = {"Speciale", 2.5, 3.5, 0.1};
+    v.TipoParametriCorrente = 2;
+    v.EtichetteArmatureA[2] = {{false, true, true, true, true}, 1.5, -2.5};
+    v.EtichetteArmatureB[1].DX = 3;
+    v.NEtichetteVarie = 1;
+    v.EtichetteVarie[1] = {7, {true, false, true, false, true}, 2, 1, 12, 13};
+    v.EtichetteCombinazioni.SLE[4][2] = {{true, true, false, true, true}, 4, 5};
+    v.EtichetteCombinazioni.SLE[9][3].DY = 6;
+    v.EtichetteCombinazioni.SLU[2][1] = {{false, false, true, true, true}, 70000, 800};
+    v.OpzioniGraficiFile.Reale1 = 0.3;
+    v.OpzioniGraficiFile.Riquadri[2].Codice = 0;
+    v.OpzioniGraficiFile.Flag[3] = false;
+    v.OpzioniGraficiFile.StampaCompatta = true;
+    v.OpzioniGraficiFile.EtichetteDisegnoInput[5] = {{true, false, true, true, true}, 9, 10};
+    v.EtichetteCombinazioni.Voce500[1] = {{true, true, true, false, true}, 11, 12};
+    v.EtichetteCombinazioni.Voce500[9].DY = -1;
+}
+
+}  // namespace dorvan::test
