@@ -138,3 +138,36 @@ inline void VerificaCompleta(DatiVerifica& v) {
 }
 
 }  // namespace dorvan::test
+
+namespace dorvan::test {
+
+/// The names of the check's members that differ, for readable failures.
+inline std::string Differenze(const DatiVerifica& a, const DatiVerifica& b) {
+    std::string d;
+#define DORVAN_CONFRONTA(m) \
+    if (!(a.m == b.m)) d += std::string(d.empty() ? "" : ", ") + #m;
+    DORVAN_CONFRONTA(TitoloVerifica) DORVAN_CONFRONTA(DescrizioneVerifica) DORVAN_CONFRONTA(NVerticiSez1)
+    DORVAN_CONFRONTA(XVerticiSez1) DORVAN_CONFRONTA(YVerticiSez1) DORVAN_CONFRONTA(GenerazioneSez1)
+    DORVAN_CONFRONTA(NVerticiSez2) DORVAN_CONFRONTA(XVerticiSez2) DORVAN_CONFRONTA(YVerticiSez2)
+    DORVAN_CONFRONTA(NArmatureA) DORVAN_CONFRONTA(ArmatureA) DORVAN_CONFRONTA(NArmatureB)
+    DORVAN_CONFRONTA(ArmatureB) DORVAN_CONFRONTA(NQuotature) DORVAN_CONFRONTA(Quotature)
+    DORVAN_CONFRONTA(MaterialeSez1) DORVAN_CONFRONTA(LegameSez1) DORVAN_CONFRONTA(MaterialeSez2)
+    DORVAN_CONFRONTA(LegameSez2) DORVAN_CONFRONTA(MaterialeArmatureA) DORVAN_CONFRONTA(LegameArmatureA)
+    DORVAN_CONFRONTA(MaterialeArmatureB) DORVAN_CONFRONTA(LegameArmatureB) DORVAN_CONFRONTA(ParametriGenerali)
+    DORVAN_CONFRONTA(AbilitaSLU) DORVAN_CONFRONTA(AbilitaTaglio) DORVAN_CONFRONTA(AbilitaTensioniSLE)
+    DORVAN_CONFRONTA(AbilitaFessurazione) DORVAN_CONFRONTA(FlessioneRettaForzata)
+    DORVAN_CONFRONTA(AbilitaSezione2) DORVAN_CONFRONTA(AbilitaArmatureB) DORVAN_CONFRONTA(ProceduraSLU)
+    DORVAN_CONFRONTA(ProceduraSLE) DORVAN_CONFRONTA(ParametriVerifiche) DORVAN_CONFRONTA(NCombRare)
+    DORVAN_CONFRONTA(CombRare) DORVAN_CONFRONTA(NCombFrequenti) DORVAN_CONFRONTA(CombFrequenti)
+    DORVAN_CONFRONTA(NCombQuasiPerm) DORVAN_CONFRONTA(CombQuasiPerm) DORVAN_CONFRONTA(NCombSLU)
+    DORVAN_CONFRONTA(CombSLU) DORVAN_CONFRONTA(OpzioniVista) DORVAN_CONFRONTA(ParametriArmaturaAutomatica)
+    DORVAN_CONFRONTA(NTipiParametri) DORVAN_CONFRONTA(TipiParametri) DORVAN_CONFRONTA(TipoParametriCorrente)
+    DORVAN_CONFRONTA(EtichetteArmatureA) DORVAN_CONFRONTA(EtichetteArmatureB) DORVAN_CONFRONTA(NEtichetteVarie)
+    DORVAN_CONFRONTA(EtichetteVarie) DORVAN_CONFRONTA(EtichetteCombinazioni.SLE)
+    DORVAN_CONFRONTA(EtichetteCombinazioni.Voce500) DORVAN_CONFRONTA(EtichetteCombinazioni.SLU)
+    DORVAN_CONFRONTA(OpzioniGraficiFile)
+#undef DORVAN_CONFRONTA
+    return d;
+}
+
+}  // namespace dorvan::test
