@@ -2,6 +2,7 @@
 // the conversions and the check reset rely on.
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 #include "dorvan/core/ImpostazioniDORVAN.h"
 #include "dorvan/core/UnitaDORVAN.h"
