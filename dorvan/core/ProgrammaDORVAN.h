@@ -1,0 +1,59 @@
+// The running section-check program's data: settings, material lists, the
+// check and the program state reset with it.
+//
+// One ProgrammaDORVAN exists per running program (Programma()); engines,
+// dialogs and tests take the parts they need by reference, and tests build
+// fresh ones.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "dorvan/core/DatiVerifica.h"
+#include "dorvan/core/MaterialiDORVAN.h"
+#include "dorvan/core/PreferenzeDORVAN.h"
+#include "foundation/GrafB.h"
+
+namespace dorvan {
+
+constexpr int NumeroPannelliDati = 11;
+
+/// Run-time state of the main window, reset with the check but never stored in it.
+struct StatoDORVAN {
+    /// Drawing sizes of the input and results drawings, 1..6: 1, 2, 5, 6 lengths
+    /// [L], 3 a marker size, 4 the dimension-line offset [L].
+    std::array<double, 7> ScalaGrafica{0, 0, 0, 0.7, 0, 0, 0};
+    /// World window of the input drawing (graph 1): centre, width, height [L].
+    suite::WorldWindow FinestraGrafico1{0, 0, 1, 1};
+    std::string CartellaRelazione;     ///< folder prefix of the report shown in the preview; empty = current
+    bool VistaInMovimento = false;     ///< view being panned: the next repaint omits the grid
+    bool ModoOspite = false;           ///< host mode
+    bool ChiusuraDaOspite = false;     ///< close ordered by the host
+    bool ModoModulo = false;           ///< section hand-off mode
+    int DimensioneTestoRelazione = 9;  ///< report body text [points]
+    /// Heights of the eleven data panels of the main window [px], 1..11.
+    std::array<int, NumeroPannelliDati + 1> AltezzePannelli{0, 186, 200, 180, 140, 150, 250, 100, 160, 160, 160, 160};
+
+    bool operator==(const StatoDORVAN&) const = default;
+};
+
+struct ProgrammaDORVAN {
+    PreferenzeDORVAN preferenze;   ///< "DORVAN.INI"
+    MaterialiDORVAN materiali;     ///< material lists and the start-up archive
+    DatiVerifica verifica;         ///< the check
+    StatoDORVAN stato;             ///< program state
+};
+
+/// The running program's data, created on first use.
+ProgrammaDORVAN& Programma();
+
+/// Puts every item of the check into its default. Needs the material lists and
+/// the settings in base units; leaves the check in base units.
+void InizializzaVerifica(ProgrammaDORVAN& programma);
+/// Resets the program state (also the shared flags and the unused unit kinds).
+void InizializzaStato(ProgrammaDORVAN& programma);
+/// Scales the world window of the input drawing and the length-valued drawing
+/// sizes by the current length factor.
+void ScalaParametriGrafici(ProgrammaDORVAN& programma);
+
+}  // namespace dorvan
