@@ -142,6 +142,8 @@ struct ParametriSolutore {
     std::int64_t ValoriBuffer = 500000;
     int RigheBuffer = 8000;
     std::int64_t ValoriBloccoPivot = 32768;
+    /// Factor once per distinct set of prescribed equations (false: once per condition).
+    bool RiusaFattorizzazione = true;
 };
 
 /// What the solver needs of the program around it: the project folder, the

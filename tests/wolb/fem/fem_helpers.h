@@ -3,13 +3,17 @@
 // quadrilaterals or 6-node triangles built straight into the solver data.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/foundation/Supporto.h"
+#include "wolb/fem/CalcoloVOMA.h"
 #include "wolb/fem/ElementiVOMA.h"
 #include "wolb/fem/ModelloVOMA.h"
 #include "wolb/fem/VOMAProg.h"
@@ -122,5 +126,81 @@ inline Maglia MagliaRettangolare(int nx, int ny, double a, double b, bool triang
         }
     return m;
 }
+
+/// The doubles of a result file (little-endian records).
+inline std::vector<double> LeggiDoppi(const std::string& nome) {
+    const std::string byte = suite::test::LeggiFile(nome);
+    std::vector<double> v(byte.size() / 8);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        std::uint64_t u = 0;
+        for (int k = 7; k >= 0; --k) u = (u << 8) | static_cast<unsigned char>(byte[i * 8 + static_cast<std::size_t>(k)]);
+        v[i] = std::bit_cast<double>(u);
+    }
+    return v;
+}
+
+/// Writes a model as "LAST.PBB", runs the whole analysis and reads results back.
+struct Analisi : Ambiente {
+    DatiVOMA r;  ///< the solver's data after the run
+
+    bool Calcola(const DatiVOMA& modello) {
+        EXPECT_TRUE(Scrivi(modello));
+        CalcoloVOMA(r, ctx, ctx.CartellaProgetto, false);
+        return ok;
+    }
+    std::vector<double> File(const std::string& nome, int c) const {
+        return LeggiDoppi(Nome(nome + std::to_string(c)));
+    }
+    /// Displacement d (0 Wz, 1 Rx, 2 Ry) of node n in condition c, from "LAST.SP" c.
+    double Spost(int c, int n, int dof) const {
+        return File("LAST.SP", c)[static_cast<std::size_t>(3 * (n - 1) + dof)];
+    }
+};
+
+/// Uniform pressure q on every element in condition c.
+inline void CaricoUniforme(DatiVOMA& d, double q, int c = 1) {
+    d.NCarSuperficie += 1;
+    d.RecCarichiSuperficie.push_back({c, 1, d.NElementi, 1, q});
+}
+
+/// Simple supports on the four edges of a rectangle: Wz and the rotation along the edge.
+inline void AppoggiBordo(Maglia& m, bool incastro = false) {
+    m.PerNodo([&](int i, int j, int n) {
+        auto& v = m.d.CodiciVincolo[static_cast<std::size_t>(n)];
+        const bool bx = i == 0 || i == 2 * m.nx, by = j == 0 || j == 2 * m.ny;
+        if (!bx && !by) return;
+        v[0] = 1;
+        if (incastro) v = {1, 1, 1};
+        if (bx) v[2] = 1;
+        if (by) v[1] = 1;
+    });
+}
+
+/// Navier series of a simply supported square plate a x a under q (odd m, n).
+struct Navier {
+    double a, q, D, nu;
+    int termini = 301;
+
+    /// w, Mx, My at (x, y).
+    std::array<double, 3> Valori(double x, double y) const {
+        std::vector<double> sx, sy;
+        for (int m = 1; m <= termini; m += 2) {
+            sx.push_back(std::sin(m * M_PI * x / a));
+            sy.push_back(std::sin(m * M_PI * y / a));
+        }
+        double w = 0, mx = 0, my = 0;
+        for (int i = 0, m = 1; m <= termini; m += 2, ++i)
+            for (int j = 0, n = 1; n <= termini; n += 2, ++j) {
+                const double k = m * m + n * n;
+                const double s = sx[static_cast<std::size_t>(i)] * sy[static_cast<std::size_t>(j)] / (m * n * k * k);
+                w += s;
+                mx += s * (m * m + nu * n * n);
+                my += s * (nu * m * m + n * n);
+            }
+        const double p4 = std::pow(M_PI, 4);
+        return {16 * q * std::pow(a, 4) / (p4 * M_PI * M_PI * D) * w, 16 * q * a * a / p4 * mx,
+                16 * q * a * a / p4 * my};
+    }
+};
 
 }  // namespace wolb::test
