@@ -294,5 +294,28 @@ TEST(CalcoloVOMA, SuccessfulRunMemo) {
     EXPECT_EQ(an.memo.Righe.back(), "Fine calcolo Piastra di prova - 00:00:00");
 }
 
+TEST(CalcoloVOMA, ModelAboveTheMemoryBudgetIsRefusedBeforeSizing) {
+    Analisi an;
+    Maglia m = Piastra(16, 16, 8);
+    an.ctx.BudgetMemoria = 1 << 20;
+    ASSERT_FALSE(an.Calcola(m.d));
+    EXPECT_EQ(an.messaggio.rfind("Memoria insufficiente: il modello richiede ", 0), 0u) << an.messaggio;
+    EXPECT_NE(an.messaggio.find(" MB, il limite e' 1 MB.\r\nElaborazione impossibile."), std::string::npos);
+    EXPECT_TRUE(an.r.ProfiloRigidezza.empty());
+    EXPECT_TRUE(an.r.SforziPunti.empty());
+}
+
+TEST(CalcoloVOMA, HeaderOnlyEndsAfterTheInputPhase) {
+    Analisi an;
+    Maglia m = Piastra(2, 2);
+    ASSERT_TRUE(an.Scrivi(m.d));
+    CalcoloVOMA(an.r, an.ctx, an.ctx.CartellaProgetto, true);
+    EXPECT_TRUE(an.ok);
+    EXPECT_EQ(an.r.NNodi, m.d.NNodi);
+    EXPECT_TRUE(an.r.CoordX.empty());
+    EXPECT_EQ(an.memo.Righe.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(an.Nome("LAST.SAM")));
+}
+
 }  // namespace
 }  // namespace wolb
