@@ -246,7 +246,7 @@ void FaseLetturaDati(DatiVOMA& d, ContestoVOMA& ctx, bool soloIntestazione) {
     d.ReazioniTerreno.assign(cond, std::vector<double>(static_cast<std::size_t>(N) + 2, 0.0));
     for (auto* r : {&d.SpostamentoWz, &d.RotazioneRx, &d.RotazioneRy}) r->assign(cond, {});
     d.SollecitazioniPunti.assign(cond, {});
-    d.MatriciPunti.assign(d.InizioMatrici[static_cast<std::size_t>(E) + 1], 0.0);
+    d.MatriciPunti.Azzera(d.InizioMatrici[static_cast<std::size_t>(E) + 1]);
 
     TabellaLati lati;
     if (!CostruisciLati(d, lati)) return fase.Errore(TestoNumerato("0000Troppi lati !"));
@@ -276,7 +276,7 @@ void FaseLetturaDati(DatiVOMA& d, ContestoVOMA& ctx, bool soloIntestazione) {
     CalcolaProfilo(d);
     if (!MemoriaSufficiente(ctx, MemoriaTabelle(d, punti) + MemoriaProfilo(d), messaggio))
         return fase.Errore(messaggio);
-    d.ProfiloRigidezza.assign(static_cast<std::size_t>(d.DimProfilo), 0.0);
+    d.ProfiloRigidezza.Azzera(static_cast<std::size_t>(d.DimProfilo));
 
     messaggio.clear();
     for (int c = 1; c <= C; ++c) {

@@ -31,7 +31,6 @@ void PBSTIFAS(DatiVOMA& d, ContestoVOMA& ctx) {
     const bool terreno = d.ModelloTerreno.Parola != "-";
     std::vector<double> sam;
     sam.reserve(static_cast<std::size_t>(d.NPuntiTotale) * 2);
-    std::fill(d.ProfiloRigidezza.begin(), d.ProfiloRigidezza.end(), 0.0);
     double* K = d.ProfiloRigidezza.data();
 
     ProprietaElemento prop;

@@ -204,7 +204,7 @@ void SOLUTOR2(DatiVOMA& d, ContestoVOMA& ctx) {
         for (int c = 1; c <= C; ++c) ordine.push_back({c});
     }
     const bool inPosto = ordine.size() <= 1;
-    std::vector<double> copia;
+    VettoreZeri copia;
     if (!inPosto) {
         std::string messaggio;
         if (!MemoriaSufficiente(ctx, MemoriaTabelle(d, d.NPuntiTotale) + 2 * MemoriaProfilo(d), messaggio))

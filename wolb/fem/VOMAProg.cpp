@@ -2,13 +2,32 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <new>
 #include <cmath>
 #include <cstdio>
 
 #include "foundation/Testi.h"
 
 namespace wolb {
+
+VettoreZeri& VettoreZeri::operator=(const VettoreZeri& altro) {
+    if (this == &altro) return *this;
+    Azzera(altro.n_);
+    std::copy(altro.begin(), altro.end(), dati_);
+    return *this;
+}
+
+void VettoreZeri::Azzera(std::size_t n) {
+    std::free(dati_);
+    dati_ = nullptr;
+    n_ = 0;
+    if (n == 0) return;
+    dati_ = static_cast<double*>(std::calloc(n, sizeof(double)));
+    if (!dati_) throw std::bad_alloc();
+    n_ = n;
+}
 
 void MemoProgresso::AccodaUltima(std::string_view testo) {
     if (Righe.empty()) Righe.emplace_back();

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,6 +73,42 @@ struct TSegmentoLinea {
     std::array<std::array<double, 3>, 3> Valori{};  ///< [value kind][node]: force, moment, 0
 };
 
+/// Zero-filled doubles from calloc: a large block arrives as untouched zero pages,
+/// so sizing the profile costs nothing until the assembly writes into it.
+class VettoreZeri {
+public:
+    VettoreZeri() = default;
+    VettoreZeri(const VettoreZeri& altro) { *this = altro; }
+    VettoreZeri& operator=(const VettoreZeri& altro);
+    VettoreZeri(VettoreZeri&& altro) noexcept { Scambia(altro); }
+    VettoreZeri& operator=(VettoreZeri&& altro) noexcept {
+        Scambia(altro);
+        return *this;
+    }
+    ~VettoreZeri() { std::free(dati_); }
+
+    /// n zeros; throws std::bad_alloc when the memory is not there.
+    void Azzera(std::size_t n);
+    std::size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    double* data() { return dati_; }
+    const double* data() const { return dati_; }
+    double& operator[](std::size_t i) { return dati_[i]; }
+    const double& operator[](std::size_t i) const { return dati_[i]; }
+    double* begin() { return dati_; }
+    double* end() { return dati_ + n_; }
+    const double* begin() const { return dati_; }
+    const double* end() const { return dati_ + n_; }
+
+private:
+    void Scambia(VettoreZeri& altro) noexcept {
+        std::swap(dati_, altro.dati_);
+        std::swap(n_, altro.n_);
+    }
+    double* dati_ = nullptr;
+    std::size_t n_ = 0;
+};
+
 struct DatiVOMA {
     // ---- model, as read from the model file
     std::array<std::string, 2> TitoloModello;
@@ -101,7 +139,7 @@ struct DatiVOMA {
     int NEquazioni = 0;
     std::int64_t DimProfilo = 0;           ///< stored coefficients (64 bits: sized before it is allocated)
     /// Records of three coefficients, record k (1-based) at [3 (k - 1) .. 3 (k - 1) + 2].
-    std::vector<double> ProfiloRigidezza;
+    VettoreZeri ProfiloRigidezza;
     int NPuntiTotale = 0;
     /// Global number - 1 of the first integration point of each element [1..E + 1].
     std::vector<int> PrimoPunto;
@@ -117,7 +155,7 @@ struct DatiVOMA {
     std::vector<std::vector<double>> ReazioniTerreno;  ///< [c][0..N + 1] by new number [F/L^3]
     /// D B per element, point, element node: 15 values (5 resultants x 3 dof) each;
     /// element e's block starts at InizioMatrici[e].
-    std::vector<double> MatriciPunti;
+    VettoreZeri MatriciPunti;
     std::vector<std::size_t> InizioMatrici;  ///< [1..E + 1]
 
     // ---- results kept in memory for the next phases
