@@ -1,0 +1,321 @@
+// Solver phases in detail: reactions, imposed values, springs, block sizes and
+// factor reuse, element-level loads, smoothing, result files and the driver.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fem_helpers.h"
+#include "wolb/fem/FasiVOMA.h"
+#include "wolb/fem/SforziVOMA.h"
+
+namespace wolb {
+namespace {
+
+using suite::test::LeggiFile;
+using test::Analisi;
+using test::Maglia;
+using test::MagliaRettangolare;
+
+constexpr double E = 3e6, Nu = 0.2;
+
+Maglia Piastra(int nx, int ny, int condizioni = 1) {
+    Maglia m = MagliaRettangolare(nx, ny, 100.0 * nx, 100.0 * ny, false, condizioni);
+    test::Materiale(m.d, 1, 20, E, Nu);
+    test::AppoggiBordo(m);
+    return m;
+}
+
+TEST(SOLUTOR2, RestrainedLoadedNodeImposedValueAndSpring) {
+    Analisi an;
+    Maglia m = Piastra(4, 4, 3);
+    const int bordo = m.Nodo(0, 4), centro = m.Nodo(4, 4), molla = m.Nodo(2, 2);
+    m.d.CostantiMolla[molla][0] = 2e4;
+    m.d.NCarNodali = 2;
+    m.d.RecCarichiNodali.push_back({1, bordo, bordo, 1, -500, 0, 0});
+    m.d.RecCarichiNodali.push_back({3, centro, centro, 1, -800, 0, 0});
+    m.d.NSpostImposti = 1;
+    m.d.RecSpostImposti.push_back({2, centro, centro, 1, " WZ", 0.01});
+    ASSERT_TRUE(an.Calcola(m.d)) << an.messaggio;
+
+    // Condition 1: the load stands on a support: nothing moves, the support takes it.
+    for (double x : an.File("LAST.SP", 1)) EXPECT_EQ(x, 0.0);
+    EXPECT_NEAR(an.File("LAST.RZ", 1)[static_cast<std::size_t>(3 * (bordo - 1))], 500, 1e-9);
+
+    // Condition 2: the imposed value holds and the reactions are in equilibrium.
+    EXPECT_EQ(an.Spost(2, centro, 0), 0.01);
+    const auto rz2 = an.File("LAST.RZ", 2);
+    double somma = 0;
+    for (int n = 1; n <= m.d.NNodi; ++n) somma += rz2[static_cast<std::size_t>(3 * (n - 1))];
+    EXPECT_NEAR(somma, 0, 1e-9 * std::fabs(rz2[static_cast<std::size_t>(3 * (centro - 1))]));
+    EXPECT_GT(rz2[static_cast<std::size_t>(3 * (centro - 1))], 0);
+
+    // Condition 3: a spring reacts with -k x.
+    const auto rz3 = an.File("LAST.RZ", 3);
+    EXPECT_DOUBLE_EQ(rz3[static_cast<std::size_t>(3 * (molla - 1))], -2e4 * an.Spost(3, molla, 0));
+    EXPECT_NE(an.Spost(3, molla, 0), 0.0);
+}
+
+TEST(SOLUTOR2, ZeroLoadConditionWarnsAndSolves) {
+    Analisi an;
+    Maglia m = Piastra(2, 2, 2);
+    test::CaricoUniforme(m.d, 1.0, 1);
+    ASSERT_TRUE(an.Calcola(m.d));
+    ASSERT_EQ(an.box.testi.size(), 1u);
+    EXPECT_EQ(an.box.testi[0],
+              "VOMA 6.0 - SOLUTOR2: Condizione di carico 2 con carichi tutti nulli!\r\nL'elaborazione continua.");
+    EXPECT_EQ(an.box.icone[0], suite::IconaMessaggio::Avviso);
+    for (const char* f : {"LAST.SP", "LAST.RZ"})
+        for (double x : an.File(f, 2)) EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(an.memo.Righe.back().rfind("Fine calcolo Piastra di prova - ", 0), 0u);
+}
+
+/// Every byte of the displacement and reaction files of every condition.
+std::string Risultati(const Analisi& an, int condizioni) {
+    std::string s;
+    for (int c = 1; c <= condizioni; ++c) s += LeggiFile(an.Nome("LAST.SP" + std::to_string(c))) + LeggiFile(an.Nome("LAST.RZ" + std::to_string(c)));
+    return s;
+}
+
+TEST(SOLUTOR2, ResultsDoNotDependOnBlockSizesOrFactorReuse) {
+    Maglia m = Piastra(6, 3, 4);
+    test::CaricoUniforme(m.d, 1.0, 1);
+    test::CaricoUniforme(m.d, -2.0, 3);
+    m.d.NCarNodali = 1;
+    m.d.RecCarichiNodali.push_back({2, m.Nodo(4, 3), 0, 0, 100, 30, -20});
+    m.d.NSpostImposti = 1;
+    m.d.RecSpostImposti.push_back({4, m.Nodo(6, 3), 0, 0, " RX", 0.001});
+    Analisi base;
+    ASSERT_TRUE(base.Calcola(m.d));
+    const std::string atteso = Risultati(base, 4);
+    ParametriSolutore piccoli;
+    piccoli.RigheBuffer = 5;
+    piccoli.ValoriBuffer = 200;
+    piccoli.ValoriBloccoPivot = 60;
+    ParametriSolutore senzaRiuso;
+    senzaRiuso.RiusaFattorizzazione = false;
+    for (const ParametriSolutore& p : {piccoli, senzaRiuso}) {
+        Analisi an;
+        an.ctx.Solutore = p;
+        ASSERT_TRUE(an.Calcola(m.d));
+        EXPECT_TRUE(Risultati(an, 4) == atteso);
+    }
+}
+
+TEST(SOLUTOR2, NodeInNoElementIsAZeroPivot) {
+    Analisi an;
+    Maglia m = Piastra(2, 1);
+    test::CaricoUniforme(m.d, 1.0);
+    m.d.NNodi += 1;
+    for (auto* v : {&m.d.CoordX, &m.d.CoordY}) v->push_back(0);
+    m.d.CodiciVincolo.push_back({0, 1, 1});
+    m.d.CostantiMolla.push_back({});
+    ASSERT_FALSE(an.Calcola(m.d));
+    const std::string atteso = "Elemento diagonale nullo! eq." + std::to_string(3 * (m.d.NNodi - 1) + 1) +
+                               "\r\nProbabile labilita'.";
+    EXPECT_EQ(an.box.testi.back(), "VOMA 6.0 - SOLUTOR2: " + atteso);
+    EXPECT_EQ(an.box.testi.front(), "Rinumerazione nodi impossibile !\r\nIl calcolo continua");
+    EXPECT_EQ(an.memo.Righe.back().rfind("Calcolo interrotto", 0), 0u);
+}
+
+TEST(SOLUTOR2, ResultFileThatCannotBeCreatedFailsThePhase) {
+    Analisi an;
+    Maglia m = Piastra(2, 1);
+    test::CaricoUniforme(m.d, 1.0);
+    std::filesystem::create_directory(an.Nome("LAST.RZ1"));
+    ASSERT_FALSE(an.Calcola(m.d));
+    EXPECT_EQ(an.box.testi.back(), "VOMA 6.0 - SOLUTOR2: Impossibile aprire il file " + an.Nome("LAST.RZ1"));
+}
+
+struct Fasi : test::Ambiente {
+    DatiVOMA d;
+    void Fino(const DatiVOMA& modello, void (*fase)(DatiVOMA&, ContestoVOMA&)) {
+        ASSERT_TRUE(Scrivi(modello));
+        FaseLetturaDati(d, ctx, false);
+        ASSERT_TRUE(ok) << messaggio;
+        fase(d, ctx);
+    }
+};
+
+TEST(CarichiEquivalenti, UniformPressureOnOneRectangle) {
+    Fasi f;
+    Maglia m = MagliaRettangolare(1, 1, 300, 200, false);
+    test::Materiale(m.d, 1, 20, E, Nu);
+    test::CaricoUniforme(m.d, 0.5);
+    f.Fino(m.d, CarichiSuperficieEquivalenti);
+    ASSERT_TRUE(f.ok);
+    const double pA = 0.5 * 300 * 200;
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_NEAR(f.d.CarichiNodaliCond[1][m.d.ElNodi[1][k]][0], k % 2 ? -pA / 12 : pA / 3, 2e-7 * pA) << k;
+}
+
+TEST(CarichiEquivalenti, StraightLineLoadSumsToQL) {
+    Fasi f;
+    Maglia m = MagliaRettangolare(3, 1, 300, 100, false);
+    test::Materiale(m.d, 1, 20, E, Nu);
+    m.d.NCarLinea = 1;
+    TRecCaricoLinea r;
+    r.Condizione = 1;
+    r.NumNodi = 4;
+    for (int k = 0; k < 4; ++k) r.Nodi[static_cast<std::size_t>(k + 1)] = m.Nodo(2 * k, 2);
+    r.Valori = {-4, -4, 0, 0};
+    m.d.RecCarichiLinea.push_back(r);
+    f.Fino(m.d, CarichiLineaEquivalenti);
+    double somma = 0;
+    for (const auto& n : f.d.CarichiNodaliCond[1]) somma += n[0];
+    EXPECT_NEAR(somma, -4 * 300, 1e-9);
+}
+
+TEST(CarichiEquivalenti, CounterClockwiseElementStopsTheSurfacePhase) {
+    Analisi an;
+    Maglia m = Piastra(3, 2);
+    auto& n = m.d.ElNodi[5];
+    n = {0, n[1], n[8], n[7], n[6], n[5], n[4], n[3], n[2]};
+    test::CaricoUniforme(m.d, 1.0);
+    ASSERT_FALSE(an.Calcola(m.d));
+    EXPECT_EQ(an.box.testi.back(), "VOMA 6.0 - PBSUEQND: Jacobiano negativo o nullo nell'elemento5 :\r\n"
+                                   "Descrizione della geometria errata.");
+}
+
+TEST(PBSTIFAS, ProgressLineCountsElementsByFive) {
+    Analisi an;
+    Maglia m = Piastra(4, 3);
+    test::CaricoUniforme(m.d, 1.0);
+    ASSERT_TRUE(an.Calcola(m.d));
+    const auto& r = an.memo.Righe;
+    const auto titolo = std::find(r.begin(), r.end(), "Assemblaggio matrice di rigidezza");
+    ASSERT_NE(titolo, r.end());
+    EXPECT_EQ(*(titolo + 1), "el. 12 - 00:00:00");
+    EXPECT_EQ(*(titolo - 1), "Moduli reazione terreno");  // no soil: no elapsed time
+}
+
+TEST(Smoothing, ExtrapolationOfAUniformFieldAndOfTheTriangleCorners) {
+    const ValoriNodo v{1.5, -2, 3, 0.25, 7};
+    std::array<ValoriNodo, 9> nodi{};
+    EstrapolaQuad8(std::vector<ValoriNodo>(4, v), nodi);
+    for (int k = 1; k <= 8; ++k)
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(nodi[k][i], v[i], 1e-14);
+    EstrapolaTri6({{1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {3, 0, 0, 0, 0}}, nodi);
+    const double attesi[] = {0, 1, 2, 3, 2.5, 2, 1.5};  // corner 3 from point 3, corner 5 from point 2
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(nodi[k][0], attesi[k]) << k;
+    const MomentiPrincipali uguali = CalcolaMomentiPrincipali(2, 2, 0);
+    EXPECT_EQ(uguali.Alfa, M_PI / 2);
+    const MomentiPrincipali diversi = CalcolaMomentiPrincipali(3, 1, 0);
+    EXPECT_EQ(diversi.M1, 3);
+    EXPECT_EQ(diversi.Alfa, 0);
+}
+
+TEST(Smoothing, AveragesPerMaterialAndOverAnyNumberOfElements) {
+    // Twelve triangles around node 1 (material 1) and one more of material 2.
+    DatiVOMA d;
+    d.NNodi = 40;
+    d.NElementi = 13;
+    d.NMateriali = 2;
+    test::DimensionaProva(d);
+    for (int e = 1; e <= 13; ++e) {
+        d.ElNumNodi[e] = 6;
+        d.ElMateriale[e] = e == 13 ? 2 : 1;
+        d.ElNodi[e] = {0, 1, e + 1, e + 14, e + 2, e + 27, e + 3};
+    }
+    ValoriNodaliElementi el, med;
+    el.Inizio.assign(15, 0);
+    for (int e = 1; e <= 13; ++e) el.Inizio[e + 1] = el.Inizio[e] + 6;
+    el.Valori.assign(78, ValoriNodo{});
+    for (int e = 1; e <= 13; ++e) el.Valori[el.Inizio[e]] = {double(e), 0, 0, 0, 0};
+    med = el;
+    MediaNodiGruppo(d, el, med);
+    for (int e = 1; e <= 12; ++e) EXPECT_EQ(med.Valori[med.Inizio[e]][0], 6.5) << e;
+    EXPECT_EQ(med.Valori[med.Inizio[13]][0], 13.0);
+}
+
+TEST(FileRisultati, RecordSizesNamesAndOrder) {
+    Analisi an;
+    suite::test::ScriviFile(an.Nome("LAST.PBB"), LeggiFile(std::string(SUITE_TEST_DATA) + "/modello_programma.pbb"));
+    CalcoloVOMA(an.r, an.ctx, an.ctx.CartellaProgetto, false);
+    ASSERT_TRUE(an.ok) << an.messaggio;
+    const auto sz = [&](const std::string& f) { return std::filesystem::file_size(an.Nome(f)); };
+    const std::uintmax_t P = 4 + 4 + 3, N = 16;
+    EXPECT_EQ(sz("LAST.SAM"), 16 * P);
+    for (const char* c : {"1", "2"}) {
+        EXPECT_EQ(sz(std::string("LAST.SP") + c), 8 * 3 * N);
+        EXPECT_EQ(sz(std::string("LAST.RZ") + c), 8 * 3 * N);
+        EXPECT_EQ(sz(std::string("LAST.TE") + c), 40 * P);
+        EXPECT_EQ(sz(std::string("LAST.TP") + c), 24 * P);
+        EXPECT_EQ(sz(std::string("LAST.PT") + c), 8 * N);
+        EXPECT_EQ(sz(std::string("LAST.TN") + c), 40 * (8 + 8 + 6));
+    }
+    // Nodes 1-3 are fixed; node 15 carries the imposed Wz of condition 2.
+    const auto sp = an.File("LAST.SP", 2);
+    EXPECT_EQ(sp[3 * 14], -0.25);
+    EXPECT_EQ(sp[0], 0.0);
+
+    Analisi senza;
+    Maglia m = Piastra(2, 1, 12);
+    for (int c = 1; c <= 12; ++c) test::CaricoUniforme(m.d, c, c);
+    ASSERT_TRUE(senza.Calcola(m.d));
+    EXPECT_TRUE(std::filesystem::exists(senza.Nome("LAST.SP12")));
+    EXPECT_FALSE(std::filesystem::exists(senza.Nome("LAST.PT1")));
+    EXPECT_NEAR(senza.File("LAST.SP", 12)[3 * (m.Nodo(2, 1) - 1)], 12 * senza.File("LAST.SP", 1)[3 * (m.Nodo(2, 1) - 1)],
+                1e-12);
+}
+
+TEST(CalcoloVOMA, MissingAndMalformedModelFiles) {
+    {
+        Analisi an;
+        CalcoloVOMA(an.r, an.ctx, an.ctx.CartellaProgetto, false);
+        EXPECT_FALSE(an.ok);
+        ASSERT_EQ(an.box.testi.size(), 1u);
+        EXPECT_EQ(an.box.testi[0], "Impossibile aprire il file " + an.Nome("LAST.PBB"));
+        EXPECT_EQ(an.memo.Righe.size(), 2u);
+        EXPECT_EQ(an.memo.Righe.back().rfind("Calcolo interrotto", 0), 0u);
+    }
+    {
+        Analisi an;
+        suite::test::ScriviFile(an.Nome("LAST.PBB"), "VOMA input file 4.0\r\nA\r\nB\r\n3\r\nx\r\n");
+        CalcoloVOMA(an.r, an.ctx, an.ctx.CartellaProgetto, false);
+        const std::string formato = "Errore di formato nel file " + an.Nome("LAST.PBB");
+        ASSERT_EQ(an.box.testi.size(), 2u);
+        EXPECT_EQ(an.box.testi[0], formato);
+        EXPECT_EQ(an.box.testi[1], "VOMA 6.0 - VQMPBP10: " + formato);
+        EXPECT_EQ(an.box.icone[1], suite::IconaMessaggio::Errore);
+    }
+}
+
+TEST(CalcoloVOMA, SuccessfulRunMemo) {
+    Analisi an;
+    Maglia m = Piastra(2, 2);
+    test::CaricoUniforme(m.d, 1.0);
+    ASSERT_TRUE(an.Calcola(m.d));
+    EXPECT_TRUE(an.box.testi.empty());
+    const std::vector<std::string> titoli = {
+        "Lettura e trasformazione dati - 00:00:00", "Calcolo carichi di linea - 00:00:00",
+        "Calcolo carichi di superficie - 00:00:00", "Calcolo carichi di volume - 00:00:00",
+        "Moduli reazione terreno"};
+    for (std::size_t i = 0; i < titoli.size(); ++i) EXPECT_EQ(an.memo.Righe[i], titoli[i]);
+    EXPECT_EQ(an.memo.Righe.back(), "Fine calcolo Piastra di prova - 00:00:00");
+}
+
+TEST(CalcoloVOMA, ModelAboveTheMemoryBudgetIsRefusedBeforeSizing) {
+    Analisi an;
+    Maglia m = Piastra(16, 16, 8);
+    an.ctx.BudgetMemoria = 1 << 20;
+    ASSERT_FALSE(an.Calcola(m.d));
+    EXPECT_EQ(an.messaggio.rfind("Memoria insufficiente: il modello richiede ", 0), 0u) << an.messaggio;
+    EXPECT_NE(an.messaggio.find(" MB, il limite e' 1 MB.\r\nElaborazione impossibile."), std::string::npos);
+    EXPECT_TRUE(an.r.ProfiloRigidezza.empty());
+    EXPECT_TRUE(an.r.SforziPunti.empty());
+}
+
+TEST(CalcoloVOMA, HeaderOnlyEndsAfterTheInputPhase) {
+    Analisi an;
+    Maglia m = Piastra(2, 2);
+    ASSERT_TRUE(an.Scrivi(m.d));
+    CalcoloVOMA(an.r, an.ctx, an.ctx.CartellaProgetto, true);
+    EXPECT_TRUE(an.ok);
+    EXPECT_EQ(an.r.NNodi, m.d.NNodi);
+    EXPECT_TRUE(an.r.CoordX.empty());
+    EXPECT_EQ(an.memo.Righe.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(an.Nome("LAST.SAM")));
+}
+
+}  // namespace
+}  // namespace wolb

@@ -1,0 +1,20 @@
+// Memory the solver would size for a model, checked against the budget of the
+// context before anything is allocated.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "wolb/fem/VOMAProg.h"
+
+namespace wolb {
+
+/// Bytes of the per-condition tables and the per-point matrices for `punti`
+/// integration points in all.
+std::uint64_t MemoriaTabelle(const DatiVOMA& d, int punti);
+/// Bytes of the stiffness profile.
+std::uint64_t MemoriaProfilo(const DatiVOMA& d);
+/// False, with a message naming the size, when `byte` exceed the budget.
+bool MemoriaSufficiente(const ContestoVOMA& ctx, std::uint64_t byte, std::string& messaggio);
+
+}  // namespace wolb
