@@ -394,6 +394,13 @@ void TfrmInputZURIVOV::ImpostaGriglie() {
     }
     connect(StringGrid3, &QTableWidget::cellClicked, this, [this](int riga, int colonna) { ClickMarca(colonna + 1, riga + 1); });
     connect(StringGrid1, &QTableWidget::cellClicked, this, [this] { RidisegnaSezione(); });
+    // Leaving the vertex grid takes the highlight off the drawing.
+    StringGrid1->installEventFilter(this);
+}
+
+bool TfrmInputZURIVOV::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StringGrid1 && event->type() == QEvent::FocusOut) RidisegnaSezione();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------------ start and close
@@ -967,7 +974,7 @@ void TfrmInputZURIVOV::TastoInput(suite::StringGrid& g, int& key, Qt::KeyboardMo
         return;
     }
     const int tasto = key;
-    suite::TastoGriglia(g, key, shift, true, false);
+    suite::TastoGriglia(g, key, shift, false, false);
     if (&g != StringGrid3 && tasto != Qt::Key_Shift && tasto != Qt::Key_Control && ControlliAttivi) StatoModifica();
 }
 

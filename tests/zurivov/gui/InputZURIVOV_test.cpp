@@ -19,6 +19,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/Info.h"
+#include "foundation/gui/Unita.h"
 #include "tests/foundation/Supporto.h"
 
 namespace zurivov {
@@ -478,6 +479,93 @@ TEST_F(Finestra, SavingWritesTheArchiveAndTheAboutBoxListsItsTotals) {
     f.File1Click();
     EXPECT_TRUE(f.Cercaaggiornamentiallavvio1->isChecked());
     EXPECT_FALSE(f.Cercaaggiornamentiallavvio1->isEnabled());
+}
+
+TEST_F(Finestra, UnitsDialogConvertsTheArchiveAndTheFileStaysTheSame) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    suite::ImpostazioniSuite& imp = suite::Impostazioni();
+    imp.Unita[0].N = 1;
+    imp.Unita[0].Nomi[1] = "mm";
+    imp.Unita[0].Fattori[1] = 10;
+    suite::TfrmUnita unita(&f);
+    f.frmUnita = &unita;
+    Seleziona(1, 1, 2);
+    auto scegli = [&](const char* nome) {
+        QTimer::singleShot(0, &unita, [&unita, nome] {
+            for (QRadioButton* r : unita.findChildren<QRadioButton*>())
+                if (r->text() == QString("[%1]").arg(nome)) r->click();
+            for (QPushButton* b : unita.findChildren<QPushButton*>())
+                if (b->text() == "Ok") b->click();
+        });
+        f.Unitdimisura1->trigger();
+    };
+    scegli("mm");
+    EXPECT_EQ(imp.NomiUnita[0], "mm");
+    EXPECT_EQ(f.Label19->text(), "Unità lunghezze : [mm]");
+    const SezioneZurivov& s = programma.archivio.Sezione(1, 1, 2);
+    EXPECT_DOUBLE_EQ(s.YVertici[2], 200);
+    EXPECT_DOUBLE_EQ(s.A, 10000);
+    EXPECT_DOUBLE_EQ(s.CoeffPunto[1], 1e-6);
+    EXPECT_EQ(f.StringGrid1->Cell(2, 2), "200");
+    f.Salva1->trigger();
+    EXPECT_EQ(LeggiFile("ZURIVOV.ACC"), Golden());
+    EXPECT_DOUBLE_EQ(programma.archivio.Sezione(1, 1, 2).YVertici[2], 200);
+    scegli("cm");
+    EXPECT_DOUBLE_EQ(programma.archivio.Sezione(1, 1, 2).YVertici[2], 20);
+    f.Salva1->trigger();
+    EXPECT_EQ(LeggiFile("ZURIVOV.ACC"), Golden());
+}
+
+TEST_F(Finestra, GridKeysAndClicks) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    Seleziona(1, 1, 2);
+    suite::StringGrid& v = *f.StringGrid1;
+    v.setFocus();
+    v.SetCurrent(1, 1);
+    const int ridisegni = f.RidisegniPaintBox1;
+    QTest::keyClick(&v, Qt::Key_Return);
+    EXPECT_EQ(v.Row(), 2);
+    EXPECT_GT(f.RidisegniPaintBox1, ridisegni);
+    v.SetCurrent(1, 3);
+    QTest::keyClick(&v, Qt::Key_Return);
+    EXPECT_EQ(v.Row(), 1);
+    EXPECT_EQ(v.Col(), 2);
+    // Every key but Shift and Ctrl enters the edit state.
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    f.Button10->click();
+    QTest::keyClick(&v, Qt::Key_Shift);
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+    QTest::keyClick(&v, Qt::Key_Down);
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    f.Button10->click();
+
+    // Typing into a cell goes into the working section.
+    v.SetCurrent(2, 3);
+    v.item(2, 1)->setText("4.5");
+    EXPECT_DOUBLE_EQ(programma.archivio.SezioneDiLavoro().YVertici[3], 4.5);
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    f.Button10->click();
+    EXPECT_DOUBLE_EQ(programma.archivio.SezioneDiLavoro().YVertici[3], 0);
+
+    // A mouse click on an empty mark cell marks it; one on a marked cell changes nothing.
+    f.PageControl1->setCurrentIndex(3);
+    suite::StringGrid& q = *f.StringGrid3;
+    const QRect y = q.visualRect(q.model()->index(0, 3));
+    QTest::mouseClick(q.viewport(), Qt::LeftButton, {}, y.center());
+    EXPECT_EQ(q.Cell(4, 1), " ");
+    EXPECT_EQ(q.Cell(3, 1), "");
+    EXPECT_EQ(programma.archivio.SezioneDiLavoro().Quotature[1].Tipo, 1);
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    f.Button6->click();
+    EXPECT_EQ(programma.archivio.Sezione(1, 1, 2).Quotature[1].Tipo, 1);
+    QTest::mouseClick(q.viewport(), Qt::LeftButton, {}, y.center());
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+    // No editor on the mark columns nor on the spare row.
+    EXPECT_EQ(q.editTriggers(), QAbstractItemView::NoEditTriggers);
+    q.setCurrentCell(0, 5);
+    EXPECT_NE(q.editTriggers(), QAbstractItemView::NoEditTriggers);
+    q.setCurrentCell(2, 0);
+    EXPECT_EQ(q.editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 }  // namespace
