@@ -1,6 +1,6 @@
 // The steel-section archive at its limits (5 groups x 15 types x 80 sections
 // of 170 vertices, about 50 MB): loading, saving, and the editor's start-up
-// with the tree built.
+// with the tree built, and merging an update archive of the same size.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -76,6 +76,21 @@ void BM_SaveFullArchive(benchmark::State& state) {
         if (!zurivov::ScriviArchivioZurivov("copy.acc", a)) state.SkipWithError("not written");
 }
 BENCHMARK(BM_SaveFullArchive)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An update archive of 6000 sections into an archive at its limits: every
+// section is compared with the 80 of its type.
+void BM_MergeIntoFullArchive(benchmark::State& state) {
+    zurivov::ArchivioZurivov pieno;
+    zurivov::LeggiArchivioZurivov(ArchivioPieno(), pieno);
+    for (auto _ : state) {
+        state.PauseTiming();
+        zurivov::ArchivioZurivov a = pieno;
+        bool salvato = true;
+        state.ResumeTiming();
+        if (!zurivov::UnisciArchivio(ArchivioPieno(), a, salvato)) state.SkipWithError("not merged");
+    }
+}
+BENCHMARK(BM_MergeIntoFullArchive)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_StartWithFullArchive(benchmark::State& state) {
     ArchivioPieno();

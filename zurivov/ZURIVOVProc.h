@@ -10,11 +10,16 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "sections/ZurivovSezione.h"
+
+namespace suite {
+class FileTesto;
+}
 
 namespace zurivov {
 
@@ -131,12 +136,45 @@ bool LeggiArchivioZurivov(const std::string& nome, ArchivioZurivov& archivio);
 /// the old one only when complete. Sets and returns Condivisi().EsitoOK.
 bool ScriviArchivioZurivov(const std::string& nome, const ArchivioZurivov& archivio);
 
+/// A count above its limit met while reading: the text of the limit message.
+struct LimiteSuperato : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+/// Reads one section record of an open archive (base units; the older layout
+/// derived). Throws suite::ErroreIO on a bad or missing value and
+/// LimiteSuperato on a vertex, check-point or dimension count above its limit,
+/// leaving no such count in `s`.
+void LeggiSezioneArchivio(suite::FileTesto& file, SezioneZurivov& s);
+
+/// The limit texts of groups, types and sections, ending with the value read
+/// and the maximum.
+std::string TestoLimiteGruppi(std::int64_t valore);
+std::string TestoLimiteTipi(const std::string& gruppo, std::int64_t valore);
+std::string TestoLimiteSezioni(const std::string& gruppo, const std::string& tipo, std::int64_t valore);
+
+// ---- Merge ----------------------------------------------------------------
+
+/// |a - b| <= |b| eps: a the imported value, b the one in the archive.
+bool UgualeRelativo(double a, double b, double eps);
+/// Whether the imported section `a` (current units) equals `b` of the archive
+/// within the merge's tolerances. Dimension lines are not compared.
+bool SezioniUguali(const SezioneZurivov& a, const SezioneZurivov& b);
+/// Merges the update archive `nome` into `archivio` (current units, factors
+/// computed afresh): groups and types matched by exact name, new ones appended,
+/// sections already present skipped. Clears `salvato` when anything was added.
+/// Reports a failure to open or read (what was merged stays) and, afterwards,
+/// one warning listing what full levels redirected or skipped. Returns true
+/// when the file was read to its end.
+bool UnisciArchivio(const std::string& nome, ArchivioZurivov& archivio, bool& salvato);
+
 // ---- Units ----------------------------------------------------------------
 
 /// Multiplies every length of groups 0..N, types 0..N, sections 0..N (the
 /// working section included) by L, areas by L², second moments by L⁴ and
 /// divides the check-point coefficients by L² and then by L.
 void ScalaArchivio(ArchivioZurivov& archivio, double L);
+/// The same for one section.
+void ScalaSezioneZurivov(SezioneZurivov& s, double L);
 
 // ---- Settings -------------------------------------------------------------
 

@@ -18,11 +18,6 @@ namespace {
 
 using suite::TestoNumerato;
 
-// A count above its limit: the reading stops with this text.
-struct LimiteSuperato {
-    std::string testo;
-};
-
 std::string TraVirgolette(const std::string& nome) { return "\"" + nome + "\""; }
 
 class Lettore {
@@ -47,12 +42,13 @@ private:
 };
 
 void LeggiSezione(Lettore& in, SezioneZurivov& s) {
+    s = SezioneZurivov{};
     s.Nome = in.Riga();
     in.Riga();  // written empty
     const std::int64_t n = in.Conteggio();
     if (n > MaxVertici)
-        throw LimiteSuperato{TestoNumerato("0132Numero vertici troppo elevato nella sezione") + " " +
-                             TraVirgolette(s.Nome) + ".\r\n" + TestoValoreMassimo(n, MaxVertici)};
+        throw LimiteSuperato(TestoNumerato("0132Numero vertici troppo elevato nella sezione") + " " +
+                             TraVirgolette(s.Nome) + ".\r\n" + TestoValoreMassimo(n, MaxVertici));
     s.DimensionaVertici(static_cast<std::int32_t>(n));
     for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
         s.XVertici[i] = in.Reale();
@@ -112,8 +108,8 @@ void LeggiSezione(Lettore& in, SezioneZurivov& s) {
     s.Jmin = in.Reale();
     const std::int64_t c = in.Conteggio();
     if (c > MaxPuntiVerifica)
-        throw LimiteSuperato{TestoNumerato("0133Numero punti di verifica troppo elevato nella sezione") + " " +
-                             TraVirgolette(s.Nome) + ".\r\n" + TestoValoreMassimo(c, MaxPuntiVerifica)};
+        throw LimiteSuperato(TestoNumerato("0133Numero punti di verifica troppo elevato nella sezione") + " " +
+                             TraVirgolette(s.Nome) + ".\r\n" + TestoValoreMassimo(c, MaxPuntiVerifica));
     s.NPuntiVerifica = static_cast<std::int32_t>(c);
     for (std::size_t i = 1; i <= static_cast<std::size_t>(c); ++i) {
         s.QuotaPunto[i] = in.Reale();
@@ -123,8 +119,8 @@ void LeggiSezione(Lettore& in, SezioneZurivov& s) {
     in.FineRiga();
     const std::int64_t m = in.Conteggio();
     if (m > MaxQuotature)
-        throw LimiteSuperato{TestoNumerato("0134Numero quotature troppo elevato nella sezione") + " " +
-                             TraVirgolette(s.Nome) + ".\r\n" + TestoValoreMassimo(m, MaxQuotature)};
+        throw LimiteSuperato(TestoNumerato("0134Numero quotature troppo elevato nella sezione") + " " +
+                             TraVirgolette(s.Nome) + ".\r\n" + TestoValoreMassimo(m, MaxQuotature));
     s.NQuotature = static_cast<std::int32_t>(m);
     for (std::size_t i = 1; i <= static_cast<std::size_t>(m); ++i) {
         sections::DimensionLine& q = s.Quotature[i];
@@ -141,41 +137,23 @@ void LeggiSezione(Lettore& in, SezioneZurivov& s) {
 
 // Each list is sized only after its count passed its limit, so a failed read
 // leaves every count within its limit: the level that failed stays empty.
-void LeggiAlbero(Lettore& in, ArchivioZurivov& archivio) {
+void LeggiAlbero(Lettore& in, suite::FileTesto& file, ArchivioZurivov& archivio) {
     const std::int64_t ng = in.Conteggio();
-    if (ng > MaxGruppi)
-        throw LimiteSuperato{TestoNumerato("0128Numero gruppi zurivov troppo elevato.") + "\r\n" +
-                             TestoValoreMassimo(ng, MaxGruppi)};
+    if (ng > MaxGruppi) throw LimiteSuperato(TestoLimiteGruppi(ng));
     archivio.Gruppi.resize(static_cast<std::size_t>(ng) + 1);
     for (std::size_t g = 1; g <= static_cast<std::size_t>(ng); ++g) {
         GruppoZurivov& gruppo = archivio.Gruppi[g];
         gruppo.Nome = in.Riga();
         const std::int64_t nt = in.Conteggio();
-        if (nt > MaxTipi)
-            throw LimiteSuperato{TestoNumerato("0129Numero tipi di zurivov troppo elevato nel gruppo") + " " +
-                                 TraVirgolette(gruppo.Nome) + ". \r\n" + TestoValoreMassimo(nt, MaxTipi)};
+        if (nt > MaxTipi) throw LimiteSuperato(TestoLimiteTipi(gruppo.Nome, nt));
         gruppo.Tipi.resize(static_cast<std::size_t>(nt) + 1);
         for (std::size_t t = 1; t <= static_cast<std::size_t>(nt); ++t) {
             TipoZurivov& tipo = gruppo.Tipi[t];
             tipo.Nome = in.Riga();
             const std::int64_t ns = in.Conteggio();
-            if (ns > MaxZurivov)
-                throw LimiteSuperato{TestoNumerato("0130Numero zurivov troppo elevato nel gruppo") + " " +
-                                     TraVirgolette(gruppo.Nome) + " , " + TestoNumerato("0131zurivov tipo") +
-                                     " " + TraVirgolette(tipo.Nome) + ". \r\n" +
-                                     TestoValoreMassimo(ns, MaxZurivov)};
+            if (ns > MaxZurivov) throw LimiteSuperato(TestoLimiteSezioni(gruppo.Nome, tipo.Nome, ns));
             tipo.Sezioni.resize(static_cast<std::size_t>(ns) + 1);
-            for (std::size_t s = 1; s <= static_cast<std::size_t>(ns); ++s) {
-                try {
-                    LeggiSezione(in, tipo.Sezioni[s]);
-                } catch (const LimiteSuperato&) {
-                    // The section that failed keeps no list beyond its limit.
-                    SezioneZurivov& sezione = tipo.Sezioni[s];
-                    if (sezione.NPuntiVerifica > MaxPuntiVerifica) sezione.NPuntiVerifica = 0;
-                    if (sezione.NQuotature > MaxQuotature) sezione.NQuotature = 0;
-                    throw;
-                }
-            }
+            for (std::size_t s = 1; s <= static_cast<std::size_t>(ns); ++s) LeggiSezioneArchivio(file, tipo.Sezioni[s]);
         }
     }
 }
@@ -186,6 +164,33 @@ void Errore(const std::string& nome, const std::string& testo) {
 }
 
 }  // namespace
+
+void LeggiSezioneArchivio(suite::FileTesto& file, SezioneZurivov& s) {
+    Lettore in(file);
+    try {
+        LeggiSezione(in, s);
+    } catch (const LimiteSuperato&) {
+        // The section that failed keeps no list beyond its limit.
+        if (s.NPuntiVerifica > MaxPuntiVerifica) s.NPuntiVerifica = 0;
+        if (s.NQuotature > MaxQuotature) s.NQuotature = 0;
+        throw;
+    }
+}
+
+std::string TestoLimiteGruppi(std::int64_t valore) {
+    return TestoNumerato("0128Numero gruppi zurivov troppo elevato.") + "\r\n" + TestoValoreMassimo(valore, MaxGruppi);
+}
+
+std::string TestoLimiteTipi(const std::string& gruppo, std::int64_t valore) {
+    return TestoNumerato("0129Numero tipi di zurivov troppo elevato nel gruppo") + " " + TraVirgolette(gruppo) +
+           ". \r\n" + TestoValoreMassimo(valore, MaxTipi);
+}
+
+std::string TestoLimiteSezioni(const std::string& gruppo, const std::string& tipo, std::int64_t valore) {
+    return TestoNumerato("0130Numero zurivov troppo elevato nel gruppo") + " " + TraVirgolette(gruppo) + " , " +
+           TestoNumerato("0131zurivov tipo") + " " + TraVirgolette(tipo) + ". \r\n" +
+           TestoValoreMassimo(valore, MaxZurivov);
+}
 
 void SezioneZurivov::DimensionaVertici(std::int32_t n) {
     const auto m = static_cast<std::size_t>(std::max(n, 0)) + 1;
@@ -236,10 +241,10 @@ bool LeggiArchivioZurivov(const std::string& nome, ArchivioZurivov& archivio) {
         const std::string intestazione = in.Riga();
         if (intestazione.compare(0, IntestazioneArchivio.size(), IntestazioneArchivio) != 0)
             throw suite::ErroreIO(106);
-        LeggiAlbero(in, archivio);
+        LeggiAlbero(in, file, archivio);
         esito = true;
     } catch (const LimiteSuperato& e) {
-        testo = e.testo;
+        testo = e.what();
     } catch (const suite::ErroreIO&) {
     } catch (const std::bad_alloc&) {
     }

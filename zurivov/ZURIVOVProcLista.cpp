@@ -61,6 +61,8 @@ std::size_t Posizione(int p, std::size_t dimensione) {
 
 }  // namespace
 
+void ScalaSezioneZurivov(SezioneZurivov& s, double fattore) { ScalaSezione(s, Scala(fattore)); }
+
 void ScalaArchivio(ArchivioZurivov& archivio, double fattore) {
     const Scala L(fattore);
     for (GruppoZurivov& gruppo : archivio.Gruppi)

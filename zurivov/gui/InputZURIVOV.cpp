@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -75,6 +76,14 @@ QPixmap ImmagineMarca(bool marcata) {
 
 TfrmInputZURIVOV::TfrmInputZURIVOV(ProgrammaZurivov& p, QWidget* parent) : QMainWindow(parent), programma(p) {
     ApriIndirizzo = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    ScegliFileUnione = [this] {
+        QFileDialog dialogo(this);
+        dialogo.setNameFilter(T("0148File di aggiornamento.") + QStringLiteral(" (*.ACC *.acc)"));
+        dialogo.setDefaultSuffix(QStringLiteral("ACC"));
+        dialogo.setFileMode(QFileDialog::ExistingFile);
+        return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty() ? dialogo.selectedFiles()[0]
+                                                                                         : QString();
+    };
     CreaControlli();
     CreaMenu();
     FormCreate();
@@ -281,6 +290,8 @@ void TfrmInputZURIVOV::CreaMenu() {
     File1 = menuBar()->addMenu(T("0081&File"));
     Salva1 = File1->addAction(QString());
     connect(Salva1, &QAction::triggered, this, [this] { Salva1Click(); });
+    Importafile1 = File1->addAction(T("0083&Merge file") + QStringLiteral(" ..."));
+    connect(Importafile1, &QAction::triggered, this, [this] { Importafile1Click(); });
     File1->addSeparator();
     Sitoweb1 = File1->addAction(T("0085&Sito web") + QStringLiteral(" " ZURIVOV_WEB_HOST " ..."));
     connect(Sitoweb1, &QAction::triggered, this, [this] { ApriPagina("/vux2kusr.htm"); });
@@ -522,6 +533,15 @@ void TfrmInputZURIVOV::Salva1Click() {
     programma.ArchivioSalvato = true;
     suite::Messaggi().Messaggio(suite::IconaMessaggio::Informazione, S(T("0110Archivio aggiornato")),
                                 suite::PulsanteOK, suite::PulsanteOK);
+}
+
+void TfrmInputZURIVOV::Importafile1Click() {
+    const QString nome = ScegliFileUnione ? ScegliFileUnione() : QString();
+    if (nome.isEmpty()) return;
+    UnisciArchivio(S(nome), programma.archivio, programma.ArchivioSalvato);
+    CostruisciAlbero();
+    programma.GruppoCorrente = programma.TipoCorrente = programma.SezioneCorrente = 0;
+    AggiornaInfoFile();
 }
 
 void TfrmInputZURIVOV::Unitdimisura1Click() {

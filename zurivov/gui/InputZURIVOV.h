@@ -44,12 +44,16 @@ public:
     suite::TfrmInfo* frmInfo = nullptr;
     /// Opens a web page; the desktop's browser unless replaced (tests).
     std::function<void(const QUrl&)> ApriIndirizzo;
+    /// Asks for the update archive to merge (empty: cancelled); the open
+    /// dialog unless replaced (tests).
+    std::function<QString()> ScegliFileUnione;
 
     ProgrammaZurivov& programma;
 
     // Menus.
     QMenu* File1;
     QAction* Salva1;
+    QAction* Importafile1;
     QAction* Sitoweb1;
     QAction* Scaricanuovarevisione1;
     QAction* Cercaaggiornamentiallavvio1;
@@ -93,6 +97,7 @@ public:
     // Handlers, by the names of the form.
     void FormShow();
     void Salva1Click();
+    void Importafile1Click();
     void Unitdimisura1Click();
     void Info1Click();
     void File1Click();

@@ -568,5 +568,19 @@ TEST_F(Finestra, GridKeysAndClicks) {
     EXPECT_EQ(q.editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
+TEST_F(Finestra, MergeRebuildsTheTreeAndTheCounts) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    ScriviFile("upd.acc", "vuxacc1104\r\n1\r\nNuovo\r\n1\r\nT\r\n0\r\n");
+    f.ScegliFileUnione = [] { return QString(); };
+    f.Importafile1->trigger();
+    EXPECT_EQ(f.TreeView1->topLevelItemCount(), 2);
+    f.ScegliFileUnione = [] { return QStringLiteral("upd.acc"); };
+    f.Importafile1->trigger();
+    EXPECT_EQ(Nomi(), (QStringList{"Profili IPE", "Palancole", "Nuovo"}));
+    EXPECT_EQ(f.Label17->text(), "Numero di tipi: 3");
+    EXPECT_FALSE(programma.ArchivioSalvato);
+    EXPECT_EQ(f.Importafile1->text(), "&Merge file ...");
+}
+
 }  // namespace
 }  // namespace zurivov
