@@ -120,7 +120,7 @@ SectionProperties CaratteristicheSezione(std::int32_t n, const std::vector<doubl
     SectionProperties p;
     const std::size_t m = std::min({static_cast<std::size_t>(std::max(n, 0)),
                                     X.empty() ? 0 : X.size() - 1, Y.empty() ? 0 : Y.size() - 1});
-    double sx = 0, sy = 0, inerzia = 0;
+    double sx = 0, sy = 0, inerzia = 0, inerziaY = 0;
     double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
     for (std::size_t i = 0; i < m; ++i) {
         // Edge i runs from vertex i to vertex i + 1, vertex 0 standing for vertex m.
@@ -131,6 +131,7 @@ SectionProperties CaratteristicheSezione(std::int32_t n, const std::vector<doubl
         sx += u * (y0 + y1) / 3;
         sy += u * (x0 + x1) / 3;
         inerzia += u * (y0 * y0 + y0 * y1 + y1 * y1) / 6;
+        inerziaY += u * (x0 * x0 + x0 * x1 + x1 * x1) / 6;
         minX = std::min(minX, x1);
         maxX = std::max(maxX, x1);
         minY = std::min(minY, y1);
@@ -142,6 +143,7 @@ SectionProperties CaratteristicheSezione(std::int32_t n, const std::vector<doubl
     }
     if (m < 1) return p;
     p.Ix = inerzia - p.yG * p.yG * p.A;
+    p.Iy = inerziaY - p.xG * p.xG * p.A;
     p.H = maxY - minY;
     p.B = maxX - minX;
     return p;

@@ -11,12 +11,12 @@
 
 namespace sections {
 
-/// Area, centroid, second moment about the horizontal centroidal axis, height
-/// and width of the polygon of vertices 1..n (closed from n back to 1). The
+/// Area, centroid, second moments about the horizontal (Ix) and vertical (Iy)
+/// centroidal axes, height and width of the polygon of vertices 1..n (closed from n back to 1). The
 /// area is positive for an outline running clockwise with y up; holes run the
 /// other way. Vertices beyond the arrays' length are not read.
 struct SectionProperties {
-    double A = 0, Ix = 0, H = 0, B = 0, xG = 0, yG = 0;
+    double A = 0, Ix = 0, H = 0, B = 0, xG = 0, yG = 0, Iy = 0;
 };
 SectionProperties CaratteristicheSezione(std::int32_t n, const std::vector<double>& X,
                                          const std::vector<double>& Y);

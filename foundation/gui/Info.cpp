@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "foundation/Initiera.h"
@@ -48,6 +49,14 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     Label12 = Etichetta(this, 16);
     Label9 = Etichetta(this);
     Label13 = Etichetta(this, 16);
+    Label14 = Etichetta(this);
+    ListView1 = new QTreeWidget(this);
+    ListView1->setColumnCount(4);
+    ListView1->setHeaderHidden(true);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setColumnWidth(0, 8);
+    ListView1->setSelectionMode(QAbstractItemView::NoSelection);
+    ListView1->setVisible(false);
 
     QFont grande("Arial");
     grande.setPointSize(12);
@@ -64,6 +73,9 @@ TfrmInfo::TfrmInfo(QWidget* parent)
         if (label == Label4 || label == Label8 || label == Label9) layout->addSpacing(8);
         layout->addWidget(label);
     }
+    layout->addSpacing(8);
+    layout->addWidget(Label14);
+    layout->addWidget(ListView1, 1);
     layout->addStretch();
     setFixedSize(286, 309);
     FormCreate();
@@ -85,7 +97,61 @@ void TfrmInfo::FormCreate() {
 void TfrmInfo::FormShow() {
     Label12->setText(QString::fromStdString(Impostazioni().NomeUtente));
     Label13->setText(QString::fromStdString(Impostazioni().NomeSocieta));
+    Label14->setText(Testo("0075Esecuzioni") + QStringLiteral(": ") + QString::number(ContatoreEsecuzioni));
+    Label14->setVisible(ContatoreEsecuzioni > 0);
+    const bool lista = ListView1->topLevelItemCount() > 0;
+    ListView1->setVisible(lista);
+    // The box widens only for what the caller added.
+    if (lista || ContatoreEsecuzioni > 0)
+        setFixedSize(420, 309 + (ContatoreEsecuzioni > 0 ? 24 : 0) + (lista ? 130 : 0));
+    else
+        setFixedSize(286, 309);
 }
+
+QStringList TfrmInfo::DividiTestoVirgole(const QString& testo) {
+    QStringList parti;
+    int i = 0;
+    const int n = static_cast<int>(testo.size());
+    auto separatore = [](QChar c) { return c == QLatin1Char(',') || c.unicode() <= 32; };
+    while (i < n) {
+        while (i < n && testo[i].unicode() <= 32) ++i;
+        if (i >= n) break;
+        QString parte;
+        if (testo[i] == QLatin1Char('"')) {
+            ++i;
+            while (i < n) {
+                if (testo[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && testo[i + 1] == QLatin1Char('"')) {
+                        parte += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                parte += testo[i++];
+            }
+            while (i < n && !separatore(testo[i])) parte += testo[i++];
+        } else {
+            while (i < n && !separatore(testo[i])) parte += testo[i++];
+        }
+        parti << parte;
+        while (i < n && testo[i].unicode() <= 32) ++i;
+        if (i < n && testo[i] == QLatin1Char(',')) ++i;
+    }
+    return parti;
+}
+
+void TfrmInfo::AggiungiRigaInfo(const QString& riga) {
+    const QStringList parti = DividiTestoVirgole(riga);
+    if (ListView1->columnCount() < parti.size() + 1) ListView1->setColumnCount(static_cast<int>(parti.size()) + 1);
+    auto* voce = new QTreeWidgetItem(ListView1);
+    for (int k = 0; k < parti.size(); ++k) voce->setText(k + 1, parti[k]);
+    ListView1->resizeColumnToContents(1);
+    ListView1->resizeColumnToContents(2);
+}
+
+void TfrmInfo::SvuotaRigheInfo() { ListView1->clear(); }
 
 void TfrmInfo::showEvent(QShowEvent* event) {
     FormShow();

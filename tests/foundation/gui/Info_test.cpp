@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,37 @@ TEST_F(TfrmInfoTest, CaptionsComeFromTheTranslationTableOrShowTheirIds) {
     Impostazioni().TabellaTraduzione.clear();
     TfrmInfo italiano;
     EXPECT_EQ(italiano.Label8->text(), "0073\"Utente\":");
+}
+
+TEST_F(TfrmInfoTest, ListsTheCallersLinesAsCommaTextAndShowsTheRunCounter) {
+    EXPECT_EQ(TfrmInfo::DividiTestoVirgole(QStringLiteral("Archivio_travi: \"/a b/ZURIVOV.ACC\"")),
+              (QStringList{"Archivio_travi:", "/a b/ZURIVOV.ACC"}));
+    EXPECT_EQ(TfrmInfo::DividiTestoVirgole(QStringLiteral("a,b  c ,\"say \"\"hi\"\"\"")),
+              (QStringList{"a", "b", "c", "say \"hi\""}));
+    EXPECT_TRUE(TfrmInfo::DividiTestoVirgole(QStringLiteral("  ")).isEmpty());
+
+    TfrmInfo info;
+    info.ContatoreEsecuzioni = 7;
+    info.AggiungiRigaInfo(QStringLiteral("Numero_di_gruppi: 3"));
+    info.AggiungiRigaInfo(QStringLiteral("File: \"/x y/z\""));
+    ASSERT_GE(info.ListView1->columnCount(), 3);
+    info.show();
+    EXPECT_TRUE(info.ListView1->isVisible());
+    ASSERT_EQ(info.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(info.ListView1->topLevelItem(0)->text(0), "");
+    EXPECT_EQ(info.ListView1->topLevelItem(0)->text(1), "Numero_di_gruppi:");
+    EXPECT_EQ(info.ListView1->topLevelItem(0)->text(2), "3");
+    EXPECT_EQ(info.ListView1->topLevelItem(1)->text(2), "/x y/z");
+    EXPECT_TRUE(info.Label14->isVisible());
+    EXPECT_TRUE(info.Label14->text().endsWith(": 7"));
+    info.close();
+    info.SvuotaRigheInfo();
+    info.ContatoreEsecuzioni = 0;
+    info.show();
+    EXPECT_EQ(info.ListView1->topLevelItemCount(), 0);
+    EXPECT_FALSE(info.ListView1->isVisible());
+    EXPECT_FALSE(info.Label14->isVisible());
+    EXPECT_EQ(info.size(), QSize(286, 309));
 }
 
 }  // namespace

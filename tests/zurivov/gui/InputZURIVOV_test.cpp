@@ -1,0 +1,586 @@
+// The main window of the archive editor, driven as a user drives it.
+#include "zurivov/gui/InputZURIVOV.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "foundation/GeneralProc.h"
+#include "foundation/Numeri.h"
+#include "foundation/gui/GeneralProcGriglia.h"
+#include "foundation/gui/Info.h"
+#include "foundation/gui/Unita.h"
+#include "tests/foundation/Supporto.h"
+
+namespace zurivov {
+namespace {
+
+using suite::test::LeggiFile;
+using suite::test::ScriviFile;
+
+std::string Golden() { return LeggiFile(std::string(ZURIVOV_DATA) + "/golden.acc"); }
+
+class Finestra : public ::testing::Test {
+protected:
+    void SetUp() override {
+        suite::test::AzzeraImpostazioni();
+        suite::ImpostaSeparatoreDecimale('.');
+    }
+    void TearDown() override {
+        if (finestra) {
+            programma.ArchivioSalvato = true;
+            finestra->setEnabled(true);
+        }
+        finestra.reset();
+        suite::test::AzzeraImpostazioni();
+    }
+    // Starts the program on the archive given (none: no file).
+    TfrmInputZURIVOV& Avvia(const std::string& archivio = {}) {
+        if (!archivio.empty()) ScriviFile("ZURIVOV.ACC", archivio);
+        finestra = std::make_unique<TfrmInputZURIVOV>(programma);
+        finestra->ApriIndirizzo = [this](const QUrl& u) { indirizzi << u.toString(); };
+        finestra->show();
+        messaggi.testi.clear();
+        messaggi.bip = 0;
+        return *finestra;
+    }
+    void Seleziona(int g, int t = 0, int s = 0) {
+        QTreeWidgetItem* n = finestra->TreeView1->topLevelItem(g - 1);
+        if (t) n = n->child(t - 1);
+        if (s) n = n->child(s - 1);
+        finestra->TreeView1->setCurrentItem(n);
+    }
+    void Voce(QAction* azione) {
+        finestra->Edit1Click();
+        ASSERT_TRUE(azione->isEnabled());
+        azione->trigger();
+    }
+    QStringList Nomi(QTreeWidgetItem* padre = nullptr) const {
+        QStringList l;
+        const int n = padre ? padre->childCount() : finestra->TreeView1->topLevelItemCount();
+        for (int i = 0; i < n; ++i) l << (padre ? padre->child(i) : finestra->TreeView1->topLevelItem(i))->text(0);
+        return l;
+    }
+
+    suite::test::CartellaTemporanea cartella;
+    suite::test::MessaggiRegistrati messaggi;
+    ProgrammaZurivov programma;
+    std::unique_ptr<TfrmInputZURIVOV> finestra;
+    QStringList indirizzi;
+};
+
+// An archive of one group and type holding the sections given, in base units.
+std::string ArchivioDi(std::vector<SezioneZurivov> sezioni, int gruppi = 1, int tipi = 1) {
+    ArchivioZurivov a;
+    for (int g = 1; g <= gruppi; ++g) InserisciGruppo(a, g);
+    for (int t = 1; t <= tipi; ++t) InserisciTipo(a, 1, t);
+    for (std::size_t k = 0; k < sezioni.size(); ++k) {
+        InserisciSezione(a, 1, 1, static_cast<int>(k) + 1);
+        a.Sezione(1, 1, static_cast<int>(k) + 1) = sezioni[k];
+    }
+    EXPECT_TRUE(ScriviArchivioZurivov("build.acc", a));
+    return LeggiFile("build.acc");
+}
+
+SezioneZurivov Rettangolo(int vertici = 8) {
+    SezioneZurivov s;
+    s.Nome = "R";
+    s.DimensionaVertici(vertici);
+    for (int i = 1; i <= vertici; ++i) {
+        s.XVertici[i] = i <= vertici / 2 ? 0 : 20;
+        s.YVertici[i] = i <= vertici / 2 ? 10.0 * (i - 1) / (vertici / 2 - 1) : 10.0 - 10.0 * (i - vertici / 2 - 1) / (vertici / 2 - 1);
+    }
+    return s;
+}
+
+TEST_F(Finestra, StartsWithTheTreeCountsAndTheFirstNodeSelected) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    EXPECT_EQ(f.windowTitle(), " Archivio zurivov in acciaio: ZURIVOV.ACC");
+    EXPECT_EQ(Nomi(), (QStringList{"Profili IPE", "Palancole"}));
+    EXPECT_EQ(f.Label16->text(), "Numero di gruppi: 2");
+    EXPECT_EQ(f.Label17->text(), "Numero di tipi: 2");
+    EXPECT_EQ(f.Label18->text(), "Numero di zurivov: 2");
+    EXPECT_EQ(f.TreeView1->currentItem()->text(0), "Profili IPE");
+    EXPECT_EQ(f.Edit15->text(), "Profili IPE");
+    EXPECT_EQ(f.Label15->text(), "Gruppo");
+    EXPECT_EQ(f.Button6->text(), "Registra gruppo");
+    EXPECT_FALSE(f.PageControl1->isVisible());
+    EXPECT_FALSE(f.Button6->isEnabled());
+    EXPECT_EQ(f.pos(), QPoint(20, 20));
+    EXPECT_EQ(f.Salva1->text().toStdString(), "&Registra file " + programma.FileArchivio);
+    EXPECT_EQ(f.Label19->text(), "Unità lunghezze : [cm]");
+    EXPECT_EQ(f.Label11->text(), "Area parete : [cm2/m parete]");
+    EXPECT_EQ(suite::Impostazioni().UnitaNonUsate, 62);
+
+    Seleziona(1, 1, 2);
+    EXPECT_TRUE(f.PageControl1->isVisible());
+    EXPECT_EQ(f.Button6->text(), "Registra sezione");
+    EXPECT_EQ(f.Edit15->text(), "HEA 200");
+    EXPECT_EQ(f.StringGrid1->RowCount(), 5);
+    EXPECT_EQ(f.StringGrid1->Cell(2, 2), "20");
+    EXPECT_EQ(f.StringGrid1->Cell(0, 3), "3");
+    EXPECT_EQ(f.Edit5->text(), "2222.22222222222");
+    EXPECT_EQ(f.ComboBox1->currentIndex(), 1);
+    EXPECT_TRUE(f.RadioButton1->isChecked());
+    EXPECT_TRUE(f.RadioButton4->isChecked());
+    EXPECT_TRUE(f.Edit17->isEnabled());
+    EXPECT_FALSE(f.Edit18->isEnabled());
+    EXPECT_EQ(f.StringGrid2->Cell(2, 2), "-0.0025");
+    EXPECT_EQ(f.StringGrid3->Cell(5, 2), " ");
+    EXPECT_EQ(f.StringGrid3->Cell(3, 1), " ");
+    EXPECT_EQ(f.StringGrid3->Cell(4, 1), "");
+    EXPECT_EQ(programma.archivio.SezioneDiLavoro().Nome, "HEA 200");
+    EXPECT_FALSE(f.Button6->isEnabled());
+    EXPECT_EQ(programma.impostazioni.NodoSelezionato, 3);
+
+    const QImage schermo = f.grab().toImage();
+    EXPECT_TRUE(schermo.save(QStringLiteral(SCREENSHOT_DIR "/zurivov_main.png")));
+}
+
+TEST_F(Finestra, SettingsFileAtCloseAndTheStoredNodeBeyondTheTree) {
+    ScriviFile("ZURIVOV.INI", "vuxzurivovini0104\r\nNormal\r\n40 50\r\n\r\n4\r\n99\r\ncm\r\nKg\r\nN\r\nPa\r\nC\r\nrad\r\n0\r\n\r\n\r\n");
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    EXPECT_EQ(f.TreeView1->currentItem()->text(0), "Palancole");
+    EXPECT_EQ(f.pos(), QPoint(40, 50));
+    f.close();
+    const std::string ini = LeggiFile("ZURIVOV.INI");
+    EXPECT_EQ(ini.substr(0, ini.find("\r\ncm")), "vuxzurivovini0104\r\nNormal\r\n40 50\r\n\r\n5\r\n5");
+}
+
+TEST_F(Finestra, EmptyArchiveOffersOnlyInsertGroup) {
+    TfrmInputZURIVOV& f = Avvia();
+    EXPECT_EQ(f.TreeView1->topLevelItemCount(), 0);
+    f.Edit1Click();
+    for (QAction* a : {f.Aggiungigruppo1, f.Inseriscitipo1, f.Aggiungitipo1, f.Inseriscisezione1,
+                       f.Aggiungisezione1, f.Cancellagruppo1, f.Cancellatipo1, f.Cancellasezione1})
+        EXPECT_FALSE(a->isEnabled());
+    Voce(f.Inseriscigruppo1);
+    EXPECT_EQ(Nomi(), (QStringList{"nuovo gruppo 1"}));
+    EXPECT_EQ(programma.archivio.NGruppi(), 1);
+    EXPECT_FALSE(programma.ArchivioSalvato);
+    EXPECT_EQ(f.Label16->text(), "Numero di gruppi: 1");
+}
+
+TEST_F(Finestra, DefaultTypeNamesFillTheGaps) {
+    ArchivioZurivov a;
+    InserisciGruppo(a, 1);
+    InserisciTipo(a, 1, 1);
+    InserisciTipo(a, 1, 2);
+    a.Gruppi[1].Tipi[2].Nome = "nuovo tipo 3";
+    ASSERT_TRUE(ScriviArchivioZurivov("a.acc", a));
+    TfrmInputZURIVOV& f = Avvia(LeggiFile("a.acc"));
+    Seleziona(1, 2);
+    Voce(f.Aggiungitipo1);
+    Voce(f.Aggiungitipo1);
+    EXPECT_EQ(Nomi(f.TreeView1->topLevelItem(0)),
+              (QStringList{"nuovo tipo 1", "nuovo tipo 3", "nuovo tipo 2", "nuovo tipo 4"}));
+    // Inserting before the selected type keeps it selected one place down.
+    Voce(f.Inseriscitipo1);
+    EXPECT_EQ(Nomi(f.TreeView1->topLevelItem(0))[1], "nuovo tipo 5");
+    EXPECT_EQ(programma.TipoCorrente, 3);
+    EXPECT_EQ(f.TreeView1->currentItem()->text(0), "nuovo tipo 3");
+    EXPECT_EQ(programma.archivio.Gruppi[1].Tipi[3].Nome, "nuovo tipo 3");
+}
+
+TEST_F(Finestra, LimitsRefuseTheNewNodeAndChangeNothing) {
+    ArchivioZurivov a;
+    for (int g = 1; g <= 5; ++g) InserisciGruppo(a, g);
+    for (int t = 1; t <= 15; ++t) InserisciTipo(a, 1, t);
+    for (int s = 1; s <= 80; ++s) InserisciSezione(a, 1, 1, s);
+    ASSERT_TRUE(ScriviArchivioZurivov("a.acc", a));
+    TfrmInputZURIVOV& f = Avvia(LeggiFile("a.acc"));
+    const std::string prima = LeggiFile("ZURIVOV.ACC");
+
+    Seleziona(2);
+    Voce(f.Aggiungigruppo1);
+    Seleziona(1, 3);
+    Voce(f.Aggiungitipo1);
+    Seleziona(1, 1, 5);
+    Voce(f.Aggiungisezione1);
+    EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Raggiunto massimo numero di gruppi",
+                                                        "Raggiunto massimo numero di tipi \"nuovo gruppo 1\"",
+                                                        "Raggiunto massimo numero di zurivov di tipo \"nuovo tipo 1\""}));
+    EXPECT_EQ(messaggi.bip, 3);
+    EXPECT_TRUE(programma.ArchivioSalvato);
+    EXPECT_EQ(f.TreeView1->topLevelItemCount(), 5);
+    EXPECT_EQ(f.TreeView1->topLevelItem(0)->childCount(), 15);
+    EXPECT_EQ(f.TreeView1->topLevelItem(0)->child(0)->childCount(), 80);
+    EXPECT_EQ(programma.archivio.Gruppi[1].Tipi[1].NZurivov(), 80);
+}
+
+TEST_F(Finestra, DeletingTheFirstOfThreeGroupsKeepsTheOthersWhole) {
+    ArchivioZurivov a;
+    for (int g = 1; g <= 3; ++g) {
+        InserisciGruppo(a, g);
+        InserisciTipo(a, g, 1);
+        InserisciSezione(a, g, 1, 1);
+        a.Sezione(g, 1, 1).Jx = g;
+        a.Gruppi[g].Nome = "G" + std::to_string(g);
+    }
+    ASSERT_TRUE(ScriviArchivioZurivov("a.acc", a));
+    TfrmInputZURIVOV& f = Avvia(LeggiFile("a.acc"));
+    Seleziona(1);
+    Voce(f.Cancellagruppo1);
+    EXPECT_EQ(Nomi(), (QStringList{"G2", "G3"}));
+    ASSERT_EQ(programma.archivio.NGruppi(), 2);
+    EXPECT_EQ(programma.archivio.Sezione(1, 1, 1).Jx, 2);
+    EXPECT_EQ(programma.archivio.Sezione(2, 1, 1).Jx, 3);
+    EXPECT_EQ(f.Label18->text(), "Numero di zurivov: 2");
+    EXPECT_FALSE(programma.ArchivioSalvato);
+}
+
+TEST_F(Finestra, RenamingAGroupAndCancelling) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    QTest::keyClicks(f.Edit15, "X");
+    EXPECT_TRUE(f.Button6->isEnabled());
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    f.Button10->click();
+    EXPECT_EQ(f.Edit15->text(), "Profili IPE");
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+    EXPECT_TRUE(programma.ArchivioSalvato);
+    QTest::keyClicks(f.Edit15, "Z");
+    f.Button6->click();
+    EXPECT_EQ(f.TreeView1->topLevelItem(0)->text(0), "Profili IPEZ");
+    EXPECT_EQ(programma.archivio.Gruppi[1].Nome, "Profili IPEZ");
+    EXPECT_FALSE(programma.ArchivioSalvato);
+}
+
+TEST_F(Finestra, DimensionLineOnAMissingVertexIsDroppedForWorkButRefusedOnRegistering) {
+    SezioneZurivov s = Rettangolo(8);
+    s.NQuotature = 2;
+    s.Quotature[1] = {1, 9, 0, 1};
+    s.Quotature[2] = {1, 2, 1, 2};
+    TfrmInputZURIVOV& f = Avvia(ArchivioDi({s}));
+    Seleziona(1, 1, 1);
+    const SezioneZurivov& lavoro = programma.archivio.SezioneDiLavoro();
+    ASSERT_EQ(lavoro.NQuotature, 1);
+    EXPECT_EQ(lavoro.Quotature[1], (sections::DimensionLine{1, 2, 1, 2}));
+    f.Edit7->setText("5");
+    EXPECT_TRUE(f.Button6->isEnabled());
+    f.Button6->click();
+    EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Numero vertice non valido"}));
+    EXPECT_EQ(f.PageControl1->currentIndex(), 3);
+    EXPECT_EQ(f.StringGrid3->Row(), 1);
+    EXPECT_EQ(f.StringGrid3->Col(), 2);
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    EXPECT_EQ(programma.archivio.Sezione(1, 1, 1).Jt, 0);
+    EXPECT_TRUE(programma.ArchivioSalvato);
+}
+
+TEST_F(Finestra, RegisteringReadsEmptyAsZeroAndRefusesForeignSeparators) {
+    SezioneZurivov s = Rettangolo(4);
+    s.A = 9;
+    s.NPuntiVerifica = 1;
+    s.QuotaPunto[1] = 0;  // exactly at the lowest vertex
+    s.CoeffPunto[1] = 1;
+    TfrmInputZURIVOV& f = Avvia(ArchivioDi({s}));
+    Seleziona(1, 1, 1);
+    f.Edit4->setText("");
+    f.Button6->click();
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_EQ(programma.archivio.Sezione(1, 1, 1).A, 0);
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+
+    f.Edit9->setText("1,5");
+    f.Button6->click();
+    EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Input non valido"}));
+    EXPECT_EQ(f.PageControl1->currentIndex(), 1);
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    f.Edit9->setText("1.5");
+
+    // A check point above the outline.
+    f.StringGrid2->SetCell(1, 1, "10.5");
+    f.Button6->click();
+    EXPECT_EQ(messaggi.testi.back(), "Quota punto di verifica non valida");
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    f.StringGrid2->SetCell(1, 1, "10");
+    f.Button6->click();
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+    EXPECT_EQ(programma.archivio.Sezione(1, 1, 1).QuotaPunto[1], 10);
+    EXPECT_EQ(programma.archivio.Sezione(1, 1, 1).RapportoAeff, 1.5);
+}
+
+TEST_F(Finestra, GridRowsAtTheirLimitsAndTheSpareRow) {
+    TfrmInputZURIVOV& f = Avvia(ArchivioDi({Rettangolo(170)}));
+    Seleziona(1, 1, 1);
+    EXPECT_EQ(f.StringGrid1->RowCount(), 172);
+    f.StringGrid1->SetCurrent(1, 5);
+    f.Button1->click();
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_EQ(f.StringGrid1->RowCount(), 172);
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+    f.StringGrid1->SetCurrent(1, 171);
+    f.Button2->click();
+    EXPECT_EQ(messaggi.bip, 2);
+    EXPECT_EQ(f.StringGrid1->RowCount(), 172);
+
+    // Delete, then insert at the current row: the row is emptied and the rest move down.
+    f.StringGrid1->SetCurrent(1, 2);
+    f.Button2->click();
+    EXPECT_EQ(f.StringGrid1->RowCount(), 171);
+    EXPECT_EQ(programma.archivio.SezioneDiLavoro().NVertici(), 169);
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    f.StringGrid1->SetCurrent(1, 2);
+    const QString terza = f.StringGrid1->Cell(2, 2);
+    f.Button1->click();
+    EXPECT_EQ(f.StringGrid1->Cell(2, 2), "");
+    EXPECT_EQ(f.StringGrid1->Cell(2, 3), terza);
+    EXPECT_EQ(f.StringGrid1->Cell(0, 170), "170");
+}
+
+TEST_F(Finestra, SmallGridsGrowByARowAndDimensionLinesGetTheSegmentMark) {
+    TfrmInputZURIVOV& f = Avvia(ArchivioDi({Rettangolo(4)}));
+    Seleziona(1, 1, 1);
+    suite::StringGrid& g = *f.StringGrid3;
+    const QSize prima = g.size();
+    f.Button8->click();
+    EXPECT_EQ(g.RowCount(), 3);
+    EXPECT_EQ(g.height(), prima.height() + 23);
+    EXPECT_EQ(g.Cell(5, 1), " ");
+    EXPECT_EQ(g.Cell(3, 1), "");
+    // A click on an empty mark moves the mark there.
+    const QRect cella = g.visualItemRect(g.item(0, 2) ? g.item(0, 2) : nullptr);
+    Q_UNUSED(cella);
+    g.setCurrentCell(0, 2);
+    QTest::keyClick(&g, Qt::Key_Space);
+    EXPECT_EQ(g.Cell(3, 1), " ");
+    EXPECT_EQ(g.Cell(5, 1), "");
+    for (int i = 0; i < 4; ++i) f.Button8->click();
+    EXPECT_EQ(g.RowCount(), 6);
+    EXPECT_GE(messaggi.bip, 1);
+}
+
+TEST_F(Finestra, ACouplingCodeOfNoneOfTheButtonsRegistersAsTheFirst) {
+    SezioneZurivov s = Rettangolo(4);
+    s.Accostamento = 0.25;
+    TfrmInputZURIVOV& f = Avvia(ArchivioDi({s}));
+    Seleziona(1, 1, 1);
+    EXPECT_FALSE(f.RadioButton3->isChecked());
+    EXPECT_FALSE(f.RadioButton4->isChecked());
+    EXPECT_FALSE(f.RadioButton5->isChecked());
+    f.Edit12->setText("7");
+    f.Button6->click();
+    EXPECT_DOUBLE_EQ(programma.archivio.Sezione(1, 1, 1).Accostamento, 0.1);
+    EXPECT_EQ(programma.archivio.Sezione(1, 1, 1).JParete, 7);
+    f.RadioButton5->click();
+    EXPECT_TRUE(f.Edit18->isEnabled());
+    EXPECT_DOUBLE_EQ(programma.archivio.SezioneDiLavoro().Accostamento, 0.3);
+}
+
+TEST_F(Finestra, PropertiesOfTheOutlineFillTheEdits) {
+    SezioneZurivov r;
+    r.Nome = "R";
+    r.XVertici = {0, 0, 0, 20, 20};
+    r.YVertici = {0, 0, 10, 10, 0};
+    SezioneZurivov i;
+    i.Nome = "I";
+    i.XVertici = {0, 0, 0, 46, 46, 0, 0, 100, 100, 54, 54, 100, 100};
+    i.YVertici = {0, 0, 10, 10, 190, 190, 200, 200, 190, 190, 10, 10, 0};
+    SezioneZurivov c = r;
+    c.XVertici = {0, 0, 20, 20, 0};
+    c.YVertici = {0, 0, 0, 10, 10};
+    TfrmInputZURIVOV& f = Avvia(ArchivioDi({r, i, c}));
+    Seleziona(1, 1, 1);
+    f.Button7->click();
+    EXPECT_EQ(f.Edit2->text(), "10.000");
+    EXPECT_EQ(f.Edit3->text(), "5.000");
+    EXPECT_EQ(f.Edit4->text(), "200.000");
+    EXPECT_EQ(f.Edit5->text(), suite::FormatoFisso(20.0 * 1000 / 12, 7, 3).c_str());
+    EXPECT_EQ(f.Edit5->text(), "1666.667");
+    EXPECT_EQ(f.Edit6->text(), "6666.667");
+    EXPECT_EQ(f.Edit7->text(), "0");
+    EXPECT_TRUE(f.Button6->isEnabled());
+    EXPECT_DOUBLE_EQ(programma.archivio.SezioneDiLavoro().A, 200);
+    EXPECT_TRUE(messaggi.testi.empty());
+    f.Button10->click();
+
+    Seleziona(1, 1, 2);
+    f.Button7->click();
+    EXPECT_EQ(f.Edit4->text(), "3440.000");
+    EXPECT_EQ(f.Edit5->text(), "2.195467E7");
+    EXPECT_EQ(f.Edit6->text(), "1674347.000");
+    f.Button10->click();
+
+    Seleziona(1, 1, 3);
+    f.Button7->click();
+    EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Descrivere la sezione in senso orario"}));
+    EXPECT_EQ(f.Edit4->text(), "-200.000");
+    EXPECT_EQ(f.Edit2->text(), "10.000");
+}
+
+TEST_F(Finestra, ClosingWhileASectionIsEditedWarnsAboutTheSection) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    Seleziona(1, 1, 1);
+    programma.ArchivioSalvato = false;
+    f.Edit3->setText("7");
+    messaggi.risposta = suite::PulsanteAnnulla;
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0],
+              "ATTENZIONE: i nuovi dati della sezione \"IPE 100\" non sono stati salvati nell'archivio dopo le ultime "
+              "modifiche.\r\n\r\nPer salvare i nuovi dati premere \"Registra sezione\" ,altrimenti premere "
+              "\"Annulla\".");
+    EXPECT_EQ(messaggi.predefiniti.back(), suite::PulsanteAnnulla);
+    EXPECT_EQ(messaggi.pulsanti.back(), suite::PulsanteOK | suite::PulsanteAnnulla);
+    EXPECT_EQ(messaggi.bip, 1);
+
+    // With the tree free, the archive warning.
+    f.Button10->click();
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(messaggi.testi[1].substr(0, 53), "ATTENZIONE: i dati delle zurivov non sono stati salva");
+    EXPECT_NE(messaggi.testi[1].find("\"Cancel\", scegliere la voce di menù \"File\" e poi \"Registra file "),
+              std::string::npos);
+    messaggi.risposta = suite::PulsanteOK;
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(LeggiFile("ZURIVOV.INI").substr(0, 39), "vuxzurivovini0104\r\nNormal\r\n20 20\r\n\r\n2\r\n");
+}
+
+TEST_F(Finestra, SavingWritesTheArchiveAndTheAboutBoxListsItsTotals) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    suite::TfrmInfo info(&f);
+    f.frmInfo = &info;
+    Seleziona(2);
+    Voce(f.Aggiungitipo1);
+    f.Salva1->trigger();
+    EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Archivio aggiornato"}));
+    EXPECT_TRUE(programma.ArchivioSalvato);
+    const std::string scritto = LeggiFile("ZURIVOV.ACC");
+    EXPECT_NE(scritto.find("Palancole\r\n1\r\nnuovo tipo 1\r\n0\r\n"), std::string::npos);
+
+    QStringList righe;
+    QTimer::singleShot(0, &info, [&] {
+        for (int k = 0; k < info.ListView1->topLevelItemCount(); ++k)
+            righe << info.ListView1->topLevelItem(k)->text(1) + "|" + info.ListView1->topLevelItem(k)->text(2);
+        info.close();
+    });
+    f.Info1->trigger();
+    ASSERT_EQ(righe.size(), 4);
+    EXPECT_EQ(righe[0].toStdString(), "Archivio_travi_acciaio:|" + programma.FileArchivio);
+    EXPECT_EQ(righe[1], "Numero_di_gruppi:|2");
+    EXPECT_EQ(righe[2], "Numero_di_tipi:|3");
+    EXPECT_EQ(righe[3], "Numero_di_zurivov:|2");
+    EXPECT_EQ(info.ListView1->topLevelItemCount(), 0);
+
+    f.Sitoweb1->trigger();
+    EXPECT_EQ(indirizzi.size(), 1);
+    EXPECT_TRUE(indirizzi[0].endsWith("/vux2kusr.htm"));
+    EXPECT_FALSE(f.Scaricanuovarevisione1->isVisible());
+    f.File1Click();
+    EXPECT_TRUE(f.Cercaaggiornamentiallavvio1->isChecked());
+    EXPECT_FALSE(f.Cercaaggiornamentiallavvio1->isEnabled());
+}
+
+TEST_F(Finestra, UnitsDialogConvertsTheArchiveAndTheFileStaysTheSame) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    suite::ImpostazioniSuite& imp = suite::Impostazioni();
+    imp.Unita[0].N = 1;
+    imp.Unita[0].Nomi[1] = "mm";
+    imp.Unita[0].Fattori[1] = 10;
+    suite::TfrmUnita unita(&f);
+    f.frmUnita = &unita;
+    Seleziona(1, 1, 2);
+    auto scegli = [&](const char* nome) {
+        QTimer::singleShot(0, &unita, [&unita, nome] {
+            for (QRadioButton* r : unita.findChildren<QRadioButton*>())
+                if (r->text() == QString("[%1]").arg(nome)) r->click();
+            for (QPushButton* b : unita.findChildren<QPushButton*>())
+                if (b->text() == "Ok") b->click();
+        });
+        f.Unitdimisura1->trigger();
+    };
+    scegli("mm");
+    EXPECT_EQ(imp.NomiUnita[0], "mm");
+    EXPECT_EQ(f.Label19->text(), "Unità lunghezze : [mm]");
+    const SezioneZurivov& s = programma.archivio.Sezione(1, 1, 2);
+    EXPECT_DOUBLE_EQ(s.YVertici[2], 200);
+    EXPECT_DOUBLE_EQ(s.A, 10000);
+    EXPECT_DOUBLE_EQ(s.CoeffPunto[1], 1e-6);
+    EXPECT_EQ(f.StringGrid1->Cell(2, 2), "200");
+    f.Salva1->trigger();
+    EXPECT_EQ(LeggiFile("ZURIVOV.ACC"), Golden());
+    EXPECT_DOUBLE_EQ(programma.archivio.Sezione(1, 1, 2).YVertici[2], 200);
+    scegli("cm");
+    EXPECT_DOUBLE_EQ(programma.archivio.Sezione(1, 1, 2).YVertici[2], 20);
+    f.Salva1->trigger();
+    EXPECT_EQ(LeggiFile("ZURIVOV.ACC"), Golden());
+}
+
+TEST_F(Finestra, GridKeysAndClicks) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    Seleziona(1, 1, 2);
+    suite::StringGrid& v = *f.StringGrid1;
+    v.setFocus();
+    v.SetCurrent(1, 1);
+    const int ridisegni = f.RidisegniPaintBox1;
+    QTest::keyClick(&v, Qt::Key_Return);
+    EXPECT_EQ(v.Row(), 2);
+    EXPECT_GT(f.RidisegniPaintBox1, ridisegni);
+    v.SetCurrent(1, 3);
+    QTest::keyClick(&v, Qt::Key_Return);
+    EXPECT_EQ(v.Row(), 1);
+    EXPECT_EQ(v.Col(), 2);
+    // Every key but Shift and Ctrl enters the edit state.
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    f.Button10->click();
+    QTest::keyClick(&v, Qt::Key_Shift);
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+    QTest::keyClick(&v, Qt::Key_Down);
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    f.Button10->click();
+
+    // Typing into a cell goes into the working section.
+    v.SetCurrent(2, 3);
+    v.item(2, 1)->setText("4.5");
+    EXPECT_DOUBLE_EQ(programma.archivio.SezioneDiLavoro().YVertici[3], 4.5);
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    f.Button10->click();
+    EXPECT_DOUBLE_EQ(programma.archivio.SezioneDiLavoro().YVertici[3], 0);
+
+    // A mouse click on an empty mark cell marks it; one on a marked cell changes nothing.
+    f.PageControl1->setCurrentIndex(3);
+    suite::StringGrid& q = *f.StringGrid3;
+    const QRect y = q.visualRect(q.model()->index(0, 3));
+    QTest::mouseClick(q.viewport(), Qt::LeftButton, {}, y.center());
+    EXPECT_EQ(q.Cell(4, 1), " ");
+    EXPECT_EQ(q.Cell(3, 1), "");
+    EXPECT_EQ(programma.archivio.SezioneDiLavoro().Quotature[1].Tipo, 1);
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    f.Button6->click();
+    EXPECT_EQ(programma.archivio.Sezione(1, 1, 2).Quotature[1].Tipo, 1);
+    QTest::mouseClick(q.viewport(), Qt::LeftButton, {}, y.center());
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+    // No editor on the mark columns nor on the spare row.
+    EXPECT_EQ(q.editTriggers(), QAbstractItemView::NoEditTriggers);
+    q.setCurrentCell(0, 5);
+    EXPECT_NE(q.editTriggers(), QAbstractItemView::NoEditTriggers);
+    q.setCurrentCell(2, 0);
+    EXPECT_EQ(q.editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(Finestra, MergeRebuildsTheTreeAndTheCounts) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    ScriviFile("upd.acc", "vuxacc1104\r\n1\r\nNuovo\r\n1\r\nT\r\n0\r\n");
+    f.ScegliFileUnione = [] { return QString(); };
+    f.Importafile1->trigger();
+    EXPECT_EQ(f.TreeView1->topLevelItemCount(), 2);
+    f.ScegliFileUnione = [] { return QStringLiteral("upd.acc"); };
+    f.Importafile1->trigger();
+    EXPECT_EQ(Nomi(), (QStringList{"Profili IPE", "Palancole", "Nuovo"}));
+    EXPECT_EQ(f.Label17->text(), "Numero di tipi: 3");
+    EXPECT_FALSE(programma.ArchivioSalvato);
+    EXPECT_EQ(f.Importafile1->text(), "&Merge file ...");
+}
+
+}  // namespace
+}  // namespace zurivov
