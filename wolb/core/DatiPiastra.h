@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/GeneralProc.h"
+#include "wolb/core/OpzioniWOLB.h"
 
 namespace wolb {
 
@@ -486,6 +487,7 @@ struct StatoDisegnoWOLB {
 };
 
 struct ProgrammaWOLB {
+    OpzioniWOLB opzioni;
     ProgettoPiastra progetto;
     NomiWOLB nomi;
     StatoDisegnoWOLB disegno;
