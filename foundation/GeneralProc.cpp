@@ -24,6 +24,13 @@ bool LeggiBooleano(std::string_view testo) {
     return true;
 }
 
+bool LeggiBooleanoSpazi(std::string_view testo) {
+    const std::size_t inizio = testo.find_first_not_of(' ');
+    if (inizio == std::string_view::npos) return false;
+    const std::size_t fine = testo.find_last_not_of(' ');
+    return LeggiBooleano(testo.substr(inizio, fine - inizio + 1));
+}
+
 std::string TestoStatoFinestra(int stato) {
     switch (stato) {
     case 1: return "Minimized";

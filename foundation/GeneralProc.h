@@ -51,6 +51,8 @@ StatoCondiviso& Condivisi();
 std::string TestoBooleano(bool valore);
 /// True only when the text in upper case is "TRUE".
 bool LeggiBooleano(std::string_view testo);
+/// The slab program's form: blanks around the text are ignored ("  true " is true).
+bool LeggiBooleanoSpazi(std::string_view testo);
 /// "Normal", "Minimized", "Maximized" for 0, 1, 2 (anything else: "Normal").
 std::string TestoStatoFinestra(int stato);
 /// 1 for exactly "Minimized", 2 for exactly "Maximized", 0 for anything else.

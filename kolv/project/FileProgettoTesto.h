@@ -7,89 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/FileProgetto.h"
 #include "foundation/TxtFls.h"
 #include "kolv/project/DatiProgettoKQV.h"
 #include "kolv/project/MascheraTrefoli.h"
 
 namespace kolv {
 
-/// Reads the items of a project file in order. Every step either returns the
-/// value or throws suite::ErroreIO: a malformed number, the end of the file and
-/// a count beyond its array all end the read the same way.
-class LettoreProgetto {
-public:
-    explicit LettoreProgetto(suite::FileTesto& file) : file_(file) {}
-
-    suite::FileTesto& File() { return file_; }
-
-    /// A 32-bit integer token on the current line (numbers beyond it are malformed).
-    int Intero();
-    double Reale();
-    /// Moves to the next line, skipping what is left of the current one.
-    void FineRiga() { file_.ProssimaRiga(); }
-
-    int InteroRiga();
-    double RealeRiga();
-    /// A whole line: "TRUE" in any case is true, anything else false.
-    bool Booleano();
-    /// A whole line, unchanged.
-    std::string Testo() { return file_.LeggiRiga(); }
-    /// The rest of the current line without its leading blanks, then the next line.
-    std::string RestoRiga();
-    /// A line holding a count that indexes an array of `massimo` entries: a count
-    /// outside 0..massimo ends the read before any element is stored.
-    int Conteggio(int massimo);
-    /// Skips `righe` whole lines.
-    void Salta(int righe);
-
-private:
-    suite::FileTesto& file_;
-};
-
-/// Writes the items of a project file. Values on one line are separated by
-/// `separatore` (one blank in the main file, two in the companion file).
-class ScrittoreProgetto {
-public:
-    ScrittoreProgetto(suite::ScritturaTesto& file, std::string_view separatore)
-        : file_(file), separatore_(separatore) {}
-
-    suite::ScritturaTesto& File() { return file_; }
-    std::string_view Separatore() const { return separatore_; }
-
-    /// One value of the current line, preceded by the separator unless it opens the line.
-    ScrittoreProgetto& R(double x);
-    ScrittoreProgetto& I(std::int64_t n);
-    /// One value followed by the separator (lines whose every value, the last
-    /// one included, is followed by it).
-    ScrittoreProgetto& RS(double x);
-    ScrittoreProgetto& IS(std::int64_t n);
-    /// Text on the current line, after the separator unless it opens the line.
-    ScrittoreProgetto& T(std::string_view testo);
-    /// Ends the current line.
-    void Fine();
-
-    void Riga(std::string_view testo = {});
-    void Intero(std::int64_t n) { I(n).Fine(); }
-    void Reale(double x) { R(x).Fine(); }
-    void Booleano(bool valore);
-
-private:
-    void Separa();
-
-    suite::ScritturaTesto& file_;
-    std::string_view separatore_;
-    bool inizioRiga_ = true;
-};
-
-/// Runs one optional block of a file: a failure inside it (most often the end
-/// of a file written by an older version) ends that block only.
-template <class F>
-void Facoltativo(F&& blocco) {
-    try {
-        blocco();
-    } catch (const suite::ErroreIO&) {
-    }
-}
+using suite::Facoltativo;
+using suite::LettoreProgetto;
+using suite::ScrittoreProgetto;
 
 /// Appends one strand-template record, from a copy of the record, in the form
 /// both project files share.

@@ -15,20 +15,8 @@ namespace {
 
 const std::string Golden = std::string(SUITE_TEST_DATA) + "/KOLV.INI";
 
-// The golden file's lines, split at CR LF.
-std::vector<std::string> Righe(const std::string& byte) {
-    std::vector<std::string> righe;
-    std::size_t inizio = 0;
-    for (std::size_t fine; (fine = byte.find("\r\n", inizio)) != std::string::npos; inizio = fine + 2)
-        righe.push_back(byte.substr(inizio, fine - inizio));
-    return righe;
-}
-
-std::string Unisci(const std::vector<std::string>& righe) {
-    std::string byte;
-    for (const std::string& r : righe) byte += r + "\r\n";
-    return byte;
-}
+using suite::test::Righe;
+using suite::test::Unisci;
 
 class FileImpostazioni : public ::testing::Test {
 protected:

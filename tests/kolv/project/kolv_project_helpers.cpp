@@ -48,27 +48,4 @@ void UnitaCorrenti(const std::string& lunghezza, const std::string& forza, const
     if (suite::ImpostaUnitaCorrenti() != 0) throw std::logic_error("unknown test unit");
 }
 
-CartellaTemporanea::CartellaTemporanea() {
-    std::string modello = (std::filesystem::temp_directory_path() / "kolvXXXXXX").string();
-    if (!mkdtemp(modello.data())) throw std::runtime_error("mkdtemp");
-    percorso_ = modello;
-}
-
-CartellaTemporanea::~CartellaTemporanea() {
-    std::error_code ec;
-    std::filesystem::remove_all(percorso_, ec);
-}
-
-std::string LeggiByte(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void ScriviByte(const std::string& percorso, const std::string& byte) {
-    std::ofstream f(percorso, std::ios::binary);
-    f << byte;
-}
-
 }  // namespace kolv::test

@@ -7,6 +7,7 @@
 
 #include "foundation/Messaggi.h"
 #include "kolv/project/ProgettoKOLV.h"
+#include "tests/support/FileProva.h"
 
 namespace kolv::test {
 
@@ -38,18 +39,8 @@ public:
     std::vector<std::string> testi;
 };
 
-/// A temporary folder, removed with its content at the end of the test.
-class CartellaTemporanea {
-public:
-    CartellaTemporanea();
-    ~CartellaTemporanea();
-    const std::string& Percorso() const { return percorso_; }
-
-private:
-    std::string percorso_;
-};
-
-std::string LeggiByte(const std::string& percorso);
-void ScriviByte(const std::string& percorso, const std::string& byte);
+using suite::test::CartellaTemporanea;
+using suite::test::LeggiByte;
+using suite::test::ScriviByte;
 
 }  // namespace kolv::test

@@ -1,0 +1,104 @@
+// Status bar, view buttons and tool-button animation of the main window.
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "wolb/core/RegoleFinestra.h"
+
+namespace wolb {
+namespace {
+
+int SetteAlCarattere(const std::string& s) { return 7 * static_cast<int>(s.size()); }
+
+TEST(StatusBar, ALongPathKeepsItsHeadAndTail) {
+    std::string percorso;
+    for (int i = 1; i <= 60; ++i) percorso += static_cast<char>('A' + i % 26);
+    const std::string accorciato = AccorciaTesto(percorso, 300, SetteAlCarattere);
+    EXPECT_EQ(accorciato, percorso.substr(0, 6) + "...." + percorso.substr(28));
+    EXPECT_EQ(AccorciaTesto("C:\\a.WLB", 300, SetteAlCarattere), "C:\\a.WLB");
+}
+
+TEST(StatusBar, HiddenUnitKindsGetNoWidthAndPanelZeroTakesTheRest) {
+    const std::array<std::string, 6> unita = {"cm", "Kg", "daN", "Pa", "C", "rad"};
+    const PannelliStato p = CalcolaStatusBar(800, unita, 10, "", "", true, false, SetteAlCarattere);
+    EXPECT_EQ(p.Larghezze[2], 0);
+    EXPECT_EQ(p.Larghezze[4], 0);
+    EXPECT_EQ(p.Larghezze[1], 7 * 5 + 15);   // "[daN]" is the widest shown
+    EXPECT_EQ(p.Larghezze[3], 7 * 5 + 15);
+    EXPECT_EQ(p.Testi[3], "[daN]");
+    EXPECT_EQ(p.Larghezze[7], 0);
+    int somma = 0;
+    for (int w : p.Larghezze) somma += w;
+    EXPECT_EQ(somma, 800);
+    EXPECT_EQ(p.Testi[0], "");
+    EXPECT_EQ(CalcolaStatusBar(100, unita, 10, "C:\\p\\", "x.WLB", true, true, SetteAlCarattere).Larghezze[0], 0);
+    EXPECT_EQ(CalcolaStatusBar(800, unita, 10, "C:\\p\\", "x.WLB", true, true, SetteAlCarattere).Testi[0],
+              "C:\\p\\x.WLB");
+}
+
+TEST(BottoneVista, NearestPresetAndTiesToThePlan) {
+    constexpr double pi = std::numbers::pi;
+    EXPECT_EQ(BottoneVista(-5 * pi / 16, 3 * pi / 16), 1);
+    EXPECT_EQ(BottoneVista(-5 * pi / 16, -3 * pi / 16), 2);
+    EXPECT_EQ(BottoneVista(0, 0), 3);
+    EXPECT_EQ(BottoneVista(-5 * pi / 16, 0), 3);
+    EXPECT_EQ(BottoneVista(-0.9, 0.5), 1);
+}
+
+TEST(AnimazioneBottone, StatesGiveTheirFrames) {
+    struct Caso {
+        int stato;
+        bool sopra;
+        int fotogramma;
+    };
+    for (const Caso& c : {Caso{0, false, 6}, Caso{1, false, 7}, Caso{2, false, 0}, Caso{2, true, 4},
+                          Caso{3, false, 8}, Caso{3, true, 12}}) {
+        AnimazioneBottone b;
+        b.Stato = -1;
+        b.ImpostaStato(c.stato, c.sopra);
+        EXPECT_EQ(b.Fotogramma, c.fotogramma) << c.stato << c.sopra;
+        EXPECT_EQ(b.Abilitato, c.stato > 1);
+    }
+    AnimazioneBottone b;
+    b.ImpostaStato(3, false);
+    b.Fotogramma = 9;
+    b.ImpostaStato(3, true);   // the stored state again: nothing changes
+    EXPECT_EQ(b.Fotogramma, 9);
+}
+
+TEST(AnimazioneBottone, AClickShowsThePressedFrameThenSettlesAndFadesOut) {
+    AnimazioneBottone b;
+    b.ImpostaStato(2, true);
+    b.ImpostaStato(AnimazioneBottone::Clic, true);
+    EXPECT_EQ(b.Fotogramma, 5);
+    EXPECT_EQ(b.Stato, 2);
+    for (int t = 0; t < 10; ++t) {
+        b.Tick(true);
+        EXPECT_EQ(b.Fotogramma, 5) << t;
+    }
+    b.Tick(true);
+    EXPECT_EQ(b.Fotogramma, 4);
+    b.Tick(true);
+    EXPECT_EQ(b.Fotogramma, 4);
+    // The cursor leaves: 3, 2, 1, 0 four ticks apart.
+    std::vector<int> visti;
+    for (int t = 0; t < 16; ++t) {
+        b.Tick(false);
+        visti.push_back(b.Fotogramma);
+    }
+    EXPECT_EQ(visti, (std::vector<int>{3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0}));
+}
+
+TEST(AnimazioneBottone, AStateSetDuringTheClickIsShownAfterIt) {
+    AnimazioneBottone b;
+    b.ImpostaStato(2, false);
+    b.ImpostaStato(AnimazioneBottone::Clic, false);
+    b.ImpostaStato(1, false);   // the command selects the button meanwhile
+    EXPECT_EQ(b.Fotogramma, 5);
+    EXPECT_FALSE(b.Abilitato);
+    for (int t = 0; t < 11; ++t) b.Tick(false);
+    EXPECT_EQ(b.Fotogramma, 7);
+}
+
+}  // namespace
+}  // namespace wolb

@@ -1,0 +1,51 @@
+// The main window's rules that need no widget: status-bar panel widths and the
+// shortened file path, the view button that matches the input view's angles,
+// and the frames and animation of the image tool buttons.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace wolb {
+
+/// Widths and texts of the ten status-bar panels.
+struct PannelliStato {
+    std::array<int, 10> Larghezze{};
+    std::array<std::string, 10> Testi;
+    bool Rilievo = false;   ///< unit panels 1..6 raised
+};
+
+/// Lays the status bar out: `larghezzaBarra` its width, `nomiUnita` the six
+/// current unit names, `unitaNonUsate` the hidden kinds (bit k = kind k),
+/// `cartella` + `nomeFile` the current project (no file: empty panel 0), and
+/// `misura` the pixel width of a text in the bar's font.
+PannelliStato CalcolaStatusBar(int larghezzaBarra, const std::array<std::string, 6>& nomiUnita, int unitaNonUsate,
+                               const std::string& cartella, const std::string& nomeFile, bool rilievo, bool riserva,
+                               const std::function<int(const std::string&)>& misura);
+
+/// A path too wide for its panel: the first 6 characters, "....", and its tail.
+std::string AccorciaTesto(const std::string& testo, int larghezzaPannello,
+                          const std::function<int(const std::string&)>& misura);
+
+/// The view button (1 right axonometry, 2 left axonometry, 3 plan) nearest the
+/// rotations of the input view; ties go to the plan.
+int BottoneVista(double rotazioneX, double rotazioneZ);
+
+/// An image tool button: the state set by the program and the animation of its
+/// 13-frame strip (0-4 normal, 5 pressed, 6 disabled, 7 selected, 8-12 active).
+struct AnimazioneBottone {
+    static constexpr int Clic = -4;   ///< the click marker
+    int Stato = 0;          ///< 0 disabled, 1 selected, 2 normal, 3 active (or the click marker)
+    int Fotogramma = 0;
+    int Direzione = 0;
+    int Ritardo = 0;
+    bool Abilitato = false;
+
+    /// Sets a state (or Clic). `sopra`: the cursor is on the button.
+    void ImpostaStato(int stato, bool sopra);
+    /// One 15 ms tick of the animation.
+    void Tick(bool sopra);
+};
+
+}  // namespace wolb
