@@ -29,8 +29,10 @@
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "foundation/gui/GraphView.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/Unita.h"
+#include "zurivov/ZURIVOVDisegno.h"
 
 #ifndef ZURIVOV_WEB_HOST
 #define ZURIVOV_WEB_HOST "www.example.com"
@@ -135,12 +137,8 @@ void TfrmInputZURIVOV::CreaControlli() {
     Panel1 = new QWidget(centro);
     auto* pannello = new QVBoxLayout(Panel1);
     pannello->setContentsMargins(0, 0, 0, 0);
-    // The section drawing comes with the drawings of the editor; until then the
-    // paint box is a seam that counts its repaints.
-    PaintBox1 = new QWidget(Panel1);
+    PaintBox1 = new suite::GraphView(Panel1);
     PaintBox1->setMinimumHeight(160);
-    PaintBox1->setAutoFillBackground(true);
-    PaintBox1->setPalette(QPalette(Qt::white));
     pannello->addWidget(PaintBox1);
     destra->addWidget(Panel1, 1);
 
@@ -240,10 +238,8 @@ void TfrmInputZURIVOV::CreaControlli() {
     linea(accostamento, Edit18, QString::fromUtf8("\u03a3"), gAcc, 6, 0, &Label18Sigma);
     gAcc->setRowStretch(7, 1);
     gPal->addWidget(accostamento);
-    PaintBox2 = new QWidget(palancole);
+    PaintBox2 = new suite::GraphView(palancole);
     PaintBox2->setMinimumSize(200, 150);
-    PaintBox2->setAutoFillBackground(true);
-    PaintBox2->setPalette(QPalette(Qt::white));
     gPal->addWidget(PaintBox2, 1);
     PageControl1->addTab(palancole, T("0072Param. palancole"));
 
@@ -282,6 +278,14 @@ void TfrmInputZURIVOV::CreaControlli() {
     connect(Button8, &QPushButton::clicked, this, [this] { InserisciRigaInput(*StringGrid3, 7, MaxQuotature); });
     connect(Button9, &QPushButton::clicked, this, [this] { CancellaRigaInput(*StringGrid3); });
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { TreeView1Change(); });
+    devices_.addSurface("PaintBox1", PaintBox1);
+    devices_.addSurface("PaintBox2", PaintBox2);
+    grafB_.RegistraGrafico({GraficoSezione, suite::GraphDevice::Screen, "PaintBox1",
+                            [this] { return finestraSezione_; }, 0.8, {}, false});
+    grafB_.RegistraGrafico({GraficoPalancole, suite::GraphDevice::Screen, "PaintBox2",
+                            [this] { return finestraPalancole_; }, 0.5, {}, false});
+    connect(PaintBox1, &suite::GraphView::paintRequested, this, [this] { PaintBox1Paint(); });
+    connect(PaintBox2, &suite::GraphView::paintRequested, this, [this] { PaintBox2Paint(); });
     connect(TreeView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& punto) { PopupMenu1->popup(TreeView1->viewport()->mapToGlobal(punto)); });
 }
@@ -852,8 +856,30 @@ void TfrmInputZURIVOV::AbilitaAccostamento() {
 void TfrmInputZURIVOV::RidisegnaSezione() {
     ++RidisegniPaintBox1;
     ++RidisegniPaintBox2;
-    PaintBox1->update();
-    PaintBox2->update();
+    PaintBox1->invalidate();
+    PaintBox2->invalidate();
+}
+
+int TfrmInputZURIVOV::VerticeEvidenziato() const {
+    const int riga = StringGrid1->Row();
+    const bool mostrata = PageControl1->currentIndex() == 0 && StringGrid1->hasFocus();
+    return mostrata && riga >= 1 && riga <= programma.archivio.Gruppi[0].Tipi[0].Sezioni[0].NVertici() ? riga : 0;
+}
+
+void TfrmInputZURIVOV::PaintBox1Paint() {
+    DisegnaSezione(grafB_, programma.archivio.SezioneDiLavoro(), StileSezione{}, GraficoSezione, VerticeEvidenziato(),
+                   finestraSezione_);
+    grafB_.ApriGrafico(0);
+}
+
+void TfrmInputZURIVOV::PaintBox2Paint() {
+    auto reale = [](const QLineEdit* e) {
+        return suite::ConvertiRealeSistema(suite::NormalizzaNumero(S(e->text()))).value_or(0.0);
+    };
+    const double codice = RadioButton5->isChecked() ? 0.3 : RadioButton4->isChecked() ? 0.2 : 0.1;
+    DisegnaPalancole(grafB_, programma.archivio.SezioneDiLavoro(), reale(Edit14), codice, reale(Edit17),
+                     reale(Edit18), finestraPalancole_);
+    grafB_.ApriGrafico(0);
 }
 
 void TfrmInputZURIVOV::Edit15Change() {

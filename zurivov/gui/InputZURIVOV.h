@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "foundation/GrafA.h"
+#include "foundation/GrafB.h"
+#include "foundation/gui/QtGraphDevices.h"
 #include "zurivov/ZURIVOVControlli.h"
 #include "zurivov/ZURIVOVProc.h"
 
@@ -25,6 +28,7 @@ class QTreeWidgetItem;
 class QUrl;
 
 namespace suite {
+class GraphView;
 class StringGrid;
 class TfrmInfo;
 class TfrmUnita;
@@ -76,7 +80,7 @@ public:
     QPushButton* Button6;
     QPushButton* Button10;
     QWidget* Panel1;       ///< holds the section drawing
-    QWidget* PaintBox1;    ///< section drawing
+    suite::GraphView* PaintBox1;  ///< section drawing
     QTabWidget* PageControl1;
     suite::StringGrid* StringGrid1;
     suite::StringGrid* StringGrid2;
@@ -87,12 +91,18 @@ public:
     QLabel *Label11, *Label12, *Label19, *Label17Delta, *Label18Sigma;
     QComboBox* ComboBox1;
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5;
-    QWidget* PaintBox2;    ///< sheet-pile drawing
+    suite::GraphView* PaintBox2;  ///< sheet-pile drawing
 
     /// False while the program fills the controls itself.
     bool ControlliAttivi = true;
-    /// Times each drawing was asked to repaint (the drawings come later).
+    /// Times each drawing was asked to repaint.
     int RidisegniPaintBox1 = 0, RidisegniPaintBox2 = 0;
+    /// The vertex marked in the section drawing: the vertex grid's current row
+    /// while the geometry tab shows and the grid has the focus; 0 none.
+    int VerticeEvidenziato() const;
+    void PaintBox1Paint();
+    void PaintBox2Paint();
+    suite::GrafB& Grafici() { return grafB_; }
 
     // Handlers, by the names of the form.
     void FormShow();
@@ -149,6 +159,10 @@ private:
     void ApriPagina(const char* percorso);
 
     bool mostrata_ = false;
+    suite::QtGraphDevices devices_;
+    suite::GrafA grafA_;
+    suite::GrafB grafB_{grafA_, devices_};
+    suite::WorldWindow finestraSezione_, finestraPalancole_;
 };
 
 }  // namespace zurivov

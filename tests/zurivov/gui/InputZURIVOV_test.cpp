@@ -582,5 +582,38 @@ TEST_F(Finestra, MergeRebuildsTheTreeAndTheCounts) {
     EXPECT_EQ(f.Importafile1->text(), "&Merge file ...");
 }
 
+TEST_F(Finestra, DrawingsShowTheWorkingSectionAndTheMarkedVertex) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Seleziona(1, 1, 2);
+    f.StringGrid1->setFocus();
+    f.StringGrid1->SetCurrent(1, 2);
+    EXPECT_EQ(f.VerticeEvidenziato(), 2);
+    f.StringGrid1->SetCurrent(1, 4);  // the spare row
+    EXPECT_EQ(f.VerticeEvidenziato(), 0);
+    f.StringGrid1->SetCurrent(1, 3);
+    const int prima = f.RidisegniPaintBox1;
+    f.Edit2->setFocus();
+    EXPECT_GT(f.RidisegniPaintBox1, prima);
+    EXPECT_EQ(f.VerticeEvidenziato(), 0);
+
+    // The section is drawn: the picture holds more than the background.
+    const QImage sezione = f.PaintBox1->grab().toImage();
+    int scuri = 0;
+    for (int y = 0; y < sezione.height(); ++y)
+        for (int x = 0; x < sezione.width(); ++x) scuri += qGray(sezione.pixel(x, y)) < 128;
+    EXPECT_GT(scuri, 100);
+
+    f.PageControl1->setCurrentIndex(2);
+    f.RadioButton5->click();
+    const QImage palancole = f.PaintBox2->grab().toImage();
+    EXPECT_TRUE(palancole.save(QStringLiteral(SCREENSHOT_DIR "/zurivov_sheetpiles.png")));
+    int colorati = 0;
+    for (int y = 0; y < palancole.height(); ++y)
+        for (int x = 0; x < palancole.width(); ++x) colorati += qGray(palancole.pixel(x, y)) < 250;
+    EXPECT_GT(colorati, 100);
+}
+
 }  // namespace
 }  // namespace zurivov
