@@ -5,7 +5,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QProcess>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,7 +35,11 @@
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/Unita.h"
+#include "platform/Cartelle.h"
+#include "platform/gui/Processi.h"
+#include "platform/gui/WindowMessages.h"
 #include "zurivov/ZURIVOVDisegno.h"
+#include "zurivov/ZURIVOVModulo.h"
 
 #ifndef ZURIVOV_WEB_HOST
 #define ZURIVOV_WEB_HOST "www.example.com"
@@ -76,7 +83,17 @@ QPixmap ImmagineMarca(bool marcata) {
 
 }  // namespace
 
+TfrmInputZURIVOV::~TfrmInputZURIVOV() = default;
+
 TfrmInputZURIVOV::TfrmInputZURIVOV(ProgrammaZurivov& p, QWidget* parent) : QMainWindow(parent), programma(p) {
+    ProgrammaModulo = platform::PercorsoInstallazione("dorvan");
+    AvviaModulo = [this](const QStringList& argomenti, qint64& pid) {
+        return QProcess::startDetached(Q(ProgrammaModulo), argomenti, QDir::currentPath(), &pid);
+    };
+    handle_ = std::make_unique<platform::WindowHandle>(this);
+    // The answer is taken on the checker's paint message, once this window shows.
+    paint_ = new platform::DeferredPaint(handle_.get(), this);
+    connect(paint_, &platform::DeferredPaint::paint, this, [this] { FormPaint(); });
     ApriIndirizzo = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     ScegliFileUnione = [this] {
         QFileDialog dialogo(this);
@@ -411,10 +428,22 @@ void TfrmInputZURIVOV::ImpostaGriglie() {
     connect(StringGrid1, &QTableWidget::cellClicked, this, [this] { RidisegnaSezione(); });
     // Leaving the vertex grid takes the highlight off the drawing.
     StringGrid1->installEventFilter(this);
+    PaintBox1->installEventFilter(this);
+    PaintBox2->installEventFilter(this);
 }
 
 bool TfrmInputZURIVOV::eventFilter(QObject* watched, QEvent* event) {
     if (watched == StringGrid1 && event->type() == QEvent::FocusOut) RidisegnaSezione();
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == PaintBox1) {
+            PaintBox1DblClick();
+            return true;
+        }
+        if (watched == PaintBox2) {
+            PaintBox2DblClick();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -1089,6 +1118,69 @@ void TfrmInputZURIVOV::CancellaRigaInput(suite::StringGrid& g) {
         g.setFixedWidth(g.width() - barra);
     g.viewport()->update();
     Edit15Change();
+}
+
+// ------------------------------------------------------------------ hand-off
+
+bool TfrmInputZURIVOV::ModuloLibero() {
+    if (!ModuloDORVANAttivo) return true;
+    // A checker that ended without its paint message reaching us must not
+    // block every later hand-off: take what it left, then go on.
+    if (!platform::ProcessoTerminato(pidModulo)) {
+        suite::Bip();
+        suite::MostraErrore(S(T("0124Modulo DORVAN in esecuzione")));
+        return false;
+    }
+    FormPaint();
+    ModuloDORVANAttivo = false;
+    return true;
+}
+
+void TfrmInputZURIVOV::PaintBox1DblClick() {
+    if (!ModuloLibero()) return;
+    const SezioneZurivov& s = programma.archivio.SezioneDiLavoro();
+    // The checker must never start on a stale or partial request.
+    if (!ScriviModuloSezione(std::string(FileModulo), std::min(s.NVertici(), MaxVertici), s.XVertici, s.YVertici,
+                             s.NQuotature, s.Quotature, true, false))
+        return;
+    QFile::remove(QString::fromLatin1(FileRispostaModulo.data(), static_cast<int>(FileRispostaModulo.size())));
+    qint64 pid = 0;
+    ModuloDORVANAttivo = handle_->listening() && AvviaModulo &&
+                         AvviaModulo({QString::number(handle_->handle()) + QStringLiteral("D")}, pid);
+    if (!ModuloDORVANAttivo) {
+        suite::Bip();
+        suite::MostraErrore(S(T("0125Impossibile lanciare il modulo DORVAN")));
+        return;
+    }
+    pidModulo = pid;
+    // The answer will change the working section.
+    StatoModifica();
+}
+
+void TfrmInputZURIVOV::PaintBox2DblClick() {
+    if (!ModuloLibero()) return;
+    const SezioneZurivov& s = programma.archivio.SezioneDiLavoro();
+    int n = std::min(s.NVertici(), MaxVertici);
+    std::vector<double> X(s.XVertici.begin(), s.XVertici.begin() + n + 1);
+    std::vector<double> Y(s.YVertici.begin(), s.YVertici.begin() + n + 1);
+    AccostaPalancole(n, X, Y, s.Passo, s.Accostamento, s.Delta, s.Sigma);
+    if (!ScriviModuloSezione(std::string(FileModulo), n, X, Y, s.NQuotature, s.Quotature, false, true)) return;
+    // The check program opens the file as a check of its own, with no answer.
+    qint64 pid = 0;
+    if (AvviaModulo) AvviaModulo({QString::fromLatin1(FileModulo.data(), static_cast<int>(FileModulo.size()))}, pid);
+}
+
+void TfrmInputZURIVOV::FormPaint() {
+    const QString risposta =
+        QString::fromLatin1(FileRispostaModulo.data(), static_cast<int>(FileRispostaModulo.size()));
+    if (!ModuloDORVANAttivo || !QFile::exists(risposta)) return;
+    LeggiRispostaModulo(std::string(FileRispostaModulo), programma.archivio.SezioneDiLavoro());
+    QFile::remove(risposta);
+    ModuloDORVANAttivo = false;
+    CaricaDatiNeiControlli(0, 0, 0);
+    // As if typed: the working section follows the controls, the edit state starts.
+    Edit15Change();
+    RidisegnaSezione();
 }
 
 }  // namespace zurivov

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "foundation/GrafA.h"
@@ -34,6 +35,11 @@ class TfrmInfo;
 class TfrmUnita;
 }  // namespace suite
 
+namespace platform {
+class DeferredPaint;
+class WindowHandle;
+}  // namespace platform
+
 namespace zurivov {
 
 class TfrmInputZURIVOV : public QMainWindow {
@@ -42,6 +48,7 @@ public:
     /// Runs the start-up: settings, archive, tree. `cartellaIni` is the folder
     /// of "ZURIVOV.INI" ("" = the current folder).
     explicit TfrmInputZURIVOV(ProgrammaZurivov& programma, QWidget* parent = nullptr);
+    ~TfrmInputZURIVOV() override;
 
     // The forms this window shows (created after it, as the program block orders).
     suite::TfrmUnita* frmUnita = nullptr;
@@ -53,6 +60,17 @@ public:
     std::function<QString()> ScegliFileUnione;
 
     ProgrammaZurivov& programma;
+
+    /// The section-check program (installation folder unless replaced).
+    std::string ProgrammaModulo;
+    /// Starts it detached with the arguments in the current folder; false when
+    /// it could not start. Replaced by tests.
+    std::function<bool(const QStringList& argomenti, qint64& pid)> AvviaModulo;
+    /// A section hand-off waits for its answer.
+    bool ModuloDORVANAttivo = false;
+    qint64 pidModulo = 0;
+    /// The handle the section-check program posts its paint message to.
+    platform::WindowHandle& Handle() { return *handle_; }
 
     // Menus.
     QMenu* File1;
@@ -102,6 +120,10 @@ public:
     int VerticeEvidenziato() const;
     void PaintBox1Paint();
     void PaintBox2Paint();
+    void PaintBox1DblClick();
+    void PaintBox2DblClick();
+    /// Takes the answer of a section hand-off, when one is pending and there.
+    void FormPaint();
     suite::GrafB& Grafici() { return grafB_; }
 
     // Handlers, by the names of the form.
@@ -159,6 +181,11 @@ private:
     void ApriPagina(const char* percorso);
 
     bool mostrata_ = false;
+    /// False (after the message) while a started hand-off still runs; takes
+    /// what an ended one left.
+    bool ModuloLibero();
+    std::unique_ptr<platform::WindowHandle> handle_;
+    platform::DeferredPaint* paint_ = nullptr;
     suite::QtGraphDevices devices_;
     suite::GrafA grafA_;
     suite::GrafB grafB_{grafA_, devices_};

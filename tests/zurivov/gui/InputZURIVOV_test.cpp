@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,8 +20,11 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Numeri.h"
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "foundation/gui/GraphView.h"
+#include "foundation/Unita.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/Unita.h"
+#include "platform/gui/WindowMessages.h"
 #include "tests/foundation/Supporto.h"
 
 namespace zurivov {
@@ -613,6 +618,91 @@ TEST_F(Finestra, DrawingsShowTheWorkingSectionAndTheMarkedVertex) {
     for (int y = 0; y < palancole.height(); ++y)
         for (int x = 0; x < palancole.width(); ++x) colorati += qGray(palancole.pixel(x, y)) < 250;
     EXPECT_GT(colorati, 100);
+}
+
+TEST_F(Finestra, SectionHandOffTakesTheAnswerInCurrentUnits) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    suite::ImpostazioniSuite& imp = suite::Impostazioni();
+    imp.Unita[0].N = 1;
+    imp.Unita[0].Nomi[1] = "mm";
+    imp.Unita[0].Fattori[1] = 10;
+    imp.NomiUnita[0] = "mm";
+    suite::ImpostaUnitaCorrenti();
+    ScalaArchivio(programma.archivio, 10);
+    Seleziona(1, 1, 1);
+    ASSERT_TRUE(f.Handle().listening());
+    f.ProgrammaModulo = FAKE_DORVAN;
+    ScriviFile("answer.txt", "vuxdqy9901\r\n3 0\r\n0 0\r\n0 1\r\n1 0\r\n6\r\n1 2 0 1\r\n1 2 0 1\r\n1 2 0 1\r\n"
+                             "1 2 0 1\r\n1 2 0 1\r\n1 2 0 1\r\ntesto\r\n");
+    qputenv("FAKE_DORVAN_ANSWER", (cartella.Percorso() / "answer.txt").string().c_str());
+    QTest::mouseDClick(f.PaintBox1, Qt::LeftButton);
+    ASSERT_TRUE(f.ModuloDORVANAttivo) << (messaggi.testi.empty() ? "" : messaggi.testi[0]);
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    EXPECT_NE(LeggiFile("DORVAN.GU_").find("\r\n 0.00000000000000E+0000  1.00000000000000E+0001\r\n"),
+              std::string::npos);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.ModuloDORVANAttivo, 10000);
+    qunsetenv("FAKE_DORVAN_ANSWER");
+    const SezioneZurivov& s = programma.archivio.SezioneDiLavoro();
+    ASSERT_EQ(s.NVertici(), 3);
+    EXPECT_DOUBLE_EQ(s.YVertici[2], 10);
+    EXPECT_EQ(s.NQuotature, 4);
+    EXPECT_DOUBLE_EQ(s.Quotature[1].Scostamento, 10);
+    EXPECT_EQ(f.StringGrid1->Cell(2, 2), "10");
+    EXPECT_FALSE(QFile::exists("DORVAN.SU_"));
+    EXPECT_TRUE(f.Button6->isEnabled());
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_DOUBLE_EQ(imp.FattoriUnita[0], 10);
+}
+
+TEST_F(Finestra, HandOffStartsAndRefusals) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    Seleziona(1, 1, 2);
+    QStringList argomenti;
+    qint64 pidDato = 0;
+    bool riesce = false;
+    f.AvviaModulo = [&](const QStringList& a, qint64& pid) {
+        argomenti = a;
+        pid = pidDato;
+        return riesce;
+    };
+    // A start that fails leaves the tree free.
+    f.PaintBox1DblClick();
+    EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Impossibile lanciare il modulo DORVAN"}));
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+    EXPECT_FALSE(f.ModuloDORVANAttivo);
+    EXPECT_EQ(argomenti, QStringList{QString::number(f.Handle().handle()) + "D"});
+
+    // A running checker refuses a second hand-off.
+    riesce = true;
+    pidDato = QCoreApplication::applicationPid();
+    f.PaintBox1DblClick();
+    EXPECT_TRUE(f.ModuloDORVANAttivo);
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    messaggi.testi.clear();
+    argomenti.clear();
+    f.PaintBox1DblClick();
+    f.PaintBox2DblClick();
+    EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Modulo DORVAN in esecuzione", "Modulo DORVAN in esecuzione"}));
+    EXPECT_TRUE(argomenti.isEmpty());
+
+    // A paint with no answer there changes nothing; one that ended without
+    // answering frees the next hand-off.
+    f.FormPaint();
+    EXPECT_TRUE(f.ModuloDORVANAttivo);
+    f.pidModulo = 0;
+    f.Button10->click();
+    ScriviFile("DORVAN.SU_", "vuxdqy9902\r\n");
+    f.PaintBox2DblClick();
+    EXPECT_EQ(messaggi.testi.back(), "Errore di formato nel file DORVAN.SU_");
+    EXPECT_FALSE(QFile::exists("DORVAN.SU_"));
+    EXPECT_EQ(argomenti, QStringList{"DORVAN.GU_"});
+    EXPECT_FALSE(f.ModuloDORVANAttivo);
+    EXPECT_NE(LeggiFile("DORVAN.GU_").find("\r\nTRUE\r\nFALSE\r\n"), std::string::npos);
+
+    // Without a hand-off pending an answer file is left alone.
+    ScriviFile("DORVAN.SU_", "vuxdqy9901\r\n");
+    f.FormPaint();
+    EXPECT_TRUE(QFile::exists("DORVAN.SU_"));
 }
 
 }  // namespace
