@@ -4,6 +4,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/zurivov/Supporto.h"
 #include "zurivov/ZURIVOVModulo.h"
 
 namespace zurivov {
@@ -16,14 +17,6 @@ class Modulo : public ::testing::Test {
 protected:
     void SetUp() override { suite::test::AzzeraImpostazioni(); }
     void TearDown() override { suite::test::AzzeraImpostazioni(); }
-    static void Millimetri() {
-        suite::ImpostazioniSuite& imp = suite::Impostazioni();
-        imp.Unita[0].N = 1;
-        imp.Unita[0].Nomi[1] = "mm";
-        imp.Unita[0].Fattori[1] = 10;
-        imp.NomiUnita[0] = "mm";
-        suite::ImpostaUnitaCorrenti();
-    }
     suite::test::CartellaTemporanea cartella;
     suite::test::MessaggiRegistrati messaggi;
 };
@@ -44,7 +37,7 @@ TEST_F(Modulo, RequestMatchesTheCheckFileLayout) {
 }
 
 TEST_F(Modulo, RequestInMillimetresIsInCentimetresAndTheFactorsStayCurrent) {
-    Millimetri();
+    test::Millimetri();
     const SezioneZurivov s = Rettangolo(10);
     ASSERT_TRUE(ScriviModuloSezione("DORVAN.GU_", 4, s.XVertici, s.YVertici, 1, s.Quotature, false, true));
     const std::string f = LeggiFile("DORVAN.GU_");
@@ -65,7 +58,7 @@ std::string Risposta(int vertici, int quote, const char* intestazione = "vuxdqy9
 }
 
 TEST_F(Modulo, AnswersAreTakenWholeOrNotAtAll) {
-    Millimetri();
+    test::Millimetri();
     SezioneZurivov s = Rettangolo(10);
     ScriviFile("DORVAN.SU_", Risposta(4, 6));
     ASSERT_TRUE(LeggiRispostaModulo("DORVAN.SU_", s));

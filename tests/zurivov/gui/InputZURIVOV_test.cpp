@@ -26,6 +26,7 @@
 #include "foundation/gui/Unita.h"
 #include "platform/gui/WindowMessages.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/zurivov/Supporto.h"
 
 namespace zurivov {
 namespace {
@@ -33,7 +34,7 @@ namespace {
 using suite::test::LeggiFile;
 using suite::test::ScriviFile;
 
-std::string Golden() { return LeggiFile(std::string(ZURIVOV_DATA) + "/golden.acc"); }
+using test::Golden;
 
 class Finestra : public ::testing::Test {
 protected:
@@ -488,10 +489,8 @@ TEST_F(Finestra, SavingWritesTheArchiveAndTheAboutBoxListsItsTotals) {
 
 TEST_F(Finestra, UnitsDialogConvertsTheArchiveAndTheFileStaysTheSame) {
     TfrmInputZURIVOV& f = Avvia(Golden());
+    test::Millimetri(false);
     suite::ImpostazioniSuite& imp = suite::Impostazioni();
-    imp.Unita[0].N = 1;
-    imp.Unita[0].Nomi[1] = "mm";
-    imp.Unita[0].Fattori[1] = 10;
     suite::TfrmUnita unita(&f);
     f.frmUnita = &unita;
     Seleziona(1, 1, 2);
@@ -622,12 +621,8 @@ TEST_F(Finestra, DrawingsShowTheWorkingSectionAndTheMarkedVertex) {
 
 TEST_F(Finestra, SectionHandOffTakesTheAnswerInCurrentUnits) {
     TfrmInputZURIVOV& f = Avvia(Golden());
-    suite::ImpostazioniSuite& imp = suite::Impostazioni();
-    imp.Unita[0].N = 1;
-    imp.Unita[0].Nomi[1] = "mm";
-    imp.Unita[0].Fattori[1] = 10;
-    imp.NomiUnita[0] = "mm";
-    suite::ImpostaUnitaCorrenti();
+    test::Millimetri();
+    const suite::ImpostazioniSuite& imp = suite::Impostazioni();
     ScalaArchivio(programma.archivio, 10);
     Seleziona(1, 1, 1);
     ASSERT_TRUE(f.Handle().listening());
