@@ -183,7 +183,6 @@ void TfrmInputZURIVOV::CreaControlli() {
     pulsantiVertici->addWidget(Button2);
     colonnaVertici->addLayout(pulsantiVertici);
     Button5 = new QPushButton(geometria);
-    Button5->setEnabled(false);  // the DXF import comes with the import form
     colonnaVertici->addWidget(Button5);
     colonnaVertici->addStretch();
     gGeom->addLayout(colonnaVertici);
@@ -288,6 +287,7 @@ void TfrmInputZURIVOV::CreaControlli() {
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { InserisciRigaInput(*StringGrid1, 7, MaxVertici); });
     connect(Button2, &QPushButton::clicked, this, [this] { CancellaRigaInput(*StringGrid1); });
     connect(Button3, &QPushButton::clicked, this, [this] { InserisciRigaInput(*StringGrid2, 7, MaxPuntiVerifica); });
@@ -498,6 +498,7 @@ void TfrmInputZURIVOV::showEvent(QShowEvent* event) {
 }
 
 void TfrmInputZURIVOV::FormShow() {
+    Button5->setEnabled(static_cast<bool>(DialogoDXF));
     const ImpostazioniZurivov& k = programma.impostazioni;
     if (k.StatoFinestra == 2)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -1038,6 +1039,16 @@ void TfrmInputZURIVOV::Button7Click() {
     Edit5->setText(testo(p.Jx));
     Edit6->setText(testo(p.Jy));
     Edit7->setText(QStringLiteral("0"));
+}
+
+void TfrmInputZURIVOV::Button5Click() {
+    if (!DialogoDXF) return;
+    std::vector<double> X{0.0}, Y{0.0};
+    if (!DialogoDXF(programma.impostazioni.UltimoFileDXF, X, Y)) return;
+    ContornoDaDXF(programma.archivio.SezioneDiLavoro(), static_cast<int>(X.size()) - 1, X, Y);
+    CaricaDatiNeiControlli(0, 0, 0);
+    RidisegnaSezione();
+    StatoModifica();
 }
 
 // ------------------------------------------------------------------ grids

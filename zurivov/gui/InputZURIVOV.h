@@ -58,6 +58,11 @@ public:
     /// Asks for the update archive to merge (empty: cancelled); the open
     /// dialog unless replaced (tests).
     std::function<QString()> ScegliFileUnione;
+    /// The DXF import dialog of the section-check program, a seam until that
+    /// dialog is linked here: browses from the last file (which it updates),
+    /// shows the preview and returns true with the outline (1-based) when its
+    /// import button was pressed. Unset, the import button stays disabled.
+    std::function<bool(std::string& ultimoFile, std::vector<double>& X, std::vector<double>& Y)> DialogoDXF;
 
     ProgrammaZurivov& programma;
 
@@ -139,6 +144,7 @@ public:
     void Button6Click();
     void Button10Click();
     void Button7Click();
+    void Button5Click();
     void Edit15Change();
     void NuovoGruppo(int posizione, bool aggiungi);
     void NuovoTipo(int posizione, bool aggiungi);

@@ -700,5 +700,53 @@ TEST_F(Finestra, HandOffStartsAndRefusals) {
     EXPECT_TRUE(QFile::exists("DORVAN.SU_"));
 }
 
+TEST_F(Finestra, DxfOutlineReplacesTheWorkingSection) {
+    SezioneZurivov s = Rettangolo(30);
+    s.Nome = "Trenta";
+    s.A = 5;
+    s.NPuntiVerifica = 3;
+    s.NQuotature = 2;
+    s.Quotature[1] = {1, 2, 0, 1};
+    s.Quotature[2] = {2, 3, 1, 1};
+    int chiamate = 0;
+    bool importa = false;
+    programma.impostazioni.UltimoFileDXF = "";
+    TfrmInputZURIVOV& f = Avvia(ArchivioDi({s}));
+    EXPECT_FALSE(f.Button5->isEnabled());
+    f.DialogoDXF = [&](std::string& ultimo, std::vector<double>& X, std::vector<double>& Y) {
+        ++chiamate;
+        if (!importa) return false;
+        ultimo = "/tmp/outline.dxf";
+        for (int i = 1; i <= 12; ++i) {
+            X.push_back(i);
+            Y.push_back(i % 2);
+        }
+        return true;
+    };
+    Seleziona(1, 1, 1);
+    f.Button5->setEnabled(true);
+    f.Button5->click();
+    EXPECT_EQ(chiamate, 1);
+    EXPECT_EQ(f.StringGrid1->RowCount(), 32);
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+
+    importa = true;
+    f.Button5->click();
+    EXPECT_EQ(f.StringGrid1->RowCount(), 14);
+    EXPECT_EQ(f.StringGrid2->RowCount(), 2);
+    EXPECT_EQ(f.StringGrid3->RowCount(), 2);
+    EXPECT_EQ(f.Edit4->text(), "0");
+    EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(f.Edit8->text(), "0");
+    EXPECT_EQ(f.Edit15->text(), "Trenta");
+    EXPECT_TRUE(f.Button6->isEnabled());
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    EXPECT_EQ(programma.impostazioni.UltimoFileDXF, "/tmp/outline.dxf");
+    EXPECT_EQ(programma.archivio.SezioneDiLavoro().NVertici(), 12);
+    f.Button10->click();
+    EXPECT_EQ(f.StringGrid1->RowCount(), 32);
+    EXPECT_EQ(programma.archivio.SezioneDiLavoro().NPuntiVerifica, 3);
+}
+
 }  // namespace
 }  // namespace zurivov
