@@ -524,8 +524,10 @@ void TfrmInputZURIVOV::closeEvent(QCloseEvent* event) {
     }
     ImpostazioniZurivov& k = programma.impostazioni;
     k.StatoFinestra = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    k.Left = pos().x();
-    k.Top = pos().y();
+    // A maximized or minimized window keeps the place it returns to.
+    const QPoint posto = k.StatoFinestra == 0 ? pos() : normalGeometry().topLeft();
+    k.Left = posto.x();
+    k.Top = posto.y();
     ScriviZurivovIni(k);
     event->accept();
 }
