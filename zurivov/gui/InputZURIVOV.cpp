@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QThread>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -65,6 +66,18 @@ private:
 };
 
 constexpr int AltezzaRiga = 23;
+
+// Grows or shrinks a grid in four steps of a quarter, so the eye follows the
+// new row coming in or the old one going.
+void CambiaDimensione(QWidget& griglia, int dw, int dh) {
+    const QSize da = griglia.size();
+    for (int k = 1; k <= 4; ++k) {
+        griglia.setFixedSize(da.width() + dw * k / 4, da.height() + dh * k / 4);
+        if (k == 4 || !griglia.isVisible()) continue;
+        griglia.repaint();
+        QThread::msleep(8);
+    }
+}
 
 // The pictures of a marked and an unmarked cell of the dimension grid.
 QPixmap ImmagineMarca(bool marcata) {
@@ -1094,9 +1107,9 @@ void TfrmInputZURIVOV::InserisciRigaInput(suite::StringGrid& g, int righe, int m
     }
     const int barra = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (g.RowCount() < righe + 1)
-        g.setFixedHeight(g.height() + AltezzaRiga);
+        CambiaDimensione(g, 0, AltezzaRiga);
     else if (g.RowCount() == righe + 1)
-        g.setFixedWidth(g.width() + barra);
+        CambiaDimensione(g, barra, 0);
     int riga = g.Row();
     if (riga < 1 || riga >= g.RowCount()) riga = g.RowCount() - 1;
     {
@@ -1126,9 +1139,9 @@ void TfrmInputZURIVOV::CancellaRigaInput(suite::StringGrid& g) {
     }
     const int barra = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (g.RowCount() < 8)
-        g.setFixedHeight(g.height() - AltezzaRiga);
+        CambiaDimensione(g, 0, -AltezzaRiga);
     else if (g.RowCount() == 8)
-        g.setFixedWidth(g.width() - barra);
+        CambiaDimensione(g, -barra, 0);
     g.viewport()->update();
     Edit15Change();
 }

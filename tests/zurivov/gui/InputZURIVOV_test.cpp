@@ -364,6 +364,23 @@ TEST_F(Finestra, SmallGridsGrowByARowAndDimensionLinesGetTheSegmentMark) {
     for (int i = 0; i < 4; ++i) f.Button8->click();
     EXPECT_EQ(g.RowCount(), 6);
     EXPECT_GE(messaggi.bip, 1);
+    EXPECT_EQ(g.height(), prima.height() + 4 * 23);
+    g.SetCurrent(1, 2);
+    f.Button9->click();
+    EXPECT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(g.height(), prima.height() + 3 * 23);
+
+    // A vertex grid of 8 rows widens by the scroll bar instead of growing.
+    suite::StringGrid& v = *f.StringGrid1;
+    for (int i = 0; i < 2; ++i) f.Button1->click();
+    ASSERT_EQ(v.RowCount(), 8);
+    const QSize sette = v.size();
+    f.Button1->click();
+    EXPECT_EQ(v.height(), sette.height());
+    EXPECT_GT(v.width(), sette.width());
+    v.SetCurrent(1, 1);
+    f.Button2->click();
+    EXPECT_EQ(v.size(), sette);
 }
 
 TEST_F(Finestra, ACouplingCodeOfNoneOfTheButtonsRegistersAsTheFirst) {
