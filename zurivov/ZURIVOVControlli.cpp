@@ -166,4 +166,19 @@ EsitoRegistrazione CaricaSezioneDaiTesti(const TestiSezione& t, SezioneZurivov& 
     return {};
 }
 
+void ContornoDaDXF(SezioneZurivov& s, int n, const std::vector<double>& X, const std::vector<double>& Y) {
+    SezioneZurivov nuova;
+    nuova.Nome = s.Nome;
+    n = std::clamp(n, 0, std::min(MaxVertici, static_cast<int>(std::min(X.size(), Y.size())) - 1));
+    nuova.DimensionaVertici(n);
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
+        nuova.XVertici[i] = X[i];
+        nuova.YVertici[i] = Y[i];
+    }
+    nuova.ClasseOmega = 1;
+    nuova.CoeffPlastico = 0;
+    nuova.RapportoAeff = 0;
+    s = std::move(nuova);
+}
+
 }  // namespace zurivov

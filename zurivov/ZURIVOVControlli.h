@@ -46,4 +46,10 @@ struct EsitoRegistrazione {
 /// line on a vertex beyond the outline is dropped.
 EsitoRegistrazione CaricaSezioneDaiTesti(const TestiSezione& testi, SezioneZurivov& s, bool valida);
 
+/// An outline imported from a drawing (1..n, at most 170 vertices, taken in
+/// current units) replaces the section's outline; every other datum but the
+/// name is reset: no properties, coupling 0.1, Omega class 1 (A), plastic
+/// coefficient and Aeff ratio 0, closed, no check points, no dimension lines.
+void ContornoDaDXF(SezioneZurivov& s, int n, const std::vector<double>& X, const std::vector<double>& Y);
+
 }  // namespace zurivov

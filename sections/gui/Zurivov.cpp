@@ -24,9 +24,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
-#include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <numbers>
 
@@ -40,6 +38,7 @@
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/RtfReader.h"
 #include "platform/Cartelle.h"
+#include "platform/gui/Processi.h"
 #include "platform/gui/WindowMessages.h"
 #include "sections/ZurivovCostruttori.h"
 #include "sections/ZurivovForme.h"
@@ -1172,16 +1171,7 @@ void TfrmZurivov::done(int r) {
 
 // ---------------------------------------------------------------- hand-off
 
-bool TfrmZurivov::ModuloTerminato() const {
-    if (pidModulo_ <= 0) return true;
-    if (::kill(static_cast<pid_t>(pidModulo_), 0) != 0) return errno == ESRCH;
-    // An ended checker that nobody has reaped yet still answers kill().
-    QFile stat(QString("/proc/%1/stat").arg(pidModulo_));
-    if (!stat.open(QIODevice::ReadOnly)) return false;
-    const QByteArray riga = stat.readAll();
-    const auto chiusa = riga.lastIndexOf(')');
-    return chiusa >= 0 && riga.size() > chiusa + 2 && riga[chiusa + 2] == 'Z';
-}
+bool TfrmZurivov::ModuloTerminato() const { return platform::ProcessoTerminato(pidModulo_); }
 
 void TfrmZurivov::Button3Click() {
     if (stato_.ModuloInEsecuzione) {

@@ -8,6 +8,7 @@
 #include "foundation/GeneralProc.h"
 #include "sections/ZurivovArchivi.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/zurivov/Supporto.h"
 #include "zurivov/ZURIVOVProc.h"
 
 namespace zurivov {
@@ -18,13 +19,8 @@ using suite::test::LeggiFile;
 using suite::test::MessaggiRegistrati;
 using suite::test::ScriviFile;
 
-std::string Golden() { return LeggiFile(std::string(SUITE_TEST_DATA) + "/golden.acc"); }
-
-std::string Righe(std::initializer_list<std::string_view> righe) {
-    std::string s;
-    for (std::string_view r : righe) (s += r) += "\r\n";
-    return s;
-}
+using test::Golden;
+using test::Righe;
 
 // The archive of golden.acc, built from its values.
 ArchivioZurivov ArchivioGolden() {

@@ -7,6 +7,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/zurivov/Supporto.h"
 #include "zurivov/ZURIVOVProc.h"
 
 namespace zurivov {
@@ -16,6 +17,7 @@ using suite::test::CartellaTemporanea;
 using suite::test::LeggiFile;
 using suite::test::MessaggiRegistrati;
 using suite::test::ScriviFile;
+using test::Righe;
 
 class Zurivov : public ::testing::Test {
 protected:
@@ -23,12 +25,6 @@ protected:
     CartellaTemporanea cartella;
     MessaggiRegistrati messaggi;
 };
-
-std::string Righe(std::initializer_list<std::string_view> righe) {
-    std::string s;
-    for (std::string_view r : righe) (s += r) += "\r\n";
-    return s;
-}
 
 TEST_F(Zurivov, FirstStartWritesTheDefaultsWithTheCounterAdvanced) {
     ImpostazioniZurivov k;
@@ -134,12 +130,8 @@ TEST_F(Zurivov, FileIsTheSameWhateverTheUnitsInMemory) {
     ArchivioZurivov a = UnaSezione();
     ASSERT_TRUE(ScriviArchivioZurivov("cm.acc", a));
 
+    test::Millimetri();
     suite::ImpostazioniSuite& imp = suite::Impostazioni();
-    imp.Unita[0].N = 1;
-    imp.Unita[0].Nomi[1] = "mm";
-    imp.Unita[0].Fattori[1] = 10;
-    imp.NomiUnita[0] = "mm";
-    suite::ImpostaUnitaCorrenti();
     ScalaArchivio(a, imp.FattoriUnita[0]);
     suite::InvertiFattoriUnita();
     ScalaArchivio(a, imp.FattoriUnita[0]);

@@ -4,6 +4,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/zurivov/Supporto.h"
 #include "zurivov/ZURIVOVProc.h"
 
 namespace zurivov {
@@ -30,7 +31,7 @@ protected:
     suite::test::MessaggiRegistrati messaggi;
 };
 
-std::string Golden() { return LeggiFile(std::string(SUITE_TEST_DATA) + "/golden.acc"); }
+using test::Golden;
 
 TEST_F(Unione, TheArchiveIntoItselfAddsNothing) {
     ArchivioZurivov a = Leggi(Golden());
@@ -86,11 +87,7 @@ TEST_F(Unione, InMillimetresTheImportedAreaIsConverted) {
     m.Sezione(1, 1, 1).YVertici = {0, 3};
     const std::string file = Scrivi(m);
 
-    suite::ImpostazioniSuite& imp = suite::Impostazioni();
-    imp.Unita[0].N = 1;
-    imp.Unita[0].Nomi[1] = "mm";
-    imp.Unita[0].Fattori[1] = 10;
-    imp.NomiUnita[0] = "mm";
+    test::Millimetri();
     ArchivioZurivov a = m;
     ScalaArchivio(a, 10);
     bool salvato = true;

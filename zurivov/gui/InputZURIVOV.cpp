@@ -5,7 +5,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QProcess>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +21,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QThread>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -29,8 +33,14 @@
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "foundation/gui/GraphView.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/Unita.h"
+#include "platform/Cartelle.h"
+#include "platform/gui/Processi.h"
+#include "platform/gui/WindowMessages.h"
+#include "zurivov/ZURIVOVDisegno.h"
+#include "zurivov/ZURIVOVModulo.h"
 
 #ifndef ZURIVOV_WEB_HOST
 #define ZURIVOV_WEB_HOST "www.example.com"
@@ -57,6 +67,18 @@ private:
 
 constexpr int AltezzaRiga = 23;
 
+// Grows or shrinks a grid in four steps of a quarter, so the eye follows the
+// new row coming in or the old one going.
+void CambiaDimensione(QWidget& griglia, int dw, int dh) {
+    const QSize da = griglia.size();
+    for (int k = 1; k <= 4; ++k) {
+        griglia.setFixedSize(da.width() + dw * k / 4, da.height() + dh * k / 4);
+        if (k == 4 || !griglia.isVisible()) continue;
+        griglia.repaint();
+        QThread::msleep(8);
+    }
+}
+
 // The pictures of a marked and an unmarked cell of the dimension grid.
 QPixmap ImmagineMarca(bool marcata) {
     QPixmap p(13, 13);
@@ -74,7 +96,17 @@ QPixmap ImmagineMarca(bool marcata) {
 
 }  // namespace
 
+TfrmInputZURIVOV::~TfrmInputZURIVOV() = default;
+
 TfrmInputZURIVOV::TfrmInputZURIVOV(ProgrammaZurivov& p, QWidget* parent) : QMainWindow(parent), programma(p) {
+    ProgrammaModulo = platform::PercorsoInstallazione("dorvan");
+    AvviaModulo = [this](const QStringList& argomenti, qint64& pid) {
+        return QProcess::startDetached(Q(ProgrammaModulo), argomenti, QDir::currentPath(), &pid);
+    };
+    handle_ = std::make_unique<platform::WindowHandle>(this);
+    // The answer is taken on the checker's paint message, once this window shows.
+    paint_ = new platform::DeferredPaint(handle_.get(), this);
+    connect(paint_, &platform::DeferredPaint::paint, this, [this] { FormPaint(); });
     ApriIndirizzo = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     ScegliFileUnione = [this] {
         QFileDialog dialogo(this);
@@ -135,12 +167,8 @@ void TfrmInputZURIVOV::CreaControlli() {
     Panel1 = new QWidget(centro);
     auto* pannello = new QVBoxLayout(Panel1);
     pannello->setContentsMargins(0, 0, 0, 0);
-    // The section drawing comes with the drawings of the editor; until then the
-    // paint box is a seam that counts its repaints.
-    PaintBox1 = new QWidget(Panel1);
+    PaintBox1 = new suite::GraphView(Panel1);
     PaintBox1->setMinimumHeight(160);
-    PaintBox1->setAutoFillBackground(true);
-    PaintBox1->setPalette(QPalette(Qt::white));
     pannello->addWidget(PaintBox1);
     destra->addWidget(Panel1, 1);
 
@@ -168,7 +196,6 @@ void TfrmInputZURIVOV::CreaControlli() {
     pulsantiVertici->addWidget(Button2);
     colonnaVertici->addLayout(pulsantiVertici);
     Button5 = new QPushButton(geometria);
-    Button5->setEnabled(false);  // the DXF import comes with the import form
     colonnaVertici->addWidget(Button5);
     colonnaVertici->addStretch();
     gGeom->addLayout(colonnaVertici);
@@ -240,10 +267,8 @@ void TfrmInputZURIVOV::CreaControlli() {
     linea(accostamento, Edit18, QString::fromUtf8("\u03a3"), gAcc, 6, 0, &Label18Sigma);
     gAcc->setRowStretch(7, 1);
     gPal->addWidget(accostamento);
-    PaintBox2 = new QWidget(palancole);
+    PaintBox2 = new suite::GraphView(palancole);
     PaintBox2->setMinimumSize(200, 150);
-    PaintBox2->setAutoFillBackground(true);
-    PaintBox2->setPalette(QPalette(Qt::white));
     gPal->addWidget(PaintBox2, 1);
     PageControl1->addTab(palancole, T("0072Param. palancole"));
 
@@ -275,6 +300,7 @@ void TfrmInputZURIVOV::CreaControlli() {
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { InserisciRigaInput(*StringGrid1, 7, MaxVertici); });
     connect(Button2, &QPushButton::clicked, this, [this] { CancellaRigaInput(*StringGrid1); });
     connect(Button3, &QPushButton::clicked, this, [this] { InserisciRigaInput(*StringGrid2, 7, MaxPuntiVerifica); });
@@ -282,6 +308,14 @@ void TfrmInputZURIVOV::CreaControlli() {
     connect(Button8, &QPushButton::clicked, this, [this] { InserisciRigaInput(*StringGrid3, 7, MaxQuotature); });
     connect(Button9, &QPushButton::clicked, this, [this] { CancellaRigaInput(*StringGrid3); });
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { TreeView1Change(); });
+    devices_.addSurface("PaintBox1", PaintBox1);
+    devices_.addSurface("PaintBox2", PaintBox2);
+    grafB_.RegistraGrafico({GraficoSezione, suite::GraphDevice::Screen, "PaintBox1",
+                            [this] { return finestraSezione_; }, 0.8, {}, false});
+    grafB_.RegistraGrafico({GraficoPalancole, suite::GraphDevice::Screen, "PaintBox2",
+                            [this] { return finestraPalancole_; }, 0.5, {}, false});
+    connect(PaintBox1, &suite::GraphView::paintRequested, this, [this] { PaintBox1Paint(); });
+    connect(PaintBox2, &suite::GraphView::paintRequested, this, [this] { PaintBox2Paint(); });
     connect(TreeView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& punto) { PopupMenu1->popup(TreeView1->viewport()->mapToGlobal(punto)); });
 }
@@ -407,10 +441,22 @@ void TfrmInputZURIVOV::ImpostaGriglie() {
     connect(StringGrid1, &QTableWidget::cellClicked, this, [this] { RidisegnaSezione(); });
     // Leaving the vertex grid takes the highlight off the drawing.
     StringGrid1->installEventFilter(this);
+    PaintBox1->installEventFilter(this);
+    PaintBox2->installEventFilter(this);
 }
 
 bool TfrmInputZURIVOV::eventFilter(QObject* watched, QEvent* event) {
     if (watched == StringGrid1 && event->type() == QEvent::FocusOut) RidisegnaSezione();
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == PaintBox1) {
+            PaintBox1DblClick();
+            return true;
+        }
+        if (watched == PaintBox2) {
+            PaintBox2DblClick();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -465,6 +511,7 @@ void TfrmInputZURIVOV::showEvent(QShowEvent* event) {
 }
 
 void TfrmInputZURIVOV::FormShow() {
+    Button5->setEnabled(static_cast<bool>(DialogoDXF));
     const ImpostazioniZurivov& k = programma.impostazioni;
     if (k.StatoFinestra == 2)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -490,8 +537,10 @@ void TfrmInputZURIVOV::closeEvent(QCloseEvent* event) {
     }
     ImpostazioniZurivov& k = programma.impostazioni;
     k.StatoFinestra = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    k.Left = pos().x();
-    k.Top = pos().y();
+    // A maximized or minimized window keeps the place it returns to.
+    const QPoint posto = k.StatoFinestra == 0 ? pos() : normalGeometry().topLeft();
+    k.Left = posto.x();
+    k.Top = posto.y();
     ScriviZurivovIni(k);
     event->accept();
 }
@@ -852,8 +901,30 @@ void TfrmInputZURIVOV::AbilitaAccostamento() {
 void TfrmInputZURIVOV::RidisegnaSezione() {
     ++RidisegniPaintBox1;
     ++RidisegniPaintBox2;
-    PaintBox1->update();
-    PaintBox2->update();
+    PaintBox1->invalidate();
+    PaintBox2->invalidate();
+}
+
+int TfrmInputZURIVOV::VerticeEvidenziato() const {
+    const int riga = StringGrid1->Row();
+    const bool mostrata = PageControl1->currentIndex() == 0 && StringGrid1->hasFocus();
+    return mostrata && riga >= 1 && riga <= programma.archivio.Gruppi[0].Tipi[0].Sezioni[0].NVertici() ? riga : 0;
+}
+
+void TfrmInputZURIVOV::PaintBox1Paint() {
+    DisegnaSezione(grafB_, programma.archivio.SezioneDiLavoro(), StileSezione{}, GraficoSezione, VerticeEvidenziato(),
+                   finestraSezione_);
+    grafB_.ApriGrafico(0);
+}
+
+void TfrmInputZURIVOV::PaintBox2Paint() {
+    auto reale = [](const QLineEdit* e) {
+        return suite::ConvertiRealeSistema(suite::NormalizzaNumero(S(e->text()))).value_or(0.0);
+    };
+    const double codice = RadioButton5->isChecked() ? 0.3 : RadioButton4->isChecked() ? 0.2 : 0.1;
+    DisegnaPalancole(grafB_, programma.archivio.SezioneDiLavoro(), reale(Edit14), codice, reale(Edit17),
+                     reale(Edit18), finestraPalancole_);
+    grafB_.ApriGrafico(0);
 }
 
 void TfrmInputZURIVOV::Edit15Change() {
@@ -985,6 +1056,16 @@ void TfrmInputZURIVOV::Button7Click() {
     Edit7->setText(QStringLiteral("0"));
 }
 
+void TfrmInputZURIVOV::Button5Click() {
+    if (!DialogoDXF) return;
+    std::vector<double> X{0.0}, Y{0.0};
+    if (!DialogoDXF(programma.impostazioni.UltimoFileDXF, X, Y)) return;
+    ContornoDaDXF(programma.archivio.SezioneDiLavoro(), static_cast<int>(X.size()) - 1, X, Y);
+    CaricaDatiNeiControlli(0, 0, 0);
+    RidisegnaSezione();
+    StatoModifica();
+}
+
 // ------------------------------------------------------------------ grids
 
 void TfrmInputZURIVOV::TastoInput(suite::StringGrid& g, int& key, Qt::KeyboardModifiers shift) {
@@ -1026,9 +1107,9 @@ void TfrmInputZURIVOV::InserisciRigaInput(suite::StringGrid& g, int righe, int m
     }
     const int barra = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (g.RowCount() < righe + 1)
-        g.setFixedHeight(g.height() + AltezzaRiga);
+        CambiaDimensione(g, 0, AltezzaRiga);
     else if (g.RowCount() == righe + 1)
-        g.setFixedWidth(g.width() + barra);
+        CambiaDimensione(g, barra, 0);
     int riga = g.Row();
     if (riga < 1 || riga >= g.RowCount()) riga = g.RowCount() - 1;
     {
@@ -1058,11 +1139,74 @@ void TfrmInputZURIVOV::CancellaRigaInput(suite::StringGrid& g) {
     }
     const int barra = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (g.RowCount() < 8)
-        g.setFixedHeight(g.height() - AltezzaRiga);
+        CambiaDimensione(g, 0, -AltezzaRiga);
     else if (g.RowCount() == 8)
-        g.setFixedWidth(g.width() - barra);
+        CambiaDimensione(g, -barra, 0);
     g.viewport()->update();
     Edit15Change();
+}
+
+// ------------------------------------------------------------------ hand-off
+
+bool TfrmInputZURIVOV::ModuloLibero() {
+    if (!ModuloDORVANAttivo) return true;
+    // A checker that ended without its paint message reaching us must not
+    // block every later hand-off: take what it left, then go on.
+    if (!platform::ProcessoTerminato(pidModulo)) {
+        suite::Bip();
+        suite::MostraErrore(S(T("0124Modulo DORVAN in esecuzione")));
+        return false;
+    }
+    FormPaint();
+    ModuloDORVANAttivo = false;
+    return true;
+}
+
+void TfrmInputZURIVOV::PaintBox1DblClick() {
+    if (!ModuloLibero()) return;
+    const SezioneZurivov& s = programma.archivio.SezioneDiLavoro();
+    // The checker must never start on a stale or partial request.
+    if (!ScriviModuloSezione(std::string(FileModulo), std::min(s.NVertici(), MaxVertici), s.XVertici, s.YVertici,
+                             s.NQuotature, s.Quotature, true, false))
+        return;
+    QFile::remove(QString::fromLatin1(FileRispostaModulo.data(), static_cast<int>(FileRispostaModulo.size())));
+    qint64 pid = 0;
+    ModuloDORVANAttivo = handle_->listening() && AvviaModulo &&
+                         AvviaModulo({QString::number(handle_->handle()) + QStringLiteral("D")}, pid);
+    if (!ModuloDORVANAttivo) {
+        suite::Bip();
+        suite::MostraErrore(S(T("0125Impossibile lanciare il modulo DORVAN")));
+        return;
+    }
+    pidModulo = pid;
+    // The answer will change the working section.
+    StatoModifica();
+}
+
+void TfrmInputZURIVOV::PaintBox2DblClick() {
+    if (!ModuloLibero()) return;
+    const SezioneZurivov& s = programma.archivio.SezioneDiLavoro();
+    int n = std::min(s.NVertici(), MaxVertici);
+    std::vector<double> X(s.XVertici.begin(), s.XVertici.begin() + n + 1);
+    std::vector<double> Y(s.YVertici.begin(), s.YVertici.begin() + n + 1);
+    AccostaPalancole(n, X, Y, s.Passo, s.Accostamento, s.Delta, s.Sigma);
+    if (!ScriviModuloSezione(std::string(FileModulo), n, X, Y, s.NQuotature, s.Quotature, false, true)) return;
+    // The check program opens the file as a check of its own, with no answer.
+    qint64 pid = 0;
+    if (AvviaModulo) AvviaModulo({QString::fromLatin1(FileModulo.data(), static_cast<int>(FileModulo.size()))}, pid);
+}
+
+void TfrmInputZURIVOV::FormPaint() {
+    const QString risposta =
+        QString::fromLatin1(FileRispostaModulo.data(), static_cast<int>(FileRispostaModulo.size()));
+    if (!ModuloDORVANAttivo || !QFile::exists(risposta)) return;
+    LeggiRispostaModulo(std::string(FileRispostaModulo), programma.archivio.SezioneDiLavoro());
+    QFile::remove(risposta);
+    ModuloDORVANAttivo = false;
+    CaricaDatiNeiControlli(0, 0, 0);
+    // As if typed: the working section follows the controls, the edit state starts.
+    Edit15Change();
+    RidisegnaSezione();
 }
 
 }  // namespace zurivov

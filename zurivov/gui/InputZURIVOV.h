@@ -6,8 +6,12 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "foundation/GrafA.h"
+#include "foundation/GrafB.h"
+#include "foundation/gui/QtGraphDevices.h"
 #include "zurivov/ZURIVOVControlli.h"
 #include "zurivov/ZURIVOVProc.h"
 
@@ -25,10 +29,16 @@ class QTreeWidgetItem;
 class QUrl;
 
 namespace suite {
+class GraphView;
 class StringGrid;
 class TfrmInfo;
 class TfrmUnita;
 }  // namespace suite
+
+namespace platform {
+class DeferredPaint;
+class WindowHandle;
+}  // namespace platform
 
 namespace zurivov {
 
@@ -38,6 +48,7 @@ public:
     /// Runs the start-up: settings, archive, tree. `cartellaIni` is the folder
     /// of "ZURIVOV.INI" ("" = the current folder).
     explicit TfrmInputZURIVOV(ProgrammaZurivov& programma, QWidget* parent = nullptr);
+    ~TfrmInputZURIVOV() override;
 
     // The forms this window shows (created after it, as the program block orders).
     suite::TfrmUnita* frmUnita = nullptr;
@@ -47,8 +58,24 @@ public:
     /// Asks for the update archive to merge (empty: cancelled); the open
     /// dialog unless replaced (tests).
     std::function<QString()> ScegliFileUnione;
+    /// The DXF import dialog of the section-check program, a seam until that
+    /// dialog is linked here: browses from the last file (which it updates),
+    /// shows the preview and returns true with the outline (1-based) when its
+    /// import button was pressed. Unset, the import button stays disabled.
+    std::function<bool(std::string& ultimoFile, std::vector<double>& X, std::vector<double>& Y)> DialogoDXF;
 
     ProgrammaZurivov& programma;
+
+    /// The section-check program (installation folder unless replaced).
+    std::string ProgrammaModulo;
+    /// Starts it detached with the arguments in the current folder; false when
+    /// it could not start. Replaced by tests.
+    std::function<bool(const QStringList& argomenti, qint64& pid)> AvviaModulo;
+    /// A section hand-off waits for its answer.
+    bool ModuloDORVANAttivo = false;
+    qint64 pidModulo = 0;
+    /// The handle the section-check program posts its paint message to.
+    platform::WindowHandle& Handle() { return *handle_; }
 
     // Menus.
     QMenu* File1;
@@ -76,7 +103,7 @@ public:
     QPushButton* Button6;
     QPushButton* Button10;
     QWidget* Panel1;       ///< holds the section drawing
-    QWidget* PaintBox1;    ///< section drawing
+    suite::GraphView* PaintBox1;  ///< section drawing
     QTabWidget* PageControl1;
     suite::StringGrid* StringGrid1;
     suite::StringGrid* StringGrid2;
@@ -87,12 +114,22 @@ public:
     QLabel *Label11, *Label12, *Label19, *Label17Delta, *Label18Sigma;
     QComboBox* ComboBox1;
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5;
-    QWidget* PaintBox2;    ///< sheet-pile drawing
+    suite::GraphView* PaintBox2;  ///< sheet-pile drawing
 
     /// False while the program fills the controls itself.
     bool ControlliAttivi = true;
-    /// Times each drawing was asked to repaint (the drawings come later).
+    /// Times each drawing was asked to repaint.
     int RidisegniPaintBox1 = 0, RidisegniPaintBox2 = 0;
+    /// The vertex marked in the section drawing: the vertex grid's current row
+    /// while the geometry tab shows and the grid has the focus; 0 none.
+    int VerticeEvidenziato() const;
+    void PaintBox1Paint();
+    void PaintBox2Paint();
+    void PaintBox1DblClick();
+    void PaintBox2DblClick();
+    /// Takes the answer of a section hand-off, when one is pending and there.
+    void FormPaint();
+    suite::GrafB& Grafici() { return grafB_; }
 
     // Handlers, by the names of the form.
     void FormShow();
@@ -107,6 +144,7 @@ public:
     void Button6Click();
     void Button10Click();
     void Button7Click();
+    void Button5Click();
     void Edit15Change();
     void NuovoGruppo(int posizione, bool aggiungi);
     void NuovoTipo(int posizione, bool aggiungi);
@@ -149,6 +187,15 @@ private:
     void ApriPagina(const char* percorso);
 
     bool mostrata_ = false;
+    /// False (after the message) while a started hand-off still runs; takes
+    /// what an ended one left.
+    bool ModuloLibero();
+    std::unique_ptr<platform::WindowHandle> handle_;
+    platform::DeferredPaint* paint_ = nullptr;
+    suite::QtGraphDevices devices_;
+    suite::GrafA grafA_;
+    suite::GrafB grafB_{grafA_, devices_};
+    suite::WorldWindow finestraSezione_, finestraPalancole_;
 };
 
 }  // namespace zurivov

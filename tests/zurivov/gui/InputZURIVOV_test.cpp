@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,9 +20,13 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Numeri.h"
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "foundation/gui/GraphView.h"
+#include "foundation/Unita.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/Unita.h"
+#include "platform/gui/WindowMessages.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/zurivov/Supporto.h"
 
 namespace zurivov {
 namespace {
@@ -28,7 +34,7 @@ namespace {
 using suite::test::LeggiFile;
 using suite::test::ScriviFile;
 
-std::string Golden() { return LeggiFile(std::string(ZURIVOV_DATA) + "/golden.acc"); }
+using test::Golden;
 
 class Finestra : public ::testing::Test {
 protected:
@@ -358,6 +364,23 @@ TEST_F(Finestra, SmallGridsGrowByARowAndDimensionLinesGetTheSegmentMark) {
     for (int i = 0; i < 4; ++i) f.Button8->click();
     EXPECT_EQ(g.RowCount(), 6);
     EXPECT_GE(messaggi.bip, 1);
+    EXPECT_EQ(g.height(), prima.height() + 4 * 23);
+    g.SetCurrent(1, 2);
+    f.Button9->click();
+    EXPECT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(g.height(), prima.height() + 3 * 23);
+
+    // A vertex grid of 8 rows widens by the scroll bar instead of growing.
+    suite::StringGrid& v = *f.StringGrid1;
+    for (int i = 0; i < 2; ++i) f.Button1->click();
+    ASSERT_EQ(v.RowCount(), 8);
+    const QSize sette = v.size();
+    f.Button1->click();
+    EXPECT_EQ(v.height(), sette.height());
+    EXPECT_GT(v.width(), sette.width());
+    v.SetCurrent(1, 1);
+    f.Button2->click();
+    EXPECT_EQ(v.size(), sette);
 }
 
 TEST_F(Finestra, ACouplingCodeOfNoneOfTheButtonsRegistersAsTheFirst) {
@@ -483,10 +506,8 @@ TEST_F(Finestra, SavingWritesTheArchiveAndTheAboutBoxListsItsTotals) {
 
 TEST_F(Finestra, UnitsDialogConvertsTheArchiveAndTheFileStaysTheSame) {
     TfrmInputZURIVOV& f = Avvia(Golden());
+    test::Millimetri(false);
     suite::ImpostazioniSuite& imp = suite::Impostazioni();
-    imp.Unita[0].N = 1;
-    imp.Unita[0].Nomi[1] = "mm";
-    imp.Unita[0].Fattori[1] = 10;
     suite::TfrmUnita unita(&f);
     f.frmUnita = &unita;
     Seleziona(1, 1, 2);
@@ -580,6 +601,168 @@ TEST_F(Finestra, MergeRebuildsTheTreeAndTheCounts) {
     EXPECT_EQ(f.Label17->text(), "Numero di tipi: 3");
     EXPECT_FALSE(programma.ArchivioSalvato);
     EXPECT_EQ(f.Importafile1->text(), "&Merge file ...");
+}
+
+TEST_F(Finestra, DrawingsShowTheWorkingSectionAndTheMarkedVertex) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Seleziona(1, 1, 2);
+    f.StringGrid1->setFocus();
+    f.StringGrid1->SetCurrent(1, 2);
+    EXPECT_EQ(f.VerticeEvidenziato(), 2);
+    f.StringGrid1->SetCurrent(1, 4);  // the spare row
+    EXPECT_EQ(f.VerticeEvidenziato(), 0);
+    f.StringGrid1->SetCurrent(1, 3);
+    const int prima = f.RidisegniPaintBox1;
+    f.Edit2->setFocus();
+    EXPECT_GT(f.RidisegniPaintBox1, prima);
+    EXPECT_EQ(f.VerticeEvidenziato(), 0);
+
+    // The section is drawn: the picture holds more than the background.
+    const QImage sezione = f.PaintBox1->grab().toImage();
+    int scuri = 0;
+    for (int y = 0; y < sezione.height(); ++y)
+        for (int x = 0; x < sezione.width(); ++x) scuri += qGray(sezione.pixel(x, y)) < 128;
+    EXPECT_GT(scuri, 100);
+
+    f.PageControl1->setCurrentIndex(2);
+    f.RadioButton5->click();
+    const QImage palancole = f.PaintBox2->grab().toImage();
+    EXPECT_TRUE(palancole.save(QStringLiteral(SCREENSHOT_DIR "/zurivov_sheetpiles.png")));
+    int colorati = 0;
+    for (int y = 0; y < palancole.height(); ++y)
+        for (int x = 0; x < palancole.width(); ++x) colorati += qGray(palancole.pixel(x, y)) < 250;
+    EXPECT_GT(colorati, 100);
+}
+
+TEST_F(Finestra, SectionHandOffTakesTheAnswerInCurrentUnits) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    test::Millimetri();
+    const suite::ImpostazioniSuite& imp = suite::Impostazioni();
+    ScalaArchivio(programma.archivio, 10);
+    Seleziona(1, 1, 1);
+    ASSERT_TRUE(f.Handle().listening());
+    f.ProgrammaModulo = FAKE_DORVAN;
+    ScriviFile("answer.txt", "vuxdqy9901\r\n3 0\r\n0 0\r\n0 1\r\n1 0\r\n6\r\n1 2 0 1\r\n1 2 0 1\r\n1 2 0 1\r\n"
+                             "1 2 0 1\r\n1 2 0 1\r\n1 2 0 1\r\ntesto\r\n");
+    qputenv("FAKE_DORVAN_ANSWER", (cartella.Percorso() / "answer.txt").string().c_str());
+    QTest::mouseDClick(f.PaintBox1, Qt::LeftButton);
+    ASSERT_TRUE(f.ModuloDORVANAttivo) << (messaggi.testi.empty() ? "" : messaggi.testi[0]);
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    EXPECT_NE(LeggiFile("DORVAN.GU_").find("\r\n 0.00000000000000E+0000  1.00000000000000E+0001\r\n"),
+              std::string::npos);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.ModuloDORVANAttivo, 10000);
+    qunsetenv("FAKE_DORVAN_ANSWER");
+    const SezioneZurivov& s = programma.archivio.SezioneDiLavoro();
+    ASSERT_EQ(s.NVertici(), 3);
+    EXPECT_DOUBLE_EQ(s.YVertici[2], 10);
+    EXPECT_EQ(s.NQuotature, 4);
+    EXPECT_DOUBLE_EQ(s.Quotature[1].Scostamento, 10);
+    EXPECT_EQ(f.StringGrid1->Cell(2, 2), "10");
+    EXPECT_FALSE(QFile::exists("DORVAN.SU_"));
+    EXPECT_TRUE(f.Button6->isEnabled());
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_DOUBLE_EQ(imp.FattoriUnita[0], 10);
+}
+
+TEST_F(Finestra, HandOffStartsAndRefusals) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    Seleziona(1, 1, 2);
+    QStringList argomenti;
+    qint64 pidDato = 0;
+    bool riesce = false;
+    f.AvviaModulo = [&](const QStringList& a, qint64& pid) {
+        argomenti = a;
+        pid = pidDato;
+        return riesce;
+    };
+    // A start that fails leaves the tree free.
+    f.PaintBox1DblClick();
+    EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Impossibile lanciare il modulo DORVAN"}));
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+    EXPECT_FALSE(f.ModuloDORVANAttivo);
+    EXPECT_EQ(argomenti, QStringList{QString::number(f.Handle().handle()) + "D"});
+
+    // A running checker refuses a second hand-off.
+    riesce = true;
+    pidDato = QCoreApplication::applicationPid();
+    f.PaintBox1DblClick();
+    EXPECT_TRUE(f.ModuloDORVANAttivo);
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    messaggi.testi.clear();
+    argomenti.clear();
+    f.PaintBox1DblClick();
+    f.PaintBox2DblClick();
+    EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Modulo DORVAN in esecuzione", "Modulo DORVAN in esecuzione"}));
+    EXPECT_TRUE(argomenti.isEmpty());
+
+    // A paint with no answer there changes nothing; one that ended without
+    // answering frees the next hand-off.
+    f.FormPaint();
+    EXPECT_TRUE(f.ModuloDORVANAttivo);
+    f.pidModulo = 0;
+    f.Button10->click();
+    ScriviFile("DORVAN.SU_", "vuxdqy9902\r\n");
+    f.PaintBox2DblClick();
+    EXPECT_EQ(messaggi.testi.back(), "Errore di formato nel file DORVAN.SU_");
+    EXPECT_FALSE(QFile::exists("DORVAN.SU_"));
+    EXPECT_EQ(argomenti, QStringList{"DORVAN.GU_"});
+    EXPECT_FALSE(f.ModuloDORVANAttivo);
+    EXPECT_NE(LeggiFile("DORVAN.GU_").find("\r\nTRUE\r\nFALSE\r\n"), std::string::npos);
+
+    // Without a hand-off pending an answer file is left alone.
+    ScriviFile("DORVAN.SU_", "vuxdqy9901\r\n");
+    f.FormPaint();
+    EXPECT_TRUE(QFile::exists("DORVAN.SU_"));
+}
+
+TEST_F(Finestra, DxfOutlineReplacesTheWorkingSection) {
+    SezioneZurivov s = Rettangolo(30);
+    s.Nome = "Trenta";
+    s.A = 5;
+    s.NPuntiVerifica = 3;
+    s.NQuotature = 2;
+    s.Quotature[1] = {1, 2, 0, 1};
+    s.Quotature[2] = {2, 3, 1, 1};
+    int chiamate = 0;
+    bool importa = false;
+    programma.impostazioni.UltimoFileDXF = "";
+    TfrmInputZURIVOV& f = Avvia(ArchivioDi({s}));
+    EXPECT_FALSE(f.Button5->isEnabled());
+    f.DialogoDXF = [&](std::string& ultimo, std::vector<double>& X, std::vector<double>& Y) {
+        ++chiamate;
+        if (!importa) return false;
+        ultimo = "/tmp/outline.dxf";
+        for (int i = 1; i <= 12; ++i) {
+            X.push_back(i);
+            Y.push_back(i % 2);
+        }
+        return true;
+    };
+    Seleziona(1, 1, 1);
+    f.Button5->setEnabled(true);
+    f.Button5->click();
+    EXPECT_EQ(chiamate, 1);
+    EXPECT_EQ(f.StringGrid1->RowCount(), 32);
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+
+    importa = true;
+    f.Button5->click();
+    EXPECT_EQ(f.StringGrid1->RowCount(), 14);
+    EXPECT_EQ(f.StringGrid2->RowCount(), 2);
+    EXPECT_EQ(f.StringGrid3->RowCount(), 2);
+    EXPECT_EQ(f.Edit4->text(), "0");
+    EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(f.Edit8->text(), "0");
+    EXPECT_EQ(f.Edit15->text(), "Trenta");
+    EXPECT_TRUE(f.Button6->isEnabled());
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+    EXPECT_EQ(programma.impostazioni.UltimoFileDXF, "/tmp/outline.dxf");
+    EXPECT_EQ(programma.archivio.SezioneDiLavoro().NVertici(), 12);
+    f.Button10->click();
+    EXPECT_EQ(f.StringGrid1->RowCount(), 32);
+    EXPECT_EQ(programma.archivio.SezioneDiLavoro().NPuntiVerifica, 3);
 }
 
 }  // namespace
