@@ -1,5 +1,6 @@
 #include "kolv/gui/InputKOLV.h"
 
+#include <algorithm>
 #include <cctype>
 #include <tuple>
 
@@ -30,6 +31,7 @@
 #include "kolv/input/InputKOLVAvvio.h"
 #include "kolv/input/InputKOLVBarra.h"
 #include "kolv/project/KOLVProcImpostazioni.h"
+#include "kolv/results/QuoteElementi.h"
 
 namespace kolv {
 namespace {
@@ -986,6 +988,14 @@ void TfrmInputKOLV::FormShow() {
         }
     }
     AggiornaCalcolo();
+    // Models read from a project keep their structural elements; the others get
+    // the default chains.
+    ModelliTelaioKOLV& modelli = programma_.modelli;
+    if (modelli.ModelloFase2.NCampate == 0) ElementiStrutturaliFase2(programma_);
+    for (int a = 1; a <= std::clamp(programma_.progetto.NPref, 0, MaxPref); ++a) {
+        if (modelli.ModelliFase1T0[a].NCampate == 0) ElementiStrutturaliFase1(programma_, a);
+        if (modelli.ModelliGettoSoletta[a].NCampate == 0) ElementiStrutturaliGetto(programma_, a);
+    }
     AbilitaMenu(true);
     AggiornaToolBar();
     AggiornaBarraStato();

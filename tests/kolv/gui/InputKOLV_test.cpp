@@ -128,6 +128,31 @@ TEST_F(FinestraTest, LinkedCloseBoxOnlyHidesUntilTheHostAllowsTheClose) {
     EXPECT_EQ(fine, 1);
 }
 
+TEST_F(FinestraTest, FirstShowingGivesTheSecondPhaseModelItsElements) {
+    suite::test::AzzeraImpostazioni();
+    programma = std::make_unique<ProgrammaKOLV>();
+    servizi = file.Servizi();
+    finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
+    // Two spans and a vertical link: the link is no element.
+    TdatiGOLP& t = programma->modelli.ModelloFase2;
+    t.NNodi = 4;
+    const double xy[4][2] = {{0, 0}, {500, 0}, {1000, 0}, {500, -40}};
+    for (int n = 1; n <= 4; ++n) {
+        t.XNodo[n] = xy[n - 1][0];
+        t.YNodo[n] = xy[n - 1][1];
+    }
+    t.NAste = 3;
+    const int aste[3][2] = {{1, 2}, {4, 2}, {2, 3}};
+    for (int m = 1; m <= 3; ++m) {
+        t.NodoI[m] = aste[m - 1][0];
+        t.NodoJ[m] = aste[m - 1][1];
+    }
+    finestra->show();
+    QApplication::processEvents();
+    EXPECT_EQ(t.NCampate, 2);
+    EXPECT_EQ(t.NodoInizCampata[2], 2);
+}
+
 TEST_F(FinestraTest, TheLastVisibleViewCannotBeHidden) {
     Crea({"kolv"});
     ProgettoKOLV& p = programma->progetto;
