@@ -64,16 +64,18 @@ void TfrmPropEti::showEvent(QShowEvent* event) {
 
 void TfrmPropEti::FormShow() {
     const EtichetteSelezionate& s = Selezione;
-    int top;
-    if (Tag == 1) {
-        static constexpr const char* testi[5] = {"0654Ascissa etichetta", "0655Valore nel punto",
+    static constexpr const char* diagramma[5] = {"0654Ascissa etichetta", "0655Valore nel punto",
                                                  "0656Situazione e combinazione", "0657Coefficiente di rottura",
                                                  "0658Riga 5"};
-        for (int k = 0; k < 5; ++k) {
-            CheckBox[k]->setText(Q(TestoNumerato(testi[k])));
-            CheckBox[k]->setEnabled(true);
-            CheckBox[k]->setVisible(true);
-        }
+    static constexpr const char* campi[5] = {"0649campo 1", "0650campo 2", "0651campo 3", "0652campo 4",
+                                             "0653campo 5"};
+    for (int k = 0; k < 5; ++k) {
+        CheckBox[k]->setText(Q(TestoNumerato(Tag == 1 ? diagramma[k] : campi[k])));
+        CheckBox[k]->setEnabled(true);
+        CheckBox[k]->setVisible(true);
+    }
+    int top;
+    if (Tag == 1) {
         Label1->setVisible(true);
         Edit1->setVisible(true);
         Edit1->clear();
@@ -93,13 +95,6 @@ void TfrmPropEti::FormShow() {
         CheckBox[4]->setVisible(false);
         top = 216;
     } else {
-        static constexpr const char* campi[5] = {"0649campo 1", "0650campo 2", "0651campo 3", "0652campo 4",
-                                                 "0653campo 5"};
-        for (int k = 0; k < 5; ++k) {
-            CheckBox[k]->setText(Q(TestoNumerato(campi[k])));
-            CheckBox[k]->setEnabled(true);
-            CheckBox[k]->setVisible(true);
-        }
         Label1->setVisible(false);
         Edit1->setVisible(false);
         top = 176;
