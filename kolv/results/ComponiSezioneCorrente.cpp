@@ -218,4 +218,37 @@ void ComponiSezioneCorrente(const ProgrammaKOLV& programma, int istante, double 
         }
 }
 
+namespace {
+
+void Scala(std::vector<double>& a, double f) {
+    for (double& v : a) v *= f;
+}
+
+void ScalaSagoma(TipoTrefolo& t, double l) {
+    for (auto* a : {&t.XFilo, &t.YFilo, &t.DFilo})
+        for (double& v : *a) v *= l;
+    for (ContornoTrefolo& c : t.Outlines) {
+        for (double& v : c.X) v *= l;
+        for (double& v : c.Y) v *= l;
+    }
+    t.PerimetroTrefolo *= l;
+    t.PerimetroTrefolo3 *= l;
+}
+
+}  // namespace
+
+void ScalaSezioneCorrente(SezioneCorrente& s, double l) {
+    const double l2 = l * l;
+    for (auto* a : {&s.YSezione, &s.ZSezione, &s.YBarraSezione, &s.ZBarraSezione, &s.ZLivelloTrefoli, &s.YTrefolo,
+                    &s.ZTrefolo, &s.YCavo, &s.ZCavo, &s.DiametroGuaina})
+        Scala(*a, l);
+    for (auto* a : {&s.AreaBarraSezione, &s.AreaLivelloTrefoli, &s.AreaTrefolo, &s.AreaTrefoloCavo}) Scala(*a, l2);
+    for (double* v : {&s.ZMinSezione1, &s.ZMaxSezione1, &s.ZMinSezione2, &s.ZMaxSezione2, &s.ZMinBarre, &s.ZMaxBarre,
+                      &s.bw, &s.uk, &s.teff})
+        *v *= l;
+    s.Ak *= l2;
+    for (TipoTrefolo& t : s.SagomaTrefolo) ScalaSagoma(t, l);
+    for (TipoTrefolo& t : s.SagomaCavo) ScalaSagoma(t, l);
+}
+
 }  // namespace kolv

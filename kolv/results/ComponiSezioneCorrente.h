@@ -24,6 +24,10 @@ struct VisibilitaVistaSezione {
 void ComponiSezioneCorrente(const ProgrammaKOLV& programma, int istante, double x, SezioneCorrente& sezione,
                             const VisibilitaVistaSezione& visibilita = {});
 
+/// Rescales a composed section by the length factor l (a change of units):
+/// lengths by l, areas by l².
+void ScalaSezioneCorrente(SezioneCorrente& sezione, double l);
+
 /// Whether bar group k of precast beam b passes strictly through x, between
 /// its ends (no anchorage shortening) or between those of its mirror.
 bool BarraPresente(const ProgettoKOLV& progetto, int b, double x, int k);

@@ -17,6 +17,7 @@
 #include "foundation/gui/Bozza.h"
 #include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/gui/StatusBarKOLV.h"
+#include "kolv/project/KOLVProcUnita.h"
 #include "tests/foundation/Supporto.h"
 
 namespace kolv {
@@ -151,6 +152,37 @@ TEST_F(FinestraTest, FirstShowingGivesTheSecondPhaseModelItsElements) {
     QApplication::processEvents();
     EXPECT_EQ(t.NCampate, 2);
     EXPECT_EQ(t.NodoInizCampata[2], 2);
+}
+
+TEST_F(FinestraTest, FirstShowingComposesTheSectionWhichFollowsTheUnits) {
+    suite::test::AzzeraImpostazioni();
+    programma = std::make_unique<ProgrammaKOLV>();
+    servizi = file.Servizi();
+    finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
+    ProgettoKOLV& p = programma->progetto;
+    p.NPref = 1;
+    p.NTrattiPref[1] = 1;
+    p.NVerticiPref[1] = 4;
+    p.XTrattoPref[1][1] = {0, 1000};
+    const PointYZ v[] = {{-15, 0}, {-15, 60}, {15, 60}, {15, 0}};
+    for (int i = 0; i < 4; ++i) p.VerticiPref[1][1][i + 1] = v[i];
+    p.XInizioPref[1] = 0;
+    p.LunghezzaPref[1] = 1000;
+    p.AscissaSezioneTrasversale = 500;
+    p.PosizioneSezioneLongitudinale = 0;
+    finestra->show();
+    QApplication::processEvents();
+    const VisteSezioneKOLV& viste = finestra->VisteSezione();
+    ASSERT_EQ(viste.Sezione.NVerticiSezione, 4);
+    EXPECT_EQ(viste.Sezione.TraveCorrente, 1);
+    EXPECT_EQ(viste.Contorni.Pref[1][1].N, 4);  // the half at Y < 0
+    EXPECT_EQ(viste.Contorni.Pref[1][1].Y[3], 0);
+    // cm -> m, as a change of units runs the registered conversions.
+    suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 0.01;
+    ConvertiUnitaDerivati(*programma);
+    EXPECT_DOUBLE_EQ(viste.Sezione.ZSezione[2], 0.6);
+    EXPECT_DOUBLE_EQ(viste.Contorni.Pref[1][1].Y[1], -0.15);
+    suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 1;
 }
 
 TEST_F(FinestraTest, TheLastVisibleViewCannotBeHidden) {
