@@ -19,6 +19,7 @@
 #include "kolv/gui/StatusBarKOLV.h"
 #include "kolv/project/KOLVProcUnita.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/kolv/results/geometria_helpers.h"
 
 namespace kolv {
 namespace {
@@ -160,12 +161,7 @@ TEST_F(FinestraTest, FirstShowingComposesTheSectionWhichFollowsTheUnits) {
     servizi = file.Servizi();
     finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
     ProgettoKOLV& p = programma->progetto;
-    p.NPref = 1;
-    p.NTrattiPref[1] = 1;
-    p.NVerticiPref[1] = 4;
-    p.XTrattoPref[1][1] = {0, 1000};
-    const PointYZ v[] = {{-15, 0}, {-15, 60}, {15, 60}, {15, 0}};
-    for (int i = 0; i < 4; ++i) p.VerticiPref[1][1][i + 1] = v[i];
+    test::SegmentoRettangolare(p, 1, 1, 0, 1000, 30, 60);
     p.XInizioPref[1] = 0;
     p.LunghezzaPref[1] = 1000;
     p.AscissaSezioneTrasversale = 500;
