@@ -5,6 +5,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
+#include "tests/kolv/results/geometria_helpers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,25 +65,7 @@ std::unique_ptr<ProgettoKOLV> Progetto() {
         }
     }
     p.GuaineSimmetriche[1] = true;
-    p.NCaviA[1] = 10;
-    for (int i = 1; i <= 10; ++i) {
-        auto& c = p.CavoA[1][i];
-        c.Path.N = 2;
-        c.Path.Points[1] = {0, 0, 10.0 + 3 * i};
-        c.Path.Points[2] = {2000, 0, 10.0 + 3 * i};
-        c.Strands = 7;
-        c.Area = 1.39;
-        c.DuctDiameter = 2;
-    }
-    p.NCaviB = 20;
-    for (int i = 1; i <= 20; ++i) {
-        p.TracciatoCavoB[i].N = 2;
-        p.TracciatoCavoB[i].Points[1] = {0, -60.0 + 6 * i, 105};
-        p.TracciatoCavoB[i].Points[2] = {2000, -60.0 + 6 * i, 105};
-        p.CavoB[i].Strands = 4;
-        p.CavoB[i].Area = 1.5;
-        p.CavoB[i].DuctDiameter = 3;
-    }
+    test::CaviAlLimite(p, 1, 2000, 2000);
     return progetto;
 }
 

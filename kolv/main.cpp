@@ -13,6 +13,7 @@
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/project/KOLVProcFileKQV.h"
+#include "kolv/results/QuoteElementi.h"
 #include "kolv/linked/CollegamentoKOLV.h"
 #include "platform/Cartelle.h"
 
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
     servizi.ScriviProgettoJWX = kolv::ScriviProgettoJWX;
     servizi.LeggiProgettoKQV = kolv::LeggiProgettoKQV;
     servizi.ScriviProgettoKQV = kolv::ScriviProgettoKQV;
+    servizi.QuoteDefaultTrasversale = [](kolv::ProgrammaKOLV& p) { kolv::QuoteDefaultTrasversale(p.progetto); };
+    servizi.QuoteDefaultLongitudinale = [&servizi](kolv::ProgrammaKOLV& p) {
+        if (servizi.BaseQuoteVista) kolv::QuoteDefaultLongitudinale(p.progetto, servizi.BaseQuoteVista(p));
+    };
     // The linked mode's handle exists before the window: the linked start
     // answers the host with it while the window is being created.
     kolv::CollegamentoKOLV collegamento(kolv::Programma());

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "kolv/project/ProgettoKOLV.h"
+#include "kolv/results/GeometriaTrave.h"
 #include "kolv/results/SezioneCorrente.h"
 
 #include <span>
@@ -52,16 +53,6 @@ CaratteristicheIdeali SezioneIdeale(int n, int m, double f, std::span<const doub
 /// The lowest and highest vertex of the first polygon (quale 1, vertices
 /// 1..m-1) or of the second (m+1..n); the first of equal ones wins, 0 for none.
 void VerticiEstremi(int n, int m, std::span<const double> y, int quale, int& iMin, int& iMax);
-
-/// The anchored stretch a1..a2 of a bar placed from points of its beam (codes
-/// 1 start, 2 mid-span, 3 end, other: start), and a3..a4 its mirror about
-/// mid-span (or a copy when not mirrored). d in millimetres.
-void EstremiBarraRiferimento(int codiceInizio, int codiceFine, bool specchio, double scostInizio, double scostFine,
-                             double x0, double d, double l, double k, double& a1, double& a2, double& a3, double& a4);
-/// The anchored stretch of a bar placed from the supports (codes 0..10 a
-/// support, 101..109 the middle of a span).
-void EstremiBarraAppoggi(const ProgettoKOLV& progetto, int codiceInizio, int codiceFine, double scostInizio,
-                         double scostFine, double d, double k, double& a1, double& a2);
 
 /// The section at global abscissa x for construction instant `tipo` (0..7).
 void SezioneInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione);

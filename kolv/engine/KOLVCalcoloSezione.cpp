@@ -18,34 +18,8 @@ namespace {
 
 double FattoreLunghezza() { return suite::Impostazioni().FattoriUnita[0]; }
 
-double Riferimento(int codice, double x0, double l) {
-    switch (codice) {
-    case 2: return x0 + l / 2;
-    case 3: return x0 + l;
-    default: return x0;
-    }
-}
-
-double AppoggioRiferimento(const ProgettoKOLV& p, int codice) {
-    auto appoggio = [&](int k) { return k >= 0 && k <= MaxAppoggi ? p.XAppoggio[k] : 0.0; };
-    if (codice < 101) return appoggio(codice);
-    const int j = codice - 100;
-    return (appoggio(j) + appoggio(j + 1)) / 2;
-}
-
-void Ancora(double xi, double xf, double d, double k, double& a1, double& a2) {
-    if (xf < xi) std::swap(xi, xf);
-    const double a = std::abs(k * d / 10 * FattoreLunghezza());
-    a1 = xi + a;
-    a2 = xf - a;
-}
-
 void AggiungiBarra(SezioneCorrente& s, double y, double z, double area, int rif) {
-    const int k = ++s.NBarreSezione;
-    PoniInLista(s.YBarraSezione, k, y);
-    PoniInLista(s.ZBarraSezione, k, z);
-    PoniInLista(s.AreaBarraSezione, k, area);
-    PoniInLista(s.RifBarraSezione, k, rif);
+    s.AggiungiBarra(y, z, area, rif);
     s.ZMinBarre = std::min(s.ZMinBarre, z);
     s.ZMaxBarre = std::max(s.ZMaxBarre, z);
 }
@@ -58,13 +32,7 @@ void AggiungiLivello(SezioneCorrente& s, double z, double area, int gruppo) {
 }
 
 void AggiungiCavo(SezioneCorrente& s, int codice, double y, double z, const CavoPosteso& cavo) {
-    const int k = ++s.NCaviSezione;
-    PoniInLista(s.CodiceCavo, k, codice);
-    PoniInLista(s.NTrefoliCavo, k, cavo.Strands);
-    PoniInLista(s.YCavo, k, y);
-    PoniInLista(s.ZCavo, k, z);
-    PoniInLista(s.AreaTrefoloCavo, k, cavo.Area);
-    PoniInLista(s.DiametroGuaina, k, cavo.DuctDiameter);
+    s.AggiungiCavo(codice, y, z, cavo.Strands, cavo.Area, cavo.DuctDiameter);
 }
 
 double AreaBarre(double d, int numero) {
@@ -117,26 +85,6 @@ int PuntoOltre(const Punto& punti, int n, double x, Ascissa ascissa) {
 
 }  // namespace
 
-void EstremiBarraRiferimento(int codiceInizio, int codiceFine, bool specchio, double scostInizio, double scostFine,
-                             double x0, double d, double l, double k, double& a1, double& a2, double& a3, double& a4) {
-    l = std::abs(l);
-    Ancora(scostInizio + Riferimento(codiceInizio, x0, l), scostFine + Riferimento(codiceFine, x0, l), d, k, a1, a2);
-    if (specchio) {
-        const double e = 2 * x0 + l;
-        a3 = e - a2;
-        a4 = e - a1;
-    } else {
-        a3 = a1;
-        a4 = a2;
-    }
-}
-
-void EstremiBarraAppoggi(const ProgettoKOLV& p, int codiceInizio, int codiceFine, double scostInizio,
-                         double scostFine, double d, double k, double& a1, double& a2) {
-    Ancora(scostInizio + AppoggioRiferimento(p, codiceInizio), scostFine + AppoggioRiferimento(p, codiceFine), d, k,
-           a1, a2);
-}
-
 void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
     // 1-2. Where the abscissa falls, and the concrete rings of the instant.
     PosizioneAscissa pos = LocalizzaAscissa(p, x);
@@ -153,12 +101,7 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
     if (tipo < 5) anelli.g = 0;
     thread_local VerticiSezione v;
     VerticiPrefInterpolati(p, anelli, v);
-    s.NVerticiSezione = v.Totale;
-    s.FineContornoTrave = v.FineTrave;
-    s.YSezione.assign(v.Y.begin(), v.Y.begin() + std::min<std::size_t>(v.Y.size(), v.Totale + 1));
-    s.ZSezione.assign(v.Z.begin(), v.Z.begin() + std::min<std::size_t>(v.Z.size(), v.Totale + 1));
-    s.YSezione.resize(static_cast<std::size_t>(v.Totale) + 1, 0.0);
-    s.ZSezione.resize(static_cast<std::size_t>(v.Totale) + 1, 0.0);
+    CopiaContorno(v, s);
     s.ZMinSezione1 = v.ZMinTrave;
     s.ZMaxSezione1 = v.ZMaxTrave;
     s.ZMinSezione2 = v.ZMinGetto;

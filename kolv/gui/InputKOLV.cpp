@@ -1,5 +1,6 @@
 #include "kolv/gui/InputKOLV.h"
 
+#include <algorithm>
 #include <cctype>
 #include <tuple>
 
@@ -30,6 +31,8 @@
 #include "kolv/input/InputKOLVAvvio.h"
 #include "kolv/input/InputKOLVBarra.h"
 #include "kolv/project/KOLVProcImpostazioni.h"
+#include "kolv/results/ComponiSezioneCorrente.h"
+#include "kolv/results/QuoteElementi.h"
 
 namespace kolv {
 namespace {
@@ -135,6 +138,13 @@ TfrmInputKOLV::TfrmInputKOLV(ProgrammaKOLV& programma, ServiziKOLV& servizi,
     : QMainWindow(parent), programma_(programma), servizi_(servizi) {
     istanza = this;
     setObjectName("frmInputKOLV");
+    programma_.conversioniDerivati.push_back([viste = std::weak_ptr<VisteSezioneKOLV>(visteSezione_)] {
+        if (const auto v = viste.lock()) {
+            const double l = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
+            ScalaSezioneCorrente(v->Sezione, l);
+            ScalaContorni(v->Contorni, l);
+        }
+    });
     ImpostaSeamPredefiniti();
     FormCreate(argomenti);
 }
@@ -960,7 +970,16 @@ void TfrmInputKOLV::RidisegnaPaintBox(int vista) {
     else if (vista == 3) PaintBox3->invalidate();
 }
 
+void TfrmInputKOLV::ComponiVisteSezione(bool longitudinale, bool trasversale) {
+    const ProgettoKOLV& p = programma_.progetto;
+    if (longitudinale) PoligoniGlobali(p, p.PosizioneSezioneLongitudinale, visteSezione_->Contorni, LatiVisibiliPoligono);
+    if (trasversale)
+        ComponiSezioneCorrente(programma_, programma_.stato.IstanteVisualizzato, p.AscissaSezioneTrasversale,
+                               visteSezione_->Sezione);
+}
+
 void TfrmInputKOLV::AggiornaGraficiInput(bool longitudinale, bool trasversale, bool schema, bool ricalcolo) {
+    ComponiVisteSezione(longitudinale && PaintBox1->isVisible(), trasversale && PaintBox2->isVisible());
     if (longitudinale && PaintBox1->isVisible()) PaintBox1->invalidate();
     if (trasversale && PaintBox2->isVisible()) PaintBox2->invalidate();
     if (ricalcolo) AggiornaCalcolo();
@@ -990,6 +1009,15 @@ void TfrmInputKOLV::FormShow() {
         }
     }
     AggiornaCalcolo();
+    ComponiVisteSezione(true, true);
+    // Models read from a project keep their structural elements; the others get
+    // the default chains.
+    ModelliTelaioKOLV& modelli = programma_.modelli;
+    if (modelli.ModelloFase2.NCampate == 0) ElementiStrutturaliFase2(programma_);
+    for (int a = 1; a <= std::clamp(programma_.progetto.NPref, 0, MaxPref); ++a) {
+        if (modelli.ModelliFase1T0[a].NCampate == 0) ElementiStrutturaliFase1(programma_, a);
+        if (modelli.ModelliGettoSoletta[a].NCampate == 0) ElementiStrutturaliGetto(programma_, a);
+    }
     AbilitaMenu(true);
     AggiornaToolBar();
     AggiornaBarraStato();

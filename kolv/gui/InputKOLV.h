@@ -25,6 +25,8 @@
 #include "foundation/gui/QtGraphDevices.h"
 #include "kolv/input/InputKOLVMenu.h"
 #include "kolv/input/ServiziKOLV.h"
+#include "kolv/results/ContorniVistaLongitudinale.h"
+#include "kolv/results/SezioneCorrente.h"
 
 class QAction;
 class QCheckBox;
@@ -45,6 +47,14 @@ namespace kolv {
 class PulsanteKOLV;
 class StatusBarKOLV;
 
+/// The program's composed cross-section and the cut outlines of the
+/// longitudinal view: what the input views draw and the main window's export
+/// writes. Other callers compose sections of their own.
+struct VisteSezioneKOLV {
+    SezioneCorrente Sezione;
+    ContorniVistaLongitudinale Contorni;
+};
+
 class TfrmInputKOLV : public QMainWindow {
     Q_OBJECT
 public:
@@ -54,7 +64,14 @@ public:
                   QWidget* parent = nullptr);
     ~TfrmInputKOLV() override;
 
+    VisteSezioneKOLV& VisteSezione() { return *visteSezione_; }
+    /// Composes the section of the cross-section view and cuts the outlines of
+    /// the longitudinal view at the current abscissa, instant and plane.
+    void ComponiVisteSezione(bool longitudinale, bool trasversale);
+
     // --- Seams to the other parts of the program ---------------------------
+    /// The visible edges of a cut outline, for the longitudinal view.
+    ScrittoreLatiVisibili LatiVisibiliPoligono;
     /// Input dialogs: shows the form named `form` modally with `tag`; true when
     /// the user confirmed it.
     std::function<bool(const std::string& form, int tag)> MostraDialogo;
@@ -202,6 +219,9 @@ private:
     std::unique_ptr<suite::GrafB> grafico_;
     bool mostrata_ = false;
     int vistaPopup_ = 0;
+    // Shared with the unit conversion registered in the program, which must not
+    // reach a window that no longer exists.
+    std::shared_ptr<VisteSezioneKOLV> visteSezione_ = std::make_shared<VisteSezioneKOLV>();
 };
 
 /// The window of the running program (frmInputKOLV); null before it exists.

@@ -32,6 +32,9 @@ struct ServiziKOLV {
     /// longitudinal view from the per-segment lists.
     std::function<void(ProgrammaKOLV&)> QuoteDefaultTrasversale;
     std::function<void(ProgrammaKOLV&)> QuoteDefaultLongitudinale;
+    /// The level of the dimension base of the longitudinal view, which its
+    /// default dimension lines are measured from (from the input views).
+    std::function<double(const ProgrammaKOLV&)> BaseQuoteVista;
 
     /// Starts a program of the installation folder with an argument list; the
     /// outcome is not looked at.

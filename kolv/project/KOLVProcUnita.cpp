@@ -408,6 +408,9 @@ void CambiaUnita(ProgrammaKOLV& programma, const std::function<void()>& aggiorna
     // Not stored in any file, so no file conversion touches it; a spacing typed
     // in the old units must follow the new ones.
     programma.progetto.PassoPuntiCalcolo *= FattoriCorrenti().L;
+    // The ratios of the change have done their work: from here on the shared
+    // factors are the current units' again, for every routine that reads them.
+    suite::ImpostaUnitaCorrenti();
     if (aggiornaCalcolo) aggiornaCalcolo();
 }
 

@@ -29,7 +29,8 @@ void ConvertiParametriSezione(ProgettoKOLV& progetto, int voce);
 
 /// The units command, after the units dialog was confirmed (FattoriUnita holds
 /// the new/old ratios): base materials, settings, companion half, derived
-/// values, main half, then `aggiornaCalcolo` recalculates in the new units.
+/// values, main half; then FattoriUnita holds the current units' factors again
+/// and `aggiornaCalcolo` recalculates in the new units.
 void CambiaUnita(ProgrammaKOLV& programma, const std::function<void()>& aggiornaCalcolo);
 
 // The calling protocol: between two events every value in memory is in the

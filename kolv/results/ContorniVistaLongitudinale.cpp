@@ -189,4 +189,16 @@ void PoligoniGlobali(const ProgettoKOLV& p, double c, ContorniVistaLongitudinale
                 scriviLati);
 }
 
+void ScalaContorni(ContorniVistaLongitudinale& contorni, double l) {
+    auto scala = [l](auto& insieme) {
+        for (auto& tratti : insieme)
+            for (ContornoTagliato& c : tratti) {
+                for (double& v : c.Y) v *= l;
+                for (double& v : c.Z) v *= l;
+            }
+    };
+    scala(contorni.Pref);
+    scala(contorni.Getto);
+}
+
 }  // namespace kolv

@@ -42,4 +42,7 @@ void TagliaContornoLongitudinale(int n, std::span<const double> y, std::span<con
 void PoligoniGlobali(const ProgettoKOLV& progetto, double c, ContorniVistaLongitudinale& contorni,
                      const ScrittoreLatiVisibili& scriviLati);
 
+/// Rescales every outline by the length factor l (a change of units).
+void ScalaContorni(ContorniVistaLongitudinale& contorni, double l);
+
 }  // namespace kolv

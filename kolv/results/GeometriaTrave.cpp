@@ -47,6 +47,30 @@ void Tratti(const UpTo<SegmentRange, MaxTratti>& tratti, int nTratti, double ori
     }
 }
 
+double FattoreLunghezza() { return suite::Impostazioni().FattoriUnita[0]; }
+
+double Riferimento(int codice, double x0, double l) {
+    switch (codice) {
+    case 2: return x0 + l / 2;
+    case 3: return x0 + l;
+    default: return x0;
+    }
+}
+
+double AppoggioRiferimento(const ProgettoKOLV& p, int codice) {
+    auto appoggio = [&](int k) { return k >= 0 && k <= MaxAppoggi ? p.XAppoggio[k] : 0.0; };
+    if (codice < 101) return appoggio(codice);
+    const int j = codice - 100;
+    return (appoggio(j) + appoggio(j + 1)) / 2;
+}
+
+void Ancora(double xi, double xf, double d, double k, double& a1, double& a2) {
+    if (xf < xi) std::swap(xi, xf);
+    const double a = std::abs(k * d / 10 * FattoreLunghezza());
+    a1 = xi + a;
+    a2 = xf - a;
+}
+
 double FineGetto(const ProgettoKOLV& p, int k) {
     const int nt = std::clamp(p.NTrattiGetto[k], 0, MaxTratti);
     return p.XTrattoGetto[k][nt].End + p.OrigineAssiGetto[k].X;
@@ -122,6 +146,16 @@ void VerticiPrefInterpolati(const ProgettoKOLV& p, const PosizioneAscissa& q, Ve
         estremi(v.FineTrave + 1, v.Totale, v.ZMinGetto, v.ZMaxGetto);
     else
         v.ZMinGetto = v.ZMaxGetto = 0;
+}
+
+void CopiaContorno(const VerticiSezione& v, SezioneCorrente& s) {
+    const auto fine = static_cast<std::ptrdiff_t>(std::min<std::size_t>(v.Y.size(), v.Totale + 1));
+    s.NVerticiSezione = v.Totale;
+    s.FineContornoTrave = v.FineTrave;
+    s.YSezione.assign(v.Y.begin(), v.Y.begin() + fine);
+    s.ZSezione.assign(v.Z.begin(), v.Z.begin() + fine);
+    s.YSezione.resize(static_cast<std::size_t>(v.Totale) + 1, 0.0);
+    s.ZSezione.resize(static_cast<std::size_t>(v.Totale) + 1, 0.0);
 }
 
 std::array<double, 6> LivelliSezionePref(const ProgettoKOLV& p, int i) {
@@ -209,6 +243,26 @@ TipoTrefolo SagomaDaNome(const ImpostazioniKOLV& imp, const std::string& nome, d
         c.X[k] = yz[k - 1][1];
     }
     return t;
+}
+
+void EstremiBarraRiferimento(int codiceInizio, int codiceFine, bool specchio, double scostInizio, double scostFine,
+                             double x0, double d, double l, double k, double& a1, double& a2, double& a3, double& a4) {
+    l = std::abs(l);
+    Ancora(scostInizio + Riferimento(codiceInizio, x0, l), scostFine + Riferimento(codiceFine, x0, l), d, k, a1, a2);
+    if (specchio) {
+        const double e = 2 * x0 + l;
+        a3 = e - a2;
+        a4 = e - a1;
+    } else {
+        a3 = a1;
+        a4 = a2;
+    }
+}
+
+void EstremiBarraAppoggi(const ProgettoKOLV& p, int codiceInizio, int codiceFine, double scostInizio,
+                         double scostFine, double d, double k, double& a1, double& a2) {
+    Ancora(scostInizio + AppoggioRiferimento(p, codiceInizio), scostFine + AppoggioRiferimento(p, codiceFine), d, k,
+           a1, a2);
 }
 
 }  // namespace kolv

@@ -49,6 +49,9 @@ void VerticiInAscissa(const ProgettoKOLV& progetto, const PosizioneAscissa& p, V
 /// The same, with the lowest and highest Z of each ring (0 for an empty one).
 void VerticiPrefInterpolati(const ProgettoKOLV& progetto, const PosizioneAscissa& p, VerticiSezione& v);
 
+/// Copies the rings into the outline of a section record.
+void CopiaContorno(const VerticiSezione& v, SezioneCorrente& s);
+
 /// The supports of the first-phase scheme of beam i: P[1..5], positions
 /// without a span break keeping the left support.
 std::array<double, 6> LivelliSezionePref(const ProgettoKOLV& progetto, int i);
@@ -57,6 +60,17 @@ std::array<double, 6> LivelliSezionePref(const ProgettoKOLV& progetto, int i);
 /// the circle's area about (yc, zc) and a copy of the vertex it left from, so
 /// that it is filled as a hole; diameter 0 adds nothing.
 void AggiungiOttagono(int& n, std::vector<double>& y, std::vector<double>& z, double yc, double zc, double d);
+
+/// (Bar ends serve the calculation and the composition of the current
+/// section alike.) The anchored stretch a1..a2 of a bar placed from points of its beam (codes
+/// 1 start, 2 mid-span, 3 end, other: start), and a3..a4 its mirror about
+/// mid-span (or a copy when not mirrored). d in millimetres.
+void EstremiBarraRiferimento(int codiceInizio, int codiceFine, bool specchio, double scostInizio, double scostFine,
+                             double x0, double d, double l, double k, double& a1, double& a2, double& a3, double& a4);
+/// The anchored stretch of a bar placed from the supports (codes 0..10 a
+/// support, 101..109 the middle of a span).
+void EstremiBarraAppoggi(const ProgettoKOLV& progetto, int codiceInizio, int codiceFine, double scostInizio,
+                         double scostFine, double d, double k, double& a1, double& a2);
 
 /// Area of a round bar of diameter d (millimetres) in the current area unit,
 /// with the length factor of the current unit's name: the shared factors may

@@ -5,6 +5,8 @@
 // sized to what the section holds.
 #pragma once
 
+#include "kolv/project/ImpostazioniKOLV.h"
+
 #include <vector>
 
 namespace kolv {
@@ -50,14 +52,48 @@ struct SezioneCorrente {
     std::vector<double> ZLivelloTrefoli{0.0}, AreaLivelloTrefoli{0.0};
     std::vector<int> GruppoLivelloTrefoli{0};
 
-    // Post-tensioned tendons: CodiceCavo +i for tendon i of set B, -i for
-    // tendon i of the precast beam (set A).
+    // Single strands of the composition, with their sheathed state here.
+    int NTrefoliSezione = 0;
+    std::vector<double> YTrefolo{0.0}, ZTrefolo{0.0}, AreaTrefolo{0.0};
+    std::vector<char> TrefoloInguainato{0};
+    std::vector<int> GruppoTrefolo{0};
+    std::vector<TipoTrefolo> SagomaTrefolo{TipoTrefolo{}};
+
+    /// [1..100] whether each user dimension line of the cross-section view
+    /// applies at this section.
+    std::vector<char> QuotaVisibile{0};
+
+    // Post-tensioned tendons: CodiceCavo +i for tendon i of set B; for tendon i
+    // of precast beam b (set A) -i from the calculation, -(i + 10 (b - 1)) from
+    // the composition of the view.
     int NCaviSezione = 0;
     std::vector<int> CodiceCavo{0}, NTrefoliCavo{0};
     std::vector<double> YCavo{0.0}, ZCavo{0.0}, AreaTrefoloCavo{0.0}, DiametroGuaina{0.0};
+    std::vector<TipoTrefolo> SagomaCavo{TipoTrefolo{}};
 
     /// Steel area of tendon entry k.
     double AreaCavo(int k) const { return NTrefoliCavo[k] * AreaTrefoloCavo[k]; }
+
+    /// Appends a bar entry; returns its index.
+    int AggiungiBarra(double y, double z, double area, int rif) {
+        const int k = ++NBarreSezione;
+        PoniInLista(YBarraSezione, k, y);
+        PoniInLista(ZBarraSezione, k, z);
+        PoniInLista(AreaBarraSezione, k, area);
+        PoniInLista(RifBarraSezione, k, rif);
+        return k;
+    }
+    /// Appends a tendon entry of `strands` strands of area `area`; returns its index.
+    int AggiungiCavo(int codice, double y, double z, int strands, double area, double guaina) {
+        const int k = ++NCaviSezione;
+        PoniInLista(CodiceCavo, k, codice);
+        PoniInLista(NTrefoliCavo, k, strands);
+        PoniInLista(YCavo, k, y);
+        PoniInLista(ZCavo, k, z);
+        PoniInLista(AreaTrefoloCavo, k, area);
+        PoniInLista(DiametroGuaina, k, guaina);
+        return k;
+    }
 };
 
 }  // namespace kolv

@@ -210,20 +210,7 @@ TEST_F(Sezione, TendonsAreDuctsUntilGrouted) {
 TEST_F(Sezione, ListsGrowWithTheData) {
     // Ten tendons of the beam and twenty of the second phase at instant 5.
     Getto();
-    p.NCaviA[1] = 10;
-    for (int i = 1; i <= 10; ++i) {
-        auto& c = p.CavoA[1][i];
-        c.Path.N = 2;
-        c.Path.Points[1] = {0, 0, 5.0 + i};
-        c.Path.Points[2] = {1000, 0, 5.0 + i};
-        c.DuctDiameter = 2;
-    }
-    p.NCaviB = 20;
-    for (int i = 1; i <= 20; ++i) {
-        p.TracciatoCavoB[i].N = 2;
-        p.TracciatoCavoB[i].Points[1] = {0, 0, 61};
-        p.TracciatoCavoB[i].Points[2] = {2000, 0, 61};
-    }
+    test::CaviAlLimite(p, 1, 1000, 2000);
     SezioneInAscissa(p, 5, 500, s);
     EXPECT_EQ(s.NCaviSezione, 30);
     EXPECT_EQ(s.CodiceCavo[10], -10);

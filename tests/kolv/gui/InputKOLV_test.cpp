@@ -20,7 +20,9 @@
 #include "foundation/gui/Bozza.h"
 #include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/gui/StatusBarKOLV.h"
+#include "kolv/project/KOLVProcUnita.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/kolv/results/geometria_helpers.h"
 
 namespace kolv {
 namespace {
@@ -212,6 +214,57 @@ TEST_F(FinestraTest, LinkedCloseBoxOnlyHidesUntilTheHostAllowsTheClose) {
     EXPECT_TRUE(finestra->close());
     EXPECT_TRUE(std::filesystem::exists("KOLV.INI"));
     EXPECT_EQ(fine, 1);
+}
+
+TEST_F(FinestraTest, FirstShowingGivesTheSecondPhaseModelItsElements) {
+    suite::test::AzzeraImpostazioni();
+    programma = std::make_unique<ProgrammaKOLV>();
+    servizi = file.Servizi();
+    finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
+    // Two spans and a vertical link: the link is no element.
+    TdatiGOLP& t = programma->modelli.ModelloFase2;
+    t.NNodi = 4;
+    const double xy[4][2] = {{0, 0}, {500, 0}, {1000, 0}, {500, -40}};
+    for (int n = 1; n <= 4; ++n) {
+        t.XNodo[n] = xy[n - 1][0];
+        t.YNodo[n] = xy[n - 1][1];
+    }
+    t.NAste = 3;
+    const int aste[3][2] = {{1, 2}, {4, 2}, {2, 3}};
+    for (int m = 1; m <= 3; ++m) {
+        t.NodoI[m] = aste[m - 1][0];
+        t.NodoJ[m] = aste[m - 1][1];
+    }
+    finestra->show();
+    QApplication::processEvents();
+    EXPECT_EQ(t.NCampate, 2);
+    EXPECT_EQ(t.NodoInizCampata[2], 2);
+}
+
+TEST_F(FinestraTest, FirstShowingComposesTheSectionWhichFollowsTheUnits) {
+    suite::test::AzzeraImpostazioni();
+    programma = std::make_unique<ProgrammaKOLV>();
+    servizi = file.Servizi();
+    finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
+    ProgettoKOLV& p = programma->progetto;
+    test::SegmentoRettangolare(p, 1, 1, 0, 1000, 30, 60);
+    p.XInizioPref[1] = 0;
+    p.LunghezzaPref[1] = 1000;
+    p.AscissaSezioneTrasversale = 500;
+    p.PosizioneSezioneLongitudinale = 0;
+    finestra->show();
+    QApplication::processEvents();
+    const VisteSezioneKOLV& viste = finestra->VisteSezione();
+    ASSERT_EQ(viste.Sezione.NVerticiSezione, 4);
+    EXPECT_EQ(viste.Sezione.TraveCorrente, 1);
+    EXPECT_EQ(viste.Contorni.Pref[1][1].N, 4);  // the half at Y < 0
+    EXPECT_EQ(viste.Contorni.Pref[1][1].Y[3], 0);
+    // cm -> m, as a change of units runs the registered conversions.
+    suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 0.01;
+    ConvertiUnitaDerivati(*programma);
+    EXPECT_DOUBLE_EQ(viste.Sezione.ZSezione[2], 0.6);
+    EXPECT_DOUBLE_EQ(viste.Contorni.Pref[1][1].Y[1], -0.15);
+    suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 1;
 }
 
 TEST_F(FinestraTest, TheLastVisibleViewCannotBeHidden) {

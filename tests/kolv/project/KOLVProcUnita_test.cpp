@@ -413,6 +413,21 @@ protected:
     std::unique_ptr<ProgrammaKOLV> programma;
 };
 
+TEST_F(Protocollo, AfterAChangeOfUnitsTheFactorsAreTheCurrentUnitsAgain) {
+    // m -> mm: the dialog names the new unit and leaves the ratio 1000.
+    suite::ImpostazioniSuite& s = suite::Impostazioni();
+    s.NomiUnita[suite::Lunghezza] = "mm";
+    s.FattoriUnita[suite::Lunghezza] = 10 / 0.01;
+    const double appoggio = programma->progetto.XAppoggio[2];
+    double alRicalcolo = 0;
+    CambiaUnita(*programma, [&] { alRicalcolo = s.FattoriUnita[suite::Lunghezza]; });
+    EXPECT_DOUBLE_EQ(programma->progetto.XAppoggio[2], appoggio * 1000);
+    // A routine reading the factor turns base centimetres into millimetres.
+    EXPECT_DOUBLE_EQ(alRicalcolo, 10);
+    EXPECT_DOUBLE_EQ(s.FattoriUnita[suite::Lunghezza], 10);
+    EXPECT_DOUBLE_EQ(s.FattoriUnita[suite::Forza], 0.001);
+}
+
 TEST_F(Protocollo, StartPutsSettingsMaterialsAndProjectInTheCurrentUnits) {
     // N/cm² to kN/m²: x 10; cm to m: x 0.01.
     EXPECT_DOUBLE_EQ(programma->progetto.CalcestruzzoPref.Rck, 55000);

@@ -29,4 +29,28 @@ inline void Soletta(ProgettoKOLV& p) {
     p.XInizioGetto[1] = 0;
 }
 
+/// Ten straight tendons in beam b over local 0..fineA (z' = 10 + 3i, duct 2)
+/// and twenty of the second phase over global 0..fineB (z = 105).
+inline void CaviAlLimite(ProgettoKOLV& p, int b, double fineA, double fineB) {
+    p.NCaviA[b] = MaxCaviA;
+    for (int i = 1; i <= MaxCaviA; ++i) {
+        auto& c = p.CavoA[b][i];
+        c.Path.N = 2;
+        c.Path.Points[1] = {0, 0, 10.0 + 3 * i};
+        c.Path.Points[2] = {fineA, 0, 10.0 + 3 * i};
+        c.Strands = 7;
+        c.Area = 1.39;
+        c.DuctDiameter = 2;
+    }
+    p.NCaviB = MaxCaviB;
+    for (int i = 1; i <= MaxCaviB; ++i) {
+        p.TracciatoCavoB[i].N = 2;
+        p.TracciatoCavoB[i].Points[1] = {0, -60.0 + 6 * i, 105};
+        p.TracciatoCavoB[i].Points[2] = {fineB, -60.0 + 6 * i, 105};
+        p.CavoB[i].Strands = 4;
+        p.CavoB[i].Area = 1.5;
+        p.CavoB[i].DuctDiameter = 3;
+    }
+}
+
 }  // namespace kolv::test

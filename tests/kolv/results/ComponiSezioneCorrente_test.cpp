@@ -1,0 +1,172 @@
+// Composition of the section of the cross-section view.
+#include "kolv/results/ComponiSezioneCorrente.h"
+
+#include "foundation/Initiera.h"
+#include "foundation/Unita.h"
+#include "tests/kolv/results/geometria_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace kolv {
+namespace {
+
+double Area(const SezioneCorrente& s) {
+    double a = 0;
+    for (int i = 1; i <= s.NVerticiSezione; ++i) {
+        const int j = i < s.NVerticiSezione ? i + 1 : 1;
+        a += (s.YSezione[j] * s.ZSezione[i] - s.YSezione[i] * s.ZSezione[j]) / 2;
+    }
+    return a;
+}
+
+class Composizione : public ::testing::Test {
+protected:
+    void SetUp() override {
+        suite::ConfigurazioneDefault();
+        suite::ImpostaUnitaCorrenti();
+        // Beam 1 over global 0..1000, a 30 x 60 rectangle.
+        test::SegmentoRettangolare(p, 1, 1, 0, 1000, 30, 60);
+        p.XInizioPref[1] = 0;
+        p.LunghezzaPref[1] = 1000;
+        p.BarreAppoggioPref[1].Count = 0;
+    }
+    std::unique_ptr<ProgrammaKOLV> programma = std::make_unique<ProgrammaKOLV>();
+    ProgettoKOLV& p = programma->progetto;
+    SezioneCorrente s;
+};
+
+TEST_F(Composizione, SheathedStrandsOnlyStrictlyInsideTheirStretches) {
+    p.NGruppiTrefoli[1] = 1;
+    p.GruppoTrefoli[1][1].Area = 1.39;
+    MascheraTrefoli& m = p.MascheraTrefoliPref[1];
+    m.NLivelliMaschera = 1;
+    m.YLivello[1] = 5;
+    m.NForiLivello[1] = 2;
+    m.XForo[1][1] = -10;
+    m.XForo[1][2] = 10;
+    p.LivelliTrefoli[1].Occupazione[1][1] = 1;
+    p.LivelliTrefoli[1].Occupazione[1][2] = -1;
+    auto& liv = p.LivelliTrefoli[1].Gruppi[1][1];
+    liv.LeftSheathDistance = 50;
+    liv.SheathLength = 100;
+    struct Caso {
+        double x;
+        bool simmetriche, guaina;
+    };
+    const Caso casi[] = {{50, false, false}, {150, false, false}, {100, false, true},
+                         {900, false, false}, {900, true, true}, {850, true, false}};
+    for (const Caso& c : casi) {
+        p.GuaineSimmetriche[1] = c.simmetriche;
+        ComponiSezioneCorrente(*programma, 0, c.x, s);
+        ASSERT_EQ(s.NTrefoliSezione, 2) << c.x;
+        EXPECT_FALSE(s.TrefoloInguainato[1]) << c.x;  // a bonded hole
+        EXPECT_EQ(bool(s.TrefoloInguainato[2]), c.guaina) << c.x << " " << c.simmetriche;
+        EXPECT_EQ(s.YTrefolo[2], 10);
+        EXPECT_EQ(s.ZTrefolo[2], 5);
+        EXPECT_EQ(s.GruppoTrefolo[2], 1);
+        EXPECT_EQ(s.SagomaTrefolo[2].OutlineCount, 1);  // not in the catalogue: a square
+    }
+}
+
+TEST_F(Composizione, DeviatedStrandsTouchSideBySide) {
+    const double a = 1.39, d = 2 * std::sqrt(a / std::numbers::pi);
+    EXPECT_NEAR(d, 1.33034, 1e-5);
+    p.NGruppiTrefoli[1] = 1;
+    p.GruppoTrefoli[1][1].Area = a;
+    p.GruppoTrefoli[1][1].Straight = false;
+    auto& dev = p.GuaineTrefoli[1][1];
+    dev.Deviated = 3;
+    dev.NPoints = 2;
+    dev.Points[1] = {0, 2, 40};
+    dev.Points[2] = {1000, 2, 10};
+    ComponiSezioneCorrente(*programma, 0, 500, s);
+    ASSERT_EQ(s.NTrefoliSezione, 3);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_NEAR(s.YTrefolo[k], 2 + (k - 2) * d, 1e-12);
+        EXPECT_DOUBLE_EQ(s.ZTrefolo[k], 25);
+        EXPECT_FALSE(s.TrefoloInguainato[k]);
+    }
+}
+
+TEST_F(Composizione, TendonsHolesCastRingAndBars) {
+    // Beam 2 over 1000..2000, its tendon 3 straight at z' = 20.
+    test::SegmentoRettangolare(p, 2, 1, 0, 1000, 30, 60);
+    p.OrigineAssiPref[2] = {1000, 0, 0};
+    p.XInizioPref[2] = 1000;
+    p.LunghezzaPref[2] = 1000;
+    p.NCaviA[2] = 3;
+    auto& cavo = p.CavoA[2][3];
+    cavo.Path.N = 2;
+    cavo.Path.Points[1] = {0, 0, 20};
+    cavo.Path.Points[2] = {1000, 0, 20};
+    cavo.DuctDiameter = 6;
+    cavo.Strands = 4;
+    ComponiSezioneCorrente(*programma, 0, 1500, s);
+    EXPECT_EQ(s.TraveCorrente, 2);
+    EXPECT_EQ(s.NCaviSezione, 0);
+    EXPECT_NEAR(Area(s), 1800 - 28.2743, 1e-4);
+    EXPECT_EQ(s.FineContornoTrave, s.NVerticiSezione + 1);
+    ComponiSezioneCorrente(*programma, 2, 1500, s);
+    ASSERT_EQ(s.NCaviSezione, 1);
+    EXPECT_EQ(s.CodiceCavo[1], -13);
+    EXPECT_EQ(s.NTrefoliCavo[1], 4);
+    EXPECT_NEAR(Area(s), 1800, 1e-9);
+    // Before the first path point nothing is added.
+    cavo.Path.Points[1].X = 600;
+    ComponiSezioneCorrente(*programma, 0, 1500, s);
+    EXPECT_NEAR(Area(s), 1800, 1e-9);
+
+    test::Soletta(p);
+    ComponiSezioneCorrente(*programma, 4, 500, s);
+    EXPECT_NEAR(Area(s), 1800, 1e-9);
+    ComponiSezioneCorrente(*programma, 5, 500, s);
+    EXPECT_NEAR(Area(s), 2800, 1e-9);
+
+    // A bar from 100 to 400 without anchorage shortening; ends are outside.
+    BarraLongitudinale& barra = p.BarraLongPref[1][1];
+    barra.StartRef = barra.EndRef = 1;
+    barra.StartDistance = 100;
+    barra.EndDistance = 400;
+    barra.Count = 2;
+    barra.Diameter = 16;
+    p.NBarreLongPref[1] = 1;
+    for (double x : {100.0, 400.0}) {
+        ComponiSezioneCorrente(*programma, 0, x, s);
+        EXPECT_EQ(s.NBarreSezione, 0) << x;
+    }
+    ComponiSezioneCorrente(*programma, 0, 300, s);
+    ASSERT_EQ(s.NBarreSezione, 1);
+    EXPECT_NEAR(s.AreaBarraSezione[1], 2 * std::numbers::pi * 0.8 * 0.8, 1e-12);
+    barra.Symmetric = true;  // and its mirror near the other end
+    ComponiSezioneCorrente(*programma, 0, 700, s);
+    EXPECT_EQ(s.NBarreSezione, 1);
+}
+
+TEST_F(Composizione, TendonListsGrowAndDimensionLinesFollowTheSegments) {
+    test::Soletta(p);
+    test::CaviAlLimite(p, 1, 1000, 2000);
+    ComponiSezioneCorrente(*programma, 5, 500, s);
+    EXPECT_EQ(s.NCaviSezione, 30);
+
+    // Two segments with a transition 400..600: half-way, segment 2 (even)
+    // wins the dimension lines; a little before, segment 1.
+    test::SegmentoRettangolare(p, 1, 1, 0, 400, 30, 60);
+    test::SegmentoRettangolare(p, 1, 2, 600, 1000, 30, 60);
+    ListaQuoteUtente& q = p.QuoteUtente[2];
+    q.N = 2;
+    q.Quote[1].Ends = {EstremoQuota{1, 1, 1, 1}, EstremoQuota{1, 1, 1, 2}};
+    q.Quote[2].Ends = {EstremoQuota{1, 1, -2, 1}, EstremoQuota{0, 0, 0, 0}};
+    ComponiSezioneCorrente(*programma, 0, 500, s);
+    EXPECT_FALSE(s.QuotaVisibile[1]);
+    EXPECT_TRUE(s.QuotaVisibile[2]);
+    ComponiSezioneCorrente(*programma, 0, 450, s);
+    EXPECT_TRUE(s.QuotaVisibile[1]);
+    EXPECT_FALSE(s.QuotaVisibile[2]);
+}
+
+}  // namespace
+}  // namespace kolv
