@@ -317,5 +317,16 @@ TEST(CalcoloVOMA, HeaderOnlyEndsAfterTheInputPhase) {
     EXPECT_FALSE(std::filesystem::exists(an.Nome("LAST.SAM")));
 }
 
+TEST(ReazioneTerreno, SoilWordIsComparedExactly) {
+    for (const char* parola : {"w", "W ", "X"}) {
+        Analisi an;
+        Maglia m = Piastra(2, 1);
+        test::CaricoUniforme(m.d, 1.0);
+        m.d.ModelloTerreno.Parola = parola;
+        ASSERT_FALSE(an.Calcola(m.d));
+        EXPECT_EQ(an.box.testi.back(), "VOMA 6.0 - SOILREAC: Codice modello terreno non previsto") << parola;
+    }
+}
+
 }  // namespace
 }  // namespace wolb
