@@ -22,9 +22,10 @@ void AggiungiPunto(GeneratoreVOMA& g, double x, double y) {
     g.PuntiY.push_back(y);
 }
 
-void AggiungiVoce(GeneratoreVOMA& g, int tipo, const std::vector<PuntoPiano>& punti) {
+void AggiungiVoce(GeneratoreVOMA& g, int tipo, int oggetto, const std::vector<PuntoPiano>& punti) {
     TVoceGeometria v;
     v.Tipo = tipo;
+    v.Oggetto = oggetto;
     v.NumPunti = static_cast<int>(punti.size());
     v.PrimoPunto = static_cast<int>(g.PuntiX.size());
     for (const PuntoPiano& p : punti) AggiungiPunto(g, p.x, p.y);
@@ -59,10 +60,15 @@ void RaccogliGeometria(const IngressoGeneratore& in, GeneratoreVOMA& g) {
     g.VociGeometria.assign(1, {});
     g.PuntiX.assign(1, 0);
     g.PuntiY.assign(1, 0);
-    for (const auto& z : in.Zone) AggiungiVoce(g, VoceZona, z.Vertici);
-    for (const auto& f : in.Fori) AggiungiVoce(g, VoceForo, f);
+    int k = 0;
+    for (const auto& z : in.Zone) AggiungiVoce(g, VoceZona, ++k, z.Vertici);
+    k = 0;
+    for (const auto& f : in.Fori) AggiungiVoce(g, VoceForo, ++k, f);
     g.NumSegmentiNervature = 0;
+    g.NervaturaSegmento.assign(1, 0);
+    int numero = 0;
     for (const auto& r : in.Nervature) {
+        ++numero;
         const int N = static_cast<int>(r.Vertici.size()) - 1;
         if (N < 1) continue;
         std::vector<double> X, Y, LX, LY, RX, RY;
@@ -73,24 +79,29 @@ void RaccogliGeometria(const IngressoGeneratore& in, GeneratoreVOMA& g) {
         ContornoPolilinea(N, X, Y, r.Larghezza, LX, LY, RX, RY);
         for (int j = 1; j <= N; ++j) {
             const auto a = static_cast<std::size_t>(j - 1), b = static_cast<std::size_t>(j);
-            AggiungiVoce(g, VoceNervatura, {{LX[a], LY[a]}, {RX[a], RY[a]}, {RX[b], RY[b]}, {LX[b], LY[b]}});
-            ++g.NumSegmentiNervature;
+            AggiungiVoce(g, VoceNervatura, ++g.NumSegmentiNervature,
+                         {{LX[a], LY[a]}, {RX[a], RY[a]}, {RX[b], RY[b]}, {LX[b], LY[b]}});
+            g.NervaturaSegmento.push_back(numero);
         }
     }
     for (int s = 1; s <= g.NumSegmentiParete; ++s) {
         const auto& c = g.SegmentiParete[static_cast<std::size_t>(s)].Spigoli;
-        AggiungiVoce(g, VoceParete, {c[0], c[1], c[2], c[3]});
+        AggiungiVoce(g, VoceParete, s, {c[0], c[1], c[2], c[3]});
     }
-    for (const auto& d : in.CarichiDistribuiti) AggiungiVoce(g, VoceCaricoDistribuito, d);
+    k = 0;
+    for (const auto& d : in.CarichiDistribuiti) AggiungiVoce(g, VoceCaricoDistribuito, ++k, d.Vertici);
+    k = 0;
     for (const auto& l : in.CarichiLineari) {
         const double t = suite::AngoloSegmento(l.Inizio.x, l.Inizio.y, l.Fine.x, l.Fine.y);
         const double h = l.Larghezza / 2;
-        AggiungiVoce(g, VoceCaricoLineare,
+        AggiungiVoce(g, VoceCaricoLineare, ++k,
                      {PuntoPolare(t + pi / 2, h, l.Inizio.x, l.Inizio.y), PuntoPolare(t + pi / 2, h, l.Fine.x, l.Fine.y),
                       PuntoPolare(t - pi / 2, h, l.Fine.x, l.Fine.y), PuntoPolare(t - pi / 2, h, l.Inizio.x, l.Inizio.y)});
     }
-    for (const PuntoPiano& p : in.Pilastri) AggiungiVoce(g, VocePilastro, {p});
-    for (const PuntoPiano& p : in.CarichiConcentrati) AggiungiVoce(g, VoceCaricoConcentrato, {p});
+    k = 0;
+    for (const auto& p : in.Pilastri) AggiungiVoce(g, VocePilastro, ++k, {p.Posizione});
+    k = 0;
+    for (const auto& p : in.CarichiConcentrati) AggiungiVoce(g, VoceCaricoConcentrato, ++k, {p.Posizione});
 }
 
 namespace {

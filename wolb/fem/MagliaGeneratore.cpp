@@ -109,6 +109,13 @@ void CreaElemento(Stato& s, const std::vector<PuntoPiano>& f) {
         }
     }
     if (el.Voci.empty() || g.VociGeometria[static_cast<std::size_t>(el.Voci.back())].Tipo == VoceForo) return;
+    // A face under a load strip or area but outside every zone, rib and wall
+    // would have no property group, so no stiffness: it is not made.
+    if (std::none_of(el.Voci.begin(), el.Voci.end(), [&](int v) {
+            const int tipo = g.VociGeometria[static_cast<std::size_t>(v)].Tipo;
+            return tipo == VoceZona || tipo == VoceNervatura || tipo == VoceParete;
+        }))
+        return;
     el.NumVertici = static_cast<int>(nv);
     for (std::size_t k = 0; k < nv; ++k) {
         int n = s.indice.Trova(f[k].x, f[k].y, g.MagliaNodi);
@@ -376,11 +383,12 @@ void GeneraMaglia(const IngressoGeneratore& in, GeneratoreVOMA& g) {
             nodo.Voce = v;
             if (voce.Tipo == VocePilastro) nodo.Pilastro = v;
             nodo.Marcatori.push_back(v);
+            break;  // one node per point, so that each load is carried once
         }
     }
 }
 
-void CompletaElementi(GeneratoreVOMA& g) {
+void CompletaElementi(const IngressoGeneratore& in, GeneratoreVOMA& g) {
     g.NodiGen = g.MagliaNodi;
     const std::size_t E = g.MagliaElementi.size() - 1;
     g.ElementiGen.assign(E + 1, {});
@@ -396,6 +404,7 @@ void CompletaElementi(GeneratoreVOMA& g) {
         el.NumVertici = m.NumVertici;
         for (int c = 1; c <= m.NumVertici; ++c) el.Nodi[static_cast<std::size_t>(2 * c - 1)] = m.Vertici[static_cast<std::size_t>(c)];
         el.Nodi[static_cast<std::size_t>(2 * m.NumVertici + 1)] = m.Vertici[1];
+        AssegnaGruppoElemento(in, g, e);
         for (int c = 1; c <= m.NumVertici; ++c)
             lati[chiave(el.Nodi[static_cast<std::size_t>(2 * c - 1)], el.Nodi[static_cast<std::size_t>(2 * c + 1)])].push_back({e, c});
     }

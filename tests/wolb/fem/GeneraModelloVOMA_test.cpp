@@ -15,14 +15,14 @@ std::vector<PuntoPiano> Rettangolo(double x0, double y0, double x1, double y1) {
 
 TEST(RaccogliGeometria, ItemOrderAndNumbering) {
     IngressoGeneratore in;
-    in.Zone = {{20, Rettangolo(0, 0, 100, 100)}, {20, Rettangolo(100, 0, 200, 100)}};
+    in.Zone = {{20, Rettangolo(0, 0, 100, 100), "Z1"}, {20, Rettangolo(100, 0, 200, 100), "Z2"}};
     in.Fori = {Rettangolo(10, 10, 20, 20)};
-    in.Nervature = {{{{0, 50}, {50, 50}, {100, 60}, {150, 50}}, 30, 40}, {{{0, 0}, {0, 50}, {0, 100}}, 30, 40}};
-    in.Pareti = {{{{0, 0}, {200, 0}, {200, 100}, {0, 100}, {0, 0}}, {0, 20, 20, 20, 20}}};
-    in.CarichiDistribuiti = {Rettangolo(0, 0, 50, 50)};
-    in.CarichiLineari = {{20, {0, 0}, {100, 0}}, {10, {0, 0}, {0, 100}}};
-    in.Pilastri = {{0, 0}, {100, 0}, {200, 0}, {0, 100}, {200, 100}};
-    in.CarichiConcentrati = {{50, 50}, {150, 50}, {100, 100}};
+    in.Nervature = {{{{0, 50}, {50, 50}, {100, 60}, {150, 50}}, 30, 40, "N1"}, {{{0, 0}, {0, 50}, {0, 100}}, 30, 40, "N2"}};
+    in.Pareti = {{{{0, 0}, {200, 0}, {200, 100}, {0, 100}, {0, 0}}, {0, 20, 20, 20, 20}, 0, 0, 300, "P"}};
+    in.CarichiDistribuiti = {{1, Rettangolo(0, 0, 50, 50), 1}};
+    in.CarichiLineari = {{20, 1, 1, 0, 0, {0, 0}, {100, 0}, 1}, {10, 1, 1, 0, 0, {0, 0}, {0, 100}, 1}};
+    for (PuntoPiano p : {PuntoPiano{0, 0}, {100, 0}, {200, 0}, {0, 100}, {200, 100}}) in.Pilastri.push_back({p, 30, 30, 0, 0, 0, 0});
+    for (PuntoPiano p : {PuntoPiano{50, 50}, {150, 50}, {100, 100}}) in.CarichiConcentrati.push_back({p, 1, 0, 0, 1});
     GeneratoreVOMA g;
     RaccogliGeometria(in, g);
     ASSERT_EQ(g.NumVoci(), 23);
@@ -98,13 +98,14 @@ GeneratoreVOMA Genera(const IngressoGeneratore& in) {
     GeneratoreVOMA g;
     RaccogliGeometria(in, g);
     GeneraMaglia(in, g);
-    CompletaElementi(g);
+    OggettiStrutturali(in, g);
+    CompletaElementi(in, g);
     return g;
 }
 
 TEST(GeneraMaglia, RectangularZone) {
     IngressoGeneratore in;
-    in.Zone = {{20, Rettangolo(0, 0, 1000, 500)}};
+    in.Zone = {{20, Rettangolo(0, 0, 1000, 500), "Z"}};
     const GeneratoreVOMA g = Genera(in);
     EXPECT_EQ(g.MagliaElementi.size() - 1, 400u);
     EXPECT_EQ(g.MagliaNodi.size() - 1, 441u);
@@ -121,7 +122,7 @@ TEST(GeneraMaglia, RectangularZone) {
 
 TEST(GeneraMaglia, HoleAlongADiagonalLeavesOneTriangle) {
     IngressoGeneratore in;
-    in.Zone = {{20, Rettangolo(0, 0, 100, 100)}};
+    in.Zone = {{20, Rettangolo(0, 0, 100, 100), "Z"}};
     in.Fori = {{{0, 0}, {100, 100}, {100, 0}}};
     in.ParametriCreazione.LineeX = in.ParametriCreazione.LineeY = 1;
     const GeneratoreVOMA g = Genera(in);
@@ -132,8 +133,8 @@ TEST(GeneraMaglia, HoleAlongADiagonalLeavesOneTriangle) {
 
 TEST(GeneraMaglia, ChordFromMidTopToMidRightGivesTwoTrianglesAndAQuadrilateral) {
     IngressoGeneratore in;
-    in.Zone = {{20, Rettangolo(0, 0, 100, 100)}};
-    in.CarichiDistribuiti = {{{-50, 200}, {200, 200}, {200, -50}}};  // edge x + y = 150
+    in.Zone = {{20, Rettangolo(0, 0, 100, 100), "Z"}};
+    in.CarichiDistribuiti = {{1, {{-50, 200}, {200, 200}, {200, -50}}, 1}};  // edge x + y = 150
     in.ParametriCreazione.LineeX = in.ParametriCreazione.LineeY = 0;
     const GeneratoreVOMA g = Genera(in);
     std::vector<int> vertici;
@@ -166,7 +167,9 @@ TEST(CompletaElementi, RowsWithinToleranceAndSharedMidSideNodes) {
     t.NumVertici = 3;
     t.Vertici = {0, 3, 2, 5};
     g.MagliaElementi = {{}, q, t};
-    CompletaElementi(g);
+    const IngressoGeneratore in;
+    OggettiStrutturali(in, g);
+    CompletaElementi(in, g);
     ASSERT_EQ(g.NodiGen.size() - 1, 5u + 6u);
     EXPECT_EQ(g.ElementiGen[1].Nodi[4], g.ElementiGen[2].Nodi[2]);  // side 2-3 of the quad, 3-2 of the triangle
     EXPECT_EQ(g.ElementiGen[1].Nodi[9], 1);
@@ -179,7 +182,7 @@ TEST(CompletaElementi, RowsWithinToleranceAndSharedMidSideNodes) {
 
 TEST(GeneraMaglia, LimitsStopTheRunWithAMessage) {
     IngressoGeneratore in;
-    in.Zone = {{20, Rettangolo(0, 0, 1000, 1000)}};
+    in.Zone = {{20, Rettangolo(0, 0, 1000, 1000), "Z"}};
     in.ParametriCreazione.LineeX = in.ParametriCreazione.LineeY = 200;
     GeneratoreVOMA g;
     RaccogliGeometria(in, g);
