@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "fem_helpers.h"
 #include "foundation/Initiera.h"
@@ -281,6 +282,89 @@ TEST(CreaModelloVOMA, RandomSlabsGiveValidModels) {
         EXPECT_EQ(testo.find("inf"), std::string::npos) << prova;
     }
     EXPECT_GT(scritti, 150);
+}
+
+double Area(const GeneratoreVOMA& g, std::size_t e) {
+    const auto& el = g.MagliaElementi[e];
+    double a = 0;
+    for (int k = 1; k <= el.NumVertici; ++k) {
+        const auto& p = g.MagliaNodi[static_cast<std::size_t>(el.Vertici[static_cast<std::size_t>(k)])];
+        const auto& q = g.MagliaNodi[static_cast<std::size_t>(el.Vertici[static_cast<std::size_t>(k % el.NumVertici + 1)])];
+        a += (q.x * p.y - p.x * q.y) / 2;
+    }
+    return a;
+}
+
+TEST(GeneraMaglia, FaceOfSevenVerticesIsMeshedWhole) {
+    // Three load areas cut three corners of the one cell: the middle face has seven vertices.
+    Ingresso in = Solaio(100, 100);
+    in.ParametriCreazione.LineeX = in.ParametriCreazione.LineeY = 0;
+    in.CarichiDistribuiti = {{0.01, {{-50, 110}, {150, -90}, {-50, -90}}, 1},
+                             {0.01, {{-50, 190}, {150, 190}, {150, -10}}, 1},
+                             {0.01, {{-80, -10}, {150, 220}, {-80, 220}}, 1}};
+    GeneratoreVOMA g;
+    RaccogliGeometria(in, g);
+    GeneraMaglia(in, g);
+    double area = 0;
+    int dentro = 0;
+    for (std::size_t e = 1; e < g.MagliaElementi.size(); ++e) {
+        bool nellaCella = true;
+        for (int k = 1; k <= g.MagliaElementi[e].NumVertici; ++k) {
+            const auto& n = g.MagliaNodi[static_cast<std::size_t>(g.MagliaElementi[e].Vertici[static_cast<std::size_t>(k)])];
+            nellaCella = nellaCella && n.x >= 0 && n.x <= 100 && n.y >= 0 && n.y <= 100;
+        }
+        if (!nellaCella) continue;
+        ++dentro;
+        EXPECT_GT(Area(g, e), 0) << e;  // clockwise
+        area += Area(g, e);
+    }
+    EXPECT_NEAR(area, 100 * 100, 1e-9);
+    EXPECT_EQ(dentro, 6);
+}
+
+TEST(CarichiGenerati, WallLoadAndPieceNumbers) {
+    Ingresso in = Solaio(200, 100);
+    in.Zone = {{20, Rettangolo(0, 0, 100, 100), "Z1"}, {20, Rettangolo(100, 0, 200, 100), "Z2"}};
+    in.ParametriCreazione.LineeX = in.ParametriCreazione.LineeY = 2;
+    in.Nervature = {{{{0, 10}, {50, 10}}, 20, 40, "N1"}, {{{0, 90}, {50, 90}}, 20, 40, "N2"},
+                    {{{150, 10}, {200, 10}}, 20, 40, "N3"}};
+    in.Pareti = {{{{150, 80}, {200, 80}}, {0, 20}, 0, 0, 300, "P"}};
+    in.CarichiPareti = {{1, 2, {{0, 0, 0, 0}, {100, 100, 0, 0}}}};
+    Generazione t;
+    t.Genera(in);
+    ASSERT_TRUE(t.u.Scritto) << t.u.Messaggio;
+    const std::string testo = suite::test::LeggiFile(t.Nome("LAST.PBB"));
+    EXPECT_NE(testo.find("\r\n2\r\n"), std::string::npos);
+    std::set<int> pezzi;
+    for (std::size_t e = 1; e < t.g.ElementiGen.size(); ++e) {
+        const auto& el = t.g.ElementiGen[e];
+        if (el.TipoDecisivo == 2 && el.Voce == 3) pezzi.insert(5);
+        if (el.TipoDecisivo == 3 && el.Voce == 1) pezzi.insert(6);
+    }
+    EXPECT_EQ(pezzi, (std::set<int>{5, 6}));
+    for (const int p : {5, 6}) EXPECT_NE(testo.find(" " + std::to_string(p) + "\r\n"), std::string::npos) << p;
+    EXPECT_EQ(t.letto.NMateriali, 6);
+    ASSERT_GT(t.letto.NCarVariabili, 0);
+    for (int k = 1; k <= t.letto.NCarVariabili; ++k) {
+        EXPECT_EQ(t.letto.RecCarichiVariabili[k].Condizione, 2);
+        for (double p : t.letto.RecCarichiVariabili[k].Pressioni) EXPECT_NEAR(p, 5, 1e-9);
+    }
+}
+
+TEST(CreaModelloVOMA, DegenerateGeometryDoesNotCrash) {
+    Ingresso in = Solaio();
+    in.Zone.push_back({20, {{10, 10}, {20, 20}}, "Due vertici"});
+    in.Nervature = {{{{100, 100}, {100, 100}, {200, 100}}, 20, 40, "Lunghezza nulla"}};
+    in.Pareti = {{{{300, 0}, {300, 400}}, {0, 0}, 0, 3e5, 300, "Spessore nullo"}};
+    in.CarichiPareti = {{1, 1, {{0, 0, 0, 0}, {100, 100, 5, 5}}}};
+    in.CarichiLineari = {{0, 1, 1, 0, 0, {0, 200}, {600, 200}, 1}, {10, 1, 1, 0, 0, {50, 50}, {50, 50}, 1}};
+    Generazione t;
+    t.Genera(in);
+    ASSERT_TRUE(t.u.Scritto) << t.u.Messaggio;
+    ASSERT_TRUE(t.ok) << t.messaggio;
+    const std::string testo = suite::test::LeggiFile(t.Nome("LAST.PBB"));
+    EXPECT_EQ(testo.find("nan"), std::string::npos);
+    EXPECT_EQ(testo.find("inf"), std::string::npos);
 }
 
 }  // namespace
