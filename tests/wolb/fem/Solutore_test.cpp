@@ -347,7 +347,9 @@ TEST(Smoothing, NineOrMismatchedPointRulesGiveZerosThatEnterTheAverages) {
             }
             // A shared node holds one average, the zeros included, in both records.
             for (int j = 1; j <= 8; ++j) {
-                if (b[j] == a[k]) EXPECT_EQ(tn[static_cast<std::size_t>(5 * (8 + j - 1))], mx);
+                if (b[j] == a[k]) {
+                    EXPECT_EQ(tn[static_cast<std::size_t>(5 * (8 + j - 1))], mx);
+                }
             }
         }
         EXPECT_NE(tn[5 * 8 + 5 * 4], 0.0);
