@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QThread>
 
+#include <limits>
 #include <optional>
 
 #include "foundation/GeneralProc.h"
@@ -44,6 +45,17 @@ QString TestoControllo(const QWidget& controllo) {
 
 bool ControllaEditReale(QLineEdit& edit, Normalizzatore normalizza) {
     if (NumeroDigitato(edit.text(), normalizza)) return true;
+    InputNonValido();
+    FuocoSu(edit);
+    return false;
+}
+
+bool LeggiInteroEdit(QLineEdit& edit, int& valore) {
+    const auto numero = ConvertiIntero(edit.text().trimmed().toStdString());
+    if (numero && *numero >= std::numeric_limits<int>::min() && *numero <= std::numeric_limits<int>::max()) {
+        valore = static_cast<int>(*numero);
+        return true;
+    }
     InputNonValido();
     FuocoSu(edit);
     return false;

@@ -26,6 +26,9 @@ using Normalizzatore = std::string (*)(std::string_view);
 
 /// True when the edit box holds a real number; otherwise the message and the focus.
 bool ControllaEditReale(QLineEdit& edit, Normalizzatore normalizza = NormalizzaNumero);
+/// The edit box's text as a whole number (no normalisation: an empty box or a
+/// fraction is refused); otherwise the message and the focus.
+bool LeggiInteroEdit(QLineEdit& edit, int& valore);
 /// As ControllaEditReale for any control with a text; stores the value when accepted.
 bool LeggiRealeControllo(QWidget& controllo, double& valore,
                          Normalizzatore normalizza = NormalizzaNumero);

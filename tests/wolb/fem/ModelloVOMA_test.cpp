@@ -2,6 +2,8 @@
 // rules, its messages and its refusal of bad input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fem_helpers.h"
 
 namespace wolb {
@@ -114,6 +116,16 @@ TEST(ModelloVOMA, WriterCompressesRestraintsIntoRuns) {
     EXPECT_NE(testo.find("*********** CONSTRAINS ***********\r\n6 0 0 0" + zeri + "\r\n12 1 1 1" +
                          zeri + "\r\n20 0 0 0" + zeri + "\r\n******** IMPOSED"),
               std::string::npos);
+}
+
+TEST(ModelloVOMA, FailedWriteIsReportedToTheCaller) {
+    Lettura t;
+    t.Leggi(Dati("modello_programma.pbb"));
+    std::filesystem::create_directory(t.Nome("CARTELLA"));
+    EXPECT_FALSE(ScriviModelloFile(t.d, DialettoModello::Programma(2), t.Nome("MANCA/X.PBB")));
+    EXPECT_FALSE(ScriviModelloFile(t.d, DialettoModello::Programma(2), t.Nome("CARTELLA")));
+    EXPECT_TRUE(std::filesystem::is_directory(t.Nome("CARTELLA")));
+    EXPECT_TRUE(t.box.testi.empty());
 }
 
 TEST(ModelloVOMA, LineLoadPathOf30NodesIsReadAnd31Refused) {

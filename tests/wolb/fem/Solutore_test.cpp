@@ -317,5 +317,44 @@ TEST(CalcoloVOMA, HeaderOnlyEndsAfterTheInputPhase) {
     EXPECT_FALSE(std::filesystem::exists(an.Nome("LAST.SAM")));
 }
 
+TEST(ReazioneTerreno, SoilWordIsComparedExactly) {
+    for (const char* parola : {"w", "W ", "X"}) {
+        Analisi an;
+        Maglia m = Piastra(2, 1);
+        test::CaricoUniforme(m.d, 1.0);
+        m.d.ModelloTerreno.Parola = parola;
+        ASSERT_FALSE(an.Calcola(m.d));
+        EXPECT_EQ(an.box.testi.back(), "VOMA 6.0 - SOILREAC: Codice modello terreno non previsto") << parola;
+    }
+}
+
+TEST(Smoothing, NineOrMismatchedPointRulesGiveZerosThatEnterTheAverages) {
+    for (int regola : {13, 3}) {  // nine points; a triangle rule on a quadrilateral
+        Analisi an;
+        Maglia m = Piastra(2, 1);
+        test::CaricoUniforme(m.d, 1.0);
+        m.d.ElRegola[1] = regola;
+        ASSERT_TRUE(an.Calcola(m.d)) << an.messaggio;
+        const auto tn = an.File("LAST.TN", 1);
+        const auto& a = m.d.ElNodi[1];
+        const auto& b = m.d.ElNodi[2];
+        for (int k = 1; k <= 8; ++k) {
+            const bool condiviso = std::find(b.begin() + 1, b.end(), a[k]) != b.end();
+            const double mx = tn[static_cast<std::size_t>(5 * (k - 1))];
+            if (!condiviso) {
+                EXPECT_EQ(mx, 0.0) << regola << " " << k;
+                continue;
+            }
+            // A shared node holds one average, the zeros included, in both records.
+            for (int j = 1; j <= 8; ++j) {
+                if (b[j] == a[k]) {
+                    EXPECT_EQ(tn[static_cast<std::size_t>(5 * (8 + j - 1))], mx);
+                }
+            }
+        }
+        EXPECT_NE(tn[5 * 8 + 5 * 4], 0.0);
+    }
+}
+
 }  // namespace
 }  // namespace wolb

@@ -1,0 +1,94 @@
+// Outlines of ribs and walls and the plane geometry under them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "wolb/output/geometry/ContorniPiastra.h"
+
+namespace wolb {
+namespace {
+
+struct Contorno {
+    std::vector<double> LX, LY, RX, RY;
+    explicit Contorno(const std::vector<double>& X, const std::vector<double>& Y, double w) {
+        ContornoPolilinea(static_cast<int>(X.size()) - 1, X, Y, w, LX, LY, RX, RY);
+    }
+};
+
+TEST(ContornoPolilinea, StraightLTurnClosedAndUTurn) {
+    const Contorno dritta({0, 10}, {0, 0}, 2);
+    for (int k = 0; k <= 1; ++k) {
+        EXPECT_NEAR(dritta.LY[k], 1, 1e-15);
+        EXPECT_NEAR(dritta.RY[k], -1, 1e-15);
+        EXPECT_NEAR(dritta.LX[k], 10.0 * k, 1e-15);
+    }
+    const Contorno elle({0, 10, 10}, {0, 0, 10}, 2);
+    EXPECT_NEAR(std::hypot(elle.LX[1] - 10, elle.LY[1]), std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(elle.LX[1], 9, 1e-12);
+    EXPECT_NEAR(elle.LY[1], 1, 1e-12);
+    EXPECT_NEAR(elle.RX[1], 11, 1e-12);
+
+    // The last vertex 0.5 from the first closes the square: index 0 gets the mitre.
+    const Contorno chiusa({0, 10, 10, 0, 0.5}, {0, 0, 10, 10, 0}, 2);
+    EXPECT_EQ(chiusa.LX[0], chiusa.LX[4]);
+    EXPECT_EQ(chiusa.RY[0], chiusa.RY[4]);
+    EXPECT_GT(std::hypot(chiusa.LX[0] - 0.5, chiusa.LY[0]), 1.1);
+
+    const Contorno inversione({0, 10, 0}, {0, 0, 0}, 2);
+    EXPECT_EQ(inversione.LX[1], 10);
+    EXPECT_EQ(inversione.LY[1], 0);
+    EXPECT_EQ(inversione.RY[1], 0);
+
+    std::vector<double> nulla;
+    ContornoPolilinea(0, {0}, {0}, 2, nulla, nulla, nulla, nulla);
+    EXPECT_TRUE(nulla.empty());
+}
+
+TEST(ContornoParete, OneSegmentCollinearSegmentsAndClosedWall) {
+    std::vector<PuntoPiano> P;
+    ContornoParete(1, {{0, 0}, {100, 0}}, {0, 20}, P);
+    const double attesi[5][2] = {{0, 0}, {0, 10}, {100, 10}, {100, -10}, {0, -10}};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_NEAR(P[i].x, attesi[i][0], 1e-12) << i;
+        EXPECT_NEAR(P[i].y, attesi[i][1], 1e-12) << i;
+    }
+    // Collinear segments of different thickness: the middle corner keeps segment 1's offset.
+    ContornoParete(2, {{0, 0}, {50, 0}, {100, 0}}, {0, 20, 40}, P);
+    EXPECT_NEAR(P[2].y, 10, 1e-12);
+    EXPECT_NEAR(P[5].y, -10, 1e-12);
+    EXPECT_NEAR(P[3].y, 20, 1e-12);
+
+    // A closed square wall: its corners are the mitred outline corners.
+    ContornoParete(4, {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}, {0, 20, 20, 20, 20}, P);
+    EXPECT_NEAR(P[1].x, 10, 1e-9);
+    EXPECT_NEAR(P[1].y, 10, 1e-9);
+    EXPECT_NEAR(P[2].x, 90, 1e-9);
+    EXPECT_NEAR(P[2].y, 10, 1e-9);
+    EXPECT_NEAR(P[10].x, -10, 1e-9);
+    EXPECT_NEAR(P[10].y, -10, 1e-9);
+    EXPECT_EQ(P[5].x, P[1].x);
+    EXPECT_EQ(P[6].y, P[10].y);
+
+    // Closed wall whose last and first segments are parallel: segment 1's offset at vertex 0.
+    ContornoParete(3, {{0, 0}, {100, 0}, {50, 0}, {0, 0}}, {0, 20, 20, 20}, P);
+    EXPECT_NEAR(P[1].x, 0, 1e-12);
+    EXPECT_NEAR(P[1].y, 10, 1e-12);
+}
+
+TEST(GeometriaPiana, PolarPointAndLineIntersection) {
+    const PuntoPiano su = PuntoPolare(M_PI / 2, 7, 3, 4);
+    EXPECT_EQ(su.x, 3);
+    EXPECT_EQ(su.y, 11);
+    const PuntoPiano giu = PuntoPolare(-M_PI / 2, 10, 0, 0);
+    EXPECT_NE(giu.x, 0);  // negative angles are not snapped
+    EXPECT_LT(std::fabs(giu.x), 1e-15);
+    double x = 99, y = 99;
+    EXPECT_FALSE(IntersezioneRette(0, 1e-4, 0, 0, 0, 0, 0, 1e-4, x, y));
+    EXPECT_EQ(x, 99);
+    EXPECT_TRUE(IntersezioneRette(0, 10, 5, 5, 0, 0, -1, 1, x, y));
+    EXPECT_DOUBLE_EQ(x, 5);
+    EXPECT_DOUBLE_EQ(y, 0);
+}
+
+}  // namespace
+}  // namespace wolb

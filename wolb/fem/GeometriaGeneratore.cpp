@@ -1,0 +1,232 @@
+// Geometry items, point snapping and internode lines of the model generator.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <queue>
+#include <tuple>
+
+#include "foundation/Geometria.h"
+#include "foundation/Numeri.h"
+#include "foundation/Testi.h"
+#include "wolb/fem/GeneraModelloVOMA.h"
+
+namespace wolb {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+void AggiungiPunto(GeneratoreVOMA& g, double x, double y) {
+    if (static_cast<int>(g.PuntiX.size()) - 1 >= MaxPunti)
+        throw LimiteGeneratore(suite::TestoNumerato("0000Numero punti eccessivo."));
+    g.PuntiX.push_back(x);
+    g.PuntiY.push_back(y);
+}
+
+void AggiungiVoce(GeneratoreVOMA& g, int tipo, int oggetto, const std::vector<PuntoPiano>& punti) {
+    TVoceGeometria v;
+    v.Tipo = tipo;
+    v.Oggetto = oggetto;
+    v.NumPunti = static_cast<int>(punti.size());
+    v.PrimoPunto = static_cast<int>(g.PuntiX.size());
+    for (const PuntoPiano& p : punti) AggiungiPunto(g, p.x, p.y);
+    v.UltimoPunto = static_cast<int>(g.PuntiX.size()) - 1;
+    g.VociGeometria.push_back(v);
+}
+
+}  // namespace
+
+void ContorniSegmentiParete(const IngressoGeneratore& in, GeneratoreVOMA& g) {
+    g.SegmentiParete.assign(1, {});
+    for (std::size_t w = 0; w < in.Pareti.size(); ++w) {
+        const auto& parete = in.Pareti[w];
+        const int N = static_cast<int>(parete.Asse.size()) - 1;
+        if (N < 1) continue;
+        std::vector<PuntoPiano> P;
+        ContornoParete(N, parete.Asse, parete.Spessori, P);
+        for (int i = 1; i <= N; ++i) {
+            TSegmentoParete s;
+            s.Spigoli = {P[i], P[i + 1], P[2 * N + 2 - i], P[2 * N + 3 - i]};
+            s.Spessore = parete.Spessori[static_cast<std::size_t>(i)];
+            s.Parete = static_cast<int>(w) + 1;
+            s.Segmento = i;
+            g.SegmentiParete.push_back(s);
+        }
+    }
+    g.NumSegmentiParete = static_cast<int>(g.SegmentiParete.size()) - 1;
+}
+
+void RaccogliGeometria(const IngressoGeneratore& in, GeneratoreVOMA& g) {
+    ContorniSegmentiParete(in, g);
+    g.VociGeometria.assign(1, {});
+    g.PuntiX.assign(1, 0);
+    g.PuntiY.assign(1, 0);
+    int k = 0;
+    for (const auto& z : in.Zone) AggiungiVoce(g, VoceZona, ++k, z.Vertici);
+    k = 0;
+    for (const auto& f : in.Fori) AggiungiVoce(g, VoceForo, ++k, f);
+    g.NumSegmentiNervature = 0;
+    g.NervaturaSegmento.assign(1, 0);
+    int numero = 0;
+    for (const auto& r : in.Nervature) {
+        ++numero;
+        const int N = static_cast<int>(r.Vertici.size()) - 1;
+        if (N < 1) continue;
+        std::vector<double> X, Y, LX, LY, RX, RY;
+        for (const PuntoPiano& p : r.Vertici) {
+            X.push_back(p.x);
+            Y.push_back(p.y);
+        }
+        ContornoPolilinea(N, X, Y, r.Larghezza, LX, LY, RX, RY);
+        for (int j = 1; j <= N; ++j) {
+            const auto a = static_cast<std::size_t>(j - 1), b = static_cast<std::size_t>(j);
+            AggiungiVoce(g, VoceNervatura, ++g.NumSegmentiNervature,
+                         {{LX[a], LY[a]}, {RX[a], RY[a]}, {RX[b], RY[b]}, {LX[b], LY[b]}});
+            g.NervaturaSegmento.push_back(numero);
+        }
+    }
+    for (int s = 1; s <= g.NumSegmentiParete; ++s) {
+        const auto& c = g.SegmentiParete[static_cast<std::size_t>(s)].Spigoli;
+        AggiungiVoce(g, VoceParete, s, {c[0], c[1], c[2], c[3]});
+    }
+    k = 0;
+    for (const auto& d : in.CarichiDistribuiti) AggiungiVoce(g, VoceCaricoDistribuito, ++k, d.Vertici);
+    k = 0;
+    for (const auto& l : in.CarichiLineari) {
+        const double t = suite::AngoloSegmento(l.Inizio.x, l.Inizio.y, l.Fine.x, l.Fine.y);
+        const double h = l.Larghezza / 2;
+        AggiungiVoce(g, VoceCaricoLineare, ++k,
+                     {PuntoPolare(t + pi / 2, h, l.Inizio.x, l.Inizio.y), PuntoPolare(t + pi / 2, h, l.Fine.x, l.Fine.y),
+                      PuntoPolare(t - pi / 2, h, l.Fine.x, l.Fine.y), PuntoPolare(t - pi / 2, h, l.Inizio.x, l.Inizio.y)});
+    }
+    k = 0;
+    for (const auto& p : in.Pilastri) AggiungiVoce(g, VocePilastro, ++k, {p.Posizione});
+    k = 0;
+    for (const auto& p : in.CarichiConcentrati) AggiungiVoce(g, VoceCaricoConcentrato, ++k, {p.Posizione});
+}
+
+namespace {
+
+/// Repeatedly merges the closest pair of representatives (first pair in
+/// position order on ties) while it is closer than d: the representative of
+/// the earlier position moves to the midpoint, the later one goes, and its
+/// points take the earlier one's label. A queue of pair distances ordered by
+/// (distance, i, j) finds the same pair as a full search of all pairs.
+template <int Dim>
+std::vector<int> UnisciVicini(const std::vector<std::array<double, Dim>>& punti, double d) {
+    const int n = static_cast<int>(punti.size());
+    std::vector<int> etichetta(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) etichetta[static_cast<std::size_t>(i)] = i;
+    if (!(d > 0) || n < 2) return etichetta;
+    std::vector<std::array<double, Dim>> rap = punti;
+    std::vector<char> vivo(static_cast<std::size_t>(n), 1);
+    std::vector<int> versione(static_cast<std::size_t>(n), 0);
+    auto distanza = [&](int i, int j) {
+        double s = 0;
+        for (int k = 0; k < Dim; ++k) {
+            const double v = rap[static_cast<std::size_t>(i)][k] - rap[static_cast<std::size_t>(j)][k];
+            s += v * v;
+        }
+        return Dim == 1 ? std::fabs(rap[static_cast<std::size_t>(i)][0] - rap[static_cast<std::size_t>(j)][0]) : std::sqrt(s);
+    };
+    using Coppia = std::tuple<double, int, int, int, int>;  // distance, i, j, versions of i and j
+    std::priority_queue<Coppia, std::vector<Coppia>, std::greater<Coppia>> coda;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            const double dij = distanza(i, j);
+            if (dij < d) coda.emplace(dij, i, j, 0, 0);
+        }
+    std::vector<std::vector<int>> membri(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) membri[static_cast<std::size_t>(i)] = {i};
+    int vivi = n;
+    while (vivi >= 2 && !coda.empty()) {
+        const auto [dij, i, j, vi, vj] = coda.top();
+        coda.pop();
+        const auto I = static_cast<std::size_t>(i), J = static_cast<std::size_t>(j);
+        if (!vivo[I] || !vivo[J] || versione[I] != vi || versione[J] != vj) continue;
+        for (int k = 0; k < Dim; ++k) rap[I][k] = (rap[I][k] + rap[J][k]) / 2;
+        vivo[J] = 0;
+        --vivi;
+        ++versione[I];
+        for (int p : membri[J]) etichetta[static_cast<std::size_t>(p)] = i;
+        membri[I].insert(membri[I].end(), membri[J].begin(), membri[J].end());
+        membri[J].clear();
+        for (int k = 0; k < n; ++k) {
+            if (k == i || !vivo[static_cast<std::size_t>(k)]) continue;
+            const double dk = distanza(std::min(i, k), std::max(i, k));
+            if (dk < d)
+                coda.emplace(dk, std::min(i, k), std::max(i, k), versione[static_cast<std::size_t>(std::min(i, k))],
+                             versione[static_cast<std::size_t>(std::max(i, k))]);
+        }
+    }
+    return etichetta;
+}
+
+/// Every point takes the mean of the values (before the merge) of its label.
+void MediaPerEtichetta(const std::vector<int>& etichetta, std::vector<double>& v) {
+    std::vector<double> somma(v.size(), 0);
+    std::vector<int> conta(v.size(), 0);
+    for (std::size_t p = 0; p < v.size(); ++p) {
+        somma[static_cast<std::size_t>(etichetta[p])] += v[p];
+        ++conta[static_cast<std::size_t>(etichetta[p])];
+    }
+    for (std::size_t p = 0; p < v.size(); ++p)
+        v[p] = somma[static_cast<std::size_t>(etichetta[p])] / conta[static_cast<std::size_t>(etichetta[p])];
+}
+
+std::vector<double> Linee(const std::vector<double>& valori, double t, int intervalli) {
+    std::vector<double> l;
+    for (double v : valori)
+        if (std::none_of(l.begin(), l.end(), [&](double w) { return std::fabs(w - v) < t; })) l.push_back(v);
+    auto ordinaEPulisci = [&] {
+        std::stable_sort(l.begin(), l.end());
+        std::vector<double> tenuti;
+        for (double v : l)
+            if (std::none_of(tenuti.begin(), tenuti.end(), [&](double w) { return std::fabs(w - v) < t; }))
+                tenuti.push_back(v);
+        l = tenuti;
+    };
+    ordinaEPulisci();
+    const std::size_t K = l.size();
+    if (K >= 2) {
+        const double span = l.back() - l.front();
+        for (std::size_t k = 0; k + 1 < K; ++k) {
+            const double gap = l[k + 1] - l[k];
+            const std::int64_t m = suite::Arrotonda(gap * intervalli / span);
+            for (std::int64_t i = 1; i <= m; ++i) {
+                l.push_back(l[k] + static_cast<double>(i) * gap / static_cast<double>(m));
+                if (static_cast<int>(l.size()) > 4 * MaxLinee)
+                    throw LimiteGeneratore(suite::TestoNumerato("0000Numero linee internodo eccessivo."));
+            }
+        }
+        ordinaEPulisci();
+    }
+    if (static_cast<int>(l.size()) > MaxLinee)
+        throw LimiteGeneratore(suite::TestoNumerato("0000Numero linee internodo eccessivo."));
+    return l;
+}
+
+}  // namespace
+
+void AllineaPunti(int P, std::vector<double>& X, std::vector<double>& Y, double s) {
+    std::vector<std::array<double, 2>> punti;
+    for (int i = 1; i <= P; ++i) punti.push_back({X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)]});
+    const std::vector<int> e2 = UnisciVicini<2>(punti, 2 * s);
+    std::vector<double> x(X.begin() + 1, X.begin() + 1 + P), y(Y.begin() + 1, Y.begin() + 1 + P);
+    MediaPerEtichetta(e2, x);
+    MediaPerEtichetta(e2, y);
+    for (std::vector<double>* v : {&x, &y}) {
+        std::vector<std::array<double, 1>> valori;
+        for (double w : *v) valori.push_back({w});
+        MediaPerEtichetta(UnisciVicini<1>(valori, s), *v);
+    }
+    std::copy(x.begin(), x.end(), X.begin() + 1);
+    std::copy(y.begin(), y.end(), Y.begin() + 1);
+}
+
+void CalcolaLineeInternodo(int P, const std::vector<double>& X, const std::vector<double>& Y, double t,
+                           int nx, int ny, std::vector<double>& lineeY, std::vector<double>& lineeX) {
+    lineeY = Linee(std::vector<double>(Y.begin() + 1, Y.begin() + 1 + P), t, nx);
+    lineeX = Linee(std::vector<double>(X.begin() + 1, X.begin() + 1 + P), t, ny);
+}
+
+}  // namespace wolb
