@@ -53,7 +53,7 @@ public:
     /// The archive check at the end and when the wizard closes.
     void FormClose();
 
-    const Ambiente& Amb() const { return amb_; }
+    Ambiente& Amb() { return amb_; }
     bool Italiano = true;
 
     // State of the procedure (names as the installer's globals).
