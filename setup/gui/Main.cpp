@@ -15,6 +15,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolTip>
 
 #include "foundation/Initiera.h"
@@ -156,6 +157,9 @@ TMainForm::TMainForm(Installazione& procedura, QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TMainForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TMainForm::Button3Click);
+
+    for (QWidget* w : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3), static_cast<QWidget*>(Button1)})
+        w->installEventFilter(this);
 
     for (int p = 1; p <= 3; ++p) MostraControlli(p, false);
     Memo1->hide();
@@ -349,8 +353,21 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void TMainForm::Button1Exit() {
+    // Backwards from the buttons the start options are entered at their last box.
+    QTimer::singleShot(0, this, [this] {
+        if (focusWidget() == CheckBox1 && Pagina == 2) CheckBox2->setFocus(Qt::BacktabFocusReason);
+    });
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::FocusIn && (watched == Edit2 || watched == Edit3) &&
+        watched->property("autoSelezione").toBool()) {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    } else if (event->type() == QEvent::FocusOut && watched == Button1) {
+        Button1Exit();
+    } else if (event->type() == QEvent::MouseButtonPress) {
         if (watched == Image2) Image2Click();
         if (watched == Image3) Image3Click();
     } else if (event->type() == QEvent::ToolTip && watched == RadioGroup1) {

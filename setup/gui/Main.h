@@ -35,6 +35,8 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    /// Focus leaving the back button for the start options goes to their last box.
+    void Button1Exit();
     void Image2Click();  ///< English
     void Image3Click();  ///< Italian
 
