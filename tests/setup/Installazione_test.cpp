@@ -175,6 +175,7 @@ TEST_F(InstallazioneTest, NewInstallation) {
     if (std::system("command -v desktop-file-validate >/dev/null 2>&1") == 0) {
         for (const std::string& f : {base + "/anna/applications/Velbrin Soft - VUX9.desktop",
                                      base + "/anna/Desktop/Velbrin Soft - VUX9.desktop",
+                                     base + "/anna/autostart/Velbrin Soft - VUX9.desktop",
                                      base + "/anna/applications/Velbrin Soft - VUX9 - Remove.desktop"})
             EXPECT_EQ(std::system(("desktop-file-validate '" + f + "'").c_str()), 0) << f;
     }

@@ -63,6 +63,17 @@ TEST_F(WizardTest, ItalianThenEnglish) {
     EXPECT_EQ(form.Label6->text(), "Il pacchetto VUX9 verrà installato nella cartella :");
 }
 
+TEST_F(WizardTest, EnglishSystemOpensInEnglish) {
+    amb.Italiano = false;
+    Installazione procedura(amb, {});
+    ASSERT_TRUE(procedura.FormCreate());
+    TMainForm form(procedura);
+    EXPECT_EQ(form.Label2->text(), "setup procedure         [ page ");
+    EXPECT_EQ(form.Button1->text(), "< &Back");
+    form.Button2Click();
+    EXPECT_EQ(form.Edit1->text().toStdString(), base + "/home/Velbrin Soft/VUX9/");
+}
+
 TEST_F(WizardTest, NewInstallationThroughThePages) {
     Installazione procedura(amb, {base + "/t"});
     ASSERT_TRUE(procedura.FormCreate());
