@@ -128,7 +128,12 @@ std::string Installazione::SottocartellaProgrammi() const {
 }
 
 void Installazione::Registra(const std::string& etichetta, const std::string& percorso) {
-    Log.push_back(std::string(Puntino) + " " + etichetta + (percorso.empty() ? "" : " " + percorso));
+    Aggiungi(std::string(Puntino) + " " + etichetta + (percorso.empty() ? "" : " " + percorso));
+}
+
+void Installazione::Aggiungi(std::string riga) {
+    Log.push_back(std::move(riga));
+    if (amb_.RigaLog) amb_.RigaLog(Log.back());
 }
 
 bool Installazione::FormCreate() {
@@ -362,7 +367,7 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
     }
 
     // 9. The settings.
-    Log.push_back(std::string(Puntino) + " " + t.logScrittura + target + "vux.ini");
+    Aggiungi(std::string(Puntino) + " " + t.logScrittura + target + "vux.ini");
     if (vux::ScriviConfigurazione(target) != 0) {
         Incompleta = true;
         Registra(Italiano ? "errore di scrittura" : "write error", target + "vux.ini");

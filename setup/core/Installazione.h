@@ -24,6 +24,8 @@ struct Ambiente {
     std::string Data;            ///< today in the short date format
     /// Starts `programma` with `cartella` as working folder, no shell.
     std::function<void(const std::string& programma, const std::string& cartella)> Avvia;
+    /// Called with each log line as it is added (the wizard's log box).
+    std::function<void(const std::string& riga)> RigaLog;
     /// Progress of a group's copy: files done and total; false cancels.
     std::function<bool(int fatti, int totale)> Progresso;
 };
@@ -79,6 +81,7 @@ public:
 
 private:
     void Registra(const std::string& etichetta, const std::string& percorso);
+    void Aggiungi(std::string riga);
     /// Copies one group; 0 when every present file was copied, else 1. `annullato` tells a cancel.
     int CopiaFileGruppo(const std::vector<std::pair<std::string, std::string>>& file, bool& annullato);
     std::vector<std::pair<std::string, std::string>> PreparaGruppo(int gruppo, std::string& destinazione);

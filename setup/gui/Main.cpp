@@ -307,9 +307,13 @@ void TMainForm::Installa() {
         QApplication::processEvents();
         return !progresso.wasCanceled();
     };
+    amb.RigaLog = [this](const std::string& riga) {
+        Memo1->appendPlainText(Q(riga));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     const EsitoInstallazione esito = proc_.Installa(Edit2->text().toStdString(), Edit3->text().toStdString());
     amb.Progresso = nullptr;
-    for (const std::string& riga : proc_.Log) Memo1->appendPlainText(Q(riga));
+    amb.RigaLog = nullptr;
     installata_ = true;
     suite::Messaggi().Messaggio(esito.avviso ? suite::IconaMessaggio::Avviso : suite::IconaMessaggio::Informazione,
                                 esito.testo, suite::PulsanteOK, suite::PulsanteOK);
