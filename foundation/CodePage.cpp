@@ -85,7 +85,7 @@ std::size_t DecodificaUtf8(std::string_view s, std::size_t i, char32_t& u) {
 }  // namespace
 
 std::string DaCodePage(std::string_view byte, CodePage codifica) {
-    if (SoloAscii(byte)) return std::string(byte);
+    if (codifica == CodePage::Utf8 || SoloAscii(byte)) return std::string(byte);
     std::string out;
     out.reserve(byte.size() + byte.size() / 2);
     for (unsigned char b : byte) AggiungiUtf8(out, PuntoCodice(b, codifica));
@@ -93,7 +93,7 @@ std::string DaCodePage(std::string_view byte, CodePage codifica) {
 }
 
 std::string ACodePage(std::string_view utf8, CodePage codifica) {
-    if (SoloAscii(utf8)) return std::string(utf8);
+    if (codifica == CodePage::Utf8 || SoloAscii(utf8)) return std::string(utf8);
     const auto& tab = Tabella(codifica);
     std::string out;
     out.reserve(utf8.size());

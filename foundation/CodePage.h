@@ -10,6 +10,7 @@ namespace suite {
 enum class CodePage {
     Windows1252,  ///< Western European: every file of the suite, English tables
     Windows1250,  ///< Central European: the Serbian translation tables
+    Utf8,         ///< no conversion: files of the platform's own (the installer's record)
 };
 
 /// Bytes of the code page to UTF-8. The few undefined bytes map to the C1

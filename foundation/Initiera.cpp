@@ -138,7 +138,7 @@ void LeggiMateriale(Lettore& l, Materiale& m) {
     m.Alfa = alfa;
 }
 
-void LeggiFileConfigurazione(FileTesto& file, ImpostazioniSuite& imp) {
+void LeggiFileConfigurazione(FileTesto& file, ImpostazioniSuite& imp, bool traduzione) {
     Lettore l{file};
     file.ApriTesto();
     if (l.Riga() != IntestazioneConfigurazione) throw ErroreIO(106);
@@ -157,7 +157,7 @@ void LeggiFileConfigurazione(FileTesto& file, ImpostazioniSuite& imp) {
         lingua = Rifinisci(std::move(lingua));
     }
     imp.CodiceLingua = lingua;
-    CaricaTraduzione(imp.CodiceLingua);
+    if (traduzione) CaricaTraduzione(imp.CodiceLingua);
 
     for (TabellaUnita& t : imp.Unita) LeggiGruppoUnita(l, t);
     for (std::string& nome : imp.NomiUnita) nome = l.RigaRifinita();
@@ -344,7 +344,7 @@ void LeggiCategorieCarico(FileTesto& file, CategorieNorma& categorie) {
     }
 }
 
-int LeggiConfigurazione(const std::string& cartella, bool silenzioso) {
+int LeggiConfigurazione(const std::string& cartella, bool silenzioso, bool traduzione) {
     std::string nome = NomeConfigurazione;
     if (!cartella.empty()) {
         const char ultimo = cartella.back();
@@ -354,7 +354,7 @@ int LeggiConfigurazione(const std::string& cartella, bool silenzioso) {
     {
         FileTesto file(nome);
         try {
-            LeggiFileConfigurazione(file, impostazioni);
+            LeggiFileConfigurazione(file, impostazioni, traduzione);
         } catch (...) {
             esito = 65536;
         }

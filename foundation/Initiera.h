@@ -82,8 +82,9 @@ ImpostazioniSuite& Impostazioni();
 void ConfigurazioneDefault();
 /// Reads "vux.ini" from `cartella` ("" = current folder). Returns 65536 when the
 /// file was not read completely, plus the mask of unit kinds whose current unit
-/// was unknown. `silenzioso` (launcher, installer) shows no message and no beep.
-int LeggiConfigurazione(const std::string& cartella = {}, bool silenzioso = false);
+/// was unknown. `silenzioso` (launcher, installer) shows no message and no beep;
+/// without `traduzione` (installer) the language's translation table is not loaded.
+int LeggiConfigurazione(const std::string& cartella = {}, bool silenzioso = false, bool traduzione = true);
 /// Reads one variable-load category block of the open settings file into
 /// `categorie`: a count line, then a name line and a line of psi0 psi1 psi2 per
 /// category; categories beyond 20 are read and skipped. Throws ErroreIO on a bad

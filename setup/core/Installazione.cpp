@@ -1,0 +1,465 @@
+#include "setup/core/Installazione.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
+#include "foundation/TxtFls.h"
+#include "platform/Cartelle.h"
+#include "setup/core/Collegamenti.h"
+#include "setup/core/TestiSetup.h"
+#include "vux/core/Configurazione.h"
+
+namespace setup {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* NomeDefaultLink = "Velbrin Soft - VUX9";
+constexpr const char* Puntino = "\u2022";
+
+enum Gruppo { Disinstallatore = 0, Dati, Programmi, Esempi, Tabelle };
+
+const char* const FileProgrammi[] = {"VUX.exe",   "ZUNT.exe",  "ZURIVOV.exe", "BRELT.exe", "DORVAN.exe", "FADLO.exe",
+                                     "PESK.exe",  "RUVA.exe",  "GOLP.exe",    "HESK.exe",  "VELBRIN.exe", "WOLB.exe",
+                                     "KOLV.exe",  "NIXO.exe",  "QUELB.exe",   "GABO.exe"};
+
+// "X.exe" of the media is the program "x" here.
+std::string NomeLocale(std::string nome) {
+    if (nome.size() > 4) {
+        std::string coda = nome.substr(nome.size() - 4);
+        for (char& c : coda) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (coda == ".exe") {
+            nome.resize(nome.size() - 4);
+            for (char& c : nome) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return nome;
+}
+
+bool Programma(const std::string& nome) { return nome.find('.') == std::string::npos; }
+
+std::string SenzaBarra(std::string cartella) {
+    while (cartella.size() > 1 && cartella.back() == '/') cartella.pop_back();
+    return cartella;
+}
+
+// The first line of a file, read strictly; nullopt when it cannot be read.
+std::optional<std::string> PrimaRiga(const std::string& nome) {
+    try {
+        suite::FileTesto f(nome);
+        f.ApriTesto();
+        return f.LeggiRiga();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// A rename that fails when the new name exists, as the system's rename does;
+// a plain POSIX rename would replace it.
+bool RinominaSenzaSostituire(const std::string& da, const std::string& a) {
+    if (::link(da.c_str(), a.c_str()) != 0) return false;
+    if (::unlink(da.c_str()) != 0) {
+        ::unlink(a.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Esiste(const std::string& nome) { return platform::TrovaFile(nome).has_value(); }
+
+}  // namespace
+
+void UnitaAlternativeDefault() {
+    struct Unita {
+        const char* nome;
+        double dimensione;
+    };
+    static const std::vector<Unita> tabella[suite::NumeroTipiUnita] = {
+        {{"m", 100}, {"mm", 0.1}, {"in", 2.539998}, {"ft", 30.47997}},
+        {{"g", 0.001}, {"Ton", 1000}, {"Oz", 0.0283495}, {"Lb", 0.453592}},
+        {{"daN", 10}, {"KN", 1000}, {"MN", 1000000}, {"Tonf", 9810}, {"Kgf", 9.81}, {"LB", 4.44974}},
+        {{"MPa", 1000000}, {"kg/cm\u00b2", 98100}},
+        {{"K", 1}, {"F", 0.5555556}},
+        {{"DEG", 0.01745329}, {"GRAD", 0.01570796}},
+    };
+    for (int k = 0; k < suite::NumeroTipiUnita; ++k) {
+        suite::TabellaUnita& t = suite::Impostazioni().Unita[static_cast<std::size_t>(k)];
+        t.N = static_cast<int>(tabella[k].size());
+        for (int j = 1; j <= t.N; ++j) {
+            t.Nomi[static_cast<std::size_t>(j)] = tabella[k][static_cast<std::size_t>(j - 1)].nome;
+            // The settings keep the factor from the base unit, the file the size.
+            t.Fattori[static_cast<std::size_t>(j)] = 1.0 / tabella[k][static_cast<std::size_t>(j - 1)].dimensione;
+        }
+    }
+}
+
+void CategorieCaricoDefault() {
+    // The installer's table is the suite's default one for codes 1 and 2.
+    suite::ImpostazioniSuite& imp = suite::Impostazioni();
+    const suite::ImpostazioniSuite prima = imp;
+    suite::ConfigurazioneDefault();
+    const auto categorie1 = imp.CategorieCarico[1], categorie2 = imp.CategorieCarico[2];
+    imp = prima;
+    imp.CategorieCarico[1] = categorie1;
+    imp.CategorieCarico[2] = categorie2;
+}
+
+Installazione::Installazione(Ambiente ambiente, std::vector<std::string> argomenti)
+    : Italiano(ambiente.Italiano), amb_(std::move(ambiente)), argomenti_(std::move(argomenti)) {
+    for (const std::string& a : argomenti_) {
+        if (a.size() < 2 || a[0] != '-') continue;
+        const char lettera = static_cast<char>(std::toupper(static_cast<unsigned char>(a[1])));
+        opzioneU_ |= lettera == 'U';
+        opzioneA_ |= lettera == 'A';
+    }
+}
+
+std::string Installazione::NomeCollegamento() const {
+    return (NomeLink.empty() ? std::string(NomeDefaultLink) : NomeLink) + ".desktop";
+}
+
+std::string Installazione::SottocartellaProgrammi() const {
+    return GruppoProgrammi.empty() ? std::string() : GruppoProgrammi + "/";
+}
+
+void Installazione::Registra(const std::string& etichetta, const std::string& percorso) {
+    Aggiungi(std::string(Puntino) + " " + etichetta + (percorso.empty() ? "" : " " + percorso));
+}
+
+void Installazione::Aggiungi(std::string riga) {
+    Log.push_back(std::move(riga));
+    if (amb_.RigaLog) amb_.RigaLog(Log.back());
+}
+
+bool Installazione::FormCreate() {
+    VoceDisinstallazione voce;
+    voce.Leggi(amb_.FileRegistro);
+    const RegistrazioneUtente r = LeggiRegistrazione(
+        voce, CartelleUtente(amb_.CartellaDesktop, amb_.CartellaProgrammi, amb_.CartellaEsecuzioneAutomatica),
+        opzioneU_);
+    CartellaInstallazione = SenzaBarra(r.CartellaPrecedente);
+    NumeroRegistrazione = r.NumeroRegistrazione;
+    GruppoProgrammi = r.GruppoProgrammi;
+    NomeLink = r.NomeLink;
+    if (!CartellaInstallazione.empty() && NumeroRegistrazione < 0 && opzioneA_) return false;
+    NomeUtenteInstallazione = amb_.NomeUtente;
+    return true;
+}
+
+void Installazione::LasciaPagina1() {
+    if (pagina1Fatta_) return;
+    pagina1Fatta_ = true;
+    if (CartellaInstallazione.empty()) {
+        NuovaInstallazione = true;
+        for (const std::string& a : argomenti_)
+            if (!a.empty() && a[0] != '-') {
+                CartellaInstallazione = a;
+                break;
+            }
+        if (CartellaInstallazione.empty()) CartellaInstallazione = amb_.CartellaHome + "/Velbrin Soft/VUX9";
+    } else {
+        NuovaInstallazione = false;
+        SceltaReinstallazione = true;
+        Veloce = NumeroRegistrazione >= 0;
+    }
+    CartellaInstallazione = vux::AggiungiBarra(CartellaInstallazione);
+    if (NumeroRegistrazione < 0) {
+        CheckBox1 = Esiste(amb_.CartellaDesktop + "/" + NomeCollegamento());
+        CheckBox2 = Esiste(amb_.CartellaEsecuzioneAutomatica + "/" + NomeCollegamento());
+    } else {
+        CheckBox1 = true;
+        CheckBox2 = false;
+    }
+}
+
+void Installazione::LasciaPagina2() {
+    if (pagina2Fatta_) return;
+    pagina2Fatta_ = true;
+    SocietaInstallazione.clear();
+    suite::ConfigurazioneDefault();
+    UnitaAlternativeDefault();
+    CategorieCaricoDefault();
+    suite::LeggiConfigurazione(CartellaInstallazione, true, false);
+    const suite::ImpostazioniSuite& imp = suite::Impostazioni();
+    if (!imp.NomeUtente.empty()) NomeUtenteInstallazione = imp.NomeUtente;
+    if (!imp.NomeSocieta.empty()) SocietaInstallazione = imp.NomeSocieta;
+}
+
+std::vector<std::pair<std::string, std::string>> Installazione::PreparaGruppo(int gruppo, std::string& destinazione) {
+    std::vector<std::pair<std::string, std::string>> file;
+    destinazione = CartellaInstallazione;
+    const auto aggiungi = [&](const std::string& sotto, const std::string& nome) {
+        file.emplace_back(amb_.CartellaMedia + "/" + sotto + NomeLocale(nome),
+                          CartellaInstallazione + sotto + NomeLocale(nome));
+    };
+    // A customised archive of the user stays: the editor marks it after its header.
+    const auto archivio = [&](const char* nome, const char* intestazione, int segno) {
+        const auto riga = PrimaRiga(CartellaInstallazione + nome);
+        if (riga && riga->rfind(intestazione, 0) == 0 && riga->size() > 10)
+            PaginaCorrente += segno;
+        else
+            aggiungi("", nome);
+    };
+    switch (gruppo) {
+    case Disinstallatore: aggiungi("", "Remove.exe"); break;
+    case Dati:
+        archivio("zurivov.acc", "vuxacc1104", 4);
+        archivio("zurivov.cap", "vuxcap0910", 8);
+        aggiungi("", "terreni.ter");
+        for (const char* grado : {"360", "430", "510"})
+            for (char classe : {'a', 'b', 'c', 'd'}) aggiungi("", std::string("fe") + grado + classe + ".cnr");
+        break;
+    case Programmi:
+        for (const char* nome : FileProgrammi) aggiungi("", nome);
+        break;
+    case Esempi:
+    case Tabelle: {
+        const std::string sotto = gruppo == Esempi ? "EXAMPLES/" : "VUXLAN/";
+        destinazione = CartellaInstallazione + sotto;
+        const auto cartella = platform::TrovaFile(amb_.CartellaMedia + "/" + sotto.substr(0, sotto.size() - 1));
+        std::error_code ec;
+        if (cartella)
+            for (const auto& voce : fs::directory_iterator(*cartella, ec))
+                if (voce.is_regular_file()) aggiungi(sotto, voce.path().filename().string());
+        break;
+    }
+    default: break;
+    }
+    return file;
+}
+
+int Installazione::CopiaFileGruppo(const std::vector<std::pair<std::string, std::string>>& file, bool& annullato) {
+    annullato = false;
+    int fatti = 0;
+    for (const auto& [origine, destino] : file) {
+        if (amb_.Progresso && !amb_.Progresso(fatti, static_cast<int>(file.size()))) {
+            annullato = true;
+            return 1;
+        }
+        ++fatti;
+        const auto sorgente = platform::TrovaFile(origine);
+        if (!sorgente) {  // what the media lack is not installed, and said so
+            Registra(Italiano ? "(assente)" : "(missing)", origine);
+            continue;
+        }
+        try {
+            const fs::path bersaglio = platform::RisolviFile(destino);
+            fs::create_directories(bersaglio.parent_path());
+            fs::copy_file(*sorgente, bersaglio, fs::copy_options::overwrite_existing);
+            auto permessi = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read;
+            if (Programma(bersaglio.filename().string()))
+                permessi |= fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+            fs::permissions(bersaglio, permessi);
+        } catch (...) {
+            return 1;
+        }
+    }
+    if (amb_.Progresso) amb_.Progresso(fatti, static_cast<int>(file.size()));
+    return 0;
+}
+
+void Installazione::ScriviVoce(const std::string& nome, const std::string& valore, bool segnalaErrore) {
+    VoceDisinstallazione voce;
+    voce.Leggi(amb_.FileRegistro);
+    voce.Imposta(nome, valore);
+    std::error_code ec;
+    fs::create_directories(fs::path(amb_.FileRegistro).parent_path(), ec);
+    if (voce.Scrivi(amb_.FileRegistro)) return;
+    Incompleta = true;
+    if (segnalaErrore) {
+        suite::Bip();
+        suite::MostraErrore("Errore inaspettato:\nimpossibile registrare i dati di disinstallazione");
+    }
+}
+
+void Installazione::AggiungiOpzioni() {
+    for (const std::string& a : argomenti_) {
+        if (a.size() < 2 || a[0] != '-') continue;
+        const char lettera = static_cast<char>(std::toupper(static_cast<unsigned char>(a[1])));
+        const std::string resto = a.substr(2);
+        // Names only: a path here would put shortcuts, and their later removal, anywhere.
+        if ((lettera == 'G' || lettera == 'L') && !NomeSemplice(resto)) continue;
+        if (lettera == 'G') GruppoProgrammi = resto;
+        if (lettera == 'L') NomeLink = resto == NomeDefaultLink ? std::string() : resto;
+    }
+}
+
+EsitoInstallazione Installazione::Installa(const std::string& utente, const std::string& societa) {
+    const TestiSetup& t = Testi(Italiano);
+    const std::string& target = CartellaInstallazione;
+    Log.clear();
+    bool annullato = false;
+    std::string destinazione;
+    const auto logCodice = [&](int codice) {
+        if (codice > 0) Registra(std::to_string(codice), "");
+    };
+
+    if (!(SceltaReinstallazione && Veloce)) {
+        // 3. A precast archive of the old format is set aside while the new one is installed.
+        const auto riga = PrimaRiga(target + "zurivov.cap");
+        if (riga && riga->compare(0, 10, "vuxcap1107") == 0) {
+            if (RinominaSenzaSostituire(platform::RisolviFile(target + "zurivov.cap"), target + "travicap.txt")) {
+                ArchivioRinominato = true;
+            } else {
+                InstallazioneRiuscita = 0;
+                Incompleta = true;
+                suite::MostraErrore("Impossibile rinominare l'archivio delle\ntravi in cemento armato "
+                                    "precompresso\n(zurivov.cap) come travicap.txt !");
+            }
+        }
+        [&] {
+            // 4. The uninstaller.
+            auto gruppo = PreparaGruppo(Disinstallatore, destinazione);
+            Registra(t.logRemove, destinazione);
+            const int codice = CopiaFileGruppo(gruppo, annullato);
+            logCodice(codice);
+            if (codice != 0 || annullato) {
+                InstallazioneRiuscita = 0;
+                Incompleta = true;
+                suite::Bip();
+                suite::MostraErrore(t.erroreCopia);
+                return;
+            }
+            // 5. The record's fixed values.
+            ScriviVoce("", "VUX9 setup " + amb_.Data, true);
+            ScriviVoce("DisplayName", "Velbrin Soft - VUX9", false);
+            ScriviVoce("DisplayIcon", "\"" + target + "vux\"", false);
+            ScriviVoce("UninstallString", "\"" + target + "remove\"", false);
+            if (Esiste(target + "remove")) {
+                std::error_code ec;
+                fs::create_directories(amb_.CartellaProgrammi, ec);
+                ScriviCollegamento(amb_.CartellaProgrammi + "/" + NomeDefaultLink + " - Remove.desktop",
+                                   std::string(NomeDefaultLink) + " - Remove", target + "remove",
+                                   SenzaBarra(target), false);
+            }
+            if (InstallazioneRiuscita == 0) return;
+            // 6. The data, under the archive rule.
+            gruppo = PreparaGruppo(Dati, destinazione);
+            Registra(t.logDati, destinazione);
+            const int dati = CopiaFileGruppo(gruppo, annullato);
+            logCodice(dati);
+            if (dati != 0 || annullato) {
+                InstallazioneRiuscita = 0;
+                Incompleta = true;
+                PaginaCorrente &= ~12;
+                return;
+            }
+            // 7. Programs, examples and translation tables: a failure is only logged.
+            const std::pair<int, const std::string*> altri[] = {
+                {Programmi, &t.logProgrammi}, {Esempi, &t.logEsempi}, {Tabelle, &t.logTraduzioni}};
+            for (const auto& [g, etichetta] : altri) {
+                gruppo = PreparaGruppo(g, destinazione);
+                Registra(*etichetta, destinazione);
+                const int codice = CopiaFileGruppo(gruppo, annullato);
+                logCodice(codice);
+                if (codice != 0 || annullato) Incompleta = true;
+            }
+        }();
+        // 8.
+        suite::Impostazioni().NomeUtente = utente;
+        suite::Impostazioni().NomeSocieta = societa;
+    }
+
+    // 9. The settings.
+    Aggiungi(std::string(Puntino) + " " + t.logScrittura + target + "vux.ini");
+    if (vux::ScriviConfigurazione(target) != 0) {
+        Incompleta = true;
+        Registra(Italiano ? "errore di scrittura" : "write error", target + "vux.ini");
+    } else {
+        std::error_code ec;
+        fs::permissions(platform::RisolviFile(target + "vux.ini"),
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+                        ec);
+    }
+
+    // 10. The previous shortcuts, and the group folders they leave empty.
+    {
+        const std::string nome = NomeCollegamento();
+        std::error_code ec;
+        for (const std::string& f : {amb_.CartellaDesktop + "/" + nome, amb_.CartellaEsecuzioneAutomatica + "/" + nome,
+                                     amb_.CartellaProgrammi + "/" + SottocartellaProgrammi() + nome})
+            fs::remove(f, ec);
+        if (!GruppoProgrammi.empty()) {
+            const fs::path gruppo = fs::path(amb_.CartellaProgrammi) / GruppoProgrammi;
+            if (fs::is_directory(gruppo, ec) && fs::is_empty(gruppo, ec)) fs::remove(gruppo, ec);
+        }
+    }
+
+    // 11. Options.
+    AggiungiOpzioni();
+
+    // 12. The user's record.
+    const int numero = NumeroRegistrazione < 0 ? -NumeroRegistrazione : NumeroRegistrazione + 1;
+    std::string record = CartelleUtente(amb_.CartellaDesktop, amb_.CartellaProgrammi, amb_.CartellaEsecuzioneAutomatica);
+    if (!NomeLink.empty())
+        record += ",\"" + GruppoProgrammi + "\",\"" + NomeLink + "\"";
+    else if (!GruppoProgrammi.empty())
+        record += ",\"" + GruppoProgrammi + "\"";
+    Registra(t.logRegistrazione, std::to_string(numero));
+    ScriviVoce(std::to_string(numero), record, false);
+
+    // 13. Shortcuts.
+    {
+        const std::string nome = NomeCollegamento();
+        const std::string titolo = NomeLink.empty() ? std::string(NomeDefaultLink) : NomeLink;
+        const std::string programma = target + "vux";
+        std::error_code ec;
+        const std::string menu = amb_.CartellaProgrammi + "/" + SottocartellaProgrammi();
+        fs::create_directories(menu, ec);
+        const auto collega = [&](const std::string& cartella, const std::string& etichetta, bool eseguibile) {
+            const std::string file = SenzaBarra(cartella) + "/" + nome;
+            fs::create_directories(cartella, ec);
+            if (!ScriviCollegamento(file, titolo, programma, SenzaBarra(target), eseguibile)) Incompleta = true;
+            Registra(etichetta, file);
+        };
+        collega(menu, t.logMenu, false);
+        if (CheckBox1) collega(amb_.CartellaDesktop, t.logDesktop, true);
+        if (CheckBox2) collega(amb_.CartellaEsecuzioneAutomatica, t.logStartUp, false);
+    }
+
+    // 14.
+    Registra(t.completata, "");
+    if (Esiste(amb_.CartellaEsecuzioneAutomatica + "/" + NomeCollegamento()) && amb_.Avvia)
+        amb_.Avvia(target + "vux", SenzaBarra(target));
+
+    // 15.
+    FormClose();
+
+    // 16.
+    EsitoInstallazione esito;
+    esito.testo = NuovaInstallazione ? t.fineNuova : Veloce ? t.fineVeloce : t.fineCompleta;
+    const int archivi = PaginaCorrente & 12;
+    const std::vector<std::string>* nota = archivi == 12 ? &t.notaEntrambi
+                                           : archivi == 8 ? &t.notaPrecompresso
+                                           : archivi == 4 ? &t.notaAcciaio
+                                                          : nullptr;
+    if (nota) {
+        esito.testo += "\n";
+        for (const std::string& riga : *nota) esito.testo += "\n" + riga;
+        esito.avviso = true;
+    }
+    if (Incompleta) {
+        esito.testo += "\n" + t.incompleta;
+        esito.avviso = true;
+    }
+    return esito;
+}
+
+void Installazione::FormClose() {
+    if (!ArchivioRinominato) return;
+    const std::string target = CartellaInstallazione;
+    if (!RinominaSenzaSostituire(target + "travicap.txt", target + "zurivov.cap"))
+        suite::Messaggi().Messaggio(suite::IconaMessaggio::Avviso,
+                                    "Il precedente archivio delle travi in cemento\narmato precompresso "
+                                    "(zurivov.cap) e' stato\nrinominato come travicap.txt .",
+                                    suite::PulsanteOK, suite::PulsanteOK);
+    ArchivioRinominato = false;
+}
+
+}  // namespace setup

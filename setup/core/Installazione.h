@@ -1,0 +1,97 @@
+// The installation procedure: the preparation when the wizard leaves its first
+// and second page, and the installation itself when the third page is
+// confirmed. Everything the platform gives (the user's folders, the record's
+// place, the media folder, the language, the user name, the program starter)
+// comes in through Ambiente, so the procedure runs on any folders.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "setup/core/RegistroSetup.h"
+
+namespace setup {
+
+/// What the platform gives the installer.
+struct Ambiente {
+    std::string CartellaMedia;   ///< the folder holding the files to install
+    std::string CartellaHome;    ///< the user's home, for the default target
+    std::string CartellaDesktop, CartellaProgrammi, CartellaEsecuzioneAutomatica;
+    std::string FileRegistro;    ///< the uninstall record file
+    std::string NomeUtente;      ///< the user's name proposed on page 3
+    bool Italiano = true;
+    std::string Data;            ///< today in the short date format
+    /// Starts `programma` with `cartella` as working folder, no shell.
+    std::function<void(const std::string& programma, const std::string& cartella)> Avvia;
+    /// Called with each log line as it is added (the wizard's log box).
+    std::function<void(const std::string& riga)> RigaLog;
+    /// Progress of a group's copy: files done and total; false cancels.
+    std::function<bool(int fatti, int totale)> Progresso;
+};
+
+/// The final box of an installation.
+struct EsitoInstallazione {
+    std::string testo;
+    bool avviso = false;  ///< a warning (a note, or an incomplete installation)
+};
+
+/// Sets the installer's alternative units (sizes in the base units) into the settings.
+void UnitaAlternativeDefault();
+/// Sets the installer's load categories of codes 1 and 2 into the settings.
+void CategorieCaricoDefault();
+
+class Installazione {
+public:
+    Installazione(Ambiente ambiente, std::vector<std::string> argomenti);
+
+    /// Reads the record: the previous folder and the user's own record.
+    /// Returns false when the program must end at once (-A, already installed).
+    bool FormCreate();
+    void LasciaPagina1();
+    void LasciaPagina2();
+    /// Confirms page 3: installs and returns the final box.
+    EsitoInstallazione Installa(const std::string& utente, const std::string& societa);
+    /// The archive check at the end and when the wizard closes.
+    void FormClose();
+
+    Ambiente& Amb() { return amb_; }
+    bool Italiano = true;
+
+    // State of the procedure (names as the installer's globals).
+    std::string CartellaInstallazione;  ///< target, with a trailing "/" from page 2 on
+    int NumeroRegistrazione = 0;
+    std::string GruppoProgrammi, NomeLink;
+    bool NuovaInstallazione = true;
+    bool ArchivioRinominato = false;
+    int InstallazioneRiuscita = 1;
+    int PaginaCorrente = 1;
+    std::string NomeUtenteInstallazione, SocietaInstallazione;
+    bool Veloce = false;        ///< page 2's re-installation choice "veloce"
+    bool SceltaReinstallazione = false;  ///< the choice is shown (previous installation)
+    bool CheckBox1 = true;      ///< shortcut on the desktop
+    bool CheckBox2 = false;     ///< start with the session
+    bool Incompleta = false;    ///< a step failed; the final box says so
+    std::vector<std::string> Log;
+
+    /// Shortcut name with its extension.
+    std::string NomeCollegamento() const;
+    /// GruppoProgrammi + "/" when set.
+    std::string SottocartellaProgrammi() const;
+
+private:
+    void Registra(const std::string& etichetta, const std::string& percorso);
+    void Aggiungi(std::string riga);
+    /// Copies one group; 0 when every present file was copied, else 1. `annullato` tells a cancel.
+    int CopiaFileGruppo(const std::vector<std::pair<std::string, std::string>>& file, bool& annullato);
+    std::vector<std::pair<std::string, std::string>> PreparaGruppo(int gruppo, std::string& destinazione);
+    void ScriviVoce(const std::string& nome, const std::string& valore, bool segnalaErrore);
+    void AggiungiOpzioni();
+
+    Ambiente amb_;
+    std::vector<std::string> argomenti_;
+    bool opzioneU_ = false, opzioneA_ = false;
+    bool pagina1Fatta_ = false, pagina2Fatta_ = false;
+};
+
+}  // namespace setup

@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/Initiera.h"
+#include "setup/core/Collegamenti.h"
+#include "setup/core/Installazione.h"
+#include "setup/core/RegistroSetup.h"
+#include "tests/foundation/Supporto.h"
+#include "vux/core/Configurazione.h"
+
+namespace setup {
+namespace {
+
+namespace fs = std::filesystem;
+using suite::test::LeggiFile;
+using suite::test::ScriviFile;
+
+std::vector<std::string> Righe(const std::string& byte, const std::string& fine = "\r\n") {
+    std::vector<std::string> r;
+    std::size_t a = 0;
+    for (std::size_t i; (i = byte.find(fine, a)) != std::string::npos; a = i + fine.size())
+        r.push_back(byte.substr(a, i - a));
+    return r;
+}
+
+// Un-quotes an Exec value as the Desktop Entry Specification says: first the
+// string escapes of the file format, then the quoting of one argument, then "%%".
+std::string ArgomentoExec(const std::string& valore) {
+    std::string s;
+    for (std::size_t i = 0; i < valore.size(); ++i) {
+        if (valore[i] == '\\' && i + 1 < valore.size()) {
+            const char c = valore[++i];
+            s += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+        } else {
+            s += valore[i];
+        }
+    }
+    EXPECT_TRUE(s.size() >= 2 && s.front() == '"' && s.back() == '"') << s;
+    std::string argomento;
+    for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+        if (s[i] == '\\' && i + 2 < s.size() && std::string("\"`$\\").find(s[i + 1]) != std::string::npos) ++i;
+        else if (s[i] == '%') {
+            EXPECT_EQ(s[i + 1], '%');
+            ++i;
+        }
+        argomento += s[i];
+    }
+    return argomento;
+}
+
+std::string Chiave(const std::string& desktop, const std::string& chiave) {
+    for (const std::string& r : Righe(desktop, "\n"))
+        if (r.rfind(chiave + "=", 0) == 0) return r.substr(chiave.size() + 1);
+    return "<none>";
+}
+
+struct Avvio {
+    std::string programma, cartella;
+};
+
+class InstallazioneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        suite::test::AzzeraImpostazioni();
+        base = cartella_.Percorso().string();
+        media = base + "/media";
+        for (const char* f : {"vux", "kolv", "zunt"}) ScriviFile(media + "/" + f, "#!/bin/sh\n");
+        ScriviFile(media + "/remove", "#!/bin/sh\n");
+        ScriviFile(media + "/zurivov.acc", "vuxacc1104\r\nnuovo acc\r\n");
+        ScriviFile(media + "/zurivov.cap", "vuxcap0910\r\nnuovo cap\r\n");
+        ScriviFile(media + "/EXAMPLES/TRAVE.DQY", "x");
+        ScriviFile(media + "/VUXLAN/KOLV_ENG.TXT", "y");
+    }
+
+    Ambiente Utente(const std::string& chi) {
+        Ambiente a;
+        a.CartellaMedia = media;
+        a.CartellaHome = base + "/home";
+        a.CartellaDesktop = base + "/" + chi + "/Desktop";
+        a.CartellaProgrammi = base + "/" + chi + "/applications";
+        a.CartellaEsecuzioneAutomatica = base + "/" + chi + "/autostart";
+        a.FileRegistro = base + "/config/Velbrin Soft/VUX9.uninstall";
+        a.NomeUtente = chi;
+        a.Italiano = true;
+        a.Data = "16/12/2026";
+        a.Avvia = [this](const std::string& p, const std::string& c) { avvii.push_back({p, c}); };
+        return a;
+    }
+
+    // The wizard's path: pages 1 and 2 left, then page 3 confirmed.
+    EsitoInstallazione Installa(Installazione& i, const std::string& utente = "Mario", const std::string& societa = "Studio") {
+        EXPECT_TRUE(i.FormCreate());
+        i.LasciaPagina1();
+        i.LasciaPagina2();
+        return i.Installa(utente, societa);
+    }
+
+    suite::test::CartellaTemporanea cartella_;
+    suite::test::MessaggiRegistrati messaggi;
+    std::string base, media;
+    std::vector<Avvio> avvii;
+};
+
+TEST_F(InstallazioneTest, NewInstallation) {
+    const std::string target = base + "/My $uite 100%";
+    Installazione i(Utente("anna"), {target});
+    i.CheckBox2 = true;  // page 2 would show it; set below after page 1
+    ASSERT_TRUE(i.FormCreate());
+    i.LasciaPagina1();
+    EXPECT_TRUE(i.NuovaInstallazione);
+    EXPECT_FALSE(i.SceltaReinstallazione);
+    EXPECT_EQ(i.CartellaInstallazione, target + "/");
+    EXPECT_TRUE(i.CheckBox1);
+    i.CheckBox2 = true;
+    i.LasciaPagina2();
+    EXPECT_EQ(i.NomeUtenteInstallazione, "anna");
+    const EsitoInstallazione esito = i.Installa("Anna Bianchi", "Studio è");
+    EXPECT_EQ(esito.testo, "Installazione VUX9 completata.");
+    EXPECT_FALSE(esito.avviso);
+
+    // Groups in order, each with its folder.
+    std::vector<std::string> gruppi;
+    for (const std::string& r : i.Log)
+        if (r.find("copiatura") != std::string::npos) gruppi.push_back(r);
+    ASSERT_EQ(gruppi.size(), 5u);
+    EXPECT_EQ(gruppi[0], "\u2022 copiatura Remove.exe nella cartella " + target + "/");
+    EXPECT_EQ(gruppi[2], "\u2022 copiatura files exe nella cartella " + target + "/");
+    EXPECT_EQ(gruppi[3], "\u2022 copiatura esempi nella cartella " + target + "/EXAMPLES/");
+    EXPECT_TRUE(fs::exists(target + "/vux"));
+    EXPECT_TRUE(fs::exists(target + "/EXAMPLES/TRAVE.DQY"));
+    EXPECT_TRUE(fs::exists(target + "/VUXLAN/KOLV_ENG.TXT"));
+    EXPECT_TRUE((fs::status(target + "/kolv").permissions() & fs::perms::owner_exec) != fs::perms::none);
+    EXPECT_EQ(LeggiFile(target + "/zurivov.acc"), "vuxacc1104\r\nnuovo acc\r\n");
+
+    // The settings: installer units, categories, page 3's names.
+    const std::string ini = LeggiFile(target + "/vux.ini");
+    const auto righe = Righe(ini);
+    EXPECT_EQ(std::vector<std::string>(righe.begin() + 2, righe.begin() + 7),
+              (std::vector<std::string>{"4", " 1.00000000000000E+0002 m", " 1.00000000000000E-0001 mm",
+                                        " 2.53999800000000E+0000 in", " 3.04799700000000E+0001 ft"}));
+    EXPECT_NE(ini.find(" 9.81000000000000E+0004 kg/cm\xB2\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("\r\nAnna Bianchi\r\nStudio \xE8\r\n"), std::string::npos);
+    suite::test::AzzeraImpostazioni();
+    ASSERT_EQ(suite::LeggiConfigurazione(target, true), 0);
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(suite::Impostazioni().CategorieCarico[c].N, 16) << c;
+
+    // The record.
+    VoceDisinstallazione voce;
+    ASSERT_TRUE(voce.Leggi(base + "/config/Velbrin Soft/VUX9.uninstall"));
+    EXPECT_EQ(voce.Valore(""), "VUX9 setup 16/12/2026");
+    EXPECT_EQ(voce.Valore("DisplayName"), "Velbrin Soft - VUX9");
+    EXPECT_EQ(voce.Valore("DisplayIcon"), "\"" + target + "/vux\"");
+    EXPECT_EQ(voce.Valore("UninstallString"), "\"" + target + "/remove\"");
+    const std::string cartelle = "\"" + base + "/anna/Desktop\",\"" + base + "/anna/applications\",\"" + base +
+                                 "/anna/autostart\"";
+    EXPECT_EQ(voce.Valore("1"), cartelle);
+
+    // Shortcuts: the menu, the desktop, the session start; then the launcher runs.
+    const std::string menu = LeggiFile(base + "/anna/applications/Velbrin Soft - VUX9.desktop");
+    EXPECT_EQ(ArgomentoExec(Chiave(menu, "Exec")), target + "/vux");
+    EXPECT_EQ(Chiave(menu, "Path"), target);
+    EXPECT_TRUE(fs::exists(base + "/anna/Desktop/Velbrin Soft - VUX9.desktop"));
+    EXPECT_TRUE((fs::status(base + "/anna/Desktop/Velbrin Soft - VUX9.desktop").permissions() &
+                 fs::perms::owner_exec) != fs::perms::none);
+    EXPECT_TRUE(fs::exists(base + "/anna/autostart/Velbrin Soft - VUX9.desktop"));
+    ASSERT_EQ(avvii.size(), 1u);
+    EXPECT_EQ(avvii[0].programma, target + "/vux");
+    EXPECT_EQ(avvii[0].cartella, target);
+    EXPECT_EQ(i.Log.back(), "\u2022 Installazione completata.");
+
+    if (std::system("command -v desktop-file-validate >/dev/null 2>&1") == 0) {
+        for (const std::string& f : {base + "/anna/applications/Velbrin Soft - VUX9.desktop",
+                                     base + "/anna/Desktop/Velbrin Soft - VUX9.desktop",
+                                     base + "/anna/autostart/Velbrin Soft - VUX9.desktop",
+                                     base + "/anna/applications/Velbrin Soft - VUX9 - Remove.desktop"})
+            EXPECT_EQ(std::system(("desktop-file-validate '" + f + "'").c_str()), 0) << f;
+    }
+}
+
+TEST_F(InstallazioneTest, WithoutOptionsNoDesktopOrAutostartEntry) {
+    Installazione i(Utente("anna"), {base + "/t"});
+    ASSERT_TRUE(i.FormCreate());
+    i.LasciaPagina1();
+    i.CheckBox1 = false;
+    i.LasciaPagina2();
+    i.Installa("a", "b");
+    EXPECT_FALSE(fs::exists(base + "/anna/Desktop/Velbrin Soft - VUX9.desktop"));
+    EXPECT_FALSE(fs::exists(base + "/anna/autostart/Velbrin Soft - VUX9.desktop"));
+    EXPECT_TRUE(avvii.empty());
+}
+
+TEST_F(InstallazioneTest, ExecQuotingRoundTrips) {
+    for (const std::string p : {"/a b/vux", "/x/$HOME/`v`/vux", "/p/100%/vux", "/q/\"q\"\\/vux"})
+        EXPECT_EQ(ArgomentoExec(EsecuzioneDesktop(p)), p) << p;
+}
+
+TEST_F(InstallazioneTest, DefaultTargetInTheHomeFolder) {
+    Installazione i(Utente("anna"), {"-U"});
+    ASSERT_TRUE(i.FormCreate());
+    i.LasciaPagina1();
+    EXPECT_EQ(i.CartellaInstallazione, base + "/home/Velbrin Soft/VUX9/");
+}
+
+TEST_F(InstallazioneTest, CustomisedArchivesStay) {
+    const std::string target = base + "/t/";
+    const struct {
+        const char* caso;
+        const char* nome;
+        const char* riga;
+        bool tenuto;
+    } casi[] = {
+        {"customised steel archive", "zurivov.acc", "vuxacc1104*\r\n", true},
+        {"plain steel archive", "zurivov.acc", "vuxacc1104\r\n", false},
+        {"customised, upper case", "ZURIVOV.ACC", "vuxacc1104*\r\n", true},
+        {"plain, upper case", "ZURIVOV.ACC", "vuxacc1104\r\n", false},
+        {"customised precast archive", "zurivov.cap", "vuxcap0910x\r\n", true},
+        {"empty archive", "zurivov.acc", "", false},
+    };
+    for (const auto& c : casi) {
+        fs::remove_all(target);
+        ScriviFile(target + c.nome, c.riga);
+        Installazione i(Utente("anna"), {target});
+        const EsitoInstallazione esito = Installa(i);
+        EXPECT_EQ(LeggiFile(target + c.nome) == c.riga, c.tenuto) << c.caso;
+        EXPECT_EQ(esito.avviso, c.tenuto) << c.caso;
+        EXPECT_EQ(esito.testo.find("N.B.") != std::string::npos, c.tenuto) << c.caso;
+        // Never a second copy beside a file of another case.
+        int archivi = 0;
+        for (const auto& f : fs::directory_iterator(target))
+            archivi += f.path().filename().string().size() == 11 &&
+                       (f.path().filename().string()[0] == 'z' || f.path().filename().string()[0] == 'Z');
+        EXPECT_EQ(archivi, 2) << c.caso;
+    }
+}
+
+TEST_F(InstallazioneTest, OldPrecastArchiveIsSetAside) {
+    const std::string target = base + "/t/";
+    ScriviFile(target + "zurivov.cap", "vuxcap1107 vecchio\r\n");
+    Installazione i(Utente("anna"), {target});
+    const EsitoInstallazione esito = Installa(i);
+    EXPECT_EQ(LeggiFile(target + "travicap.txt"), "vuxcap1107 vecchio\r\n");
+    EXPECT_EQ(LeggiFile(target + "zurivov.cap"), "vuxcap0910\r\nnuovo cap\r\n");
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.icone[0], suite::IconaMessaggio::Avviso);
+    EXPECT_NE(messaggi.testi[0].find("rinominato come travicap.txt"), std::string::npos);
+    EXPECT_FALSE(esito.avviso);
+}
+
+TEST_F(InstallazioneTest, SetAsideBlockedByAnExistingFile) {
+    const std::string target = base + "/t/";
+    ScriviFile(target + "zurivov.cap", "vuxcap1107 vecchio\r\n");
+    ScriviFile(target + "travicap.txt", "altro\r\n");
+    Installazione i(Utente("anna"), {target});
+    const EsitoInstallazione esito = Installa(i);
+    EXPECT_EQ(LeggiFile(target + "travicap.txt"), "altro\r\n");
+    EXPECT_EQ(LeggiFile(target + "zurivov.cap"), "vuxcap1107 vecchio\r\n");
+    EXPECT_FALSE(fs::exists(target + "kolv"));
+    ASSERT_FALSE(messaggi.testi.empty());
+    EXPECT_NE(messaggi.testi[0].find("Impossibile rinominare"), std::string::npos);
+    EXPECT_TRUE(esito.avviso);
+    EXPECT_NE(esito.testo.find("Installazione incompleta: vedere il registro."), std::string::npos);
+    EXPECT_TRUE(fs::exists(target + "vux.ini"));
+}
+
+TEST_F(InstallazioneTest, DataGroupFailureGivesTheOldArchiveBack) {
+    const std::string target = base + "/t/";
+    ScriviFile(target + "zurivov.cap", "vuxcap1107 vecchio\r\n");
+    fs::create_directories(target + "zurivov.acc/blocca");  // a folder where the first data file goes
+    Installazione i(Utente("anna"), {target});
+    const EsitoInstallazione esito = Installa(i);
+    EXPECT_EQ(LeggiFile(target + "zurivov.cap"), "vuxcap1107 vecchio\r\n");
+    EXPECT_FALSE(fs::exists(target + "travicap.txt"));
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_TRUE(esito.avviso);
+    EXPECT_FALSE(fs::exists(target + "kolv"));
+}
+
+TEST_F(InstallazioneTest, ReinstallationKeepsTheSettings) {
+    const std::string target = base + "/t/";
+    {
+        Installazione prima(Utente("anna"), {target});
+        Installa(prima);
+    }
+    suite::test::AzzeraImpostazioni();
+    ASSERT_EQ(suite::LeggiConfigurazione(target, true), 0);
+    suite::Impostazioni().NomiNorme[0] = "mia norma";
+    suite::Impostazioni().PosizioneBarra = {5, 6};
+    ASSERT_EQ(vux::ScriviConfigurazione(target), 0);
+
+    Installazione completa(Utente("anna"), {});
+    ASSERT_TRUE(completa.FormCreate());
+    completa.LasciaPagina1();
+    EXPECT_FALSE(completa.NuovaInstallazione);
+    EXPECT_TRUE(completa.SceltaReinstallazione);
+    EXPECT_FALSE(completa.Veloce);  // own record: "completa" preselected
+    EXPECT_EQ(completa.CartellaInstallazione, target);
+    completa.LasciaPagina2();
+    EXPECT_EQ(completa.NomeUtenteInstallazione, "Mario");
+    EXPECT_EQ(completa.Installa("Luigi", "Altro").testo, "Reinstallazione VUX9 completata.");
+    suite::test::AzzeraImpostazioni();
+    ASSERT_EQ(suite::LeggiConfigurazione(target, true), 0);
+    EXPECT_EQ(suite::Impostazioni().NomiNorme[0], "mia norma");
+    EXPECT_EQ(suite::Impostazioni().PosizioneBarra, (std::array<int, 2>{5, 6}));
+    EXPECT_EQ(suite::Impostazioni().NomeUtente, "Luigi");
+
+    fs::remove(target + "kolv");
+    Installazione veloce(Utente("anna"), {});
+    ASSERT_TRUE(veloce.FormCreate());
+    veloce.LasciaPagina1();
+    veloce.Veloce = true;
+    veloce.LasciaPagina2();
+    EXPECT_EQ(veloce.Installa("x", "y").testo, "Reinstallazione veloce VUX9 completata.");
+    EXPECT_FALSE(fs::exists(target + "kolv"));  // no copy
+    EXPECT_EQ(veloce.Log.front(), "\u2022 scrittura file " + target + "vux.ini");
+}
+
+TEST_F(InstallazioneTest, RecordsOfSeveralUsersAndShortcutOptions) {
+    const std::string target = base + "/t/";
+    {
+        Installazione anna(Utente("anna"), {target, "-GTools", "-LMyVux"});
+        Installa(anna);
+    }
+    EXPECT_TRUE(fs::exists(base + "/anna/applications/Tools/MyVux.desktop"));
+    VoceDisinstallazione voce;
+    ASSERT_TRUE(voce.Leggi(base + "/config/Velbrin Soft/VUX9.uninstall"));
+    EXPECT_TRUE(voce.Valore("1")->ends_with(",\"Tools\",\"MyVux\""));
+
+    // Another user: "veloce" preselected, the next number, shortcuts of its own.
+    Installazione bruno(Utente("bruno"), {});
+    ASSERT_TRUE(bruno.FormCreate());
+    bruno.LasciaPagina1();
+    EXPECT_TRUE(bruno.Veloce);
+    EXPECT_EQ(bruno.NumeroRegistrazione, 1);
+    bruno.LasciaPagina2();
+    bruno.Installa("b", "c");
+    ASSERT_TRUE(voce.Leggi(base + "/config/Velbrin Soft/VUX9.uninstall"));
+    EXPECT_TRUE(voce.Valore("1")->ends_with(",\"Tools\",\"MyVux\""));
+    EXPECT_EQ(voce.Valore("2")->substr(0, 2 + base.size()), "\"" + base + "/");
+    EXPECT_NE(voce.Valore("2")->find("/bruno/"), std::string::npos);
+    EXPECT_TRUE(fs::exists(base + "/bruno/applications/Velbrin Soft - VUX9.desktop"));
+
+    // -A ends at once for a user already recorded, not for another.
+    Installazione annaA(Utente("anna"), {"-A"});
+    EXPECT_FALSE(annaA.FormCreate());
+    Installazione carloA(Utente("carlo"), {"-a"});
+    EXPECT_TRUE(carloA.FormCreate());
+
+    // The next run moves the shortcut to another group and removes the emptied one.
+    Installazione altra(Utente("anna"), {"-gOther"});
+    Installa(altra);
+    EXPECT_FALSE(fs::exists(base + "/anna/applications/Tools"));
+    EXPECT_TRUE(fs::exists(base + "/anna/applications/Other/MyVux.desktop"));
+    ASSERT_TRUE(voce.Leggi(base + "/config/Velbrin Soft/VUX9.uninstall"));
+    EXPECT_TRUE(voce.Valore("1")->ends_with(",\"Other\",\"MyVux\""));
+
+    // Names holding a path are refused.
+    Installazione fuori(Utente("dario"), {"-G../../x", "-L/tmp/y"});
+    Installa(fuori);
+    EXPECT_TRUE(fs::exists(base + "/dario/applications/Velbrin Soft - VUX9.desktop"));
+}
+
+TEST_F(InstallazioneTest, DamagedRecordMeansANewInstallation) {
+    ScriviFile(base + "/config/Velbrin Soft/VUX9.uninstall",
+               "UninstallString=\"\r\n1=\"x\",\"y\r\n007=abc\r\n99999999999=q\r\nrubbish\r\n");
+    Installazione i(Utente("anna"), {base + "/t"});
+    ASSERT_TRUE(i.FormCreate());
+    i.LasciaPagina1();
+    EXPECT_TRUE(i.NuovaInstallazione);
+    EXPECT_EQ(i.NumeroRegistrazione, 1);
+}
+
+TEST(TogliVirgolette, OnlyQuotedTexts) {
+    EXPECT_EQ(TogliVirgolette("\"ab\""), "ab");
+    EXPECT_EQ(TogliVirgolette("\"\""), "");
+    EXPECT_EQ(TogliVirgolette("ab"), "");
+    EXPECT_EQ(TogliVirgolette("\"a"), "");
+}
+
+}  // namespace
+}  // namespace setup
