@@ -13,6 +13,7 @@
 #include "foundation/gui/MessaggiQt.h"
 #include "foundation/gui/Unita.h"
 #include "platform/Cartelle.h"
+#include "wolb/core/gui/ColoriGOLP.h"
 #include "wolb/core/gui/FormeWOLB.h"
 #include "wolb/core/gui/InputWOLB.h"
 #include "wolb/core/gui/MiscellaneaWOLB.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
             forma = std::move(bozza);
         } else if (n == "TfrmUnita") {
             forma = std::make_unique<suite::TfrmUnita>(nullptr, true);
+        } else if (n == "TfrmColoriGOLP") {
+            forma = std::make_unique<wolb::TfrmColoriGOLP>(wolb::Programma().opzioni);
         } else if (n == "TfrmMiscellaneaWOLB") {
             forma = std::make_unique<wolb::TfrmMiscellaneaWOLB>(wolb::Programma().opzioni);
         } else if (n == "TfrmInfo") {

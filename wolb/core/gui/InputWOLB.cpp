@@ -28,6 +28,7 @@
 #include "wolb/core/RoutineWOLB.h"
 #include "wolb/core/UnitaPiastra.h"
 #include "wolb/core/gui/BottoneWOLB.h"
+#include "wolb/core/gui/ColoriGOLP.h"
 #include "wolb/core/gui/MiscellaneaWOLB.h"
 
 namespace wolb {
@@ -486,6 +487,9 @@ void TfrmInputWOLB::FormCreate(const std::vector<std::string>& argomenti) {
             [this] { AggiornaStatusBar(Menu("File1")->isEnabled(), false); });
     ImpostaComando("Zoomestensione1", [this] { Zoomestensione1Click(); });
     ImpostaComando("Miscellanea1", [this] { Miscellanea1Click(); });
+    ImpostaComando("Sceltacoloriefont1", [this] { Sceltacoloriefont1Click(); });
+    TimerCancellazione.setInterval(10);
+    connect(&TimerCancellazione, &QTimer::timeout, this, &TfrmInputWOLB::TimerCancellazioneTimer);
     ImpostaComando("Esci1", [this] { close(); });
 }
 
@@ -721,6 +725,41 @@ void TfrmInputWOLB::Miscellanea1Click() {
     AggiornaToolBar();
     PaintBox1->invalidate();
     if (servizi_.EseguiAnalisi) servizi_.EseguiAnalisi();
+}
+
+void TfrmInputWOLB::Sceltacoloriefont1Click() {
+    TfrmColoriGOLP dialogo(programma_.opzioni, this);
+    dialogo.exec();
+    if (!OperazioneRiuscita()) return;
+    const int sfondo = programma_.opzioni.Colori[ColSfondo];
+    QPalette tavolozza = palette();
+    tavolozza.setColor(QPalette::Window, ColoreQt(sfondo));
+    setPalette(tavolozza);
+    PaintBox1->setBackground(static_cast<suite::Colore>(sfondo));
+    if (servizi_.frmOutputWOLB) {
+        QPalette p = servizi_.frmOutputWOLB->palette();
+        p.setColor(QPalette::Window, ColoreQt(sfondo));
+        servizi_.frmOutputWOLB->setPalette(p);
+        if (servizi_.frmOutputWOLB->isVisible()) servizi_.frmOutputWOLB->update();
+    }
+    PaintBox1->invalidate();
+}
+
+void TfrmInputWOLB::CancellaPannelloFile() {
+    if (TimerCancellazione.isActive()) return;
+    testoCancellato_ = StatusBar1->Pannelli().Testi[0];
+    TimerCancellazione.start();
+}
+
+void TfrmInputWOLB::TimerCancellazioneTimer() {
+    PannelliStato p = StatusBar1->Pannelli();
+    if (p.Testi[0].empty()) {
+        TimerCancellazione.stop();
+        p.Testi[0] = testoCancellato_;
+    } else {
+        p.Testi[0].erase(0, 1);
+    }
+    StatusBar1->Imposta(p);
 }
 
 void TfrmInputWOLB::closeEvent(QCloseEvent* event) {

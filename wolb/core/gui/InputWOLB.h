@@ -85,6 +85,13 @@ public:
     void PaintBox1Paint();
     void Zoomestensione1Click();
     void Miscellanea1Click();
+    void Sceltacoloriefont1Click();
+
+    /// After a successful save: panel 0 loses its first character every 10 ms
+    /// until it is empty, then shows its text again (on TimerCancellazione).
+    void CancellaPannelloFile();
+    void TimerCancellazioneTimer();
+    QTimer TimerCancellazione;
 
     /// The command run by a menu item or a button, by the item's name.
     void ImpostaComando(const QString& voce, std::function<void()> comando);
@@ -144,6 +151,7 @@ private:
     std::array<QString, 8> gruppi_;   ///< the group panels' names
     int modoInput_ = 0;
     bool mostrata_ = false;
+    std::string testoCancellato_;   ///< panel 0's text while it is wiped
 };
 
 }  // namespace wolb

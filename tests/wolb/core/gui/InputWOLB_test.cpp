@@ -22,6 +22,7 @@
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/gui/BottoneWOLB.h"
+#include "wolb/core/gui/ColoriGOLP.h"
 #include "wolb/core/gui/InputWOLB.h"
 #include "wolb/core/gui/MiscellaneaWOLB.h"
 
@@ -233,6 +234,64 @@ TEST_F(Finestra, ModelModeShowsTheModelMenus) {
     EXPECT_TRUE(f.Pannello("Panel3")->isHidden());
     EXPECT_FALSE(f.Pannello("Panel13")->isHidden());
     EXPECT_FALSE(f.Voce("Selezionacaricodistribuitogenerico1")->isEnabled());
+}
+
+}  // namespace
+}  // namespace wolb
+
+namespace wolb {
+namespace {
+
+TEST_F(Finestra, AfterASaveThePathIsWipedCharacterByCharacterThenShownAgain) {
+    TfrmInputWOLB& f = Avvia();
+    f.show();
+    suite::Condivisi().NomeFileProgetto = "ab.WLB";
+    programma->opzioni.CartellaProgetto = "/d/";
+    f.AggiornaStatusBar(true, false);
+    ASSERT_EQ(f.StatusBar1->Pannelli().Testi[0], "/d/ab.WLB");
+    f.CancellaPannelloFile();
+    EXPECT_TRUE(f.TimerCancellazione.isActive());
+    f.TimerCancellazioneTimer();
+    EXPECT_EQ(f.StatusBar1->Pannelli().Testi[0], "d/ab.WLB");
+    for (int k = 0; k < 8; ++k) f.TimerCancellazioneTimer();
+    EXPECT_EQ(f.StatusBar1->Pannelli().Testi[0], "");
+    f.TimerCancellazioneTimer();
+    EXPECT_EQ(f.StatusBar1->Pannelli().Testi[0], "/d/ab.WLB");
+    EXPECT_FALSE(f.TimerCancellazione.isActive());
+    suite::Condivisi().NomeFileProgetto.clear();
+}
+
+TEST_F(Finestra, TheColoursDialogEditsACopyAndOkWritesIt) {
+    TfrmInputWOLB& f = Avvia();
+    f.show();
+    auto prova = [&](bool ok) {
+        TfrmColoriGOLP d(programma->opzioni, &f);
+        d.ScegliColore = [](int& c) {
+            c = 0x123456;
+            return true;
+        };
+        d.ScegliFont = [](FontWOLB& font) {
+            font = {"Courier", 0xFF, 14, 2};
+            return true;
+        };
+        QTimer::singleShot(0, &d, [&] {
+            d.BottoniColori[ColSfondo]->click();
+            d.ColoriCondizioni[16]->click();
+            d.BottoniFont[11]->click();
+            EXPECT_EQ(d.Copia().Font[11].Nome, "Courier");
+            (ok ? d.Button1 : d.Button2)->click();
+        });
+        d.exec();
+    };
+    prova(false);
+    EXPECT_EQ(programma->opzioni.Colori[ColSfondo], clBianco);
+    EXPECT_FALSE(OperazioneRiuscita());
+    prova(true);
+    EXPECT_TRUE(OperazioneRiuscita());
+    EXPECT_EQ(programma->opzioni.Colori[ColSfondo], 0x123456);
+    EXPECT_EQ(programma->opzioni.ColoriCondizioni[16], 0x123456);
+    EXPECT_EQ(programma->opzioni.ColoriCondizioni[15], clAcqua);
+    EXPECT_EQ(programma->opzioni.Font[11], (FontWOLB{"Courier", 0xFF, 14, 2}));
 }
 
 }  // namespace
