@@ -11,6 +11,7 @@
 
 #include "foundation/Testi.h"
 #include "wolb/core/DatiPiastra.h"
+#include "wolb/core/gui/FormeWOLB.h"
 
 namespace wolb {
 
@@ -100,21 +101,12 @@ TfrmColoriGOLP::TfrmColoriGOLP(OpzioniWOLB& opzioni, QWidget* parent)
     tabella(T("0000Colori elementi strutturali"), ColoriElementi, copia_.ColoriElementi);
     tabella(T("0000Colori condizioni di carico"), ColoriCondizioni, copia_.ColoriCondizioni);
 
-    auto* pulsanti = new QHBoxLayout;
-    Button1 = new QPushButton(T("0011Ok"), this);
-    Button1->setDefault(true);
-    Button2 = new QPushButton(T("0012Annulla"), this);
-    pulsanti->addStretch();
-    pulsanti->addWidget(Button1);
-    pulsanti->addWidget(Button2);
-    pulsanti->addStretch();
-    layout->addLayout(pulsanti);
+    PulsantiOkAnnulla(*this, *layout, Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, [this] {
         opzioni_ = copia_;
         OperazioneRiuscita() = true;
         accept();
     });
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     Aggiorna();
 }
 

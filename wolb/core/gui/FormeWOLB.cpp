@@ -1,10 +1,28 @@
 #include "wolb/core/gui/FormeWOLB.h"
 
+#include <QBoxLayout>
+#include <QPushButton>
+
+#include "foundation/Testi.h"
+
 namespace wolb {
 
 FormSegnaposto::FormSegnaposto(const QString& nome, QWidget* parent) : QDialog(parent) {
     setObjectName(nome);
     setWindowTitle(QStringLiteral(" ") + nome);
+}
+
+void PulsantiOkAnnulla(QDialog& dialogo, QBoxLayout& layout, QPushButton*& ok, QPushButton*& annulla) {
+    auto* riga = new QHBoxLayout;
+    ok = new QPushButton(QString::fromStdString(suite::TestoNumerato("0011Ok")), &dialogo);
+    ok->setDefault(true);
+    annulla = new QPushButton(QString::fromStdString(suite::TestoNumerato("0012Annulla")), &dialogo);
+    riga->addStretch();
+    riga->addWidget(ok);
+    riga->addWidget(annulla);
+    riga->addStretch();
+    layout.addLayout(riga);
+    QObject::connect(annulla, &QPushButton::clicked, &dialogo, &QDialog::reject);
 }
 
 const std::vector<const char*> NomiFormeWOLB = {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QDialog>
+
+class QBoxLayout;
+class QPushButton;
 #include <memory>
 #include <vector>
 
@@ -14,6 +17,10 @@ class FormSegnaposto : public QDialog {
 public:
     explicit FormSegnaposto(const QString& nome, QWidget* parent = nullptr);
 };
+
+/// The OK ("0011Ok", default) and Cancel ("0012Annulla") buttons of a dialog,
+/// centred in a row at the end of its layout; Cancel rejects the dialog.
+void PulsantiOkAnnulla(QDialog& dialogo, QBoxLayout& layout, QPushButton*& ok, QPushButton*& annulla);
 
 /// The 40 form names, main form first.
 extern const std::vector<const char*> NomiFormeWOLB;

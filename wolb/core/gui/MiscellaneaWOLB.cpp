@@ -15,6 +15,7 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcLayout.h"
 #include "wolb/core/DatiPiastra.h"
+#include "wolb/core/gui/FormeWOLB.h"
 
 namespace wolb {
 
@@ -93,17 +94,8 @@ TfrmMiscellaneaWOLB::TfrmMiscellaneaWOLB(OpzioniWOLB& opzioni, QWidget* parent)
     l3->addWidget(CheckBox9);
     PageControl1->addTab(tab3, T("0095Stampe grafici"));
 
-    auto* pulsanti = new QHBoxLayout;
-    Button1 = new QPushButton(T("0011Ok"), this);
-    Button1->setDefault(true);
-    Button2 = new QPushButton(T("0012Annulla"), this);
-    pulsanti->addStretch();
-    pulsanti->addWidget(Button1);
-    pulsanti->addWidget(Button2);
-    pulsanti->addStretch();
-    layout->addLayout(pulsanti);
+    PulsantiOkAnnulla(*this, *layout, Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
