@@ -344,6 +344,34 @@ void EliminaCarichiPilastri(ProgettoPiastra& p, int condizione) {
     lista.Num = scritti;
 }
 
+void ApplicaCombinazioniTA(ProgrammaWOLB& programma, const std::vector<std::string>& nomi,
+                           const std::vector<std::vector<double>>& coefficienti) {
+    ProgettoPiastra& p = programma.progetto;
+    CombinazioniLibere& ta = p.CombinazioniTA;
+    const int n = p.NumCondizioni;
+    const int vecchie = ta.Num;
+    const int nuove = std::min(static_cast<int>(nomi.size()), MaxCombinazioni);
+    ta.Num = nuove;
+    for (int i = 1; i <= nuove; ++i) {
+        const std::string& nome = nomi[i - 1];
+        ta.Nomi[i] = nome.empty() ? suite::TestoNumerato("0000Combinazione ") + std::to_string(i) : nome;
+        for (int j = 1; j <= n; ++j)
+            ta.Coefficienti[i][j] = j - 1 < static_cast<int>(coefficienti[i - 1].size()) ? coefficienti[i - 1][j - 1] : 0.0;
+    }
+    auto& rif = p.ElencoRifCasi;
+    for (int e = rif.Num; e >= 1; --e) {
+        const int caso = rif.Voci[e].Interi[ColonnaCasoRif];
+        if (caso > n + nuove && caso <= n + vecchie) EliminaRifCaso(p, e);
+    }
+    for (int e = 1; e <= rif.Num; ++e) {
+        int& caso = rif.Voci[e].Interi[ColonnaCasoRif];
+        if (caso > n + vecchie) caso += nuove - vecchie;
+    }
+    suite::Condivisi().DatiSalvati = false;
+    programma.disegno.ModelloVOMAModificato = false;
+    OperazioneRiuscita() = true;
+}
+
 void EliminaRifCaso(ProgettoPiastra& p, int indice) {
     auto& lista = p.ElencoRifCasi;
     if (indice < 1 || indice > lista.Num) return;

@@ -4,6 +4,9 @@
 // the simultaneity of the conditions.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "wolb/core/DatiPiastra.h"
 
 namespace wolb {
@@ -25,5 +28,16 @@ void EliminaCarichiPilastri(ProgettoPiastra& p, int condizione);
 
 /// Deletes entry `indice` (1..count) of ElencoRifCasi; the following move down.
 void EliminaRifCaso(ProgettoPiastra& p, int indice);
+
+/// Column of ElencoRifCasi's integers holding the load case (conditions
+/// 1..n, then the combinations).
+constexpr int ColonnaCasoRif = 1;
+
+/// Stores the free combinations as confirmed: `nomi[i]` empty becomes
+/// "Combinazione " + (i + 1); references of ElencoRifCasi to combinations no
+/// longer there are removed and those after them follow the new count. The
+/// results become out of date.
+void ApplicaCombinazioniTA(ProgrammaWOLB& programma, const std::vector<std::string>& nomi,
+                           const std::vector<std::vector<double>>& coefficienti);
 
 }  // namespace wolb
