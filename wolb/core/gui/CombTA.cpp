@@ -24,14 +24,14 @@ constexpr int RigheMostrate = 5;
 
 }  // namespace
 
-void IntestazioneQuattroRighe(const QStringList& titoli, suite::StringGrid& griglia, const QFont& font) {
+void IntestazioneRighe(const QStringList& titoli, suite::StringGrid& griglia, const QFont& font, int massimo) {
     suite::ImpostaIntestazioneGriglia(titoli, griglia, font);
     bool tagliato = false;
     for (suite::IntestazioneColonna& t : griglia.Intestazione) {
-        if (t.Righe <= 4) continue;
-        // Keep four lines; the fourth ends with "..." in place of what follows.
-        t.Titolo = t.Titolo.left(t.Interruzioni[5] - 1).trimmed() + QStringLiteral("...");
-        t.Righe = 4;
+        if (t.Righe <= massimo) continue;
+        // The last line kept ends with "..." in place of what follows.
+        t.Titolo = t.Titolo.left(t.Interruzioni[massimo + 1] - 1).trimmed() + QStringLiteral("...");
+        t.Righe = massimo;
         tagliato = true;
     }
     if (tagliato) {
@@ -107,7 +107,7 @@ void TfrmCombTA::FormShow() {
     QStringList titoli{T("0000comb.    n."), T("0000Descrizione")};
     for (int j = 1; j <= n; ++j) titoli << QString::fromStdString(p.NomiCondizioni[j]);
     QFont font("Arial", 8);
-    IntestazioneQuattroRighe(titoli, g, font);
+    IntestazioneRighe(titoli, g, font, 4);
     for (int i = 1; i <= ta.Num + 1; ++i) g.SetCell(0, i, QString::number(i));
     for (int i = 1; i <= ta.Num; ++i) {
         g.SetCell(1, i, QString::fromStdString(ta.Nomi[i]));

@@ -36,8 +36,8 @@ private:
     ProgrammaWOLB& programma_;
 };
 
-/// Wraps the column titles as the suite's grid does, keeping at most four lines;
-/// a cut title ends with "...".
-void IntestazioneQuattroRighe(const QStringList& titoli, suite::StringGrid& griglia, const QFont& font);
+/// Wraps the column titles as the suite's grid does, keeping at most `massimo`
+/// lines; a cut title ends with "...".
+void IntestazioneRighe(const QStringList& titoli, suite::StringGrid& griglia, const QFont& font, int massimo);
 
 }  // namespace wolb
