@@ -55,9 +55,7 @@ TfrmCombSL::TfrmCombSL(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pare
     riga->addWidget(Button5);
     riga->addStretch();
     layout->addLayout(riga);
-    PulsantiOkAnnulla(*this, *layout, Button1, Button2);
-    Button1->setText(T("0000Ok"));
-    Button2->setText(T("0000Annulla"));
+    PulsantiOkAnnulla(*this, *layout, Button1, Button2, "0000Ok", "0000Annulla");
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] {

@@ -58,9 +58,7 @@ TfrmCombTA::TfrmCombTA(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pare
     riga->addWidget(Button4);
     riga->addStretch();
     layout->addLayout(riga);
-    PulsantiOkAnnulla(*this, *layout, Button1, Button2);
-    Button1->setText(T("0000Ok"));
-    Button2->setText(T("0000Annulla"));
+    PulsantiOkAnnulla(*this, *layout, Button1, Button2, "0000Ok", "0000Annulla");
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });

@@ -12,11 +12,12 @@ FormSegnaposto::FormSegnaposto(const QString& nome, QWidget* parent) : QDialog(p
     setWindowTitle(QStringLiteral(" ") + nome);
 }
 
-void PulsantiOkAnnulla(QDialog& dialogo, QBoxLayout& layout, QPushButton*& ok, QPushButton*& annulla) {
+void PulsantiOkAnnulla(QDialog& dialogo, QBoxLayout& layout, QPushButton*& ok, QPushButton*& annulla,
+                       const char* testoOk, const char* testoAnnulla) {
     auto* riga = new QHBoxLayout;
-    ok = new QPushButton(QString::fromStdString(suite::TestoNumerato("0011Ok")), &dialogo);
+    ok = new QPushButton(QString::fromStdString(suite::TestoNumerato(testoOk)), &dialogo);
     ok->setDefault(true);
-    annulla = new QPushButton(QString::fromStdString(suite::TestoNumerato("0012Annulla")), &dialogo);
+    annulla = new QPushButton(QString::fromStdString(suite::TestoNumerato(testoAnnulla)), &dialogo);
     riga->addStretch();
     riga->addWidget(ok);
     riga->addWidget(annulla);

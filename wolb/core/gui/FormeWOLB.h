@@ -18,9 +18,10 @@ public:
     explicit FormSegnaposto(const QString& nome, QWidget* parent = nullptr);
 };
 
-/// The OK ("0011Ok", default) and Cancel ("0012Annulla") buttons of a dialog,
-/// centred in a row at the end of its layout; Cancel rejects the dialog.
-void PulsantiOkAnnulla(QDialog& dialogo, QBoxLayout& layout, QPushButton*& ok, QPushButton*& annulla);
+/// The OK (default) and Cancel buttons of a dialog, captioned with the given
+/// numbered texts, centred in a row at the end of its layout; Cancel rejects.
+void PulsantiOkAnnulla(QDialog& dialogo, QBoxLayout& layout, QPushButton*& ok, QPushButton*& annulla,
+                       const char* testoOk = "0011Ok", const char* testoAnnulla = "0012Annulla");
 
 /// The 40 form names, main form first.
 extern const std::vector<const char*> NomiFormeWOLB;

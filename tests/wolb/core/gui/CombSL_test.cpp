@@ -6,6 +6,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
+#include "tests/support/RegistroMessaggi.h"
 #include "foundation/Numeri.h"
 #include "wolb/core/CombinazioniSL.h"
 #include "wolb/core/ProgettoPiastra.h"
@@ -14,18 +15,7 @@
 namespace wolb {
 namespace {
 
-class Registro : public suite::InterfacciaMessaggi {
-public:
-    Registro() { suite::ImpostaMessaggi(this); }
-    ~Registro() override { suite::ImpostaMessaggi(nullptr); }
-    void Bip() override { ++bip; }
-    int Messaggio(suite::IconaMessaggio, std::string_view testo, int, int predefinito, std::string_view) override {
-        testi.emplace_back(testo);
-        return predefinito;
-    }
-    int bip = 0;
-    std::vector<std::string> testi;
-};
+using Registro = suite::test::RegistroMessaggi;
 
 class CombSL : public ::testing::Test {
 protected:

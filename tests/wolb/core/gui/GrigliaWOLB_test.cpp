@@ -6,24 +6,14 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
+#include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/gui/GrigliaWOLB.h"
 
 namespace wolb {
 namespace {
 
-class Registro : public suite::InterfacciaMessaggi {
-public:
-    Registro() { suite::ImpostaMessaggi(this); }
-    ~Registro() override { suite::ImpostaMessaggi(nullptr); }
-    void Bip() override { ++bip; }
-    int Messaggio(suite::IconaMessaggio, std::string_view testo, int, int predefinito, std::string_view) override {
-        testi.emplace_back(testo);
-        return predefinito;
-    }
-    int bip = 0;
-    std::vector<std::string> testi;
-};
+using Registro = suite::test::RegistroMessaggi;
 
 /// A grid of 3 data columns with the given rows and the spare row.
 void Riempi(suite::StringGrid& g, const std::vector<std::vector<QString>>& righe) {

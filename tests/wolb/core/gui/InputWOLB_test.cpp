@@ -17,6 +17,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
+#include "tests/support/RegistroMessaggi.h"
 #include "foundation/gui/Bozza.h"
 #include "tests/support/FileProva.h"
 #include "wolb/core/FilePiastra.h"
@@ -31,20 +32,7 @@ namespace {
 
 const std::string GoldenWLB = std::string(SUITE_SOURCE_DIR) + "/tests/wolb/core/data/golden.WLB";
 
-/// Records messages; answers questions with a chosen button.
-class Registro : public suite::InterfacciaMessaggi {
-public:
-    Registro() { suite::ImpostaMessaggi(this); }
-    ~Registro() override { suite::ImpostaMessaggi(nullptr); }
-    void Bip() override { ++bip; }
-    int Messaggio(suite::IconaMessaggio, std::string_view testo, int, int predefinito, std::string_view) override {
-        testi.emplace_back(testo);
-        return risposta ? risposta : predefinito;
-    }
-    int bip = 0;
-    int risposta = 0;
-    std::vector<std::string> testi;
-};
+using Registro = suite::test::RegistroMessaggi;
 
 class Finestra : public ::testing::Test {
 protected:
