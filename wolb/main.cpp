@@ -14,6 +14,9 @@
 #include "foundation/gui/Unita.h"
 #include "platform/Cartelle.h"
 #include "wolb/core/gui/ColoriGOLP.h"
+#include "wolb/core/gui/CombSL.h"
+#include "wolb/core/gui/CombTA.h"
+#include "wolb/core/gui/Condiz.h"
 #include "wolb/core/gui/FormeWOLB.h"
 #include "wolb/core/gui/InputWOLB.h"
 #include "wolb/core/gui/MiscellaneaWOLB.h"
@@ -45,6 +48,12 @@ int main(int argc, char** argv) {
             forma = std::move(bozza);
         } else if (n == "TfrmUnita") {
             forma = std::make_unique<suite::TfrmUnita>(nullptr, true);
+        } else if (n == "TfrmCondiz") {
+            forma = std::make_unique<wolb::TfrmCondiz>(wolb::Programma());
+        } else if (n == "TfrmCombSL") {
+            forma = std::make_unique<wolb::TfrmCombSL>(wolb::Programma());
+        } else if (n == "TfrmCombTA") {
+            forma = std::make_unique<wolb::TfrmCombTA>(wolb::Programma());
         } else if (n == "TfrmColoriGOLP") {
             forma = std::make_unique<wolb::TfrmColoriGOLP>(wolb::Programma().opzioni);
         } else if (n == "TfrmMiscellaneaWOLB") {
