@@ -35,14 +35,7 @@ TfrmCombSL::TfrmCombSL(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pare
     for (int k = 1; k <= NumTipiCombinazione; ++k) {
         auto* g = new suite::StringGrid;
         g->setObjectName(QStringLiteral("StringGrid%1").arg(k));
-        g->OnKeyDown = [this, g](int& key, Qt::KeyboardModifiers shift) {
-            if (key == Qt::Key_F4) {
-                programma_.opzioni.AvanzamentoAutomatico = !programma_.opzioni.AvanzamentoAutomatico;
-                key = 0;
-                return;
-            }
-            wolb::TastoGriglia(*g, key, shift, programma_.opzioni.AvanzamentoAutomatico);
-        };
+        CollegaTastiGriglia(*g, programma_.opzioni.AvanzamentoAutomatico);
         Griglie[k] = g;
         PageControl1->addTab(g, Q(programma_.nomi.NomiStatiLimite[k]));
     }

@@ -62,20 +62,10 @@ TfrmCombTA::TfrmCombTA(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pare
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    StringGrid1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) {
-        if (key == Qt::Key_F4) {
-            programma_.opzioni.AvanzamentoAutomatico = !programma_.opzioni.AvanzamentoAutomatico;
-            MostraInterruttore();
-            key = 0;
-            return;
-        }
-        wolb::TastoGriglia(*StringGrid1, key, shift, programma_.opzioni.AvanzamentoAutomatico);
-    };
+    CollegaTastiGriglia(*StringGrid1, programma_.opzioni.AvanzamentoAutomatico, ImageOV);
 }
 
-void TfrmCombTA::MostraInterruttore() {
-    ImageOV->setText(programma_.opzioni.AvanzamentoAutomatico ? QStringLiteral("→") : QStringLiteral("↓"));
-}
+void TfrmCombTA::MostraInterruttore() { wolb::MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico); }
 
 void TfrmCombTA::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

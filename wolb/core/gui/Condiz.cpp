@@ -63,15 +63,7 @@ TfrmCondiz::TfrmCondiz(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pare
     connect(StringGrid2, &QTableWidget::cellPressed, this, [this](int riga, int colonna) {
         if (colonna == 1) ApriScelta(riga + 1);
     });
-    StringGrid2->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) {
-        if (key == Qt::Key_F4) {
-            programma_.opzioni.AvanzamentoAutomatico = !programma_.opzioni.AvanzamentoAutomatico;
-            ImageOV->setText(programma_.opzioni.AvanzamentoAutomatico ? QStringLiteral("→") : QStringLiteral("↓"));
-            key = 0;
-            return;
-        }
-        wolb::TastoGriglia(*StringGrid2, key, shift, programma_.opzioni.AvanzamentoAutomatico);
-    };
+    CollegaTastiGriglia(*StringGrid2, programma_.opzioni.AvanzamentoAutomatico, ImageOV);
 }
 
 int TfrmCondiz::Normativa() const { return std::max(ComboBox1->currentIndex(), 0); }
@@ -137,7 +129,7 @@ void TfrmCondiz::FormShow() {
     normativaCambiata_ = false;
     mappa_.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) mappa_[i] = i + 1;
-    ImageOV->setText(programma_.opzioni.AvanzamentoAutomatico ? QStringLiteral("→") : QStringLiteral("↓"));
+    MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
     ComboBox2->hide();
     OperazioneRiuscita() = false;
 }

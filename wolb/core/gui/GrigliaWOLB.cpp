@@ -1,6 +1,7 @@
 #include "wolb/core/gui/GrigliaWOLB.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <cmath>
 #include <utility>
 
@@ -87,6 +88,22 @@ bool OrdinaGriglia(suite::StringGrid& griglia, const std::vector<int>& tipi, int
 
 void TastoGriglia(suite::StringGrid& griglia, int& key, Qt::KeyboardModifiers shift, bool avanzamentoAutomatico) {
     suite::TastoGriglia(griglia, key, shift, avanzamentoAutomatico, false);
+}
+
+void MostraInterruttore(QLabel& interruttore, bool avanzamentoAutomatico) {
+    interruttore.setText(avanzamentoAutomatico ? QStringLiteral("→") : QStringLiteral("↓"));
+}
+
+void CollegaTastiGriglia(suite::StringGrid& griglia, bool& avanzamentoAutomatico, QLabel* interruttore) {
+    griglia.OnKeyDown = [&griglia, &avanzamentoAutomatico, interruttore](int& key, Qt::KeyboardModifiers shift) {
+        if (key == Qt::Key_F4) {
+            avanzamentoAutomatico = !avanzamentoAutomatico;
+            if (interruttore) MostraInterruttore(*interruttore, avanzamentoAutomatico);
+            key = 0;
+            return;
+        }
+        wolb::TastoGriglia(griglia, key, shift, avanzamentoAutomatico);
+    };
 }
 
 void ElencaAzioni(QComboBox& combo, const ProgrammaWOLB& programma, int indiceNormativa) {

@@ -11,6 +11,7 @@
 #include "wolb/core/DatiPiastra.h"
 
 class QComboBox;
+class QLabel;
 
 namespace wolb {
 
@@ -34,6 +35,12 @@ bool OrdinaGriglia(suite::StringGrid& griglia, const std::vector<int>& tipi, int
 /// The suite's key handling with Enter moving as AvanzamentoAutomatico says;
 /// the spare last row is never entered.
 void TastoGriglia(suite::StringGrid& griglia, int& key, Qt::KeyboardModifiers shift, bool avanzamentoAutomatico);
+
+/// The keys of a table dialog's grid: F4 toggles AvanzamentoAutomatico (and
+/// shows it on `interruttore` when given); every other key goes to TastoGriglia.
+void CollegaTastiGriglia(suite::StringGrid& griglia, bool& avanzamentoAutomatico, QLabel* interruttore = nullptr);
+/// Shows the direction of Enter on the switch picture.
+void MostraInterruttore(QLabel& interruttore, bool avanzamentoAutomatico);
 
 /// Fills a combo box with the actions of a design code (six items shown).
 void ElencaAzioni(QComboBox& combo, const ProgrammaWOLB& programma, int indiceNormativa);
