@@ -15,6 +15,7 @@
 #include "platform/Cartelle.h"
 #include "wolb/core/gui/ColoriGOLP.h"
 #include "wolb/core/gui/CombSL.h"
+#include "wolb/core/gui/CombSL1.h"
 #include "wolb/core/gui/CombTA.h"
 #include "wolb/core/gui/Condiz.h"
 #include "wolb/core/gui/FormeWOLB.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
             forma = std::make_unique<suite::TfrmUnita>(nullptr, true);
         } else if (n == "TfrmCondiz") {
             forma = std::make_unique<wolb::TfrmCondiz>(wolb::Programma());
+        } else if (n == "TfrmCombSL1") {
+            forma = std::make_unique<wolb::TfrmCombSL1>(wolb::Programma());
         } else if (n == "TfrmCombSL") {
             forma = std::make_unique<wolb::TfrmCombSL>(wolb::Programma());
         } else if (n == "TfrmCombTA") {
