@@ -521,7 +521,12 @@ int InserisciRigaGriglia(StringGrid& griglia, QWidget& form, int righeMostrate, 
         FissaLarghezza(form, form.width() + ScrollBarWidth(griglia));
     }
 
+    return InserisciRigaVuota(griglia);
+}
+
+int InserisciRigaVuota(StringGrid& griglia) {
     // Column 0 keeps its texts where they are: they number positions, not rows.
+    const int righe = griglia.RowCount();
     const int corrente = std::max(griglia.Row(), 1);
     const int colonna = std::max(griglia.Col(), 1);
     QStringList intestazioni;
@@ -533,6 +538,8 @@ int InserisciRigaGriglia(StringGrid& griglia, QWidget& form, int righeMostrate, 
     griglia.SetCurrent(colonna, corrente);
     return corrente;
 }
+
+int LarghezzaScrollBar(const QWidget& widget) { return ScrollBarWidth(widget); }
 
 namespace {
 

@@ -123,6 +123,11 @@ void AdattaGrigliaAForm(StringGrid& griglia, const QWidget& form, const QWidget&
 /// rows fit without scrolling, at most `righeMassime` data rows. Returns the row,
 /// or 0 (after a beep) when the grid is full.
 int InserisciRigaGriglia(StringGrid& griglia, QWidget& form, int righeMostrate, int righeMassime);
+/// Inserts an empty row at the current row (the cells from column 1 move down,
+/// the row numbers of column 0 stay) and returns it; the form is not touched.
+int InserisciRigaVuota(StringGrid& griglia);
+/// Width of a vertical scroll bar in the widget's style.
+int LarghezzaScrollBar(const QWidget& widget);
 /// Deletes the current row, shrinking the form; 0 (after a beep) when refused.
 int CancellaRigaGriglia(StringGrid& griglia, QWidget& form, int righeMostrate);
 /// As CancellaRigaGriglia; the form shrinks by one row when fewer than `a` data

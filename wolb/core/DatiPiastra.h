@@ -480,6 +480,8 @@ struct StatoDisegnoWOLB {
     int DimensioneCarattereRelazione = 9;
     FinestraGrafica FinestraInput{};
     std::array<FinestraGrafica, 10> StoriaZoomInput{};
+    int IndiceStoriaZoom = -1;   ///< next slot of the ring, bit-inverted (negative) while not armed
+    int InizioStoriaZoom = 0;    ///< slot at which going back stops; -1 none
     std::array<FinestraGrafica, NumViste> FinestraVista{};
     std::array<std::array<FinestraGrafica, 10>, NumViste> StoriaZoom{};
     /// The length tolerances of the drawings (picking, symbol size ...) [L].

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "foundation/Numeri.h"
+#include "wolb/core/DatiPiastra.h"
 
 namespace wolb {
 
@@ -100,6 +101,29 @@ void AnimazioneBottone::Tick(bool sopra) {
     } else {
         Direzione = 0;
     }
+}
+
+bool SalvaStoriaZoom(StatoDisegnoWOLB& d, bool arma) {
+    int& i = d.IndiceStoriaZoom;
+    if (i >= 0) {
+        d.StoriaZoomInput[i % 10] = d.FinestraInput;
+        i = (i + 1) % 10;
+        if (i == d.InizioStoriaZoom) d.InizioStoriaZoom = -1;   // the ring has wrapped
+        if (!arma) i = ~i;
+        return false;
+    }
+    if (!arma) return false;
+    i = ~i;
+    return i == d.InizioStoriaZoom;
+}
+
+void AzzeraStoriaZoom(StatoDisegnoWOLB& d) {
+    d.IndiceStoriaZoom = -1;
+    d.InizioStoriaZoom = 0;
+}
+
+void FinestraSuEstensione(StatoDisegnoWOLB& d, double xmin, double ymin, double xmax, double ymax) {
+    d.FinestraInput = {(xmin + xmax) / 2, (ymin + ymax) / 2, xmax - xmin, ymax - ymin};
 }
 
 }  // namespace wolb

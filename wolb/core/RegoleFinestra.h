@@ -9,6 +9,8 @@
 
 namespace wolb {
 
+struct StatoDisegnoWOLB;
+
 /// Widths and texts of the ten status-bar panels.
 struct PannelliStato {
     std::array<int, 10> Larghezze{};
@@ -47,5 +49,13 @@ struct AnimazioneBottone {
     /// One 15 ms tick of the animation.
     void Tick(bool sopra);
 };
+
+/// Stores the input window in the zoom history; `arma` arms the ring. True when
+/// the previous-zoom command becomes available.
+bool SalvaStoriaZoom(StatoDisegnoWOLB& d, bool arma);
+/// Empties the zoom history (the previous-zoom command becomes unavailable).
+void AzzeraStoriaZoom(StatoDisegnoWOLB& d);
+/// The input window on the extents xmin, ymin, xmax, ymax.
+void FinestraSuEstensione(StatoDisegnoWOLB& d, double xmin, double ymin, double xmax, double ymax);
 
 }  // namespace wolb

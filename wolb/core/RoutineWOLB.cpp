@@ -1,9 +1,11 @@
 #include "wolb/core/RoutineWOLB.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 
 namespace wolb {
@@ -85,6 +87,34 @@ void AreaBaricentroPoligono(int n, const Punto2* v, double& area, double& xg, do
 void LeggiVersioneFile(std::string& descrizione, std::string& versione) {
     descrizione = "WOLB - calcolo piastre/platee";
     versione = "9.4.0.0";
+}
+
+bool EstensioneZone(const ProgettoPiastra& p, double& xmin, double& ymin, double& xmax, double& ymax) {
+    bool visto = false;
+    for (int i = 1; i <= p.NumZone; ++i) {
+        const TZONE& z = p.Zone[i];
+        for (int k = 1; k <= z.NumVertici; ++k) {
+            xmin = std::min(xmin, z.Vertici[k].X);
+            ymin = std::min(ymin, z.Vertici[k].Y);
+            xmax = std::max(xmax, z.Vertici[k].X);
+            ymax = std::max(ymax, z.Vertici[k].Y);
+            visto = true;
+        }
+    }
+    return visto;
+}
+
+bool ConfermaDatiNonSalvati(bool datiSalvati) {
+    if (datiSalvati) return true;
+    using suite::TestoNumerato;
+    suite::Bip();
+    const std::string testo = TestoNumerato("0000ATTENZIONE: i dati in memoria non sono stati ") +
+                              TestoNumerato("0000salvati sul disco dopo le ultime modifiche.") + "\r\n" +
+                              TestoNumerato("0000Se confermate la scelta con OK, le ultime ") +
+                              TestoNumerato("0000modifiche andranno perse.");
+    return suite::Messaggi().Messaggio(suite::IconaMessaggio::Avviso, testo,
+                                       suite::PulsanteOK | suite::PulsanteAnnulla,
+                                       suite::PulsanteAnnulla) == suite::PulsanteOK;
 }
 
 }  // namespace wolb

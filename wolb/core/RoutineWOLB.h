@@ -39,4 +39,11 @@ void AreaBaricentroPoligono(int n, const Punto2* vertici, double& area, double& 
 /// Description and version ("9.4.0.0") of the running program, compiled in.
 void LeggiVersioneFile(std::string& descrizione, std::string& versione);
 
+/// Widens the extents by the vertices 1..n of every zone; true when a vertex was seen.
+bool EstensioneZone(const ProgettoPiastra& p, double& xmin, double& ymin, double& xmax, double& ymax);
+
+/// True when the data are saved; otherwise beeps and asks whether to discard
+/// the last changes (OK and Cancel, Cancel preselected); true only for OK.
+bool ConfermaDatiNonSalvati(bool datiSalvati);
+
 }  // namespace wolb

@@ -1,0 +1,103 @@
+// The limit-state combinations dialog, offscreen; the row timer is driven by hand.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
+#include "tests/support/RegistroMessaggi.h"
+#include "foundation/Numeri.h"
+#include "wolb/core/CombinazioniSL.h"
+#include "wolb/core/ProgettoPiastra.h"
+#include "wolb/core/gui/CombSL.h"
+
+namespace wolb {
+namespace {
+
+using Registro = suite::test::RegistroMessaggi;
+
+class CombSL : public ::testing::Test {
+protected:
+    void SetUp() override {
+        suite::ConfigurazioneDefault();
+        ImpostaElenchiNomi(*programma);
+        AzzeraDatiPiastra(*programma);
+        p.StatiLimiteAttivi.fill(false);
+        p.StatiLimiteAttivi[FlagTipo[1]] = true;
+        p.StatiLimiteAttivi[FlagTipo[3]] = true;
+        p.NumCondizioni = 2;
+        p.CategoriaCondizione[1] = 0;
+        p.CategoriaCondizione[2] = 6;
+        p.CategorieAzioni.Num = 1;
+        p.CategorieAzioni.Psi0[1] = 0.7;
+        p.CombinazioniSL.Num[2] = 1;   // a kind switched off keeps its rows
+        p.CombinazioniSL.Coefficienti[2][1][1] = 9;
+    }
+    std::unique_ptr<ProgrammaWOLB> programma = std::make_unique<ProgrammaWOLB>();
+    ProgettoPiastra& p = programma->progetto;
+    Registro messaggi;
+};
+
+TEST_F(CombSL, OnlyTheKindsSwitchedOnShowAndOkStoresOnlyThem) {
+    TfrmCombSL d(*programma);
+    d.show();
+    int visibili = 0;
+    for (int k = 0; k < 8; ++k) visibili += d.PageControl1->isTabVisible(k);
+    EXPECT_EQ(visibili, 2);
+    EXPECT_TRUE(d.PageControl1->isTabVisible(0));
+    EXPECT_TRUE(d.PageControl1->isTabVisible(2));
+    suite::StringGrid& g = *d.Griglie[3];
+    g.SetRowCount(3);
+    g.SetCell(1, 1, QStringLiteral("1"));
+    g.SetCell(2, 1, QStringLiteral("0.5"));
+    d.Button1->click();
+    EXPECT_TRUE(OperazioneRiuscita());
+    EXPECT_EQ(p.CombinazioniSL.Num[3], 1);
+    EXPECT_EQ(p.CombinazioniSL.Coefficienti[3][1][2], 0.5);
+    EXPECT_EQ(p.CombinazioniSL.Num[1], 0);
+    EXPECT_EQ(p.CombinazioniSL.Num[2], 1);
+    EXPECT_EQ(p.CombinazioniSL.Coefficienti[2][1][1], 9);
+}
+
+TEST_F(CombSL, GeneratedRowsAppearOneByOneAndCancelStoresNothing) {
+    TfrmCombSL d(*programma);
+    d.show();
+    d.PageControl1->setCurrentIndex(0);
+    d.Button5->click();
+    EXPECT_TRUE(d.TimerRighe.isActive());
+    EXPECT_EQ(d.TimerRighe.interval(), 43);
+    EXPECT_FALSE(OperazioneRiuscita());
+    suite::StringGrid& g = *d.Griglie[1];
+    EXPECT_EQ(g.RowCount(), 2);
+    TabellaCombinazioni attese{};
+    int n = 0;
+    GeneraCombinazioniSL(*programma, 1, n, attese);
+    ASSERT_GT(n, 1);
+    for (int i = 1; i <= n; ++i) {
+        d.TimerRigheTimer();
+        EXPECT_EQ(g.RowCount(), i + 2);
+    }
+    EXPECT_EQ(g.Cell(2, n), QString::fromStdString(suite::FormatoGenerale(attese[n][2])));
+    d.Button2->click();
+    EXPECT_EQ(p.CombinazioniSL.Num[1], 0);
+}
+
+TEST_F(CombSL, TheCountShowsFromTenRowsAndABadCellIsRefused) {
+    p.CombinazioniSL.Num[1] = 12;
+    TfrmCombSL d(*programma);
+    d.show();
+    EXPECT_EQ(d.Griglie[1]->Cell(0, 0), QStringLiteral("comb. (12)"));
+    p.CombinazioniSL.Num[3] = 9;
+    d.FormShow();
+    EXPECT_EQ(d.Griglie[3]->Cell(0, 0), QStringLiteral("comb."));
+    d.Griglie[3]->SetCell(1, 4, QStringLiteral("abc"));
+    d.Button1->click();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "Input non valido");
+    EXPECT_EQ(d.PageControl1->currentIndex(), 2);
+    EXPECT_FALSE(OperazioneRiuscita());
+}
+
+}  // namespace
+}  // namespace wolb

@@ -1,0 +1,99 @@
+// The load conditions dialog, offscreen.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
+#include "tests/support/RegistroMessaggi.h"
+#include "wolb/core/ProgettoPiastra.h"
+#include "wolb/core/gui/Condiz.h"
+
+namespace wolb {
+namespace {
+
+class Condiz : public ::testing::Test {
+protected:
+    void SetUp() override {
+        suite::ConfigurazioneDefault();
+        ImpostaElenchiNomi(*programma);
+        AzzeraDatiPiastra(*programma);
+        p.NumCondizioni = 3;
+        for (int i = 1; i <= 3; ++i) p.NomiCondizioni[i] = "K" + std::to_string(i);
+        p.CarichiPilastri.Num = 2;
+        p.CarichiPilastri.Voci[1] = {"P2", 1, {1, 0, 0}, 2};
+        p.CarichiPilastri.Voci[2] = {"P3", 1, {1, 0, 0}, 3};
+    }
+    std::unique_ptr<ProgrammaWOLB> programma = std::make_unique<ProgrammaWOLB>();
+    ProgettoPiastra& p = programma->progetto;
+    suite::test::RegistroMessaggi messaggi;
+};
+
+TEST_F(Condiz, DeletingASecondConditionWarnsAndRenumbersOnOk) {
+    TfrmCondiz d(*programma);
+    d.show();
+    suite::StringGrid& g = *d.StringGrid2;
+    EXPECT_EQ(g.ColCount(), 3);   // numbers, names and, for design code 3, actions
+    EXPECT_EQ(g.Cell(2, 1), QStringLiteral("Permanente"));
+    g.SetCurrent(1, 2);
+    d.Button6->click();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "La condizione \"K2\" verrà cancellata");
+    EXPECT_EQ(d.MappaRighe(), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(p.NumCondizioni, 3);   // nothing stored before OK
+    d.Button1->click();
+    EXPECT_TRUE(OperazioneRiuscita());
+    EXPECT_EQ(p.NumCondizioni, 2);
+    EXPECT_EQ(p.NomiCondizioni[2], "K3");
+    ASSERT_EQ(p.CarichiPilastri.Num, 1);
+    EXPECT_EQ(p.CarichiPilastri.Voci[1].Condizione, 2);
+}
+
+TEST_F(Condiz, InsertingBeforeTheFirstAndCancelChangesNothing) {
+    const ProgettoPiastra prima = p;
+    TfrmCondiz d(*programma);
+    d.show();
+    d.StringGrid2->SetCurrent(1, 1);
+    d.Button5->click();
+    EXPECT_EQ(d.MappaRighe(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(d.CodiciRighe(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(d.StringGrid2->Cell(1, 2), QStringLiteral("K1"));
+    d.Button2->click();
+    EXPECT_FALSE(OperazioneRiuscita());
+    EXPECT_TRUE(p == prima);
+}
+
+TEST_F(Condiz, AVariableOfDesignCodeZeroIsRefusedUnderDesignCodeThree) {
+    p.CategoriaCondizione[2] = 1;
+    TfrmCondiz d(*programma);
+    d.show();
+    d.Button1->click();
+    EXPECT_FALSE(OperazioneRiuscita());
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "Input non valido");
+    EXPECT_EQ(d.StringGrid2->Row(), 2);
+    EXPECT_EQ(d.StringGrid2->Col(), 2);
+}
+
+TEST_F(Condiz, ChoosingANewCategoryLoadsItFromTheSuiteSettingsOnOk) {
+    TfrmCondiz d(*programma);
+    d.show();
+    d.ApriScelta(3);
+    const suite::CategorieNorma& cat = suite::Impostazioni().CategorieCarico[3];
+    ASSERT_GE(cat.N, 2);
+    // The list for design code 3: 8 fixed items, then the categories.
+    d.ComboBox2Click(8 + 1);
+    EXPECT_EQ(d.CodiciRighe()[2], 7);
+    EXPECT_EQ(d.StringGrid2->Cell(2, 3).toStdString(), cat.Nome[2]);
+    d.Button1->click();
+    EXPECT_TRUE(OperazioneRiuscita());
+    EXPECT_EQ(p.CategorieAzioni.Num, 2);
+    EXPECT_EQ(p.CategorieAzioni.Nomi[2], cat.Nome[2]);
+    EXPECT_EQ(p.CategoriaCondizione[3], 7);
+}
+
+}  // namespace
+}  // namespace wolb

@@ -1,0 +1,83 @@
+#include "wolb/core/gui/BottoneWOLB.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace wolb {
+
+QPixmap StrisciaBottone(const QString& simbolo) {
+    QPixmap striscia(40, 520);
+    striscia.fill(Qt::white);
+    QPainter p(&striscia);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(13);
+    p.setFont(font);
+    for (int f = 0; f < 13; ++f) {
+        const QRect r(2, f * 40 + 2, 36, 36);
+        QColor fondo(240, 240, 240), testo(20, 40, 120);
+        int spostamento = 0;
+        if (f <= 4) {
+            fondo = QColor(240 - 8 * f, 244 - 4 * f, 255);   // normal, highlighted as f grows
+        } else if (f == 5) {
+            fondo = QColor(170, 190, 230);
+            spostamento = 1;
+        } else if (f == 6) {
+            testo = QColor(170, 170, 170);
+        } else if (f == 7) {
+            fondo = QColor(200, 215, 240);
+            spostamento = 1;
+        } else {
+            fondo = QColor(255, 236 - 6 * (f - 8), 190 - 10 * (f - 8));   // active
+        }
+        p.fillRect(r, fondo);
+        p.setPen(f == 7 || f == 5 ? QColor(90, 110, 160) : QColor(200, 200, 200));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(testo);
+        p.drawText(r.translated(spostamento, spostamento), Qt::AlignCenter, simbolo);
+    }
+    return striscia;
+}
+
+BottoneWOLB::BottoneWOLB(const QString& nome, const QString& simbolo, QWidget* parent)
+    : QWidget(parent), striscia_(StrisciaBottone(simbolo)) {
+    setObjectName(nome);
+    setFixedSize(40, 40);
+    setMouseTracking(true);
+}
+
+bool BottoneWOLB::Sopra() const {
+    if (sopraForzato_ >= 0) return sopraForzato_ == 1;
+    return isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));
+}
+
+void BottoneWOLB::ImpostaStato(int stato) {
+    const int prima = animazione_.Fotogramma;
+    animazione_.ImpostaStato(stato, Sopra());
+    setEnabled(animazione_.Abilitato || animazione_.Fotogramma == 5);
+    if (animazione_.Fotogramma != prima) {
+        if (stato == AnimazioneBottone::Clic)
+            repaint();
+        else
+            update();
+    }
+}
+
+void BottoneWOLB::Tick() {
+    const int prima = animazione_.Fotogramma;
+    animazione_.Tick(Sopra());
+    setEnabled(animazione_.Abilitato || animazione_.Fotogramma == 5);
+    if (animazione_.Fotogramma != prima) update();
+}
+
+void BottoneWOLB::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, striscia_, 0, 40 * animazione_.Fotogramma, 40, 40);
+}
+
+void BottoneWOLB::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && animazione_.Abilitato) emit premuto();
+}
+
+}  // namespace wolb

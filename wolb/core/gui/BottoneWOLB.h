@@ -1,0 +1,42 @@
+// An image tool button of the slab program's main window: a 40 x 40 window on a
+// strip of 13 frames drawn here, following AnimazioneBottone.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "wolb/core/RegoleFinestra.h"
+
+namespace wolb {
+
+class BottoneWOLB : public QWidget {
+    Q_OBJECT
+public:
+    /// `simbolo` is the short text drawn on the button's face.
+    BottoneWOLB(const QString& nome, const QString& simbolo, QWidget* parent = nullptr);
+
+    void ImpostaStato(int stato);
+    /// One animation tick.
+    void Tick();
+    const AnimazioneBottone& Animazione() const { return animazione_; }
+    /// Whether the cursor is over the button (tests set it).
+    bool Sopra() const;
+    void ImpostaSopra(bool sopra) { sopraForzato_ = sopra ? 1 : 0; }
+
+signals:
+    void premuto();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap striscia_;
+    AnimazioneBottone animazione_;
+    int sopraForzato_ = -1;
+};
+
+/// The strip of 13 frames for a symbol.
+QPixmap StrisciaBottone(const QString& simbolo);
+
+}  // namespace wolb

@@ -1,0 +1,50 @@
+// The slab program's own routines for its table dialogs, next to the suite's
+// grid (foundation/gui/GeneralProcGriglia.h): row insertion growing the form
+// step by step, sorting by a column, the direction of Enter, and the action
+// list of the load-conditions dialog.
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "foundation/gui/GeneralProcGriglia.h"
+#include "wolb/core/DatiPiastra.h"
+
+class QComboBox;
+class QLabel;
+
+namespace wolb {
+
+/// Inserts an empty row at the current row: refused with a beep (result 0) when
+/// the grid holds `righeMassime` data rows; while fewer than `righeMostrate`
+/// rows show, the form grows by one row in four steps keeping its bottom edge;
+/// when the grid is about to scroll the form widens by a scroll bar. Returns
+/// the current row.
+int InserisciRigaGriglia(suite::StringGrid& griglia, QWidget& form, int righeMostrate, int righeMassime);
+
+/// Kinds of a column for OrdinaGriglia.
+enum TipoOrdinamento : int { NonOrdinabile = 0, OrdinaTesto = 1, OrdinaNumero = 2, OrdinaPosizione = 3 };
+
+/// Sorts the data rows by column `colonna` (kinds[colonna - 1]); `direzione`
+/// flips first (-1 gives an ascending first sort). A number cell that does not
+/// convert stops the sort with a beep and "Input non valido" (false). In a
+/// list-position sort a text not in `lista` takes position -1.
+bool OrdinaGriglia(suite::StringGrid& griglia, const std::vector<int>& tipi, int& direzione, int colonna,
+                   const QStringList& lista = {});
+
+/// The suite's key handling with Enter moving as AvanzamentoAutomatico says;
+/// the spare last row is never entered.
+void TastoGriglia(suite::StringGrid& griglia, int& key, Qt::KeyboardModifiers shift, bool avanzamentoAutomatico);
+
+/// The keys of a table dialog's grid: F4 toggles AvanzamentoAutomatico (and
+/// shows it on `interruttore` when given); every other key goes to TastoGriglia.
+void CollegaTastiGriglia(suite::StringGrid& griglia, bool& avanzamentoAutomatico, QLabel* interruttore = nullptr);
+/// Shows the direction of Enter on the switch picture.
+void MostraInterruttore(QLabel& interruttore, bool avanzamentoAutomatico);
+
+/// Fills a combo box with the actions of a design code (six items shown).
+void ElencaAzioni(QComboBox& combo, const ProgrammaWOLB& programma, int indiceNormativa);
+/// The action code of the chosen item; false when none is chosen.
+bool CodiceAzioneScelta(const QComboBox& combo, int indiceNormativa, int& codice);
+
+}  // namespace wolb

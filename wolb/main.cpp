@@ -1,0 +1,76 @@
+// The slab program: the application title, the forms in their order (the main
+// window first), then the message loop.
+#include <QApplication>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Initiera.h"
+#include "foundation/gui/Bozza.h"
+#include "foundation/gui/Info.h"
+#include "foundation/gui/MessaggiQt.h"
+#include "foundation/gui/Unita.h"
+#include "platform/Cartelle.h"
+#include "wolb/core/gui/ColoriGOLP.h"
+#include "wolb/core/gui/CombSL.h"
+#include "wolb/core/gui/CombSL1.h"
+#include "wolb/core/gui/CombTA.h"
+#include "wolb/core/gui/Condiz.h"
+#include "wolb/core/gui/FormeWOLB.h"
+#include "wolb/core/gui/InputWOLB.h"
+#include "wolb/core/gui/MiscellaneaWOLB.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> argomenti(argv, argv + argc);
+    // The project named on the command line is meant from the folder the
+    // program was started in, which the installation folder replaces.
+    if (argomenti.size() > 1 && std::filesystem::path(argomenti[1]).is_relative() &&
+        std::filesystem::exists(argomenti[1]))
+        argomenti[1] = std::filesystem::absolute(argomenti[1]).string();
+    QApplication app(argc, argv);
+    platform::EntraCartellaInstallazione();
+    suite::MessaggiQt messaggi;
+    suite::ImpostaMessaggi(&messaggi);
+    suite::ImpostaSeparatoreDecimaleDiSistema();
+    suite::Impostazioni().TitoloApplicazione = "WOLB ed. 9.4 02/2020";
+
+    wolb::ServiziWOLB servizi;
+    std::map<std::string, std::unique_ptr<QWidget>> forme;
+    wolb::TfrmInputWOLB frmInputWOLB(wolb::Programma(), servizi, argomenti);
+    for (const char* nome : wolb::NomiFormeWOLB) {
+        const std::string n = nome;
+        std::unique_ptr<QWidget> forma;
+        if (n == "TfrmInputWOLB") continue;
+        if (n == "TfrmBozza") {
+            auto bozza = std::make_unique<suite::TfrmBozza>(suite::TestiBozzaWolb);
+            frmInputWOLB.frmBozza = bozza.get();
+            forma = std::move(bozza);
+        } else if (n == "TfrmUnita") {
+            forma = std::make_unique<suite::TfrmUnita>(nullptr, true);
+        } else if (n == "TfrmCondiz") {
+            forma = std::make_unique<wolb::TfrmCondiz>(wolb::Programma());
+        } else if (n == "TfrmCombSL1") {
+            forma = std::make_unique<wolb::TfrmCombSL1>(wolb::Programma());
+        } else if (n == "TfrmCombSL") {
+            forma = std::make_unique<wolb::TfrmCombSL>(wolb::Programma());
+        } else if (n == "TfrmCombTA") {
+            forma = std::make_unique<wolb::TfrmCombTA>(wolb::Programma());
+        } else if (n == "TfrmColoriGOLP") {
+            forma = std::make_unique<wolb::TfrmColoriGOLP>(wolb::Programma().opzioni);
+        } else if (n == "TfrmMiscellaneaWOLB") {
+            forma = std::make_unique<wolb::TfrmMiscellaneaWOLB>(wolb::Programma().opzioni);
+        } else if (n == "TfrmInfo") {
+            forma = std::make_unique<suite::TfrmInfo>();
+        } else {
+            forma = std::make_unique<wolb::FormSegnaposto>(QString::fromStdString(n));
+        }
+        forme[n] = std::move(forma);
+    }
+    servizi.frmOutputWOLB = forme["TfrmOutputWOLB"].get();
+    servizi.frmVOMA = forme["TfrmVOMA"].get();
+    servizi.frmStampeWOLB = forme["TfrmStampeWOLB"].get();
+    frmInputWOLB.show();
+    return app.exec();
+}
