@@ -1,0 +1,56 @@
+// The section-check engines on a 50-vertex outline with 50 bars.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "dorvan/engines/IntegrazioneSezione.h"
+
+namespace {
+
+using namespace dorvan;
+
+// A clockwise 50-gon of radius 40 and 50 bars on a circle of radius 35.
+struct Sezione {
+    std::vector<double> u, v, ub, vb, area;
+    Sezione() {
+        for (int i = 0; i <= 50; ++i) {
+            const double t = -2 * std::numbers::pi * i / 50;
+            u.push_back(40 * std::cos(t));
+            v.push_back(40 * std::sin(t));
+        }
+        for (int i = 0; i < 50; ++i) {
+            const double t = 2 * std::numbers::pi * i / 50;
+            ub.push_back(35 * std::cos(t));
+            vb.push_back(35 * std::sin(t));
+            area.push_back(2.01);
+        }
+    }
+};
+
+// One domain: 720 strain planes, the axis moved across the section.
+void IntegrazioneDominio(benchmark::State& state) {
+    const Sezione s;
+    const TDynDblArr cls{0, 3, 1, 3, 1, -0.0035, -3000, -0.002, 0, 3000000, 750000000, 0, 0, 1.0};
+    const TDynDblArr acciaio{0, 4, 1, 2, 2, 1, -0.01, -45000, -0.00218, 0, 20600000, 0, 0, 20600000, 0.00218, 45000, 0.01};
+    const TFattoriMateriali f{0, 0.470333, 0.869565, -0.0035, 1.0, -0.01, 0.01};
+    TPianoDeformazione piano{};
+    TRecordIntegrazione rc{}, ra{};
+    for (auto _ : state) {
+        for (int k = 0; k < 720; ++k) {
+            const double y0 = -30 + 60.0 * k / 720;
+            piano[1] = -40 - y0;
+            piano[2] = 40 - y0;
+            piano[3] = 0.01;
+            piano[4] = -0.0035;
+            IntegraSezione(51, s.u.data(), s.v.data(), 50, s.ub.data(), s.vb.data(), s.area.data(), cls, acciaio, f,
+                           piano, rc, ra);
+        }
+        benchmark::DoNotOptimize(rc);
+        benchmark::DoNotOptimize(ra);
+    }
+}
+BENCHMARK(IntegrazioneDominio)->Unit(benchmark::kMillisecond);
+
+}  // namespace
