@@ -5,7 +5,9 @@
 #include <numbers>
 #include <vector>
 
+#include "dorvan/core/DatiVerifica.h"
 #include "dorvan/engines/IntegrazioneSezione.h"
+#include "dorvan/engines/TensioniSLE.h"
 
 namespace {
 
@@ -52,5 +54,35 @@ void IntegrazioneDominio(benchmark::State& state) {
     }
 }
 BENCHMARK(IntegrazioneDominio)->Unit(benchmark::kMillisecond);
+
+// 1500 service combinations, most of them cracked, each with its own direction.
+void TensioniSLE1500(benchmark::State& state) {
+    const Sezione s;
+    IngressiSLE in;
+    for (int i = 0; i < 50; ++i) {
+        in.X.push_back(s.u[static_cast<std::size_t>(i)]);
+        in.Y.push_back(s.v[static_cast<std::size_t>(i)]);
+        in.Xb.push_back(s.ub[static_cast<std::size_t>(i)]);
+        in.Yb.push_back(s.vb[static_cast<std::size_t>(i)]);
+        in.Area.push_back(s.area[static_cast<std::size_t>(i)]);
+        in.Diametro.push_back(16);
+    }
+    in.N = 50;
+    in.InizioSezione2 = 51;
+    in.NBarre = in.NArmatureA = 50;
+    in.Azioni = [](int k) {
+        const double t = 0.37 * k;
+        return AzioniSLE{-20000.0 * (k % 7), 0, 0, 3e6 * std::cos(t), 3e6 * std::sin(t)};
+    };
+    DatiVerifica v;
+    v.NVerticiSez1 = 50;
+    v.NArmatureA = 50;
+    RisultatiTensioniSLE r;
+    for (auto _ : state) {
+        CalcolaTensioniSLE(in, v, r, 1, 1500);
+        benchmark::DoNotOptimize(r.PianoR0.data());
+    }
+}
+BENCHMARK(TensioniSLE1500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

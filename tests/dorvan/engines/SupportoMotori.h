@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dorvan/core/MaterialiDORVAN.h"
+#include "tests/support/RegistroMessaggi.h"
 
 namespace dorvan::test {
 
@@ -25,5 +26,7 @@ inline LeggeArchivio LeggeDaArchivio(int gruppo, const std::string& nome) {
                                    l.EpsMin, l.EpsMax);
     return l;
 }
+
+using suite::test::RegistroMessaggi;
 
 }  // namespace dorvan::test
