@@ -7,6 +7,7 @@
 
 #include "dorvan/core/DatiVerifica.h"
 #include "dorvan/engines/IntegrazioneSezione.h"
+#include "dorvan/engines/TensioniDueGetti.h"
 #include "dorvan/engines/TensioniSLE.h"
 
 namespace {
@@ -84,5 +85,36 @@ void TensioniSLE1500(benchmark::State& state) {
     }
 }
 BENCHMARK(TensioniSLE1500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// 1500 service combinations of the two-cast procedure on the same section.
+void TensioniDueGetti1500(benchmark::State& state) {
+    const Sezione s;
+    DatiVerifica v;
+    v.NVerticiSez1 = 50;
+    v.NArmatureA = 50;
+    IngressiSLE in;
+    for (int i = 0; i < 50; ++i) {
+        const auto j = static_cast<std::size_t>(i);
+        v.XVerticiSez1[j + 1] = s.u[j];
+        v.YVerticiSez1[j + 1] = s.v[j];
+        v.ArmatureA[i + 1] = {s.ub[j], s.vb[j], s.area[j], 16, 1};
+        in.X.push_back(s.u[j]);
+        in.Y.push_back(s.v[j]);
+    }
+    in.N = 50;
+    in.InizioSezione2 = 51;
+    v.NCombRare = v.NCombFrequenti = v.NCombQuasiPerm = 500;
+    in.Azioni = [](int k) { return AzioniSLE{-20000.0 * (k % 7), 0, 0, 3e6 * std::cos(0.37 * k), 0}; };
+    RisultatiTensioniSLE r;
+    for (auto _ : state) {
+        CalcolaTensioniDueGetti(in, v, r);
+        benchmark::DoNotOptimize(r.TensioniVertici1.data());
+    }
+}
+BENCHMARK(TensioniDueGetti1500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

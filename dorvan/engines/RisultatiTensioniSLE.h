@@ -39,6 +39,19 @@ struct RisultatiTensioniSLE {
     std::vector<std::vector<double>> Poligono2X, Poligono2Y;
 };
 
+/// One value into a running pair of extremes: a strictly larger (smaller)
+/// value replaces the maximum (minimum) and its index.
+inline void AggiornaEstremi(double valore, int indice, double& max, int& iMax, double& min, int& iMin) {
+    if (valore > max) {
+        max = valore;
+        iMax = indice;
+    }
+    if (valore < min) {
+        min = valore;
+        iMin = indice;
+    }
+}
+
 /// Sizes every per-combination array to last + 1 elements and clears elements
 /// first..last: vertex positions up to NVerticiSez1 + NVerticiSez2 and bar
 /// positions up to NArmatureA + NArmatureB only. With first = 0 the gross and

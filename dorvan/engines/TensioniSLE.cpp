@@ -47,9 +47,10 @@ void DimensionaRisultatiSLE(RisultatiTensioniSLE& r, const DatiVerifica& v, int 
     Ridimensiona(r.TensioniVertici2, n, ColonneVertici);
     Ridimensiona(r.TensioniArmA, n, colBarreA);
     Ridimensiona(r.TensioniArmB, n, colBarreB);
-    r.PuntiAsse2.resize(n);
-    r.Poligono2X.resize(n);
-    r.Poligono2Y.resize(n);
+    const std::size_t colPoligono2 = static_cast<std::size_t>(std::max(v.NVerticiSez2, 0)) + 2;
+    Ridimensiona(r.PuntiAsse2, n, colPoligono2);
+    Ridimensiona(r.Poligono2X, n, colPoligono2);
+    Ridimensiona(r.Poligono2Y, n, colPoligono2);
 
     for (int k = std::max(primo, 0); k <= ultimo; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -63,6 +64,9 @@ void DimensionaRisultatiSLE(RisultatiTensioniSLE& r, const DatiVerifica& v, int 
         std::fill(r.PuntiAsse[i].begin(), r.PuntiAsse[i].end(), 0);
         std::fill(r.PoligonoX[i].begin(), r.PoligonoX[i].end(), 0.0);
         std::fill(r.PoligonoY[i].begin(), r.PoligonoY[i].end(), 0.0);
+        std::fill(r.PuntiAsse2[i].begin(), r.PuntiAsse2[i].end(), 0);
+        std::fill(r.Poligono2X[i].begin(), r.Poligono2X[i].end(), 0.0);
+        std::fill(r.Poligono2Y[i].begin(), r.Poligono2Y[i].end(), 0.0);
         const auto finoVert = std::min<std::size_t>(static_cast<std::size_t>(nVert) + 1, ColonneVertici);
         std::fill_n(r.TensioniVertici1[i].begin(), finoVert, 0.0);
         std::fill_n(r.TensioniVertici2[i].begin(), finoVert, 0.0);
@@ -301,29 +305,14 @@ bool ProceduraKESTRO::Calcola(int n, const double* X, const double* Y, int nb, c
     MaxCls = -1e30;
     MinCls = 1e30;
     for (int k = 2; k <= M; ++k) {
-        const double s = Sigma[static_cast<std::size_t>(k)];
-        if (s > MaxCls) {
-            MaxCls = s;
-            VertMaxCls = k - 1;
-        }
-        if (s < MinCls) {
-            MinCls = s;
-            VertMinCls = k - 1;
-        }
+        AggiornaEstremi(Sigma[static_cast<std::size_t>(k)], k - 1, MaxCls, VertMaxCls, MinCls, VertMinCls);
     }
     MaxBarre = -1e30;
     MinBarre = 1e30;
     for (int i = 1; i <= nb; ++i) {
         const double s = (R0 + Rx * xb[i] + Ry * yb[i]) * nOmog;
         SigmaBarre[static_cast<std::size_t>(i)] = s;
-        if (s > MaxBarre) {
-            MaxBarre = s;
-            BarraMax = i;
-        }
-        if (s < MinBarre) {
-            MinBarre = s;
-            BarraMin = i;
-        }
+        AggiornaEstremi(s, i, MaxBarre, BarraMax, MinBarre, BarraMin);
     }
     if (nb < 1) MaxBarre = MinBarre = 0;
     return true;

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dorvan/core/MaterialiDORVAN.h"
+#include "dorvan/engines/TensioniSLE.h"
 #include "tests/support/RegistroMessaggi.h"
 
 namespace dorvan::test {
@@ -28,5 +31,29 @@ inline LeggeArchivio LeggeDaArchivio(int gruppo, const std::string& nome) {
 }
 
 using suite::test::RegistroMessaggi;
+
+using Punti = std::vector<std::pair<double, double>>;
+
+/// The joined outline as the driver builds it: section 1, closed when section
+/// 2 follows, then section 2 closed; the closing index of section 1 (one past
+/// its last point without section 2).
+inline void UnisciContorno(const Punti& sez1, const Punti& sez2, IngressiSLE& in) {
+    in.X.assign(1, 0.0);
+    in.Y.assign(1, 0.0);
+    const auto aggiungi = [&in](const Punti& p, bool chiudi) {
+        for (const auto& [x, y] : p) {
+            in.X.push_back(x);
+            in.Y.push_back(y);
+        }
+        if (chiudi && p.back() != p.front()) {
+            in.X.push_back(p.front().first);
+            in.Y.push_back(p.front().second);
+        }
+    };
+    aggiungi(sez1, !sez2.empty());
+    in.InizioSezione2 = sez2.empty() ? static_cast<int>(sez1.size()) + 1 : static_cast<int>(in.X.size()) - 1;
+    if (!sez2.empty()) aggiungi(sez2, true);
+    in.N = static_cast<int>(in.X.size()) - 1;
+}
 
 }  // namespace dorvan::test

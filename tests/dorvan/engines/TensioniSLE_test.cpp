@@ -14,7 +14,7 @@
 namespace dorvan {
 namespace {
 
-using Punti = std::vector<std::pair<double, double>>;
+using test::Punti;
 
 struct Barra {
     double x, y, area;
@@ -31,20 +31,7 @@ struct Caso {
 
     IngressiSLE Ingressi() const {
         IngressiSLE in;
-        const auto aggiungi = [&in](const Punti& p, bool chiudi) {
-            for (const auto& [x, y] : p) {
-                in.X.push_back(x);
-                in.Y.push_back(y);
-            }
-            if (chiudi && p.back() != p.front()) {
-                in.X.push_back(p.front().first);
-                in.Y.push_back(p.front().second);
-            }
-        };
-        aggiungi(sez1, !sez2.empty());
-        in.InizioSezione2 = sez2.empty() ? static_cast<int>(sez1.size()) + 1 : static_cast<int>(in.X.size()) - 1;
-        if (!sez2.empty()) aggiungi(sez2, true);
-        in.N = static_cast<int>(in.X.size()) - 1;
+        test::UnisciContorno(sez1, sez2, in);
         for (const auto* gruppo : {&barreA, &barreB})
             for (const auto& b : *gruppo) {
                 in.Xb.push_back(b.x);
