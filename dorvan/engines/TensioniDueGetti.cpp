@@ -291,8 +291,10 @@ void CalcolaTensioniDueGetti(const IngressiSLE& in, const DatiVerifica& v, Risul
         const auto kk = static_cast<std::size_t>(k);
         const AzioniSLE az = in.Azioni ? in.Azioni(k) : AzioniSLE{};
         double r1 = 0, r0 = 0;
-        if (!KestroRett2(in.N, in.InizioSezione2, in.X.data(), in.Y.data(), gA, gB, gC, az.N, az.N * az.Ey + az.Mx,
-                         eta, reag1, reag2, a1, b1, a2, b2, r1, r0, messaggio)) {
+        const bool ok = KestroRett2(in.N, in.InizioSezione2, in.X.data(), in.Y.data(), gA, gB, gC, az.N,
+                                    az.N * az.Ey + az.Mx, eta, reag1, reag2, a1, b1, a2, b2, r1, r0, messaggio);
+        suite::Condivisi().MessaggioCalcolo = messaggio;
+        if (!ok) {
             suite::Messaggi().Bip();
             suite::Messaggi().Messaggio(suite::IconaMessaggio::Errore, messaggio, suite::PulsanteOK, suite::PulsanteOK);
             suite::Condivisi().EsitoOK = false;

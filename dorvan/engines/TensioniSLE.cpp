@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "dorvan/core/DatiVerifica.h"
+#include "foundation/GeneralProc.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 
@@ -407,10 +408,13 @@ bool ProceduraKESTRO::AsseNeutro(int nb, const double* area, const double* xb, c
 
 namespace {
 
+// The procedure's message is also the program's last engine message.
 bool Esegui(ProceduraKESTRO& p, const IngressiSLE& in, const AzioniSLE& az, std::string& messaggio) {
-    return p.Calcola(in.N, in.X.data(), in.Y.data(), in.NBarre, in.Area.data(), in.Xb.data(), in.Yb.data(),
-                     in.FlessioneRettaForzata, in.Reagente, in.NOmogeneizzazione, az.N, az.Ex, az.Ey, az.Mx, az.My,
-                     messaggio);
+    const bool ok = p.Calcola(in.N, in.X.data(), in.Y.data(), in.NBarre, in.Area.data(), in.Xb.data(), in.Yb.data(),
+                              in.FlessioneRettaForzata, in.Reagente, in.NOmogeneizzazione, az.N, az.Ex, az.Ey, az.Mx,
+                              az.My, messaggio);
+    suite::Condivisi().MessaggioCalcolo = messaggio;
+    return ok;
 }
 
 // The crossings and the reacting polygon (positions 1..n + crossings) of one
