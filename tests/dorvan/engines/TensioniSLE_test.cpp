@@ -347,3 +347,49 @@ TEST(TensioniSLE, ShearRunStoresElementZeroUnshifted) {
 
 }  // namespace
 }  // namespace dorvan
+
+namespace dorvan {
+namespace {
+
+// The found plane balances the actions: compressed concrete summed over a
+// fine grid of cells, plus the bars.
+TEST(TensioniSLE, PlaneOfAnLSectionUnderBiaxialBendingIsInEquilibrium) {
+    Caso c;
+    c.sez1 = {{0, 0}, {0, 50}, {20, 50}, {20, 20}, {40, 20}, {40, 0}};
+    for (const auto& [x, y] : Punti{{4, 4}, {20, 4}, {36, 4}, {36, 16}, {4, 46}, {16, 46}})
+        c.barreA.push_back({x, y, AreaBarra});
+    const AzioniSLE az{-200000, 1.5, -2, -3e6, 1.5e6};
+    c.azioni.push_back(az);
+    const auto r = c.Calcola(1);
+    ASSERT_GT(r.NPuntiAsse[1], 0);  // cracked
+    const double R0 = r.PianoR0[1], Rx = r.PianoRx[1], Ry = r.PianoRy[1];
+    const auto dentro = [](double x, double y) { return (x < 20 && y < 50) || (x < 40 && y < 20); };
+    const double h = 0.05;
+    double N = 0, Sx = 0, Sy = 0;
+    for (double x = h / 2; x < 40; x += h)
+        for (double y = h / 2; y < 50; y += h) {
+            if (!dentro(x, y)) continue;
+            const double s = std::min(R0 + Rx * x + Ry * y, 0.0) * h * h;
+            N += s;
+            Sx += s * x;
+            Sy += s * y;
+        }
+    for (const auto& b : c.barreA) {
+        const double s = 15 * (R0 + Rx * b.x + Ry * b.y) * b.area;
+        N += s;
+        Sx += s * b.x;
+        Sy += s * b.y;
+    }
+    // Gross centroid of the L: 1000 cm2 at (10, 25) and 400 at (30, 10).
+    const double xG = (1000 * 10 + 400 * 30) / 1400.0, yG = (1000 * 25 + 400 * 10) / 1400.0;
+    EXPECT_NEAR(r.XGSezione, xG, 1e-9);
+    EXPECT_NEAR(r.YGSezione, yG, 1e-9);
+    EXPECT_NEAR(N, az.N, 1e-3 * std::fabs(az.N));
+    EXPECT_NEAR(Sx, az.N * (az.Ex + xG) - az.My, 1e-3 * std::fabs(az.Mx));
+    EXPECT_NEAR(Sy, az.Mx + az.N * (az.Ey + yG), 1e-3 * std::fabs(az.Mx));
+    // Stored stresses follow the plane, tension cleared.
+    EXPECT_NEAR(r.TensioniVertici1[1][2], std::min(R0 + Ry * 50, 0.0), 1e-9);
+}
+
+}  // namespace
+}  // namespace dorvan
