@@ -1,0 +1,255 @@
+#include "dorvan/engines/TensioniDueGetti.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "SupportoMotori.h"
+#include "dorvan/core/DatiVerifica.h"
+#include "foundation/GeneralProc.h"
+#include "foundation/Testi.h"
+
+namespace dorvan {
+namespace {
+
+using test::Punti;
+
+const double AreaBarra = std::numbers::pi * 0.7 * 0.7;  // 14 mm
+
+struct Caso {
+    DatiVerifica v;
+    Punti sez1{{0, 0}, {0, 40}, {25, 40}, {25, 0}}, sez2;
+
+    Caso() {
+        v.MaterialeSez1.ReagenteTrazione = false;
+        v.MaterialeSez2.ReagenteTrazione = false;
+    }
+    void Barre(const std::vector<double>& ys) {
+        v.NArmatureA = static_cast<int>(ys.size());
+        for (std::size_t i = 0; i < ys.size(); ++i) v.ArmatureA[static_cast<int>(i) + 1] = {4.0 + i, ys[i], AreaBarra, 14, 1};
+    }
+    void Combinazioni(const std::vector<Combinazione>& c) {
+        v.NCombRare = static_cast<int>(c.size());
+        for (std::size_t i = 0; i < c.size(); ++i) v.CombRare[static_cast<int>(i) + 1] = c[i];
+    }
+    RisultatiTensioniSLE Calcola() {
+        v.NVerticiSez1 = static_cast<int>(sez1.size());
+        for (std::size_t i = 0; i < sez1.size(); ++i) std::tie(v.XVerticiSez1[i + 1], v.YVerticiSez1[i + 1]) = sez1[i];
+        v.NVerticiSez2 = static_cast<int>(sez2.size());
+        for (std::size_t i = 0; i < sez2.size(); ++i) std::tie(v.XVerticiSez2[i + 1], v.YVerticiSez2[i + 1]) = sez2[i];
+        IngressiSLE in;
+        test::UnisciContorno(sez1, v.AbilitaSezione2 ? sez2 : Punti{}, in);
+        const DatiVerifica* dati = &v;
+        in.Azioni = [dati](int k) {
+            const Combinazione& c = dati->CombRare[k];
+            return AzioniSLE{c.N, c.X, c.Y, c.Mx, c.My};
+        };
+        RisultatiTensioniSLE r;
+        suite::Condivisi().EsitoOK = true;
+        CalcolaTensioniDueGetti(in, v, r);
+        return r;
+    }
+};
+
+TEST(TensioniDueGetti, OneCastWithoutPrestressIsTheCrackedSection) {
+    Caso c;
+    c.Barre({4, 4, 4, 4});
+    c.Combinazioni({{"", 0, 0, 0, -4e6, 0, 0}});
+    const auto r = c.Calcola();
+    // b x^2 / 2 = n As (d - x)
+    const double b = 25, d = 36, nAs = 15 * 4 * AreaBarra;
+    const double x = (-nAs + std::sqrt(nAs * nAs + 2 * b * nAs * d)) / b;
+    const double Icr = b * x * x * x / 3 + nAs * (d - x) * (d - x);
+    const double sc = -4e6 * x / Icr, ss = 15 * 4e6 * (d - x) / Icr;
+    EXPECT_NEAR(sc, -775.87, 0.01);
+    EXPECT_NEAR(ss, 20520.2, 0.1);
+    // Converged to 1e-4.
+    EXPECT_NEAR(r.TensioniVertici1[1][2], sc, 2e-4 * std::fabs(sc));
+    EXPECT_NEAR(r.TensioniVertici1[1][3], sc, 2e-4 * std::fabs(sc));
+    EXPECT_EQ(r.TensioniVertici1[1][1], 0.0);
+    for (int i = 1; i <= 4; ++i) EXPECT_NEAR(r.TensioniArmA[1][i], ss, 2e-4 * ss) << i;
+    EXPECT_EQ(r.TensMaxCls1[1], 0.0);
+    EXPECT_NEAR(r.TensMinCls1[1], sc, 2e-4 * std::fabs(sc));
+    EXPECT_EQ(r.VertMinCls1[1], 2);
+    EXPECT_NEAR(r.MaxTensioneAcciaio, ss, 2e-4 * ss);
+    // The neutral axis crosses the two sides, sorted by x.
+    ASSERT_EQ(r.NPuntiAsse[1], 2);
+    EXPECT_EQ(r.PuntiAsse[1][1], 1);
+    EXPECT_EQ(r.PuntiAsse[1][2], 2);
+    EXPECT_EQ(r.PoligonoX[1][1], 0.0);
+    EXPECT_EQ(r.PoligonoX[1][2], 25.0);
+    EXPECT_NEAR(r.PoligonoY[1][1], 40 - x, 1e-3);
+    // Plane fields and the neutral-axis values stay 0.
+    EXPECT_EQ(r.PianoR0[1], 0.0);
+    EXPECT_EQ(r.JAsseNeutro[1], 0.0);
+    EXPECT_EQ(r.SAsseNeutro[1], 0.0);
+}
+
+TEST(TensioniDueGetti, UnloadedCombinationShowsThePrestressClipped) {
+    Caso c;
+    c.Barre({4, 4, 4, 4});
+    c.v.MaterialeSez1.PresollY1 = 0;
+    c.v.MaterialeSez1.PresollSigma1 = -600;
+    c.v.MaterialeSez1.PresollY2 = 40;
+    c.v.MaterialeSez1.PresollSigma2 = 100;
+    c.Combinazioni({{"", 0, 0, 0, 0, 0, 0}});
+    const auto r = c.Calcola();
+    EXPECT_EQ(r.TensioniVertici1[1][1], -600);
+    EXPECT_EQ(r.TensioniVertici1[1][4], -600);
+    EXPECT_EQ(r.TensioniVertici1[1][2], 0);
+    EXPECT_EQ(r.TensioniVertici1[1][3], 0);
+    for (int i = 1; i <= 4; ++i) EXPECT_NEAR(r.TensioniArmA[1][i], 15 * -530.0, 1e-9) << i;
+    EXPECT_EQ(r.TensMinArmA[1], 15 * -530.0);
+    EXPECT_EQ(r.TensMaxArmA[1], 0.0);  // never negative
+}
+
+TEST(TensioniDueGetti, TwoTensionResistingCastsReferMToTheUnweightedCentroid) {
+    Caso c;
+    c.sez2 = {{-17.5, 40}, {-17.5, 50}, {42.5, 50}, {42.5, 40}};
+    c.v.AbilitaSezione2 = true;
+    c.v.MaterialeSez1.ReagenteTrazione = c.v.MaterialeSez2.ReagenteTrazione = true;
+    c.v.MaterialeSez2.CoeffOmogeneizzazione = 0.8;
+    const double N = -500000;
+    c.Combinazioni({{"", N, 0, 0, 0, 0, 0}});
+    const auto r = c.Calcola();
+    const double eta = 0.8;
+    const double yMedio = (1000 * 20 + 600 * 45) / 1600.0;
+    const double At = 1000 + eta * 600, yt = (1000 * 20 + eta * 600 * 45) / At;
+    const double It = 25 * 40 * 40 * 40 / 12.0 + 1000 * (20 - yt) * (20 - yt) +
+                      eta * (60 * 1000 / 12.0 + 600 * (45 - yt) * (45 - yt));
+    EXPECT_NEAR(yMedio, 29.375, 1e-12);
+    EXPECT_NEAR(yt, 28.108, 1e-3);
+    EXPECT_NEAR(It, 340036, 1);
+    const double e = yMedio - yt;
+    const auto s1 = [&](double y) { return N / At + N * e * (y - yt) / It; };
+    EXPECT_NEAR(s1(0), -285.48, 0.01);
+    EXPECT_NEAR(s1(40), -359.99, 0.01);
+    EXPECT_NEAR(eta * s1(40), -287.99, 0.01);
+    EXPECT_NEAR(eta * s1(50), -302.90, 0.01);
+    EXPECT_NEAR(r.TensioniVertici1[1][1], s1(0), 1e-9);
+    EXPECT_NEAR(r.TensioniVertici1[1][2], s1(40), 1e-9);
+    EXPECT_NEAR(r.TensioniVertici2[1][1], eta * s1(40), 1e-9);
+    EXPECT_NEAR(r.TensioniVertici2[1][2], eta * s1(50), 1e-9);
+    // Wholly compressed: maxima stay 0, minima are the most compressed values.
+    EXPECT_EQ(r.TensMaxCls1[1], 0.0);
+    EXPECT_EQ(r.TensMaxCls2[1], 0.0);
+    EXPECT_NEAR(r.TensMinCls2[1], eta * s1(50), 1e-9);
+    EXPECT_EQ(r.VertMinCls2[1], 2);
+    EXPECT_NEAR(r.MaxTensioneCls, std::fabs(s1(40)), 1e-9);
+    EXPECT_EQ(r.NPuntiAsse[1], 0);
+    EXPECT_EQ(r.NPuntiAsse2[1], 0);
+}
+
+TEST(TensioniDueGetti, SectionTwoAndTypeBOffLeaveTheirFieldsAtZero) {
+    Caso c;
+    c.Barre({4, 4, 36, 36});
+    c.sez2 = {{-17.5, 40}, {-17.5, 50}, {42.5, 50}, {42.5, 40}};
+    c.v.AbilitaSezione2 = false;
+    c.v.NArmatureB = 2;
+    c.v.ArmatureB[1] = {5, 20, 1, 0, 0};
+    c.v.ArmatureB[2] = {6, 20, 1, 0, 0};
+    c.v.AbilitaArmatureB = false;
+    c.Combinazioni({{"", -100000, 0, 0, -3e6, 0, 0}});
+    const auto r = c.Calcola();
+    EXPECT_LT(r.TensMinCls1[1], 0);
+    for (int j = 0; j <= 4; ++j) EXPECT_EQ(r.TensioniVertici2[1][j], 0.0) << j;
+    EXPECT_EQ(r.TensMinCls2[1], 0.0);
+    EXPECT_EQ(r.NPuntiAsse2[1], 0);
+    EXPECT_EQ(r.TensioniArmB[1][1], 0.0);
+    EXPECT_EQ(r.TensMinArmB[1], 0.0);
+    // Equilibrium of the found plane over the cracked section: the compressed
+    // concrete and the bars carry N.
+    const double s0 = r.TensioniVertici1[1][2];  // top, y = 40
+    double forza = 0;
+    for (int i = 1; i <= 4; ++i) forza += r.TensioniArmA[1][i] * AreaBarra;
+    // Triangle of stress from the top down to the axis.
+    const double yn = r.PoligonoY[1][1];
+    forza += 25 * (40 - yn) * s0 / 2;
+    EXPECT_NEAR(forza, -100000, 1e-3 * 100000);
+}
+
+TEST(TensioniDueGetti, TheFirstFailureStopsTheRun) {
+    test::RegistroMessaggi registro;
+    Caso c;  // no bars, concrete without tension
+    c.Combinazioni({{"", -1000, 0, 0, 0, 0, 0}, {"", 1000, 0, 0, 0, 0, 0}, {"", -2000, 0, 0, 0, 0, 0}});
+    const auto r = c.Calcola();
+    ASSERT_EQ(registro.testi.size(), 1u);
+    EXPECT_EQ(registro.bip, 1);
+    EXPECT_EQ(registro.testi[0], "proc. KestroRett2: " + suite::TestoNumerato("0608Errore sub") + " Cramer()");
+    EXPECT_FALSE(suite::Condivisi().EsitoOK);
+    EXPECT_NEAR(r.TensioniVertici1[1][1], -1, 1e-9);  // -1000 / 1000
+    EXPECT_EQ(r.TensioniVertici1[3][1], 0.0);
+
+    test::RegistroMessaggi secondo;
+    Caso a;
+    a.sez1 = {{0, 0}, {25, 0}, {25, 40}, {0, 40}};
+    a.Combinazioni({{"", -1000, 0, 0, 0, 0, 0}});
+    a.Calcola();
+    ASSERT_EQ(secondo.testi.size(), 1u);
+    EXPECT_EQ(secondo.testi[0], "proc. KestroRett2: " + suite::TestoNumerato("0609Area getto 1 negativa."));
+
+    test::RegistroMessaggi terzo;
+    Caso b;
+    b.sez2 = {{0, 40}, {25, 40}, {25, 50}, {0, 50}};
+    b.v.AbilitaSezione2 = true;
+    b.Combinazioni({{"", -1000, 0, 0, 0, 0, 0}});
+    b.Calcola();
+    ASSERT_EQ(terzo.testi.size(), 1u);
+    EXPECT_EQ(terzo.testi[0], "proc. KestroRett2: " + suite::TestoNumerato("0610Area getto 2 negativa."));
+}
+
+TEST(TensioniDueGetti, CuttingThePolygon) {
+    struct Riga {
+        const char* nome;
+        std::vector<double> x, y;  // 1-based
+        std::vector<double> attesiX, attesiY;
+    };
+    // Stress = y - 1 (compressed below y = 1).
+    const Riga righe[] = {
+        {"crossings inserted", {0, 0, 0, 2, 2}, {0, 0, 2, 2, 0}, {0, 0, 0, 2, 2}, {0, 0, 1, 1, 0}},
+        // Vertex (0,1) at zero reached from the compressed side: kept.
+        {"zero from compressed side", {0, 0, 0, 0, 2, 2}, {0, 0, 1, 2, 2, 0}, {0, 0, 0, 2, 2}, {0, 0, 1, 1, 0}},
+        // (2,1) at zero reached from the tension side, followed by a
+        // compressed point: held back, then kept.
+        {"zero from tension side", {0, 0, 0, 2, 2, 2}, {0, 0, 2, 2, 1, 0}, {0, 0, 0, 2, 2}, {0, 0, 1, 1, 0}},
+        // Held back and followed by a tension point: dropped.
+        {"zero then tension", {0, 0, 0, 1, 2, 2}, {0, 0, 2, 1, 2, 0}, {0, 0, 0, 2, 2}, {0, 0, 1, 1, 0}},
+        // The walk ends on a held-back point and the first point is compressed.
+        {"held at the end", {0, 0, 0, 2, 2}, {0, 0, 2, 2, 1}, {0, 0, 0, 2}, {0, 0, 1, 1}},
+    };
+    for (const auto& r : righe) {
+        std::vector<double> xt, yt;
+        int n = 0;
+        const int ultimo = static_cast<int>(r.x.size()) - 1;
+        TagliaPoligono(1, ultimo, r.x.data(), r.y.data(), -1, 1, xt, yt, n);
+        ASSERT_EQ(n, static_cast<int>(r.attesiX.size()) - 1) << r.nome;
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_NEAR(xt[static_cast<std::size_t>(i)], r.attesiX[static_cast<std::size_t>(i)], 1e-12) << r.nome << i;
+            EXPECT_NEAR(yt[static_cast<std::size_t>(i)], r.attesiY[static_cast<std::size_t>(i)], 1e-12) << r.nome << i;
+        }
+    }
+    // Fewer than 3 points: point `from` alone.
+    const std::vector<double> x{0, 7, 8}, y{0, 9, 10};
+    std::vector<double> xt, yt;
+    int n = 0;
+    TagliaPoligono(1, 2, x.data(), y.data(), -1, 1, xt, yt, n);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(xt[1], 7);
+    EXPECT_EQ(yt[1], 9);
+}
+
+TEST(TensioniDueGetti, PolygonIntegralsOfARectangle) {
+    const std::vector<double> x{0, 0, 0, 25, 25}, y{0, 0, 40, 40, 0};
+    double A, S, I;
+    IntegraliPoligonoY(1, 4, x.data(), y.data(), A, S, I);
+    EXPECT_NEAR(A, 1000, 1e-9);
+    EXPECT_NEAR(S, 1000 * 20, 1e-9);
+    EXPECT_NEAR(I, 25 * 40 * 40 * 40 / 3.0, 1e-6);
+    IntegraliPoligonoY(1, 2, x.data(), y.data(), A, S, I);
+    EXPECT_EQ(A, 0);
+}
+
+}  // namespace
+}  // namespace dorvan
