@@ -116,6 +116,9 @@ void GeneraModelliFase(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
         ElementiStrutturaliSollevamento(programma, a);
     }
     if (!GeometriaModelloFase2(programma, calcolo)) return;
+    calcolo.TabellaPiena = false;
+    if (!AzioniPrecompressione(programma, calcolo)) return;
+    if (!CarichiFase(programma, calcolo, m.ModelloFase2.NCondizioni)) return;
     calcolo.ModelliGenerati = true;
 }
 

@@ -54,6 +54,9 @@ struct CalcoloKOLV {
     std::string MessaggioCalcolo;
     bool ModelliGenerati = false;
     bool CalcoloCompleto = false;
+    /// Set (with its message) when a frame-model table of the build is full:
+    /// the builder stops rather than leave out loads.
+    bool TabellaPiena = false;
     ContestoTelaio Telaio;  ///< unit factors and message sink of the solver
 
     std::array<ZoneTrasferimentoTrave, MaxPref + 1> ZoneTrasferimento;
@@ -99,5 +102,59 @@ void EliminaAsta(TdatiGOLP& modello, int m);
 /// The geometry of the final structure in ModelloFase2; false when the builder
 /// must stop (message sent).
 bool GeometriaModelloFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo);
+
+/// Whether one more entry fits a table holding `conteggio` of `limite`
+/// entries of model t; when not, sends the message naming the limit (once)
+/// and sets TabellaPiena.
+bool SpazioInTabella(CalcoloKOLV& calcolo, const TdatiGOLP& t, int conteggio, int limite, const std::string& tabella);
+
+// ---- Prestress actions
+
+/// The name of the condition of strand group g of beam a; mode 2 is the final
+/// structure.
+std::string NomiCondizioniFase(const ProgrammaKOLV& programma, int a, int g, int modo);
+
+/// Adds to condition c a concentrated member load (Fh, Fv in global
+/// components) at abscissa X and the couple of Fh about the member axis from
+/// level yF; e is the label offset. A point outside the model is internal
+/// error 9904. Sets EsitoOK.
+void ForzaPuntuale(CalcoloKOLV& calcolo, const std::string& etichetta, int c, TdatiGOLP& t, double e, double yF,
+                   double Fv, double Fh, double X);
+
+/// One tendon (or deviated strand group) of n points in global coordinates
+/// x, y, z [1..n].
+struct DatiCavo {
+    int Indice = 0;
+    int NTrefoli = 0;
+    int Estremi = 1;  ///< tensioned from 1 the left, 2 the right, 3 both ends
+    double Ap = 0, Sigma0 = 0, Mu = 0, K = 0;
+    int Distribuite = 0;  ///< 0 point forces at the bends, other spread over the members
+    int N = 0;
+    std::vector<double> X{0.0}, Y{0.0}, Z{0.0};
+};
+
+/// The force along the tendon after friction, its equivalent forces, their
+/// balance check, and the loads of condition c of model t.
+void ForzeEquivalentiCavi(const ProgrammaKOLV& programma, CalcoloKOLV& calcolo, const DatiCavo& cavo, int c,
+                          TdatiGOLP& t, RisultatiCavo& r);
+
+/// Conditions and loads of the strand groups and tendons of every beam and of
+/// the second-phase tendons; false when the builder must stop.
+bool AzioniPrecompressione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo);
+
+// ---- Phase loads
+
+/// A vertical line load from x1 to x2 (global abscissae) with intensities q1,
+/// q2 on member m of t, in its last condition.
+void CaricoRipartito(CalcoloKOLV& calcolo, TdatiGOLP& t, int m, double x1, double x2, double q1, double q2,
+                     const std::string& descrizione);
+
+/// Removes from the intervals the stretches the precast beams cover.
+void SottraiPrefabbricati(const ProgettoKOLV& progetto, std::vector<std::pair<double, double>>& intervalli);
+
+/// Combinations of the first-phase models, slab-cast loads, the restraint
+/// change forces and the final settings of ModelloFase2; false when the
+/// builder must stop.
+bool CarichiFase(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int ultimaCondizione);
 
 }  // namespace kolv

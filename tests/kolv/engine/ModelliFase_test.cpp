@@ -321,7 +321,7 @@ TEST_F(ModelloFinale, GapBetweenBeamsGetsFictitiousMembersAndInterpolatedOrdinat
         EXPECT_EQ(t.NodoI[a], a);
         EXPECT_EQ(t.NodoJ[a], a + 1);
     }
-    EXPECT_EQ(t.NCondizioni, 0);
+    EXPECT_EQ(t.NCondizioni, 2);  // no prestress: self weight and the restraint change
 }
 
 TEST_F(ModelloFinale, SlabFromTheFirstBeamGivesTheHomogenisedSection) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ protected:
         for (int i = 0; i < 4; ++i) p.VerticiGetto[g][1][i + 1] = v[i];
     }
     void Appoggio(double x, bool fissoX) {
+        if (p.NAppoggi >= MaxAppoggi) throw std::out_of_range("too many supports");
         const int s = ++p.NAppoggi;
         p.XAppoggio[s] = x;
         p.VincoloAppoggio[s] = {fissoX, true, false};
