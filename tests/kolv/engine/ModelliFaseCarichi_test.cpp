@@ -392,6 +392,63 @@ TEST_F(CarichiFase, SlabWeightOnTheSlabCastModelAndFormworkOverTheJoint) {
     EXPECT_EQ(m.ModelloFase2.NCarichiDistribuiti + m.ModelloFase2.NCarichiParziali, 0);
 }
 
+TEST_F(CarichiFase, FlaredCastStretchesAreInterpolated) {
+    Base();
+    p.NGetti = 1;
+    p.NTrattiGetto[1] = 2;
+    p.NVerticiGetto[1] = 4;
+    p.XTrattoGetto[1][1] = {0, 400};
+    p.XTrattoGetto[1][2] = {600, 1000};
+    const PointYZ v1[] = {{-50, 60}, {-50, 70}, {50, 70}, {50, 60}};
+    const PointYZ v2[] = {{-50, 60}, {-50, 80}, {50, 80}, {50, 60}};
+    for (int i = 0; i < 4; ++i) {
+        p.VerticiGetto[1][1][i + 1] = v1[i];
+        p.VerticiGetto[1][2][i + 1] = v2[i];
+    }
+    Genera();
+    ASSERT_TRUE(calcolo.ModelliGenerati);
+    const double q1 = -1000 * 0.0025, q2 = -2000 * 0.0025;
+    const TdatiGOLP& t = m.ModelliGettoSoletta[1];
+    ASSERT_EQ(t.NCarichiParziali, 4);  // 0-400, 400-500 | 500-600, 600-1000
+    struct Atteso {
+        int asta;
+        double a, b, qa, qb;
+    };
+    const Atteso attesi[] = {{1, 0, 400, q1, q1},
+                             {1, 400, 500, q1, (q1 + q2) / 2},
+                             {2, 0, 100, (q1 + q2) / 2, q2},
+                             {2, 100, 500, q2, q2}};
+    for (int k = 1; k <= 4; ++k) {
+        const Atteso& e = attesi[k - 1];
+        EXPECT_EQ(t.AstaCaricoParziale[k], e.asta) << k;
+        EXPECT_NEAR(t.XInizCaricoParziale[k], e.a, 1e-9) << k;
+        EXPECT_NEAR(t.XFinCaricoParziale[k], e.b, 1e-9) << k;
+        EXPECT_NEAR(t.QInizCaricoParziale[k], e.qa, 1e-12) << k;
+        EXPECT_NEAR(t.QFinCaricoParziale[k], e.qb, 1e-12) << k;
+        EXPECT_EQ(t.CondCaricoParziale[k], 2);
+    }
+}
+
+TEST_F(CarichiFase, TooManyConditionsEndTheBuild) {
+    // Four beams of twelve strand groups fill the final model's 50 conditions.
+    for (int b = 1; b <= 4; ++b) {
+        Segmento(b, 1, 0, 1000, 30, 60);
+        p.OrigineAssiPref[b].X = 1000.0 * (b - 1);
+        p.NGruppiTrefoli[b] = 12;
+    }
+    Appoggio(0, true);
+    Appoggio(4000, false);
+    Genera();
+    ASSERT_TRUE(calcolo.ModelliGenerati) << (messaggi.empty() ? "" : messaggi[0]);
+    EXPECT_EQ(m.ModelloFase2.NCondizioni, 50);
+    p.NCaviB = 1;
+    p.TracciatoCavoB[1].N = 2;
+    p.TracciatoCavoB[1].Points[2].X = 4000;
+    Genera();
+    EXPECT_FALSE(calcolo.ModelliGenerati);
+    EXPECT_EQ(messaggi, std::vector<std::string>{"Struttura definitiva (2a fase): n. condizioni > 50"});
+}
+
 TEST_F(CarichiFase, SottraiPrefabbricati) {
     Segmento(1, 1, 0, 1000, 30, 60);
     Segmento(2, 1, 0, 1000, 30, 60);
