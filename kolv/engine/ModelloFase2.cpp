@@ -149,6 +149,7 @@ bool GeometriaModelloFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
         const PosizioneAscissa pos = LocalizzaAscissa(p, xm);
         if (pos.b == 0 && pos.g == 0) {
             AggiungiAstaFittizia(t, i, aFitt, jFitt, ep);
+            t.NPuntiAsta[t.NAste] = 0;
             t.YNodo[i + 1] = t.YNodo[i];
             continue;
         }
@@ -177,6 +178,7 @@ bool GeometriaModelloFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
                 return false;
             }
             AggiungiAstaFittizia(t, i, aFitt, jFitt, e);
+            t.NPuntiAsta[t.NAste] = 0;
             ++i;
         }
         const int m = ++t.NAste;
