@@ -5,6 +5,7 @@
 // lives in foundation/gui/GeneralProc*.h.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,12 @@ std::string TestoStatoFinestra(int stato);
 int LeggiStatoFinestra(std::string_view testo);
 /// "0" for an empty text or a single blank; otherwise the text unchanged.
 std::string NormalizzaNumero(std::string_view testo);
+/// `testo` shortened for a status-bar panel of `larghezzaPannello` pixels: when
+/// its width plus 10 exceeds the panel, its first 6 characters, "....", and its
+/// tail, dropping as many characters as the excess asks (cut between UTF-8
+/// characters). `larghezzaTesto` measures a text on the bar.
+std::string AccorciaPercorso(const std::string& testo, int larghezzaPannello,
+                             const std::function<int(const std::string&)>& larghezzaTesto);
 /// The caption without its first "&" (unchanged when it has none).
 std::string TogliAcceleratore(std::string_view didascalia);
 
