@@ -91,13 +91,17 @@ std::string TogliAcceleratore(std::string_view didascalia) {
 }
 
 bool ConfermaDatiNonSalvati(bool datiSalvati) {
+    return ConfermaDatiNonSalvati(datiSalvati, {"0091ATTENZIONE: i dati in memoria non sono stati ",
+                                                "0092salvati sul disco dopo le ultime modifiche.",
+                                                "0093Se confermate la scelta con OK, le ultime ",
+                                                "0094modifiche andranno perse."});
+}
+
+bool ConfermaDatiNonSalvati(bool datiSalvati, const std::array<std::string_view, 4>& testi) {
     if (datiSalvati) return true;
     Bip();
-    const std::string testo =
-        TestoNumerato("0091ATTENZIONE: i dati in memoria non sono stati ") +
-        TestoNumerato("0092salvati sul disco dopo le ultime modifiche.") + "\n" +
-        TestoNumerato("0093Se confermate la scelta con OK, le ultime ") +
-        TestoNumerato("0094modifiche andranno perse.");
+    const std::string testo = TestoNumerato(testi[0]) + TestoNumerato(testi[1]) + "\n" +
+                              TestoNumerato(testi[2]) + TestoNumerato(testi[3]);
     return Messaggi().Messaggio(IconaMessaggio::Avviso, testo, PulsanteOK | PulsanteAnnulla,
                                 PulsanteAnnulla) == PulsanteOK;
 }

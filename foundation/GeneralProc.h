@@ -5,6 +5,7 @@
 // lives in foundation/gui/GeneralProc*.h.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,5 +71,8 @@ std::string TogliAcceleratore(std::string_view didascalia);
 /// True when the data are saved; otherwise beeps and asks whether to discard
 /// the last changes (OK and Cancel, Cancel preselected); true only for OK.
 bool ConfermaDatiNonSalvati(bool datiSalvati);
+/// The same question in a program's own four numbered texts (the first two
+/// and the last two joined, a line break between the pairs).
+bool ConfermaDatiNonSalvati(bool datiSalvati, const std::array<std::string_view, 4>& testi);
 
 }  // namespace suite

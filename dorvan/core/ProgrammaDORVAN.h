@@ -30,6 +30,8 @@ struct StatoDORVAN {
     bool ModoOspite = false;           ///< host mode
     bool ChiusuraDaOspite = false;     ///< close ordered by the host
     bool ModoModulo = false;           ///< section hand-off mode
+    long long HandleChiamante = 0;     ///< caller's window handle in host or hand-off mode
+    std::string BaseFileOspite;        ///< host mode: the first argument, base name of the host files
     int DimensioneTestoRelazione = 9;  ///< report body text [points]
     /// Heights of the eleven data panels of the main window [px], 1..11.
     std::array<int, NumeroPannelliDati + 1> AltezzePannelli{0, 186, 200, 180, 140, 150, 250, 100, 160, 160, 160, 160};

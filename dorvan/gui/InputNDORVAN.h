@@ -1,0 +1,122 @@
+// The main window of the section-check program: menu bar and pop-up menus, the
+// toolbar panels, the input drawing, the data pane and the status bar.
+#pragma once
+
+#include <QMainWindow>
+#include <QMap>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "dorvan/core/ProgrammaDORVAN.h"
+#include "dorvan/input/LayoutDORVAN.h"
+#include "foundation/GrafA.h"
+#include "foundation/GrafB.h"
+#include "foundation/gui/GraphView.h"
+#include "foundation/gui/QtGraphDevices.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QSplitter;
+
+namespace dorvan {
+
+/// The owner-drawn status bar: nine panels laid out by AggiornaBarraStato.
+class StatusBarDORVAN : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatusBarDORVAN(QWidget* parent = nullptr);
+    BarraStatoDORVAN Barra;
+
+signals:
+    void PressioneMouse(int pannello);
+    void Ridimensionata();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+/// A form that exists from the start but whose contents arrive with a later
+/// part of the program (seam): an empty window that keeps its bounds.
+class FormSeam : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormSeam(const QString& nome, QWidget* parent = nullptr);
+};
+
+class TfrmInputNDORVAN : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent = nullptr);
+    ~TfrmInputNDORVAN() override;
+
+    // Routines of the main window.
+    void AggiornaTitolo();
+    void AggiornaBarraStato();
+    /// Every change of the check data ends here: the data count as unsaved.
+    void SegnalaModifica();
+    void ZoomEstensione1Click();
+    void ScrollBox1Resize();
+    void Panel1Resize();
+
+    // The forms the program block creates after the main window.
+    QWidget* frmOutputNDORVAN = nullptr;   ///< results window (seam)
+    QWidget* frmBozza = nullptr;           ///< report preview (seam)
+    QWidget* frmAttesaCalcolo = nullptr;   ///< progress window (seam)
+
+    // Components named as the form names them.
+    QWidget* Panel1 = nullptr;             ///< toolbar
+    suite::GraphView* PaintBox1 = nullptr; ///< input drawing
+    QSplitter* Splitter1 = nullptr;
+    QWidget* Panel57 = nullptr;            ///< data pane
+    QScrollArea* ScrollBox1 = nullptr;
+    StatusBarDORVAN* StatusBar1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;           ///< edit operations
+    QMenu* PopupMenu2 = nullptr;           ///< pop-up of the input drawing
+
+    /// A menu item by its name ("Salvaverifica1").
+    QAction* Voce(const QString& nome) const { return voci_.value(nome, nullptr); }
+    /// A data panel by its name ("Panel4").
+    QFrame* PannelloDati(const QString& nome) const;
+    /// A toolbar panel by its name ("Panel16").
+    QWidget* PannelloBarra(const QString& nome) const;
+    suite::GrafB& Grafico() { return *grafico_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void CreaMenu();
+    void CreaBarra();
+    void CreaPannelliDati();
+    void CreaGrafici();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void PaintBox1Paint();
+    void StatusBar1MouseDown(int pannello);
+
+    ProgrammaDORVAN& programma_;
+    QMap<QString, QAction*> voci_;
+    QMap<QString, QWidget*> barra_;
+    std::array<QFrame*, NumeroPannelliDatiDORVAN + 1> pannelli_{};
+    QWidget* contenutoScroll_ = nullptr;
+    std::unique_ptr<suite::GrafA> grafica_;
+    std::unique_ptr<suite::QtGraphDevices> dispositivi_;
+    std::unique_ptr<suite::GrafB> grafico_;
+    bool mostrata_ = false;
+    bool inPanel1Resize_ = false;
+    bool aggiornamentoOfferto_ = false;
+};
+
+}  // namespace dorvan
