@@ -448,8 +448,9 @@ void TfrmInputNDORVAN::AggiornaTitolo() {
 void TfrmInputNDORVAN::Panel1Resize() {
     if (inPanel1Resize_) return;
     inPanel1Resize_ = true;
-    int x = 0, y = 0;
     const int larghezza = Panel1->width() > 0 ? Panel1->width() : width();
+    // The first panel starts a row at the top.
+    int x = larghezza, y = -1;
     int fondo = 0;
     for (const VoceBarra& b : VociBarra) {
         QWidget* w = barra_.value(b.nome);

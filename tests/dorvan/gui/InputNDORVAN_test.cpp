@@ -1,0 +1,214 @@
+// The main window of the section-check program on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QSplitter>
+#include <QWheelEvent>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "../../foundation/Supporto.h"
+#include "dorvan/core/FileVerifica.h"
+#include "dorvan/core/ImpostazioniDORVAN.h"
+#include "dorvan/gui/InputNDORVAN.h"
+#include "dorvan/input/AvvioDORVAN.h"
+#include "foundation/GeneralProc.h"
+
+namespace dorvan {
+namespace {
+
+using suite::test::CartellaTemporanea;
+using suite::test::MessaggiRegistrati;
+
+class FinestraTest : public ::testing::Test {
+protected:
+    void Crea(const std::vector<std::string>& argomenti, bool mostra = true) {
+        programma = std::make_unique<ProgrammaDORVAN>();
+        ASSERT_TRUE(AvvioDatiDORVAN(*programma, argomenti));
+        // The scratch folder has no "vux.ini": its message is the suite's business.
+        messaggi.testi.clear();
+        messaggi.predefiniti.clear();
+        messaggi.pulsanti.clear();
+        messaggi.icone.clear();
+        messaggi.eventi.clear();
+        finestra = std::make_unique<TfrmInputNDORVAN>(*programma);
+        if (mostra) {
+            finestra->show();
+            QApplication::processEvents();
+        }
+    }
+    void TearDown() override {
+        if (finestra) {
+            programma->stato.ModoModulo = true;  // close without a question
+            finestra->close();
+        }
+        finestra.reset();
+        suite::test::AzzeraImpostazioni();
+    }
+    CartellaTemporanea cartella;
+    MessaggiRegistrati messaggi;
+    std::unique_ptr<ProgrammaDORVAN> programma;
+    std::unique_ptr<TfrmInputNDORVAN> finestra;
+};
+
+TEST_F(FinestraTest, CaptionAndMenusAtStart) {
+    Crea({"dorvan"});
+    EXPECT_EQ(finestra->windowTitle(), QString(" DORVAN - 9.4 - 02/2019 - verifica sezione in c.a."));
+    EXPECT_EQ(finestra->Voce("File1")->text(), QString("&File"));
+    EXPECT_EQ(finestra->Voce("Caricaverifica1")->text(), QString("&Carica verifica ..."));
+    EXPECT_EQ(finestra->Voce("Stampagrafico1")->shortcut(), QKeySequence("F10"));
+    EXPECT_EQ(finestra->Voce("Calcolo2")->text(), QString("&Calcolo"));
+    EXPECT_EQ(finestra->Voce("Calcolo2")->shortcut(), QKeySequence("F3"));
+    EXPECT_FALSE(finestra->Voce("CaricadatidafileGU1")->isVisible());
+    EXPECT_FALSE(finestra->Voce("Scaricanuovarevisione1")->isVisible());
+    EXPECT_TRUE(finestra->Voce("UscireQuit1")->isEnabled());
+    EXPECT_EQ(finestra->Voce("Inseriscisezione2")->text(), QString("Inserisci &sezione"));
+    EXPECT_EQ(finestra->Voce("Selezionasezione1")->text(), QString("Seleziona sezione"));
+    EXPECT_EQ(finestra->Voce("Proprieta1")->text(), QString("Proprietà ..."));
+    // The toolbar shows the zoom buttons, not the snap and viewfinder boxes.
+    EXPECT_TRUE(finestra->PannelloBarra("Panel16")->isVisible());
+    EXPECT_FALSE(finestra->PannelloBarra("Panel14")->isVisible());
+    // The panels flow into rows; the bar is as high as its rows + 1.
+    const QWidget* ultimo = finestra->PannelloBarra("Panel44");
+    EXPECT_EQ(finestra->Panel1->height(), ultimo->y() + ultimo->height() + 1);
+    EXPECT_EQ(finestra->PannelloBarra("Panel11")->pos(), QPoint(1, 0));
+}
+
+TEST_F(FinestraTest, HandOffModeCaptionAndNoQuestionAtClose) {
+    Crea({"dorvan", "77D"});
+    EXPECT_EQ(finestra->windowTitle(), QString(" DORVAN - 9.4 - 02/2019 - Definizione geometria sezione"));
+    finestra->SegnalaModifica();
+    EXPECT_TRUE(finestra->close());
+    EXPECT_TRUE(messaggi.testi.empty() || messaggi.testi[0].find("ATTENZIONE") == std::string::npos);
+}
+
+TEST_F(FinestraTest, UnsavedDataAskBeforeClosingAndTheSettingsAreWritten) {
+    Crea({"dorvan"});
+    finestra->SegnalaModifica();
+    messaggi.risposta = suite::PulsanteAnnulla;
+    EXPECT_FALSE(finestra->close());
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0].substr(0, 11), "ATTENZIONE:");
+    EXPECT_EQ(messaggi.predefiniti[0], suite::PulsanteAnnulla);
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(NomeFileImpostazioni));
+
+    messaggi.risposta = suite::PulsanteOK;
+    EXPECT_TRUE(finestra->close());
+    ASSERT_TRUE(std::filesystem::exists(NomeFileImpostazioni));
+    auto letto = std::make_unique<ProgrammaDORVAN>();
+    ImpostaListeMateriali(letto->materiali, letto->preferenze);
+    LeggiImpostazioniDORVAN(*letto);
+    EXPECT_EQ(letto->preferenze.NumeroEsecuzioni, 2);
+    EXPECT_EQ(letto->preferenze.FinestraPrincipale.Width, finestra->width());
+    finestra.reset();
+}
+
+TEST_F(FinestraTest, StoredMinimisedStateKeepsTheDesignBounds) {
+    programma = std::make_unique<ProgrammaDORVAN>();
+    Crea({"dorvan"}, false);
+    programma->preferenze.FinestraPrincipale = {1, 5, 5, 300, 300};
+    finestra->show();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->size(), QSize(800, 600));
+    finestra->close();
+    finestra.reset();
+    Crea({"dorvan"}, false);
+    programma->preferenze.FinestraPrincipale = {0, 30, 40, 900, 650};
+    finestra->show();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->size(), QSize(900, 650));
+}
+
+TEST_F(FinestraTest, DataPaneFollowsTheChecks) {
+    Crea({"dorvan"}, false);
+    programma->verifica.AbilitaFessurazione = false;
+    programma->verifica.AbilitaTensioniSLE = true;
+    finestra->show();
+    QApplication::processEvents();
+    finestra->ScrollBox1Resize();
+    EXPECT_TRUE(finestra->PannelloDati("Panel38")->isVisible());
+    EXPECT_FALSE(finestra->PannelloDati("Panel35")->isVisible());
+    EXPECT_FALSE(finestra->PannelloDati("Panel42")->isVisible());
+    const QFrame* p2 = finestra->PannelloDati("Panel2");
+    const QFrame* p3 = finestra->PannelloDati("Panel3");
+    EXPECT_EQ(p3->y(), p2->y() + p2->height() + 4);
+    EXPECT_GE(p2->width(), 380);
+}
+
+TEST_F(FinestraTest, WheelZoomsAboutTheCursor) {
+    Crea({"dorvan"});
+    suite::WorldWindow& w = programma->stato.FinestraGrafico1;
+    w = {0, 0, 300, 200};
+    const QPoint centro = finestra->PaintBox1->rect().center();
+    QWheelEvent evento(QPointF(centro), QPointF(finestra->PaintBox1->mapToGlobal(centro)), QPoint(), QPoint(0, 120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(finestra.get(), &evento);
+    EXPECT_NEAR(w.width, 300 / std::pow(1.1, 1.0 / 3.0), 1e-9);
+    EXPECT_NEAR(w.height, 200 / std::pow(1.1, 1.0 / 3.0), 1e-9);
+}
+
+TEST_F(FinestraTest, StatusBarShowsTheUsedUnitsAndTheFileName) {
+    Crea({"dorvan"});
+    suite::Condivisi().NomeFileProgetto = "/home/ingegnere/verifiche/2024/pilastro-nord.DQY";
+    finestra->AggiornaBarraStato();
+    const BarraStatoDORVAN& b = finestra->StatusBar1->Barra;
+    EXPECT_EQ(b.Testi[1], "[cm]");
+    EXPECT_EQ(b.Larghezze[2], 0);
+    EXPECT_EQ(b.Larghezze[4], 0);
+    EXPECT_EQ(b.Larghezze[5], 0);
+    EXPECT_GT(b.Larghezze[6], 0);
+    EXPECT_EQ(finestra->StatusBar1->toolTip(), QString("/home/ingegnere/verifiche/2024/pilastro-nord.DQY"));
+    suite::Condivisi().NomeFileProgetto.clear();
+}
+
+TEST_F(FinestraTest, ScreenshotOfTheMainWindow) {
+    // A check file with two casts and bars, opened from the command line.
+    {
+        auto p = std::make_unique<ProgrammaDORVAN>();
+        ImpostaListeMateriali(p->materiali, p->preferenze);
+        InizializzaVerifica(*p);
+        DatiVerifica& v = p->verifica;
+        v.NVerticiSez1 = 4;
+        const double x[] = {0, 30, 30, 0}, y[] = {0, 0, 50, 50};
+        for (int i = 1; i <= 4; ++i) {
+            v.XVerticiSez1[i] = x[i - 1];
+            v.YVerticiSez1[i] = y[i - 1];
+        }
+        v.AbilitaSezione2 = true;
+        v.NVerticiSez2 = 4;
+        const double x2[] = {-20, 50, 50, -20}, y2[] = {50, 50, 62, 62};
+        for (int i = 1; i <= 4; ++i) {
+            v.XVerticiSez2[i] = x2[i - 1];
+            v.YVerticiSez2[i] = y2[i - 1];
+        }
+        v.NArmatureA = 4;
+        v.ArmatureA[1] = {4, 4, 3.14, 20, 1};
+        v.ArmatureA[2] = {26, 4, 3.14, 20, 1};
+        v.ArmatureA[3] = {26, 46, 2.01, 16, 1};
+        v.ArmatureA[4] = {4, 46, 2.01, 16, 1};
+        ASSERT_TRUE(ScriviFileVerifica(v, "pilastro.DQY"));
+    }
+    Crea({"dorvan", "pilastro.DQY"}, false);
+    finestra->resize(1100, 700);
+    finestra->show();
+    QApplication::processEvents();
+    finestra->ZoomEstensione1Click();
+    QApplication::processEvents();
+    const QImage immagine = finestra->grab().toImage();
+    ASSERT_FALSE(immagine.isNull());
+    const std::filesystem::path cartellaImmagini = std::filesystem::path(SUITE_BIN_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(cartellaImmagini);
+    const std::string nome = (cartellaImmagini / "dorvan_main_window.png").string();
+    ASSERT_TRUE(immagine.save(QString::fromStdString(nome)));
+    std::cout << "Screenshot: " << nome << "\n";
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "pilastro.DQY");
+    EXPECT_EQ(programma->verifica.NArmatureA, 4);
+}
+
+}  // namespace
+}  // namespace dorvan
