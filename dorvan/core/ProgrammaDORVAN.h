@@ -27,6 +27,7 @@ struct StatoDORVAN {
     suite::WorldWindow FinestraGrafico1{0, 0, 1, 1};
     std::string CartellaRelazione;     ///< folder prefix of the report shown in the preview; empty = current
     bool VistaInMovimento = false;     ///< view being panned: the next repaint omits the grid
+    bool RichiestaCalcolo = false;     ///< the user asked for the calculation; cleared by every refresh
     bool ModoOspite = false;           ///< host mode
     bool ChiusuraDaOspite = false;     ///< close ordered by the host
     bool ModoModulo = false;           ///< section hand-off mode
