@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "dorvan/core/GeometriaDORVAN.h"
 #include "dorvan/core/ImpostazioniDORVAN.h"
 #include "dorvan/core/UnitaDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
@@ -201,6 +203,61 @@ FormSeam::FormSeam(const QString& nome, QWidget* parent) : QWidget(parent, Qt::W
     setWindowTitle(QString::fromStdString(suite::Impostazioni().TitoloApplicazione));
 }
 
+FormRisultatiSeam::FormRisultatiSeam(QWidget* parent) : FormSeam("frmOutputNDORVAN", parent) {
+    auto* riga = new QHBoxLayout(this);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName("ComboBox2");
+    riga->addWidget(ComboBox1);
+    riga->addWidget(ComboBox2);
+    riga->addStretch();
+}
+
+namespace {
+
+/// The windows of the results as the driver sees them (seams until the
+/// results window, the progress window and the report land: the progress
+/// never asks to stop and there is no report, so the preview closes).
+class UscitaFinestre final : public UscitaDORVAN {
+public:
+    UscitaFinestre(FormRisultatiSeam& risultati, QWidget& bozza, QWidget& attesa)
+        : risultati_(risultati), bozza_(bozza), attesa_(attesa) {}
+    bool RisultatiVisibili() override { return risultati_.isVisible(); }
+    void MostraRisultati() override { risultati_.show(); }
+    void ChiudiRisultati() override { risultati_.hide(); }
+    void DisponiPannelliOutput() override {}
+    void RiempiCombinazioni(int lista, const std::vector<std::string>& voci, int scelta) override {
+        QComboBox* c = lista == 1 ? risultati_.ComboBox1 : risultati_.ComboBox2;
+        c->clear();
+        for (const std::string& v : voci) c->addItem(QString::fromStdString(v));
+        c->setCurrentIndex(scelta);
+    }
+    void AbilitaMenu(bool, bool, bool, bool, bool) override {}
+    void RidisegnaRisultati() override { risultati_.update(); }
+    bool BozzaVisibile() override { return bozza_.isVisible(); }
+    void MostraBozza() override { bozza_.show(); }
+    void ChiudiBozza() override { bozza_.hide(); }
+    bool AggiornaBozza(const std::string&) override { return false; }
+    bool AttesaVisibile() override { return attesa_.isVisible(); }
+    void MostraAttesa() override { attesa_.show(); }
+    void ChiudiAttesa() override { attesa_.hide(); }
+    bool AggiornaAttesa(double) override { return true; }
+
+private:
+    FormRisultatiSeam& risultati_;
+    QWidget& bozza_;
+    QWidget& attesa_;
+};
+
+/// The engine table: each engine registers itself in it when it lands.
+MotoriDORVAN& Motori() {
+    static MotoriDORVAN motori;
+    return motori;
+}
+
+}  // namespace
+
 // ------------------------------------------------------------ main window
 
 TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
@@ -253,9 +310,21 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     for (const char* nome : {"Nuovaverifica1", "Caricaverifica1", "Salvaverifica1", "Salvaverificacome1", "ImportaDXF1"})
         Voce(nome)->setEnabled(false);  // commands arrive with the main commands; never in host mode
 
-    frmOutputNDORVAN = new FormSeam("frmOutputNDORVAN", this);
+    frmOutputNDORVAN = new FormRisultatiSeam(this);
     frmBozza = new FormSeam("frmBozza", this);
     frmAttesaCalcolo = new FormSeam("frmAttesaCalcolo", this);
+    uscita_ = std::make_unique<UscitaFinestre>(*frmOutputNDORVAN, *frmBozza, *frmAttesaCalcolo);
+}
+
+void TfrmInputNDORVAN::RicalcolaTutto() {
+    AgganciDriver agganci;
+    agganci.AggiornaBarraStato = [this] { AggiornaBarraStato(); };
+    agganci.AggiornaTitolo = [this] { AggiornaTitolo(); };
+    dorvan::RicalcolaTutto(programma_, risultati_, Motori(), *uscita_, agganci);
+}
+
+void TfrmInputNDORVAN::AggiornaOutput(bool flessioneSLU, bool taglio, bool flag3, bool flag4) {
+    dorvan::AggiornaOutput(programma_, risultati_, Motori(), *uscita_, flessioneSLU, taglio, flag3, flag4);
 }
 
 TfrmInputNDORVAN::~TfrmInputNDORVAN() = default;
@@ -414,6 +483,17 @@ void TfrmInputNDORVAN::PaintBox1Paint() {
         g.ColorePennello(riempimento);
         g.Poligono(x, y);
     };
+    if (p.DisegnoGriglia && !programma_.stato.VistaInMovimento) {
+        g.ColorePenna(p.Colori[ColoreGriglia]);
+        g.ColorePennello(0xFFFFFFFF);
+        g.NomeFont(p.Font[4].Nome);
+        g.DimensioneFont(p.Font[4].Dimensione);
+        g.ColoreFont(static_cast<suite::Colore>(p.Font[4].Colore));
+        DisegnaGrigliaSezione(g, grafico_->AreaDispositivo.x, grafico_->AreaDispositivo.y, p.PassoGriglia, true,
+                              p.GrigliaXMin, p.GrigliaYMin, p.GrigliaXMax, p.GrigliaYMax);
+        g.StilePenna(suite::PenStyle::Solid);
+    }
+    programma_.stato.VistaInMovimento = false;
     const int gettiAttivi = v.OpzioniVista.GettiAttivi;
     if (gettiAttivi != 2)
         poligono(v.NVerticiSez1, v.XVerticiSez1, v.YVerticiSez1, p.Colori[ColoreBordoSez1], p.Colori[ColoreRiempimentoSez1]);
@@ -579,7 +659,7 @@ void TfrmInputNDORVAN::closeEvent(QCloseEvent* event) {
         return;
     }
     FormClose();
-    for (QWidget* w : {frmOutputNDORVAN, frmBozza, frmAttesaCalcolo}) w->close();
+    for (QWidget* w : {static_cast<QWidget*>(frmOutputNDORVAN), frmBozza, frmAttesaCalcolo}) w->close();
     event->accept();
 }
 
@@ -629,17 +709,10 @@ void TfrmInputNDORVAN::StatusBar1MouseDown(int pannello) {
     if (pannello < 1 || pannello > 6) return;
     suite::TfrmUnita dialogo(this);
     suite::Impostazioni().PaginaUnita = pannello;
-    // The units dialog leaves the old-to-new ratios in FattoriUnita; the
-    // recalculation driver converts with them (seam until it lands: the
-    // conversions alone).
+    // The units dialog leaves the old-to-new ratios in FattoriUnita, which
+    // the recalculation converts with.
     dialogo.exec();
-    if (suite::Condivisi().EsitoOK) {
-        ConvertiUnitaVerifica(programma_.verifica);
-        ConvertiUnitaPreferenze(programma_.preferenze, programma_.materiali);
-        ScalaParametriGrafici(programma_);
-        suite::ImpostaUnitaCorrenti();
-        AggiornaBarraStato();
-    }
+    if (suite::Condivisi().EsitoOK) RicalcolaTutto();
     PaintBox1->invalidate();
 }
 

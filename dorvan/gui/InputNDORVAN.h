@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "dorvan/core/ProgrammaDORVAN.h"
+#include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/input/LayoutDORVAN.h"
 #include "foundation/GrafA.h"
 #include "foundation/GrafB.h"
@@ -16,6 +17,7 @@
 #include "foundation/gui/QtGraphDevices.h"
 
 class QAction;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -50,6 +52,16 @@ public:
     explicit FormSeam(const QString& nome, QWidget* parent = nullptr);
 };
 
+/// Seam of the results window until it lands: an empty window with its two
+/// combination lists.
+class FormRisultatiSeam : public FormSeam {
+    Q_OBJECT
+public:
+    explicit FormRisultatiSeam(QWidget* parent = nullptr);
+    QComboBox* ComboBox1 = nullptr;  ///< ultimate combinations
+    QComboBox* ComboBox2 = nullptr;  ///< serviceability combinations
+};
+
 class TfrmInputNDORVAN : public QMainWindow {
     Q_OBJECT
 public:
@@ -66,7 +78,7 @@ public:
     void Panel1Resize();
 
     // The forms the program block creates after the main window.
-    QWidget* frmOutputNDORVAN = nullptr;   ///< results window (seam)
+    FormRisultatiSeam* frmOutputNDORVAN = nullptr;  ///< results window (seam)
     QWidget* frmBozza = nullptr;           ///< report preview (seam)
     QWidget* frmAttesaCalcolo = nullptr;   ///< progress window (seam)
 
@@ -87,6 +99,11 @@ public:
     /// A toolbar panel by its name ("Panel16").
     QWidget* PannelloBarra(const QString& nome) const;
     suite::GrafB& Grafico() { return *grafico_; }
+    /// The full refresh after a load or a change of units.
+    void RicalcolaTutto();
+    /// The refresh of the results after a change (flags 3 and 4 have no effect).
+    void AggiornaOutput(bool flessioneSLU, bool taglio, bool flag3, bool flag4);
+    RisultatiDORVAN& Risultati() { return risultati_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -114,6 +131,8 @@ private:
     std::unique_ptr<suite::GrafA> grafica_;
     std::unique_ptr<suite::QtGraphDevices> dispositivi_;
     std::unique_ptr<suite::GrafB> grafico_;
+    RisultatiDORVAN risultati_;
+    std::unique_ptr<UscitaDORVAN> uscita_;
     bool mostrata_ = false;
     bool inPanel1Resize_ = false;
     bool aggiornamentoOfferto_ = false;
