@@ -23,6 +23,7 @@
 #include "dorvan/core/ImpostazioniDORVAN.h"
 #include "dorvan/core/UnitaDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
+#include "dorvan/input/ModuloDORVAN.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
@@ -30,6 +31,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/Unita.h"
+#include "platform/gui/WindowMessages.h"
 
 namespace dorvan {
 namespace {
@@ -651,6 +653,12 @@ void TfrmInputNDORVAN::FormClose() {
     memorizza(frmOutputNDORVAN, p.FinestraOutput);
     memorizza(frmBozza, p.FinestraBozza);
     ScriviImpostazioniDORVAN(programma_);
+    // The section editor that handed the section over reads the answer on
+    // its next paint.
+    if (programma_.stato.ModoModulo) {
+        ScriviRispostaModulo(programma_.verifica);
+        platform::PostPaintMessage(programma_.stato.HandleChiamante);
+    }
 }
 
 void TfrmInputNDORVAN::closeEvent(QCloseEvent* event) {

@@ -78,12 +78,15 @@ TEST_F(FinestraTest, CaptionAndMenusAtStart) {
     EXPECT_EQ(finestra->PannelloBarra("Panel11")->pos(), QPoint(1, 0));
 }
 
-TEST_F(FinestraTest, HandOffModeCaptionAndNoQuestionAtClose) {
+TEST_F(FinestraTest, HandOffModeCaptionNoQuestionAndTheAnswerAtClose) {
     Crea({"dorvan", "77D"});
     EXPECT_EQ(finestra->windowTitle(), QString(" DORVAN - 9.4 - 02/2019 - Definizione geometria sezione"));
+    programma->verifica.NVerticiSez1 = 3;
     finestra->SegnalaModifica();
     EXPECT_TRUE(finestra->close());
-    EXPECT_TRUE(messaggi.testi.empty() || messaggi.testi[0].find("ATTENZIONE") == std::string::npos);
+    for (const std::string& t : messaggi.testi) EXPECT_EQ(t.find("ATTENZIONE"), std::string::npos);
+    EXPECT_EQ(suite::test::LeggiFile("DORVAN.SU_").substr(0, 18), "vuxdqy9901\r\n3  4\r\n");
+    finestra.reset();
 }
 
 TEST_F(FinestraTest, UnsavedDataAskBeforeClosingAndTheSettingsAreWritten) {
