@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
+#include <QPixmap>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -153,11 +155,68 @@ struct VoceBarra {
     const char* nome;
     int larghezza, altezza;
 };
-constexpr VoceBarra VociBarra[] = {{"Panel11", 4 * 28, 28}, {"Panel16", 7 * 28, 28},
-                                           {"Panel17", 3 * 28, 28}, {"Panel18", 6 * 28, 28},
-                                           {"Panel45", 28, 28},     {"Panel43", 150, 28},
-                                           {"Panel44", 70, 28},     {"Panel14", 90, 28},
-                                           {"Panel15", 150, 28}};
+constexpr VoceBarra VociBarra[] = {{"Panel11", 4 * 40, 40}, {"Panel16", 6 * 40, 40},
+                                    {"Panel17", 3 * 40, 40}, {"Panel18", 7 * 40, 40},
+                                    {"Panel45", 40, 40},     {"Panel43", 150, 40},
+                                    {"Panel44", 70, 40},     {"Panel14", 90, 40},
+                                    {"Panel15", 150, 40}};
+
+/// The toolbar buttons: group, panel, picture names, the menu item whose
+/// caption is the hint, and the glyph drawn on the button.
+struct PulsanteBarra {
+    int gruppo;
+    const char* pannello;
+    const char* immagine;
+    const char* voce;
+    const char* simbolo;
+};
+constexpr PulsanteBarra PulsantiBarra[] = {
+    {1, "Panel11", "Image7", "Caricaverifica1", "\u2197"},  {1, "Panel11", "Image8", "Salvaverifica1", "\u2193"},
+    {1, "Panel11", "Image9", "Stampagrafico1", "P"},   {1, "Panel11", "Image10", "Unitadimisura1", "u"},
+    {2, "Panel16", "Image12", "ZoomEstensione1", "E"},      {2, "Panel16", "Image13", "ZoomWindow1", "W"},
+    {2, "Panel16", "Image15", "ZoomTutto1", "T"},           {2, "Panel16", "Image16", "ZoomIn1", "+"},
+    {2, "Panel16", "Image17", "ZoomOut1", "\u2212"},        {2, "Panel16", "Image18", "Pan1", "\u2194"},
+    {3, "Panel17", "Image24", "Vista3D1", "3D"},            {3, "Panel17", "Image47", "", "1"},
+    {3, "Panel17", "Image48", "", "2"},                     {4, "Panel18", "Image14", "", ""},
+    {4, "Panel18", "Image19", "", "\u25A1"},                {4, "Panel18", "Image20", "Inseriscimagliaarmature1", "#"},
+    {4, "Panel18", "Image21", "Inseriscisezione1", "\u25B1"}, {4, "Panel18", "Image22", "Inserisciarmature1", "\u25CF"},
+    {4, "Panel18", "Image25", "Inserisciarmaturetipo21", "\u25CB"},
+    {4, "Panel18", "Image23", "Inserisciquotature1", "\u2194"}, {5, "Panel45", "Image49", "Calcolo2", "\u03A3"}};
+
+/// A strip of 13 frames: normal, four steps towards hovered, pressed, two
+/// disabled forms, active and four steps towards active and hovered.
+QPixmap Striscia(int larghezza, int altezza, const QString& simbolo) {
+    QPixmap striscia(larghezza, altezza * FotogrammiStriscia);
+    striscia.fill(Qt::transparent);
+    QPainter p(&striscia);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor normale(236, 236, 236), sopra(198, 222, 250), premuto(150, 180, 220), attivo(250, 222, 140),
+        attivoSopra(255, 200, 90);
+    auto misto = [](const QColor& a, const QColor& b, double t) {
+        return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                                a.blueF() + (b.blueF() - a.blueF()) * t);
+    };
+    QFont font = p.font();
+    font.setPixelSize(altezza / 2);
+    font.setBold(true);
+    p.setFont(font);
+    for (int f = 0; f < FotogrammiStriscia; ++f) {
+        QColor fondo, testo(40, 40, 40);
+        if (f <= 4) fondo = misto(normale, sopra, f / 4.0);
+        else if (f == 5) fondo = premuto;
+        else if (f <= 7) {
+            fondo = normale;
+            testo = QColor(f == 6 ? 160 : 190, f == 6 ? 160 : 190, f == 6 ? 160 : 190);
+        } else fondo = misto(attivo, attivoSopra, (f - 8) / 4.0);
+        const QRectF r(1.5, f * altezza + 1.5, larghezza - 3, altezza - 3);
+        p.setPen(QPen(QColor(150, 150, 150), 1));
+        p.setBrush(fondo);
+        p.drawRoundedRect(r, 4, 4);
+        p.setPen(testo);
+        p.drawText(r, Qt::AlignCenter, simbolo);
+    }
+    return striscia;
+}
 
 }  // namespace
 
@@ -303,6 +362,7 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
 
     CreaPannelliDati();
     CreaGrafici();
+    CreaPulsanti();
     ScrollBox1->viewport()->installEventFilter(this);
     Panel1->installEventFilter(this);
 
@@ -421,6 +481,53 @@ void TfrmInputNDORVAN::CreaBarra() {
 
 QWidget* TfrmInputNDORVAN::PannelloBarra(const QString& nome) const { return barra_.value(nome, nullptr); }
 
+void TfrmInputNDORVAN::CreaPulsanti() {
+    pulsanti_ = std::make_unique<PulsantiAnimati>(
+        [this](int g, int b) {
+            const QLabel* l = Immagine(g, b);
+            if (!l || !l->isVisible()) return false;
+            const GruppoPulsanti& gr = TabellaGruppiPulsanti()[static_cast<std::size_t>(g)];
+            // The cursor is measured from the picture across and from its panel downwards.
+            const QPoint inImmagine = l->mapFromGlobal(QCursor::pos());
+            const QPoint inPannello = l->parentWidget()->mapFromGlobal(QCursor::pos());
+            return inImmagine.x() >= 0 && inImmagine.x() <= gr.LarghezzaFotogramma - 1 && inPannello.y() >= 0 &&
+                   inPannello.y() <= gr.AltezzaFotogramma - 1;
+        },
+        [this](int g, int b, int fotogramma, bool abilitato) {
+            QLabel* l = Immagine(g, b);
+            if (!l) return;
+            const GruppoPulsanti& gr = TabellaGruppiPulsanti()[static_cast<std::size_t>(g)];
+            l->move(l->x(), -fotogramma * gr.AltezzaFotogramma);
+            l->setEnabled(abilitato);
+        });
+    int indice[6] = {0, 0, 0, 0, 0, 0};
+    for (const PulsanteBarra& p : PulsantiBarra) {
+        const int b = ++indice[p.gruppo];
+        const GruppoPulsanti& gr = TabellaGruppiPulsanti()[static_cast<std::size_t>(p.gruppo)];
+        auto* l = new QLabel(barra_.value(p.pannello));
+        l->setObjectName(p.immagine);
+        l->setPixmap(Striscia(gr.LarghezzaFotogramma, gr.AltezzaFotogramma, QString::fromUtf8(p.simbolo)));
+        l->setGeometry((b - 1) * gr.LarghezzaFotogramma, 0, gr.LarghezzaFotogramma,
+                       gr.AltezzaFotogramma * FotogrammiStriscia);
+        if (*p.voce) {
+            QString suggerimento = QString::fromStdString(suite::TogliAcceleratore(Voce(p.voce)->text().toStdString()));
+            if (suggerimento.endsWith(" ...")) suggerimento.chop(4);
+            if (std::string_view(p.immagine) == "Image49") suggerimento += " (F3)";
+            l->setToolTip(suggerimento);
+        }
+        immagini_[static_cast<std::size_t>(p.gruppo)][static_cast<std::size_t>(b)] = l;
+        pulsanti_->Registra(p.gruppo, b);
+    }
+    Timer15ms.setInterval(15);
+    connect(&Timer15ms, &QTimer::timeout, this, [this] { pulsanti_->Timer15msTimer(); });
+    Timer15ms.start();
+}
+
+QLabel* TfrmInputNDORVAN::Immagine(int g, int b) const {
+    if (g < 1 || g > GruppiPulsanti || b < 1 || b > MaxPulsantiGruppo) return nullptr;
+    return immagini_[static_cast<std::size_t>(g)][static_cast<std::size_t>(b)];
+}
+
 void TfrmInputNDORVAN::CreaPannelliDati() {
     contenutoScroll_ = new QWidget;
     contenutoScroll_->setObjectName("ScrollBox1Contenuto");
@@ -524,6 +631,16 @@ void TfrmInputNDORVAN::AggiornaTitolo() {
     PannelloBarra("Panel16")->setVisible(p.BottoniZoom);
     PannelloBarra("Panel14")->setVisible(p.CasellaSnap);
     PannelloBarra("Panel15")->setVisible(p.CasellaMirino);
+    const DatiVerifica& v = programma_.verifica;
+    pulsanti_->ImpostaStatoPulsante(3, 1, v.OpzioniVista.Vista3D ? 3 : 2);
+    pulsanti_->ImpostaStatoPulsante(4, 6, v.AbilitaArmatureB ? 2 : 3);
+    if (v.AbilitaSezione2) {
+        pulsanti_->ImpostaStatoPulsante(3, 2, v.OpzioniVista.GettiAttivi == 2 ? 2 : 3);
+        pulsanti_->ImpostaStatoPulsante(3, 3, v.OpzioniVista.GettiAttivi == 1 ? 2 : 3);
+    } else {
+        pulsanti_->ImpostaStatoPulsante(3, 2, 0);
+        pulsanti_->ImpostaStatoPulsante(3, 3, 0);
+    }
     Panel1Resize();
 }
 

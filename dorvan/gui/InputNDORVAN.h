@@ -11,6 +11,7 @@
 #include "dorvan/core/ProgrammaDORVAN.h"
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/input/LayoutDORVAN.h"
+#include "dorvan/input/PulsantiDORVAN.h"
 #include "foundation/GrafA.h"
 #include "foundation/GrafB.h"
 #include "foundation/gui/GraphView.h"
@@ -104,6 +105,10 @@ public:
     /// The refresh of the results after a change (flags 3 and 4 have no effect).
     void AggiornaOutput(bool flessioneSLU, bool taglio, bool flag3, bool flag4);
     RisultatiDORVAN& Risultati() { return risultati_; }
+    /// The animated buttons and their 15 ms timer.
+    PulsantiAnimati& Pulsanti() { return *pulsanti_; }
+    QLabel* Immagine(int g, int b) const;
+    QTimer Timer15ms;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -117,6 +122,7 @@ private:
     void CreaBarra();
     void CreaPannelliDati();
     void CreaGrafici();
+    void CreaPulsanti();
     void FormShow();
     bool FormCloseQuery();
     void FormClose();
@@ -133,6 +139,8 @@ private:
     std::unique_ptr<suite::GrafB> grafico_;
     RisultatiDORVAN risultati_;
     std::unique_ptr<UscitaDORVAN> uscita_;
+    std::unique_ptr<PulsantiAnimati> pulsanti_;
+    std::array<std::array<QLabel*, MaxPulsantiGruppo + 1>, GruppiPulsanti + 1> immagini_{};
     bool mostrata_ = false;
     bool inPanel1Resize_ = false;
     bool aggiornamentoOfferto_ = false;

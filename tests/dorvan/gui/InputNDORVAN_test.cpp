@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QSplitter>
 #include <QWheelEvent>
 #include <filesystem>
@@ -76,6 +77,25 @@ TEST_F(FinestraTest, CaptionAndMenusAtStart) {
     const QWidget* ultimo = finestra->PannelloBarra("Panel44");
     EXPECT_EQ(finestra->Panel1->height(), ultimo->y() + ultimo->height() + 1);
     EXPECT_EQ(finestra->PannelloBarra("Panel11")->pos(), QPoint(1, 0));
+}
+
+TEST_F(FinestraTest, ToolbarButtonsAreAnimatedPictures) {
+    Crea({"dorvan"});
+    QLabel* calcolo = finestra->Immagine(5, 1);
+    ASSERT_NE(calcolo, nullptr);
+    EXPECT_EQ(calcolo->objectName(), QString("Image49"));
+    EXPECT_EQ(calcolo->toolTip(), QString("Calcolo (F3)"));
+    EXPECT_EQ(finestra->Immagine(1, 1)->toolTip(), QString("Carica verifica"));
+    // Without section 2 the cast buttons are disabled and show frame 6.
+    EXPECT_FALSE(finestra->Immagine(3, 2)->isEnabled());
+    EXPECT_EQ(finestra->Immagine(3, 2)->y(), -6 * 40);
+    // A press shows frame 5 and, ticks driven by hand, returns to frame 0.
+    finestra->Timer15ms.stop();
+    finestra->Pulsanti().ImpostaStatoPulsante(5, 1, -4);
+    EXPECT_EQ(calcolo->y(), -5 * 40);
+    for (int i = 0; i < 60; ++i) finestra->Pulsanti().Timer15msTimer();
+    EXPECT_EQ(calcolo->y(), 0);
+    EXPECT_TRUE(calcolo->isEnabled());
 }
 
 TEST_F(FinestraTest, HandOffModeCaptionNoQuestionAndTheAnswerAtClose) {
