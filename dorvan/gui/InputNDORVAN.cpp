@@ -32,7 +32,12 @@
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/Bozza.h"
+#include "foundation/gui/Info.h"
+#include "foundation/gui/TelCasa.h"
 #include "foundation/gui/Unita.h"
+#include "sections/ZurivovStato.h"
+#include "sections/gui/Zurivov.h"
 #include "platform/gui/WindowMessages.h"
 
 namespace dorvan {
@@ -372,10 +377,39 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     for (const char* nome : {"Nuovaverifica1", "Caricaverifica1", "Salvaverifica1", "Salvaverificacome1", "ImportaDXF1"})
         Voce(nome)->setEnabled(false);  // commands arrive with the main commands; never in host mode
 
-    frmOutputNDORVAN = new FormRisultatiSeam(this);
-    frmBozza = new FormSeam("frmBozza", this);
-    frmAttesaCalcolo = new FormSeam("frmAttesaCalcolo", this);
+    CreaForme();
     uscita_ = std::make_unique<UscitaFinestre>(*frmOutputNDORVAN, *frmBozza, *frmAttesaCalcolo);
+}
+
+void TfrmInputNDORVAN::CreaForme() {
+    // The forms of the program block, in its order after the main window.
+    statoEditor_ = std::make_unique<sections::SectionEditorState>();
+    auto aggiungi = [this](const QString& classe, QWidget* w) {
+        w->hide();
+        forme_.insert(classe, w);
+        ordineForme_ << classe;
+    };
+    auto seam = [&](const char* classe) { aggiungi(classe, new FormSeam(QString(classe).replace("Tfrm", "frm"), this)); };
+    seam("TfrmDatiCls");
+    aggiungi("TfrmZurivov", new sections::TfrmZurivov(*statoEditor_, this));
+    aggiungi("TfrmZurivovBozza", new sections::TfrmZurivovBozza(this));
+    aggiungi("TfrmZurivovGetto2", new sections::TfrmZurivovGetto2(this));
+    frmOutputNDORVAN = new FormRisultatiSeam(this);
+    aggiungi("TfrmOutputNDORVAN", frmOutputNDORVAN);
+    frmBozza = new suite::TfrmBozza(suite::TestiBozzaDorvan, this);
+    aggiungi("TfrmBozza", frmBozza);
+    seam("TfrmDxfKESTRO");
+    aggiungi("TfrmUnita", new suite::TfrmUnita(this));
+    for (const char* c : {"TfrmGriglia", "TfrmColoriNDORVAN", "TfrmMiscellaneaNDORVAN", "TfrmTipoQuota", "TfrmSpecchia",
+                          "TfrmSpostaDuplica", "TfrmAutoArm", "TfrmStampeKESTRO"})
+        seam(c);
+    aggiungi("TfrmInfo", new suite::TfrmInfo(this));
+    for (const char* c : {"TfrmPropArma", "TfrmPropEti", "TfrmPropVert", "TfrmDatiAcc"}) seam(c);
+    frmAttesaCalcolo = new FormSeam("frmAttesaCalcolo", this);
+    aggiungi("TfrmAttesaCalcolo", frmAttesaCalcolo);
+    seam("TfrmRuota");
+    aggiungi("TfrmTelCasa", new suite::TfrmTelCasa(this));
+    seam("TfrmPropQuotNDORVAN");
 }
 
 void TfrmInputNDORVAN::RicalcolaTutto() {
@@ -832,11 +866,10 @@ bool TfrmInputNDORVAN::eventFilter(QObject* oggetto, QEvent* evento) {
 
 void TfrmInputNDORVAN::StatusBar1MouseDown(int pannello) {
     if (pannello < 1 || pannello > 6) return;
-    suite::TfrmUnita dialogo(this);
     suite::Impostazioni().PaginaUnita = pannello;
     // The units dialog leaves the old-to-new ratios in FattoriUnita, which
     // the recalculation converts with.
-    dialogo.exec();
+    static_cast<QDialog*>(Forma("TfrmUnita"))->exec();
     if (suite::Condivisi().EsitoOK) RicalcolaTutto();
     PaintBox1->invalidate();
 }

@@ -17,6 +17,10 @@
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
 
+namespace sections {
+struct SectionEditorState;
+}
+
 class QAction;
 class QComboBox;
 class QFrame;
@@ -80,7 +84,7 @@ public:
 
     // The forms the program block creates after the main window.
     FormRisultatiSeam* frmOutputNDORVAN = nullptr;  ///< results window (seam)
-    QWidget* frmBozza = nullptr;           ///< report preview (seam)
+    QWidget* frmBozza = nullptr;           ///< report preview
     QWidget* frmAttesaCalcolo = nullptr;   ///< progress window (seam)
 
     // Components named as the form names them.
@@ -92,6 +96,11 @@ public:
     StatusBarDORVAN* StatusBar1 = nullptr;
     QMenu* PopupMenu1 = nullptr;           ///< edit operations
     QMenu* PopupMenu2 = nullptr;           ///< pop-up of the input drawing
+
+    /// The forms the program creates at start, by class name ("TfrmDatiCls"),
+    /// in creation order after the main window; those not built yet are seams.
+    QWidget* Forma(const QString& classe) const { return forme_.value(classe, nullptr); }
+    const QStringList& OrdineForme() const { return ordineForme_; }
 
     /// A menu item by its name ("Salvaverifica1").
     QAction* Voce(const QString& nome) const { return voci_.value(nome, nullptr); }
@@ -137,6 +146,10 @@ private:
     std::unique_ptr<suite::GrafA> grafica_;
     std::unique_ptr<suite::QtGraphDevices> dispositivi_;
     std::unique_ptr<suite::GrafB> grafico_;
+    void CreaForme();
+    QMap<QString, QWidget*> forme_;
+    QStringList ordineForme_;
+    std::unique_ptr<sections::SectionEditorState> statoEditor_;
     RisultatiDORVAN risultati_;
     std::unique_ptr<UscitaDORVAN> uscita_;
     std::unique_ptr<PulsantiAnimati> pulsanti_;

@@ -30,13 +30,14 @@ protected:
     void Crea(const std::vector<std::string>& argomenti, bool mostra = true) {
         programma = std::make_unique<ProgrammaDORVAN>();
         ASSERT_TRUE(AvvioDatiDORVAN(*programma, argomenti));
-        // The scratch folder has no "vux.ini": its message is the suite's business.
+        finestra = std::make_unique<TfrmInputNDORVAN>(*programma);
+        // The scratch folder has no "vux.ini" and no section archives: their
+        // messages are the suite's and the editor's business.
         messaggi.testi.clear();
         messaggi.predefiniti.clear();
         messaggi.pulsanti.clear();
         messaggi.icone.clear();
         messaggi.eventi.clear();
-        finestra = std::make_unique<TfrmInputNDORVAN>(*programma);
         if (mostra) {
             finestra->show();
             QApplication::processEvents();
@@ -77,6 +78,22 @@ TEST_F(FinestraTest, CaptionAndMenusAtStart) {
     const QWidget* ultimo = finestra->PannelloBarra("Panel44");
     EXPECT_EQ(finestra->Panel1->height(), ultimo->y() + ultimo->height() + 1);
     EXPECT_EQ(finestra->PannelloBarra("Panel11")->pos(), QPoint(1, 0));
+}
+
+TEST_F(FinestraTest, TheFormsOfTheProgramBlockInTheirOrder) {
+    Crea({"dorvan"});
+    const QStringList attese{"TfrmDatiCls", "TfrmZurivov", "TfrmZurivovBozza", "TfrmZurivovGetto2",
+                             "TfrmOutputNDORVAN", "TfrmBozza", "TfrmDxfKESTRO", "TfrmUnita", "TfrmGriglia",
+                             "TfrmColoriNDORVAN", "TfrmMiscellaneaNDORVAN", "TfrmTipoQuota", "TfrmSpecchia",
+                             "TfrmSpostaDuplica", "TfrmAutoArm", "TfrmStampeKESTRO", "TfrmInfo", "TfrmPropArma",
+                             "TfrmPropEti", "TfrmPropVert", "TfrmDatiAcc", "TfrmAttesaCalcolo", "TfrmRuota",
+                             "TfrmTelCasa", "TfrmPropQuotNDORVAN"};
+    EXPECT_EQ(finestra->OrdineForme(), attese);  // 25 after the main form: 26 in all
+    for (const QString& f : attese) {
+        ASSERT_NE(finestra->Forma(f), nullptr) << f.toStdString();
+        EXPECT_FALSE(finestra->Forma(f)->isVisible()) << f.toStdString();
+    }
+    EXPECT_EQ(finestra->Forma("TfrmGriglia")->objectName(), QString("frmGriglia"));
 }
 
 TEST_F(FinestraTest, ToolbarButtonsAreAnimatedPictures) {
