@@ -552,6 +552,10 @@ void TfrmInputNDORVAN::CreaPulsanti() {
         immagini_[static_cast<std::size_t>(p.gruppo)][static_cast<std::size_t>(b)] = l;
         pulsanti_->Registra(p.gruppo, b);
     }
+    TimerCancellazione.setInterval(5);
+    connect(&TimerCancellazione, &QTimer::timeout, this, &TfrmInputNDORVAN::PassoCancellazione);
+    CurMano = QCursor(Qt::OpenHandCursor);
+    CurPugno = QCursor(Qt::ClosedHandCursor);
     Timer15ms.setInterval(15);
     connect(&Timer15ms, &QTimer::timeout, this, [this] { pulsanti_->Timer15msTimer(); });
     Timer15ms.start();
@@ -848,12 +852,81 @@ void TfrmInputNDORVAN::wheelEvent(QWheelEvent* event) {
 }
 
 void TfrmInputNDORVAN::keyPressEvent(QKeyEvent* event) {
-    // Enter and Esc never beep in the edit controls.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
+    if (FormKeyDown(event)) return;
     QMainWindow::keyPressEvent(event);
+}
+
+void TfrmInputNDORVAN::ImpostaModoEditInput(int modo) { programma_.stato.ModoEditInput = modo; }
+
+bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
+    StatoDORVAN& s = programma_.stato;
+    const int tasto = event->key();
+    if (tasto == Qt::Key_Delete) {
+        if (s.StatoZoomPan != 0 || s.ModoEditInput != 0) {
+            if (Cancella1Click) Cancella1Click();
+        }
+        event->accept();
+        return true;
+    }
+    if (tasto == Qt::Key_Escape) {
+        if (s.StatoZoomPan == 0 && s.ModoEditInput != 0) {
+            const int m = s.ModoEditInput;
+            if (m == 12 || m == 13) {
+                suite::Bip();
+            } else if (m != 31 && m != 34 && m != 310 && m != 340) {
+                ImpostaModoEditInput(0);
+                PaintBox1->invalidate();
+            }
+        }
+        event->accept();  // Enter and Esc never beep in the edit controls
+        return true;
+    }
+    if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+        event->accept();
+        return true;
+    }
+    // "c" closes the outline being entered: its points join section 1 (mode
+    // 10) or 2 (mode 18), never beyond the 200 vertices of a section.
+    if ((tasto == Qt::Key_C) && (s.ModoEditInput == 10 || s.ModoEditInput == 18)) {
+        DatiVerifica& v = programma_.verifica;
+        const bool sezione1 = s.ModoEditInput == 10;
+        int& n = sezione1 ? v.NVerticiSez1 : v.NVerticiSez2;
+        auto& x = sezione1 ? v.XVerticiSez1 : v.XVerticiSez2;
+        auto& y = sezione1 ? v.YVerticiSez1 : v.YVerticiSez2;
+        const BufferEdit& b = s.Buffer;
+        for (int i = 1; i <= std::min(b.NPunti, 400) && n < MaxVertici; ++i) {
+            ++n;
+            x[static_cast<std::size_t>(n)] = b.XPunti[static_cast<std::size_t>(i)];
+            y[static_cast<std::size_t>(n)] = b.YPunti[static_cast<std::size_t>(i)];
+        }
+        s.Buffer.NPunti = 0;
+        ImpostaModoEditInput(0);
+        SegnalaModifica();
+        ZoomEstensione1Click();
+        AggiornaOutput(true, true, false, false);
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+void TfrmInputNDORVAN::CancellaBarraStato() {
+    testoCancellato_ = QString::fromStdString(StatusBar1->Barra.Testi[0]);
+    TimerCancellazione.start();
+}
+
+void TfrmInputNDORVAN::PassoCancellazione() {
+    std::string& testo = StatusBar1->Barra.Testi[0];
+    if (testo.empty()) {
+        TimerCancellazione.stop();
+        testo = testoCancellato_.toStdString();
+    } else {
+        // Whole UTF-8 characters go.
+        std::size_t n = 1;
+        while (n < testo.size() && (static_cast<unsigned char>(testo[n]) & 0xC0) == 0x80) ++n;
+        testo.erase(0, n);
+    }
+    StatusBar1->repaint();
 }
 
 bool TfrmInputNDORVAN::eventFilter(QObject* oggetto, QEvent* evento) {

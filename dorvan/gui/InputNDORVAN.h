@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QTimer>
 #include <QWidget>
+#include <QCursor>
+#include <functional>
 #include <memory>
 
 #include "dorvan/core/ProgrammaDORVAN.h"
@@ -119,11 +121,26 @@ public:
     QLabel* Immagine(int g, int b) const;
     QTimer Timer15ms;
 
+    /// The short wipe of the status bar's first panel after a successful save:
+    /// its text loses its first character every 5 ms, then comes back.
+    void CancellaBarraStato();
+    void PassoCancellazione();  ///< one tick of the wipe
+    QTimer TimerCancellazione;
+
+    /// Seam of the drawing's edit modes until the mouse editing lands: stores it.
+    void ImpostaModoEditInput(int modo);
+    /// The delete command of the main commands; nothing until they land.
+    std::function<void()> Cancella1Click;
+    /// The open and closed hands of the pan tool (screen cursors 1 and 2).
+    QCursor CurMano, CurPugno;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// FormKeyDown and FormKeyPress (the form sees every key first).
+    bool FormKeyDown(QKeyEvent* event);
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
@@ -157,6 +174,7 @@ private:
     bool mostrata_ = false;
     bool inPanel1Resize_ = false;
     bool aggiornamentoOfferto_ = false;
+    QString testoCancellato_;  ///< panel 0's text while it is wiped
 };
 
 }  // namespace dorvan

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
 #include <QWheelEvent>
@@ -94,6 +95,52 @@ TEST_F(FinestraTest, TheFormsOfTheProgramBlockInTheirOrder) {
         EXPECT_FALSE(finestra->Forma(f)->isVisible()) << f.toStdString();
     }
     EXPECT_EQ(finestra->Forma("TfrmGriglia")->objectName(), QString("frmGriglia"));
+}
+
+TEST_F(FinestraTest, KeysOfTheForm) {
+    Crea({"dorvan"});
+    int cancellazioni = 0;
+    finestra->Cancella1Click = [&cancellazioni] { ++cancellazioni; };
+    QKeyEvent canc(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(finestra.get(), &canc);
+    EXPECT_EQ(cancellazioni, 0);  // no tool, no edit mode: nothing
+    finestra->ImpostaModoEditInput(1);
+    QApplication::sendEvent(finestra.get(), &canc);
+    EXPECT_EQ(cancellazioni, 1);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(finestra.get(), &esc);
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
+
+    // "c" closes the outline being entered into section 1.
+    BufferEdit& b = programma->stato.Buffer;
+    b.NPunti = 3;
+    b.XPunti = {0, 0, 20, 20};
+    b.YPunti = {0, 0, 0, 30};
+    finestra->ImpostaModoEditInput(10);
+    QKeyEvent c(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c");
+    QApplication::sendEvent(finestra.get(), &c);
+    EXPECT_EQ(programma->verifica.NVerticiSez1, 3);
+    EXPECT_EQ(programma->verifica.XVerticiSez1[3], 20);
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+    suite::Condivisi().DatiSalvati = true;
+}
+
+TEST_F(FinestraTest, StatusBarWipeAfterASave) {
+    Crea({"dorvan"});
+    suite::Condivisi().NomeFileProgetto = "ab.DQY";
+    finestra->AggiornaBarraStato();
+    finestra->CancellaBarraStato();
+    EXPECT_TRUE(finestra->TimerCancellazione.isActive());
+    EXPECT_EQ(finestra->TimerCancellazione.interval(), 5);
+    finestra->TimerCancellazione.stop();  // ticks driven by hand
+    std::vector<std::string> visti;
+    for (int i = 0; i < 7; ++i) {
+        finestra->PassoCancellazione();
+        visti.push_back(finestra->StatusBar1->Barra.Testi[0]);
+    }
+    EXPECT_EQ(visti, (std::vector<std::string>{"b.DQY", ".DQY", "DQY", "QY", "Y", "", "ab.DQY"}));
+    suite::Condivisi().NomeFileProgetto.clear();
 }
 
 TEST_F(FinestraTest, ToolbarButtonsAreAnimatedPictures) {
