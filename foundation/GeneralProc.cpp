@@ -1,6 +1,7 @@
 #include "foundation/GeneralProc.h"
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "foundation/Initiera.h"
@@ -82,6 +83,20 @@ std::string AccorciaPercorso(const std::string& testo, int larghezzaPannello,
     // Characters from position n + 7 (counting from 1) to the end.
     for (int i = std::max(n + 6, 0); i < lunghezza; ++i) r += c[i];
     return r;
+}
+
+bool ScriviFileRisposta(const std::string& nome, const std::string& intestazione, const std::string& stato) {
+    bool scritto = false;
+    try {
+        ScritturaTesto f(nome);
+        f.ScriviRiga(intestazione);
+        f.ScriviRiga(stato);
+        f.Conferma();
+        scritto = true;
+    } catch (const std::exception&) {
+    }
+    Condivisi().EsitoOK = scritto;
+    return scritto;
 }
 
 std::string TogliAcceleratore(std::string_view didascalia) {

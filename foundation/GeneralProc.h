@@ -65,6 +65,9 @@ std::string NormalizzaNumero(std::string_view testo);
 /// characters). `larghezzaTesto` measures a text on the bar.
 std::string AccorciaPercorso(const std::string& testo, int larghezzaPannello,
                              const std::function<int(const std::string&)>& larghezzaTesto);
+/// Writes a two-line answer file of the inter-program exchange (a header and a
+/// status) through the safe writer. The outcome is left in EsitoOK and returned.
+bool ScriviFileRisposta(const std::string& nome, const std::string& intestazione, const std::string& stato);
 /// The caption without its first "&" (unchanged when it has none).
 std::string TogliAcceleratore(std::string_view didascalia);
 

@@ -47,6 +47,10 @@ struct StatoDORVAN {
     bool ModoModulo = false;           ///< section hand-off mode
     long long HandleChiamante = 0;     ///< caller's window handle in host or hand-off mode
     std::string BaseFileOspite;        ///< host mode: the first argument, base name of the host files
+    /// Last host command read (-1 none or unreadable, 0 "d", 1 "c", 2 "s", 3 "m",
+    /// 4 "n", 5 "f", 6 "sg", 7 "wsi", 8 "wsa", 9 "wsn"); after an answer, the
+    /// result of sending it (0 delivered, 1 host gone, 2 not written).
+    int ComandoOspite = -1;
     int DimensioneTestoRelazione = 9;  ///< report body text [points]
     /// Heights of the eleven data panels of the main window [px], 1..11.
     std::array<int, NumeroPannelliDati + 1> AltezzePannelli{0, 186, 200, 180, 140, 150, 250, 100, 160, 160, 160, 160};
