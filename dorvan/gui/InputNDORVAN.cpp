@@ -20,13 +20,16 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cmath>
+#include <filesystem>
 
+#include "dorvan/core/FileVerifica.h"
 #include "dorvan/core/GeometriaDORVAN.h"
 #include "dorvan/core/ImpostazioniDORVAN.h"
 #include "dorvan/core/UnitaDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
 #include "dorvan/input/ModuloDORVAN.h"
 #include "foundation/GeneralProc.h"
+#include "foundation/Messaggi.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
@@ -711,7 +714,88 @@ void TfrmInputNDORVAN::AggiornaBarraStato() {
     StatusBar1->update();
 }
 
-void TfrmInputNDORVAN::SegnalaModifica() { suite::Condivisi().DatiSalvati = false; }
+void TfrmInputNDORVAN::SegnalaModifica() { SegnalaModificaOspite(programma_, Ospite); }
+
+void TfrmInputNDORVAN::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // FormPaint: the host's command file is looked for at every paint.
+    if (programma_.stato.ModoOspite) QTimer::singleShot(0, this, &TfrmInputNDORVAN::CaricadatidafileGU1Click);
+}
+
+void TfrmInputNDORVAN::CaricadatidafileGU1Click() {
+    StatoDORVAN& s = programma_.stato;
+    if (!s.ModoOspite) return;
+    const std::string nome = s.BaseFileOspite + ".GU_";
+    if (!std::filesystem::exists(nome)) return;
+    suite::ImpostaUnitaCorrenti();
+    suite::InvertiFattoriUnita();
+    ScalaDatiOspite(programma_.verifica);
+    ElaboraFileOspite(programma_, nome);
+    suite::InvertiFattoriUnita();
+    ScalaDatiOspite(programma_.verifica);
+    const std::string titolo = suite::Impostazioni().TitoloApplicazione;
+    switch (s.ComandoOspite) {
+    case 0:  // "d": the new data are shown and recalculated
+        PaintBox1->invalidate();
+        AggiornaOutput(true, true, false, false);
+        break;
+    case 1:  // "c": answer, then as "f"
+        InviaRispostaOspite(programma_, Ospite, "*");
+        [[fallthrough]];
+    case 5:  // "f"
+        s.ChiusuraDaOspite = true;
+        close();
+        break;
+    case 2:  // "s"
+        if (!ScriviFileVerifica(programma_.verifica, suite::Condivisi().NomeFileProgetto)) SegnalaModifica();
+        AggiornaBarraStato();
+        break;
+    case 3:  // "m"
+        show();
+        break;
+    case 4:  // "n"
+        for (QWidget* w : {static_cast<QWidget*>(frmOutputNDORVAN), frmBozza, Forma("TfrmUnita"), Forma("TfrmInfo")})
+            if (w) w->hide();
+        hide();
+        break;
+    case 6: {  // "sg": released, a normal program from now on
+        s.BaseFileOspite.clear();
+        s.HandleChiamante = 0;
+        s.ModoOspite = false;
+        suite::Condivisi().DatiSalvati = false;
+        show();
+        AggiornaTitolo();
+        std::string& nomeFile = suite::Condivisi().NomeFileProgetto;
+        if (nomeFile.size() >= 3) nomeFile.replace(nomeFile.size() - 3, 3, "DQY");
+        AggiornaBarraStato();
+        suite::Messaggi().Messaggio(suite::IconaMessaggio::Domanda,
+                                    titolo + " : " + suite::TestoNumerato("0353preprocessore sganciato") +
+                                        " (handle " + std::to_string(Ospite.HandleFinestra) + ")\n" +
+                                        suite::TestoNumerato("0354I dati di verifica possono essere modificati") + ".",
+                                    suite::PulsanteOK, suite::PulsanteOK);
+        break;
+    }
+    case 7:
+    case 8:
+    case 9: {
+        const Qt::WindowState stato = s.ComandoOspite == 7 ? Qt::WindowMinimized
+                                      : s.ComandoOspite == 8 ? Qt::WindowMaximized
+                                                             : Qt::WindowNoState;
+        setWindowState(stato);
+        for (QWidget* w : {static_cast<QWidget*>(frmOutputNDORVAN), frmBozza})
+            if (w->isVisible()) w->setWindowState(stato);
+        break;
+    }
+    default:  // unreadable: the program ends
+        InviaRispostaOspite(programma_, Ospite, "*");
+        suite::Bip();
+        suite::MostraErrore(titolo + " - " + suite::TestoNumerato("0352Errore aggiornamento") + ":\n" +
+                            suite::Condivisi().MessaggioCalcolo);
+        s.ChiusuraDaOspite = true;
+        close();
+        break;
+    }
+}
 
 void TfrmInputNDORVAN::ScrollBox1Resize() {
     std::array<PosizionePannello, NumeroPannelliDatiDORVAN + 1> posizioni{};
@@ -784,8 +868,12 @@ void TfrmInputNDORVAN::showEvent(QShowEvent* event) {
 
 bool TfrmInputNDORVAN::FormCloseQuery() {
     const StatoDORVAN& s = programma_.stato;
-    // The host link's close arrives with the host link; hand-off mode never asks.
-    if (s.ModoOspite || s.ModoModulo) return true;
+    if (s.ModoOspite) {
+        ChiusuraOspite(programma_, Ospite);
+        return true;
+    }
+    // Hand-off mode never asks.
+    if (s.ModoModulo) return true;
     return ConfermaDatiNonSalvati(suite::Condivisi().DatiSalvati);
 }
 
@@ -824,6 +912,7 @@ void TfrmInputNDORVAN::closeEvent(QCloseEvent* event) {
     FormClose();
     for (QWidget* w : {static_cast<QWidget*>(frmOutputNDORVAN), frmBozza, frmAttesaCalcolo}) w->close();
     event->accept();
+    emit Chiusa();
 }
 
 void TfrmInputNDORVAN::wheelEvent(QWheelEvent* event) {

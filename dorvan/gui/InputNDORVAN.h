@@ -13,6 +13,7 @@
 #include "dorvan/core/ProgrammaDORVAN.h"
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/input/LayoutDORVAN.h"
+#include "dorvan/input/OspiteDORVAN.h"
 #include "dorvan/input/PulsantiDORVAN.h"
 #include "foundation/GrafA.h"
 #include "foundation/GrafB.h"
@@ -127,6 +128,11 @@ public:
     void PassoCancellazione();  ///< one tick of the wipe
     QTimer TimerCancellazione;
 
+    /// The host link's windows (main window handle, paint messages).
+    AmbienteOspite Ospite;
+    /// The host poll: runs the host's command file when there is one.
+    void CaricadatidafileGU1Click();
+
     /// Seam of the drawing's edit modes until the mouse editing lands: stores it.
     void ImpostaModoEditInput(int modo);
     /// The delete command of the main commands; nothing until they land.
@@ -134,8 +140,13 @@ public:
     /// The open and closed hands of the pan tool (screen cursors 1 and 2).
     QCursor CurMano, CurPugno;
 
+signals:
+    /// The main window closed: the program ends, also when it was hidden.
+    void Chiusa();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

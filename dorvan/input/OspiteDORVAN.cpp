@@ -6,9 +6,11 @@
 #include <exception>
 #include <string_view>
 
+#include "dorvan/core/FileVerifica.h"
 #include "dorvan/core/LetturaDORVAN.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "foundation/TxtFls.h"
 
@@ -90,7 +92,7 @@ bool LeggiDatiOspite(ProgrammaDORVAN& programma, const std::string& nome, int mo
     try {
         LettoreDORVAN in(f);
         if (in.Riga() != IntestazioneOspite || in.Riga() != "d") throw ErroreFormato{};
-        c.NomeFileProgetto = in.Riga() + ".DQY";
+        c.NomeFileProgetto = in.Riga();
         if (modo == 2) {
             DatiVerifica& v = programma.verifica;
             v.TitoloVerifica = in.Riga();
@@ -142,6 +144,77 @@ void ScalaDatiOspite(DatiVerifica& v) {
     scala(v.CombFrequenti, v.NCombFrequenti);
     scala(v.CombQuasiPerm, v.NCombQuasiPerm);
     scala(v.CombSLU, v.NCombSLU);
+}
+
+int InviaRispostaOspite(ProgrammaDORVAN& programma, const AmbienteOspite& a, const std::string& stato) {
+    StatoDORVAN& s = programma.stato;
+    const long long host = s.HandleChiamante;
+    if (!a.FinestraEsiste || !a.FinestraEsiste(host)) return s.ComandoOspite = 1;
+    const std::string nome = s.BaseFileOspite + ".SU_";
+    if (!ScriviFileRisposta(nome, IntestazioneOspite, stato)) {
+        s.ComandoOspite = 2;
+    } else {
+        s.ComandoOspite = a.InviaPittura && a.InviaPittura(host) ? 0 : 1;
+    }
+    if (s.ComandoOspite != 0) std::remove(nome.c_str());
+    return s.ComandoOspite;
+}
+
+namespace {
+
+void ErroreOspite(const std::string& testo) {
+    suite::Bip();
+    suite::MostraErrore(suite::Impostazioni().TitoloApplicazione + " - " + testo);
+}
+
+bool Esiste(const std::string& nome) {
+    std::FILE* f = std::fopen(nome.c_str(), "rb");
+    if (f) std::fclose(f);
+    return f != nullptr;
+}
+
+}  // namespace
+
+bool AvvioOspite(ProgrammaDORVAN& programma, const AmbienteOspite& a) {
+    StatoDORVAN& s = programma.stato;
+    suite::StatoCondiviso& c = suite::Condivisi();
+    const std::string comando = s.BaseFileOspite + ".GU_";
+    if (LeggiDatiOspite(programma, comando, 1)) {
+        // A backup left by an unsaved run is read after the check.
+        const std::string base = c.NomeFileProgetto;
+        if (Esiste(base + ".DQY")) LeggiFileVerifica(programma.verifica, base + ".DQY");
+        if (Esiste(base + ".DQYbkp")) LeggiFileVerifica(programma.verifica, base + ".DQYbkp");
+    }
+    ElaboraFileOspite(programma, comando);
+    c.NomeFileProgetto += ".DQY";
+    if (s.ComandoOspite != 0) {
+        InviaRispostaOspite(programma, a, "*");
+        ErroreOspite(suite::TestoNumerato("0233Errore di trasferimento dati") + ":\n" + c.MessaggioCalcolo);
+        return false;
+    }
+    InviaRispostaOspite(programma, a, std::to_string(a.HandleFinestra));
+    if (s.ComandoOspite == 1) return false;
+    if (s.ComandoOspite == 2) {
+        InviaRispostaOspite(programma, a, "*");
+        ErroreOspite(suite::TestoNumerato("0234Errore di comunicazione"));
+        return false;
+    }
+    return true;
+}
+
+void SegnalaModificaOspite(ProgrammaDORVAN& programma, const AmbienteOspite& a) {
+    if (programma.stato.ModoOspite && InviaRispostaOspite(programma, a, "+") == 1) {
+        suite::Bip();
+        suite::MostraErrore(suite::TestoNumerato("0086Errore interno") + " 003");
+    }
+    suite::Condivisi().DatiSalvati = false;
+}
+
+void ChiusuraOspite(ProgrammaDORVAN& programma, const AmbienteOspite& a) {
+    const suite::StatoCondiviso& c = suite::Condivisi();
+    if (!c.DatiSalvati && !programma.stato.ChiusuraDaOspite && c.NomeFileProgetto.size() >= 4)
+        ScriviFileVerifica(programma.verifica, c.NomeFileProgetto.substr(0, c.NomeFileProgetto.size() - 4) + ".DQYbkp");
+    InviaRispostaOspite(programma, a, "*");
 }
 
 }  // namespace dorvan

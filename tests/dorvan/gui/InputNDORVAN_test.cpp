@@ -143,6 +143,45 @@ TEST_F(FinestraTest, StatusBarWipeAfterASave) {
     suite::Condivisi().NomeFileProgetto.clear();
 }
 
+TEST_F(FinestraTest, HostCommandsOnThePoll) {
+    Crea({"dorvan"});
+    std::vector<std::string> risposte;
+    finestra->Ospite.HandleFinestra = 4711;
+    finestra->Ospite.FinestraEsiste = [](long long) { return true; };
+    finestra->Ospite.InviaPittura = [&risposte](long long) {
+        risposte.push_back(suite::test::LeggiFile("1234I.SU_"));
+        return true;
+    };
+    StatoDORVAN& s = programma->stato;
+    s.ModoOspite = true;
+    s.HandleChiamante = 1234;
+    s.BaseFileOspite = "1234I";
+    suite::Condivisi().NomeFileProgetto = "pilastro.DQY";
+    // "n" hides the main window, "m" shows it again.
+    suite::test::ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nn\r\n");
+    finestra->CaricadatidafileGU1Click();
+    EXPECT_FALSE(finestra->isVisible());
+    EXPECT_FALSE(std::filesystem::exists("1234I.GU_"));
+    suite::test::ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nm\r\n");
+    finestra->CaricadatidafileGU1Click();
+    EXPECT_TRUE(finestra->isVisible());
+    // A change answers "+".
+    finestra->SegnalaModifica();
+    ASSERT_EQ(risposte.size(), 1u);
+    EXPECT_EQ(risposte[0], "vuxmervdvn0315\r\n+\r\n");
+    // "sg" releases the program: the handle in the message, a normal caption.
+    suite::test::ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nsg\r\n");
+    finestra->CaricadatidafileGU1Click();
+    EXPECT_FALSE(s.ModoOspite);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_NE(messaggi.testi[0].find("preprocessore sganciato (handle 4711)"), std::string::npos);
+    EXPECT_EQ(messaggi.icone[0], suite::IconaMessaggio::Domanda);
+    // The released program asks about its unsaved data at close.
+    messaggi.risposta = suite::PulsanteAnnulla;
+    EXPECT_FALSE(finestra->close());
+    suite::Condivisi().NomeFileProgetto.clear();
+}
+
 TEST_F(FinestraTest, ToolbarButtonsAreAnimatedPictures) {
     Crea({"dorvan"});
     QLabel* calcolo = finestra->Immagine(5, 1);

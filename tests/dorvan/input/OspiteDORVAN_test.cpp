@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../foundation/Supporto.h"
+#include "dorvan/core/FileVerifica.h"
 #include "dorvan/input/OspiteDORVAN.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
@@ -65,7 +66,7 @@ TEST_F(OspiteTest, DataReplaceTheFirstCombinationsAndKeepTheRest) {
     ElaboraFileOspite(p, "1234I.GU_");
     EXPECT_EQ(p.stato.ComandoOspite, 0);
     EXPECT_FALSE(std::filesystem::exists("1234I.GU_"));
-    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "pilastro.DQY");
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "pilastro");
     EXPECT_EQ(v.TitoloVerifica, "Pilastro P1");
     EXPECT_EQ(v.ParametriGenerali.CodiceNorma, 2);
     EXPECT_EQ(v.NVerticiSez1, 4);
@@ -127,7 +128,7 @@ TEST_F(OspiteTest, CountsBeyondTheDataModelAreFormatErrors) {
     // Mode 1 reads the first three lines only.
     ScriviFile("1I.GU_", Righe({IntestazioneOspite, "d", "trave"}));
     EXPECT_TRUE(LeggiDatiOspite(p, "1I.GU_", 1));
-    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "trave.DQY");
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "trave");
 }
 
 TEST_F(OspiteTest, AnswerHasExactlyTwoLines) {
@@ -135,6 +136,85 @@ TEST_F(OspiteTest, AnswerHasExactlyTwoLines) {
     EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n4711\r\n");
     EXPECT_FALSE(ScriviFileRisposta("assente/1234I.SU_", IntestazioneOspite, "+"));
     EXPECT_FALSE(suite::Condivisi().EsitoOK);
+}
+
+/// A host that records the paint messages; `presente` false: no host window.
+struct HostProva {
+    bool presente = true;
+    int pitture = 0;
+    AmbienteOspite ambiente;
+    HostProva() {
+        ambiente.HandleFinestra = 4711;
+        ambiente.FinestraEsiste = [this](long long h) { return presente && h == 1234; };
+        ambiente.InviaPittura = [this](long long h) {
+            ++pitture;
+            return presente && h == 1234;
+        };
+    }
+};
+
+TEST_F(OspiteTest, HostStartReadsTheCheckItsBackupAndTheDataThenAnswersTheHandle) {
+    suite::test::MessaggiRegistrati messaggi;
+    p.stato.ModoOspite = true;
+    p.stato.HandleChiamante = 1234;
+    p.stato.BaseFileOspite = "1234I";
+    DatiVerifica salvata;
+    salvata.DescrizioneVerifica = "dal file";
+    salvata.NArmatureA = 2;
+    ASSERT_TRUE(ScriviFileVerifica(salvata, "pilastro.DQY"));
+    salvata.NArmatureA = 3;  // the backup of an unsaved run wins
+    ASSERT_TRUE(ScriviFileVerifica(salvata, "pilastro.DQYbkp"));
+    ScriviFile("1234I.GU_", Righe(FileDati(4, 3)));
+    HostProva host;
+    ASSERT_TRUE(AvvioOspite(p, host.ambiente));
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n4711\r\n");
+    EXPECT_EQ(host.pitture, 1);
+    EXPECT_FALSE(std::filesystem::exists("1234I.GU_"));
+    EXPECT_EQ(v.NArmatureA, 3);
+    EXPECT_EQ(v.TitoloVerifica, "Pilastro P1");  // the host's data over the file's
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "pilastro.DQY");
+    EXPECT_TRUE(messaggi.testi.empty());
+
+    // A change answers "+"; with the host gone, 0086 003 once.
+    SegnalaModificaOspite(p, host.ambiente);
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n+\r\n");
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+    host.presente = false;
+    SegnalaModificaOspite(p, host.ambiente);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "Errore interno 003");
+
+    // Closing with unsaved data: the backup and "*".
+    host.presente = true;
+    std::filesystem::remove("pilastro.DQYbkp");
+    ChiusuraOspite(p, host.ambiente);
+    EXPECT_TRUE(std::filesystem::exists("pilastro.DQYbkp"));
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n*\r\n");
+    std::filesystem::remove("pilastro.DQYbkp");
+    p.stato.ChiusuraDaOspite = true;
+    ChiusuraOspite(p, host.ambiente);
+    EXPECT_FALSE(std::filesystem::exists("pilastro.DQYbkp"));
+}
+
+TEST_F(OspiteTest, HostStartFailures) {
+    suite::test::MessaggiRegistrati messaggi;
+    p.stato.ModoOspite = true;
+    p.stato.HandleChiamante = 1234;
+    p.stato.BaseFileOspite = "1234I";
+    suite::Impostazioni().TitoloApplicazione = "DORVAN - 9.4 - 02/2019";
+    HostProva host;
+    // No command file: "*", message 0233 with the open error, the end.
+    EXPECT_FALSE(AvvioOspite(p, host.ambiente));
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n*\r\n");
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "DORVAN - 9.4 - 02/2019 - Errore di trasferimento dati:\nImpossibile aprire il file 1234I.GU_");
+    // The host gone at start: the end without a word.
+    messaggi.testi.clear();
+    ScriviFile("1234I.GU_", Righe(FileDati(4, 1)));
+    host.presente = false;
+    EXPECT_FALSE(AvvioOspite(p, host.ambiente));
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_FALSE(std::filesystem::exists("1234I.GU_"));
 }
 
 }  // namespace
