@@ -746,10 +746,19 @@ void TfrmInputNDORVAN::CaricadatidafileGU1Click() {
         s.ChiusuraDaOspite = true;
         close();
         break;
-    case 2:  // "s"
-        if (!ScriviFileVerifica(programma_.verifica, suite::Condivisi().NomeFileProgetto)) SegnalaModifica();
+    case 2: {  // "s"
+        const std::string& nomeFile = suite::Condivisi().NomeFileProgetto;
+        if (!ScriviFileVerifica(programma_.verifica, nomeFile)) {
+            SegnalaModifica();
+        } else if (nomeFile.size() >= 4) {
+            // A backup of an earlier unsaved run would win over this check at
+            // the next host start.
+            std::error_code ec;
+            std::filesystem::remove(nomeFile.substr(0, nomeFile.size() - 4) + ".DQYbkp", ec);
+        }
         AggiornaBarraStato();
         break;
+    }
     case 3:  // "m"
         show();
         break;

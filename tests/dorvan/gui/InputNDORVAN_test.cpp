@@ -165,6 +165,12 @@ TEST_F(FinestraTest, HostCommandsOnThePoll) {
     suite::test::ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nm\r\n");
     finestra->CaricadatidafileGU1Click();
     EXPECT_TRUE(finestra->isVisible());
+    // "s" writes the check and deletes the backup of an earlier unsaved run.
+    suite::test::ScriviFile("nuovo.DQYbkp", "vecchio");
+    suite::test::ScriviFile("1234I.GU_", "vuxmervdvn0315\r\ns\r\nnuovo\r\n");
+    finestra->CaricadatidafileGU1Click();
+    EXPECT_TRUE(std::filesystem::exists("nuovo.DQY"));
+    EXPECT_FALSE(std::filesystem::exists("nuovo.DQYbkp"));
     // A change answers "+".
     finestra->SegnalaModifica();
     ASSERT_EQ(risposte.size(), 1u);
