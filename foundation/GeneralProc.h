@@ -5,6 +5,8 @@
 // lives in foundation/gui/GeneralProc*.h.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,11 +61,23 @@ std::string TestoStatoFinestra(int stato);
 int LeggiStatoFinestra(std::string_view testo);
 /// "0" for an empty text or a single blank; otherwise the text unchanged.
 std::string NormalizzaNumero(std::string_view testo);
+/// `testo` shortened for a status-bar panel of `larghezzaPannello` pixels: when
+/// its width plus 10 exceeds the panel, its first 6 characters, "....", and its
+/// tail, dropping as many characters as the excess asks (cut between UTF-8
+/// characters). `larghezzaTesto` measures a text on the bar.
+std::string AccorciaPercorso(const std::string& testo, int larghezzaPannello,
+                             const std::function<int(const std::string&)>& larghezzaTesto);
+/// Writes a two-line answer file of the inter-program exchange (a header and a
+/// status) through the safe writer. The outcome is left in EsitoOK and returned.
+bool ScriviFileRisposta(const std::string& nome, const std::string& intestazione, const std::string& stato);
 /// The caption without its first "&" (unchanged when it has none).
 std::string TogliAcceleratore(std::string_view didascalia);
 
 /// True when the data are saved; otherwise beeps and asks whether to discard
 /// the last changes (OK and Cancel, Cancel preselected); true only for OK.
 bool ConfermaDatiNonSalvati(bool datiSalvati);
+/// The same question in a program's own four numbered texts (the first two
+/// and the last two joined, a line break between the pairs).
+bool ConfermaDatiNonSalvati(bool datiSalvati, const std::array<std::string_view, 4>& testi);
 
 }  // namespace suite

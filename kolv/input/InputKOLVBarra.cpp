@@ -3,46 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/GeneralProc.h"
 #include "foundation/Numeri.h"
 
 namespace kolv {
-namespace {
-
-/// The text split into its UTF-8 characters, so that a name with accented
-/// letters is cut between characters.
-std::vector<std::string> Caratteri(const std::string& testo) {
-    std::vector<std::string> c;
-    for (std::size_t i = 0; i < testo.size();) {
-        std::size_t n = 1;
-        const auto b = static_cast<unsigned char>(testo[i]);
-        if (b >= 0xF0) n = 4;
-        else if (b >= 0xE0) n = 3;
-        else if (b >= 0xC0) n = 2;
-        n = std::min(n, testo.size() - i);
-        c.push_back(testo.substr(i, n));
-        i += n;
-    }
-    return c;
-}
-
-}  // namespace
-
-std::string AccorciaPercorso(const std::string& testo, int larghezzaPannello,
-                             const std::function<int(const std::string&)>& larghezzaTesto) {
-    const int totale = larghezzaTesto(testo) + 10;
-    if (totale <= larghezzaPannello) return testo;
-    const std::vector<std::string> c = Caratteri(testo);
-    const int lunghezza = static_cast<int>(c.size());
-    const int eccesso = totale - larghezzaPannello;
-    const int n = static_cast<int>(suite::Arrotonda(static_cast<double>(lunghezza) * eccesso / totale)) + 4;
-    std::string r;
-    for (int i = 0; i < std::min(6, lunghezza); ++i) r += c[i];
-    r += "....";
-    // Characters from position n + 7 (counting from 1) to the end.
-    for (int i = std::max(n + 6, 0); i < lunghezza; ++i) r += c[i];
-    return r;
-}
-
 void AggiornaBarraStato(BarraStatoKOLV& barra, int larghezzaBarra, bool primoMenuAbilitato,
                         bool aggiornamentoVisibile, const std::array<std::string, 6>& nomiUnita,
                         int unitaNonUsate, const std::string& nomeFileProgetto,

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "foundation/GeneralProc.h"
+
 namespace kolv {
 
 constexpr int PannelliBarraStato = 10;
@@ -31,10 +33,8 @@ void AggiornaBarraStato(BarraStatoKOLV& barra, int larghezzaBarra, bool primoMen
                         int unitaNonUsate, const std::string& nomeFileProgetto,
                         const std::function<int(const std::string&)>& larghezzaTesto);
 
-/// `testo` shortened for a panel of `larghezzaPannello` pixels: when its width
-/// plus 10 exceeds the panel, its first 6 characters, "....", and its tail.
-std::string AccorciaPercorso(const std::string& testo, int larghezzaPannello,
-                             const std::function<int(const std::string&)>& larghezzaTesto);
+/// The path shortening of the status bar, shared by the suite's programs.
+using suite::AccorciaPercorso;
 
 /// The panel under horizontal position x: 0..7; 8 for the part of the bar less
 /// than 28 pixels past the end of panel 7 (the help spot); -1 farther.

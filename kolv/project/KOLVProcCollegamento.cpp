@@ -92,18 +92,7 @@ int LeggiComandoHost(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente) {
 }
 
 bool ScriviFileSU(const std::string& nomeFile, const std::string& intestazione, const std::string& stato) {
-    bool ok = false;
-    try {
-        suite::ScritturaTesto file(nomeFile);
-        file.ScriviRiga(intestazione);
-        file.ScriviRiga(stato);
-        file.Conferma();
-        ok = true;
-    } catch (const std::exception&) {
-        ok = false;
-    }
-    suite::Condivisi().EsitoOK = ok;
-    return ok;
+    return suite::ScriviFileRisposta(nomeFile, intestazione, stato);
 }
 
 int ScriviRispostaHost(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente, long long finestra,

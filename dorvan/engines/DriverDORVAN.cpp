@@ -1,0 +1,124 @@
+#include "dorvan/engines/DriverDORVAN.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "dorvan/core/UnitaDORVAN.h"
+#include "dorvan/engines/IngressiMotori.h"
+#include "foundation/GeneralProc.h"
+#include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
+#include "foundation/Testi.h"
+#include "foundation/Unita.h"
+
+namespace dorvan {
+namespace {
+
+void ChiudiUscite(UscitaDORVAN& u) {
+    if (u.RisultatiVisibili()) u.ChiudiRisultati();
+    if (u.BozzaVisibile()) u.ChiudiBozza();
+}
+
+// Closes the progress window whatever the engines did.
+struct ChiusuraAttesa {
+    UscitaDORVAN& u;
+    ~ChiusuraAttesa() {
+        if (u.AttesaVisibile()) u.ChiudiAttesa();
+    }
+};
+
+void RiempiRisultati(ProgrammaDORVAN& programma, UscitaDORVAN& u) {
+    DatiVerifica& v = programma.verifica;
+    OpzioniVistaVerifica& o = v.OpzioniVista;
+    if (v.AbilitaSLU) {
+        std::vector<std::string> voci{suite::TestoNumerato("0460<minimo coeff.>")};
+        for (int i = 1; i <= v.NCombSLU; ++i) voci.push_back("SLU: " + v.CombSLU[i].Nome);
+        o.CombinazioneSLUScelta = std::min(o.CombinazioneSLUScelta, v.NCombSLU);
+        u.RiempiCombinazioni(1, voci, o.CombinazioneSLUScelta);
+    }
+    if (v.AbilitaTensioniSLE || v.AbilitaFessurazione) {
+        std::vector<std::string> voci{suite::TestoNumerato("0461Caratteristiche geometriche")};
+        for (int i = 1; i <= v.NCombRare; ++i) voci.push_back(suite::TestoNumerato("0462Rare:      ") + v.CombRare[i].Nome);
+        for (int i = 1; i <= v.NCombFrequenti; ++i)
+            voci.push_back(suite::TestoNumerato("0463Frequenti:     ") + v.CombFrequenti[i].Nome);
+        for (int i = 1; i <= v.NCombQuasiPerm; ++i)
+            voci.push_back(suite::TestoNumerato("0464Q.Perm.:   ") + v.CombQuasiPerm[i].Nome);
+        o.CombinazioneSLEScelta = std::min(o.CombinazioneSLEScelta, v.NCombSLE());
+        u.RiempiCombinazioni(2, voci, o.CombinazioneSLEScelta);
+    }
+    const bool sle = v.AbilitaTensioniSLE || v.AbilitaFessurazione;
+    const bool dominio = v.AbilitaSLU && v.ProceduraSLU == 1;
+    u.AbilitaMenu(dominio, v.AbilitaSLU, sle, dominio, sle);
+    u.RidisegnaRisultati();
+}
+
+}  // namespace
+
+void CalcolaVerifiche(ProgrammaDORVAN& programma, RisultatiDORVAN& r, const MotoriDORVAN& m, UscitaDORVAN& u,
+                      bool flessioneSLU, bool taglio) {
+    DatiVerifica& v = programma.verifica;
+    ChiusuraAttesa chiusura{u};
+    if (m.CalcolaTensioniSLE) m.CalcolaTensioniSLE(programma, r, 0, 0);
+    if (flessioneSLU && v.AbilitaSLU && v.ProceduraSLU == 1) u.MostraAttesa();
+    suite::ImpostaUnitaCorrenti();
+    if (v.AbilitaSLU) {
+        if (v.AbilitaTaglio && taglio && m.CalcolaTaglioSLU) m.CalcolaTaglioSLU(programma, r);
+        if (flessioneSLU) {
+            if (v.ProceduraSLU == 1 && m.CalcoloDominioSLU) m.CalcoloDominioSLU(programma, r);
+            else if (v.ProceduraSLU == 2 && m.CalcoloDoziZOV) m.CalcoloDoziZOV(programma, r);
+        }
+    }
+    if (v.AbilitaTensioniSLE || v.AbilitaFessurazione) {
+        if (v.ProceduraSLE == 1 && m.CalcolaTensioniSLE) m.CalcolaTensioniSLE(programma, r, 1, v.NCombSLE());
+        else if (v.ProceduraSLE == 2 && m.TensioniDueFasi) m.TensioniDueFasi(programma, r);
+    }
+    if (v.AbilitaFessurazione && v.ProceduraSLE == 1 && m.CalcolaFessurazione) m.CalcolaFessurazione(programma, r);
+    u.AggiornaAttesa(100);
+}
+
+void AggiornaOutput(ProgrammaDORVAN& programma, RisultatiDORVAN& r, const MotoriDORVAN& m, UscitaDORVAN& u,
+                    bool flessioneSLU, bool taglio, bool, bool) {
+    StatoDORVAN& s = programma.stato;
+    suite::StatoCondiviso& c = suite::Condivisi();
+    const bool automatico = programma.verifica.OpzioniVista.RicalcoloAutomatico;
+    if (!s.RichiestaCalcolo && !(automatico && (u.RisultatiVisibili() || u.BozzaVisibile()))) {
+        ChiudiUscite(u);
+        s.RichiestaCalcolo = false;
+        return;
+    }
+    c.EsitoOK = true;
+    try {
+        CalcolaVerifiche(programma, r, m, u, flessioneSLU, taglio);
+    } catch (const std::exception& e) {
+        suite::Bip();
+        suite::MostraErrore(e.what());
+        c.EsitoOK = false;
+    }
+    if (!c.EsitoOK) {
+        ChiudiUscite(u);
+        s.RichiestaCalcolo = false;
+        return;
+    }
+    if (s.RichiestaCalcolo) {
+        u.MostraRisultati();
+        u.DisponiPannelliOutput();
+        if (programma.preferenze.BozzaAutomatica) u.MostraBozza();
+    }
+    if (u.RisultatiVisibili()) RiempiRisultati(programma, u);
+    if (u.BozzaVisibile() && !u.AggiornaBozza(s.CartellaRelazione + "REL1DQY.RTF")) u.ChiudiBozza();
+    s.RichiestaCalcolo = false;
+}
+
+void RicalcolaTutto(ProgrammaDORVAN& programma, RisultatiDORVAN& r, const MotoriDORVAN& m, UscitaDORVAN& u,
+                    const AgganciDriver& a) {
+    if (a.AggiornaBarraStato) a.AggiornaBarraStato();
+    suite::ScalaCostantiMateriali();
+    ConvertiUnitaVerifica(programma.verifica);
+    ConvertiUnitaPreferenze(programma.preferenze, programma.materiali);
+    ScalaParametriGrafici(programma);
+    if (a.AggiornaTitolo) a.AggiornaTitolo();
+    if (a.AggiornaGriglie) a.AggiornaGriglie();
+    AggiornaOutput(programma, r, m, u, true, true, true, true);
+}
+
+}  // namespace dorvan

@@ -1,0 +1,1048 @@
+#include "dorvan/gui/InputNDORVAN.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QPixmap>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <cmath>
+#include <filesystem>
+
+#include "dorvan/core/FileVerifica.h"
+#include "dorvan/core/GeometriaDORVAN.h"
+#include "dorvan/core/ImpostazioniDORVAN.h"
+#include "dorvan/core/UnitaDORVAN.h"
+#include "dorvan/input/AvvioDORVAN.h"
+#include "dorvan/input/ModuloDORVAN.h"
+#include "foundation/GeneralProc.h"
+#include "foundation/Messaggi.h"
+#include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
+#include "foundation/Testi.h"
+#include "foundation/Unita.h"
+#include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/Bozza.h"
+#include "foundation/gui/Info.h"
+#include "foundation/gui/TelCasa.h"
+#include "foundation/gui/Unita.h"
+#include "sections/ZurivovStato.h"
+#include "sections/gui/Zurivov.h"
+#include "platform/gui/WindowMessages.h"
+
+namespace dorvan {
+namespace {
+
+QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+
+/// One item of the menu bar: its name, numbered caption, " ..." and shortcut.
+struct VoceMenu {
+    const char* nome;
+    const char* testo;
+    bool puntini;
+    const char* scorciatoia;
+    int livello;  ///< 0 menu of the bar, 1 item, 2 item of a sub-menu; -1 a separator
+};
+
+// The menu bar in its order; sub-menus are the items followed by level 2.
+constexpr VoceMenu MenuBar[] = {
+    {"File1", "0235&File", false, "", 0},
+    {"Nuovaverifica1", "0236&Nuova verifica", false, "", 1},
+    {"Caricaverifica1", "0237&Carica verifica", true, "", 1},
+    {"Salvaverifica1", "0238&Salva verifica", false, "", 1},
+    {"Salvaverificacome1", "0239Salva verifica c&ome", true, "", 1},
+    {"", "", false, "", -1},
+    {"ImportaDXF1", "0240Importa file D&XF", true, "", 1},
+    {"Stampagrafico1", "0241S&tampa grafico", true, "F10", 1},
+    {"Unitadimisura1", "0242&Preferenze", false, "", 1},
+    {"Unitadimisura2", "0243&Unità di misura", true, "F7", 2},
+    {"Grigliadisegno1", "0244&Griglia disegno", true, "", 2},
+    {"Sceltacolori1", "0245Scelta &colori e font", true, "", 2},
+    {"Miscellanea1", "0246&Miscellanea", true, "", 2},
+    {"", "", false, "", -1},
+    {"UscireQuit1", "0247Uscire (&Quit)", false, "", 1},
+    {"CaricadatidafileGU1", "", false, "", 1},
+    {"Editgrafico1", "0248&Edit grafico", false, "", 0},
+    {"Inseriscisezione1", "0362Inserisci &sezione", false, "", 1},
+    {"Inseriscisezione21", "0364Inserisci se&zione 2", false, "", 1},
+    {"Inserisciarmature1", "0366Inserisci &armature", false, "", 1},
+    {"Inserisciarmaturetipo21", "0368Inserisci armature tipo &2", false, "", 1},
+    {"Inseriscimagliaarmature1", "0370Inserisci &maglia armature", false, "", 1},
+    {"Inserisciquotature1", "0371Inserisci &quotature", false, "", 1},
+    {"", "", false, "", -1},
+    {"Selezionavertici1", "0249Seleziona &vertici", false, "Ctrl+E", 1},
+    {"Selezionavertici21", "0250Seleziona vertici se&zione 2", false, "", 1},
+    {"Selezionaarmature1", "0251Seleziona a&rmature", false, "Ctrl+M", 1},
+    {"Selezionaarmature21", "0252Seleziona armature tipo &2", false, "", 1},
+    {"Selezionaquotature1", "0253Seleziona q&uotature", false, "Ctrl+Q", 1},
+    {"Selezionaetichette1", "0439Seleziona etichette", false, "", 1},
+    {"", "", false, "", -1},
+    {"Copiaimmagine1", "0254&Copia immagine", false, "Ctrl+C", 1},
+    {"Datisezione1", "0255&Dati sezione", false, "", 0},
+    {"Datigenerali1", "0256Dati &generali", false, "", 1},
+    {"Verticisezione11", "0257&Vertici sezione", false, "", 1},
+    {"Verticisezione21", "0258&Vertici sezione 2", false, "", 1},
+    {"Armature11", "0259&Armature", false, "", 1},
+    {"Armature21", "0260&Armature 2", false, "", 1},
+    {"ParametriVrd1", "0261Parametri calcolo V&rd", false, "", 1},
+    {"Parametrifessurazione1", "0262Parametri verifica a &fessurazione", false, "", 1},
+    {"", "", false, "", -1},
+    {"SollSLU1", "0263Sollecitazioni SL&U", false, "", 1},
+    {"SollSLErare1", "0264Sollecitazioni SL&E Rare", false, "", 1},
+    {"SollSLEfreq1", "0265Sollecitazioni SL&E Frequenti", false, "", 1},
+    {"SollSLEqper1", "0266Sollecitazioni SL&E Quasi Permanenti", false, "", 1},
+    {"Calcolo1", "0267&Calcolo", false, "", 0},
+    {"Calcolo2", "0267&Calcolo", false, "F3", 1},
+    {"Vista1", "0268&Vista", false, "", 0},
+    {"Vista2", "0268&Vista", false, "", 1},
+    {"ZoomEstensione1", "0269Zoom &Estensione", false, "", 2},
+    {"ZoomWindow1", "0270Zoom &Window", false, "", 2},
+    {"ZoomTutto1", "0271Zoom &Tutto", false, "", 2},
+    {"ZoomIn1", "0272Zoom &In (rotella)", false, "Shift+Ctrl+F", 2},
+    {"ZoomOut1", "0273Zoom O&ut (rotella)", false, "Shift+Ctrl+A", 2},
+    {"Pan1", "0274P&an (Ctrl+Click sx)", false, "", 2},
+    {"PanNord1", "0275Pan &Nord", false, "Shift+Ctrl+E", 2},
+    {"PanSud1", "0276Pan Su&d", false, "Shift+Ctrl+X", 2},
+    {"PanEst1", "0277Pan E&st", false, "Shift+Ctrl+D", 2},
+    {"PanOvest1", "0278Pan &Ovest", false, "Shift+Ctrl+S", 2},
+    {"", "", false, "", -2},
+    {"Vista3D1", "0279&Vista 3D", false, "", 2},
+    {"Visualizza1", "0280&Visualizza", false, "", 1},
+    {"Numerazionevertici1", "0281Numerazione &vertici", false, "Ctrl+V", 2},
+    {"Numerazionearmature1", "0282Etichette &armature", false, "Ctrl+A", 2},
+    {"Baricentrosezionecls1", "0283&Baricentro sezione", false, "Ctrl+B", 2},
+    {"Griglia1", "0284Griglia", false, "Ctrl+R", 2},
+    {"Getto11", "0000Getto 1", false, "", 2},
+    {"Getto21", "0000Getto 2", false, "", 2},
+    {"", "", false, "", -1},
+    {"Resetetichettearmature1", "0620Reset etichette armature", false, "", 1},
+    {"Aiuto1", "0285&Aiuto", false, "", 0},
+    {"Sitoweb1", "0286www.vux.it", true, "", 1},
+    {"Cercaaggiornamentiallavvio1", "0287&Cerca aggiornamenti all'avvio", false, "", 1},
+    {"Scaricanuovarevisione1", "0288&Scarica nuova revisione", true, "", 1},
+    {"Info1", "0289&Info", true, "", 1},
+};
+
+// The edit operations (PopupMenu1) and the drawing's pop-up (PopupMenu2,
+// captions of their menu-bar counterparts).
+constexpr std::pair<const char*, const char*> Operazioni[] = {
+    {"Annulla1", "0012Annulla"}, {"Cancella1", "0083Cancella"}, {"Sposta1", "0158Sposta"},
+    {"Duplica1", "0159Duplica"}, {"Specchia1", "0147Specchia"}, {"Ruota1", "0290Ruota"},
+    {"Proprieta1", "0291Proprietà"}};
+constexpr std::pair<const char*, const char*> VociPopup2[] = {
+    {"Inseriscisezione2", "Inseriscisezione1"}, {"Inseriscisezione22", "Inseriscisezione21"},
+    {"Inserisciarmature2", "Inserisciarmature1"}, {"Inserisciarmaturetipo22", "Inserisciarmaturetipo21"},
+    {"Inserisciquotature2", "Inserisciquotature1"}, {"", ""},
+    {"Selezionavertici2", "Selezionavertici1"}, {"Selezionaverticisezione21", "Selezionavertici21"},
+    {"Selezionaarmature2", "Selezionaarmature1"}, {"Selezionaarmaturetipo21", "Selezionaarmature21"},
+    {"Selezionaquotature2", "Selezionaquotature1"}, {"Selezionaetichette2", "Selezionaetichette1"},
+    {"Selezionasezione1", ""}};
+
+// Titles of the data panels, in pane order.
+constexpr const char* TitoliPannelli[NumeroPannelliDatiDORVAN + 1] = {
+    "", "0256Dati &generali", "0305 sezione di calcestruzzo ", "0314 sezione getto in opera ", "0259&Armature",
+    "0260&Armature 2", "0321 parametri per calcolo Vrd ", "0262Parametri verifica a &fessurazione",
+    "0263Sollecitazioni SL&U", "0264Sollecitazioni SL&E Rare", "0265Sollecitazioni SL&E Frequenti",
+    "0266Sollecitazioni SL&E Quasi Permanenti"};
+
+// The toolbar panels in flow order, with the size of their contents.
+struct VoceBarra {
+    const char* nome;
+    int larghezza, altezza;
+};
+constexpr VoceBarra VociBarra[] = {{"Panel11", 4 * 40, 40}, {"Panel16", 6 * 40, 40},
+                                    {"Panel17", 3 * 40, 40}, {"Panel18", 7 * 40, 40},
+                                    {"Panel45", 40, 40},     {"Panel43", 150, 40},
+                                    {"Panel44", 70, 40},     {"Panel14", 90, 40},
+                                    {"Panel15", 150, 40}};
+
+/// The toolbar buttons: group, panel, picture names, the menu item whose
+/// caption is the hint, and the glyph drawn on the button.
+struct PulsanteBarra {
+    int gruppo;
+    const char* pannello;
+    const char* immagine;
+    const char* voce;
+    const char* simbolo;
+};
+constexpr PulsanteBarra PulsantiBarra[] = {
+    {1, "Panel11", "Image7", "Caricaverifica1", "\u2197"},  {1, "Panel11", "Image8", "Salvaverifica1", "\u2193"},
+    {1, "Panel11", "Image9", "Stampagrafico1", "P"},   {1, "Panel11", "Image10", "Unitadimisura1", "u"},
+    {2, "Panel16", "Image12", "ZoomEstensione1", "E"},      {2, "Panel16", "Image13", "ZoomWindow1", "W"},
+    {2, "Panel16", "Image15", "ZoomTutto1", "T"},           {2, "Panel16", "Image16", "ZoomIn1", "+"},
+    {2, "Panel16", "Image17", "ZoomOut1", "\u2212"},        {2, "Panel16", "Image18", "Pan1", "\u2194"},
+    {3, "Panel17", "Image24", "Vista3D1", "3D"},            {3, "Panel17", "Image47", "", "1"},
+    {3, "Panel17", "Image48", "", "2"},                     {4, "Panel18", "Image14", "", ""},
+    {4, "Panel18", "Image19", "", "\u25A1"},                {4, "Panel18", "Image20", "Inseriscimagliaarmature1", "#"},
+    {4, "Panel18", "Image21", "Inseriscisezione1", "\u25B1"}, {4, "Panel18", "Image22", "Inserisciarmature1", "\u25CF"},
+    {4, "Panel18", "Image25", "Inserisciarmaturetipo21", "\u25CB"},
+    {4, "Panel18", "Image23", "Inserisciquotature1", "\u2194"}, {5, "Panel45", "Image49", "Calcolo2", "\u03A3"}};
+
+/// A strip of 13 frames: normal, four steps towards hovered, pressed, two
+/// disabled forms, active and four steps towards active and hovered.
+QPixmap Striscia(int larghezza, int altezza, const QString& simbolo) {
+    QPixmap striscia(larghezza, altezza * FotogrammiStriscia);
+    striscia.fill(Qt::transparent);
+    QPainter p(&striscia);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor normale(236, 236, 236), sopra(198, 222, 250), premuto(150, 180, 220), attivo(250, 222, 140),
+        attivoSopra(255, 200, 90);
+    auto misto = [](const QColor& a, const QColor& b, double t) {
+        return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                                a.blueF() + (b.blueF() - a.blueF()) * t);
+    };
+    QFont font = p.font();
+    font.setPixelSize(altezza / 2);
+    font.setBold(true);
+    p.setFont(font);
+    for (int f = 0; f < FotogrammiStriscia; ++f) {
+        QColor fondo, testo(40, 40, 40);
+        if (f <= 4) fondo = misto(normale, sopra, f / 4.0);
+        else if (f == 5) fondo = premuto;
+        else if (f <= 7) {
+            fondo = normale;
+            testo = QColor(f == 6 ? 160 : 190, f == 6 ? 160 : 190, f == 6 ? 160 : 190);
+        } else fondo = misto(attivo, attivoSopra, (f - 8) / 4.0);
+        const QRectF r(1.5, f * altezza + 1.5, larghezza - 3, altezza - 3);
+        p.setPen(QPen(QColor(150, 150, 150), 1));
+        p.setBrush(fondo);
+        p.drawRoundedRect(r, 4, 4);
+        p.setPen(testo);
+        p.drawText(r, Qt::AlignCenter, simbolo);
+    }
+    return striscia;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ status bar
+
+StatusBarDORVAN::StatusBarDORVAN(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setFixedHeight(fontMetrics().height() + 8);
+}
+
+void StatusBarDORVAN::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    int x = 0;
+    for (int k = 0; k < PannelliBarraStatoDORVAN; ++k) {
+        const int w = Barra.Larghezze[static_cast<std::size_t>(k)];
+        if (w <= 0) continue;
+        const QRect r(x, 0, w - 2, height() - 1);
+        if (k < 7) {
+            p.setPen(palette().mid().color());
+            p.drawRect(r);
+        }
+        const int allineamento = k >= 1 && k <= 6 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+        p.setPen(palette().windowText().color());
+        p.drawText(r.adjusted(3, 0, -3, 0), allineamento, QString::fromStdString(Barra.Testi[static_cast<std::size_t>(k)]));
+        x += w;
+    }
+}
+
+void StatusBarDORVAN::mousePressEvent(QMouseEvent* event) {
+    emit PressioneMouse(PannelloInPosizione(Barra, static_cast<int>(event->position().x())));
+}
+
+void StatusBarDORVAN::mouseMoveEvent(QMouseEvent* event) {
+    const int k = PannelloInPosizione(Barra, static_cast<int>(event->position().x()));
+    if (k == 0) setToolTip(QString::fromStdString(Barra.Suggerimento));
+    else if (k >= 1 && k <= 6) setToolTip(T("0313parametri materiale"));
+    else if (k == 7) setToolTip(QString::fromStdString(suite::TogliAcceleratore(suite::TestoNumerato("0288&Scarica nuova revisione"))));
+}
+
+void StatusBarDORVAN::resizeEvent(QResizeEvent*) { emit Ridimensionata(); }
+
+FormSeam::FormSeam(const QString& nome, QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(nome);
+    setWindowTitle(QString::fromStdString(suite::Impostazioni().TitoloApplicazione));
+}
+
+FormRisultatiSeam::FormRisultatiSeam(QWidget* parent) : FormSeam("frmOutputNDORVAN", parent) {
+    auto* riga = new QHBoxLayout(this);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName("ComboBox2");
+    riga->addWidget(ComboBox1);
+    riga->addWidget(ComboBox2);
+    riga->addStretch();
+}
+
+namespace {
+
+/// The windows of the results as the driver sees them (seams until the
+/// results window, the progress window and the report land: the progress
+/// never asks to stop and there is no report, so the preview closes).
+class UscitaFinestre final : public UscitaDORVAN {
+public:
+    UscitaFinestre(FormRisultatiSeam& risultati, QWidget& bozza, QWidget& attesa)
+        : risultati_(risultati), bozza_(bozza), attesa_(attesa) {}
+    bool RisultatiVisibili() override { return risultati_.isVisible(); }
+    void MostraRisultati() override { risultati_.show(); }
+    void ChiudiRisultati() override { risultati_.hide(); }
+    void DisponiPannelliOutput() override {}
+    void RiempiCombinazioni(int lista, const std::vector<std::string>& voci, int scelta) override {
+        QComboBox* c = lista == 1 ? risultati_.ComboBox1 : risultati_.ComboBox2;
+        c->clear();
+        for (const std::string& v : voci) c->addItem(QString::fromStdString(v));
+        c->setCurrentIndex(scelta);
+    }
+    void AbilitaMenu(bool, bool, bool, bool, bool) override {}
+    void RidisegnaRisultati() override { risultati_.update(); }
+    bool BozzaVisibile() override { return bozza_.isVisible(); }
+    void MostraBozza() override { bozza_.show(); }
+    void ChiudiBozza() override { bozza_.hide(); }
+    bool AggiornaBozza(const std::string&) override { return false; }
+    bool AttesaVisibile() override { return attesa_.isVisible(); }
+    void MostraAttesa() override { attesa_.show(); }
+    void ChiudiAttesa() override { attesa_.hide(); }
+    bool AggiornaAttesa(double) override { return true; }
+
+private:
+    FormRisultatiSeam& risultati_;
+    QWidget& bozza_;
+    QWidget& attesa_;
+};
+
+/// The engine table: each engine registers itself in it when it lands.
+MotoriDORVAN& Motori() {
+    static MotoriDORVAN motori;
+    return motori;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ main window
+
+TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
+    : QMainWindow(parent), programma_(programma) {
+    setObjectName("frmInputNDORVAN");
+    resize(800, 600);
+    CreaMenu();
+    CreaBarra();
+
+    auto* centrale = new QWidget(this);
+    auto* colonna = new QVBoxLayout(centrale);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+    colonna->addWidget(Panel1);
+    Splitter1 = new QSplitter(Qt::Horizontal, centrale);
+    Splitter1->setObjectName("Splitter1");
+    PaintBox1 = new suite::GraphView(Splitter1);
+    PaintBox1->setObjectName("PaintBox1");
+    PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PaintBox1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu2->popup(PaintBox1->mapToGlobal(p)); });
+    Panel57 = new QWidget(Splitter1);
+    Panel57->setObjectName("Panel57");
+    auto* dati = new QHBoxLayout(Panel57);
+    dati->setContentsMargins(0, 0, 0, 0);
+    ScrollBox1 = new QScrollArea(Panel57);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setWidgetResizable(false);
+    dati->addWidget(ScrollBox1);
+    Splitter1->addWidget(PaintBox1);
+    Splitter1->addWidget(Panel57);
+    Splitter1->setStretchFactor(0, 1);
+    colonna->addWidget(Splitter1, 1);
+    StatusBar1 = new StatusBarDORVAN(centrale);
+    StatusBar1->setObjectName("StatusBar1");
+    colonna->addWidget(StatusBar1);
+    setCentralWidget(centrale);
+    connect(StatusBar1, &StatusBarDORVAN::Ridimensionata, this, &TfrmInputNDORVAN::AggiornaBarraStato);
+    connect(StatusBar1, &StatusBarDORVAN::PressioneMouse, this, &TfrmInputNDORVAN::StatusBar1MouseDown);
+
+    CreaPannelliDati();
+    CreaGrafici();
+    CreaPulsanti();
+    ScrollBox1->viewport()->installEventFilter(this);
+    Panel1->installEventFilter(this);
+
+    // FormCreate: the form takes the drawing's background colour; the file
+    // commands are the host's in host mode.
+    PaintBox1->setBackground(programma_.preferenze.Colori[ColoreSfondo]);
+    for (const char* nome : {"Nuovaverifica1", "Caricaverifica1", "Salvaverifica1", "Salvaverificacome1", "ImportaDXF1"})
+        Voce(nome)->setEnabled(false);  // commands arrive with the main commands; never in host mode
+
+    CreaForme();
+    uscita_ = std::make_unique<UscitaFinestre>(*frmOutputNDORVAN, *frmBozza, *frmAttesaCalcolo);
+}
+
+void TfrmInputNDORVAN::CreaForme() {
+    // The forms of the program block, in its order after the main window.
+    statoEditor_ = std::make_unique<sections::SectionEditorState>();
+    auto aggiungi = [this](const QString& classe, QWidget* w) {
+        w->hide();
+        forme_.insert(classe, w);
+        ordineForme_ << classe;
+    };
+    auto seam = [&](const char* classe) { aggiungi(classe, new FormSeam(QString(classe).replace("Tfrm", "frm"), this)); };
+    seam("TfrmDatiCls");
+    aggiungi("TfrmZurivov", new sections::TfrmZurivov(*statoEditor_, this));
+    aggiungi("TfrmZurivovBozza", new sections::TfrmZurivovBozza(this));
+    aggiungi("TfrmZurivovGetto2", new sections::TfrmZurivovGetto2(this));
+    frmOutputNDORVAN = new FormRisultatiSeam(this);
+    aggiungi("TfrmOutputNDORVAN", frmOutputNDORVAN);
+    frmBozza = new suite::TfrmBozza(suite::TestiBozzaDorvan, this);
+    aggiungi("TfrmBozza", frmBozza);
+    seam("TfrmDxfKESTRO");
+    aggiungi("TfrmUnita", new suite::TfrmUnita(this));
+    for (const char* c : {"TfrmGriglia", "TfrmColoriNDORVAN", "TfrmMiscellaneaNDORVAN", "TfrmTipoQuota", "TfrmSpecchia",
+                          "TfrmSpostaDuplica", "TfrmAutoArm", "TfrmStampeKESTRO"})
+        seam(c);
+    aggiungi("TfrmInfo", new suite::TfrmInfo(this));
+    for (const char* c : {"TfrmPropArma", "TfrmPropEti", "TfrmPropVert", "TfrmDatiAcc"}) seam(c);
+    frmAttesaCalcolo = new FormSeam("frmAttesaCalcolo", this);
+    aggiungi("TfrmAttesaCalcolo", frmAttesaCalcolo);
+    seam("TfrmRuota");
+    aggiungi("TfrmTelCasa", new suite::TfrmTelCasa(this));
+    seam("TfrmPropQuotNDORVAN");
+}
+
+void TfrmInputNDORVAN::RicalcolaTutto() {
+    AgganciDriver agganci;
+    agganci.AggiornaBarraStato = [this] { AggiornaBarraStato(); };
+    agganci.AggiornaTitolo = [this] { AggiornaTitolo(); };
+    dorvan::RicalcolaTutto(programma_, risultati_, Motori(), *uscita_, agganci);
+}
+
+void TfrmInputNDORVAN::AggiornaOutput(bool flessioneSLU, bool taglio, bool flag3, bool flag4) {
+    dorvan::AggiornaOutput(programma_, risultati_, Motori(), *uscita_, flessioneSLU, taglio, flag3, flag4);
+}
+
+TfrmInputNDORVAN::~TfrmInputNDORVAN() = default;
+
+void TfrmInputNDORVAN::CreaMenu() {
+    QMenu* menu = nullptr;
+    QMenu* sotto = nullptr;
+    for (const VoceMenu& v : MenuBar) {
+        if (v.livello == -1) {
+            menu->addSeparator();
+            continue;
+        }
+        if (v.livello == -2) {
+            sotto->addSeparator();
+            continue;
+        }
+        QString testo = T(v.testo);
+        if (v.puntini) testo += " ...";
+        if (v.livello == 0) {
+            menu = menuBar()->addMenu(testo);
+            menu->setObjectName(v.nome);
+            voci_.insert(v.nome, menu->menuAction());
+            continue;
+        }
+        QMenu* genitore = v.livello == 1 ? menu : sotto;
+        QAction* a = nullptr;
+        // An item followed by level-2 items opens a sub-menu.
+        const VoceMenu* dopo = &v + 1;
+        if (v.livello == 1 && dopo < std::end(MenuBar) && dopo->livello == 2) {
+            sotto = genitore->addMenu(testo);
+            sotto->setObjectName(v.nome);
+            a = sotto->menuAction();
+        } else {
+            a = genitore->addAction(testo);
+            if (*v.scorciatoia) a->setShortcut(QKeySequence(v.scorciatoia));
+            // The commands arrive with the main window's commands; until then
+            // only Quit works.
+            a->setEnabled(false);
+        }
+        a->setObjectName(v.nome);
+        voci_.insert(v.nome, a);
+    }
+    Voce("CaricadatidafileGU1")->setVisible(false);
+    Voce("Cercaaggiornamentiallavvio1")->setVisible(false);
+    Voce("Scaricanuovarevisione1")->setVisible(false);
+    QAction* esci = Voce("UscireQuit1");
+    esci->setEnabled(true);
+    connect(esci, &QAction::triggered, this, &QWidget::close);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    for (const auto& [nome, testo] : Operazioni) {
+        QAction* a = PopupMenu1->addAction(T(testo) + (std::string_view(nome) == "Proprieta1" ? " ..." : ""));
+        a->setObjectName(nome);
+        a->setEnabled(false);
+        voci_.insert(nome, a);
+    }
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName("PopupMenu2");
+    for (const auto& [nome, origine] : VociPopup2) {
+        if (!*nome) {
+            PopupMenu2->addSeparator();
+            continue;
+        }
+        const QString testo = *origine ? Voce(origine)->text() : T("0619Seleziona sezione");
+        QAction* a = PopupMenu2->addAction(testo);
+        a->setObjectName(nome);
+        a->setEnabled(false);
+        voci_.insert(nome, a);
+    }
+    connect(PopupMenu2, &QMenu::aboutToShow, this, [this] {
+        const DatiVerifica& v = programma_.verifica;
+        for (const char* n : {"Inseriscisezione22", "Selezionaverticisezione21"}) Voce(n)->setVisible(v.AbilitaSezione2);
+        for (const char* n : {"Inserisciarmaturetipo22", "Selezionaarmaturetipo21"}) Voce(n)->setVisible(v.AbilitaArmatureB);
+    });
+}
+
+void TfrmInputNDORVAN::CreaBarra() {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    for (const VoceBarra& b : VociBarra) {
+        auto* p = new QFrame(Panel1);
+        p->setObjectName(b.nome);
+        p->setFrameShape(QFrame::StyledPanel);
+        p->setFixedSize(b.larghezza, b.altezza);
+        barra_.insert(b.nome, p);
+    }
+    auto* coordinate = new QLabel(barra_.value("Panel43"));
+    coordinate->setObjectName("Label1");
+    coordinate->move(4, 6);
+}
+
+QWidget* TfrmInputNDORVAN::PannelloBarra(const QString& nome) const { return barra_.value(nome, nullptr); }
+
+void TfrmInputNDORVAN::CreaPulsanti() {
+    pulsanti_ = std::make_unique<PulsantiAnimati>(
+        [this](int g, int b) {
+            const QLabel* l = Immagine(g, b);
+            if (!l || !l->isVisible()) return false;
+            const GruppoPulsanti& gr = TabellaGruppiPulsanti()[static_cast<std::size_t>(g)];
+            // The cursor is measured from the picture across and from its panel downwards.
+            const QPoint inImmagine = l->mapFromGlobal(QCursor::pos());
+            const QPoint inPannello = l->parentWidget()->mapFromGlobal(QCursor::pos());
+            return inImmagine.x() >= 0 && inImmagine.x() <= gr.LarghezzaFotogramma - 1 && inPannello.y() >= 0 &&
+                   inPannello.y() <= gr.AltezzaFotogramma - 1;
+        },
+        [this](int g, int b, int fotogramma, bool abilitato) {
+            QLabel* l = Immagine(g, b);
+            if (!l) return;
+            const GruppoPulsanti& gr = TabellaGruppiPulsanti()[static_cast<std::size_t>(g)];
+            l->move(l->x(), -fotogramma * gr.AltezzaFotogramma);
+            l->setEnabled(abilitato);
+        });
+    int indice[6] = {0, 0, 0, 0, 0, 0};
+    for (const PulsanteBarra& p : PulsantiBarra) {
+        const int b = ++indice[p.gruppo];
+        const GruppoPulsanti& gr = TabellaGruppiPulsanti()[static_cast<std::size_t>(p.gruppo)];
+        auto* l = new QLabel(barra_.value(p.pannello));
+        l->setObjectName(p.immagine);
+        l->setPixmap(Striscia(gr.LarghezzaFotogramma, gr.AltezzaFotogramma, QString::fromUtf8(p.simbolo)));
+        l->setGeometry((b - 1) * gr.LarghezzaFotogramma, 0, gr.LarghezzaFotogramma,
+                       gr.AltezzaFotogramma * FotogrammiStriscia);
+        if (*p.voce) {
+            QString suggerimento = QString::fromStdString(suite::TogliAcceleratore(Voce(p.voce)->text().toStdString()));
+            if (suggerimento.endsWith(" ...")) suggerimento.chop(4);
+            if (std::string_view(p.immagine) == "Image49") suggerimento += " (F3)";
+            l->setToolTip(suggerimento);
+        }
+        immagini_[static_cast<std::size_t>(p.gruppo)][static_cast<std::size_t>(b)] = l;
+        pulsanti_->Registra(p.gruppo, b);
+    }
+    TimerCancellazione.setInterval(5);
+    connect(&TimerCancellazione, &QTimer::timeout, this, &TfrmInputNDORVAN::PassoCancellazione);
+    CurMano = QCursor(Qt::OpenHandCursor);
+    CurPugno = QCursor(Qt::ClosedHandCursor);
+    Timer15ms.setInterval(15);
+    connect(&Timer15ms, &QTimer::timeout, this, [this] { pulsanti_->Timer15msTimer(); });
+    Timer15ms.start();
+}
+
+QLabel* TfrmInputNDORVAN::Immagine(int g, int b) const {
+    if (g < 1 || g > GruppiPulsanti || b < 1 || b > MaxPulsantiGruppo) return nullptr;
+    return immagini_[static_cast<std::size_t>(g)][static_cast<std::size_t>(b)];
+}
+
+void TfrmInputNDORVAN::CreaPannelliDati() {
+    contenutoScroll_ = new QWidget;
+    contenutoScroll_->setObjectName("ScrollBox1Contenuto");
+    for (int i = 1; i <= NumeroPannelliDatiDORVAN; ++i) {
+        auto* p = new QFrame(contenutoScroll_);
+        p->setObjectName(NomiPannelliDati[static_cast<std::size_t>(i)]);
+        p->setFrameShape(QFrame::StyledPanel);
+        auto* titolo = new QLabel(QString::fromStdString(suite::TogliAcceleratore(suite::TestoNumerato(TitoliPannelli[i]))), p);
+        titolo->move(6, 6);
+        pannelli_[static_cast<std::size_t>(i)] = p;
+    }
+    ScrollBox1->setWidget(contenutoScroll_);
+    connect(ScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ScrollBox1Resize(); });
+}
+
+QFrame* TfrmInputNDORVAN::PannelloDati(const QString& nome) const {
+    for (QFrame* p : pannelli_)
+        if (p && p->objectName() == nome) return p;
+    return nullptr;
+}
+
+void TfrmInputNDORVAN::CreaGrafici() {
+    grafica_ = std::make_unique<suite::GrafA>();
+    dispositivi_ = std::make_unique<suite::QtGraphDevices>();
+    grafico_ = std::make_unique<suite::GrafB>(*grafica_, *dispositivi_);
+    dispositivi_->addSurface("PaintBox1", PaintBox1);
+    // dorvan's graphs: the input drawing on screen (1), on the printer (5) and
+    // as a clipboard picture (1001).
+    for (auto [numero, dispositivo] : {std::pair{1, suite::GraphDevice::Screen}, std::pair{5, suite::GraphDevice::Printer},
+                                       std::pair{1001, suite::GraphDevice::Clipboard}}) {
+        suite::GraphDefinition d;
+        d.number = numero;
+        d.device = dispositivo;
+        d.surface = "PaintBox1";
+        d.fill = numero == 1 ? 0.85 : 0.8;
+        d.window = [this] { return programma_.stato.FinestraGrafico1; };
+        d.printTitle = [] { return suite::Impostazioni().TitoloApplicazione; };
+        grafico_->RegistraGrafico(d);
+    }
+    connect(PaintBox1, &suite::GraphView::paintRequested, this, &TfrmInputNDORVAN::PaintBox1Paint);
+}
+
+// Seam of the section view until the section drawings land: the outlines of
+// both casts and the bars, in the colours of the settings.
+void TfrmInputNDORVAN::PaintBox1Paint() {
+    if (grafico_->ApriGrafico(1) != 1) {
+        grafico_->ApriGrafico(0);
+        return;
+    }
+    suite::GrafA& g = *grafica_;
+    const DatiVerifica& v = programma_.verifica;
+    const PreferenzeDORVAN& p = programma_.preferenze;
+    auto poligono = [&g](int n, const auto& xs, const auto& ys, suite::Colore bordo, suite::Colore riempimento) {
+        if (n < 2) return;
+        std::vector<double> x, y;
+        for (int i = 1; i <= n; ++i) {
+            const suite::PointD q = g.MondoAPixel(xs[static_cast<std::size_t>(i)], ys[static_cast<std::size_t>(i)]);
+            x.push_back(q.x);
+            y.push_back(q.y);
+        }
+        g.ColorePenna(bordo);
+        g.ColorePennello(riempimento);
+        g.Poligono(x, y);
+    };
+    if (p.DisegnoGriglia && !programma_.stato.VistaInMovimento) {
+        g.ColorePenna(p.Colori[ColoreGriglia]);
+        g.ColorePennello(0xFFFFFFFF);
+        g.NomeFont(p.Font[4].Nome);
+        g.DimensioneFont(p.Font[4].Dimensione);
+        g.ColoreFont(static_cast<suite::Colore>(p.Font[4].Colore));
+        DisegnaGrigliaSezione(g, grafico_->AreaDispositivo.x, grafico_->AreaDispositivo.y, p.PassoGriglia, true,
+                              p.GrigliaXMin, p.GrigliaYMin, p.GrigliaXMax, p.GrigliaYMax);
+        g.StilePenna(suite::PenStyle::Solid);
+    }
+    programma_.stato.VistaInMovimento = false;
+    const int gettiAttivi = v.OpzioniVista.GettiAttivi;
+    if (gettiAttivi != 2)
+        poligono(v.NVerticiSez1, v.XVerticiSez1, v.YVerticiSez1, p.Colori[ColoreBordoSez1], p.Colori[ColoreRiempimentoSez1]);
+    if (v.AbilitaSezione2 && gettiAttivi != 1)
+        poligono(v.NVerticiSez2, v.XVerticiSez2, v.YVerticiSez2, p.Colori[ColoreBordoSez2], p.Colori[ColoreRiempimentoSez2]);
+    auto barre = [&g](const Tabella<Armatura, MaxArmature>& t, int n, suite::Colore c) {
+        g.ColorePenna(c);
+        g.ColorePennello(c);
+        for (int i = 1; i <= n; ++i) {
+            const Armatura& a = t[i];
+            const suite::PointD q = g.MondoAPixel(a.X, a.Y);
+            const double r = std::max(2.0, std::sqrt(std::max(a.Area, 0.0) / M_PI) * std::abs(g.ScalaX));
+            g.Cerchio(q.x, q.y, r);
+        }
+    };
+    barre(v.ArmatureA, v.NArmatureA, p.Colori[ColoreArmatureA]);
+    if (v.AbilitaArmatureB) barre(v.ArmatureB, v.NArmatureB, p.Colori[ColoreArmatureB]);
+    grafico_->ApriGrafico(0);
+}
+
+void TfrmInputNDORVAN::AggiornaTitolo() {
+    const std::string testo = programma_.stato.ModoModulo ? suite::TestoNumerato("0375Definizione geometria sezione")
+                                                          : suite::TestoNumerato("0376verifica sezione in c.a.");
+    setWindowTitle(QString::fromStdString(" " + suite::Impostazioni().TitoloApplicazione + " - " + testo));
+    const PreferenzeDORVAN& p = programma_.preferenze;
+    PannelloBarra("Panel16")->setVisible(p.BottoniZoom);
+    PannelloBarra("Panel14")->setVisible(p.CasellaSnap);
+    PannelloBarra("Panel15")->setVisible(p.CasellaMirino);
+    const DatiVerifica& v = programma_.verifica;
+    pulsanti_->ImpostaStatoPulsante(3, 1, v.OpzioniVista.Vista3D ? 3 : 2);
+    pulsanti_->ImpostaStatoPulsante(4, 6, v.AbilitaArmatureB ? 2 : 3);
+    if (v.AbilitaSezione2) {
+        pulsanti_->ImpostaStatoPulsante(3, 2, v.OpzioniVista.GettiAttivi == 2 ? 2 : 3);
+        pulsanti_->ImpostaStatoPulsante(3, 3, v.OpzioniVista.GettiAttivi == 1 ? 2 : 3);
+    } else {
+        pulsanti_->ImpostaStatoPulsante(3, 2, 0);
+        pulsanti_->ImpostaStatoPulsante(3, 3, 0);
+    }
+    Panel1Resize();
+}
+
+void TfrmInputNDORVAN::Panel1Resize() {
+    if (inPanel1Resize_) return;
+    inPanel1Resize_ = true;
+    const int larghezza = Panel1->width() > 0 ? Panel1->width() : width();
+    // The first panel starts a row at the top.
+    int x = larghezza, y = -1;
+    int fondo = 0;
+    for (const VoceBarra& b : VociBarra) {
+        QWidget* w = barra_.value(b.nome);
+        suite::DisponiInRiga(x, y, larghezza, *w);
+        if (!w->isHidden()) fondo = std::max(fondo, w->y() + w->height());
+    }
+    Panel1->setFixedHeight(fondo + 1);
+    inPanel1Resize_ = false;
+}
+
+void TfrmInputNDORVAN::AggiornaBarraStato() {
+    std::array<std::string, 6> nomi;
+    for (int k = 0; k < 6; ++k) nomi[static_cast<std::size_t>(k)] = suite::Impostazioni().NomiUnita[static_cast<std::size_t>(k)];
+    const QFontMetrics metrica = StatusBar1->fontMetrics();
+    dorvan::AggiornaBarraStato(StatusBar1->Barra, StatusBar1->width(), aggiornamentoOfferto_, nomi,
+                               suite::Impostazioni().UnitaNonUsate, suite::Condivisi().NomeFileProgetto,
+                               [&metrica](const std::string& t) {
+                                   return metrica.horizontalAdvance(QString::fromStdString(t));
+                               });
+    StatusBar1->setToolTip(QString::fromStdString(StatusBar1->Barra.Suggerimento));
+    StatusBar1->update();
+}
+
+void TfrmInputNDORVAN::SegnalaModifica() { SegnalaModificaOspite(programma_, Ospite); }
+
+void TfrmInputNDORVAN::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // FormPaint: the host's command file is looked for at every paint.
+    if (programma_.stato.ModoOspite) QTimer::singleShot(0, this, &TfrmInputNDORVAN::CaricadatidafileGU1Click);
+}
+
+void TfrmInputNDORVAN::CaricadatidafileGU1Click() {
+    StatoDORVAN& s = programma_.stato;
+    if (!s.ModoOspite) return;
+    const std::string nome = s.BaseFileOspite + ".GU_";
+    if (!std::filesystem::exists(nome)) return;
+    suite::ImpostaUnitaCorrenti();
+    suite::InvertiFattoriUnita();
+    ScalaDatiOspite(programma_.verifica);
+    ElaboraFileOspite(programma_, nome);
+    suite::InvertiFattoriUnita();
+    ScalaDatiOspite(programma_.verifica);
+    const std::string titolo = suite::Impostazioni().TitoloApplicazione;
+    switch (s.ComandoOspite) {
+    case 0:  // "d": the new data are shown and recalculated
+        PaintBox1->invalidate();
+        AggiornaOutput(true, true, false, false);
+        break;
+    case 1:  // "c": answer, then as "f"
+        InviaRispostaOspite(programma_, Ospite, "*");
+        [[fallthrough]];
+    case 5:  // "f"
+        s.ChiusuraDaOspite = true;
+        close();
+        break;
+    case 2: {  // "s"
+        const std::string& nomeFile = suite::Condivisi().NomeFileProgetto;
+        if (!ScriviFileVerifica(programma_.verifica, nomeFile)) {
+            SegnalaModifica();
+        } else if (nomeFile.size() >= 4) {
+            // A backup of an earlier unsaved run would win over this check at
+            // the next host start.
+            std::error_code ec;
+            std::filesystem::remove(nomeFile.substr(0, nomeFile.size() - 4) + ".DQYbkp", ec);
+        }
+        AggiornaBarraStato();
+        break;
+    }
+    case 3:  // "m"
+        show();
+        break;
+    case 4:  // "n"
+        for (QWidget* w : {static_cast<QWidget*>(frmOutputNDORVAN), frmBozza, Forma("TfrmUnita"), Forma("TfrmInfo")})
+            if (w) w->hide();
+        hide();
+        break;
+    case 6: {  // "sg": released, a normal program from now on
+        s.BaseFileOspite.clear();
+        s.HandleChiamante = 0;
+        s.ModoOspite = false;
+        suite::Condivisi().DatiSalvati = false;
+        show();
+        AggiornaTitolo();
+        std::string& nomeFile = suite::Condivisi().NomeFileProgetto;
+        if (nomeFile.size() >= 3) nomeFile.replace(nomeFile.size() - 3, 3, "DQY");
+        AggiornaBarraStato();
+        suite::Messaggi().Messaggio(suite::IconaMessaggio::Domanda,
+                                    titolo + " : " + suite::TestoNumerato("0353preprocessore sganciato") +
+                                        " (handle " + std::to_string(Ospite.HandleFinestra) + ")\n" +
+                                        suite::TestoNumerato("0354I dati di verifica possono essere modificati") + ".",
+                                    suite::PulsanteOK, suite::PulsanteOK);
+        break;
+    }
+    case 7:
+    case 8:
+    case 9: {
+        const Qt::WindowState stato = s.ComandoOspite == 7 ? Qt::WindowMinimized
+                                      : s.ComandoOspite == 8 ? Qt::WindowMaximized
+                                                             : Qt::WindowNoState;
+        setWindowState(stato);
+        for (QWidget* w : {static_cast<QWidget*>(frmOutputNDORVAN), frmBozza})
+            if (w->isVisible()) w->setWindowState(stato);
+        break;
+    }
+    default:  // unreadable: the program ends
+        InviaRispostaOspite(programma_, Ospite, "*");
+        suite::Bip();
+        suite::MostraErrore(titolo + " - " + suite::TestoNumerato("0352Errore aggiornamento") + ":\n" +
+                            suite::Condivisi().MessaggioCalcolo);
+        s.ChiusuraDaOspite = true;
+        close();
+        break;
+    }
+}
+
+void TfrmInputNDORVAN::ScrollBox1Resize() {
+    std::array<PosizionePannello, NumeroPannelliDatiDORVAN + 1> posizioni{};
+    const int larghezza = ScrollBox1->viewport()->width();
+    // The panels are laid out in the content's own coordinates; the scroll
+    // area moves the content.
+    const int fondo = DisponiPannelliDati(programma_.verifica, programma_.stato.AltezzePannelli, larghezza, 0, posizioni);
+    for (int i = 1; i <= NumeroPannelliDatiDORVAN; ++i) {
+        QFrame* p = pannelli_[static_cast<std::size_t>(i)];
+        const PosizionePannello& q = posizioni[static_cast<std::size_t>(i)];
+        p->setVisible(q.Visibile);
+        if (q.Visibile) p->setGeometry(0, q.Top, q.Larghezza, q.Altezza);
+    }
+    contenutoScroll_->resize(std::max(larghezza, 380), fondo + 4);
+}
+
+void TfrmInputNDORVAN::ZoomEstensione1Click() {
+    // Seam of the drawing extent until the section drawings land: the box of
+    // both outlines and the bars; the grid limits when there is nothing.
+    const DatiVerifica& v = programma_.verifica;
+    double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+    auto punto = [&](double x, double y) {
+        xmin = std::min(xmin, x);
+        xmax = std::max(xmax, x);
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+    };
+    for (int i = 1; i <= v.NVerticiSez1; ++i) punto(v.XVerticiSez1[i], v.YVerticiSez1[i]);
+    if (v.AbilitaSezione2)
+        for (int i = 1; i <= v.NVerticiSez2; ++i) punto(v.XVerticiSez2[i], v.YVerticiSez2[i]);
+    for (int i = 1; i <= v.NArmatureA; ++i) punto(v.ArmatureA[i].X, v.ArmatureA[i].Y);
+    if (xmin > xmax) {
+        const PreferenzeDORVAN& p = programma_.preferenze;
+        punto(p.GrigliaXMin, p.GrigliaYMin);
+        punto(p.GrigliaXMax, p.GrigliaYMax);
+    }
+    suite::WorldWindow& w = programma_.stato.FinestraGrafico1;
+    w.width = xmax - xmin;
+    w.height = ymax - ymin;
+    w.cx = xmin + w.width / 2;
+    w.cy = ymin + w.height / 2;
+    programma_.stato.ScalaGrafica[4] = std::sqrt(w.width * w.width + w.height * w.height) / 50;
+    PaintBox1->invalidate();
+}
+
+void TfrmInputNDORVAN::FormShow() {
+    const PreferenzeDORVAN& p = programma_.preferenze;
+    auto posiziona = [](QWidget* w, const PosizioneFinestra& f) {
+        if (f.Stato == 2) w->setWindowState(w->windowState() | Qt::WindowMaximized);
+        else if (f.Stato == 0) w->setGeometry(f.Left, f.Top, f.Width, f.Height);
+    };
+    posiziona(this, p.FinestraPrincipale);
+    posiziona(frmOutputNDORVAN, p.FinestraOutput);
+    posiziona(frmBozza, p.FinestraBozza);
+    const int utile = centralWidget()->width() - Splitter1->handleWidth();
+    const int dati = static_cast<int>(suite::Arrotonda(utile * p.RapportoPannelloDati));
+    Splitter1->setSizes({std::max(utile - dati, 0), dati});
+    AggiornaTitolo();
+    AggiornaBarraStato();
+    ScrollBox1Resize();
+    ZoomEstensione1Click();
+}
+
+void TfrmInputNDORVAN::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (mostrata_) return;
+    mostrata_ = true;
+    FormShow();
+}
+
+bool TfrmInputNDORVAN::FormCloseQuery() {
+    const StatoDORVAN& s = programma_.stato;
+    if (s.ModoOspite) {
+        ChiusuraOspite(programma_, Ospite);
+        return true;
+    }
+    // Hand-off mode never asks.
+    if (s.ModoModulo) return true;
+    return ConfermaDatiNonSalvati(suite::Condivisi().DatiSalvati);
+}
+
+void TfrmInputNDORVAN::FormClose() {
+    PreferenzeDORVAN& p = programma_.preferenze;
+    auto memorizza = [](const QWidget* w, PosizioneFinestra& f) {
+        const QRect r = w->isMaximized() || w->isMinimized() ? w->normalGeometry() : w->geometry();
+        f.Left = r.x();
+        f.Top = r.y();
+        f.Width = r.width();
+        f.Height = r.height();
+        f.Stato = w->isMaximized() ? 2 : w->isMinimized() ? 1 : 0;
+    };
+    memorizza(this, p.FinestraPrincipale);
+    const int utile = centralWidget()->width() - Splitter1->handleWidth();
+    if (utile > 0) {
+        const double r = static_cast<double>(Panel57->width()) / utile;
+        if (RapportoMemorizzabile(r)) p.RapportoPannelloDati = r;
+    }
+    memorizza(frmOutputNDORVAN, p.FinestraOutput);
+    memorizza(frmBozza, p.FinestraBozza);
+    ScriviImpostazioniDORVAN(programma_);
+    // The section editor that handed the section over reads the answer on
+    // its next paint.
+    if (programma_.stato.ModoModulo) {
+        ScriviRispostaModulo(programma_.verifica);
+        platform::PostPaintMessage(programma_.stato.HandleChiamante);
+    }
+}
+
+void TfrmInputNDORVAN::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    for (QWidget* w : {static_cast<QWidget*>(frmOutputNDORVAN), frmBozza, frmAttesaCalcolo}) w->close();
+    event->accept();
+    emit Chiusa();
+}
+
+void TfrmInputNDORVAN::wheelEvent(QWheelEvent* event) {
+    const QPoint globale = event->globalPosition().toPoint();
+    const int delta = event->angleDelta().y();
+    if (PaintBox1->rect().contains(PaintBox1->mapFromGlobal(globale))) {
+        const QPoint locale = PaintBox1->mapFromGlobal(globale);
+        if (grafico_->ApriGrafico(1) == 1) {
+            const suite::PointD p = grafica_->PixelAMondo(locale.x(), locale.y());
+            grafico_->ApriGrafico(0);
+            ZoomRotella(programma_.stato.FinestraGrafico1, p.x, p.y, delta);
+            PaintBox1->invalidate();
+        } else {
+            grafico_->ApriGrafico(0);
+        }
+        event->accept();
+        return;
+    }
+    if (Panel57->rect().contains(Panel57->mapFromGlobal(globale))) {
+        QScrollBar* barra = ScrollBox1->verticalScrollBar();
+        barra->setValue(barra->value() + static_cast<int>(suite::Arrotonda(-delta / 120.0 * barra->singleStep())));
+        event->accept();
+        return;
+    }
+    QMainWindow::wheelEvent(event);
+}
+
+void TfrmInputNDORVAN::keyPressEvent(QKeyEvent* event) {
+    if (FormKeyDown(event)) return;
+    QMainWindow::keyPressEvent(event);
+}
+
+void TfrmInputNDORVAN::ImpostaModoEditInput(int modo) { programma_.stato.ModoEditInput = modo; }
+
+bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
+    StatoDORVAN& s = programma_.stato;
+    const int tasto = event->key();
+    if (tasto == Qt::Key_Delete) {
+        if (s.StatoZoomPan != 0 || s.ModoEditInput != 0) {
+            if (Cancella1Click) Cancella1Click();
+        }
+        event->accept();
+        return true;
+    }
+    if (tasto == Qt::Key_Escape) {
+        if (s.StatoZoomPan == 0 && s.ModoEditInput != 0) {
+            const int m = s.ModoEditInput;
+            if (m == 12 || m == 13) {
+                suite::Bip();
+            } else if (m != 31 && m != 34 && m != 310 && m != 340) {
+                ImpostaModoEditInput(0);
+                PaintBox1->invalidate();
+            }
+        }
+        event->accept();  // Enter and Esc never beep in the edit controls
+        return true;
+    }
+    if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+        event->accept();
+        return true;
+    }
+    // "c" closes the outline being entered: its points join section 1 (mode
+    // 10) or 2 (mode 18), never beyond the 200 vertices of a section.
+    if ((tasto == Qt::Key_C) && (s.ModoEditInput == 10 || s.ModoEditInput == 18)) {
+        DatiVerifica& v = programma_.verifica;
+        const bool sezione1 = s.ModoEditInput == 10;
+        int& n = sezione1 ? v.NVerticiSez1 : v.NVerticiSez2;
+        auto& x = sezione1 ? v.XVerticiSez1 : v.XVerticiSez2;
+        auto& y = sezione1 ? v.YVerticiSez1 : v.YVerticiSez2;
+        const BufferEdit& b = s.Buffer;
+        for (int i = 1; i <= std::min(b.NPunti, 400) && n < MaxVertici; ++i) {
+            ++n;
+            x[static_cast<std::size_t>(n)] = b.XPunti[static_cast<std::size_t>(i)];
+            y[static_cast<std::size_t>(n)] = b.YPunti[static_cast<std::size_t>(i)];
+        }
+        s.Buffer.NPunti = 0;
+        ImpostaModoEditInput(0);
+        SegnalaModifica();
+        ZoomEstensione1Click();
+        AggiornaOutput(true, true, false, false);
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+void TfrmInputNDORVAN::CancellaBarraStato() {
+    testoCancellato_ = QString::fromStdString(StatusBar1->Barra.Testi[0]);
+    TimerCancellazione.start();
+}
+
+void TfrmInputNDORVAN::PassoCancellazione() {
+    std::string& testo = StatusBar1->Barra.Testi[0];
+    if (testo.empty()) {
+        TimerCancellazione.stop();
+        testo = testoCancellato_.toStdString();
+    } else {
+        // Whole UTF-8 characters go.
+        std::size_t n = 1;
+        while (n < testo.size() && (static_cast<unsigned char>(testo[n]) & 0xC0) == 0x80) ++n;
+        testo.erase(0, n);
+    }
+    StatusBar1->repaint();
+}
+
+bool TfrmInputNDORVAN::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::Resize) {
+        if (oggetto == ScrollBox1->viewport()) ScrollBox1Resize();
+        else if (oggetto == Panel1) Panel1Resize();
+    }
+    return QMainWindow::eventFilter(oggetto, evento);
+}
+
+void TfrmInputNDORVAN::StatusBar1MouseDown(int pannello) {
+    if (pannello < 1 || pannello > 6) return;
+    suite::Impostazioni().PaginaUnita = pannello;
+    // The units dialog leaves the old-to-new ratios in FattoriUnita, which
+    // the recalculation converts with.
+    static_cast<QDialog*>(Forma("TfrmUnita"))->exec();
+    if (suite::Condivisi().EsitoOK) RicalcolaTutto();
+    PaintBox1->invalidate();
+}
+
+}  // namespace dorvan

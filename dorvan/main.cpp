@@ -1,0 +1,47 @@
+// The section-check program: the application title, the main window first,
+// then the message loop.
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "dorvan/gui/InputNDORVAN.h"
+#include "dorvan/input/AvvioDORVAN.h"
+#include "foundation/Initiera.h"
+#include "foundation/gui/MessaggiQt.h"
+#include "platform/Cartelle.h"
+#include "platform/gui/WindowMessages.h"
+#include "dorvan/input/OspiteDORVAN.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> argomenti(argv, argv + argc);
+    QApplication app(argc, argv);
+    platform::EntraCartellaInstallazione();
+    suite::MessaggiQt messaggi;
+    suite::ImpostaMessaggi(&messaggi);
+    suite::ImpostaSeparatoreDecimaleDiSistema();
+    suite::Impostazioni().TitoloApplicazione = dorvan::TitoloDORVAN;
+
+    // The main window's handle exists before the window: the host start
+    // answers the host with it while the data are being read.
+    platform::WindowHandle handle;
+    dorvan::AmbienteOspite ospite;
+    ospite.HandleFinestra = handle.handle();
+    ospite.FinestraEsiste = [](long long h) { return platform::IsWindowAlive(h); };
+    ospite.InviaPittura = [](long long h) { return platform::PostPaintMessage(h); };
+    dorvan::ServiziAvvioDORVAN servizi;
+    servizi.AvvioOspite = [&ospite](dorvan::ProgrammaDORVAN& p) { return dorvan::AvvioOspite(p, ospite); };
+
+    dorvan::ProgrammaDORVAN& programma = dorvan::Programma();
+    if (!dorvan::AvvioDatiDORVAN(programma, argomenti, servizi)) return 0;
+    dorvan::TfrmInputNDORVAN finestra(programma);
+    finestra.Ospite = ospite;
+    // A paint message from the host looks for its command file.
+    QObject::connect(&handle, &platform::WindowHandle::paintRequested, &finestra,
+                     &dorvan::TfrmInputNDORVAN::CaricadatidafileGU1Click);
+    // The program ends with its main window, also when a host closes it hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&finestra, &dorvan::TfrmInputNDORVAN::Chiusa, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    finestra.show();
+    return app.exec();
+}

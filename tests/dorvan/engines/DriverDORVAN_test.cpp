@@ -1,0 +1,260 @@
+// The recalculation driver with recording engines and windows, and the
+// engines' inputs.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../../foundation/Supporto.h"
+#include "dorvan/engines/DriverDORVAN.h"
+#include "dorvan/engines/IngressiMotori.h"
+#include "foundation/GeneralProc.h"
+
+namespace dorvan {
+namespace {
+
+using suite::test::MessaggiRegistrati;
+
+/// Windows that record what the driver asks of them.
+class UscitaRegistrata final : public UscitaDORVAN {
+public:
+    bool risultati = false, bozza = false, attesa = false, bozzaScritta = true;
+    std::vector<std::string> eventi;
+    std::vector<std::string> combo1, combo2;
+    int scelta1 = -1, scelta2 = -1;
+    bool RisultatiVisibili() override { return risultati; }
+    void MostraRisultati() override { risultati = true; eventi.push_back("risultati"); }
+    void ChiudiRisultati() override { risultati = false; eventi.push_back("chiudi risultati"); }
+    void DisponiPannelliOutput() override { eventi.push_back("disponi"); }
+    void RiempiCombinazioni(int lista, const std::vector<std::string>& voci, int scelta) override {
+        (lista == 1 ? combo1 : combo2) = voci;
+        (lista == 1 ? scelta1 : scelta2) = scelta;
+    }
+    void AbilitaMenu(bool, bool, bool, bool, bool) override {}
+    void RidisegnaRisultati() override {}
+    bool BozzaVisibile() override { return bozza; }
+    void MostraBozza() override { bozza = true; eventi.push_back("bozza"); }
+    void ChiudiBozza() override { bozza = false; eventi.push_back("chiudi bozza"); }
+    bool AggiornaBozza(const std::string& nome) override {
+        eventi.push_back("relazione " + nome);
+        return bozzaScritta;
+    }
+    bool AttesaVisibile() override { return attesa; }
+    void MostraAttesa() override { attesa = true; eventi.push_back("attesa"); }
+    void ChiudiAttesa() override { attesa = false; eventi.push_back("chiudi attesa"); }
+    bool AggiornaAttesa(double) override { return true; }
+};
+
+/// Engines that record their calls; `fallisce` clears EsitoOK, `lancia` throws.
+struct MotoriRegistrati {
+    std::vector<std::string> chiamate;
+    std::string fallisce, lancia;
+    MotoriDORVAN motori;
+    MotoriRegistrati() {
+        auto motore = [this](const std::string& nome) {
+            return [this, nome](ProgrammaDORVAN&, RisultatiDORVAN&) { Esegui(nome); };
+        };
+        motori.CalcolaTensioniSLE = [this](ProgrammaDORVAN&, RisultatiDORVAN&, int a, int b) {
+            Esegui("SLE " + std::to_string(a) + ".." + std::to_string(b));
+        };
+        motori.CalcolaTaglioSLU = motore("taglio");
+        motori.CalcoloDominioSLU = motore("dominio");
+        motori.CalcoloDoziZOV = motore("doziZOV");
+        motori.TensioniDueFasi = motore("due fasi");
+        motori.CalcolaFessurazione = motore("fessure");
+    }
+    void Esegui(const std::string& nome) {
+        chiamate.push_back(nome);
+        if (nome == lancia) throw std::runtime_error("proc. prova: errore interno 001");
+        if (nome == fallisce) suite::Condivisi().EsitoOK = false;
+    }
+};
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        v.NCombRare = 2;
+        v.NCombFrequenti = 1;
+        v.NCombQuasiPerm = 1;
+        v.NCombSLU = 3;
+        for (int i = 1; i <= 3; ++i) v.CombSLU[i].Nome = "U" + std::to_string(i);
+        p.stato.RichiestaCalcolo = true;
+    }
+    ProgrammaDORVAN p;
+    DatiVerifica& v = p.verifica;
+    RisultatiDORVAN r;
+    MotoriRegistrati m;
+    UscitaRegistrata u;
+};
+
+TEST_F(DriverTest, EnginesRunInTheirOrder) {
+    AggiornaOutput(p, r, m.motori, u, true, true);
+    EXPECT_EQ(m.chiamate, (std::vector<std::string>{"SLE 0..0", "taglio", "dominio", "SLE 1..4", "fessure"}));
+    EXPECT_EQ(u.eventi, (std::vector<std::string>{"attesa", "chiudi attesa", "risultati", "disponi", "bozza",
+                                                  "relazione REL1DQY.RTF"}));
+    EXPECT_FALSE(p.stato.RichiestaCalcolo);
+    ASSERT_EQ(u.combo1.size(), 4u);
+    EXPECT_EQ(u.combo1[0], "<minimo coeff.>");
+    EXPECT_EQ(u.combo1[3], "SLU: U3");
+    ASSERT_EQ(u.combo2.size(), 5u);
+    EXPECT_EQ(u.combo2[1], "Rare:      ");
+    EXPECT_EQ(u.combo2[3], "Frequenti:     ");
+    EXPECT_EQ(u.combo2[4], "Q.Perm.:   ");
+}
+
+TEST_F(DriverTest, ProceduresChooseTheEnginesAndTheProgressWindow) {
+    v.ProceduraSLU = 2;
+    v.ProceduraSLE = 2;
+    AggiornaOutput(p, r, m.motori, u, true, false);
+    EXPECT_EQ(m.chiamate, (std::vector<std::string>{"SLE 0..0", "doziZOV", "due fasi"}));
+    EXPECT_EQ(std::count(u.eventi.begin(), u.eventi.end(), "attesa"), 0);
+    // Without a request and without automatic recalculation nothing runs and the windows close.
+    m.chiamate.clear();
+    u.eventi.clear();
+    u.bozza = true;
+    v.OpzioniVista.RicalcoloAutomatico = false;
+    AggiornaOutput(p, r, m.motori, u, true, true);
+    EXPECT_TRUE(m.chiamate.empty());
+    EXPECT_FALSE(u.risultati);
+    EXPECT_FALSE(u.bozza);
+}
+
+TEST_F(DriverTest, AFailedRunClosesTheWindowsAndAThrowingEngineStillClosesTheProgress) {
+    m.fallisce = "dominio";
+    AggiornaOutput(p, r, m.motori, u, true, true);
+    // The later engines still ran; the run as a whole failed.
+    EXPECT_EQ(m.chiamate.back(), "fessure");
+    EXPECT_FALSE(u.risultati);
+    EXPECT_FALSE(u.attesa);
+    EXPECT_FALSE(p.stato.RichiestaCalcolo);
+
+    MessaggiRegistrati messaggi;
+    m.fallisce.clear();
+    m.lancia = "dominio";
+    p.stato.RichiestaCalcolo = true;
+    u.risultati = true;
+    EXPECT_NO_THROW(AggiornaOutput(p, r, m.motori, u, true, true));
+    EXPECT_FALSE(u.attesa);
+    EXPECT_FALSE(u.risultati);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "proc. prova: errore interno 001");
+}
+
+TEST_F(DriverTest, StoredChoicesAboveTheCountsSelectTheLast) {
+    v.OpzioniVista.CombinazioneSLUScelta = 7;
+    v.OpzioniVista.CombinazioneSLEScelta = 9;
+    AggiornaOutput(p, r, m.motori, u, false, false);
+    EXPECT_EQ(u.scelta1, 3);
+    EXPECT_EQ(u.scelta2, 4);
+    EXPECT_EQ(v.OpzioniVista.CombinazioneSLUScelta, 3);
+}
+
+TEST_F(DriverTest, EnginesNotYetRegisteredAreSkipped) {
+    MotoriDORVAN vuoti;
+    EXPECT_NO_THROW(AggiornaOutput(p, r, vuoti, u, true, true));
+    EXPECT_TRUE(u.risultati);
+}
+
+TEST(UnisciPoligoniSezione, ClosingIndexFollowsSectionTwo) {
+    DatiVerifica v;
+    v.NVerticiSez1 = 4;
+    const double x[] = {0, 10, 10, 0}, y[] = {0, 0, 10, 10};
+    for (int i = 1; i <= 4; ++i) {
+        v.XVerticiSez1[i] = x[i - 1];
+        v.YVerticiSez1[i] = y[i - 1];
+    }
+    PoligonoUnito u = UnisciPoligoniSezione(v);
+    EXPECT_EQ(u.N, 4);
+    EXPECT_EQ(u.Chiusura, 5);
+    // Section 2 (closed already): section 1 gets its closing point, section 2 nothing.
+    v.AbilitaSezione2 = true;
+    v.NVerticiSez2 = 4;
+    const double x2[] = {0, 10, 5, 0}, y2[] = {10, 10, 15, 10};
+    for (int i = 1; i <= 4; ++i) {
+        v.XVerticiSez2[i] = x2[i - 1];
+        v.YVerticiSez2[i] = y2[i - 1];
+    }
+    u = UnisciPoligoniSezione(v);
+    EXPECT_EQ(u.Chiusura, 5);
+    EXPECT_EQ(u.N, 9);
+    EXPECT_EQ(u.X[5], 0);
+    EXPECT_EQ(u.Y[5], 0);
+    v.NVerticiSez1 = 0;
+    u = UnisciPoligoniSezione(v);
+    EXPECT_EQ(u.Chiusura, 0);
+    EXPECT_EQ(u.N, 4);
+}
+
+TEST(DatiCombinazione, JointNumbering) {
+    DatiVerifica v;
+    v.NCombRare = 2;
+    v.NCombFrequenti = 1;
+    v.NCombQuasiPerm = 1;
+    v.NCombSLU = 3;
+    v.CombSLU[3] = {"U3", -10, 1, 2, 3, 4, 99};
+    v.CombFrequenti[1].Nome = "F1";
+    v.CombQuasiPerm[1].Nome = "Q1";
+    AzioniCombinazione a = DatiCombinazione(v, -3);
+    EXPECT_EQ(a.Descrizione, "U3");
+    EXPECT_EQ(a.N, -10);
+    EXPECT_EQ(a.LimiteFessure, 0);
+    a = DatiCombinazione(v, 0);
+    EXPECT_EQ(a.Descrizione, "");
+    a = DatiCombinazione(v, 3);
+    EXPECT_EQ(a.Descrizione, "F1");
+    EXPECT_DOUBLE_EQ(a.LimiteFessure, v.ParametriGenerali.WkFrequenti);
+    a = DatiCombinazione(v, 4);
+    EXPECT_EQ(a.Descrizione, "Q1");
+    EXPECT_DOUBLE_EQ(a.LimiteFessure, v.ParametriGenerali.WkQuasiPerm);
+}
+
+TEST(InserisciInterzurivovQuota, CrossingsWithValueZeroAndNoneOnAVertex) {
+    PoligonoValori p;
+    p.N = 4;
+    p.X = {0, 0, 10, 10, 0};
+    p.Y = {0, 0, 0, 10, 10};
+    p.V = {0, 1, 2, 3, 4};
+    PoligonoValori r = InserisciInterzurivovQuota(p, 4);
+    ASSERT_EQ(r.N, 6);
+    EXPECT_EQ(r.X[3], 10);
+    EXPECT_EQ(r.Y[3], 4);
+    EXPECT_EQ(r.V[3], 0);
+    EXPECT_EQ(r.X[6], 0);
+    EXPECT_EQ(r.Y[6], 4);
+    EXPECT_EQ(InserisciInterzurivovQuota(p, 10).N, 4);  // on the top vertices: nothing added
+}
+
+TEST(Eliminazioni, VertexAndBarTakeTheirDimensionLinesAndLabelsAlong) {
+    DatiVerifica v;
+    v.NVerticiSez1 = 6;
+    for (int i = 1; i <= 6; ++i) v.XVerticiSez1[i] = i;
+    v.NQuotature = 4;
+    v.Quotature[1] = {3, 1, 5, 1, 0, 1};
+    v.Quotature[2] = {4, 1, 5, 1, 0, 2};
+    v.Quotature[3] = {4, 6, 5, 6, 0, 3};
+    v.Quotature[4] = {1, 1, 3, 1, 0, 4};
+    EliminaVertice(v, 3, 1);
+    EXPECT_EQ(v.NVerticiSez1, 5);
+    EXPECT_EQ(v.XVerticiSez1[3], 4);
+    ASSERT_EQ(v.NQuotature, 2);
+    EXPECT_EQ(v.Quotature[1], (Quotatura{3, 1, 4, 1, 0, 2}));
+    EXPECT_EQ(v.Quotature[2], (Quotatura{4, 6, 5, 6, 0, 3}));
+
+    v.NArmatureA = 3;
+    for (int i = 1; i <= 3; ++i) {
+        v.ArmatureA[i].X = i;
+        v.EtichetteArmatureA[i].DX = i * 10;
+    }
+    v.NQuotature = 1;
+    v.Quotature[1] = {3, 2, 1, 1, 0, 0};
+    EliminaArmatura(v, 1, 2);
+    EXPECT_EQ(v.NArmatureA, 2);
+    EXPECT_EQ(v.ArmatureA[1].X, 2);
+    EXPECT_EQ(v.EtichetteArmatureA[1].DX, 20);
+    EXPECT_EQ(v.EtichetteArmatureA[2].DX, 30);
+    EXPECT_EQ(v.Quotature[1].Elemento1, 2);
+}
+
+}  // namespace
+}  // namespace dorvan

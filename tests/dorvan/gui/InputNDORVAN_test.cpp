@@ -1,0 +1,346 @@
+// The main window of the section-check program on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSplitter>
+#include <QWheelEvent>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "../../foundation/Supporto.h"
+#include "dorvan/core/FileVerifica.h"
+#include "dorvan/core/ImpostazioniDORVAN.h"
+#include "dorvan/gui/InputNDORVAN.h"
+#include "dorvan/input/AvvioDORVAN.h"
+#include "foundation/GeneralProc.h"
+
+namespace dorvan {
+namespace {
+
+using suite::test::CartellaTemporanea;
+using suite::test::MessaggiRegistrati;
+
+class FinestraTest : public ::testing::Test {
+protected:
+    void Crea(const std::vector<std::string>& argomenti, bool mostra = true) {
+        programma = std::make_unique<ProgrammaDORVAN>();
+        ASSERT_TRUE(AvvioDatiDORVAN(*programma, argomenti));
+        finestra = std::make_unique<TfrmInputNDORVAN>(*programma);
+        // The scratch folder has no "vux.ini" and no section archives: their
+        // messages are the suite's and the editor's business.
+        messaggi.testi.clear();
+        messaggi.predefiniti.clear();
+        messaggi.pulsanti.clear();
+        messaggi.icone.clear();
+        messaggi.eventi.clear();
+        if (mostra) {
+            finestra->show();
+            QApplication::processEvents();
+        }
+    }
+    void TearDown() override {
+        if (finestra) {
+            programma->stato.ModoModulo = true;  // close without a question
+            finestra->close();
+        }
+        finestra.reset();
+        suite::test::AzzeraImpostazioni();
+    }
+    CartellaTemporanea cartella;
+    MessaggiRegistrati messaggi;
+    std::unique_ptr<ProgrammaDORVAN> programma;
+    std::unique_ptr<TfrmInputNDORVAN> finestra;
+};
+
+TEST_F(FinestraTest, CaptionAndMenusAtStart) {
+    Crea({"dorvan"});
+    EXPECT_EQ(finestra->windowTitle(), QString(" DORVAN - 9.4 - 02/2019 - verifica sezione in c.a."));
+    EXPECT_EQ(finestra->Voce("File1")->text(), QString("&File"));
+    EXPECT_EQ(finestra->Voce("Caricaverifica1")->text(), QString("&Carica verifica ..."));
+    EXPECT_EQ(finestra->Voce("Stampagrafico1")->shortcut(), QKeySequence("F10"));
+    EXPECT_EQ(finestra->Voce("Calcolo2")->text(), QString("&Calcolo"));
+    EXPECT_EQ(finestra->Voce("Calcolo2")->shortcut(), QKeySequence("F3"));
+    EXPECT_FALSE(finestra->Voce("CaricadatidafileGU1")->isVisible());
+    EXPECT_FALSE(finestra->Voce("Scaricanuovarevisione1")->isVisible());
+    EXPECT_TRUE(finestra->Voce("UscireQuit1")->isEnabled());
+    EXPECT_EQ(finestra->Voce("Inseriscisezione2")->text(), QString("Inserisci &sezione"));
+    EXPECT_EQ(finestra->Voce("Selezionasezione1")->text(), QString("Seleziona sezione"));
+    EXPECT_EQ(finestra->Voce("Proprieta1")->text(), QString("Proprietà ..."));
+    // The toolbar shows the zoom buttons, not the snap and viewfinder boxes.
+    EXPECT_TRUE(finestra->PannelloBarra("Panel16")->isVisible());
+    EXPECT_FALSE(finestra->PannelloBarra("Panel14")->isVisible());
+    // The panels flow into rows; the bar is as high as its rows + 1.
+    const QWidget* ultimo = finestra->PannelloBarra("Panel44");
+    EXPECT_EQ(finestra->Panel1->height(), ultimo->y() + ultimo->height() + 1);
+    EXPECT_EQ(finestra->PannelloBarra("Panel11")->pos(), QPoint(1, 0));
+}
+
+TEST_F(FinestraTest, TheFormsOfTheProgramBlockInTheirOrder) {
+    Crea({"dorvan"});
+    const QStringList attese{"TfrmDatiCls", "TfrmZurivov", "TfrmZurivovBozza", "TfrmZurivovGetto2",
+                             "TfrmOutputNDORVAN", "TfrmBozza", "TfrmDxfKESTRO", "TfrmUnita", "TfrmGriglia",
+                             "TfrmColoriNDORVAN", "TfrmMiscellaneaNDORVAN", "TfrmTipoQuota", "TfrmSpecchia",
+                             "TfrmSpostaDuplica", "TfrmAutoArm", "TfrmStampeKESTRO", "TfrmInfo", "TfrmPropArma",
+                             "TfrmPropEti", "TfrmPropVert", "TfrmDatiAcc", "TfrmAttesaCalcolo", "TfrmRuota",
+                             "TfrmTelCasa", "TfrmPropQuotNDORVAN"};
+    EXPECT_EQ(finestra->OrdineForme(), attese);  // 25 after the main form: 26 in all
+    for (const QString& f : attese) {
+        ASSERT_NE(finestra->Forma(f), nullptr) << f.toStdString();
+        EXPECT_FALSE(finestra->Forma(f)->isVisible()) << f.toStdString();
+    }
+    EXPECT_EQ(finestra->Forma("TfrmGriglia")->objectName(), QString("frmGriglia"));
+}
+
+TEST_F(FinestraTest, KeysOfTheForm) {
+    Crea({"dorvan"});
+    int cancellazioni = 0;
+    finestra->Cancella1Click = [&cancellazioni] { ++cancellazioni; };
+    QKeyEvent canc(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(finestra.get(), &canc);
+    EXPECT_EQ(cancellazioni, 0);  // no tool, no edit mode: nothing
+    finestra->ImpostaModoEditInput(1);
+    QApplication::sendEvent(finestra.get(), &canc);
+    EXPECT_EQ(cancellazioni, 1);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(finestra.get(), &esc);
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
+
+    // "c" closes the outline being entered into section 1.
+    BufferEdit& b = programma->stato.Buffer;
+    b.NPunti = 3;
+    b.XPunti = {0, 0, 20, 20};
+    b.YPunti = {0, 0, 0, 30};
+    finestra->ImpostaModoEditInput(10);
+    QKeyEvent c(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c");
+    QApplication::sendEvent(finestra.get(), &c);
+    EXPECT_EQ(programma->verifica.NVerticiSez1, 3);
+    EXPECT_EQ(programma->verifica.XVerticiSez1[3], 20);
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+    suite::Condivisi().DatiSalvati = true;
+}
+
+TEST_F(FinestraTest, StatusBarWipeAfterASave) {
+    Crea({"dorvan"});
+    suite::Condivisi().NomeFileProgetto = "ab.DQY";
+    finestra->AggiornaBarraStato();
+    finestra->CancellaBarraStato();
+    EXPECT_TRUE(finestra->TimerCancellazione.isActive());
+    EXPECT_EQ(finestra->TimerCancellazione.interval(), 5);
+    finestra->TimerCancellazione.stop();  // ticks driven by hand
+    std::vector<std::string> visti;
+    for (int i = 0; i < 7; ++i) {
+        finestra->PassoCancellazione();
+        visti.push_back(finestra->StatusBar1->Barra.Testi[0]);
+    }
+    EXPECT_EQ(visti, (std::vector<std::string>{"b.DQY", ".DQY", "DQY", "QY", "Y", "", "ab.DQY"}));
+    suite::Condivisi().NomeFileProgetto.clear();
+}
+
+TEST_F(FinestraTest, HostCommandsOnThePoll) {
+    Crea({"dorvan"});
+    std::vector<std::string> risposte;
+    finestra->Ospite.HandleFinestra = 4711;
+    finestra->Ospite.FinestraEsiste = [](long long) { return true; };
+    finestra->Ospite.InviaPittura = [&risposte](long long) {
+        risposte.push_back(suite::test::LeggiFile("1234I.SU_"));
+        return true;
+    };
+    StatoDORVAN& s = programma->stato;
+    s.ModoOspite = true;
+    s.HandleChiamante = 1234;
+    s.BaseFileOspite = "1234I";
+    suite::Condivisi().NomeFileProgetto = "pilastro.DQY";
+    // "n" hides the main window, "m" shows it again.
+    suite::test::ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nn\r\n");
+    finestra->CaricadatidafileGU1Click();
+    EXPECT_FALSE(finestra->isVisible());
+    EXPECT_FALSE(std::filesystem::exists("1234I.GU_"));
+    suite::test::ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nm\r\n");
+    finestra->CaricadatidafileGU1Click();
+    EXPECT_TRUE(finestra->isVisible());
+    // "s" writes the check and deletes the backup of an earlier unsaved run.
+    suite::test::ScriviFile("nuovo.DQYbkp", "vecchio");
+    suite::test::ScriviFile("1234I.GU_", "vuxmervdvn0315\r\ns\r\nnuovo\r\n");
+    finestra->CaricadatidafileGU1Click();
+    EXPECT_TRUE(std::filesystem::exists("nuovo.DQY"));
+    EXPECT_FALSE(std::filesystem::exists("nuovo.DQYbkp"));
+    // A change answers "+".
+    finestra->SegnalaModifica();
+    ASSERT_EQ(risposte.size(), 1u);
+    EXPECT_EQ(risposte[0], "vuxmervdvn0315\r\n+\r\n");
+    // "sg" releases the program: the handle in the message, a normal caption.
+    suite::test::ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nsg\r\n");
+    finestra->CaricadatidafileGU1Click();
+    EXPECT_FALSE(s.ModoOspite);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_NE(messaggi.testi[0].find("preprocessore sganciato (handle 4711)"), std::string::npos);
+    EXPECT_EQ(messaggi.icone[0], suite::IconaMessaggio::Domanda);
+    // The released program asks about its unsaved data at close.
+    messaggi.risposta = suite::PulsanteAnnulla;
+    EXPECT_FALSE(finestra->close());
+    suite::Condivisi().NomeFileProgetto.clear();
+}
+
+TEST_F(FinestraTest, ToolbarButtonsAreAnimatedPictures) {
+    Crea({"dorvan"});
+    QLabel* calcolo = finestra->Immagine(5, 1);
+    ASSERT_NE(calcolo, nullptr);
+    EXPECT_EQ(calcolo->objectName(), QString("Image49"));
+    EXPECT_EQ(calcolo->toolTip(), QString("Calcolo (F3)"));
+    EXPECT_EQ(finestra->Immagine(1, 1)->toolTip(), QString("Carica verifica"));
+    // Without section 2 the cast buttons are disabled and show frame 6.
+    EXPECT_FALSE(finestra->Immagine(3, 2)->isEnabled());
+    EXPECT_EQ(finestra->Immagine(3, 2)->y(), -6 * 40);
+    // A press shows frame 5 and, ticks driven by hand, returns to frame 0.
+    finestra->Timer15ms.stop();
+    finestra->Pulsanti().ImpostaStatoPulsante(5, 1, -4);
+    EXPECT_EQ(calcolo->y(), -5 * 40);
+    for (int i = 0; i < 60; ++i) finestra->Pulsanti().Timer15msTimer();
+    EXPECT_EQ(calcolo->y(), 0);
+    EXPECT_TRUE(calcolo->isEnabled());
+}
+
+TEST_F(FinestraTest, HandOffModeCaptionNoQuestionAndTheAnswerAtClose) {
+    Crea({"dorvan", "77D"});
+    EXPECT_EQ(finestra->windowTitle(), QString(" DORVAN - 9.4 - 02/2019 - Definizione geometria sezione"));
+    programma->verifica.NVerticiSez1 = 3;
+    finestra->SegnalaModifica();
+    EXPECT_TRUE(finestra->close());
+    for (const std::string& t : messaggi.testi) EXPECT_EQ(t.find("ATTENZIONE"), std::string::npos);
+    EXPECT_EQ(suite::test::LeggiFile("DORVAN.SU_").substr(0, 18), "vuxdqy9901\r\n3  4\r\n");
+    finestra.reset();
+}
+
+TEST_F(FinestraTest, UnsavedDataAskBeforeClosingAndTheSettingsAreWritten) {
+    Crea({"dorvan"});
+    finestra->SegnalaModifica();
+    messaggi.risposta = suite::PulsanteAnnulla;
+    EXPECT_FALSE(finestra->close());
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0].substr(0, 11), "ATTENZIONE:");
+    EXPECT_EQ(messaggi.predefiniti[0], suite::PulsanteAnnulla);
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(NomeFileImpostazioni));
+
+    messaggi.risposta = suite::PulsanteOK;
+    EXPECT_TRUE(finestra->close());
+    ASSERT_TRUE(std::filesystem::exists(NomeFileImpostazioni));
+    auto letto = std::make_unique<ProgrammaDORVAN>();
+    ImpostaListeMateriali(letto->materiali, letto->preferenze);
+    LeggiImpostazioniDORVAN(*letto);
+    EXPECT_EQ(letto->preferenze.NumeroEsecuzioni, 2);
+    EXPECT_EQ(letto->preferenze.FinestraPrincipale.Width, finestra->width());
+    finestra.reset();
+}
+
+TEST_F(FinestraTest, StoredMinimisedStateKeepsTheDesignBounds) {
+    programma = std::make_unique<ProgrammaDORVAN>();
+    Crea({"dorvan"}, false);
+    programma->preferenze.FinestraPrincipale = {1, 5, 5, 300, 300};
+    finestra->show();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->size(), QSize(800, 600));
+    finestra->close();
+    finestra.reset();
+    Crea({"dorvan"}, false);
+    programma->preferenze.FinestraPrincipale = {0, 30, 40, 900, 650};
+    finestra->show();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->size(), QSize(900, 650));
+}
+
+TEST_F(FinestraTest, DataPaneFollowsTheChecks) {
+    Crea({"dorvan"}, false);
+    programma->verifica.AbilitaFessurazione = false;
+    programma->verifica.AbilitaTensioniSLE = true;
+    finestra->show();
+    QApplication::processEvents();
+    finestra->ScrollBox1Resize();
+    EXPECT_TRUE(finestra->PannelloDati("Panel38")->isVisible());
+    EXPECT_FALSE(finestra->PannelloDati("Panel35")->isVisible());
+    EXPECT_FALSE(finestra->PannelloDati("Panel42")->isVisible());
+    const QFrame* p2 = finestra->PannelloDati("Panel2");
+    const QFrame* p3 = finestra->PannelloDati("Panel3");
+    EXPECT_EQ(p3->y(), p2->y() + p2->height() + 4);
+    EXPECT_GE(p2->width(), 380);
+}
+
+TEST_F(FinestraTest, WheelZoomsAboutTheCursor) {
+    Crea({"dorvan"});
+    suite::WorldWindow& w = programma->stato.FinestraGrafico1;
+    w = {0, 0, 300, 200};
+    const QPoint centro = finestra->PaintBox1->rect().center();
+    QWheelEvent evento(QPointF(centro), QPointF(finestra->PaintBox1->mapToGlobal(centro)), QPoint(), QPoint(0, 120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(finestra.get(), &evento);
+    EXPECT_NEAR(w.width, 300 / std::pow(1.1, 1.0 / 3.0), 1e-9);
+    EXPECT_NEAR(w.height, 200 / std::pow(1.1, 1.0 / 3.0), 1e-9);
+}
+
+TEST_F(FinestraTest, StatusBarShowsTheUsedUnitsAndTheFileName) {
+    Crea({"dorvan"});
+    suite::Condivisi().NomeFileProgetto = "/home/ingegnere/verifiche/2024/pilastro-nord.DQY";
+    finestra->AggiornaBarraStato();
+    const BarraStatoDORVAN& b = finestra->StatusBar1->Barra;
+    EXPECT_EQ(b.Testi[1], "[cm]");
+    EXPECT_EQ(b.Larghezze[2], 0);
+    EXPECT_EQ(b.Larghezze[4], 0);
+    EXPECT_EQ(b.Larghezze[5], 0);
+    EXPECT_GT(b.Larghezze[6], 0);
+    EXPECT_EQ(finestra->StatusBar1->toolTip(), QString("/home/ingegnere/verifiche/2024/pilastro-nord.DQY"));
+    suite::Condivisi().NomeFileProgetto.clear();
+}
+
+TEST_F(FinestraTest, ScreenshotOfTheMainWindow) {
+    // A check file with two casts and bars, opened from the command line.
+    {
+        auto p = std::make_unique<ProgrammaDORVAN>();
+        ImpostaListeMateriali(p->materiali, p->preferenze);
+        InizializzaVerifica(*p);
+        DatiVerifica& v = p->verifica;
+        v.NVerticiSez1 = 4;
+        const double x[] = {0, 30, 30, 0}, y[] = {0, 0, 50, 50};
+        for (int i = 1; i <= 4; ++i) {
+            v.XVerticiSez1[i] = x[i - 1];
+            v.YVerticiSez1[i] = y[i - 1];
+        }
+        v.AbilitaSezione2 = true;
+        v.NVerticiSez2 = 4;
+        const double x2[] = {-20, 50, 50, -20}, y2[] = {50, 50, 62, 62};
+        for (int i = 1; i <= 4; ++i) {
+            v.XVerticiSez2[i] = x2[i - 1];
+            v.YVerticiSez2[i] = y2[i - 1];
+        }
+        v.NArmatureA = 4;
+        v.ArmatureA[1] = {4, 4, 3.14, 20, 1};
+        v.ArmatureA[2] = {26, 4, 3.14, 20, 1};
+        v.ArmatureA[3] = {26, 46, 2.01, 16, 1};
+        v.ArmatureA[4] = {4, 46, 2.01, 16, 1};
+        ASSERT_TRUE(ScriviFileVerifica(v, "pilastro.DQY"));
+    }
+    Crea({"dorvan", "pilastro.DQY"}, false);
+    finestra->resize(1100, 700);
+    finestra->show();
+    QApplication::processEvents();
+    finestra->ZoomEstensione1Click();
+    QApplication::processEvents();
+    const QImage immagine = finestra->grab().toImage();
+    ASSERT_FALSE(immagine.isNull());
+    const std::filesystem::path cartellaImmagini = std::filesystem::path(SUITE_BIN_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(cartellaImmagini);
+    const std::string nome = (cartellaImmagini / "dorvan_main_window.png").string();
+    ASSERT_TRUE(immagine.save(QString::fromStdString(nome)));
+    std::cout << "Screenshot: " << nome << "\n";
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "pilastro.DQY");
+    EXPECT_EQ(programma->verifica.NArmatureA, 4);
+}
+
+}  // namespace
+}  // namespace dorvan

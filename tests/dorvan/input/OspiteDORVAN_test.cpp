@@ -1,0 +1,221 @@
+// The host link's files: command words, the "d" data, the answer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../../foundation/Supporto.h"
+#include "dorvan/core/FileVerifica.h"
+#include "dorvan/input/OspiteDORVAN.h"
+#include "foundation/GeneralProc.h"
+#include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
+
+namespace dorvan {
+namespace {
+
+using suite::RealeFile;
+using suite::test::CartellaTemporanea;
+using suite::test::LeggiFile;
+using suite::test::ScriviFile;
+
+std::string Righe(const std::vector<std::string>& righe) {
+    std::string s;
+    for (const std::string& r : righe) s += r + "\r\n";
+    return s;
+}
+
+std::string R(std::initializer_list<double> x) {
+    std::string s;
+    for (double v : x) s += (s.empty() ? "" : " ") + RealeFile(v);
+    return s;
+}
+
+/// A "d" file: a square of side 250, `rare` rare combinations, one ULS one.
+std::vector<std::string> FileDati(int vertici, int rare) {
+    std::vector<std::string> r{IntestazioneOspite, "d", "pilastro", "Pilastro P1", "piano terra", "2",
+                               std::to_string(vertici)};
+    for (int i = 1; i <= vertici; ++i) r.push_back(R({i == 2 || i == 3 ? 250.0 : 0.0, i >= 3 ? 250.0 : 0.0}));
+    r.push_back("0");
+    r.push_back(std::to_string(rare));
+    for (int i = 1; i <= rare; ++i) {
+        r.push_back("host R" + std::to_string(i));
+        r.push_back(R({-1000.0 * i, 0, 0, 50000, 0}));
+    }
+    for (const char* n : {"0", "0", "1"}) r.push_back(n);
+    r.push_back("host U1");
+    r.push_back(R({-5000, 1, 2, 3, 4, 600}));
+    return r;
+}
+
+class OspiteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        suite::test::AzzeraImpostazioni();
+        v.NCombRare = 5;
+        for (int i = 1; i <= 5; ++i) v.CombRare[i].Nome = "check R" + std::to_string(i);
+    }
+    CartellaTemporanea cartella;
+    ProgrammaDORVAN p;
+    DatiVerifica& v = p.verifica;
+};
+
+TEST_F(OspiteTest, DataReplaceTheFirstCombinationsAndKeepTheRest) {
+    ScriviFile("1234I.GU_", Righe(FileDati(4, 3)));
+    ElaboraFileOspite(p, "1234I.GU_");
+    EXPECT_EQ(p.stato.ComandoOspite, 0);
+    EXPECT_FALSE(std::filesystem::exists("1234I.GU_"));
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "pilastro");
+    EXPECT_EQ(v.TitoloVerifica, "Pilastro P1");
+    EXPECT_EQ(v.ParametriGenerali.CodiceNorma, 2);
+    EXPECT_EQ(v.NVerticiSez1, 4);
+    EXPECT_EQ(v.NCombRare, 5);
+    EXPECT_EQ(v.CombRare[3].Nome, "host R3");
+    EXPECT_EQ(v.CombRare[4].Nome, "check R4");
+    EXPECT_EQ(v.NCombSLU, 1);
+    EXPECT_EQ(v.CombSLU[1].Vy, 600);
+
+    // With the metre as length unit the host's 250 cm arrive as 2.5.
+    suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 0.01;
+    ScalaDatiOspite(v);
+    EXPECT_DOUBLE_EQ(v.XVerticiSez1[2], 2.5);
+    EXPECT_DOUBLE_EQ(v.CombRare[1].Mx, 500);
+    suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 1;
+}
+
+TEST_F(OspiteTest, CommandWords) {
+    struct Caso {
+        std::vector<std::string> righe;
+        int codice;
+    } casi[] = {
+        {{IntestazioneOspite, "c"}, 1},    {{IntestazioneOspite, "s", "nuovo"}, 2},
+        {{IntestazioneOspite, "m"}, 3},    {{IntestazioneOspite, "n"}, 4},
+        {{IntestazioneOspite, "f"}, 5},    {{IntestazioneOspite, "sg"}, 6},
+        {{IntestazioneOspite, "wsi"}, 7},  {{IntestazioneOspite, "wsa"}, 8},
+        {{IntestazioneOspite, "wsn"}, 9},  {{IntestazioneOspite, "x"}, -1},
+        {{"vuxmervdvn0314", "c"}, -1},     {{IntestazioneOspite}, -1},
+        {{IntestazioneOspite, "s"}, -1},   {{IntestazioneOspite, "d", "solo"}, -1},
+    };
+    for (const Caso& c : casi) {
+        ScriviFile("9I.GU_", Righe(c.righe));
+        suite::Condivisi().MessaggioCalcolo.clear();
+        ElaboraFileOspite(p, "9I.GU_");
+        EXPECT_EQ(p.stato.ComandoOspite, c.codice) << c.righe.back();
+        EXPECT_FALSE(std::filesystem::exists("9I.GU_"));
+        if (c.codice < 0) {
+            EXPECT_EQ(suite::Condivisi().MessaggioCalcolo, "Errore di formato nel file 9I.GU_");
+        }
+        if (c.codice == 2) {
+            EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "nuovo.DQY");
+        }
+    }
+    ElaboraFileOspite(p, "assente.GU_");
+    EXPECT_EQ(p.stato.ComandoOspite, -1);
+    EXPECT_EQ(suite::Condivisi().MessaggioCalcolo, "Impossibile aprire il file assente.GU_");
+}
+
+TEST_F(OspiteTest, CountsBeyondTheDataModelAreFormatErrors) {
+    ScriviFile("1I.GU_", Righe(FileDati(201, 1)));
+    EXPECT_FALSE(LeggiDatiOspite(p, "1I.GU_", 2));
+    EXPECT_FALSE(suite::Condivisi().EsitoOK);
+    EXPECT_LE(v.NVerticiSez1, MaxVertici);
+    std::vector<std::string> r = FileDati(4, 0);
+    r[r.size() - 5] = "501";  // rare count
+    ScriviFile("1I.GU_", Righe(r));
+    EXPECT_FALSE(LeggiDatiOspite(p, "1I.GU_", 2));
+    EXPECT_EQ(v.NCombRare, 5);
+    // Mode 1 reads the first three lines only.
+    ScriviFile("1I.GU_", Righe({IntestazioneOspite, "d", "trave"}));
+    EXPECT_TRUE(LeggiDatiOspite(p, "1I.GU_", 1));
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "trave");
+}
+
+TEST_F(OspiteTest, AnswerHasExactlyTwoLines) {
+    ASSERT_TRUE(ScriviFileRisposta("1234I.SU_", IntestazioneOspite, "4711"));
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n4711\r\n");
+    EXPECT_FALSE(ScriviFileRisposta("assente/1234I.SU_", IntestazioneOspite, "+"));
+    EXPECT_FALSE(suite::Condivisi().EsitoOK);
+}
+
+/// A host that records the paint messages; `presente` false: no host window.
+struct HostProva {
+    bool presente = true;
+    int pitture = 0;
+    AmbienteOspite ambiente;
+    HostProva() {
+        ambiente.HandleFinestra = 4711;
+        ambiente.FinestraEsiste = [this](long long h) { return presente && h == 1234; };
+        ambiente.InviaPittura = [this](long long h) {
+            ++pitture;
+            return presente && h == 1234;
+        };
+    }
+};
+
+TEST_F(OspiteTest, HostStartReadsTheCheckItsBackupAndTheDataThenAnswersTheHandle) {
+    suite::test::MessaggiRegistrati messaggi;
+    p.stato.ModoOspite = true;
+    p.stato.HandleChiamante = 1234;
+    p.stato.BaseFileOspite = "1234I";
+    DatiVerifica salvata;
+    salvata.DescrizioneVerifica = "dal file";
+    salvata.NArmatureA = 2;
+    ASSERT_TRUE(ScriviFileVerifica(salvata, "pilastro.DQY"));
+    salvata.NArmatureA = 3;  // the backup of an unsaved run wins
+    ASSERT_TRUE(ScriviFileVerifica(salvata, "pilastro.DQYbkp"));
+    ScriviFile("1234I.GU_", Righe(FileDati(4, 3)));
+    HostProva host;
+    ASSERT_TRUE(AvvioOspite(p, host.ambiente));
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n4711\r\n");
+    EXPECT_EQ(host.pitture, 1);
+    EXPECT_FALSE(std::filesystem::exists("1234I.GU_"));
+    EXPECT_EQ(v.NArmatureA, 3);
+    EXPECT_EQ(v.TitoloVerifica, "Pilastro P1");  // the host's data over the file's
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "pilastro.DQY");
+    EXPECT_TRUE(messaggi.testi.empty());
+
+    // A change answers "+"; with the host gone, 0086 003 once.
+    SegnalaModificaOspite(p, host.ambiente);
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n+\r\n");
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+    host.presente = false;
+    SegnalaModificaOspite(p, host.ambiente);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "Errore interno 003");
+
+    // Closing with unsaved data: the backup and "*".
+    host.presente = true;
+    std::filesystem::remove("pilastro.DQYbkp");
+    ChiusuraOspite(p, host.ambiente);
+    EXPECT_TRUE(std::filesystem::exists("pilastro.DQYbkp"));
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n*\r\n");
+    std::filesystem::remove("pilastro.DQYbkp");
+    p.stato.ChiusuraDaOspite = true;
+    ChiusuraOspite(p, host.ambiente);
+    EXPECT_FALSE(std::filesystem::exists("pilastro.DQYbkp"));
+}
+
+TEST_F(OspiteTest, HostStartFailures) {
+    suite::test::MessaggiRegistrati messaggi;
+    p.stato.ModoOspite = true;
+    p.stato.HandleChiamante = 1234;
+    p.stato.BaseFileOspite = "1234I";
+    suite::Impostazioni().TitoloApplicazione = "DORVAN - 9.4 - 02/2019";
+    HostProva host;
+    // No command file: "*", message 0233 with the open error, the end.
+    EXPECT_FALSE(AvvioOspite(p, host.ambiente));
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n*\r\n");
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "DORVAN - 9.4 - 02/2019 - Errore di trasferimento dati:\nImpossibile aprire il file 1234I.GU_");
+    // The host gone at start: the end without a word.
+    messaggi.testi.clear();
+    ScriviFile("1234I.GU_", Righe(FileDati(4, 1)));
+    host.presente = false;
+    EXPECT_FALSE(AvvioOspite(p, host.ambiente));
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_FALSE(std::filesystem::exists("1234I.GU_"));
+}
+
+}  // namespace
+}  // namespace dorvan
