@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dorvan/core/ProgrammaDORVAN.h"
+#include "dorvan/engines/RisultatiTensioniSLE.h"
 
 namespace dorvan {
 
@@ -17,7 +18,6 @@ namespace dorvan {
 // drawing, results window and report only read them.
 struct RisultatiLIMD {};          ///< interaction domain and its tracing
 struct RisultatiDoziZOV {};       ///< limit search
-struct RisultatiTensioniSLE {};   ///< section properties and service stresses
 struct RisultatiVRd {};           ///< shear resistance
 struct RisultatiFessurazione {};  ///< crack widths
 
