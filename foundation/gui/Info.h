@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QDialogButtonBox;
 class QLabel;
 
 namespace suite {
@@ -24,6 +25,7 @@ public:
     QLabel* Label12;  ///< NomeUtente
     QLabel* Label9;   ///< "Società:"
     QLabel* Label13;  ///< NomeSocieta
+    QDialogButtonBox* Pulsanti;  ///< the close button
 
 protected:
     void showEvent(QShowEvent* event) override;
