@@ -9,6 +9,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/MessaggiQt.h"
+#include "foundation/gui/TraduzioniQt.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/project/KOLVProcFileJWX.h"
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
     suite::ImpostaMessaggi(&messaggi);
     suite::ImpostaSeparatoreDecimaleDiSistema();
     suite::Impostazioni().TitoloApplicazione = "KOLV ed. 9.4 - 02/2019";
+    // Qt's own texts in the default language already for a message box of the
+    // start-up, then in the language of the settings once they are read.
+    suite::CaricaTraduzioniQt(suite::Impostazioni().CodiceLingua);
 
     kolv::ServiziKOLV servizi;
     servizi.AvviaProgramma = AvviaProgramma;
@@ -61,6 +65,7 @@ int main(int argc, char** argv) {
     servizi.AvvioCollegato = [&collegamento](kolv::ProgrammaKOLV&) { collegamento.AvvioCollegato(); };
     servizi.NotificaModificaHostCollegato = [&collegamento](kolv::ProgrammaKOLV&) { collegamento.NotificaModifica(); };
     kolv::TfrmInputKOLV finestra(kolv::Programma(), servizi, argomenti);
+    suite::CaricaTraduzioniQt(suite::Impostazioni().CodiceLingua);
     collegamento.AbilitaMenuFinestra = [&finestra](bool abilitato) { finestra.AbilitaMenu(abilitato); };
     collegamento.AggiornaToolBarFinestra = [&finestra] { finestra.AggiornaToolBar(); };
     collegamento.AggiornaBarraStatoFinestra = [&finestra] { finestra.AggiornaBarraStato(); };

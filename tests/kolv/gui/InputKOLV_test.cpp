@@ -5,11 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -455,6 +457,25 @@ TEST_F(FinestraTest, FirstStartShowsTheWindowAndAMessageOnlyWithoutTheSuiteSetti
         EXPECT_TRUE(finestra->isVisible());
         EXPECT_EQ(messaggi.testi, c.testi);
         finestra->hide();
+    }
+}
+
+TEST_F(FinestraTest, ProjectFileDialogsOfferTheBeamFilesFirst) {
+    suite::test::AzzeraImpostazioni();
+    programma = std::make_unique<ProgrammaKOLV>();
+    finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
+    for (const bool salva : {false, true}) {
+        QStringList filtri;
+        QTimer::singleShot(0, [&filtri] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr);
+            filtri = dialogo->nameFilters();
+            dialogo->reject();
+        });
+        EXPECT_EQ(finestra->ScegliFile(salva, {}), "");
+        ASSERT_FALSE(filtri.isEmpty());
+        EXPECT_EQ(filtri.front(), "File di travi precompresse (*.jwx *.JWX)");
+        EXPECT_EQ(filtri.size(), salva ? 1 : 2);
     }
 }
 
