@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QProcess>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "foundation/gui/TraduzioniQt.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/ServiziKOLV.h"
+#include "kolv/project/KOLVProcDefault.h"
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/project/KOLVProcFileKQV.h"
 #include "kolv/linked/CollegamentoKOLV.h"
@@ -34,6 +36,12 @@ void AvviaProgramma(const std::string& nome, const std::vector<std::string>& arg
 int main(int argc, char** argv) {
     // The argument list as given, before Qt takes the options it knows.
     std::vector<std::string> argomenti(argv, argv + argc);
+    // The program's data, some megabytes of tables set to their defaults, are
+    // made on another core while Qt starts up; nothing reads them before.
+    auto dati = std::async(std::launch::async, [] {
+        kolv::Programma();
+        kolv::PreparaDefault();
+    });
     QApplication app(argc, argv);
     // The program ends with its main window, as a modal dialog's loop or an
     // open output window must not keep it running.
@@ -47,6 +55,7 @@ int main(int argc, char** argv) {
     // start-up, then in the language of the settings once they are read.
     suite::CaricaTraduzioniQt(suite::Impostazioni().CodiceLingua);
 
+    dati.get();
     kolv::ServiziKOLV servizi;
     servizi.AvviaProgramma = AvviaProgramma;
     servizi.LeggiProgettoJWX = kolv::LeggiProgettoJWX;
