@@ -95,24 +95,24 @@ struct Aspetti {
 };
 
 // Plain images only: this runs on a worker thread as well.
-QImage Disegna(const QString& percorso, int lato, double dpr, bool disabilitata) {
+QImage Disegna(const QString& percorso, int lato, double dpr) {
     QSvgRenderer svg(percorso);
     if (!svg.isValid()) return {};
     const int pixel = static_cast<int>(std::lround(lato * dpr));
     QImage immagine(pixel, pixel, QImage::Format_ARGB32);
     immagine.fill(Qt::transparent);
-    {
-        QPainter p(&immagine);
-        svg.render(&p);
-    }
-    if (disabilitata) {
-        // Grey and lighter, with the shapes kept: still legible, plainly off.
-        for (int y = 0; y < pixel; ++y) {
-            auto* riga = reinterpret_cast<QRgb*>(immagine.scanLine(y));
-            for (int x = 0; x < pixel; ++x) {
-                const int l = 160 + qGray(riga[x]) * 95 / 255;
-                riga[x] = qRgba(l, l, l, qAlpha(riga[x]));
-            }
+    QPainter p(&immagine);
+    svg.render(&p);
+    return immagine;
+}
+
+// Grey and lighter, with the shapes kept: still legible, plainly off.
+QImage Grigia(QImage immagine) {
+    for (int y = 0; y < immagine.height(); ++y) {
+        auto* riga = reinterpret_cast<QRgb*>(immagine.scanLine(y));
+        for (int x = 0; x < immagine.width(); ++x) {
+            const int l = 160 + qGray(riga[x]) * 95 / 255;
+            riga[x] = qRgba(l, l, l, qAlpha(riga[x]));
         }
     }
     return immagine;
@@ -142,8 +142,8 @@ void PreparaImmaginiComandi(const QStringList& percorsi, int lato, double dpr) {
                      for (const QString& percorso : percorsi) {
                          if (percorso.isEmpty()) continue;
                          Aspetti& a = immagini[percorso];
-                         a.normale = Disegna(percorso, lato, dpr, false);
-                         a.grigia = Disegna(percorso, lato, dpr, true);
+                         a.normale = Disegna(percorso, lato, dpr);
+                         a.grigia = Grigia(a.normale);
                      }
                      return immagini;
                  }).share();
@@ -157,8 +157,11 @@ QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disa
         const auto trovata = pronte.find(percorso);
         if (trovata != pronte.end()) immagine = disabilitata ? trovata->second.grigia : trovata->second.normale;
     }
-    if (immagine.isNull()) immagine = Disegna(percorso, lato, dpr, disabilitata);
-    if (immagine.isNull()) return {};
+    if (immagine.isNull()) {
+        immagine = Disegna(percorso, lato, dpr);
+        if (immagine.isNull()) return {};
+        if (disabilitata) immagine = Grigia(immagine);
+    }
     QPixmap risultato = QPixmap::fromImage(immagine);
     risultato.setDevicePixelRatio(dpr);
     return risultato;
