@@ -3,14 +3,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QProcess>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "foundation/Initiera.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/MessaggiQt.h"
+#include "foundation/gui/TraduzioniQt.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/ServiziKOLV.h"
+#include "kolv/project/KOLVProcDefault.h"
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/project/KOLVProcFileKQV.h"
 #include "kolv/results/QuoteElementi.h"
@@ -34,6 +37,12 @@ void AvviaProgramma(const std::string& nome, const std::vector<std::string>& arg
 int main(int argc, char** argv) {
     // The argument list as given, before Qt takes the options it knows.
     std::vector<std::string> argomenti(argv, argv + argc);
+    // The program's data, some megabytes of tables set to their defaults, are
+    // made on another core while Qt starts up; nothing reads them before.
+    auto dati = std::async(std::launch::async, [] {
+        kolv::Programma();
+        kolv::PreparaDefault();
+    });
     QApplication app(argc, argv);
     // The program ends with its main window, as a modal dialog's loop or an
     // open output window must not keep it running.
@@ -43,7 +52,11 @@ int main(int argc, char** argv) {
     suite::ImpostaMessaggi(&messaggi);
     suite::ImpostaSeparatoreDecimaleDiSistema();
     suite::Impostazioni().TitoloApplicazione = "KOLV ed. 9.4 - 02/2019";
+    // Qt's own texts in the default language already for a message box of the
+    // start-up, then in the language of the settings once they are read.
+    suite::CaricaTraduzioniQt(suite::Impostazioni().CodiceLingua);
 
+    dati.get();
     kolv::ServiziKOLV servizi;
     servizi.AvviaProgramma = AvviaProgramma;
     servizi.LeggiProgettoJWX = kolv::LeggiProgettoJWX;
@@ -66,6 +79,7 @@ int main(int argc, char** argv) {
     servizi.AvvioCollegato = [&collegamento](kolv::ProgrammaKOLV&) { collegamento.AvvioCollegato(); };
     servizi.NotificaModificaHostCollegato = [&collegamento](kolv::ProgrammaKOLV&) { collegamento.NotificaModifica(); };
     kolv::TfrmInputKOLV finestra(kolv::Programma(), servizi, argomenti);
+    suite::CaricaTraduzioniQt(suite::Impostazioni().CodiceLingua);
     collegamento.AbilitaMenuFinestra = [&finestra](bool abilitato) { finestra.AbilitaMenu(abilitato); };
     collegamento.AggiornaToolBarFinestra = [&finestra] { finestra.AggiornaToolBar(); };
     collegamento.AggiornaBarraStatoFinestra = [&finestra] { finestra.AggiornaBarraStato(); };

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 #include "foundation/GeneralProc.h"
@@ -140,12 +141,33 @@ void TfrmBozza::FormCreate() {
     TreeView1->clearSelection();
 }
 
+QPrinter& TfrmBozza::Stampante() {
+    if (!stampante_) stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *stampante_;
+}
+
 int TfrmBozza::PanelWidth() const {
+    if (larghezzaAttesa_ >= 0) return larghezzaAttesa_;
     QList<int> misure = Splitter1->sizes();
     return misure.isEmpty() ? 0 : misure.first();
 }
 
+void TfrmBozza::showEvent(QShowEvent* event) {
+    // The layout has given the splitter its size by now.
+    QMainWindow::showEvent(event);
+    mostrata_ = true;
+    if (larghezzaAttesa_ >= 0) {
+        const int larghezza = larghezzaAttesa_;
+        larghezzaAttesa_ = -1;
+        SetPanelWidth(larghezza);
+    }
+}
+
 void TfrmBozza::SetPanelWidth(int larghezza) {
+    if (!mostrata_) {
+        larghezzaAttesa_ = std::max(larghezza, 0);
+        return;
+    }
     QList<int> misure = Splitter1->sizes();
     int totale = 0;
     for (int m : misure) totale += m;
@@ -205,8 +227,9 @@ int TfrmBozza::IndexOf(const QTreeWidgetItem* cercato) const {
 }
 
 void TfrmBozza::Stampatesto1Click() {
-    stampante_.setDocName(QString());
-    RichEdit1->document()->print(&stampante_);
+    QPrinter& stampante = Stampante();
+    stampante.setDocName(QString());
+    RichEdit1->document()->print(&stampante);
 }
 
 void TfrmBozza::Copia1Click() { Copiaselezione1->setEnabled(RichEdit1->textCursor().hasSelection()); }

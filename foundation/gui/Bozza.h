@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPrinter>
 
+#include <memory>
 #include <string>
 
 #include "foundation/GeneralProcRTF.h"
@@ -68,9 +69,12 @@ public:
     /// Width of Panel1 while the tree is hidden.
     int Tag = 0;
 
-    /// The printer the window prints on ("the current printer").
-    QPrinter& Stampante() { return stampante_; }
-    /// Width of the chapter panel (0 while hidden).
+    /// The printer the window prints on ("the current printer"), set up the
+    /// first time it is asked for: finding the printers takes a while, and
+    /// most runs of a program never print.
+    QPrinter& Stampante();
+    /// Width of the chapter panel (0 while hidden). Before the window was first
+    /// shown, the width given last: it is applied when the window shows.
     int PanelWidth() const;
     void SetPanelWidth(int width);
 
@@ -95,9 +99,16 @@ public:
     void Nascondi1Click();
     void TreeView1Change();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     const TestiBozza& testi_;
-    QPrinter stampante_{QPrinter::HighResolution};
+    std::unique_ptr<QPrinter> stampante_;
+    /// The chapter panel's width set before the first showing, -1 when none:
+    /// an unshown window has no size of its own to split.
+    int larghezzaAttesa_ = -1;
+    bool mostrata_ = false;
 };
 
 }  // namespace suite

@@ -1,5 +1,6 @@
 #include "foundation/gui/Info.h"
 
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,6 +78,13 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     layout->addWidget(Label14);
     layout->addWidget(ListView1, 1);
     layout->addStretch();
+    // Every dialog of the suite can be closed by a button, also where the
+    // window manager gives a tool window no close box; Qt's translations name
+    // it in the program's language.
+    Pulsanti = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    Pulsanti->setObjectName(QStringLiteral("Pulsanti"));
+    connect(Pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(Pulsanti);
     setFixedSize(286, 309);
     FormCreate();
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QDialogButtonBox;
 class QLabel;
 class QTreeWidget;
 
@@ -41,6 +42,7 @@ public:
     void SvuotaRigheInfo();
     /// The parts of a comma text.
     static QStringList DividiTestoVirgole(const QString& testo);
+    QDialogButtonBox* Pulsanti;  ///< the close button
 
 protected:
     void showEvent(QShowEvent* event) override;

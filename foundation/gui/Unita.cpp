@@ -30,6 +30,10 @@ TfrmUnita::TfrmUnita(QWidget* parent, bool testiSenzaId)
     setObjectName("frmUnita");
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
+    // Every kind one click away: the dialog is as wide as all its tabs, which
+    // never hide behind scroll arrows or shortened names.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideNone);
     for (int k = 0; k < NumeroTipiUnita; ++k) {
         auto* pagina = new QWidget;
         pagina->setObjectName(QString("TabSheet%1").arg(k + 1));

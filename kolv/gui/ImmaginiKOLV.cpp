@@ -8,6 +8,8 @@
 #include <QSvgRenderer>
 #include <QtMath>
 #include <cmath>
+#include <future>
+#include <map>
 
 // The resources of a static library join the program only when named.
 static void InizializzaRisorse() {
@@ -85,25 +87,80 @@ QString PercorsoImmagineComando(const QString& comando) {
     return QFile::exists(percorso) ? percorso : QString();
 }
 
-QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disabilitata) {
+namespace {
+
+/// The two looks of a command's picture.
+struct Aspetti {
+    QImage normale, grigia;
+};
+
+// Plain images only: this runs on a worker thread as well.
+QImage Disegna(const QString& percorso, int lato, double dpr) {
     QSvgRenderer svg(percorso);
     if (!svg.isValid()) return {};
     const int pixel = static_cast<int>(std::lround(lato * dpr));
     QImage immagine(pixel, pixel, QImage::Format_ARGB32);
     immagine.fill(Qt::transparent);
-    {
-        QPainter p(&immagine);
-        svg.render(&p);
-    }
-    if (disabilitata) {
-        // Grey and lighter, with the shapes kept: still legible, plainly off.
-        for (int y = 0; y < pixel; ++y) {
-            auto* riga = reinterpret_cast<QRgb*>(immagine.scanLine(y));
-            for (int x = 0; x < pixel; ++x) {
-                const int l = 160 + qGray(riga[x]) * 95 / 255;
-                riga[x] = qRgba(l, l, l, qAlpha(riga[x]));
-            }
+    QPainter p(&immagine);
+    svg.render(&p);
+    return immagine;
+}
+
+// Grey and lighter, with the shapes kept: still legible, plainly off.
+QImage Grigia(QImage immagine) {
+    for (int y = 0; y < immagine.height(); ++y) {
+        auto* riga = reinterpret_cast<QRgb*>(immagine.scanLine(y));
+        for (int x = 0; x < immagine.width(); ++x) {
+            const int l = 160 + qGray(riga[x]) * 95 / 255;
+            riga[x] = qRgba(l, l, l, qAlpha(riga[x]));
         }
+    }
+    return immagine;
+}
+
+/// The pictures drawn ahead by PreparaImmaginiComandi, at one size.
+struct Preparazione {
+    int lato = 0;
+    double dpr = 0;
+    std::shared_future<std::map<QString, Aspetti>> immagini;
+};
+
+Preparazione& Preparate() {
+    static Preparazione p;
+    return p;
+}
+
+}  // namespace
+
+void PreparaImmaginiComandi(const QStringList& percorsi, int lato, double dpr) {
+    Preparazione& p = Preparate();
+    if (p.immagini.valid() && p.lato == lato && p.dpr == dpr) return;
+    p.lato = lato;
+    p.dpr = dpr;
+    p.immagini = std::async(std::launch::async, [percorsi, lato, dpr] {
+                     std::map<QString, Aspetti> immagini;
+                     for (const QString& percorso : percorsi) {
+                         if (percorso.isEmpty()) continue;
+                         Aspetti& a = immagini[percorso];
+                         a.normale = Disegna(percorso, lato, dpr);
+                         a.grigia = Grigia(a.normale);
+                     }
+                     return immagini;
+                 }).share();
+}
+
+QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disabilitata) {
+    QImage immagine;
+    const Preparazione& p = Preparate();
+    if (p.immagini.valid() && p.lato == lato && p.dpr == dpr) {
+        const std::map<QString, Aspetti>& pronte = p.immagini.get();  // waits for the drawing
+        const auto trovata = pronte.find(percorso);
+        if (trovata != pronte.end()) immagine = disabilitata ? trovata->second.grigia : trovata->second.normale;
+    }
+    if (immagine.isNull()) {
+        immagine = Disegna(percorso, lato, dpr);
+        if (immagine.isNull()) return {};
+        if (disabilitata) immagine = Grigia(immagine);
     }
     QPixmap risultato = QPixmap::fromImage(immagine);
     risultato.setDevicePixelRatio(dpr);

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -27,6 +28,11 @@ QString PercorsoImmagineComando(const QString& comando);
 /// device pixel ratio `dpr`; `disabilitata` gives the greyed look of a
 /// disabled button. A null pixmap when the file cannot be read.
 QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disabilitata);
+
+/// Starts drawing the pictures of these resource paths, both looks, at one
+/// size on a worker thread, while the program goes on with its start;
+/// ImmagineComando takes them from there, waiting for the drawing if needed.
+void PreparaImmaginiComandi(const QStringList& percorsi, int lato, double dpr);
 
 /// Frame `f` of a 40 x 40 tool button at the painter's origin: 0 and 1 the
 /// disabled looks, 2 the normal look, 3 the second look, 4..9 the pressed

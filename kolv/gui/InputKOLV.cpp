@@ -169,6 +169,12 @@ QWidget* TfrmInputKOLV::Pannello(const std::string& nome) const {
 }
 
 void TfrmInputKOLV::FormCreate(const std::vector<std::string>& argomenti) {
+    // The buttons' pictures are drawn on another core while the settings are
+    // read and the menus made; the first paint takes them from there.
+    QStringList immagini{PercorsoImmagineComando("Image4_2")};
+    for (const GruppoPulsanti& gruppo : Gruppi())
+        for (const DefinizionePulsante& d : gruppo.pulsanti) immagini << PercorsoImmagineComando(d.comando);
+    PreparaImmaginiComandi(immagini, PulsanteKOLV::LatoImmagine, devicePixelRatioF());
     setWindowIcon(IconaKOLV());
     CreaPannelli();
     // The data steps first: the menus and the buttons take their texts from

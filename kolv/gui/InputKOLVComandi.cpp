@@ -96,7 +96,7 @@ void TfrmInputKOLV::ImpostaSeamPredefiniti() {
         QFileDialog dialogo(this);
         dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        QStringList filtri{Q(suite::TestoNumerato("0472File di travi precompresse")) + "(*.jwx *.JWX)"};
+        QStringList filtri{Q(suite::TestoNumerato("0472File di travi precompresse")) + " (*.jwx *.JWX)"};
         if (!salva) filtri << Q(suite::TestoNumerato("0308Tutti i file")) + " (*)";
         dialogo.setNameFilters(filtri);
         dialogo.setDefaultSuffix("JWX");

@@ -11,7 +11,6 @@
 namespace kolv {
 namespace {
 constexpr int Lato = 40;
-constexpr int LatoImmagine = 32;
 constexpr int PassoAnimazione = 35;  // ms between the frames of a press
 }  // namespace
 

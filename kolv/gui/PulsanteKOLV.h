@@ -12,6 +12,9 @@ namespace kolv {
 class PulsanteKOLV : public QWidget {
     Q_OBJECT
 public:
+    /// Side of the picture on the button's face [pixel].
+    static constexpr int LatoImmagine = 32;
+
     /// `immagine` is the resource path of the command's picture, `seconda` the
     /// one of the second look (state 3), if the button has one. `lettere` and
     /// `lettereSeconda` name the two looks in short: the accessible name of the

@@ -10,12 +10,19 @@
 namespace kolv {
 namespace {
 
-// Resets one half of the project to its member defaults. The halves are a few
-// hundred kilobytes of tables, so the fresh copy is made on the heap.
+// One half of the project with its member defaults, made once. The halves are
+// megabytes of tables: a fresh one for every reset would first have to be
+// mapped and cleared, where a copy only overwrites the project's own memory.
+template <class Meta>
+const Meta& Vuoto() {
+    static const std::unique_ptr<const Meta> vuoto = std::make_unique<const Meta>();
+    return *vuoto;
+}
+
+// Resets one half of the project to its member defaults.
 template <class Meta>
 void Azzera(Meta& meta) {
-    auto nuovo = std::make_unique<Meta>();
-    meta = std::move(*nuovo);
+    meta = Vuoto<Meta>();
 }
 
 // A catalogue entry when the catalogue (possibly replaced by the settings file)
@@ -101,9 +108,15 @@ void OpzioniVista(ProgettoKOLV& p, const ImpostazioniKOLV& cat) {
 
 }  // namespace
 
+void PreparaDefault() {
+    Vuoto<DatiProgettoJWX>();
+    Vuoto<DatiProgettoKQV>();
+}
+
 void DefaultProgettoJWX(ProgettoKOLV& progetto) {
     DatiProgettoJWX& p = progetto;
     Azzera(p);
+    p.SollPuntoComb = TabellaSollPuntoComb();  // its memory goes back, not only its values
     const suite::ImpostazioniSuite& suite = suite::Impostazioni();
     p.ModuloElasticoPrefJWX = suite.MaterialiBase[1].E;
     p.ModuloElasticoGettoJWX = suite.MaterialiBase[1].E;

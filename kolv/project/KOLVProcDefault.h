@@ -5,6 +5,10 @@
 
 namespace kolv {
 
+/// Makes the defaults that the two resets below copy; the first reset makes
+/// them otherwise. Safe on another thread before any project is reset.
+void PreparaDefault();
+
 /// Puts every field of the main-file half to its default: the elastic moduli
 /// from the suite's first material, the phase-1 load factors from the suite's
 /// code coefficients of the default design code. Releases SollPuntoComb.

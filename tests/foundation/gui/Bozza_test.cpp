@@ -219,6 +219,23 @@ TEST_F(Anteprima, IndexMenuHidesAndShowsTheTree) {
     EXPECT_EQ(frm->Splitter1->handle(1)->geometry().left(), larghezza);
 }
 
+// The programs set the panel from their settings before the window was ever
+// shown; a program closed without showing it must store the same width back.
+TEST(AnteprimaMaiMostrata, PanelWidthSetBeforeTheFirstShowingIsKeptAndApplied) {
+    for (const int larghezza : {160, 0, 300}) {
+        SCOPED_TRACE(larghezza);
+        TfrmBozza frm(TestiBozzaKolv);
+        frm.SetPanelWidth(larghezza);
+        EXPECT_EQ(frm.PanelWidth(), larghezza);
+        frm.resize(700, 400);
+        EXPECT_EQ(frm.PanelWidth(), larghezza);
+        frm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+        EXPECT_EQ(frm.Splitter1->sizes().at(0), larghezza);
+        EXPECT_EQ(frm.PanelWidth(), larghezza);
+    }
+}
+
 TEST_F(Anteprima, ExpandAndCollapseTheWholeTree) {
     frm->Chiudi1->trigger();
     QTreeWidget* t = frm->TreeView1;

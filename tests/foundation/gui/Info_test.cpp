@@ -1,6 +1,9 @@
 #include "foundation/gui/Info.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -45,6 +48,28 @@ TEST_F(TfrmInfoTest, ShowsTheProgramAndTheNamesOfEveryShow) {
         EXPECT_FALSE(info.isVisible());
     }
     EXPECT_EQ(info.size(), QSize(286, 309));
+}
+
+// The box closes with its button as with Esc, also when opened modally, and
+// the button and every label fit in the box.
+TEST_F(TfrmInfoTest, CloseButtonAndEscEndTheModalBox) {
+    Impostazioni().NomeUtente = "Anna Rossi";
+    Impostazioni().NomeSocieta = "Studio Rossi";
+    for (const bool pulsante : {true, false}) {
+        TfrmInfo info;
+        QTimer::singleShot(0, &info, [&info, pulsante] {
+            QPushButton* chiudi = info.Pulsanti->button(QDialogButtonBox::Close);
+            ASSERT_NE(chiudi, nullptr);
+            EXPECT_TRUE(chiudi->isVisible());
+            for (QWidget* w : info.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                EXPECT_TRUE(info.rect().contains(w->geometry())) << w->metaObject()->className();
+            }
+            if (pulsante) QTest::mouseClick(chiudi, Qt::LeftButton);
+            else QTest::keyClick(&info, Qt::Key_Escape);
+        });
+        EXPECT_EQ(info.exec(), QDialog::Rejected);
+        EXPECT_FALSE(info.isVisible());
+    }
 }
 
 TEST_F(TfrmInfoTest, CaptionsComeFromTheTranslationTableOrShowTheirIds) {

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -208,6 +210,26 @@ TEST_F(FrmUnitaTest, TextsAreTranslatedOrNeverWithIdZero) {
     imp.TabellaTraduzione.clear();
     TfrmUnita italiano(nullptr, true);
     EXPECT_EQ(Figlio<QTabWidget>(italiano, "PageControl1")->tabText(0), "Lunghezza");
+}
+
+// At its default size the dialog shows every tab of the kinds the program
+// uses, whole, with no scroll arrows: each kind is one click away.
+TEST_F(FrmUnitaTest, DefaultSizeShowsEveryTabWhole) {
+    for (const int nonUsate : {0, 1 << Temperatura}) {
+        imp.UnitaNonUsate = nonUsate;
+        TfrmUnita d;
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        QTabBar* barra = Figlio<QTabWidget>(d, "PageControl1")->tabBar();
+        int visibili = 0;
+        for (int k = 0; k < NumeroTipiUnita; ++k) {
+            if (!barra->isTabVisible(k)) continue;
+            ++visibili;
+            EXPECT_TRUE(barra->rect().contains(barra->tabRect(k))) << k;
+        }
+        EXPECT_EQ(visibili, nonUsate ? 5 : 6);
+        for (QWidget* freccia : barra->findChildren<QToolButton*>()) EXPECT_FALSE(freccia->isVisible());
+    }
 }
 
 }  // namespace

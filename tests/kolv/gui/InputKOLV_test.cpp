@@ -5,11 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -446,6 +448,88 @@ TEST_F(FinestraTest, PreviewChapterPaneAndPlacesGoToTheSettingsAtClose) {
     EXPECT_EQ(programma->impostazioni.PosizioneFinestre[WindowMain].Width, 900);
     EXPECT_TRUE(std::filesystem::exists("KOLV.INI"));
     finestra->frmBozza = nullptr;
+}
+
+std::vector<std::string> Righe(const std::string& testo) {
+    std::vector<std::string> righe;
+    for (std::size_t a = 0, b; (b = testo.find("\r\n", a)) != std::string::npos; a = b + 2)
+        righe.push_back(testo.substr(a, b - a));
+    return righe;
+}
+
+// A start and a quit, as the program block runs them (the preview window made
+// and never shown), give "KOLV.INI" back as it was but for the window places,
+// the session counter and (with a project open) the project name.
+TEST_F(FinestraTest, StartAndQuitWriteTheProgramSettingsBackAsRead) {
+    for (const int larghezza : {160, -120}) {
+        SCOPED_TRACE(larghezza);
+        std::filesystem::remove("KOLV.INI");
+        // A complete file, as a first run writes it.
+        Crea({"kolv"});
+        programma->impostazioni.LarghezzaIndiceAnteprima = larghezza;
+        ASSERT_TRUE(finestra->close());
+        const std::vector<std::string> prima = Righe(suite::test::LeggiFile("KOLV.INI"));
+        ASSERT_GT(prima.size(), 200u);
+        ASSERT_EQ(prima[prima.size() - 3], std::to_string(larghezza));
+
+        suite::test::AzzeraImpostazioni();
+        programma = std::make_unique<ProgrammaKOLV>();
+        finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
+        suite::TfrmBozza bozza(suite::TestiBozzaKolv);
+        finestra->frmBozza = &bozza;
+        finestra->show();
+        QApplication::processEvents();
+        ASSERT_TRUE(finestra->close());
+        finestra->frmBozza = nullptr;
+
+        const std::vector<std::string> dopo = Righe(suite::test::LeggiFile("KOLV.INI"));
+        ASSERT_EQ(dopo.size(), prima.size());
+        const std::size_t contatore = prima.size() - 7;
+        EXPECT_EQ(dopo[contatore], std::to_string(std::stoi(prima[contatore]) + 1));
+        for (std::size_t i = 9; i < prima.size(); ++i) {
+            if (i == contatore) continue;
+            EXPECT_EQ(dopo[i], prima[i]) << "line " << i + 1;
+        }
+    }
+}
+
+// The first start on a fresh installation: with the suite settings file the
+// main window shows and no box; without it, the reader's message, and the
+// window still comes up with the default settings.
+TEST_F(FinestraTest, FirstStartShowsTheWindowAndAMessageOnlyWithoutTheSuiteSettings) {
+    struct Caso {
+        bool file;
+        std::vector<std::string> testi;
+    };
+    for (const Caso& c : {Caso{true, {}}, Caso{false, {"Errore lettura file di configurazione (VUX.INI)"}}}) {
+        SCOPED_TRACE(c.file);
+        std::filesystem::remove("vux.ini");
+        if (c.file) std::filesystem::copy_file(SUITE_SOURCE_DIR "/tests/kolv/linked/data/vux.ini", "vux.ini");
+        messaggi.testi.clear();
+        Crea({"kolv"});
+        EXPECT_TRUE(finestra->isVisible());
+        EXPECT_EQ(messaggi.testi, c.testi);
+        finestra->hide();
+    }
+}
+
+TEST_F(FinestraTest, ProjectFileDialogsOfferTheBeamFilesFirst) {
+    suite::test::AzzeraImpostazioni();
+    programma = std::make_unique<ProgrammaKOLV>();
+    finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
+    for (const bool salva : {false, true}) {
+        QStringList filtri;
+        QTimer::singleShot(0, [&filtri] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr);
+            filtri = dialogo->nameFilters();
+            dialogo->reject();
+        });
+        EXPECT_EQ(finestra->ScegliFile(salva, {}), "");
+        ASSERT_FALSE(filtri.isEmpty());
+        EXPECT_EQ(filtri.front(), "File di travi precompresse (*.jwx *.JWX)");
+        EXPECT_EQ(filtri.size(), salva ? 1 : 2);
+    }
 }
 
 TEST_F(FinestraTest, SchemeLabelItemsSwitchTheSecondPhaseModelFlags) {
