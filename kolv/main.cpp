@@ -9,6 +9,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/MessaggiQt.h"
+#include "kolv/dialogs/DialoghiKOLV.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/project/KOLVProcFileJWX.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
                          collegamento.ScriviProgettoKQV(kolv::Programma().stato.NomeFileProgetto + ".KQV");
                          finestra.AggiornaBarraStato();
                      });
+    kolv::DialoghiKOLV dialoghi(kolv::Programma(), &finestra);
+    finestra.MostraDialogo = [&dialoghi](const std::string& form, int tag) { return dialoghi.MostraDialogo(form, tag); };
     suite::TfrmBozza frmBozza(suite::TestiBozzaKolv);
     finestra.frmBozza = &frmBozza;
     finestra.ChiudiFinestreUscita = [&frmBozza] {

@@ -1,0 +1,26 @@
+#include "kolv/dialogs/DialoghiKOLV.h"
+
+#include "kolv/dialogs/GeomPref.h"
+#include "sections/gui/Zurivov.h"
+
+namespace kolv {
+
+DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(parent) {
+    frmGeomPref = std::make_unique<TfrmGeomPref>(programma, StatoEditore, parent);
+    frmGeomPref->EditoreSezioni = [this](sections::SectionEditorState& s) { return MostraEditore(s); };
+}
+
+DialoghiKOLV::~DialoghiKOLV() = default;
+
+bool DialoghiKOLV::MostraEditore(sections::SectionEditorState& stato) {
+    // The editor reads its archives when it is made: only when first needed.
+    if (!frmZurivov_) frmZurivov_ = std::make_unique<sections::TfrmZurivov>(stato, parent_);
+    return frmZurivov_->exec() == QDialog::Accepted;
+}
+
+bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
+    if (form == "TfrmGeomPref") return frmGeomPref->Mostra();
+    return false;
+}
+
+}  // namespace kolv
