@@ -1,6 +1,7 @@
 #include "kolv/dialogs/DialoghiKOLV.h"
 
 #include "kolv/dialogs/GeomPref.h"
+#include "kolv/dialogs/Preferenze.h"
 #include "sections/gui/Zurivov.h"
 
 namespace kolv {
@@ -8,6 +9,9 @@ namespace kolv {
 DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(parent) {
     frmGeomPref = std::make_unique<TfrmGeomPref>(programma, StatoEditore, parent);
     frmGeomPref->EditoreSezioni = [this](sections::SectionEditorState& s) { return MostraEditore(s); };
+    frmGriglieKOLV = std::make_unique<TfrmGriglieKOLV>(programma, parent);
+    frmColoriKOLV = std::make_unique<TfrmColoriKOLV>(programma, parent);
+    frmMiscellaneaGOLP = std::make_unique<TfrmMiscellaneaGOLP>(programma, parent);
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;
@@ -20,6 +24,9 @@ bool DialoghiKOLV::MostraEditore(sections::SectionEditorState& stato) {
 
 bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
     if (form == "TfrmGeomPref") return frmGeomPref->Mostra();
+    if (form == "TfrmGriglieKOLV") return frmGriglieKOLV->Mostra();
+    if (form == "TfrmColoriKOLV") return frmColoriKOLV->Mostra();
+    if (form == "TfrmMiscellaneaGOLP") return frmMiscellaneaGOLP->Mostra();
     return false;
 }
 

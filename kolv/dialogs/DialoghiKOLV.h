@@ -17,6 +17,9 @@ class TfrmZurivov;
 namespace kolv {
 
 class TfrmGeomPref;
+class TfrmGriglieKOLV;
+class TfrmColoriKOLV;
+class TfrmMiscellaneaGOLP;
 
 class DialoghiKOLV {
 public:
@@ -30,6 +33,9 @@ public:
 
     sections::SectionEditorState StatoEditore;
     std::unique_ptr<TfrmGeomPref> frmGeomPref;
+    std::unique_ptr<TfrmGriglieKOLV> frmGriglieKOLV;
+    std::unique_ptr<TfrmColoriKOLV> frmColoriKOLV;
+    std::unique_ptr<TfrmMiscellaneaGOLP> frmMiscellaneaGOLP;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);
