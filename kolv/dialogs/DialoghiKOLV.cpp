@@ -2,13 +2,19 @@
 
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Preferenze.h"
+#include "kolv/dialogs/TravePrefKOLV.h"
 #include "sections/gui/Zurivov.h"
 
 namespace kolv {
 
 DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(parent) {
-    frmGeomPref = std::make_unique<TfrmGeomPref>(programma, StatoEditore, parent);
-    frmGeomPref->EditoreSezioni = [this](sections::SectionEditorState& s) { return MostraEditore(s); };
+    auto editore = [this](sections::SectionEditorState& s) { return MostraEditore(s); };
+    frmTravePrefKOLV = std::make_unique<TfrmTravePrefKOLV>(programma, StatoEditore, parent);
+    frmTravePrefKOLV->EditoreSezioni = editore;
+    frmGeomPref = std::make_unique<TfrmGeomPref>(programma, StatoEditore, *frmTravePrefKOLV, parent);
+    frmGeomPref->EditoreSezioni = editore;
+    frmGeomG2 = std::make_unique<TfrmGeomG2>(programma, StatoEditore, parent);
+    frmGeomG2->EditoreSezioni = editore;
     frmGriglieKOLV = std::make_unique<TfrmGriglieKOLV>(programma, parent);
     frmColoriKOLV = std::make_unique<TfrmColoriKOLV>(programma, parent);
     frmMiscellaneaGOLP = std::make_unique<TfrmMiscellaneaGOLP>(programma, parent);
@@ -24,6 +30,7 @@ bool DialoghiKOLV::MostraEditore(sections::SectionEditorState& stato) {
 
 bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
     if (form == "TfrmGeomPref") return frmGeomPref->Mostra();
+    if (form == "TfrmGeomG2") return frmGeomG2->Mostra();
     if (form == "TfrmGriglieKOLV") return frmGriglieKOLV->Mostra();
     if (form == "TfrmColoriKOLV") return frmColoriKOLV->Mostra();
     if (form == "TfrmMiscellaneaGOLP") return frmMiscellaneaGOLP->Mostra();

@@ -17,6 +17,8 @@ class TfrmZurivov;
 namespace kolv {
 
 class TfrmGeomPref;
+class TfrmGeomG2;
+class TfrmTravePrefKOLV;
 class TfrmGriglieKOLV;
 class TfrmColoriKOLV;
 class TfrmMiscellaneaGOLP;
@@ -32,7 +34,9 @@ public:
     bool MostraDialogo(const std::string& form, int tag);
 
     sections::SectionEditorState StatoEditore;
+    std::unique_ptr<TfrmTravePrefKOLV> frmTravePrefKOLV;
     std::unique_ptr<TfrmGeomPref> frmGeomPref;
+    std::unique_ptr<TfrmGeomG2> frmGeomG2;
     std::unique_ptr<TfrmGriglieKOLV> frmGriglieKOLV;
     std::unique_ptr<TfrmColoriKOLV> frmColoriKOLV;
     std::unique_ptr<TfrmMiscellaneaGOLP> frmMiscellaneaGOLP;

@@ -48,6 +48,13 @@ void DialogoKOLV::showEvent(QShowEvent* event) {
     suite::Condivisi().EsitoOK = false;
 }
 
+void DialogoKOLV::reject() {
+    // A dialog opened from this one (a generator, a chooser) may have left the
+    // shared flag set; closing this one without OK confirms nothing.
+    suite::Condivisi().EsitoOK = false;
+    QDialog::reject();
+}
+
 void DialogoKOLV::Conferma() {
     suite::Condivisi().EsitoOK = true;
     accept();

@@ -39,6 +39,8 @@ public:
 
     virtual void FormShow() = 0;
     virtual void Button1Click() = 0;
+    /// Cancel, Esc and the close box: nothing confirmed.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

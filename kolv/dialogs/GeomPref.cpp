@@ -8,17 +8,38 @@
 
 #include <algorithm>
 
+#include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "kolv/dialogs/Aggeggi.h"
+#include "kolv/dialogs/TravePrefKOLV.h"
 #include "sections/ZurivovStato.h"
 
 namespace kolv {
 namespace {
 
 constexpr int LatoAngolo = 66;
+
+const VarianteGeometria Prefabbricati{true,
+                                      MaxPref,
+                                      "0283Geometria prefabbricati",
+                                      "0289Trave n.",
+                                      "0284Nuovo prefabbricato",
+                                      "0285Cancella prefabbricato",
+                                      "0286Copia prefabbricato",
+                                      "0287Incolla prefabbricato",
+                                      "0291trave"};
+const VarianteGeometria Getti{false,
+                              MaxGetti,
+                              "0262Geometria getto in opera",
+                              "0269Prisma n.",
+                              "0263Nuovo prisma",
+                              "0264Cancella prisma",
+                              "0265Copia prisma",
+                              "0266Incolla prisma",
+                              "0274prisma"};
 constexpr int MassimoTratti = MaxTratti;
 // Pauses after each frame of the strip animation, in milliseconds.
 constexpr int Pause[4] = {14, 18, 22, 26};
@@ -56,16 +77,20 @@ QPixmap Freccia(bool avanti) {
 
 }  // namespace
 
-TfrmGeomPref::TfrmGeomPref(ProgrammaKOLV& programma, sections::SectionEditorState& editore, QWidget* parent)
-    : DialogoKOLV(programma, parent), Lavoro(MaxPref + 1), editore_(editore) {
+TfrmGeometria::TfrmGeometria(const VarianteGeometria& variante, ProgrammaKOLV& programma,
+                             sections::SectionEditorState& editore, QWidget* parent)
+    : DialogoKOLV(programma, parent),
+      Lavoro(static_cast<std::size_t>(variante.Massimo) + 1),
+      editore_(editore),
+      variante_(variante) {
     CreaControlli();
     TimerAnimazione.setSingleShot(true);
     connect(&TimerAnimazione, &QTimer::timeout, this, [this] { PassoAnimazione(); });
     PrefCorrente = 0;
 }
 
-void TfrmGeomPref::CreaControlli() {
-    setWindowTitle(T("0283Geometria prefabbricati"));
+void TfrmGeometria::CreaControlli() {
+    setWindowTitle(T(variante_.Titolo));
     const int larghezza = 370;
     Panel4 = new QWidget(this);
     Panel4->setGeometry(0, 0, larghezza, 36);
@@ -147,25 +172,25 @@ void TfrmGeomPref::CreaControlli() {
 
     Button7 = new QPushButton(T("0267Inserisci tratto"), Panel1);
     Button8 = new QPushButton(T("0268Cancella tratto"), Panel1);
-    Button5 = new QPushButton(T("0286Copia prefabbricato"), Panel1);
-    Button6 = new QPushButton(T("0287Incolla prefabbricato"), Panel1);
+    Button5 = new QPushButton(T(variante_.Copia), Panel1);
+    Button6 = new QPushButton(T(variante_.Incolla), Panel1);
     Button10 = new QPushButton(T("0288Genera prefabbricato"), Panel1);
     Button7->setGeometry(12, 250, 140, 24);
     Button8->setGeometry(158, 250, 140, 24);
     Button5->setGeometry(12, 278, 140, 24);
     Button6->setGeometry(158, 278, 140, 24);
     Button10->setGeometry(12, 306, 140, 24);
-    // The generator comes with the generator dialog.
-    Button10->setEnabled(false);
+    Button10->setVisible(variante_.Prefabbricati);
 
     Label9 = new QLabel(this);
     Label9->setAlignment(Qt::AlignCenter);
     Label9->setWordWrap(true);
     Label9->setGeometry(10, 36, larghezza - 20, 340);
 
-    Button3 = new QPushButton(T("0284Nuovo prefabbricato"), this);
-    Button4 = new QPushButton(T("0285Cancella prefabbricato"), this);
-    Label9->setText("<" + T("0290premere bottone") + " " + Button3->text() + ">");
+    Button3 = new QPushButton(T(variante_.Nuovo), this);
+    Button4 = new QPushButton(T(variante_.Cancella), this);
+    Label9->setText(variante_.Prefabbricati ? "<" + T("0290premere bottone") + " " + Button3->text() + ">"
+                                            : T("0270<inserire un nuovo prisma>"));
     // The bottom row centred as a group, each button as wide as its text needs.
     const int gap = 4, y = 36 + 340 + 4;
     QPushButton* riga[4] = {Button3, Button4, Button1, Button2};
@@ -189,43 +214,42 @@ void TfrmGeomPref::CreaControlli() {
 
 // ---------------------------------------------------------------- showing
 
-void TfrmGeomPref::FormShow() {
-    const ProgettoKOLV& p = programma_.progetto;
-    NLavoro = std::clamp(p.NPref, 0, MaxPref);
-    for (int i = 1; i <= NLavoro; ++i) LeggiPrefabbricato(p, i, Lavoro[static_cast<std::size_t>(i)]);
+void TfrmGeometria::FormShow() {
+    NLavoro = std::clamp(NumeroElementi(), 0, variante_.Massimo);
+    for (int i = 1; i <= NLavoro; ++i) LeggiElemento(i, Lavoro[static_cast<std::size_t>(i)]);
     if (PrefCorrente == 0 && NLavoro > 0) PrefCorrente = 1;
     PrefCorrente = std::min(PrefCorrente, NLavoro);
     ScriviControlli(PrefCorrente);
-    Button6->setText(T("0287Incolla prefabbricato"));
+    Button6->setText(T(variante_.Incolla));
     SvuotaElemento(Lavoro[0]);
 }
 
-void TfrmGeomPref::ImmaginiStack() {
+void TfrmGeometria::ImmaginiStack() {
     const int v = std::clamp(NLavoro, 1, 4);
     Image3->setPixmap(frmAggeggi().Immagine(v));
     Image4->setPixmap(frmAggeggi().Immagine(v + 4));
 }
 
-void TfrmGeomPref::MostraStriscia(int offset) {
+void TfrmGeometria::MostraStriscia(int offset) {
     OffsetStriscia = offset;
     const QPixmap& striscia = frmAggeggi().Immagine(std::clamp(NLavoro, 1, 4) + 8);
     Image7->setPixmap(striscia.copy(0, -offset, LatoAngolo, LatoAngolo));
 }
 
-void TfrmGeomPref::MostraFrecce() {
+void TfrmGeometria::MostraFrecce() {
     static const QPixmap indietro = Freccia(false), avanti = Freccia(true);
     Image1->setPixmap(indietro.copy(0, -StatoFrecce[0], 30, 30));
     Image2->setPixmap(avanti.copy(0, -StatoFrecce[1], 30, 30));
 }
 
-void TfrmGeomPref::ScriviControlli(int n) {
+void TfrmGeometria::ScriviControlli(int n) {
     const bool vuoto = NLavoro == 0;
     Panel1->setVisible(!vuoto);
     Panel4->setVisible(!vuoto);
     Label9->setVisible(vuoto);
     if (vuoto) return;
     const ElementoGeometria& e = Lavoro[static_cast<std::size_t>(n)];
-    Label1->setText(T("0289Trave n.") + " " + QString::number(n) + "/" + QString::number(NLavoro));
+    Label1->setText(T(variante_.Numero) + " " + QString::number(n) + "/" + QString::number(NLavoro));
     ImmaginiStack();
     MostraStriscia(NLavoro == 1 ? 0 : n < NLavoro ? -264 : -594);
     StatoFrecce[0] = n < 2 ? -60 : 0;
@@ -245,12 +269,12 @@ void TfrmGeomPref::ScriviControlli(int n) {
     suite::DimensionaGriglia(*StringGrid1, 4);
 }
 
-void TfrmGeomPref::AggiornaAnteprime() {
+void TfrmGeometria::AggiornaAnteprime() {
     Anteprime = ScalaAnteprimeZurivov(Corrente(), StringGrid1->ColWidth(3), StringGrid1->DefaultRowHeight());
     StringGrid1->viewport()->update();
 }
 
-bool TfrmGeomPref::LeggiControlli(int n) {
+bool TfrmGeometria::LeggiControlli(int n) {
     ElementoGeometria& e = Lavoro[static_cast<std::size_t>(n)];
     if (!suite::LeggiRealeControllo(*Edit2, e.Origine.X)) return false;
     if (!suite::LeggiRealeControllo(*Edit3, e.Origine.Y)) return false;
@@ -266,7 +290,7 @@ bool TfrmGeomPref::LeggiControlli(int n) {
 
 // ---------------------------------------------------------------- arrows
 
-bool TfrmGeomPref::eventFilter(QObject* watched, QEvent* event) {
+bool TfrmGeometria::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == Image1 || watched == Image7) FrecciaGiu(-1);
         if (watched == Image2) FrecciaGiu(+1);
@@ -276,7 +300,7 @@ bool TfrmGeomPref::eventFilter(QObject* watched, QEvent* event) {
     return DialogoKOLV::eventFilter(watched, event);
 }
 
-void TfrmGeomPref::FrecciaGiu(int s) {
+void TfrmGeometria::FrecciaGiu(int s) {
     if (fotogramma_ != 0 || NLavoro == 0) return;
     if ((s < 0 && PrefCorrente <= 1) || (s > 0 && PrefCorrente >= NLavoro)) {
         suite::Bip();
@@ -295,7 +319,7 @@ void TfrmGeomPref::FrecciaGiu(int s) {
     PassoAnimazione();
 }
 
-void TfrmGeomPref::PassoAnimazione() {
+void TfrmGeometria::PassoAnimazione() {
     if (passo_ == 0) return;
     if (fotogramma_ >= 4) {
         fotogramma_ = 0;
@@ -311,7 +335,7 @@ void TfrmGeomPref::PassoAnimazione() {
     TimerAnimazione.start(Pause[fotogramma_ - 1]);
 }
 
-void TfrmGeomPref::FrecciaSu() {
+void TfrmGeometria::FrecciaSu() {
     if (passo_ != 0) {
         scriviDopo_ = true;
         return;
@@ -321,8 +345,8 @@ void TfrmGeomPref::FrecciaSu() {
 
 // ---------------------------------------------------------------- beams
 
-void TfrmGeomPref::Button3Click() {
-    if (NLavoro >= MaxPref) {
+void TfrmGeometria::Button3Click() {
+    if (NLavoro >= variante_.Massimo) {
         suite::Bip();
         return;
     }
@@ -339,7 +363,7 @@ void TfrmGeomPref::Button3Click() {
     ScriviControlli(PrefCorrente);
 }
 
-void TfrmGeomPref::Button4Click() {
+void TfrmGeometria::Button4Click() {
     if (NLavoro == 0) {
         suite::Bip();
         return;
@@ -350,20 +374,22 @@ void TfrmGeomPref::Button4Click() {
     ScriviControlli(PrefCorrente);
 }
 
-void TfrmGeomPref::Button5Click() {
+void TfrmGeometria::Button5Click() {
     if (NLavoro == 0 || !LeggiControlli(0)) return;
     ElementoGeometria& a = Lavoro[0];
     const ElementoGeometria& c = Corrente();
     a.NVertici = c.NVertici;
     a.Vertici = c.Vertici;
     a.Liste = c.Liste;
-    a.Maschera = c.Maschera;
-    a.Quaterne = c.Quaterne;
+    if (variante_.Prefabbricati) {
+        a.Maschera = c.Maschera;
+        a.Quaterne = c.Quaterne;
+    }
     a.Archivio = c.Archivio;
-    Button6->setText(T("0287Incolla prefabbricato") + " (" + QString::number(PrefCorrente) + ")");
+    Button6->setText(T(variante_.Incolla) + " (" + QString::number(PrefCorrente) + ")");
 }
 
-void TfrmGeomPref::Button6Click() {
+void TfrmGeometria::Button6Click() {
     if (NLavoro == 0) return;
     Corrente() = Lavoro[0];
     ScriviControlli(PrefCorrente);
@@ -371,7 +397,7 @@ void TfrmGeomPref::Button6Click() {
 
 // ---------------------------------------------------------------- segments
 
-void TfrmGeomPref::Button7Click() {
+void TfrmGeometria::Button7Click() {
     suite::StringGrid& g = *StringGrid1;
     if (g.RowCount() > MassimoTratti + 1) {
         suite::Bip();
@@ -393,7 +419,7 @@ void TfrmGeomPref::Button7Click() {
     suite::DimensionaGriglia(g, 4);
 }
 
-void TfrmGeomPref::Button8Click() {
+void TfrmGeometria::Button8Click() {
     suite::StringGrid& g = *StringGrid1;
     const int n = g.RowCount() - 2;
     const int r = g.Row();
@@ -410,16 +436,16 @@ void TfrmGeomPref::Button8Click() {
     suite::DimensionaGriglia(g, 4);
 }
 
-void TfrmGeomPref::StringGrid1MouseDown(int colonna, int riga) {
+void TfrmGeometria::StringGrid1MouseDown(int colonna, int riga) {
     const int n = StringGrid1->RowCount() - 2;
     if (colonna != 3 || riga < 1 || riga > n || !EditoreSezioni) return;
-    PreparaEditoreSezioni(Corrente(), riga, editore_, 3, true);
+    PreparaEditoreSezioni(Corrente(), riga, editore_, 3, variante_.Prefabbricati);
     if (!EditoreSezioni(editore_)) return;
-    ApplicaSezioneEditor(Corrente(), riga, editore_, true);
+    ApplicaSezioneEditor(Corrente(), riga, editore_, variante_.Prefabbricati);
     AggiornaAnteprime();
 }
 
-void TfrmGeomPref::TastoDialogo(suite::StringGrid& g, int tasto, Qt::KeyboardModifiers shift) {
+void TfrmGeometria::TastoDialogo(suite::StringGrid& g, int tasto, Qt::KeyboardModifiers shift) {
     const QRect sel = g.Selection();
     const bool colonnaSezione = sel.left() <= 3 && sel.right() >= 3;
     const int n = g.RowCount() - 2;
@@ -447,7 +473,7 @@ void TfrmGeomPref::TastoDialogo(suite::StringGrid& g, int tasto, Qt::KeyboardMod
     }
 }
 
-bool TfrmGeomPref::DisegnaCella(QPainter& painter, const QRect& rect, int colonna, int riga) {
+bool TfrmGeometria::DisegnaCella(QPainter& painter, const QRect& rect, int colonna, int riga) {
     if (CellaRigaFinale(painter, rect, *StringGrid1, riga)) return true;
     if (colonna != 3) return false;
     painter.fillRect(rect, StringGrid1->palette().base());
@@ -457,7 +483,7 @@ bool TfrmGeomPref::DisegnaCella(QPainter& painter, const QRect& rect, int colonn
     QPolygon poligono;
     for (const auto& [x, y] : punti) poligono << QPoint(x, y);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::gray);
+    painter.setBrush(variante_.Prefabbricati ? QColor(Qt::gray) : QColor(192, 192, 192));
     painter.drawPolygon(poligono, Qt::OddEvenFill);
     painter.setPen(Qt::black);
     const int m = static_cast<int>(punti.size());
@@ -468,9 +494,9 @@ bool TfrmGeomPref::DisegnaCella(QPainter& painter, const QRect& rect, int colonn
 
 // ---------------------------------------------------------------- OK
 
-void TfrmGeomPref::Button1Click() {
+void TfrmGeometria::Button1Click() {
     if (NLavoro > 0 && !LeggiControlli(PrefCorrente)) return;
-    const EsitoControlloTratti esito = ControllaTratti(Lavoro, NLavoro, "0291trave");
+    const EsitoControlloTratti esito = ControllaTratti(Lavoro, NLavoro, variante_.Parola);
     if (!esito.Errore.empty()) {
         suite::Bip();
         suite::Messaggi().Messaggio(suite::IconaMessaggio::Errore, esito.Errore, suite::PulsanteOK, suite::PulsanteOK);
@@ -480,10 +506,53 @@ void TfrmGeomPref::Button1Click() {
         suite::Bip();
         suite::Messaggi().Messaggio(suite::IconaMessaggio::Avviso, avviso, suite::PulsanteOK, suite::PulsanteOK);
     }
+    ScriviElementi();
+    Conferma();
+}
+
+int TfrmGeometria::NumeroElementi() const {
+    return variante_.Prefabbricati ? programma_.progetto.NPref : programma_.progetto.NGetti;
+}
+
+// ---------------------------------------------------------------- precast beams
+
+TfrmGeomPref::TfrmGeomPref(ProgrammaKOLV& programma, sections::SectionEditorState& editore,
+                           TfrmTravePrefKOLV& generatore, QWidget* parent)
+    : TfrmGeometria(Prefabbricati, programma, editore, parent), generatore_(generatore) {
+    MostraGeneratore = [this] { return generatore_.Mostra(); };
+    connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+}
+
+void TfrmGeomPref::LeggiElemento(int i, ElementoGeometria& e) const { LeggiPrefabbricato(programma_.progetto, i, e); }
+
+void TfrmGeomPref::ScriviElementi() {
     ProgettoKOLV& p = programma_.progetto;
     p.NPref = NLavoro;
     for (int i = 1; i <= NLavoro; ++i) ScriviPrefabbricato(p, i, Lavoro[static_cast<std::size_t>(i)]);
-    Conferma();
+}
+
+void TfrmGeomPref::Button10Click() {
+    if (NLavoro == 0) return;
+    PreparaGeneratore(Corrente(), editore_);
+    const bool confermato = MostraGeneratore && MostraGeneratore();
+    // The small dialog's outcome is not this dialog's, which is still open.
+    suite::Condivisi().EsitoOK = false;
+    if (!confermato) return;
+    GeneraTrave(Corrente(), editore_, generatore_.Lunghezze());
+    ScriviControlli(PrefCorrente);
+}
+
+// ---------------------------------------------------------------- cast-in-place parts
+
+TfrmGeomG2::TfrmGeomG2(ProgrammaKOLV& programma, sections::SectionEditorState& editore, QWidget* parent)
+    : TfrmGeometria(Getti, programma, editore, parent) {}
+
+void TfrmGeomG2::LeggiElemento(int j, ElementoGeometria& e) const { LeggiGetto(programma_.progetto, j, e); }
+
+void TfrmGeomG2::ScriviElementi() {
+    ProgettoKOLV& p = programma_.progetto;
+    p.NGetti = NLavoro;
+    for (int j = 1; j <= NLavoro; ++j) ScriviGetto(p, j, Lavoro[static_cast<std::size_t>(j)]);
 }
 
 }  // namespace kolv

@@ -23,11 +23,27 @@ struct SectionEditorState;
 
 namespace kolv {
 
-class TfrmGeomPref : public DialogoKOLV {
+/// What tells the precast beams' dialog from its cast-in-place twin.
+struct VarianteGeometria {
+    bool Prefabbricati;          ///< span flags, hole template, generator
+    int Massimo;                 ///< elements at most
+    const char* Titolo;
+    const char* Numero;          ///< heading before "n/count"
+    const char* Nuovo;
+    const char* Cancella;
+    const char* Copia;
+    const char* Incolla;
+    const char* Parola;          ///< the element in the OK's messages
+};
+
+/// The geometry dialog of precast beams or cast-in-place parts, on a working
+/// copy of its elements.
+class TfrmGeometria : public DialogoKOLV {
     Q_OBJECT
 public:
     /// `editore` holds what is handed to and from the section editor.
-    TfrmGeomPref(ProgrammaKOLV& programma, sections::SectionEditorState& editore, QWidget* parent = nullptr);
+    TfrmGeometria(const VarianteGeometria& variante, ProgrammaKOLV& programma, sections::SectionEditorState& editore,
+                  QWidget* parent = nullptr);
 
     /// Shows the section editor modally on the editor state; true after its OK.
     std::function<bool(sections::SectionEditorState&)> EditoreSezioni;
@@ -41,10 +57,10 @@ public:
     QPushButton *Button3, *Button4, *Button5, *Button6, *Button7, *Button8, *Button10;
     QTimer TimerAnimazione;
 
-    // Working copy: slot 0 is the whole-beam clipboard.
+    // Working copy: slot 0 is the whole-element clipboard.
     std::vector<ElementoGeometria> Lavoro;
     int NLavoro = 0;
-    int PrefCorrente = 0;
+    int PrefCorrente = 0;           ///< the element shown; 0 when there is none
     AppuntiSezioni AppuntiZurivov;
     ScalaAnteprime Anteprime;
     int OffsetStriscia = 0;         ///< vertical offset of the corner strip shown in Image7
@@ -69,6 +85,11 @@ public:
     void StringGrid1MouseDown(int colonna, int riga);
 
 protected:
+    virtual void LeggiElemento(int i, ElementoGeometria& e) const = 0;
+    virtual void ScriviElementi() = 0;
+    int NumeroElementi() const;
+    ElementoGeometria& Corrente() { return Lavoro[static_cast<std::size_t>(PrefCorrente)]; }
+    sections::SectionEditorState& editore_;
     void TastoDialogo(suite::StringGrid& griglia, int tasto, Qt::KeyboardModifiers shift) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -78,14 +99,47 @@ private:
     void MostraStriscia(int offset);
     void ImmaginiStack();
     bool DisegnaCella(QPainter& painter, const QRect& rect, int colonna, int riga);
-    ElementoGeometria& Corrente() { return Lavoro[static_cast<std::size_t>(PrefCorrente)]; }
     void AggiornaAnteprime();
     void BloccaCelle();
 
-    sections::SectionEditorState& editore_;
+    const VarianteGeometria& variante_;
     int fotogramma_ = 0;   ///< animation frame 1..4; 0 none running
     int passo_ = 0;        ///< direction of the running animation
     bool scriviDopo_ = false;
+};
+
+}  // namespace kolv
+
+namespace kolv {
+
+class TfrmTravePrefKOLV;
+
+class TfrmGeomPref : public TfrmGeometria {
+    Q_OBJECT
+public:
+    TfrmGeomPref(ProgrammaKOLV& programma, sections::SectionEditorState& editore, TfrmTravePrefKOLV& generatore,
+                 QWidget* parent = nullptr);
+    /// Shows the generator's small dialog; true after its OK.
+    std::function<bool()> MostraGeneratore;
+    /// The generator: the current beam rebuilt from an archive type.
+    void Button10Click();
+
+protected:
+    void LeggiElemento(int i, ElementoGeometria& e) const override;
+    void ScriviElementi() override;
+
+private:
+    TfrmTravePrefKOLV& generatore_;
+};
+
+class TfrmGeomG2 : public TfrmGeometria {
+    Q_OBJECT
+public:
+    TfrmGeomG2(ProgrammaKOLV& programma, sections::SectionEditorState& editore, QWidget* parent = nullptr);
+
+protected:
+    void LeggiElemento(int i, ElementoGeometria& e) const override;
+    void ScriviElementi() override;
 };
 
 }  // namespace kolv

@@ -32,6 +32,40 @@ bool ModelloNeiLimiti(const sections::TdatiKOLV& d) {
     return true;
 }
 
+/// The dimension lines of a segment as the editor holds them (1-based).
+std::vector<sections::DimensionLine> QuoteDaLista(const ListaTratto& l) {
+    std::vector<sections::DimensionLine> quote{sections::DimensionLine{}};
+    for (int q = 1; q <= std::clamp(l.N, 0, MaxQuoteTratto); ++q) {
+        const QuotaTratto& t = l.Quote[static_cast<std::size_t>(q)];
+        quote.push_back({t.Vertice1, t.Vertice2, t.Modo, t.Distanza});
+    }
+    return quote;
+}
+
+/// Segment k's first `n` vertices and its dimension lines from the editor's
+/// section (or end section); the span flag is left alone.
+void PrendiSezione(ElementoGeometria& e, int k, int n, const sections::SectionEditorState& s, bool testata) {
+    const auto K = static_cast<std::size_t>(k);
+    const sections::ActiveSection& a = s.SezioneAttiva;
+    const std::vector<double>& xs = testata ? s.XTestata : a.XSezione;
+    const std::vector<double>& ys = testata ? s.YTestata : a.YSezione;
+    for (int v = 1; v <= n; ++v) {
+        const auto V = static_cast<std::size_t>(v);
+        e.Vertici[K][V] = {V < xs.size() ? xs[V] : 0.0, V < ys.size() ? ys[V] : 0.0};
+    }
+    ListaTratto& l = e.Liste[K];
+    // The project keeps 20 dimension lines a segment; further ones are not kept.
+    l.N = std::clamp(testata ? s.NQuoteTestata : a.NQuoteSezione, 0, MaxQuoteTratto);
+    for (int q = 1; q <= l.N; ++q) {
+        const auto Q = static_cast<std::size_t>(q);
+        auto prendi = [Q](const auto& v) { return Q < v.size() ? v[Q] : typename std::decay_t<decltype(v)>::value_type{}; };
+        l.Quote[Q] = testata ? QuotaTratto{prendi(s.QuotaVerticeITestata), prendi(s.QuotaVerticeJTestata),
+                                           prendi(s.QuotaTipoTestata), prendi(s.QuotaScostamentoTestata)}
+                             : QuotaTratto{prendi(a.QuotaVerticeI), prendi(a.QuotaVerticeJ), prendi(a.QuotaTipo),
+                                           prendi(a.QuotaScostamento)};
+    }
+}
+
 }  // namespace
 
 void SvuotaElemento(ElementoGeometria& e) {
@@ -193,13 +227,7 @@ void PreparaEditoreSezioni(const ElementoGeometria& e, int k, sections::SectionE
         a.XSezione[static_cast<std::size_t>(v)] = e.Vertici[K][static_cast<std::size_t>(v)].Y;
         a.YSezione[static_cast<std::size_t>(v)] = e.Vertici[K][static_cast<std::size_t>(v)].Z;
     }
-    std::vector<sections::DimensionLine> quote{sections::DimensionLine{}};
-    const ListaTratto& l = e.Liste[K];
-    for (int q = 1; q <= std::clamp(l.N, 0, MaxQuoteTratto); ++q) {
-        const QuotaTratto& t = l.Quote[static_cast<std::size_t>(q)];
-        quote.push_back({t.Vertice1, t.Vertice2, t.Modo, t.Distanza});
-    }
-    a.SetDimensions(quote);
+    a.SetDimensions(QuoteDaLista(e.Liste[K]));
     s.ChiamanteZurivov = modo;
 }
 
@@ -217,28 +245,11 @@ bool ApplicaSezioneEditor(ElementoGeometria& e, int k, const sections::SectionEd
     e.Archivio.Tipo = a.TipoSezione;
     e.Archivio.Nome = a.NomeSezione;
     for (std::size_t r = 1; r <= 12; ++r) e.Archivio.Parametri[r] = a.ParametriSezione[r];
-    const bool testata = prefabbricato && a.TipoSezione == TipoPrecompressoArchivio && a.ParametriSezione[6] == 2;
+    const bool testata = a.TipoSezione == TipoPrecompressoArchivio && a.ParametriSezione[6] == 2;
     // The polygon and its dimension lines: the end section of a precast type, or the section.
-    const std::vector<double>& xs = testata ? s.XTestata : a.XSezione;
-    const std::vector<double>& ys = testata ? s.YTestata : a.YSezione;
-    for (int v = 1; v <= nuovi; ++v) {
-        const auto V = static_cast<std::size_t>(v);
-        e.Vertici[K][V] = {V < xs.size() ? xs[V] : 0.0, V < ys.size() ? ys[V] : 0.0};
-    }
-    ListaTratto& l = e.Liste[K];
-    const int nq = testata ? s.NQuoteTestata : a.NQuoteSezione;
-    // The project keeps 20 dimension lines a segment; further ones are not kept.
-    l.N = std::clamp(nq, 0, MaxQuoteTratto);
-    for (int q = 1; q <= l.N; ++q) {
-        const auto Q = static_cast<std::size_t>(q);
-        auto prendi = [Q](const auto& v) { return Q < v.size() ? v[Q] : typename std::decay_t<decltype(v)>::value_type{}; };
-        l.Quote[Q] = testata ? QuotaTratto{prendi(s.QuotaVerticeITestata), prendi(s.QuotaVerticeJTestata),
-                                           prendi(s.QuotaTipoTestata), prendi(s.QuotaScostamentoTestata)}
-                             : QuotaTratto{prendi(a.QuotaVerticeI), prendi(a.QuotaVerticeJ), prendi(a.QuotaTipo),
-                                           prendi(a.QuotaScostamento)};
-    }
+    PrendiSezione(e, k, nuovi, s, testata);
     if (prefabbricato) {
-        l.SezioneCampata = a.ParametriSezione[6] != 2;
+        e.Liste[K].SezioneCampata = a.ParametriSezione[6] != 2;
         e.Maschera = std::move(maschera);
     }
     PareggiaVertici(e, k, nuovi);
@@ -367,6 +378,94 @@ std::vector<int> SpigoliVisibili(const std::vector<std::pair<int, int>>& punti) 
         visibili.push_back(i);
     }
     return visibili;
+}
+
+void PreparaGeneratore(const ElementoGeometria& e, sections::SectionEditorState& s) {
+    sections::ActiveSection& a = s.SezioneAttiva;
+    a.TipoSezione = e.Archivio.Tipo;
+    a.NomeSezione = e.Archivio.Nome;
+    for (std::size_t r = 1; r <= 12; ++r) a.ParametriSezione[r] = e.Archivio.Parametri[r];
+    a.ResizeVertices(e.NVertici);
+    s.XTestata.assign(static_cast<std::size_t>(std::max(e.NVertici, 0)) + 1, 0.0);
+    s.YTestata.assign(static_cast<std::size_t>(std::max(e.NVertici, 0)) + 1, 0.0);
+    // Each segment into the exchange data of its kind: the last of each kind wins.
+    for (int k = 1; k <= e.NTratti; ++k) {
+        const auto K = static_cast<std::size_t>(k);
+        const bool campata = e.Liste[K].SezioneCampata;
+        std::vector<double>& xs = campata ? a.XSezione : s.XTestata;
+        std::vector<double>& ys = campata ? a.YSezione : s.YTestata;
+        for (int v = 1; v <= e.NVertici; ++v) {
+            xs[static_cast<std::size_t>(v)] = e.Vertici[K][static_cast<std::size_t>(v)].Y;
+            ys[static_cast<std::size_t>(v)] = e.Vertici[K][static_cast<std::size_t>(v)].Z;
+        }
+        const std::vector<sections::DimensionLine> quote = QuoteDaLista(e.Liste[K]);
+        if (campata) {
+            a.SetDimensions(quote);
+        } else {
+            s.NQuoteTestata = static_cast<std::int32_t>(quote.size()) - 1;
+            s.QuotaVerticeITestata.assign(1, 0);
+            s.QuotaVerticeJTestata.assign(1, 0);
+            s.QuotaTipoTestata.assign(1, 0);
+            s.QuotaScostamentoTestata.assign(1, 0.0);
+            for (std::size_t q = 1; q < quote.size(); ++q) {
+                s.QuotaVerticeITestata.push_back(quote[q].I);
+                s.QuotaVerticeJTestata.push_back(quote[q].J);
+                s.QuotaTipoTestata.push_back(quote[q].Tipo);
+                s.QuotaScostamentoTestata.push_back(quote[q].Scostamento);
+            }
+        }
+    }
+    s.ChiamanteZurivov = 1;
+}
+
+namespace {
+
+/// Segment k from x'i to x'f with the span (or end) section of the exchange data.
+void ImpostaTratto(ElementoGeometria& e, int k, double xi, double xf, const sections::SectionEditorState& s,
+                   bool campata) {
+    const auto K = static_cast<std::size_t>(k);
+    e.X[K] = {xi, xf};
+    e.Liste[K] = ListaTratto{};
+    e.Liste[K].SezioneCampata = campata;
+    PrendiSezione(e, k, e.NVertici, s, !campata);
+}
+
+}  // namespace
+
+void ImpostaTrattoCampata(ElementoGeometria& e, int k, double xi, double xf, const sections::SectionEditorState& s) {
+    ImpostaTratto(e, k, xi, xf, s, true);
+}
+
+void ImpostaTrattoTestata(ElementoGeometria& e, int k, double xi, double xf, const sections::SectionEditorState& s) {
+    ImpostaTratto(e, k, xi, xf, s, false);
+}
+
+bool GeneraTrave(ElementoGeometria& e, const sections::SectionEditorState& s, const LunghezzeGeneratore& g) {
+    const sections::ActiveSection& a = s.SezioneAttiva;
+    if (a.NVerticiSezione > MaxVertici || a.NVerticiSezione < 0) {
+        Errore(suite::TestoNumerato("0292N. vertici sezione eccessivo"));
+        return false;
+    }
+    // The template first, so that a refused one leaves the beam as it was.
+    sections::TdatiKOLV maschera;
+    if (!ConvertiModelloSezione(a.DatiSezione, maschera)) return false;
+    e.Archivio.Tipo = a.TipoSezione;
+    e.Archivio.Nome = a.NomeSezione;
+    e.Nome = a.NomeSezione;
+    for (std::size_t r = 1; r <= 12; ++r) e.Archivio.Parametri[r] = a.ParametriSezione[r];
+    e.NVertici = a.NVerticiSezione;
+    const double L = g.L, ra = g.a, t = g.t;
+    if (ra > 0) {
+        e.NTratti = 3;
+        ImpostaTrattoTestata(e, 1, 0, ra, s);
+        ImpostaTrattoCampata(e, 2, ra + t, L - (ra + t), s);
+        ImpostaTrattoTestata(e, 3, L - ra, L, s);
+    } else {
+        e.NTratti = 1;
+        ImpostaTrattoCampata(e, 1, 0, L, s);
+    }
+    e.Maschera = std::move(maschera);
+    return true;
 }
 
 }  // namespace kolv

@@ -117,4 +117,26 @@ std::vector<std::pair<int, int>> MappaPoligono(const ElementoGeometria& e, int k
 /// the outline) are left out.
 std::vector<int> SpigoliVisibili(const std::vector<std::pair<int, int>>& punti);
 
+/// The generator's hand-over: the archive reference, the vertex count and,
+/// segment by segment, each polygon and list into the exchange data of its kind
+/// (span or end section; the last of each kind wins); caller code 1.
+void PreparaGeneratore(const ElementoGeometria& e, sections::SectionEditorState& s);
+
+/// The three lengths of the generator: total L, end block a, flare t.
+struct LunghezzeGeneratore {
+    double L = 0, a = 0, t = 0;
+};
+
+/// Segment k from x'i to x'f with the span section (or the end section) of the
+/// editor's exchange data, its span flag and list.
+void ImpostaTrattoCampata(ElementoGeometria& e, int k, double xi, double xf, const sections::SectionEditorState& s);
+void ImpostaTrattoTestata(ElementoGeometria& e, int k, double xi, double xf, const sections::SectionEditorState& s);
+
+/// Rebuilds a beam from the archive type in the exchange data: end [0, a], span
+/// [a + t, L - (a + t)], end [L - a, L] when a > 0, else one span [0, L]; name,
+/// archive reference, vertex count and converted template. The origin stays.
+/// False (beep and message, nothing changed) over 100 vertices or a template
+/// that does not fit.
+bool GeneraTrave(ElementoGeometria& e, const sections::SectionEditorState& s, const LunghezzeGeneratore& g);
+
 }  // namespace kolv
