@@ -72,6 +72,12 @@ void DialogoKOLV::ImpostaGriglia(suite::StringGrid& griglia, const QStringList& 
     suite::ImpostaIntestazioneGriglia(titoli, griglia, font);
     griglia.OnKeyDown = [this, &griglia](int& key, Qt::KeyboardModifiers shift) {
         const int originale = key;
+        if (key == Qt::Key_F4) {
+            bool& avanza = programma_.impostazioni.AvanzamentoAutomaticoCursore;
+            avanza = !avanza;
+            key = 0;
+            return;
+        }
         suite::TastoGriglia(griglia, key, shift, programma_.impostazioni.AvanzamentoAutomaticoCursore, false);
         TastoDialogo(griglia, originale, shift);
     };

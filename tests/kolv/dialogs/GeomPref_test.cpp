@@ -440,6 +440,22 @@ TEST_F(GeomPrefTest, SectionColumnKeysCopyPasteAndDelete) {
     EXPECT_EQ(e.NVertici, 5);
 }
 
+TEST_F(GeomPrefTest, F4TogglesTheAutoAdvanceOfTheGrid) {
+    UnaTrave();
+    Apri();
+    bool& avanza = programma->impostazioni.AvanzamentoAutomaticoCursore;
+    ASSERT_TRUE(avanza);
+    suite::StringGrid& g = *dialogo->StringGrid1;
+    g.setCurrentCell(0, 0);
+    g.PremiTasto(Qt::Key_Return);
+    EXPECT_EQ(g.Col(), 2);  // along the row
+    g.PremiTasto(Qt::Key_F4);
+    EXPECT_FALSE(avanza);
+    g.PremiTasto(Qt::Key_Return);
+    EXPECT_EQ(g.Row(), 2);  // down the column
+    EXPECT_EQ(g.Col(), 2);
+}
+
 TEST(AnteprimeTest, BridgeEdgesOfARingAreLeftOut) {
     // An outer square, a bridge down to an inner square run the other way, and
     // the bridge back: the two bridge edges join the same pixels in opposite
