@@ -11,6 +11,7 @@
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/MessaggiQt.h"
 #include "foundation/gui/TraduzioniQt.h"
+#include "kolv/dialogs/DialoghiKOLV.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/project/KOLVProcDefault.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
                          collegamento.ScriviProgettoKQV(kolv::Programma().stato.NomeFileProgetto + ".KQV");
                          finestra.AggiornaBarraStato();
                      });
+    kolv::DialoghiKOLV dialoghi(kolv::Programma(), &finestra);
+    finestra.MostraDialogo = [&dialoghi](const std::string& form, int tag) { return dialoghi.MostraDialogo(form, tag); };
     suite::TfrmBozza frmBozza(suite::TestiBozzaKolv);
     finestra.frmBozza = &frmBozza;
     finestra.ChiudiFinestreUscita = [&frmBozza] {

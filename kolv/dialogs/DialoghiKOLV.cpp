@@ -1,0 +1,40 @@
+#include "kolv/dialogs/DialoghiKOLV.h"
+
+#include "kolv/dialogs/GeomPref.h"
+#include "kolv/dialogs/Preferenze.h"
+#include "kolv/dialogs/TravePrefKOLV.h"
+#include "sections/gui/Zurivov.h"
+
+namespace kolv {
+
+DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(parent) {
+    auto editore = [this](sections::SectionEditorState& s) { return MostraEditore(s); };
+    frmTravePrefKOLV = std::make_unique<TfrmTravePrefKOLV>(programma, StatoEditore, parent);
+    frmTravePrefKOLV->EditoreSezioni = editore;
+    frmGeomPref = std::make_unique<TfrmGeomPref>(programma, StatoEditore, *frmTravePrefKOLV, parent);
+    frmGeomPref->EditoreSezioni = editore;
+    frmGeomG2 = std::make_unique<TfrmGeomG2>(programma, StatoEditore, parent);
+    frmGeomG2->EditoreSezioni = editore;
+    frmGriglieKOLV = std::make_unique<TfrmGriglieKOLV>(programma, parent);
+    frmColoriKOLV = std::make_unique<TfrmColoriKOLV>(programma, parent);
+    frmMiscellaneaGOLP = std::make_unique<TfrmMiscellaneaGOLP>(programma, parent);
+}
+
+DialoghiKOLV::~DialoghiKOLV() = default;
+
+bool DialoghiKOLV::MostraEditore(sections::SectionEditorState& stato) {
+    // The editor reads its archives when it is made: only when first needed.
+    if (!frmZurivov_) frmZurivov_ = std::make_unique<sections::TfrmZurivov>(stato, parent_);
+    return frmZurivov_->exec() == QDialog::Accepted;
+}
+
+bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
+    if (form == "TfrmGeomPref") return frmGeomPref->Mostra();
+    if (form == "TfrmGeomG2") return frmGeomG2->Mostra();
+    if (form == "TfrmGriglieKOLV") return frmGriglieKOLV->Mostra();
+    if (form == "TfrmColoriKOLV") return frmColoriKOLV->Mostra();
+    if (form == "TfrmMiscellaneaGOLP") return frmMiscellaneaGOLP->Mostra();
+    return false;
+}
+
+}  // namespace kolv

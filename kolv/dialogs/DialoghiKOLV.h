@@ -1,0 +1,51 @@
+// The data dialogs of the beam program, made once and kept for the whole run,
+// and the section editor they share; MostraDialogo opens one by form name.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "kolv/project/ProgettoKOLV.h"
+#include "sections/ZurivovStato.h"
+
+class QWidget;
+
+namespace sections {
+class TfrmZurivov;
+}
+
+namespace kolv {
+
+class TfrmGeomPref;
+class TfrmGeomG2;
+class TfrmTravePrefKOLV;
+class TfrmGriglieKOLV;
+class TfrmColoriKOLV;
+class TfrmMiscellaneaGOLP;
+
+class DialoghiKOLV {
+public:
+    /// `programma` must outlive the dialogs; `parent` owns their windows.
+    DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent);
+    ~DialoghiKOLV();
+
+    /// Shows the form named `form` modally; true when it was confirmed. Forms
+    /// not built yet answer false.
+    bool MostraDialogo(const std::string& form, int tag);
+
+    sections::SectionEditorState StatoEditore;
+    std::unique_ptr<TfrmTravePrefKOLV> frmTravePrefKOLV;
+    std::unique_ptr<TfrmGeomPref> frmGeomPref;
+    std::unique_ptr<TfrmGeomG2> frmGeomG2;
+    std::unique_ptr<TfrmGriglieKOLV> frmGriglieKOLV;
+    std::unique_ptr<TfrmColoriKOLV> frmColoriKOLV;
+    std::unique_ptr<TfrmMiscellaneaGOLP> frmMiscellaneaGOLP;
+
+private:
+    bool MostraEditore(sections::SectionEditorState& stato);
+
+    QWidget* parent_;
+    std::unique_ptr<sections::TfrmZurivov> frmZurivov_;
+};
+
+}  // namespace kolv

@@ -1,0 +1,66 @@
+// The frame every data dialog of the beam program shares: OK and Cancel, the
+// fill at each opening with the shared outcome flag cleared last, Cancel, Esc
+// and the close box writing nothing, and the table conventions (numbered
+// items, a grey spare row that is never edited, the suite's key handling
+// first).
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+#include "foundation/gui/GeneralProcGriglia.h"
+#include "kolv/project/ProgettoKOLV.h"
+
+class QPushButton;
+
+namespace kolv {
+
+/// A numbered text as shown.
+QString Testo(const char* numerato);
+/// A real as the dialogs show it: general format, 15 significant digits,
+/// the system's decimal separator.
+QString TestoReale(double x);
+/// The cell as a real after ControllaCellaReale (an empty or one-blank text
+/// reads 0); false after the message, with the cell selected.
+bool LeggiCellaReale(suite::StringGrid& griglia, int colonna, int riga, double& valore);
+
+class DialogoKOLV : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogoKOLV(ProgrammaKOLV& programma, QWidget* parent = nullptr);
+
+    QPushButton* Button1;  ///< OK
+    QPushButton* Button2;  ///< Cancel (also Esc and the close box)
+
+    /// Shows the dialog modally; the shared outcome flag afterwards.
+    bool Mostra();
+
+    virtual void FormShow() = 0;
+    virtual void Button1Click() = 0;
+    /// Cancel, Esc and the close box: nothing confirmed.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    /// After an OK that wrote the data: the outcome flag set, the form closed.
+    void Conferma();
+
+    /// Table set-up: header font (Arial 8, black), columns, widths, row height,
+    /// wrapped titles, and the grid's key handler that runs the suite's handling
+    /// first and then `tasto` with the key as it was.
+    void ImpostaGriglia(suite::StringGrid& griglia, const QStringList& titoli, const std::vector<int>& larghezze,
+                        int altezzaRiga);
+    /// Rows for `n` items plus the title row and the spare row; items numbered,
+    /// the spare row and the `bloccate` columns not editable.
+    void RigheGriglia(suite::StringGrid& griglia, int n, const std::vector<int>& bloccate);
+    /// Draws the spare row grey; true when it drew the cell.
+    static bool CellaRigaFinale(QPainter& painter, const QRect& rect, suite::StringGrid& griglia, int riga);
+    /// The dialog's own keys, after the suite's handling.
+    virtual void TastoDialogo(suite::StringGrid& griglia, int tasto, Qt::KeyboardModifiers shift);
+
+    ProgrammaKOLV& programma_;
+};
+
+}  // namespace kolv
