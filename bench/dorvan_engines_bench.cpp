@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "dorvan/core/DatiVerifica.h"
+#include "dorvan/engines/Fessurazione.h"
 #include "dorvan/engines/IntegrazioneSezione.h"
+#include "dorvan/engines/TaglioSLU.h"
 #include "dorvan/engines/TensioniDueGetti.h"
 #include "dorvan/engines/TensioniSLE.h"
+#include "foundation/Initiera.h"
 
 namespace {
 
@@ -116,5 +119,86 @@ void TensioniDueGetti1500(benchmark::State& state) {
     }
 }
 BENCHMARK(TensioniDueGetti1500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The joined inputs of the 50-gon with `nb` bars of 16 mm spread over the circle.
+IngressiSLE Unite(int nb) {
+    const Sezione s;
+    IngressiSLE in;
+    for (int i = 0; i < 50; ++i) {
+        in.X.push_back(s.u[static_cast<std::size_t>(i)]);
+        in.Y.push_back(s.v[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < nb; ++i) {
+        const double t = 2 * std::numbers::pi * i / nb;
+        in.Xb.push_back(35 * std::cos(t));
+        in.Yb.push_back(35 * std::sin(t));
+        in.Area.push_back(2.01);
+        in.Diametro.push_back(16);
+    }
+    in.N = 50;
+    in.InizioSezione2 = 51;
+    in.NBarre = in.NArmatureA = nb;
+    return in;
+}
+
+// 2000 ultimate combinations of the shear engine.
+void TaglioSLU2000(benchmark::State& state) {
+    suite::Impostazioni().FattoriUnita = {1, 1, 1, 1, 1, 1};
+    const auto in = Unite(50);
+    DatiVerifica v;
+    v.MaterialeSez1.Resistenza = 3000;
+    v.MaterialeArmatureA.Fyk = 45000;
+    v.ParametriVerifiche.BracciStaffe = 2;
+    v.ParametriVerifiche.DiametroStaffe = 8;
+    v.ParametriVerifiche.PassoStaffe = 20;
+    v.NCombSLU = 2000;
+    for (int k = 1; k <= 2000; ++k) {
+        v.CombSLU[k].N = -20000.0 * (k % 7);
+        v.CombSLU[k].Mx = 3e6 * std::cos(0.37 * k);
+    }
+    RisultatiVRd r;
+    RisultatiTensioniSLE sle;
+    for (auto _ : state) {
+        CalcolaTaglioSLU(in, v, r, sle);
+        benchmark::DoNotOptimize(r.VRd.data());
+    }
+}
+BENCHMARK(TaglioSLU2000)->Unit(benchmark::kMillisecond);
+
+// 1000 frequent and quasi-permanent combinations of the crack engine, each
+// bent about its own direction; reports the bytes the stored pieces take.
+void Fessurazione1000(benchmark::State& state) {
+    suite::Impostazioni().FattoriUnita = {1, 1, 1, 1, 1, 1};
+    const auto in = Unite(20);
+    DatiVerifica v;
+    v.MaterialeSez1.Ecm = 3144716;
+    v.MaterialeSez1.Fctm = 255.81;
+    v.NCombFrequenti = v.NCombQuasiPerm = 500;
+    RisultatiTensioniSLE sle;
+    sle.AreaSezione = 5000;
+    sle.PianoR0.assign(1001, 0.0);
+    sle.PianoRx = sle.PianoRy = sle.PianoR0;
+    for (std::size_t k = 1; k <= 1000; ++k) {
+        const double t = 0.37 * static_cast<double>(k);
+        sle.PianoR0[k] = 50;
+        sle.PianoRx[k] = -10 * std::cos(t);
+        sle.PianoRy[k] = -10 * std::sin(t);
+    }
+    RisultatiFessurazione r;
+    for (auto _ : state) {
+        CalcolaFessurazione(in, v, sle, r);
+        benchmark::DoNotOptimize(r.Wk.data());
+    }
+    double byte = 0;
+    for (std::size_t k = 1; k < r.PezziX.size(); ++k)
+        for (std::size_t p = 1; p < r.PezziX[k].size(); ++p)
+            byte += static_cast<double>((r.PezziX[k][p].capacity() + r.PezziY[k][p].capacity()) * sizeof(double));
+    state.counters["pezzi_MB"] = byte / 1e6;
+}
+BENCHMARK(Fessurazione1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,240 @@
+#include "dorvan/engines/TaglioSLU.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <span>
+#include <utility>
+
+#include "dorvan/core/DatiVerifica.h"
+#include "foundation/Geometria.h"
+#include "foundation/Initiera.h"
+#include "foundation/Testi.h"
+
+namespace dorvan {
+
+namespace {
+
+constexpr const char* CRLF = "\r\n";
+
+// The width of the outline cut by the horizontal line at `livello`, or -1
+// when the level says nothing about the width: the walk ends inside (it could
+// not pair its crossings) or found no crossing at all (the line only touches
+// the outline, at its top or bottom edge, and a width of 0 there would wipe
+// out the shear resistance).
+double LarghezzaAlLivello(int n, const double* X, const double* Y, double livello) {
+    bool sopra = Y[n] > livello;
+    bool dentro = false;
+    int incroci = 0;
+    double larghezza = 0, xEntrata = 0, xSospeso = 0;
+    const auto precedente = [n](int j) { return j == 1 ? n : j - 1; };
+    for (int j = 1; j <= n; ++j) {
+        const int i = precedente(j);
+        const double y0 = Y[i], y1 = Y[j];
+        bool incrocio = false;
+        double x = 0;
+        if ((y0 > livello && y1 < livello) || (y0 < livello && y1 > livello)) {
+            incrocio = true;
+            x = X[i] + (X[j] - X[i]) * (livello - y0) / (y1 - y0);
+        } else if (y0 == livello && y1 == livello) {
+            // An edge on the level: which end counts depends on the side the
+            // walk comes from, so that the chord takes the full edge.
+            xSospeso = sopra ? std::min(X[i], X[j]) : std::max(X[i], X[j]);
+        } else if (y0 == livello && ((sopra && y1 < livello) || (!sopra && y1 > livello))) {
+            incrocio = true;
+            x = Y[precedente(i)] == livello ? xSospeso : X[i];
+        }
+        if (!incrocio) continue;
+        ++incroci;
+        if (dentro)
+            larghezza += x - xEntrata;
+        else
+            xEntrata = x;
+        dentro = !dentro;
+        sopra = !sopra;
+    }
+    return dentro || incroci == 0 ? -1.0 : std::abs(larghezza);
+}
+
+// The smallest and largest of a[1..n]; 1e30 and -1e30 when n = 0.
+std::pair<double, double> Estremi(int n, const double* a) {
+    double minimo = 1e30, massimo = -1e30;
+    for (int i = 1; i <= n; ++i) {
+        minimo = std::min(minimo, a[i]);
+        massimo = std::max(massimo, a[i]);
+    }
+    return {minimo, massimo};
+}
+
+}  // namespace
+
+double AreaPoligonoPesata(int count, int da, const double* X, const double* Y, double peso) {
+    double area = 0;
+    for (int i = 1; i <= count; ++i) {
+        const int s = i < count ? i + 1 : 1;
+        const double a = (X[s] * Y[i] - X[i] * Y[s]) / 2;
+        area += i < da ? a : a * peso;
+    }
+    return area;
+}
+
+double LarghezzaMinimaAnima(int n, const double* X, const double* Y, int nb, const double* yb) {
+    const auto [yMinB, yMaxB] = Estremi(nb, yb);
+    const auto [yMinO, yMaxO] = Estremi(n, Y);
+    std::vector<double> livelli(static_cast<std::size_t>(n) + 4, 0.0);
+    int nl = 0;
+    const auto aggiungi = [&](double y) {
+        // A level off the outline goes to its bottom, where the walk cannot
+        // pair its crossings.
+        if (y < yMinO || y > yMaxO) y = yMinO;
+        livelli[static_cast<std::size_t>(++nl)] = y;
+    };
+    aggiungi((yMaxO + yMinO) / 2);
+    aggiungi(yMaxB);
+    aggiungi(yMinB);
+    for (int i = 1; i <= n; ++i)
+        if (Y[i] > yMinB && Y[i] < yMaxB) aggiungi(Y[i]);
+    suite::OrdinaRealiUnici(std::span<double>(livelli), nl);
+    double bw = 1e30;
+    for (int l = 1; l <= nl; ++l) {
+        const double b = LarghezzaAlLivello(n, X, Y, livelli[static_cast<std::size_t>(l)]);
+        if (b >= 0) bw = std::min(bw, b);
+    }
+    return bw;
+}
+
+void CalcolaVRd(const IngressiSLE& ingressi, const DatiVerifica& v, RisultatiVRd& r, RisultatiTensioniSLE& sle) {
+    const int n = ingressi.N;
+    const int nb = ingressi.NBarre;
+    const double* X = ingressi.X.data();
+    const double* Y = ingressi.Y.data();
+    const double* yb = ingressi.Yb.data();
+    const auto& fattori = suite::Impostazioni().FattoriUnita;
+    const double L = fattori[suite::Lunghezza];
+    const double F = fattori[suite::Forza];
+    const double fAng = fattori[suite::Angolo];
+    const auto& p = v.ParametriVerifiche;
+
+    const auto [yMinB, yMaxB] = Estremi(nb, yb);
+    const auto [yMinO, yMaxO] = Estremi(n, Y);
+    const double bw = p.FlagLarghezzaAnima ? p.LarghezzaAnima : LarghezzaMinimaAnima(n, X, Y, nb, yb);
+    r.LarghezzaAnima = bw;
+    const double mm = L / 10;
+
+    const double cotTheta = p.InclinazioneBielle <= 0 ? 0.0 : 1 / std::tan(std::abs(p.InclinazioneBielle) / fAng);
+    if (cotTheta < 1 || cotTheta > 2.5)
+        r.MessaggiTaglio += CRLF + suite::TestoNumerato("0611Attenzione: inclinazione bielle compresse fuori limite");
+
+    const double ac = AreaPoligonoPesata(n, n + 1, X, Y, 1);
+    const auto& cls = v.MaterialeSez1;
+    const double fck = 0.83 * cls.Resistenza;
+    const double fcd = cls.GammaC != 0 ? v.ParametriGenerali.AlphaCC * fck / cls.GammaC : v.ParametriGenerali.AlphaCC * fck;
+    const auto& acciaio = v.MaterialeArmatureA;
+    const double fyd = acciaio.GammaS != 0 ? acciaio.Fyk / acciaio.GammaS : acciaio.Fyk;
+
+    // One group of shear reinforcement: its area per position and the angle.
+    struct Gruppo {
+        int numero;
+        double diametro, passo, alfa;
+    };
+    const Gruppo gruppi[2] = {{p.BracciStaffe, p.DiametroStaffe, p.PassoStaffe, p.InclinazioneStaffe / fAng},
+                              {p.FerriPiegati, p.DiametroPiegati, p.PassoPiegati, p.InclinazionePiegati / fAng}};
+    const auto areaGruppo = [L](const Gruppo& g) {
+        const double raggio = g.diametro / 20 * L;
+        return std::numbers::pi * g.numero * raggio * raggio;
+    };
+    if (gruppi[0].numero > 0) r.AreaStaffe = areaGruppo(gruppi[0]);
+    if (gruppi[1].numero > 0) r.AreaPiegati = areaGruppo(gruppi[1]);
+
+    IngressiSLE in = ingressi;
+    in.FlessioneRettaForzata = true;
+    in.Reagente = false;
+    in.NOmogeneizzazione = 15;
+    std::string messaggio;
+    for (int k = 0; k <= v.NCombSLU; ++k) {
+        const auto kk = static_cast<std::size_t>(k);
+        const std::string prefisso = suite::TestoNumerato("0380Combinazione") + " " + std::to_string(k);
+        const auto& c = v.CombSLU[k];
+        if (!TensioniSLETaglio(in, AzioniSLE{c.N, c.X, c.Y, c.Mx, c.My}, sle, messaggio)) {
+            r.MessaggiTaglio += CRLF + prefisso + " : " + messaggio;
+            continue;
+        }
+        double asl = 0;
+        for (int i = 1; i <= nb; ++i)
+            if (sle.TensioniArmA[0][static_cast<std::size_t>(i)] > 0) asl += in.Area[static_cast<std::size_t>(i)];
+        double d;
+        if (c.Mx == 0)
+            d = std::min(yMaxO - yMinB, yMaxB - yMinO);
+        else if (c.Mx < 0)
+            d = yMaxO - yMinB;
+        else
+            d = yMaxB - yMinO;
+        if (d == 0) {
+            r.MessaggiTaglio += CRLF + prefisso + " : d = 0";
+            continue;
+        }
+
+        // The resistance without shear reinforcement, in newtons and millimetres.
+        const double dmm = d / mm;
+        double bwd = (bw / mm) * dmm;
+        const double rapporto = 200 / dmm;
+        const double kd = rapporto < 0 ? 0.0 : std::min(2.0, 1 + std::sqrt(rapporto));
+        const double rhoL = bwd == 0 ? 0.0 : std::min(0.02, (asl / (mm * mm)) / bwd);
+        const double fckN = fck / F * mm * mm;
+        const double sigmaCp = std::max(0.0, -c.N / ac);
+        const double sigmaCpN = sigmaCp / F * mm * mm;
+        double vrd = (0.18 * kd * std::cbrt(100 * rhoL * fckN) / cls.GammaC + 0.15 * sigmaCpN) * bwd;
+        const double vMin = 0.035 * std::pow(kd, 1.5) * std::sqrt(fckN);
+        vrd = std::max(vrd, (vMin + 0.15 * sigmaCpN) * bwd);
+        r.VRd[kk] = vrd * F;
+
+        bwd = bw * d;
+        double alfaC = 0;
+        if (sigmaCp == 0)
+            alfaC = 1;
+        else if (sigmaCp < 0.25 * fcd)
+            alfaC = 1 + sigmaCp / fcd;
+        else if (sigmaCp < 0.5 * fcd)
+            alfaC = 1.25;
+        else if (sigmaCp < fcd)
+            alfaC = 2.5 * (1 - sigmaCp / fcd);
+        else
+            r.MessaggiTaglio += CRLF + prefisso + " : " + suite::TestoNumerato("0612tensione media di compressione troppo alta");
+
+        // The struts are one: with both groups present their resistance is the
+        // smaller of the two, never the sum.
+        double vrcd = 0;
+        bool conBielle = false;
+        double vrsd = 0;
+        for (const auto& g : gruppi) {
+            const double cotAlfa = 1 / std::tan(g.alfa);
+            if (g.numero >= 1) {
+                const double vg = 0.9 * bwd * alfaC * 0.5 * fcd * (cotAlfa + cotTheta) / (1 + cotTheta * cotTheta);
+                vrcd = conBielle ? std::min(vrcd, vg) : vg;
+                conBielle = true;
+            }
+            if (g.numero > 0 && g.passo > 0)
+                vrsd += areaGruppo(g) / g.passo * 0.9 * d * fyd * (cotAlfa + cotTheta) * std::sin(g.alfa);
+        }
+        r.VRcd[kk] = vrcd;
+        r.VRsd[kk] = vrsd;
+        r.AltezzaUtile[kk] = d;
+        r.CoeffDimensionale[kk] = kd;
+        r.RapportoArmaturaTesa[kk] = rhoL;
+        r.AreaArmaturaTesa[kk] = asl;
+        r.TensioneMediaCompressione[kk] = sigmaCp;
+        r.CoeffSforzoAssiale[kk] = alfaC;
+    }
+}
+
+void CalcolaTaglioSLU(const IngressiSLE& ingressi, const DatiVerifica& v, RisultatiVRd& r, RisultatiTensioniSLE& sle) {
+    r.LarghezzaAnima = r.AreaStaffe = r.AreaPiegati = 0;
+    const auto righe = static_cast<std::size_t>(v.NCombSLU) + 1;
+    for (auto* a : {&r.VRd, &r.VRsd, &r.VRcd, &r.AltezzaUtile, &r.CoeffDimensionale, &r.RapportoArmaturaTesa,
+                    &r.AreaArmaturaTesa, &r.TensioneMediaCompressione, &r.CoeffSforzoAssiale})
+        a->assign(righe, 0.0);
+    r.MessaggiTaglio.clear();
+    CalcolaVRd(ingressi, v, r, sle);
+}
+
+}  // namespace dorvan
