@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "dorvan/core/ProgrammaDORVAN.h"
+#include "dorvan/engines/Fessurazione.h"
 #include "dorvan/engines/RisultatiTensioniSLE.h"
+#include "dorvan/engines/TaglioSLU.h"
 
 namespace dorvan {
 
@@ -18,8 +20,6 @@ namespace dorvan {
 // drawing, results window and report only read them.
 struct RisultatiLIMD {};          ///< interaction domain and its tracing
 struct RisultatiDoziZOV {};       ///< limit search
-struct RisultatiVRd {};           ///< shear resistance
-struct RisultatiFessurazione {};  ///< crack widths
 
 struct RisultatiDORVAN {
     RisultatiLIMD LIMD;
