@@ -101,7 +101,11 @@ TEST_F(Collegamento, DataHandshakeRepliesWithTheWindowHandleAndPaintsTheHost) {
 
     EXPECT_TRUE(StartLinked(*programma_, ambiente_));
 
-    EXPECT_EQ(ambiente_.letti, std::vector<std::string>{"1234P.GU_"});
+    // ... under the name the program claimed it by.
+    ASSERT_EQ(ambiente_.letti.size(), 1u);
+    EXPECT_TRUE(ambiente_.letti[0].starts_with("1234P.GU_.~" + std::to_string(::getpid()) + "."))
+        << ambiente_.letti[0];
+    EXPECT_FALSE(fs::exists(ambiente_.letti[0]));
     EXPECT_EQ(RispostaScritta(), Risposta(std::to_string(Handle)));
     EXPECT_EQ(ambiente_.paint, std::vector<long long>{Ospite});
     EXPECT_FALSE(fs::exists("1234P.GU_"));
@@ -259,6 +263,25 @@ TEST_F(Collegamento, NotificationOutsideLinkedModeOnlyMarksTheDataUnsaved) {
     EXPECT_FALSE(programma_->stato.DatiSalvati);
     EXPECT_FALSE(fs::exists("1234P.SU_"));
     EXPECT_TRUE(ambiente_.finestreChieste.empty());
+}
+
+TEST_F(Collegamento, ACommandWrittenWhileOneIsReadIsTakenAtTheNextPoll) {
+    Comando("vuxmervkqv0809\r\nd\r\nTitolo\r\n");
+    // The host writes its next command while the data are being read.
+    ambiente_.lettore = [this](const std::string&) {
+        Comando("vuxmervkqv0809\r\nm\r\n");
+        return true;
+    };
+    PollHostCommand(*programma_, ambiente_);
+    EXPECT_EQ(ambiente_.letti.size(), 1u);
+    EXPECT_EQ(LeggiByte("1234P.GU_"), "vuxmervkqv0809\r\nm\r\n");
+    ambiente_.azioni.clear();
+
+    PollHostCommand(*programma_, ambiente_);
+    EXPECT_EQ(ambiente_.azioni, std::vector<std::string>{"mostra"});
+    EXPECT_FALSE(fs::exists("1234P.GU_"));
+    for (const auto& e : fs::directory_iterator("."))
+        EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << "left behind: " << e.path();
 }
 
 TEST_F(Collegamento, PollWithoutCommandFileDoesNothing) {
