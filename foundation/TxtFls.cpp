@@ -59,6 +59,26 @@ ErroreIO::ErroreIO(int codice) : std::runtime_error(Descrizione(codice)), codice
 
 // ---------------------------------------------------------------- reading
 
+std::FILE* ApriFileRegolare(const std::string& percorso) {
+    // Only a regular file has an end: a FIFO would hang the read (and its open,
+    // hence O_NONBLOCK) and a device may never end. The check is made on the
+    // opened descriptor, so the name cannot change in between.
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw ErroreIO(CodiceApertura(errno, percorso));
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw ErroreIO(5);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        throw ErroreIO(5);
+    }
+    return file;
+}
+
 FileTesto::FileTesto(std::string nome, CodePage codifica)
     : nome_(std::move(nome)), codifica_(codifica) {}
 
@@ -74,23 +94,9 @@ void FileTesto::Apri(bool stretto) {
         std::fclose(file_);
         file_ = nullptr;
     }
-    const std::string percorso = platform::RisolviFile(nome_);
-    // Only a regular file has an end: a FIFO would hang the read (and its open,
-    // hence O_NONBLOCK) and a device may never end. The check is made on the
-    // opened descriptor, so the name cannot change in between.
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw ErroreIO(CodiceApertura(errno, percorso));
+    file_ = ApriFileRegolare(platform::RisolviFile(nome_));
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw ErroreIO(5);
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    file_ = ::fdopen(fd, "rb");
-    if (!file_) {
-        ::close(fd);
-        throw ErroreIO(5);
-    }
+    if (::fstat(::fileno(file_), &info) != 0) info.st_size = 0;
     stretto_ = stretto;
     dimensione_ = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
     letti_ = 0;

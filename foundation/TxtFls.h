@@ -37,6 +37,11 @@ private:
     int codice_;
 };
 
+/// Opens `percorso` (an exact path) for reading in binary mode, only when it is a
+/// regular file: a FIFO would hang the read and a device may never end.
+/// ErroreIO with the system code (2, 3, 5) otherwise.
+std::FILE* ApriFileRegolare(const std::string& percorso);
+
 /// A text file opened for reading. Owns its OS handle; closes it on destruction.
 class FileTesto {
 public:

@@ -1,6 +1,7 @@
 #include "kolv/project/KOLVProcCollegamento.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "foundation/GeneralProc.h"
+#include "kolv/project/KOLVProcFileJWX.h"
 #include "foundation/Unita.h"
 #include "kolv_project_helpers.h"
 
@@ -282,6 +284,33 @@ TEST_F(Collegamento, ACommandWrittenWhileOneIsReadIsTakenAtTheNextPoll) {
     EXPECT_FALSE(fs::exists("1234P.GU_"));
     for (const auto& e : fs::directory_iterator("."))
         EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << "left behind: " << e.path();
+}
+
+TEST_F(Collegamento, ACommandFileThatIsNotARegularFileIsABadCommand) {
+    // A FIFO would hang the poll for ever and /dev/zero would be read without
+    // end: both are refused at once as an unreadable command, and taken away.
+    for (const char* caso : {"fifo", "zero"}) {
+        SCOPED_TRACE(caso);
+        if (std::string(caso) == "fifo") {
+            ASSERT_EQ(::mkfifo("1234P.GU_", 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", "1234P.GU_");
+        }
+        messaggi_.testi.clear();
+        ambiente_.terminato = 0;
+        PollHostCommand(*programma_, ambiente_);
+        EXPECT_EQ(ambiente_.terminato, 1);
+        EXPECT_EQ(messaggi_.testi.size(), 1u);
+        EXPECT_TRUE(ambiente_.letti.empty());
+        EXPECT_FALSE(fs::exists(fs::symlink_status("1234P.GU_")));
+    }
+    // The project reader refuses them the same way.
+    ASSERT_EQ(::mkfifo("fifo.JWX", 0600), 0);
+    fs::create_symlink("/dev/zero", "zero.JWX");
+    for (const char* nome : {"fifo.JWX", "zero.JWX"}) {
+        EXPECT_FALSE(LeggiProgettoJWX(*programma_, nome)) << nome;
+        EXPECT_EQ(programma_->stato.MessaggioCalcolo, std::string("Impossibile aprire il file ") + nome);
+    }
 }
 
 TEST_F(Collegamento, PollWithoutCommandFileDoesNothing) {
