@@ -284,10 +284,14 @@ ScritturaTesto::ScritturaTesto(std::string nome, CodePage codifica)
     destinazione_ = FileFinale(nome_);
     // Created new, private until Conferma, never through a link; a name taken
     // by anything (a planted link included) is passed over for another.
+    // A file that replaces another stays private until it takes the old one's
+    // bits in Conferma; a new file gets at once what an ordinary create gives.
+    struct stat st;
+    const mode_t modo = ::stat(destinazione_.c_str(), &st) == 0 ? 0600 : 0666;
     int fd = -1;
     for (int tentativo = 0; fd < 0 && tentativo < 100; ++tentativo) {
         temporaneo_ = platform::NomeTemporaneo(destinazione_);
-        fd = ::open(temporaneo_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd = ::open(temporaneo_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
@@ -349,21 +353,12 @@ ScritturaTesto& ScritturaTesto::ScriviByte(std::string_view byte) {
 
 void ScritturaTesto::Conferma() {
     Svuota();
-    // The new file takes the permission bits of the one it replaces; a new
-    // file gets what an ordinary create would give it.
+    // The new file takes the permission bits of the one it replaces.
     struct stat st;
-    mode_t modo;
-    if (::stat(destinazione_.c_str(), &st) == 0) {
-        modo = st.st_mode & 0777;
-    } else {
-        const mode_t maschera = ::umask(0);
-        ::umask(maschera);
-        modo = 0666 & ~maschera;
-    }
+    const bool permessi = ::stat(destinazione_.c_str(), &st) != 0 || ::fchmod(::fileno(file_), st.st_mode & 0777) == 0;
     // The data must be on the disk before the new file takes the old one's
     // name: a crash in between then leaves the old file, never an empty one.
-    const bool scritto = std::fflush(file_) == 0 && ::fchmod(::fileno(file_), modo) == 0 &&
-                         (!sincronizza || ::fsync(::fileno(file_)) == 0);
+    const bool scritto = std::fflush(file_) == 0 && permessi && (!sincronizza || ::fsync(::fileno(file_)) == 0);
     const int esito = std::fclose(file_);
     file_ = nullptr;
     if (!scritto || esito != 0) throw ErroreIO(101);
