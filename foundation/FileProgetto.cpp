@@ -44,13 +44,22 @@ std::string LettoreProgetto::RestoRiga() {
     return inizio == std::string::npos ? std::string() : resto.substr(inizio);
 }
 
-int LettoreProgetto::Conteggio(int massimo) {
-    const int n = InteroRiga();
+int LettoreProgetto::Conteggio(int massimo, std::uint64_t byteMinimi) {
+    const int n = Intero();
     if (n < 0 || n > massimo) throw ErroreIO(ErroreFormato);
+    if (byteMinimi > 0) file_.ControllaConteggio(n, byteMinimi);
+    FineRiga();
     return n;
 }
 
 void LettoreProgetto::Salta(int righe) { for (int i = 0; i < righe; ++i) file_.ProssimaRiga(); }
+
+void LettoreProgetto::SaltaVoci(long long voci, int righe) {
+    for (long long v = 0; v < voci; ++v) {
+        Voce();
+        Salta(righe);
+    }
+}
 
 void ScrittoreProgetto::Separa() {
     if (!inizioRiga_) file_.ScriviByte(separatore_);

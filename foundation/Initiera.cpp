@@ -57,9 +57,7 @@ std::string Maiuscolo(std::string s) {
 struct Lettore {
     FileTesto& f;
 
-    void Dati() {
-        if (f.FineFile()) throw ErroreIO(100);
-    }
+    void Dati() { f.RichiediDati(); }
     std::string Riga() {
         Dati();
         return f.LeggiRiga();

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 
 #include "foundation/Numeri.h"
 #include "platform/Cartelle.h"
@@ -56,6 +59,26 @@ ErroreIO::ErroreIO(int codice) : std::runtime_error(Descrizione(codice)), codice
 
 // ---------------------------------------------------------------- reading
 
+std::FILE* ApriFileRegolare(const std::string& percorso) {
+    // Only a regular file has an end: a FIFO would hang the read (and its open,
+    // hence O_NONBLOCK) and a device may never end. The check is made on the
+    // opened descriptor, so the name cannot change in between.
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw ErroreIO(CodiceApertura(errno, percorso));
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw ErroreIO(5);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        throw ErroreIO(5);
+    }
+    return file;
+}
+
 FileTesto::FileTesto(std::string nome, CodePage codifica)
     : nome_(std::move(nome)), codifica_(codifica) {}
 
@@ -71,18 +94,15 @@ void FileTesto::Apri(bool stretto) {
         std::fclose(file_);
         file_ = nullptr;
     }
-    const std::string percorso = platform::RisolviFile(nome_);
-    std::error_code ec;
-    if (std::filesystem::is_directory(percorso, ec)) throw ErroreIO(5);
-    file_ = std::fopen(percorso.c_str(), "rb");
-    if (!file_) throw ErroreIO(CodiceApertura(errno, percorso));
-    stretto_ = stretto;
-    // Most settings files are a few hundred bytes: no need to clear 64 KiB for them.
-    std::size_t dimensione = DimensioneBuffer;
+    file_ = ApriFileRegolare(platform::RisolviFile(nome_));
     struct stat info;
-    if (::fstat(::fileno(file_), &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
-        static_cast<std::uint64_t>(info.st_size) < DimensioneBuffer)
-        dimensione = static_cast<std::size_t>(info.st_size) + 1;
+    if (::fstat(::fileno(file_), &info) != 0) info.st_size = 0;
+    stretto_ = stretto;
+    dimensione_ = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    letti_ = 0;
+    // Most settings files are a few hundred bytes: no need to clear 64 KiB for them.
+    const std::size_t dimensione =
+        dimensione_ < DimensioneBuffer ? static_cast<std::size_t>(dimensione_) + 1 : DimensioneBuffer;
     buffer_.resize(dimensione);
     pos_ = fine_ = 0;
 }
@@ -97,6 +117,7 @@ bool FileTesto::Riempi() {
     if (!file_) throw ErroreIO(103);
     std::size_t letti = std::fread(buffer_.data(), 1, buffer_.size(), file_);
     if (letti == 0 && std::ferror(file_)) throw ErroreIO(100);
+    letti_ += letti;
     pos_ = 0;
     fine_ = letti;
     if (letti == 0 && stretto_) throw ErroreIO(100);
@@ -132,6 +153,7 @@ void FileTesto::ProssimaRiga() {
         if (pos_ >= fine_) {
             if (std::feof(file_)) return;
             std::size_t letti = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+            letti_ += letti;
             pos_ = 0;
             fine_ = letti;
             if (letti == 0) return;
@@ -199,26 +221,104 @@ bool FileTesto::FineFile() {
     return buffer_[pos_] == CtrlZ;
 }
 
+void FileTesto::RichiediDati() {
+    if (FineFile()) throw ErroreIO(100);
+}
+
+std::uint64_t FileTesto::ByteRestanti() const {
+    if (pos_ < fine_ && buffer_[pos_] == CtrlZ) return 0;
+    const std::uint64_t consumati = letti_ - (fine_ - pos_);
+    return dimensione_ > consumati ? dimensione_ - consumati : 0;
+}
+
+void FileTesto::ControllaConteggio(std::int64_t n, std::uint64_t byteMinimi) {
+    if (n <= 0) return;
+    const std::uint64_t restanti = ByteRestanti();
+    if (restanti == 0 || static_cast<std::uint64_t>(n) > restanti / std::max<std::uint64_t>(byteMinimi, 1))
+        throw ErroreIO(100);
+}
+
 // ---------------------------------------------------------------- writing
+
+namespace {
+
+std::atomic<bool> sincronizza{true};
+
+// A save beyond the process's file-size limit must fail as a write error: by
+// default that signal ends the program, and the user's data with it.
+void IgnoraLimiteDimensione() {
+    static std::once_flag fatto;
+    std::call_once(fatto, [] {
+        struct sigaction attuale {};
+        if (::sigaction(SIGXFSZ, nullptr, &attuale) == 0 && attuale.sa_handler == SIG_DFL)
+            std::signal(SIGXFSZ, SIG_IGN);
+    });
+}
+
+// The file a save really replaces: a link of this user (or of the system) is
+// followed to its final file, so the link stays a link. A link planted by
+// somebody else is not followed: the save replaces it as it would any entry of
+// the folder, and writes nothing through it.
+std::string FileFinale(const std::string& nome) {
+    namespace fs = std::filesystem;
+    fs::path p(nome);
+    for (int salti = 0; salti < 40; ++salti) {
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        if (st.st_uid != ::getuid() && st.st_uid != 0) break;
+        std::error_code ec;
+        const fs::path bersaglio = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = bersaglio.is_absolute() ? bersaglio : p.parent_path() / bersaglio;
+    }
+    return p.string();
+}
+
+}  // namespace
+
+void ScritturaTesto::ImpostaSincronizzazione(bool attiva) { sincronizza = attiva; }
 
 ScritturaTesto::ScritturaTesto(std::string nome, CodePage codifica)
     : nome_(platform::RisolviFile(nome)), codifica_(codifica) {
-    temporaneo_ = nome_ + ".~" + std::to_string(::getpid());
-    file_ = std::fopen(temporaneo_.c_str(), "wb");
-    if (!file_) throw ErroreIO(CodiceApertura(errno, temporaneo_));
+    IgnoraLimiteDimensione();
+    destinazione_ = FileFinale(nome_);
+    // Created new, private until Conferma, never through a link; a name taken
+    // by anything (a planted link included) is passed over for another.
+    // A file that replaces another stays private until it takes the old one's
+    // bits in Conferma; a new file gets at once what an ordinary create gives.
+    struct stat st;
+    const mode_t modo = ::stat(destinazione_.c_str(), &st) == 0 ? 0600 : 0666;
+    int fd = -1;
+    for (int tentativo = 0; fd < 0 && tentativo < 100; ++tentativo) {
+        temporaneo_ = platform::NomeTemporaneo(destinazione_);
+        fd = ::open(temporaneo_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        const int err = errno;
+        temporaneo_.clear();
+        throw ErroreIO(CodiceApertura(err, destinazione_));
+    }
+    file_ = ::fdopen(fd, "wb");
+    if (!file_) {
+        ::close(fd);
+        ::unlink(temporaneo_.c_str());
+        temporaneo_.clear();
+        throw ErroreIO(5);
+    }
     buffer_.reserve(DimensioneBuffer * 4);
 }
 
 ScritturaTesto::~ScritturaTesto() {
     if (file_) std::fclose(file_);
-    if (!confermato_) std::remove(temporaneo_.c_str());
+    if (!confermato_ && !temporaneo_.empty()) ::unlink(temporaneo_.c_str());
 }
 
 void ScritturaTesto::Svuota() {
     if (buffer_.empty()) return;
     if (!file_) throw ErroreIO(103);
     if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
-        throw ErroreIO(errno == ENOSPC ? 101 : CodiceApertura(errno, temporaneo_));
+        throw ErroreIO(errno == ENOSPC || errno == EFBIG ? 101 : CodiceApertura(errno, temporaneo_));
     buffer_.clear();
 }
 
@@ -253,19 +353,23 @@ ScritturaTesto& ScritturaTesto::ScriviByte(std::string_view byte) {
 
 void ScritturaTesto::Conferma() {
     Svuota();
+    // The new file takes the permission bits of the one it replaces.
+    struct stat st;
+    const bool permessi = ::stat(destinazione_.c_str(), &st) != 0 || ::fchmod(::fileno(file_), st.st_mode & 0777) == 0;
     // The data must be on the disk before the new file takes the old one's
     // name: a crash in between then leaves the old file, never an empty one.
-    const bool scritto = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+    const bool scritto = std::fflush(file_) == 0 && permessi && (!sincronizza || ::fsync(::fileno(file_)) == 0);
     const int esito = std::fclose(file_);
     file_ = nullptr;
     if (!scritto || esito != 0) throw ErroreIO(101);
-    if (std::rename(temporaneo_.c_str(), nome_.c_str()) != 0)
-        throw ErroreIO(CodiceApertura(errno, nome_));
+    if (std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0)
+        throw ErroreIO(CodiceApertura(errno, destinazione_));
     confermato_ = true;
+    if (!sincronizza) return;
     // Make the rename itself durable; the file is complete either way.
-    std::string cartella = std::filesystem::path(nome_).parent_path().string();
+    std::string cartella = std::filesystem::path(destinazione_).parent_path().string();
     if (cartella.empty()) cartella = ".";
-    const int dir = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -37,6 +37,11 @@ private:
     int codice_;
 };
 
+/// Opens `percorso` (an exact path) for reading in binary mode, only when it is a
+/// regular file: a FIFO would hang the read and a device may never end.
+/// ErroreIO with the system code (2, 3, 5) otherwise.
+std::FILE* ApriFileRegolare(const std::string& percorso);
+
 /// A text file opened for reading. Owns its OS handle; closes it on destruction.
 class FileTesto {
 public:
@@ -70,6 +75,22 @@ public:
     /// ErroreIO(100) when asked at the very end, so a strict reader never loops.
     bool FineFile();
 
+    // Counted reads. Past a Ctrl-Z single reads give empty values without
+    // failing, so a loop driven by a count in the file would run to that count
+    // on nothing: such a loop asks for data before each entry, and a count is
+    // checked against what the rest of the file can hold before anything is
+    // sized from it.
+
+    /// ErroreIO(100) when the data have ended (a Ctrl-Z or the end of the file
+    /// is next): called before each entry of a counted list.
+    void RichiediDati();
+    /// Bytes left after the read position: 0 once the data have ended, at
+    /// most the rest of the file.
+    std::uint64_t ByteRestanti() const;
+    /// ErroreIO(100) when `n` entries of at least `byteMinimi` bytes each cannot
+    /// fit in what is left of the data.
+    void ControllaConteggio(std::int64_t n, std::uint64_t byteMinimi);
+
 private:
     void Apri(bool stretto);
     bool Riempi();   // refills the buffer; false at the end of an ordinary file
@@ -85,6 +106,8 @@ private:
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
     std::size_t fine_ = 0;
+    std::uint64_t dimensione_ = 0;  // the file's size when opened
+    std::uint64_t letti_ = 0;       // bytes taken from the file into the buffer
     std::string token_;
 };
 
@@ -93,6 +116,13 @@ private:
 /// destroyed without Conferma() removes the temporary file, so a failed save
 /// never touches the previous file. Lines end in CR LF; text is converted from
 /// UTF-8 to the file's code page.
+///
+/// The temporary file is created new (never through a link or over a file that
+/// is there) under an unpredictable name (platform::NomeTemporaneo), so a
+/// program killed mid-save leaves a file that the next start removes. The new
+/// file keeps the permission bits of the one it replaces. A target that is a
+/// link of this user is followed: its final file is replaced and the link stays.
+/// A file-size limit ends the save as a write error, not the program.
 class ScritturaTesto {
 public:
     explicit ScritturaTesto(std::string nome, CodePage codifica = CodePage::Windows1252);
@@ -116,10 +146,15 @@ public:
     /// ErroreIO (101 or the system code) on failure, leaving the target intact.
     void Conferma();
 
+    /// Whether Conferma() syncs the file and its folder to the disk (the
+    /// default). Only the fuzz targets turn it off, for the whole process.
+    static void ImpostaSincronizzazione(bool attiva);
+
 private:
     void Svuota();
 
     std::string nome_;
+    std::string destinazione_;  // nome_, or the final file of the link nome_ is
     std::string temporaneo_;
     CodePage codifica_;
     std::FILE* file_ = nullptr;

@@ -1,30 +1,87 @@
 #include "platform/Cartelle.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <random>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
 
-bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
 std::string CartellaEseguibile() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return fs::current_path(ec).string();
     return exe.parent_path().string();
+}
+
+std::string Minuscole(std::string_view s) {
+    std::string m(s);
+    for (char& c : m) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return m;
+}
+
+// The names of a folder by their lower-case form, as last listed. A linked
+// program looks its command file up at every paint, mostly when there is none:
+// a folder is listed again only when it changed since. A folder changed within
+// the last second of its listing is not kept, since a change in the same tick
+// of its clock would leave its time as it was.
+struct Elenco {
+    dev_t dispositivo = 0;
+    ino_t nodo = 0;
+    timespec modifica{};
+    std::unordered_map<std::string, std::string> nomi;  // lower case -> the first name listed
+};
+
+std::mutex elenchiMutex;
+std::map<std::string, Elenco> elenchi;
+constexpr std::size_t MaxElenchi = 8;
+
+std::optional<std::string> CercaSenzaMaiuscole(const fs::path& cartella, const std::string& nome) {
+    const std::string chiave = cartella.string();
+    struct stat st;
+    if (::stat(chiave.c_str(), &st) != 0) return std::nullopt;
+    std::lock_guard<std::mutex> blocco(elenchiMutex);
+    auto it = elenchi.find(chiave);
+    if (it != elenchi.end() && (it->second.dispositivo != st.st_dev || it->second.nodo != st.st_ino ||
+                                it->second.modifica.tv_sec != st.st_mtim.tv_sec ||
+                                it->second.modifica.tv_nsec != st.st_mtim.tv_nsec)) {
+        elenchi.erase(it);
+        it = elenchi.end();
+    }
+    if (it == elenchi.end()) {
+        timespec adesso{};
+        ::clock_gettime(CLOCK_REALTIME, &adesso);
+        Elenco elenco{st.st_dev, st.st_ino, st.st_mtim, {}};
+        std::error_code ec;
+        for (fs::directory_iterator d(cartella, ec), end; !ec && d != end; d.increment(ec)) {
+            std::string n = d->path().filename().string();
+            elenco.nomi.try_emplace(Minuscole(n), std::move(n));
+        }
+        if (st.st_mtim.tv_sec + 1 >= adesso.tv_sec) {
+            auto f = elenco.nomi.find(Minuscole(nome));
+            return f == elenco.nomi.end() ? std::nullopt : std::optional<std::string>(f->second);
+        }
+        if (elenchi.size() >= MaxElenchi) elenchi.clear();
+        it = elenchi.emplace(chiave, std::move(elenco)).first;
+    }
+    auto f = it->second.nomi.find(Minuscole(nome));
+    if (f == it->second.nomi.end()) return std::nullopt;
+    return f->second;
 }
 
 }  // namespace
@@ -41,7 +98,61 @@ std::string CartellaInstallazione() {
 }
 
 bool EntraCartellaInstallazione() {
-    return ::chdir(CartellaInstallazione().c_str()) == 0;
+    if (::chdir(CartellaInstallazione().c_str()) != 0) return false;
+    RimuoviTemporaneiOrfani(".");
+    return true;
+}
+
+namespace {
+
+constexpr std::string_view CaratteriTemporanei = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t LettereTemporanee = 6;
+
+std::mt19937_64& GeneratoreTemporanei() {
+    static std::mt19937_64 generatore{std::random_device{}()};
+    return generatore;
+}
+
+// The process id of a temporary file's name, or 0 when the name is not one.
+long ProcessoTemporaneo(std::string_view nome) {
+    if (nome.size() < LettereTemporanee + 4) return 0;
+    const std::string_view lettere = nome.substr(nome.size() - LettereTemporanee);
+    if (lettere.find_first_not_of(CaratteriTemporanei) != std::string_view::npos) return 0;
+    nome.remove_suffix(LettereTemporanee);
+    if (nome.back() != '.') return 0;
+    nome.remove_suffix(1);
+    const std::size_t tilde = nome.rfind(".~");
+    if (tilde == std::string_view::npos) return 0;
+    const std::string_view cifre = nome.substr(tilde + 2);
+    if (cifre.empty() || cifre.size() > 9 || cifre.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+    return std::stol(std::string(cifre));
+}
+
+}  // namespace
+
+std::string NomeTemporaneo(std::string_view percorso) {
+    std::uniform_int_distribution<std::size_t> scelta(0, CaratteriTemporanei.size() - 1);
+    std::string nome(percorso);
+    nome += ".~" + std::to_string(::getpid()) + ".";
+    for (std::size_t i = 0; i < LettereTemporanee; ++i) nome += CaratteriTemporanei[scelta(GeneratoreTemporanei())];
+    return nome;
+}
+
+void SemeTemporanei(std::uint64_t seme) { GeneratoreTemporanei().seed(seme); }
+
+int RimuoviTemporaneiOrfani(const std::string& cartella) {
+    int rimossi = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(cartella.empty() ? "." : cartella, ec), end; !ec && it != end; it.increment(ec)) {
+        const long pid = ProcessoTemporaneo(it->path().filename().string());
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // alive, or not ours to know
+        struct stat st;
+        const std::string nome = it->path().string();
+        if (::lstat(nome.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) continue;
+        if (::unlink(nome.c_str()) == 0) ++rimossi;
+    }
+    return rimossi;
 }
 
 std::string PercorsoInstallazione(std::string_view nome) {
@@ -70,15 +181,9 @@ std::optional<std::string> TrovaFile(std::string_view percorso) {
             continue;
         }
         const fs::path cartella = trovato.empty() ? fs::path(".") : trovato;
-        bool ok = false;
-        for (fs::directory_iterator it(cartella, ec), end; !ec && it != end; it.increment(ec)) {
-            if (UgualiSenzaMaiuscole(it->path().filename().string(), nome)) {
-                trovato /= it->path().filename();
-                ok = true;
-                break;
-            }
-        }
-        if (!ok) return std::nullopt;
+        const std::optional<std::string> simile = CercaSenzaMaiuscole(cartella, nome);
+        if (!simile) return std::nullopt;
+        trovato /= *simile;
     }
     return trovato.string();
 }

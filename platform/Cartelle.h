@@ -6,6 +6,7 @@
 // named by VUX_HOME when it is set (tests, a separate data folder).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ namespace platform {
 
 /// The installation folder, absolute, without a trailing slash.
 std::string CartellaInstallazione();
-/// Makes the installation folder the current folder. Returns false on failure.
+/// Makes the installation folder the current folder and clears it of the
+/// temporary files that programs killed there left behind. Returns false on failure.
 bool EntraCartellaInstallazione();
 /// `nome` inside the installation folder.
 std::string PercorsoInstallazione(std::string_view nome);
@@ -27,5 +29,16 @@ std::optional<std::string> TrovaFile(std::string_view percorso);
 /// PercorsoLocale then TrovaFile; when nothing matches, the local path itself
 /// (so a file about to be created keeps the name it was given).
 std::string RisolviFile(std::string_view percorso);
+
+/// A new, unpredictable name beside `percorso` for a file of this process that
+/// is not meant to outlive it: "<percorso>.~<pid>.<six letters or digits>".
+std::string NomeTemporaneo(std::string_view percorso);
+/// Makes the names that NomeTemporaneo gives follow from `seme`, so a test can
+/// plant files at the names a writer will try.
+void SemeTemporanei(std::uint64_t seme);
+/// Removes from `cartella` the files named as NomeTemporaneo names them whose
+/// process no longer runs: regular files of this user only, never a link.
+/// Returns how many were removed.
+int RimuoviTemporaneiOrfani(const std::string& cartella);
 
 }  // namespace platform

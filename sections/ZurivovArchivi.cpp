@@ -1,6 +1,5 @@
 #include "sections/ZurivovArchivi.h"
 
-#include <filesystem>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -9,29 +8,37 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "foundation/TxtFls.h"
-#include "platform/Cartelle.h"
 #include "sections/ZurivovLettura.h"
 
 namespace sections {
 namespace {
 
-// Fewest bytes an entry of each list takes in an honest file.
-constexpr int MinBytesGroup = 2, MinBytesType = 2, MinBytesSection = 20;
-constexpr int MinBytesVertex = 4, MinBytesDimension = 8, MinBytesNote = 3;
+// Fewest bytes an entry of each list takes in the file: its lines, each ended
+// by at least a CR, and its numbers, each at least one character and a
+// separator. A group or a type is a name line and a count line; a steel
+// section of the older layout (no sheet-pile lines) is two text lines, the
+// vertex count, the centroid (2 values), the properties (4), the six values,
+// the check-point line, the empty line and the dimension count; a precast
+// section with no end block, levels or notes is 16 lines of 21 values.
+constexpr std::uint64_t MinBytesGroup = 3, MinBytesType = 3, MinBytesSteelSection = 32, MinBytesPrecastSection = 41;
+constexpr std::uint64_t MinBytesVertex = 4, MinBytesDimension = 8, MinBytesNote = 3, MinBytesCheckPoint = 4;
 
-// The strict reader of one archive. Every list is sized from its count before
-// it is filled, so a truncated archive keeps empty entries where names were
-// still to come; a count whose entries could not fit in the file's size is a
-// format error before anything is sized from it.
+// The strict reader of one archive. Every list grows as its entries are read,
+// and each entry needs data first: a count is never trusted to size anything,
+// and one whose entries could not fit in the rest of the file is a format
+// error at once. A truncated archive keeps the entries read, the one being
+// read when the data ended included.
 class ArchiveReader {
 public:
-    ArchiveReader(suite::FileTesto& file, std::int64_t dimensione) : file_(file), massimo_(dimensione) {}
+    explicit ArchiveReader(suite::FileTesto& file) : file_(file) {}
 
-    std::int32_t Count(int minBytesPerEntry) {
-        const std::int32_t n = ReadCount(file_, massimo_ / minBytesPerEntry);
+    std::int32_t Count(std::uint64_t minBytesPerEntry) {
+        const std::int32_t n = ReadCount(file_, std::numeric_limits<std::int32_t>::max() - 1, minBytesPerEntry);
         file_.ProssimaRiga();
         return n;
     }
+    /// Before each entry of a counted list.
+    void NeedData() { file_.RichiediDati(); }
 
     void Header(std::string_view attesa) {
         const std::string riga = file_.LeggiRiga();
@@ -40,25 +47,30 @@ public:
     }
 
     void Vertices(std::vector<double>& x, std::vector<double>& y, std::int32_t n) {
-        x.assign(static_cast<std::size_t>(n) + 1, 0.0);
-        y.assign(static_cast<std::size_t>(n) + 1, 0.0);
-        for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
-            x[i] = file_.LeggiReale();
-            y[i] = file_.LeggiReale();
+        x.assign(1, 0.0);
+        y.assign(1, 0.0);
+        for (std::int32_t i = 1; i <= n; ++i) {
+            NeedData();
+            const double xi = file_.LeggiReale();
+            const double yi = file_.LeggiReale();
+            x.push_back(xi);
+            y.push_back(yi);
             file_.ProssimaRiga();
         }
     }
 
     void DimensionLines(std::vector<DimensionLine>& quote) {
         const std::int32_t m = Count(MinBytesDimension);
-        quote.assign(static_cast<std::size_t>(m) + 1, DimensionLine{});
-        for (std::size_t i = 1; i <= static_cast<std::size_t>(m); ++i) {
-            DimensionLine& q = quote[i];
+        quote.assign(1, DimensionLine{});
+        for (std::int32_t i = 1; i <= m; ++i) {
+            NeedData();
+            DimensionLine q;
             q.I = static_cast<std::int32_t>(file_.LeggiIntero());
             q.J = static_cast<std::int32_t>(file_.LeggiIntero());
             q.Tipo = static_cast<std::int32_t>(file_.LeggiIntero());
             q.Scostamento = file_.LeggiReale();
             file_.ProssimaRiga();
+            quote.push_back(q);
         }
     }
 
@@ -75,24 +87,28 @@ public:
     suite::FileTesto& File() { return file_; }
 
     template <class Section, class LeggiSezione>
-    void Tree(Archive<Section>& archivio, LeggiSezione leggiSezione) {
-        archivio.Groups.assign(static_cast<std::size_t>(Count(MinBytesGroup)) + 1, ArchiveGroup<Section>{});
-        for (std::size_t g = 1; g < archivio.Groups.size(); ++g) {
-            ArchiveGroup<Section>& gruppo = archivio.Groups[g];
+    void Tree(Archive<Section>& archivio, std::uint64_t minBytesSection, LeggiSezione leggiSezione) {
+        const std::int32_t gruppi = Count(MinBytesGroup);
+        for (std::int32_t g = 1; g <= gruppi; ++g) {
+            NeedData();
+            ArchiveGroup<Section>& gruppo = archivio.Groups.emplace_back();
             gruppo.Name = Line();
-            gruppo.Types.assign(static_cast<std::size_t>(Count(MinBytesType)) + 1, ArchiveType<Section>{});
-            for (std::size_t t = 1; t < gruppo.Types.size(); ++t) {
-                ArchiveType<Section>& tipo = gruppo.Types[t];
+            const std::int32_t tipi = Count(MinBytesType);
+            for (std::int32_t t = 1; t <= tipi; ++t) {
+                NeedData();
+                ArchiveType<Section>& tipo = gruppo.Types.emplace_back();
                 tipo.Name = Line();
-                tipo.Sections.assign(static_cast<std::size_t>(Count(MinBytesSection)) + 1, Section{});
-                for (std::size_t s = 1; s < tipo.Sections.size(); ++s) leggiSezione(*this, tipo.Sections[s]);
+                const std::int32_t sezioni = Count(minBytesSection);
+                for (std::int32_t k = 1; k <= sezioni; ++k) {
+                    NeedData();
+                    leggiSezione(*this, tipo.Sections.emplace_back());
+                }
             }
         }
     }
 
 private:
     suite::FileTesto& file_;
-    std::int64_t massimo_;
 };
 
 void ReadSteelSection(ArchiveReader& l, SteelArchiveSection& s) {
@@ -121,13 +137,14 @@ void ReadSteelSection(ArchiveReader& l, SteelArchiveSection& s) {
     s.AeffRatio = l.Real();
     s.Torsion = l.Integer();
     s.Jmin = l.Real();
-    const std::int32_t c = ReadCount(l.File(), std::numeric_limits<std::int32_t>::max() - 1);
+    const std::int32_t c = ReadCount(l.File(), std::numeric_limits<std::int32_t>::max() - 1, MinBytesCheckPoint);
     l.NextLine();
     // The points grow as they are read: their count shares its line with other
-    // values, so it is checked by the reads themselves.
+    // values, so it is checked against the rest of the file and by the reads.
     s.CheckX.assign(1, 0.0);
     s.CheckY.assign(1, 0.0);
     for (std::int32_t i = 1; i <= c; ++i) {
+        l.NeedData();
         const double x = l.Real();
         const double y = l.Real();
         s.CheckX.push_back(x);
@@ -168,16 +185,19 @@ void ReadPrecastSection(ArchiveReader& l, PrecastArchiveSection& s) {
     }
     ReadStrandTemplate(l.File(), s.Dati);
     s.ExtraText = l.Line();
-    s.Notes.assign(static_cast<std::size_t>(l.Count(MinBytesNote)) + 1, SectionNote{});
-    for (std::size_t i = 1; i < s.Notes.size(); ++i) {
-        s.Notes[i].Data = l.Line();
-        s.Notes[i].Ora = l.Line();
-        s.Notes[i].Testo = l.Line();
+    const std::int32_t note = l.Count(MinBytesNote);
+    s.Notes.assign(1, SectionNote{});
+    for (std::int32_t i = 1; i <= note; ++i) {
+        l.NeedData();
+        SectionNote& n = s.Notes.emplace_back();
+        n.Data = l.Line();
+        n.Ora = l.Line();
+        n.Testo = l.Line();
     }
 }
 
 template <class Section, class LeggiSezione>
-ArchiveStatus ReadArchive(const std::string& percorso, std::string_view intestazione,
+ArchiveStatus ReadArchive(const std::string& percorso, std::string_view intestazione, std::uint64_t minBytesSection,
                             Archive<Section>& archivio, LeggiSezione leggiSezione) {
     archivio = Archive<Section>{};
     suite::FileTesto file(percorso);
@@ -186,13 +206,11 @@ ArchiveStatus ReadArchive(const std::string& percorso, std::string_view intestaz
     } catch (const suite::ErroreIO&) {
         return ArchiveStatus::Unavailable;
     }
-    std::error_code ec;
-    const auto dimensione = std::filesystem::file_size(platform::RisolviFile(percorso), ec);
-    ArchiveReader reader(file, ec ? 0 : static_cast<std::int64_t>(dimensione));
+    ArchiveReader reader(file);
     ArchiveStatus esito = ArchiveStatus::Read;
     try {
         reader.Header(intestazione);
-        reader.Tree(archivio, leggiSezione);
+        reader.Tree(archivio, minBytesSection, leggiSezione);
     } catch (const suite::ErroreIO&) {
         esito = ArchiveStatus::FormatError;
     } catch (const std::bad_alloc&) {
@@ -228,13 +246,13 @@ void Report(const std::string& messaggio) {
 }  // namespace
 
 ArchiveStatus LeggiArchivioAcciaio(const std::string& cartella, SteelArchive& archivio) {
-    return ReadArchive(cartella + std::string(NomeArchivioAcciaio), IntestazioneArchivioAcciaio, archivio,
-                         ReadSteelSection);
+    return ReadArchive(cartella + std::string(NomeArchivioAcciaio), IntestazioneArchivioAcciaio,
+                       MinBytesSteelSection, archivio, ReadSteelSection);
 }
 
 ArchiveStatus LeggiArchivioCAP(const std::string& cartella, PrecastArchive& archivio) {
-    return ReadArchive(cartella + std::string(NomeArchivioCAP), IntestazioneArchivioCAP, archivio,
-                         ReadPrecastSection);
+    return ReadArchive(cartella + std::string(NomeArchivioCAP), IntestazioneArchivioCAP, MinBytesPrecastSection,
+                       archivio, ReadPrecastSection);
 }
 
 std::string MessaggioArchivioAcciaio(ArchiveStatus esito, const std::string& cartella) {

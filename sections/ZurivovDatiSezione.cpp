@@ -50,21 +50,33 @@ void LeggiDatiSezione(suite::FileTesto& file, TdatiKOLV& dati) {
     ReadStrandTemplate(file, dati);
 }
 
+namespace {
+
+// Fewest bytes a level line ("c y", then the hole abscissae) and one hole take.
+constexpr std::uint64_t MinBytesLevel = 4, MinBytesHole = 2;
+
+}  // namespace
+
 void ReadStrandTemplate(suite::FileTesto& file, TdatiKOLV& dati) {
-    const std::int32_t livelli = ReadCount(file, std::numeric_limits<std::int32_t>::max());
+    const std::int32_t livelli = ReadCount(file, std::numeric_limits<std::int32_t>::max(), MinBytesLevel);
     file.ProssimaRiga();
     dati.NLivelliMaschera = livelli;
     // The levels grow as they are read rather than being sized from the count
-    // first: a damaged count then costs nothing before the read fails.
+    // first, and each one needs data: a damaged count then costs nothing
+    // before the read fails.
     dati.NForiLivello.assign(1, 0);
     dati.YLivello.assign(1, 0.0);
     dati.XForo.assign(1, std::vector<double>(1, 0.0));
     try {
         for (std::int32_t k = 1; k <= livelli; ++k) {
-            const std::int32_t fori = ReadCount(file, std::numeric_limits<std::int32_t>::max());
+            file.RichiediDati();
+            const std::int32_t fori = ReadCount(file, std::numeric_limits<std::int32_t>::max(), MinBytesHole);
             const double y = file.LeggiReale();
             std::vector<double> x(1, 0.0);
-            for (std::int32_t h = 1; h <= fori; ++h) x.push_back(file.LeggiReale());
+            for (std::int32_t h = 1; h <= fori; ++h) {
+                file.RichiediDati();
+                x.push_back(file.LeggiReale());
+            }
             file.ProssimaRiga();
             dati.NForiLivello.push_back(fori);
             dati.YLivello.push_back(y);

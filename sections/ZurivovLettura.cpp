@@ -26,10 +26,11 @@ void SkipLines(suite::FileTesto& file, int righe) {
     for (int i = 0; i < righe; ++i) file.ProssimaRiga();
 }
 
-std::int32_t ReadCount(suite::FileTesto& file, std::int64_t massimo) {
+std::int32_t ReadCount(suite::FileTesto& file, std::int64_t massimo, std::uint64_t byteMinimi) {
     const std::int64_t n = file.LeggiIntero();
     if (n < 0 || n > massimo || n > std::numeric_limits<std::int32_t>::max() - 1)
         throw suite::ErroreIO(106);
+    file.ControllaConteggio(n, byteMinimi);
     return static_cast<std::int32_t>(n);
 }
 

@@ -25,7 +25,10 @@ void ReadOptionalReal(suite::FileTesto& file, double& valore);
 void SkipLines(suite::FileTesto& file, int righe);
 
 /// An integer read as a count: suite::ErroreIO(106) when negative or beyond
-/// `massimo`, so that no array is ever sized from a count the data cannot hold.
-std::int32_t ReadCount(suite::FileTesto& file, std::int64_t massimo);
+/// `massimo`, suite::ErroreIO(100) when its entries, of at least `byteMinimi`
+/// bytes each, cannot fit in what is left of the file; so that no array is
+/// ever sized from a count the data cannot hold. The loop it drives still asks
+/// for data before each entry (suite::FileTesto::RichiediDati).
+std::int32_t ReadCount(suite::FileTesto& file, std::int64_t massimo, std::uint64_t byteMinimi = 1);
 
 }  // namespace sections

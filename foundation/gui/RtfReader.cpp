@@ -753,8 +753,7 @@ void ReadRtf(std::string_view rtf, QTextDocument& document) {
 
 void CaricaTestoRTF(QTextEdit& controllo, const std::string& nomeFile) {
     std::string percorso = platform::RisolviFile(nomeFile);
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(percorso.c_str(), "rb"), std::fclose);
-    if (!f) throw ErroreIO(errno == ENOENT ? 2 : errno == ENOTDIR ? 3 : 5);
+    std::unique_ptr<FILE, int (*)(FILE*)> f(ApriFileRegolare(percorso), std::fclose);
     std::string byte;
     char buf[1 << 16];
     std::size_t n;

@@ -64,11 +64,13 @@ int CodiceComandoOspite(const std::string& parola) {
     return ComandoErrato;
 }
 
-int LeggiModoHost(ProgrammaKOLV& programma) {
+namespace {
+
+int LeggiModo(ProgrammaKOLV& programma, const std::string& nomeFile) {
     StatoKOLV& s = programma.stato;
     int codice = ComandoErrato;
     try {
-        suite::FileTesto file(FileScambio(HostCommandFile(s)));
+        suite::FileTesto file(nomeFile);
         file.ApriTesto();
         if (file.LeggiRiga() != IntestazioneOspite) throw suite::ErroreIO(106);
         const std::string parola = file.LeggiRiga();
@@ -82,12 +84,27 @@ int LeggiModoHost(ProgrammaKOLV& programma) {
     return codice;
 }
 
+}  // namespace
+
+int LeggiModoHost(ProgrammaKOLV& programma) {
+    return LeggiModo(programma, FileScambio(HostCommandFile(programma.stato)));
+}
+
 int LeggiComandoHost(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente) {
     StatoKOLV& s = programma.stato;
     const std::string nome = FileScambio(HostCommandFile(s));
-    LeggiModoHost(programma);
-    if (s.CodiceOspite == ComandoDati && !ambiente.LeggiProgettoJWX(nome)) s.CodiceOspite = ComandoErrato;
-    std::remove(nome.c_str());
+    // The command is claimed before it is read: renamed to a name of this
+    // process in the same folder, read there and deleted there. A command that
+    // the host writes meanwhile takes the free name and waits for the next
+    // poll, where deleting by name would have deleted it unread.
+    const std::string preso = platform::NomeTemporaneo(nome);
+    if (std::rename(nome.c_str(), preso.c_str()) != 0) {
+        s.CodiceOspite = ComandoErrato;
+        return s.CodiceOspite;
+    }
+    LeggiModo(programma, preso);
+    if (s.CodiceOspite == ComandoDati && !ambiente.LeggiProgettoJWX(preso)) s.CodiceOspite = ComandoErrato;
+    std::remove(preso.c_str());
     return s.CodiceOspite;
 }
 

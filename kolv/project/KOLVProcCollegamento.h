@@ -104,10 +104,12 @@ int CodiceComandoOspite(const std::string& parola);
 /// the file is left in place. Returns the code.
 int LeggiModoHost(ProgrammaKOLV& programma);
 
-/// Reads and deletes the command file. For "d" the whole file is read as main
-/// project data; when that fails the code becomes ComandoErrato (the reader's
-/// text stays in MessaggioCalcolo). The file is deleted in every case, so a bad
-/// file is never taken twice. Returns CodiceOspite.
+/// Claims the command file (renames it to a private name beside it), reads it
+/// and deletes it. For "d" the whole claimed file is read as main project data;
+/// when that fails the code becomes ComandoErrato (the reader's text stays in
+/// MessaggioCalcolo). The file is deleted in every case, so a bad file is never
+/// taken twice, and a command written meanwhile is left for the next poll.
+/// Returns CodiceOspite.
 int LeggiComandoHost(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente);
 
 /// Writes the two reply lines, replacing the file only when both were written.

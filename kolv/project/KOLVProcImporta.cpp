@@ -16,14 +16,17 @@ namespace {
 constexpr int SenzaLimite = std::numeric_limits<int>::max();
 
 // A count of the other file: never compared with the project's limits here,
-// only refused when negative. Lists grow with what is read, so a damaged count
-// costs nothing before the read fails.
-int Conta(LettoreProgetto& in) { return in.Conteggio(SenzaLimite); }
+// only refused when negative or beyond what the rest of the file can hold (one
+// line, at least a byte, per entry). Lists grow with what is read and every
+// entry needs data first (LettoreProgetto::Voce), so a damaged count costs
+// nothing before the read fails.
+int Conta(LettoreProgetto& in) { return in.Conteggio(SenzaLimite, 1); }
 
 void LeggiTracciatoLibero(LettoreProgetto& in, std::vector<Point3>& punti) {
     const int n = Conta(in);
     punti.assign(1, Point3{});
     for (int k = 1; k <= n; ++k) {
+        in.Voce();
         Point3 q;
         LeggiPunto(in, q);
         punti.push_back(q);
@@ -34,6 +37,7 @@ void LeggiGenerazioneLibera(LettoreProgetto& in, std::vector<TrattoGenerazioneCa
     const int n = Conta(in);
     tratti.assign(1, TrattoGenerazioneCavo{});
     for (int s = 1; s <= n; ++s) {
+        in.Voce();
         TrattoGenerazioneCavo t;
         LeggiTrattoGenerazione(in, t);
         tratti.push_back(t);
@@ -42,8 +46,7 @@ void LeggiGenerazioneLibera(LettoreProgetto& in, std::vector<TrattoGenerazioneCa
 
 // Skips lists of one line per item whose count opens them.
 void SaltaLista(LettoreProgetto& in, int righePerVoce) {
-    const int n = Conta(in);
-    for (int i = 0; i < n; ++i) in.Salta(righePerVoce);
+    in.SaltaVoci(Conta(in), righePerVoce);
 }
 
 void LeggiObbligatorio(LettoreProgetto& in, BufferImportazione& b) {
@@ -52,10 +55,14 @@ void LeggiObbligatorio(LettoreProgetto& in, BufferImportazione& b) {
     LeggiCalcestruzzoGetto(in, b.CalcestruzzoGetto);
     LeggiAcciaioLento(in, b.AcciaioLento);
     const int nAcciai = Conta(in);
-    for (int k = 1; k <= nAcciai; ++k) LeggiAcciaioPrec(in, b.AcciaioPrec.emplace_back());
+    for (int k = 1; k <= nAcciai; ++k) {
+        in.Voce();
+        LeggiAcciaioPrec(in, b.AcciaioPrec.emplace_back());
+    }
 
     const int n = Conta(in);
     for (int i = 1; i <= n; ++i) {
+        in.Voce();
         TraveImportata t;
         t.Schema.Props = in.InteroRiga();
         for (int k = 1; k <= 6; ++k) t.Schema.Lengths[k] = in.RealeRiga();
@@ -63,6 +70,7 @@ void LeggiObbligatorio(LettoreProgetto& in, BufferImportazione& b) {
         b.Travi.push_back(std::move(t));
     }
     for (int i = 1; i <= n; ++i) {
+        in.Voce();
         TraveImportata& t = b.Travi[static_cast<std::size_t>(i)];
         t.Sollevamento = in.Booleano();
         t.SbalzoSx = in.Reale();
@@ -78,13 +86,16 @@ void LeggiObbligatorio(LettoreProgetto& in, BufferImportazione& b) {
 
     in.Salta(1);  // "Carichi 1a fase"
     for (int i = 1; i <= n; ++i) {
+        in.Voce();
         TraveImportata& t = b.Travi[static_cast<std::size_t>(i)];
         const int nd = Conta(in);
         for (int k = 1; k <= nd; ++k) {
+            in.Voce();
             LeggiCaricoDistribuito(in, t.CarichiDistr.emplace_back());
         }
         const int nc = Conta(in);
         for (int k = 1; k <= nc; ++k) {
+            in.Voce();
             LeggiCaricoConcentrato(in, t.CarichiConc.emplace_back());
         }
     }
@@ -92,20 +103,29 @@ void LeggiObbligatorio(LettoreProgetto& in, BufferImportazione& b) {
 
     in.Salta(1);  // "Trefoli pretesi"
     for (int i = 1; i <= n; ++i) {
+        in.Voce();
         TraveImportata& t = b.Travi[static_cast<std::size_t>(i)];
         t.NGruppi = Conta(in);
         t.NLivelli = Conta(in);
         for (int s = 1; s <= t.NLivelli; ++s) {
+            in.Voce();
             const int fori = Conta(in);
             std::vector<int> occupazione(1, 0);
-            for (int h = 1; h <= fori; ++h) occupazione.push_back(in.Intero());
+            for (int h = 1; h <= fori; ++h) {
+                in.Voce();
+                occupazione.push_back(in.Intero());
+            }
             in.FineRiga();
             t.Occupazione.push_back(std::move(occupazione));
         }
         for (int g = 1; g <= t.NGruppi; ++g) {
+            in.Voce();
             LeggiGruppoTrefoli(in, t.Gruppi.emplace_back());
             std::vector<LivelloGruppoTrefoli> livelli(1);
-            for (int s = 1; s <= t.NLivelli; ++s) LeggiLivelloGruppo(in, livelli.emplace_back());
+            for (int s = 1; s <= t.NLivelli; ++s) {
+                in.Voce();
+                LeggiLivelloGruppo(in, livelli.emplace_back());
+            }
             t.LivelliGruppi.push_back(std::move(livelli));
             in.Salta(3);  // deviated strands: count, jacking end, friction
             SaltaLista(in, 1);
@@ -115,6 +135,7 @@ void LeggiObbligatorio(LettoreProgetto& in, BufferImportazione& b) {
     in.Salta(1);  // "Cavi postesi"
     const int nCaviB = Conta(in);
     for (int k = 1; k <= nCaviB; ++k) {
+        in.Voce();
         CavoPosteso c;
         LeggiCavo(in, c);
         std::vector<Point3> punti;
@@ -128,34 +149,55 @@ void LeggiObbligatorio(LettoreProgetto& in, BufferImportazione& b) {
     in.Salta(1);  // "Armatura lenta"
 
     for (int i = 1; i <= n; ++i) {
+        in.Voce();
         TraveImportata& t = b.Travi[static_cast<std::size_t>(i)];
         const int nb = Conta(in);
-        for (int g = 1; g <= nb; ++g) LeggiBarra(in, t.Barre.emplace_back());
+        for (int g = 1; g <= nb; ++g) {
+            in.Voce();
+            LeggiBarra(in, t.Barre.emplace_back());
+        }
     }
     for (int i = 1; i <= n; ++i) {
+        in.Voce();
         TraveImportata& t = b.Travi[static_cast<std::size_t>(i)];
         const int nz = Conta(in);
-        for (int z = 1; z <= nz; ++z) LeggiZona(in, t.Zone.emplace_back());
+        for (int z = 1; z <= nz; ++z) {
+            in.Voce();
+            LeggiZona(in, t.Zone.emplace_back());
+        }
     }
-    for (int i = 1; i <= n; ++i) LeggiBarreAppoggio(in, b.Travi[static_cast<std::size_t>(i)].Appoggio);
     for (int i = 1; i <= n; ++i) {
+        in.Voce();
+        LeggiBarreAppoggio(in, b.Travi[static_cast<std::size_t>(i)].Appoggio);
+    }
+    for (int i = 1; i <= n; ++i) {
+        in.Voce();
         TraveImportata& t = b.Travi[static_cast<std::size_t>(i)];
         const int nr = Conta(in);
-        for (int k = 1; k <= nr; ++k) LeggiRigaSupplementare(in, t.Supplementari.emplace_back());
+        for (int k = 1; k <= nr; ++k) {
+            in.Voce();
+            LeggiRigaSupplementare(in, t.Supplementari.emplace_back());
+        }
         for (double& v : t.ValoriSupplementari) v = in.Reale();
         t.InteroSupplementari = in.Intero();
         t.TensioneSupplementari = in.Reale();
         in.FineRiga();
     }
     const int nbg = Conta(in);
-    for (int g = 1; g <= nbg; ++g) LeggiBarra(in, b.BarreGetto.emplace_back());
+    for (int g = 1; g <= nbg; ++g) {
+        in.Voce();
+        LeggiBarra(in, b.BarreGetto.emplace_back());
+    }
     const int nzg = Conta(in);
-    for (int z = 1; z <= nzg; ++z) LeggiZona(in, b.ZoneGetto.emplace_back());
+    for (int z = 1; z <= nzg; ++z) {
+        in.Voce();
+        LeggiZona(in, b.ZoneGetto.emplace_back());
+    }
 
     // Supports, panes, dimension lines, labels and view options: only their
     // shape matters here.
     b.NAppoggi = Conta(in);
-    in.Salta(b.NAppoggi);
+    in.SaltaVoci(b.NAppoggi, 1);
     in.Salta(1 + 3 + 1);  // panes, shown views, "quotature utente"
     SaltaLista(in, 1);
     SaltaLista(in, 1);
@@ -171,15 +213,13 @@ void LeggiObbligatorio(LettoreProgetto& in, BufferImportazione& b) {
     }
     const int barreGetto = static_cast<int>(b.BarreGetto.size()) - 1;
     const int zoneGetto = static_cast<int>(b.ZoneGetto.size()) - 1;
-    for (long long r = 0; r < static_cast<long long>(gruppi + nCaviB + barre + zone + barreGetto + zoneGetto) * RigheEtichetta;
-         ++r)
-        in.Salta(1);
+    in.SaltaVoci(static_cast<long long>(gruppi) + nCaviB + barre + zone + barreGetto + zoneGetto, RigheEtichetta);
     in.Salta(1);  // "opzioni di visualizzazione input"
     in.Salta(2 * (gruppi + nCaviB) + 7 + 10 + 4 + 2 + 3 * 2);
     in.Salta(1);  // "opzioni di visualizzazione output"
     in.Salta(3 + 8 * (1 + n + 2) + 1 + 8 * 5);
     const long long campate = std::max(b.NAppoggi - 1, 0);
-    for (long long r = 0; r < 2 * 8 * campate * 36; ++r) in.Salta(1);
+    in.SaltaVoci(2 * 8 * campate * 36, 1);
     SaltaLista(in, 6);
     in.Salta(3 + 18);
     b.UltimeScelteStampa[0] = in.Booleano();
@@ -189,6 +229,7 @@ void LeggiObbligatorio(LettoreProgetto& in, BufferImportazione& b) {
         auto& sezioni = b.SezioniVerifica[static_cast<std::size_t>(g)];
         const int ns = Conta(in);
         for (int k = 1; k <= ns; ++k) {
+            in.Voce();
             const double x = in.Reale();
             sezioni.emplace_back(x, in.RestoRiga());
         }
@@ -203,7 +244,7 @@ void LeggiFacoltativoUno(LettoreProgetto& in, BufferImportazione& b) {
 void LeggiFacoltativoDue(LettoreProgetto& in, BufferImportazione& b) {
     const long long campate = std::max(b.NAppoggi - 1, 0);
     in.Salta(2 + b.NTravi() + 2 + 1 + 2 * 2 + 1);
-    for (long long r = 0; r < 2 * campate * 36; ++r) in.Salta(1);
+    in.SaltaVoci(2 * campate * 36, 1);
     LeggiInterfaccia(in, b.DatiInterfacciaGetti);
     in.Salta(1);
 }
@@ -214,6 +255,7 @@ void LeggiFacoltativoTre(LettoreProgetto& in, BufferImportazione& b) {
     in.Salta(1 + 1 + 8);
     const int n = b.NTravi();
     for (int i = 1; i <= n; ++i) {
+        in.Voce();
         TraveImportata& t = b.Travi[static_cast<std::size_t>(i)];
         t.GuaineSimmetriche = in.Booleano();
         for (int g = 1; g <= t.NGruppi; ++g)
@@ -221,6 +263,7 @@ void LeggiFacoltativoTre(LettoreProgetto& in, BufferImportazione& b) {
                 LeggiGuaineLivello(in, t.LivelliGruppi[static_cast<std::size_t>(g)][static_cast<std::size_t>(s)]);
     }
     for (int i = 1; i <= n; ++i) {
+        in.Voce();
         TraveImportata& t = b.Travi[static_cast<std::size_t>(i)];
         t.LimitiFase1[0] = in.Reale();
         t.LimitiFase1[1] = in.Reale();
@@ -229,9 +272,11 @@ void LeggiFacoltativoTre(LettoreProgetto& in, BufferImportazione& b) {
     for (int k = 1; k <= nCaviB; ++k) b.InteriB[static_cast<std::size_t>(k)] = in.InteroRiga();
     in.Salta(2);
     for (int i = 1; i <= n; ++i) {
+        in.Voce();
         TraveImportata& t = b.Travi[static_cast<std::size_t>(i)];
         const int nCavi = Conta(in);
         for (int k = 1; k <= nCavi; ++k) {
+            in.Voce();
             CavoImportato c;
             LeggiCavo(in, c.Cavo);
             LeggiTracciatoLibero(in, c.Punti);

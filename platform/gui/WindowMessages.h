@@ -3,7 +3,10 @@
 // A program that may be called back owns a WindowHandle: a decimal number unique
 // on the machine, given to other programs on their command line. It listens on a
 // local socket named from the number, in a folder only its user can enter, and
-// accepts connections only from processes of the same user. Another program
+// accepts connections only from processes of the same user. Each connection has
+// a second to deliver its message and only a few are held at once; a server that
+// stopped listening (descriptors ran out) listens again on the same name; the
+// sockets of programs no longer running are removed when a handle is made. Another program
 // "posts a paint message" to the handle (PostPaintMessage) and can ask whether
 // the window still exists (IsWindowAlive), as a host or caller does after
 // writing an answer file.
@@ -13,12 +16,14 @@
 // window is on screen again wraps the handle in a DeferredPaint.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace platform {
 
@@ -38,9 +43,12 @@ signals:
 
 private:
     void accept();
+    /// Listens again on the handle's name when the server stopped listening.
+    void keepListening();
 
     QLocalServer* server_ = nullptr;
     qint64 handle_ = 0;
+    QList<QPointer<QLocalSocket>> held_;  ///< open connections, oldest first
 };
 
 /// Sends a paint message to the window with that handle. True when it was

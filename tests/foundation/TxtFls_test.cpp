@@ -1,14 +1,20 @@
 #include "foundation/TxtFls.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Supporto.h"
 #include "foundation/Numeri.h"
+#include "platform/Cartelle.h"
 
 namespace suite {
 namespace {
@@ -328,6 +334,195 @@ TEST_F(FileTestoTest, LargeWriteReadsBackValueForValue) {
         ASSERT_EQ(f.LeggiRiga(), " fine");
     }
     EXPECT_THROW(f.FineFile(), ErroreIO);
+}
+
+// ---------------------------------------------------------------- counted reads
+
+TEST_F(FileTestoTest, CountedReadsStopWhereTheDataEnd) {
+    // A count of a million, then a Ctrl-Z: single reads past it give zeros, but
+    // the loop that the count drives must not run on them.
+    test::ScriviFile("f.txt", "1000000\r\n1 2\x1a" "3 4\r\n");
+    FileTesto f("f.txt");
+    f.ApriTesto();
+    const std::int64_t n = f.LeggiIntero();
+    f.ProssimaRiga();
+    EXPECT_EQ(f.ByteRestanti(), 9u);
+    EXPECT_THROW(f.ControllaConteggio(n, 4), ErroreIO);  // cannot fit in 9 bytes
+    EXPECT_THROW(f.ControllaConteggio(3, 4), ErroreIO);
+    EXPECT_NO_THROW(f.ControllaConteggio(2, 4));
+    EXPECT_NO_THROW(f.ControllaConteggio(0, 4));
+    std::vector<double> letti;
+    try {
+        for (std::int64_t k = 0; k < n; ++k) {
+            f.RichiediDati();
+            letti.push_back(f.LeggiReale());
+        }
+        ADD_FAILURE() << "the loop ran to its count";
+    } catch (const ErroreIO& e) {
+        EXPECT_EQ(e.Codice(), 100);
+    }
+    EXPECT_EQ(letti, (std::vector<double>{1, 2}));
+    // The rule for single reads stays: past the Ctrl-Z they are empty values.
+    EXPECT_EQ(f.ByteRestanti(), 0u);
+    EXPECT_EQ(f.LeggiIntero(), 0);
+    EXPECT_EQ(f.LeggiTesto(), "");
+    EXPECT_THROW(f.ControllaConteggio(1, 1), ErroreIO);
+}
+
+TEST_F(FileTestoTest, CountedReadsAtTheEndOfAnOrdinaryFile) {
+    test::ScriviFile("f.txt", "5 1 2");
+    FileTesto f("f.txt");
+    f.Apri();
+    const std::int64_t n = f.LeggiIntero();
+    EXPECT_EQ(f.ByteRestanti(), 4u);
+    int letti = 0;
+    EXPECT_THROW(
+        for (std::int64_t k = 0; k < n; ++k) {
+            f.RichiediDati();
+            f.LeggiIntero();
+            ++letti;
+        },
+        ErroreIO);
+    EXPECT_EQ(letti, 2);
+}
+
+// ---------------------------------------------------------------- not regular files
+
+TEST_F(FileTestoTest, OnlyRegularFilesAreOpenedForReading) {
+    // A FIFO would hang the read (the open itself, without a writer), and a
+    // device like /dev/zero never ends.
+    ASSERT_EQ(::mkfifo("fifo.GU_", 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", "zero.JWX");
+    std::filesystem::create_directory("cartella.JWX");
+    test::ScriviFile("vero.txt", "x\r\n");
+    std::filesystem::create_symlink("vero.txt", "link.txt");
+    for (const char* nome : {"fifo.GU_", "zero.JWX", "cartella.JWX"}) {
+        for (bool stretto : {true, false}) {
+            FileTesto f(nome);
+            try {
+                stretto ? f.ApriTesto() : f.Apri();
+                ADD_FAILURE() << nome << " was opened";
+            } catch (const ErroreIO& e) {
+                EXPECT_EQ(e.Codice(), 5) << nome;
+            }
+            EXPECT_FALSE(f.Aperto()) << nome;
+        }
+    }
+    FileTesto f("link.txt");  // a link to a regular file is an ordinary file
+    f.ApriTesto();
+    EXPECT_EQ(f.LeggiRiga(), "x");
+}
+
+// ---------------------------------------------------------------- the safe writer
+
+std::vector<std::string> NomiCartella() {
+    std::vector<std::string> nomi;
+    for (auto& e : std::filesystem::directory_iterator(".")) nomi.push_back(e.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    return nomi;
+}
+
+TEST_F(FileTestoTest, WriterNeverWritesThroughALinkPlantedAtItsTemporaryNames) {
+    test::ScriviFile("vittima", "intatto");
+    // Links at the names the writer is going to try, and at the name the
+    // writer used to take.
+    platform::SemeTemporanei(17);
+    std::vector<std::string> piantati;
+    for (int i = 0; i < 3; ++i) piantati.push_back(platform::NomeTemporaneo("./out.txt"));
+    piantati.push_back("./out.txt.~" + std::to_string(::getpid()));
+    for (const std::string& n : piantati) std::filesystem::create_symlink("vittima", n);
+    platform::SemeTemporanei(17);
+    {
+        ScritturaTesto w("./out.txt");
+        w.ScriviRiga("nuovo");
+        w.Conferma();
+    }
+    EXPECT_EQ(test::LeggiFile("vittima"), "intatto");
+    EXPECT_EQ(test::LeggiFile("out.txt"), "nuovo\r\n");
+    for (const std::string& n : piantati) EXPECT_TRUE(std::filesystem::is_symlink(n)) << n;
+    EXPECT_EQ(NomiCartella().size(), 2u + piantati.size());
+}
+
+TEST_F(FileTestoTest, WriterKeepsPermissionsAndLinks) {
+    test::ScriviFile("privato.JWX", "vecchio");
+    ASSERT_EQ(::chmod("privato.JWX", 0600), 0);
+    std::filesystem::create_directory("dati");
+    test::ScriviFile("dati/vero.KQV", "vecchio");
+    ASSERT_EQ(::chmod("dati/vero.KQV", 0640), 0);
+    std::filesystem::create_symlink("dati/vero.KQV", "collegato.KQV");
+    for (const char* nome : {"privato.JWX", "collegato.KQV", "nuovo.txt"}) {
+        ScritturaTesto w(nome);
+        w.ScriviRiga("nuovo");
+        w.Conferma();
+    }
+    struct stat st;
+    ASSERT_EQ(::stat("privato.JWX", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(std::filesystem::is_symlink("collegato.KQV"));
+    EXPECT_EQ(test::LeggiFile("dati/vero.KQV"), "nuovo\r\n");
+    ASSERT_EQ(::stat("dati/vero.KQV", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    ASSERT_EQ(::stat("nuovo.txt", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~maschera);
+    EXPECT_EQ(NomiCartella(), (std::vector<std::string>{"collegato.KQV", "dati", "nuovo.txt", "privato.JWX"}));
+}
+
+TEST_F(FileTestoTest, WriterDoesNotFollowALinkOfAnotherUser) {
+    test::ScriviFile("vittima", "intatto");
+    std::filesystem::create_symlink("vittima", "out.txt");
+    if (::lchown("out.txt", 12345, 12345) != 0) GTEST_SKIP() << "needs the right to give a link away";
+    ScritturaTesto w("out.txt");
+    w.ScriviRiga("nuovo");
+    w.Conferma();
+    EXPECT_EQ(test::LeggiFile("vittima"), "intatto");
+    EXPECT_FALSE(std::filesystem::is_symlink("out.txt"));  // replaced, not written through
+    EXPECT_EQ(test::LeggiFile("out.txt"), "nuovo\r\n");
+}
+
+TEST_F(FileTestoTest, LeftoversOfDeadProcessesAreRemovedAtStart) {
+    // A child that dies mid-save leaves its temporary file.
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        ScritturaTesto w("progetto.JWX");
+        w.ScriviRiga("a meta");
+        ::_exit(0);  // no destructor: as a kill would leave it
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    test::ScriviFile("progetto.JWX.~" + std::to_string(::getpid()) + ".abcdef", "mio");  // a live process's
+    test::ScriviFile("note.~1.txt", "not a temporary name");
+    ASSERT_EQ(NomiCartella().size(), 3u);
+    const char* prima = std::getenv("VUX_HOME");
+    const std::string precedente = prima ? prima : "";
+    ::setenv("VUX_HOME", std::filesystem::current_path().c_str(), 1);
+    EXPECT_TRUE(platform::EntraCartellaInstallazione());
+    prima ? ::setenv("VUX_HOME", precedente.c_str(), 1) : ::unsetenv("VUX_HOME");
+    EXPECT_EQ(NomiCartella(), (std::vector<std::string>{"note.~1.txt", "progetto.JWX.~" + std::to_string(::getpid()) + ".abcdef"}));
+}
+
+TEST_F(FileTestoTest, AFileSizeLimitFailsTheSaveInsteadOfKillingTheProgram) {
+    test::ScriviFile("out.txt", "vecchio");
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        rlimit limite{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        try {
+            ScritturaTesto w("out.txt");
+            for (int i = 0; i < 10000; ++i) w.ScriviRiga("una riga di prova");
+            w.Conferma();
+        } catch (const ErroreIO& e) {
+            ::_exit(e.Codice() == 101 ? 42 : 1);
+        }
+        ::_exit(2);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+    EXPECT_EQ(WEXITSTATUS(stato), 42);
+    EXPECT_EQ(test::LeggiFile("out.txt"), "vecchio");
+    EXPECT_EQ(NomiCartella(), (std::vector<std::string>{"out.txt"}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "foundation/Messaggi.h"
+#include "foundation/TxtFls.h"
 
 namespace suite::fuzz {
 
@@ -23,13 +24,21 @@ public:
     }
 };
 
-/// Makes a fresh scratch folder the current one and silences messages; once per process.
+/// Makes a fresh scratch folder the current one, removed when the target ends;
+/// silences messages; saves skip the sync to disk (hundreds of inputs a second
+/// instead of a few). Once per process.
 inline void Prepara() {
     static Silenzio silenzio;
     ImpostaMessaggi(&silenzio);
-    std::string modello = (std::filesystem::temp_directory_path() / "suite-fuzz-XXXXXX").string();
-    if (!::mkdtemp(modello.data())) std::abort();
-    std::filesystem::current_path(modello);
+    ScritturaTesto::ImpostaSincronizzazione(false);
+    static std::string cartella = (std::filesystem::temp_directory_path() / "suite-fuzz-XXXXXX").string();
+    if (!::mkdtemp(cartella.data())) std::abort();
+    std::filesystem::current_path(cartella);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
+        std::filesystem::remove_all(cartella, ec);
+    });
 }
 
 inline void ScriviFile(const char* nome, const std::uint8_t* dati, std::size_t n) {

@@ -1,7 +1,11 @@
 #include "platform/Cartelle.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <cstdlib>
 #include <filesystem>
@@ -87,6 +91,32 @@ TEST_F(CartelleTest, ExactNameWinsOverAnotherCase) {
     const auto altro = TrovaFile("Dati.Txt");
     ASSERT_TRUE(altro);
     EXPECT_TRUE(*altro == "dati.txt" || *altro == "DATI.TXT") << *altro;
+}
+
+TEST_F(CartelleTest, AnotherCaseIsFoundAfterEveryChangeOfAFolderLookedUpBefore) {
+    // The folder is listed once and its listing kept while the folder stays as
+    // it was: a lookup must still see every file made or removed since.
+    fs::create_directory("lavoro");
+    for (int i = 0; i < 50; ++i) Crea("lavoro/f" + std::to_string(i) + ".txt");
+    const auto indietro = [] {
+        // A folder changed in the same second as its listing is never kept.
+        const timespec tempi[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 10, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, "lavoro", tempi, 0), 0);
+    };
+    indietro();
+    EXPECT_EQ(TrovaFile("lavoro/1234P.gu_"), std::nullopt);
+    EXPECT_EQ(TrovaFile("lavoro/1234P.gu_"), std::nullopt);
+    Crea("lavoro/1234P.GU_");
+    EXPECT_EQ(TrovaFile("lavoro/1234P.gu_"), "lavoro/1234P.GU_");
+    indietro();
+    EXPECT_EQ(TrovaFile("lavoro/1234p.gu_"), "lavoro/1234P.GU_");
+    EXPECT_EQ(TrovaFile("lavoro/F7.TXT"), "lavoro/f7.txt");
+    fs::remove("lavoro/1234P.GU_");
+    EXPECT_EQ(TrovaFile("lavoro/1234P.gu_"), std::nullopt);
+    indietro();
+    EXPECT_EQ(TrovaFile("lavoro/1234P.gu_"), std::nullopt);
+    Crea("lavoro/1234p.Gu_");
+    EXPECT_EQ(TrovaFile("lavoro/1234P.gu_"), "lavoro/1234p.Gu_");
 }
 
 TEST_F(CartelleTest, AbsolutePathsAreLookedUpToo) {

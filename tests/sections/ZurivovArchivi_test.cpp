@@ -15,12 +15,7 @@ namespace {
 using test::Lines;
 using test::ScratchFolder;
 
-std::string Fixture(const char* name) {
-    std::ifstream in(std::string(SUITE_TEST_DATA) + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::Fixture;
 
 class Recorder : public suite::InterfacciaMessaggi {
 public:
@@ -137,13 +132,14 @@ TEST(LeggiArchivioAcciaio, ATruncatedArchiveKeepsWhatWasRead) {
     SteelArchive a;
     a.Groups.resize(7);  // a previous content is replaced, not merged
     EXPECT_EQ(LeggiArchivioAcciaio(dir.Folder(), a), ArchiveStatus::FormatError);
-    ASSERT_EQ(a.GroupCount(), 2u);
-    EXPECT_EQ(a.Groups[2].Name, "");  // names not yet read are empty nodes
-    ASSERT_EQ(a.Groups[1].Types.size(), 3u);
-    EXPECT_EQ(a.Groups[1].Types[1].Sections.size(), 3u);
+    // Only what was read stays: the lists grow as their entries are read, so a
+    // count whose entries never come costs nothing.
+    ASSERT_EQ(a.GroupCount(), 1u);
+    ASSERT_EQ(a.Groups[1].Types.size(), 2u);
+    EXPECT_EQ(a.Groups[1].Types[1].Sections.size(), 2u);
     EXPECT_EQ(a.Find(1, 1, 1)->Name, "R 4x10");
     EXPECT_EQ(a.Find(1, 1, 1)->Dimensions.size(), 3u);
-    EXPECT_EQ(a.Find(1, 1, 2)->Name, "");
+    EXPECT_EQ(a.Find(1, 1, 2), nullptr);
 }
 
 TEST(LeggiArchivioAcciaio, DamagedCountsAreFormatErrors) {
@@ -249,7 +245,7 @@ TEST(LeggiArchivioCAP, HeaderAndTruncation) {
     dir.Write("ZURIVOV.CAP", full.substr(0, full.find("T 80")));
     EXPECT_EQ(LeggiArchivioCAP(dir.Folder(), a), ArchiveStatus::FormatError);
     EXPECT_EQ(a.Find(1, 1, 1)->Notes[2].Testo, "seconda nota");
-    EXPECT_EQ(a.Find(1, 1, 2)->Name, "");
+    EXPECT_EQ(a.Find(1, 1, 2), nullptr);
 }
 
 TEST(ArchiveMessages, FormatErrorAndUnavailableTexts) {
@@ -288,7 +284,7 @@ TEST(CaricaArchivi, ReportsEachFailureWithABeepAndReadsTheOtherArchive) {
         ASSERT_EQ(r.texts.size(), 1u);
         EXPECT_EQ(r.texts[0], "Errore di formato nel file " + dir.Folder() + "ZURIVOV.ACC");
     }
-    EXPECT_EQ(steel.GroupCount(), 3u);
+    EXPECT_EQ(steel.GroupCount(), 0u);  // a count with nothing after it stores nothing
     EXPECT_EQ(cap.GroupCount(), 1u);
 
     settings.CartellaArchivioAcciaio = dir.Folder() + "missing/";

@@ -263,12 +263,7 @@ TEST(CostruisciSezioneAcciaio, ASectionBackFromTheCheckerIsTakenAsItIs) {
 
 // ----------------------------------------------------------------- precast
 
-std::string Fixture(const char* name) {
-    std::ifstream in(std::string(SUITE_TEST_DATA) + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::Fixture;
 
 // The archive's I section: flanges 60 x 10, web 20, height 100; its end
 // section has 90-wide flanges.

@@ -138,7 +138,7 @@ TEST(LeggiDatiSezione, FaultsThrowTheirIoCode) {
         {"bad real", Lines({"1 2 x 4"}), 106, 0},
         {"bad optional real", Lines({"1 2 3 4", "uk"}), 106, 0},
         {"truncated in the levels", head + Lines({"3", "1 5 0", "2 6 1"}), 100, 1},
-        {"huge level count", head + Lines({"2000000000", "1 5 0"}), 100, 1},
+        {"huge level count", head + Lines({"2000000000", "1 5 0"}), 100, 0},
         {"negative level count", head + Lines({"-1", "0"}), 106, 0},
         {"negative hole count", head + Lines({"1", "-2 5", "0"}), 106, 0},
         {"missing closing value", head + Lines({"0"}), 100, 0},

@@ -50,6 +50,13 @@ void ExpectDimensionLines(const std::vector<DimensionLine>& got, const std::vect
     }
 }
 
+std::string Fixture(std::string_view name) {
+    std::ifstream in(std::string(SUITE_TEST_DATA) + "/" + std::string(name), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 std::string Lines(std::initializer_list<std::string_view> lines) {
     std::string s;
     for (std::string_view l : lines) {

@@ -33,6 +33,9 @@ private:
 void ExpectDimensionLines(const std::vector<DimensionLine>& got, const std::vector<DimensionLine>& expected,
                           const char* name);
 
+/// The bytes of a file of the tests' data folder (a path below it).
+std::string Fixture(std::string_view name);
+
 /// Joins lines with CR LF after each one.
 std::string Lines(std::initializer_list<std::string_view> lines);
 

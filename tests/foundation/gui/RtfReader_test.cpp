@@ -1,6 +1,7 @@
 #include "foundation/gui/RtfReader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QTextBlock>
@@ -10,6 +11,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <filesystem>
 #include <fstream>
 
 #include "foundation/GeneralProcRTF.h"
@@ -247,6 +249,25 @@ TEST(CaricaTestoRTF, MissingFileThrowsAndKeepsTheShownText) {
         FAIL() << "no error";
     } catch (const ErroreIO& e) {
         EXPECT_EQ(e.Codice(), 2);
+    }
+    EXPECT_EQ(controllo.toPlainText(), "prima");
+}
+
+TEST(CaricaTestoRTF, AFifoOrADeviceIsRefusedLikeAnUnreadableFile) {
+    // Read to its end, /dev/zero grows the text without end and a FIFO without
+    // a writer never answers.
+    test::CartellaTemporanea cartella;
+    ASSERT_EQ(::mkfifo("REL1KQV.RTF", 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", "REL2KQV.RTF");
+    QTextEdit controllo;
+    controllo.setPlainText("prima");
+    for (const char* nome : {"REL1KQV.RTF", "REL2KQV.RTF"}) {
+        try {
+            CaricaTestoRTF(controllo, nome);
+            ADD_FAILURE() << nome << ": no error";
+        } catch (const ErroreIO& e) {
+            EXPECT_EQ(e.Codice(), 5) << nome;
+        }
     }
     EXPECT_EQ(controllo.toPlainText(), "prima");
 }

@@ -1,10 +1,11 @@
 // The fuzz input as a file in a private scratch folder, for readers that open
-// files by name.
+// files by name. The folder goes when the target ends.
 #pragma once
 
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,9 +14,13 @@ namespace sections::fuzz {
 
 inline std::string ScratchFolder() {
     static const std::string folder = [] {
-        auto p = std::filesystem::temp_directory_path() / ("sections_fuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p.string() + "/";
+        static std::string made = (std::filesystem::temp_directory_path() / "sections-fuzz-XXXXXX").string();
+        if (!::mkdtemp(made.data())) std::abort();
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(made, ec);
+        });
+        return made + "/";
     }();
     return folder;
 }

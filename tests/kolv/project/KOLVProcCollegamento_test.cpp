@@ -1,6 +1,7 @@
 #include "kolv/project/KOLVProcCollegamento.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "foundation/GeneralProc.h"
+#include "kolv/project/KOLVProcFileJWX.h"
 #include "foundation/Unita.h"
 #include "kolv_project_helpers.h"
 
@@ -101,7 +103,11 @@ TEST_F(Collegamento, DataHandshakeRepliesWithTheWindowHandleAndPaintsTheHost) {
 
     EXPECT_TRUE(StartLinked(*programma_, ambiente_));
 
-    EXPECT_EQ(ambiente_.letti, std::vector<std::string>{"1234P.GU_"});
+    // ... under the name the program claimed it by.
+    ASSERT_EQ(ambiente_.letti.size(), 1u);
+    EXPECT_TRUE(ambiente_.letti[0].starts_with("1234P.GU_.~" + std::to_string(::getpid()) + "."))
+        << ambiente_.letti[0];
+    EXPECT_FALSE(fs::exists(ambiente_.letti[0]));
     EXPECT_EQ(RispostaScritta(), Risposta(std::to_string(Handle)));
     EXPECT_EQ(ambiente_.paint, std::vector<long long>{Ospite});
     EXPECT_FALSE(fs::exists("1234P.GU_"));
@@ -259,6 +265,52 @@ TEST_F(Collegamento, NotificationOutsideLinkedModeOnlyMarksTheDataUnsaved) {
     EXPECT_FALSE(programma_->stato.DatiSalvati);
     EXPECT_FALSE(fs::exists("1234P.SU_"));
     EXPECT_TRUE(ambiente_.finestreChieste.empty());
+}
+
+TEST_F(Collegamento, ACommandWrittenWhileOneIsReadIsTakenAtTheNextPoll) {
+    Comando("vuxmervkqv0809\r\nd\r\nTitolo\r\n");
+    // The host writes its next command while the data are being read.
+    ambiente_.lettore = [this](const std::string&) {
+        Comando("vuxmervkqv0809\r\nm\r\n");
+        return true;
+    };
+    PollHostCommand(*programma_, ambiente_);
+    EXPECT_EQ(ambiente_.letti.size(), 1u);
+    EXPECT_EQ(LeggiByte("1234P.GU_"), "vuxmervkqv0809\r\nm\r\n");
+    ambiente_.azioni.clear();
+
+    PollHostCommand(*programma_, ambiente_);
+    EXPECT_EQ(ambiente_.azioni, std::vector<std::string>{"mostra"});
+    EXPECT_FALSE(fs::exists("1234P.GU_"));
+    for (const auto& e : fs::directory_iterator("."))
+        EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << "left behind: " << e.path();
+}
+
+TEST_F(Collegamento, ACommandFileThatIsNotARegularFileIsABadCommand) {
+    // A FIFO would hang the poll for ever and /dev/zero would be read without
+    // end: both are refused at once as an unreadable command, and taken away.
+    for (const char* caso : {"fifo", "zero"}) {
+        SCOPED_TRACE(caso);
+        if (std::string(caso) == "fifo") {
+            ASSERT_EQ(::mkfifo("1234P.GU_", 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", "1234P.GU_");
+        }
+        messaggi_.testi.clear();
+        ambiente_.terminato = 0;
+        PollHostCommand(*programma_, ambiente_);
+        EXPECT_EQ(ambiente_.terminato, 1);
+        EXPECT_EQ(messaggi_.testi.size(), 1u);
+        EXPECT_TRUE(ambiente_.letti.empty());
+        EXPECT_FALSE(fs::exists(fs::symlink_status("1234P.GU_")));
+    }
+    // The project reader refuses them the same way.
+    ASSERT_EQ(::mkfifo("fifo.JWX", 0600), 0);
+    fs::create_symlink("/dev/zero", "zero.JWX");
+    for (const char* nome : {"fifo.JWX", "zero.JWX"}) {
+        EXPECT_FALSE(LeggiProgettoJWX(*programma_, nome)) << nome;
+        EXPECT_EQ(programma_->stato.MessaggioCalcolo, std::string("Impossibile aprire il file ") + nome);
+    }
 }
 
 TEST_F(Collegamento, PollWithoutCommandFileDoesNothing) {

@@ -184,6 +184,35 @@ TEST_F(Importa, FilesEndingEarlyOrDamaged) {
     EXPECT_TRUE(messaggi_.testi.empty());
 }
 
+TEST_F(Importa, CountsOverDataThatEndAtACtrlZ) {
+    // Past a Ctrl-Z every read gives an empty value without failing, so the
+    // lists that the counts drive must stop there by themselves: a count of two
+    // thousand million steels after a 200-byte head took 200 GB.
+    auto righe = [](std::initializer_list<const char*> r) {
+        std::string s;
+        for (const char* x : r) s += std::string(x) + "\r\n";
+        return s;
+    };
+    const std::string testa = righe({"vuxkqv0809", "titolo", "", "C45/55", "25 55 40 36000 0 2 0 1 0 1.5",
+                                     "C25/30", "25 30 31000 0 2 0 28 1.5", "FALSE", "B450C", "450 200000 15 1.15"});
+    const std::string resto(200, ' ');
+    const std::string errore = suite::TestoNumerato("0336Errore di formato nel file ") + "caso.KQV";
+    const std::string casi[] = {
+        testa + righe({"2147483646"}) + "\x1a",
+        testa + righe({"1"}) + "\x1a" + resto,
+        testa + righe({"0", "3", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}) + "\x1a" + resto,
+    };
+    for (const std::string& c : casi) {
+        ScriviByte("caso.KQV", c);
+        messaggi_.testi.clear();
+        BufferImportazione b;
+        EXPECT_FALSE(LeggiKQVImport(b, "caso.KQV")) << c;
+        ASSERT_EQ(messaggi_.testi.size(), 1u);
+        EXPECT_EQ(messaggi_.testi[0], errore);
+        EXPECT_LE(b.AcciaioPrec.size() + b.Travi.size() + b.CaviB.size(), 8u);
+    }
+}
+
 TEST_F(Importa, TheRescaleFollowsTheCompanionFileConversion) {
     ScriviAltroProgetto("altro.KQV");
     test::UnitaCorrenti("m", "kN", "deg");

@@ -1,6 +1,15 @@
 #include "platform/gui/WindowMessages.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -8,6 +17,9 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -88,6 +100,104 @@ TEST(WindowMessages, AnotherUserCannotReachTheWindow) {
     EXPECT_NE(sender.exitCode(), 0);
     QTest::qWait(200);
     EXPECT_EQ(spy.count(), 0);
+}
+
+// Lowers the process's descriptor limit for its lifetime.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t soft) {
+        ::getrlimit(RLIMIT_NOFILE, &before_);
+        rlimit lowered = before_;
+        lowered.rlim_cur = soft;
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+TEST(WindowMessages, SilentConnectionsCannotShutTheWindowOut) {
+    WindowHandle receiver;
+    ASSERT_TRUE(receiver.listening());
+    QSignalSpy spy(&receiver, &WindowHandle::paintRequested);
+    QProcess flood;
+    flood.start(PAINT_SENDER, {QString::number(receiver.handle()), "silent", "2000"});
+    ASSERT_TRUE(flood.waitForStarted());
+    // A thousand descriptors, as a program usually has: held for ever, the
+    // silent connections would use them up and the server would close.
+    DescriptorLimit limit(1024);
+    QTRY_VERIFY_WITH_TIMEOUT(flood.canReadLine(), 60000);
+    EXPECT_EQ(flood.readLine().trimmed(), "ready 2000");
+    EXPECT_TRUE(QFile::exists(SocketPathForHandle(receiver.handle())));
+    ASSERT_TRUE(PostPaintMessage(receiver.handle()));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    flood.closeWriteChannel();
+    ASSERT_TRUE(flood.waitForFinished(10000));
+}
+
+TEST(WindowMessages, TheServerListensAgainAfterItWasForcedToClose) {
+    WindowHandle receiver;
+    QSignalSpy spy(&receiver, &WindowHandle::paintRequested);
+    const QString path = SocketPathForHandle(receiver.handle());
+    {
+        // Every descriptor taken but the one the connecting side needs: the
+        // server's accept fails and it stops listening.
+        DescriptorLimit limit(256);
+        std::vector<int> taken;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) taken.push_back(fd);
+        ASSERT_FALSE(taken.empty());
+        ::close(taken.back());
+        taken.pop_back();
+        const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(client, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(addr.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+        ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), 5000);
+        ::close(client);
+        for (int fd : taken) ::close(fd);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 5000);
+    ASSERT_TRUE(PostPaintMessage(receiver.handle()));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+}
+
+TEST(WindowMessages, SocketsOfProgramsNoLongerRunningAreRemoved) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    // A socket that a program killed before it could remove it leaves behind.
+    const QString path = SocketPathForHandle(static_cast<qint64>(child) * 256 + 1);
+    ASSERT_FALSE(path.isEmpty());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(addr.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::close(fd);
+    ASSERT_TRUE(QFile::exists(path));
+    WindowHandle receiver;
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QFile::exists(SocketPathForHandle(receiver.handle())));
+}
+
+TEST(WindowMessages, WithoutASessionRuntimeFolderTheSocketsAreInAPrivateOne) {
+    const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString path = SocketPathForHandle(1234);
+    if (!before.isNull()) qputenv("XDG_RUNTIME_DIR", before);
+    ASSERT_FALSE(path.isEmpty());
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString parent = QFileInfo(folder).absolutePath();
+    EXPECT_NE(parent, QDir::tempPath());
+    EXPECT_EQ(QFileInfo(parent).ownerId(), ::getuid());
+    EXPECT_EQ(QFileInfo(parent).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                                 QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
 }
 
 }  // namespace
