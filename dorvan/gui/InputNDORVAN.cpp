@@ -319,9 +319,13 @@ private:
     QWidget& attesa_;
 };
 
-/// The engine table: each engine registers itself in it when it lands.
+/// The engine table, filled once by each family of engines.
 MotoriDORVAN& Motori() {
-    static MotoriDORVAN motori;
+    static MotoriDORVAN motori = [] {
+        MotoriDORVAN m;
+        RegistraMotoriTensioniSLE(m);
+        return m;
+    }();
     return motori;
 }
 
