@@ -5,6 +5,8 @@
 
 #include "dorvan/core/UnitaDORVAN.h"
 #include "dorvan/engines/IngressiMotori.h"
+#include "dorvan/engines/TensioniDueGetti.h"
+#include "dorvan/engines/TensioniSLE.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
@@ -107,6 +109,15 @@ void AggiornaOutput(ProgrammaDORVAN& programma, RisultatiDORVAN& r, const Motori
     if (u.RisultatiVisibili()) RiempiRisultati(programma, u);
     if (u.BozzaVisibile() && !u.AggiornaBozza(s.CartellaRelazione + "REL1DQY.RTF")) u.ChiudiBozza();
     s.RichiestaCalcolo = false;
+}
+
+void RegistraMotoriTensioniSLE(MotoriDORVAN& m) {
+    m.CalcolaTensioniSLE = [](ProgrammaDORVAN& p, RisultatiDORVAN& r, int primo, int ultimo) {
+        CalcolaTensioniSLE(IngressiDaVerifica(p.verifica), p.verifica, r.TensioniSLE, primo, ultimo);
+    };
+    m.TensioniDueFasi = [](ProgrammaDORVAN& p, RisultatiDORVAN& r) {
+        CalcolaTensioniDueGetti(IngressiDaVerifica(p.verifica), p.verifica, r.TensioniSLE);
+    };
 }
 
 void RicalcolaTutto(ProgrammaDORVAN& programma, RisultatiDORVAN& r, const MotoriDORVAN& m, UscitaDORVAN& u,

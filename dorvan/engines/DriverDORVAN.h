@@ -42,6 +42,11 @@ struct MotoriDORVAN {
     std::function<void(ProgrammaDORVAN&, RisultatiDORVAN&)> CalcolaFessurazione;
 };
 
+/// Registers the service-stress engines: the biaxial procedure
+/// (CalcolaTensioniSLE) and the two-cast one (TensioniDueFasi). The program
+/// calls it once when it builds its engine table.
+void RegistraMotoriTensioniSLE(MotoriDORVAN& motori);
+
 /// The results window, the progress window and the report preview as the
 /// driver sees them.
 class UscitaDORVAN {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dorvan/core/DatiVerifica.h"
+#include "dorvan/core/GeometriaDORVAN.h"
 #include "dorvan/output/LatiVisibili.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Messaggi.h"
@@ -237,13 +238,7 @@ int Incroci(int nv, const std::array<double, MaxVertici + 1>& x, const std::arra
         px[static_cast<std::size_t>(cnt)] = x[b] - (y[b] - yn) * (x[b] - x[a]) / (y[b] - y[a]);
         py[static_cast<std::size_t>(cnt)] = yn;
     }
-    // Exchange sort by x; equal values never exchange.
-    for (int i = 1; i < cnt; ++i)
-        for (int j = i + 1; j <= cnt; ++j)
-            if (px[static_cast<std::size_t>(j)] < px[static_cast<std::size_t>(i)]) {
-                std::swap(px[static_cast<std::size_t>(i)], px[static_cast<std::size_t>(j)]);
-                std::swap(py[static_cast<std::size_t>(i)], py[static_cast<std::size_t>(j)]);
-            }
+    OrdinaCoppieReali(px, py, cnt);
     return cnt;
 }
 

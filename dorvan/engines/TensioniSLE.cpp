@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "dorvan/core/DatiVerifica.h"
+#include "dorvan/engines/IngressiMotori.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
@@ -24,6 +25,31 @@ void Ridimensiona(std::vector<std::vector<T>>& righe, std::size_t n, std::size_t
 std::string MessaggioNonConverge() { return "proc. KESTRO: " + suite::TestoNumerato("0607Il problema non converge"); }
 
 }  // namespace
+
+IngressiSLE IngressiDaVerifica(const DatiVerifica& v) {
+    IngressiSLE in;
+    const PoligonoUnito contorno = UnisciPoligoniSezione(v);
+    in.N = contorno.N;
+    in.InizioSezione2 = contorno.Chiusura;
+    in.X = contorno.X;
+    in.Y = contorno.Y;
+    const ArmatureUnite barre = UnisciArmature(v);
+    in.NBarre = barre.N;
+    in.NArmatureA = std::clamp(v.NArmatureA, 0, barre.N);
+    in.Area = barre.Area;
+    in.Xb = barre.X;
+    in.Yb = barre.Y;
+    in.Diametro = barre.Diametro;
+    in.Reagente = v.MaterialeSez1.ReagenteTrazione;
+    in.NOmogeneizzazione = v.MaterialeArmatureA.N;
+    in.FlessioneRettaForzata = v.FlessioneRettaForzata;
+    const DatiVerifica* dati = &v;
+    in.Azioni = [dati](int k) {
+        const AzioniCombinazione c = DatiCombinazione(*dati, k);
+        return AzioniSLE{c.N, c.X, c.Y, c.Mx, c.My};
+    };
+    return in;
+}
 
 void DimensionaRisultatiSLE(RisultatiTensioniSLE& r, const DatiVerifica& v, int primo, int ultimo) {
     const std::size_t n = static_cast<std::size_t>(std::max(ultimo, 0)) + 1;

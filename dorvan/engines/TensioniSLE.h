@@ -35,6 +35,12 @@ struct IngressiSLE {
     std::function<AzioniSLE(int k)> Azioni;  ///< actions of combination k
 };
 
+/// The inputs of a run from the check: the joined outline and bars, the
+/// tension flag of section 1, n of the type A bars, the forced straight
+/// bending, and the actions of each combination. The actions read `v` when
+/// called, so `v` must outlive the result.
+IngressiSLE IngressiDaVerifica(const DatiVerifica& v);
+
 /// The procedure for one combination and its working state, sized once per
 /// run by Prepara so that a combination allocates nothing. Arrays 1-based.
 class ProceduraKESTRO {

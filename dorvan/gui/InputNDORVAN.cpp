@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 
 #include "dorvan/core/FileVerifica.h"
 #include "dorvan/core/GeometriaDORVAN.h"
@@ -233,6 +234,22 @@ QPixmap Striscia(int larghezza, int altezza, const QString& simbolo) {
 StatusBarDORVAN::StatusBarDORVAN(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFixedHeight(fontMetrics().height() + 8);
+    // A concrete section with four bars, as high as the panel.
+    const int h = height() - 1, w = std::min(LarghezzaPannelloImmagine - 10, h * 3 / 2);
+    image50_ = QPixmap(w, h);
+    image50_.fill(Qt::transparent);
+    QPainter p(&image50_);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF sezione(w / 2.0 - h * 0.35, 1.5, h * 0.7, h - 3);
+    p.setPen(QPen(QColor(70, 70, 70), 1));
+    p.setBrush(QColor(190, 190, 190));
+    p.drawRect(sezione);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 40, 40));
+    const double d = std::max(1.5, h * 0.09), m = d + 2;
+    for (const QPointF c : {sezione.topLeft() + QPointF(m, m), sezione.topRight() + QPointF(-m, m),
+                            sezione.bottomLeft() + QPointF(m, -m), sezione.bottomRight() + QPointF(-m, -m)})
+        p.drawEllipse(c, d, d);
 }
 
 void StatusBarDORVAN::paintEvent(QPaintEvent*) {
@@ -248,8 +265,12 @@ void StatusBarDORVAN::paintEvent(QPaintEvent*) {
             p.drawRect(r);
         }
         const int allineamento = k >= 1 && k <= 6 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
-        p.setPen(palette().windowText().color());
-        p.drawText(r.adjusted(3, 0, -3, 0), allineamento, QString::fromStdString(Barra.Testi[static_cast<std::size_t>(k)]));
+        if (k == 8) {
+            p.drawPixmap(x + 8, 0, image50_);
+        } else {
+            p.setPen(palette().windowText().color());
+            p.drawText(r.adjusted(3, 0, -3, 0), allineamento, QString::fromStdString(Barra.Testi[static_cast<std::size_t>(k)]));
+        }
         x += w;
     }
 }
@@ -319,9 +340,13 @@ private:
     QWidget& attesa_;
 };
 
-/// The engine table: each engine registers itself in it when it lands.
+/// The engine table, filled once by each family of engines.
 MotoriDORVAN& Motori() {
-    static MotoriDORVAN motori;
+    static MotoriDORVAN motori = [] {
+        MotoriDORVAN m;
+        RegistraMotoriTensioniSLE(m);
+        return m;
+    }();
     return motori;
 }
 
@@ -491,6 +516,16 @@ void TfrmInputNDORVAN::CreaMenu() {
         const QString testo = *origine ? Voce(origine)->text() : T("0619Seleziona sezione");
         QAction* a = PopupMenu2->addAction(testo);
         a->setObjectName(nome);
+        a->setEnabled(false);
+        voci_.insert(nome, a);
+    }
+    // Copy and paste of the tables; their commands come with the tables.
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName("PopupMenu3");
+    for (const auto& [nome, testo, tasti] : {std::tuple{"Copia1", "Copia", "Ctrl+C"}, std::tuple{"Incolla1", "Incolla", "Ctrl+V"}}) {
+        QAction* a = PopupMenu3->addAction(QString::fromUtf8(testo));
+        a->setObjectName(nome);
+        a->setShortcut(QKeySequence(QString::fromLatin1(tasti)));
         a->setEnabled(false);
         voci_.insert(nome, a);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QMap>
 #include <QTimer>
 #include <QWidget>
@@ -40,6 +41,8 @@ class StatusBarDORVAN : public QWidget {
 public:
     explicit StatusBarDORVAN(QWidget* parent = nullptr);
     BarraStatoDORVAN Barra;
+    /// The program's picture drawn in panel 8 (Image50): a section with its bars.
+    const QPixmap& Image50() const { return image50_; }
 
 signals:
     void PressioneMouse(int pannello);
@@ -50,6 +53,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPixmap image50_;
 };
 
 /// A form that exists from the start but whose contents arrive with a later
@@ -99,6 +105,7 @@ public:
     StatusBarDORVAN* StatusBar1 = nullptr;
     QMenu* PopupMenu1 = nullptr;           ///< edit operations
     QMenu* PopupMenu2 = nullptr;           ///< pop-up of the input drawing
+    QMenu* PopupMenu3 = nullptr;           ///< copy and paste of the tables
 
     /// The forms the program creates at start, by class name ("TfrmDatiCls"),
     /// in creation order after the main window; those not built yet are seams.

@@ -2,13 +2,19 @@
 // engines' inputs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "../../foundation/Supporto.h"
+#include "SupportoMotori.h"
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/engines/IngressiMotori.h"
+#include "dorvan/engines/TensioniDueGetti.h"
+#include "dorvan/engines/TensioniSLE.h"
 #include "foundation/GeneralProc.h"
 
 namespace dorvan {
@@ -254,6 +260,124 @@ TEST(Eliminazioni, VertexAndBarTakeTheirDimensionLinesAndLabelsAlong) {
     EXPECT_EQ(v.EtichetteArmatureA[1].DX, 20);
     EXPECT_EQ(v.EtichetteArmatureA[2].DX, 30);
     EXPECT_EQ(v.Quotature[1].Elemento1, 2);
+}
+
+// The registered service-stress engines on a 25 x 40 rectangle (clockwise)
+// with one rare combination, run through the driver.
+class MotoriSLETest : public ::testing::Test {
+protected:
+    static constexpr double B = 25, H = 40, D = 36, NOmog = 15;
+    const double areaBarra = std::numbers::pi * 0.7 * 0.7;  // 14 mm
+
+    void SetUp() override {
+        const double xs[] = {0, 0, 25, 25}, ys[] = {0, 40, 40, 0};
+        v.NVerticiSez1 = 4;
+        for (int i = 1; i <= 4; ++i) {
+            v.XVerticiSez1[static_cast<std::size_t>(i)] = xs[i - 1];
+            v.YVerticiSez1[static_cast<std::size_t>(i)] = ys[i - 1];
+        }
+        v.AbilitaSLU = false;
+        v.AbilitaFessurazione = false;
+        v.MaterialeSez1.ReagenteTrazione = false;
+        v.MaterialeArmatureA.N = NOmog;
+        v.NCombRare = 1;
+        p.stato.RichiestaCalcolo = true;
+        RegistraMotoriTensioniSLE(motori);
+    }
+    void Barre() {
+        v.NArmatureA = 4;
+        for (int i = 1; i <= 4; ++i) v.ArmatureA[i] = {4 + (i - 1) * 17.0 / 3, H - D, areaBarra, 14, 1};
+    }
+    void Carico(double n, double mx) { v.CombRare[1] = {"R1", n, 0, 0, mx, 0, 0}; }
+    /// Runs the driver with each procedure; checks the results against the
+    /// engines called directly, then hands them to `controlla`.
+    template <class F>
+    void PerProcedura(F controlla) {
+        for (int procedura : {1, 2}) {
+            SCOPED_TRACE(procedura);
+            v.ProceduraSLE = procedura;
+            r = {};
+            suite::Condivisi().EsitoOK = true;
+            AggiornaOutput(p, r, motori, u, true, true);
+            ASSERT_TRUE(suite::Condivisi().EsitoOK);
+            ASSERT_TRUE(u.risultati);
+            Uguali(r.TensioniSLE, Diretto());
+            controlla(r.TensioniSLE);
+        }
+    }
+    /// The engines called directly on inputs gathered here.
+    RisultatiTensioniSLE Diretto() {
+        IngressiSLE in;
+        test::UnisciContorno({{0, 0}, {0, 40}, {25, 40}, {25, 0}}, {}, in);
+        in.NBarre = in.NArmatureA = v.NArmatureA;
+        for (int i = 1; i <= v.NArmatureA; ++i) {
+            in.Area.push_back(v.ArmatureA[i].Area);
+            in.Xb.push_back(v.ArmatureA[i].X);
+            in.Yb.push_back(v.ArmatureA[i].Y);
+            in.Diametro.push_back(v.ArmatureA[i].Diametro);
+        }
+        in.Reagente = v.MaterialeSez1.ReagenteTrazione;
+        in.NOmogeneizzazione = NOmog;
+        const Combinazione c = v.CombRare[1];
+        in.Azioni = [c](int k) { return k == 0 ? AzioniSLE{} : AzioniSLE{c.N, c.X, c.Y, c.Mx, c.My}; };
+        RisultatiTensioniSLE d;
+        if (v.ProceduraSLE == 1) {
+            CalcolaTensioniSLE(in, v, d, 0, 0);
+            CalcolaTensioniSLE(in, v, d, 1, 1);
+        } else {
+            CalcolaTensioniSLE(in, v, d, 0, 0);
+            CalcolaTensioniDueGetti(in, v, d);
+        }
+        return d;
+    }
+    static void Uguali(const RisultatiTensioniSLE& a, const RisultatiTensioniSLE& b) {
+        EXPECT_EQ(a.AreaOmogenea, b.AreaOmogenea);
+        EXPECT_EQ(a.JxOmogenea, b.JxOmogenea);
+        EXPECT_EQ(a.PianoR0[1], b.PianoR0[1]);
+        EXPECT_EQ(a.PianoRy[1], b.PianoRy[1]);
+        EXPECT_EQ(a.TensioniVertici1[1], b.TensioniVertici1[1]);
+        EXPECT_EQ(a.TensioniArmA[1], b.TensioniArmA[1]);
+        EXPECT_EQ(a.NPuntiAsse[1], b.NPuntiAsse[1]);
+        EXPECT_EQ(a.MaxTensioneCls, b.MaxTensioneCls);
+        EXPECT_EQ(a.MaxTensioneAcciaio, b.MaxTensioneAcciaio);
+    }
+
+    ProgrammaDORVAN p;
+    DatiVerifica& v = p.verifica;
+    RisultatiDORVAN r;
+    MotoriDORVAN motori;
+    UscitaRegistrata u;
+};
+
+TEST_F(MotoriSLETest, BothProceduresGiveTheCrackedSection) {
+    Barre();
+    Carico(0, -4e6);
+    // b x^2 / 2 = n As (d - x), Icr = b x^3 / 3 + n As (d - x)^2.
+    const double nAs = NOmog * 4 * areaBarra;
+    const double x = (-nAs + std::sqrt(nAs * nAs + 2 * B * nAs * D)) / B;
+    const double icr = B * x * x * x / 3 + nAs * (D - x) * (D - x);
+    const double cima = -4e6 * x / icr, barre = NOmog * 4e6 * (D - x) / icr;
+    PerProcedura([&](const RisultatiTensioniSLE& t) {
+        EXPECT_NEAR(t.AreaSezione, B * H, 1e-9);
+        EXPECT_NEAR(t.JxSezione, B * H * H * H / 12, 1e-6);
+        EXPECT_NEAR(t.TensioniVertici1[1][2], cima, 1e-3);  // (0, 40)
+        EXPECT_NEAR(t.TensioniVertici1[1][3], cima, 1e-3);  // (25, 40)
+        EXPECT_EQ(t.TensioniVertici1[1][1], 0.0);          // no tension in the concrete
+        for (int i = 1; i <= 4; ++i) EXPECT_NEAR(t.TensioniArmA[1][static_cast<std::size_t>(i)], barre, 1e-2);
+    });
+}
+
+TEST_F(MotoriSLETest, UncrackedRectangleUnderTheClosedForm) {
+    v.MaterialeSez1.ReagenteTrazione = true;
+    Carico(-1e5, -4e6);
+    // sigma = N / A + Mx (y - h / 2) / I.
+    const double a = B * H, jx = B * H * H * H / 12;
+    const auto sigma = [&](double y) { return -1e5 / a + -4e6 * (y - H / 2) / jx; };
+    PerProcedura([&](const RisultatiTensioniSLE& t) {
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_NEAR(t.TensioniVertici1[1][static_cast<std::size_t>(i)], sigma(v.YVerticiSez1[static_cast<std::size_t>(i)]), 1e-6);
+        EXPECT_EQ(t.NPuntiAsse[1], 2);
+    });
 }
 
 }  // namespace

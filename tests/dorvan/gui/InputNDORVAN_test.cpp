@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QSplitter>
 #include <QWheelEvent>
 #include <filesystem>
@@ -72,6 +73,13 @@ TEST_F(FinestraTest, CaptionAndMenusAtStart) {
     EXPECT_EQ(finestra->Voce("Inseriscisezione2")->text(), QString("Inserisci &sezione"));
     EXPECT_EQ(finestra->Voce("Selezionasezione1")->text(), QString("Seleziona sezione"));
     EXPECT_EQ(finestra->Voce("Proprieta1")->text(), QString("Proprietà ..."));
+    // The tables' pop-up menu: copy and paste, disabled until the tables land.
+    EXPECT_EQ(finestra->PopupMenu3->actions().size(), 2);
+    EXPECT_EQ(finestra->Voce("Copia1")->text(), QString("Copia"));
+    EXPECT_EQ(finestra->Voce("Copia1")->shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(finestra->Voce("Incolla1")->text(), QString("Incolla"));
+    EXPECT_EQ(finestra->Voce("Incolla1")->shortcut(), QKeySequence("Ctrl+V"));
+    EXPECT_FALSE(finestra->Voce("Incolla1")->isEnabled());
     // The toolbar shows the zoom buttons, not the snap and viewfinder boxes.
     EXPECT_TRUE(finestra->PannelloBarra("Panel16")->isVisible());
     EXPECT_FALSE(finestra->PannelloBarra("Panel14")->isVisible());
@@ -296,6 +304,22 @@ TEST_F(FinestraTest, StatusBarShowsTheUsedUnitsAndTheFileName) {
     EXPECT_GT(b.Larghezze[6], 0);
     EXPECT_EQ(finestra->StatusBar1->toolTip(), QString("/home/ingegnere/verifiche/2024/pilastro-nord.DQY"));
     suite::Condivisi().NomeFileProgetto.clear();
+    // Panel 8 shows the program's picture 8 px from its left edge, at the top.
+    const QImage barra = finestra->StatusBar1->grab().toImage();
+    const QImage immagine = finestra->StatusBar1->Image50().toImage();
+    int sinistra8 = 0;
+    for (int k = 0; k < 8; ++k) sinistra8 += b.Larghezze[static_cast<std::size_t>(k)];
+    ASSERT_LE(sinistra8 + 8 + immagine.width(), barra.width());
+    int diversi = 0, coperti = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x) {
+            if (qAlpha(immagine.pixel(x, y)) < 255) continue;
+            ++coperti;
+            if (barra.pixel(sinistra8 + 8 + x, y) != immagine.pixel(x, y)) ++diversi;
+        }
+    EXPECT_GT(coperti, 50);
+    EXPECT_EQ(diversi, 0);
+    EXPECT_EQ(barra.pixel(sinistra8 + 2, barra.height() / 2), barra.pixel(sinistra8 + 2, 1));
 }
 
 TEST_F(FinestraTest, ScreenshotOfTheMainWindow) {
