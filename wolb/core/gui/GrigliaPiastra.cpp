@@ -29,6 +29,18 @@ namespace {
 constexpr int RigheMostrate = 8;
 constexpr int RigheVertici = 10;
 
+QPixmap FrecciaLista() {
+    QPixmap pm(11, 11);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygon({QPoint(2, 4), QPoint(9, 4), QPoint(5, 8)}));
+    return pm;
+}
+
+}  // namespace
+
 std::optional<double> LeggiNumero(const QString& testo) {
     return suite::ConvertiRealeSistema(suite::NormalizzaNumero(testo.toStdString()));
 }
@@ -47,18 +59,6 @@ void InputNonValido(suite::StringGrid& g, QPoint cella) {
     suite::MostraErrore(suite::TestoNumerato("0000Input non valido"));
     g.setFocus();
 }
-
-QPixmap FrecciaLista() {
-    QPixmap pm(11, 11);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPolygon(QPolygon({QPoint(2, 4), QPoint(9, 4), QPoint(5, 8)}));
-    return pm;
-}
-
-}  // namespace
 
 bool GrigliaDialogo::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (Modificabile && index.isValid() && !Modificabile(index.column() + 1, index.row() + 1)) return false;
@@ -349,6 +349,7 @@ void TfrmGrigliaPiastra::FormShow() {
         riga.Origine = r;
         riga.Punti = Geometria(r);
         riga.DatiEtichetta = EtichettaItem(r);
+        CopiaDiLavoro(riga, r);
         RiempiRiga(r, r);
         if (ColonneSpeciali[ColEtichetta] != NessunaColonna)
             g.SetCell(ColonneSpeciali[ColEtichetta], r, riga.DatiEtichetta.Visibile ? QStringLiteral(" ") : QString());
@@ -455,6 +456,7 @@ void TfrmGrigliaPiastra::Button3Click() {
     const int r = wolb::InserisciRigaGriglia(g, *this, RigheMostrate, massimo_);
     if (r == 0) return;
     Righe.insert(Righe.begin() + (r - 1), RigaDialogo{});
+    CopiaDiLavoro(Righe[r - 1], 0);
     for (int c = 1; c < g.ColCount(); ++c) {
         if (ListaColonna(c)) g.SetCell(c, r, TestoLista(c, 0));
         else if (c == ColonneSpeciali[ColEtichetta]) g.SetCell(c, r, QStringLiteral(" "));

@@ -8,6 +8,7 @@
 #include <QPolygon>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "foundation/gui/GeneralProcGriglia.h"
@@ -49,6 +50,8 @@ enum : int { ColEtichetta = 0, ColLista1 = 1, ColLista2 = 2, ColGeometria = 3 };
 struct RigaDialogo {
     int Origine = 0;   ///< the item the row was filled from; 0 for a new row
     std::vector<Punto2> Punti;
+    /// Wall loads: qi, qf, mi, mf of the segments 1..50 (element s - 1).
+    std::vector<std::array<double, 4>> Tratti;
     Etichetta DatiEtichetta{};
 };
 
@@ -135,6 +138,8 @@ protected:
     /// Cells of row r from item k (text and number cells; lists through TestoLista).
     virtual void RiempiRiga(int r, int k) = 0;
     virtual std::vector<Punto2> Geometria(int k) const { (void)k; return {}; }
+    /// Other working data of item k taken into its row.
+    virtual void CopiaDiLavoro(RigaDialogo& riga, int k) const { (void)riga; (void)k; }
     virtual Etichetta EtichettaItem(int k) const = 0;
     /// Stores rows 1..n once every number cell converts.
     virtual void Memorizza(int n) = 0;
@@ -172,6 +177,13 @@ private:
     int massimo_;
     int rigaLista_ = 0, colonnaLista_ = 0;
 };
+
+/// A typed number (NormalizzaNumero, the system's separator); nullopt when it is none.
+std::optional<double> LeggiNumero(const QString& testo);
+/// First cell of the given columns, row by row, that is not a number; null when all are.
+QPoint PrimaCellaErrata(const suite::StringGrid& g, const std::vector<int>& colonne, int primaRiga, int ultimaRiga);
+/// Beep, the cell selected, "Input non valido", the grid focused.
+void InputNonValido(suite::StringGrid& g, QPoint cella);
 
 /// Stands for the numbered text shown to the user.
 QString TestoQ(const char* letterale);
