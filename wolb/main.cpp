@@ -23,6 +23,7 @@
 #include "wolb/core/gui/GeometriaPiastra.h"
 #include "wolb/core/gui/InputWOLB.h"
 #include "wolb/core/gui/MiscellaneaWOLB.h"
+#include "wolb/core/gui/ZoneFori.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> argomenti(argv, argv + argc);
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
             forma = std::make_unique<wolb::TfrmCombSL>(wolb::Programma());
         } else if (n == "TfrmCombTA") {
             forma = std::make_unique<wolb::TfrmCombTA>(wolb::Programma());
+        } else if (n == "TfrmZoneFori") {
+            forma = std::make_unique<wolb::TfrmZoneFori>(wolb::Programma());
         } else if (n == "TfrmNervature") {
             forma = std::make_unique<wolb::TfrmNervature>(wolb::Programma());
         } else if (n == "TfrmPilastri") {
