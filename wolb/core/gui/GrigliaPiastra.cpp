@@ -1,6 +1,7 @@
 #include "wolb/core/gui/GrigliaPiastra.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -247,6 +248,7 @@ TfrmGrigliaPiastra::TfrmGrigliaPiastra(ProgrammaWOLB& programma, const char* tit
     }
     g.SetRowHeight(1, 23);
     suite::ImpostaIntestazioneGriglia(titoli, g, QFont("Arial", 8));
+    g.verticalHeader()->setFont(QFont("Arial", 8));
     g.SetRowCount(2);
     g.Modificabile = [this](int c, int r) {
         return RigaDati(r) && c >= 1 && c < static_cast<int>(colonne_.size()) &&

@@ -1,6 +1,7 @@
 #include "wolb/core/gui/ZoneFori.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -68,6 +69,7 @@ TfrmZoneFori::TfrmZoneFori(ProgrammaWOLB& programma, QWidget* parent) : QDialog(
 void TfrmZoneFori::Prepara(GrigliaDialogo& g, int scheda) {
     g.SetRowHeight(1, 23);
     g.SetRowCount(2);
+    g.verticalHeader()->setFont(QFont("Arial", 8));
     g.Modificabile = [this, &g, scheda](int c, int r) {
         return r >= 1 && r <= g.RowCount() - 2 && c != ColonnaGeometria(scheda) && c != ColonnaEtichetta(scheda);
     };

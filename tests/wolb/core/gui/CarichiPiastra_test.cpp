@@ -9,6 +9,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "dialoghi_helpers.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/gui/CarichiPiastra.h"
@@ -21,19 +22,13 @@ using Registro = suite::test::RegistroMessaggi;
 class CarichiDialoghi : public ::testing::Test {
 protected:
     void SetUp() override {
-        suite::ConfigurazioneDefault();
-        suite::ImpostaSeparatoreDecimale('.');
-        ImpostaElenchiNomi(*programma);
-        AzzeraDatiPiastra(*programma);
+        test::NuovoProgetto(*programma);
         p.NumCondizioni = 2;
         p.NomiCondizioni[1] = "Permanenti";
         p.NomiCondizioni[2] = "Neve";
         p.ModelloGenerato = true;
     }
-    static void Clicca(suite::StringGrid& g, int col, int row) {
-        const QRect r = g.visualRect(g.model()->index(row - 1, col - 1));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
-    }
+    static void Clicca(suite::StringGrid& g, int col, int row) { test::CliccaCella(g, col, row); }
     template <class Dialogo>
     static void Dopo(Dialogo& d, std::function<void(Dialogo&)> azione) {
         QTimer::singleShot(0, &d, [&d, azione] { azione(d); });

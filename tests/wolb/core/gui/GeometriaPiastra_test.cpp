@@ -11,6 +11,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "dialoghi_helpers.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/gui/GeometriaPiastra.h"
@@ -23,10 +24,7 @@ using Registro = suite::test::RegistroMessaggi;
 class GrigliePiastra : public ::testing::Test {
 protected:
     void SetUp() override {
-        suite::ConfigurazioneDefault();
-        suite::ImpostaSeparatoreDecimale('.');
-        ImpostaElenchiNomi(*programma);
-        AzzeraDatiPiastra(*programma);
+        test::NuovoProgetto(*programma);
         p.ModelloGenerato = true;
         suite::Condivisi().DatiSalvati = true;
     }
@@ -45,11 +43,7 @@ protected:
         p.EtichetteNervature[k].Posizione = {double(k), 0, 0};
     }
 
-    /// Clicks the centre of a cell of the grid.
-    static void Clicca(suite::StringGrid& g, int col, int row) {
-        const QRect r = g.visualRect(g.model()->index(row - 1, col - 1));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
-    }
+    static void Clicca(suite::StringGrid& g, int col, int row) { test::CliccaCella(g, col, row); }
 
     /// The grid's open cell editor, or the grid.
     static QWidget* Editore(suite::StringGrid& g) {

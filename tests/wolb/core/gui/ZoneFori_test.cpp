@@ -9,6 +9,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "dialoghi_helpers.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/gui/ZoneFori.h"
@@ -21,10 +22,7 @@ using Registro = suite::test::RegistroMessaggi;
 class ZoneForiDialogo : public ::testing::Test {
 protected:
     void SetUp() override {
-        suite::ConfigurazioneDefault();
-        suite::ImpostaSeparatoreDecimale('.');
-        ImpostaElenchiNomi(*programma);
-        AzzeraDatiPiastra(*programma);
+        test::NuovoProgetto(*programma);
         p.ModelloGenerato = true;
     }
     void TearDown() override { suite::ImpostaSeparatoreDecimale('.'); }
@@ -39,10 +37,7 @@ protected:
         z.GruppoProprieta = i;
         p.EtichetteZone[i].Posizione = {double(i), 0, 0};
     }
-    static void Clicca(suite::StringGrid& g, int col, int row) {
-        const QRect r = g.visualRect(g.model()->index(row - 1, col - 1));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
-    }
+    static void Clicca(suite::StringGrid& g, int col, int row) { test::CliccaCella(g, col, row); }
 
     std::unique_ptr<ProgrammaWOLB> programma = std::make_unique<ProgrammaWOLB>();
     ProgettoPiastra& p = programma->progetto;
