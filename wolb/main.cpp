@@ -13,14 +13,17 @@
 #include "foundation/gui/MessaggiQt.h"
 #include "foundation/gui/Unita.h"
 #include "platform/Cartelle.h"
+#include "wolb/core/gui/CarichiPiastra.h"
 #include "wolb/core/gui/ColoriGOLP.h"
 #include "wolb/core/gui/CombSL.h"
 #include "wolb/core/gui/CombSL1.h"
 #include "wolb/core/gui/CombTA.h"
 #include "wolb/core/gui/Condiz.h"
 #include "wolb/core/gui/FormeWOLB.h"
+#include "wolb/core/gui/GeometriaPiastra.h"
 #include "wolb/core/gui/InputWOLB.h"
 #include "wolb/core/gui/MiscellaneaWOLB.h"
+#include "wolb/core/gui/ZoneFori.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> argomenti(argv, argv + argc);
@@ -57,6 +60,26 @@ int main(int argc, char** argv) {
             forma = std::make_unique<wolb::TfrmCombSL>(wolb::Programma());
         } else if (n == "TfrmCombTA") {
             forma = std::make_unique<wolb::TfrmCombTA>(wolb::Programma());
+        } else if (n == "TfrmZoneFori") {
+            forma = std::make_unique<wolb::TfrmZoneFori>(wolb::Programma());
+        } else if (n == "TfrmNervature") {
+            forma = std::make_unique<wolb::TfrmNervature>(wolb::Programma());
+        } else if (n == "TfrmPilastri") {
+            forma = std::make_unique<wolb::TfrmPilastri>(wolb::Programma());
+        } else if (n == "TfrmWOLBPareti") {
+            forma = std::make_unique<wolb::TfrmWOLBPareti>(wolb::Programma());
+        } else if (n == "TfrmWOLBCZ") {
+            forma = std::make_unique<wolb::TfrmWOLBCZ>(wolb::Programma());
+        } else if (n == "TfrmWOLBCP") {
+            forma = std::make_unique<wolb::TfrmWOLBCP>(wolb::Programma());
+        } else if (n == "TfrmWOLBCR") {
+            forma = std::make_unique<wolb::TfrmWOLBCR>(wolb::Programma());
+        } else if (n == "TfrmWOLBDG") {
+            forma = std::make_unique<wolb::TfrmWOLBDG>(wolb::Programma());
+        } else if (n == "TfrmWOLBLG") {
+            forma = std::make_unique<wolb::TfrmWOLBLG>(wolb::Programma());
+        } else if (n == "TfrmWOLBCG") {
+            forma = std::make_unique<wolb::TfrmWOLBCG>(wolb::Programma());
         } else if (n == "TfrmColoriGOLP") {
             forma = std::make_unique<wolb::TfrmColoriGOLP>(wolb::Programma().opzioni);
         } else if (n == "TfrmMiscellaneaWOLB") {

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -445,6 +446,20 @@ void ImmagineInCella(QPainter& canvas, const QPixmap& immagine, const QRect& rec
     const QSize dimensione = immagine.deviceIndependentSize().toSize();
     canvas.drawPixmap(rect.left() + rect.width() - dimensione.width(),
                       rect.top() + Round((rect.height() - dimensione.height()) / 2.0), immagine);
+}
+
+QPixmap ImmagineSpunta(bool spuntata) {
+    QPixmap p(13, 13);
+    p.fill(Qt::white);
+    QPainter painter(&p);
+    painter.setPen(Qt::gray);
+    painter.drawRect(0, 0, 12, 12);
+    if (spuntata) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawLine(3, 6, 5, 9);
+        painter.drawLine(5, 9, 10, 3);
+    }
+    return p;
 }
 
 // ---------------------------------------------------------------- sizes

@@ -110,6 +110,8 @@ void CellaGrigia(QPainter& canvas, const QRect& rect, const StringGrid& griglia)
 void ColoraCella(QPainter& canvas, const QRect& rect, const QColor& colore);
 void ImmagineCentrataInCella(QPainter& canvas, const QPixmap& immagine, const QRect& rect);
 void ImmagineInCella(QPainter& canvas, const QPixmap& immagine, const QRect& rect);
+/// The 13-pixel picture of a ticked or an unticked check cell.
+QPixmap ImmagineSpunta(bool spuntata);
 
 /// Sizes the grid to show all its columns, the title row and at most `righe` rows.
 void DimensionaGriglia(StringGrid& griglia, int righe);

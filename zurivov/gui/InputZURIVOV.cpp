@@ -80,19 +80,7 @@ void CambiaDimensione(QWidget& griglia, int dw, int dh) {
 }
 
 // The pictures of a marked and an unmarked cell of the dimension grid.
-QPixmap ImmagineMarca(bool marcata) {
-    QPixmap p(13, 13);
-    p.fill(Qt::white);
-    QPainter painter(&p);
-    painter.setPen(Qt::gray);
-    painter.drawRect(0, 0, 12, 12);
-    if (marcata) {
-        painter.setPen(QPen(Qt::black, 2));
-        painter.drawLine(3, 6, 5, 9);
-        painter.drawLine(5, 9, 10, 3);
-    }
-    return p;
-}
+QPixmap ImmagineMarca(bool marcata) { return suite::ImmagineSpunta(marcata); }
 
 }  // namespace
 

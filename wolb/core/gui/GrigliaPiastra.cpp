@@ -1,0 +1,529 @@
+#include "wolb/core/gui/GrigliaPiastra.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "foundation/GeneralProc.h"
+#include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
+#include "foundation/Numeri.h"
+#include "foundation/Testi.h"
+#include "wolb/core/gui/GrigliaWOLB.h"
+
+namespace wolb {
+
+QString TestoQ(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+QString NumeroQ(double x) { return QString::fromStdString(suite::FormatoGenerale(x)); }
+
+namespace {
+
+constexpr int RigheMostrate = 8;
+constexpr int RigheVertici = 10;
+
+QPixmap FrecciaLista() {
+    QPixmap pm(11, 11);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygon({QPoint(2, 4), QPoint(9, 4), QPoint(5, 8)}));
+    return pm;
+}
+
+}  // namespace
+
+std::optional<double> LeggiNumero(const QString& testo) {
+    return suite::ConvertiRealeSistema(suite::NormalizzaNumero(testo.toStdString()));
+}
+
+/// First cell of the given columns, row by row, that is not a number; (0, 0) when all are.
+QPoint PrimaCellaErrata(const suite::StringGrid& g, const std::vector<int>& colonne, int primaRiga, int ultimaRiga) {
+    for (int r = primaRiga; r <= ultimaRiga; ++r)
+        for (int c : colonne)
+            if (!LeggiNumero(g.Cell(c, r))) return {c, r};
+    return {};
+}
+
+void InputNonValido(suite::StringGrid& g, QPoint cella) {
+    suite::Bip();
+    g.SetCurrent(cella.x(), cella.y());
+    suite::MostraErrore(suite::TestoNumerato("0000Input non valido"));
+    g.setFocus();
+}
+
+bool GrigliaDialogo::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (Modificabile && index.isValid() && !Modificabile(index.column() + 1, index.row() + 1)) return false;
+    return suite::StringGrid::edit(index, trigger, event);
+}
+
+// ------------------------------------------------------------------ thumbnails
+
+void Miniatura::Aggiungi(const Punto2& p) {
+    if (!Valida) {
+        Xmin = Xmax = p.X;
+        Ymin = Ymax = p.Y;
+        Valida = true;
+        return;
+    }
+    if (p.X > Xmax) Xmax = p.X;
+    else if (p.X < Xmin) Xmin = p.X;
+    if (p.Y > Ymax) Ymax = p.Y;
+    else if (p.Y < Ymin) Ymin = p.Y;
+}
+
+QPolygon Miniatura::Mappa(const std::vector<Punto2>& punti, const QRect& cella, int larghezzaColonna1,
+                          int altezzaRiga1, double scalaZero) const {
+    QPolygon pixel;
+    if (!Valida || punti.empty()) return pixel;
+    const double cx = (Xmin + Xmax) / 2, cy = (Ymin + Ymax) / 2;
+    const double dx = std::max(Xmax - Xmin, 0.0), dy = std::max(Ymax - Ymin, 0.0);
+    const double sx = dx > 0 ? 0.8 * larghezzaColonna1 / dx : scalaZero;
+    const double sy = dy > 0 ? 0.8 * altezzaRiga1 / dy : scalaZero;
+    const double s = std::min(sx, sy);
+    // The cell's right and bottom edges lie just outside it; the centre is whole pixels.
+    const int ccx = (2 * cella.left() + cella.width()) / 2;
+    const int ccy = (2 * cella.top() + cella.height()) / 2;
+    if (ccx <= 0 || ccy <= 0) return pixel;
+    for (const Punto2& p : punti)
+        pixel << QPoint(static_cast<int>(std::lround((p.X - cx) * s + ccx)),
+                        static_cast<int>(std::lround((p.Y - cy) * -s + ccy)));
+    return pixel;
+}
+
+// --------------------------------------------------------------- vertex editor
+
+TfrmVertici::TfrmVertici(ProgrammaWOLB& programma, QWidget* parent) : QDialog(parent), programma_(programma) {
+    setObjectName("frmVertici");
+    setWindowFlag(Qt::Tool);
+    setWindowTitle(TestoQ("0000Vertici"));
+    auto* layout = new QVBoxLayout(this);
+    StringGrid1 = new GrigliaDialogo(this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->SetColCount(3);
+    StringGrid1->SetRowCount(2);
+    StringGrid1->SetColWidth(0, 46);
+    StringGrid1->SetColWidth(1, 100);
+    StringGrid1->SetColWidth(2, 100);
+    suite::ImpostaIntestazioneGriglia({TestoQ("0000vertice"), QStringLiteral("X"), QStringLiteral("Y")}, *StringGrid1,
+                                      QFont("Arial", 8));
+    StringGrid1->Modificabile = [this](int, int r) { return r <= StringGrid1->RowCount() - 2; };
+    StringGrid1->OnDrawCell = [this](QPainter& p, const QRect& rect, int c, int r) {
+        if (r == StringGrid1->RowCount() - 1 && c >= 1) {
+            suite::CellaGrigia(p, rect, *StringGrid1);
+            return true;
+        }
+        return false;
+    };
+    CollegaTastiGriglia(*StringGrid1, programma_.opzioni.AvanzamentoAutomatico);
+    layout->addWidget(StringGrid1, 1);
+    auto* riga = new QHBoxLayout;
+    Button1 = new QPushButton(TestoQ("0000Ok"), this);
+    Button2 = new QPushButton(TestoQ("0000Inserisci"), this);
+    Button3 = new QPushButton(TestoQ("0000Cancella"), this);
+    riga->addStretch();
+    for (QPushButton* b : {Button1, Button2, Button3}) {
+        b->setAutoDefault(false);
+        riga->addWidget(b);
+    }
+    riga->addStretch();
+    layout->addLayout(riga);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+}
+
+void TfrmVertici::Imposta(const std::vector<Punto2>& punti) {
+    suite::StringGrid& g = *StringGrid1;
+    const int n = static_cast<int>(punti.size());
+    g.SetRowCount(n + 2);
+    for (int r = 1; r <= n + 1; ++r) {
+        g.SetCell(0, r, r <= n ? QString::number(r) : QString());
+        g.SetCell(1, r, r <= n ? NumeroQ(punti[r - 1].X) : QString());
+        g.SetCell(2, r, r <= n ? NumeroQ(punti[r - 1].Y) : QString());
+    }
+}
+
+std::vector<Punto2> TfrmVertici::Punti() const {
+    std::vector<Punto2> punti;
+    for (int r = 1; r <= StringGrid1->RowCount() - 2; ++r)
+        punti.push_back({LeggiNumero(StringGrid1->Cell(1, r)).value_or(0), LeggiNumero(StringGrid1->Cell(2, r)).value_or(0)});
+    return punti;
+}
+
+void TfrmVertici::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmVertici::FormShow() {
+    suite::DimensionaGriglia(*StringGrid1, RigheVertici);
+    OperazioneRiuscita() = false;
+}
+
+void TfrmVertici::Button1Click() {
+    const QPoint errata = PrimaCellaErrata(*StringGrid1, {1, 2}, 1, StringGrid1->RowCount() - 2);
+    if (!errata.isNull()) {
+        InputNonValido(*StringGrid1, errata);
+        return;
+    }
+    OperazioneRiuscita() = true;
+    accept();
+}
+
+void TfrmVertici::Button2Click() {
+    if (StringGrid1->RowCount() >= Tag + 2) {
+        suite::Bip();
+        return;
+    }
+    if (wolb::InserisciRigaGriglia(*StringGrid1, *this, RigheVertici, Tag) == 0) return;
+    for (int r = 1; r < StringGrid1->RowCount(); ++r)
+        StringGrid1->SetCell(0, r, r < StringGrid1->RowCount() - 1 ? QString::number(r) : QString());
+}
+
+void TfrmVertici::Button3Click() {
+    if (suite::CancellaRigaGriglia(*StringGrid1, *this, RigheVertici) == 0) return;
+    for (int r = 1; r < StringGrid1->RowCount(); ++r)
+        StringGrid1->SetCell(0, r, r < StringGrid1->RowCount() - 1 ? QString::number(r) : QString());
+}
+
+// ----------------------------------------------------------------- grid dialog
+
+TfrmGrigliaPiastra::TfrmGrigliaPiastra(ProgrammaWOLB& programma, const char* titolo, const char* titoloNumero,
+                                       std::vector<ColonnaGriglia> colonne, int massimo, QWidget* parent)
+    : QDialog(parent), programma_(programma), colonne_(std::move(colonne)), massimo_(massimo) {
+    setWindowTitle(QStringLiteral(" ") + TestoQ(titolo));
+    colonne_.insert(colonne_.begin(), ColonnaGriglia{TestoQ(titoloNumero), 46, RuoloColonna::Testo});
+    auto* layout = new QVBoxLayout(this);
+    StringGrid1 = new GrigliaDialogo(this);
+    StringGrid1->setObjectName("StringGrid1");
+    layout->addWidget(StringGrid1, 1);
+    ComboBox1 = new QComboBox(StringGrid1->viewport());
+    ComboBox2 = new QComboBox(StringGrid1->viewport());
+    for (QComboBox* c : {ComboBox1, ComboBox2}) {
+        c->setMaxVisibleItems(6);
+        c->setFrame(false);
+        c->hide();
+    }
+    auto* riga = new QHBoxLayout;
+    ImageOV = new QLabel(this);
+    ImageOV->setToolTip(TestoQ("0000Avanzamento automatico cursore") + QStringLiteral(" (F4)"));
+    ImageOV->installEventFilter(this);
+    riga->addWidget(ImageOV);
+    riga->addStretch();
+    Button1 = new QPushButton(TestoQ("0000Ok"), this);
+    Button2 = new QPushButton(TestoQ("0000Annulla"), this);
+    Button3 = new QPushButton(TestoQ("0000Inserisci"), this);
+    Button4 = new QPushButton(TestoQ("0000Cancella"), this);
+    for (QPushButton* b : {Button1, Button2, Button3, Button4}) {
+        b->setAutoDefault(false);
+        riga->addWidget(b);
+    }
+    riga->addStretch();
+    layout->addLayout(riga);
+    frmVertici = new TfrmVertici(programma_, this);
+
+    GrigliaDialogo& g = *StringGrid1;
+    g.SetColCount(static_cast<int>(colonne_.size()));
+    QStringList titoli;
+    for (int c = 0; c < static_cast<int>(colonne_.size()); ++c) {
+        g.SetColWidth(c, colonne_[c].Larghezza);
+        titoli << colonne_[c].Titolo;
+        const RuoloColonna ruolo = colonne_[c].Ruolo;
+        if (c == 0) continue;
+        if (ruolo == RuoloColonna::Etichetta) ColonneSpeciali[ColEtichetta] = c;
+        if (ruolo == RuoloColonna::Lista1) ColonneSpeciali[ColLista1] = c;
+        if (ruolo == RuoloColonna::Lista2) ColonneSpeciali[ColLista2] = c;
+        if (ruolo == RuoloColonna::Geometria) ColonneSpeciali[ColGeometria] = c;
+        if (ruolo == RuoloColonna::Numero) convalida_.push_back(c);
+    }
+    g.SetRowHeight(1, 23);
+    suite::ImpostaIntestazioneGriglia(titoli, g, QFont("Arial", 8));
+    g.verticalHeader()->setFont(QFont("Arial", 8));
+    g.SetRowCount(2);
+    g.Modificabile = [this](int c, int r) {
+        return RigaDati(r) && c >= 1 && c < static_cast<int>(colonne_.size()) &&
+               (colonne_[c].Ruolo == RuoloColonna::Testo || colonne_[c].Ruolo == RuoloColonna::Numero);
+    };
+    g.OnDrawCell = [this](QPainter& p, const QRect& rect, int c, int r) {
+        suite::StringGrid& gr = *StringGrid1;
+        if (r == gr.RowCount() - 1) {
+            suite::CellaGrigia(p, rect, gr);
+            return true;
+        }
+        if (c < 1 || c >= static_cast<int>(colonne_.size())) return false;
+        switch (colonne_[c].Ruolo) {
+        case RuoloColonna::Etichetta:
+            p.fillRect(rect, gr.palette().base());
+            suite::ImmagineCentrataInCella(p, suite::ImmagineSpunta(gr.Cell(c, r) == QStringLiteral(" ")), rect);
+            return true;
+        case RuoloColonna::Lista1:
+        case RuoloColonna::Lista2:
+            p.fillRect(rect, gr.palette().base());
+            p.setPen(gr.palette().color(QPalette::Text));
+            p.drawText(rect.adjusted(2, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft, gr.Cell(c, r));
+            suite::ImmagineInCella(p, FrecciaLista(), rect);
+            return true;
+        case RuoloColonna::Geometria:
+            p.fillRect(rect, gr.palette().base());
+            DisegnaGeometria(p, rect, r);
+            return true;
+        default:
+            return false;
+        }
+    };
+    CollegaTastiGriglia(g, programma_.opzioni.AvanzamentoAutomatico, ImageOV);
+    auto tasti = g.OnKeyDown;
+    g.OnKeyDown = [this, tasti](int& key, Qt::KeyboardModifiers shift) {
+        if (key == Qt::Key_Space && StringGrid1->Col() == ColonneSpeciali[ColEtichetta]) Col345Click();
+        tasti(key, shift);
+    };
+    g.viewport()->setMouseTracking(true);
+    g.viewport()->installEventFilter(this);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(ComboBox1, QOverload<int>::of(&QComboBox::activated), this, [this](int v) { ComboChange(*ComboBox1, v); });
+    connect(ComboBox2, QOverload<int>::of(&QComboBox::activated), this, [this](int v) { ComboChange(*ComboBox2, v); });
+}
+
+void TfrmGrigliaPiastra::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmGrigliaPiastra::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F4) {
+        programma_.opzioni.AvanzamentoAutomatico = !programma_.opzioni.AvanzamentoAutomatico;
+        MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TfrmGrigliaPiastra::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == StringGrid1->viewport() && evento->type() == QEvent::MouseMove) {
+        StringGrid1MouseMove(static_cast<QMouseEvent*>(evento)->position().toPoint());
+    } else if (oggetto == StringGrid1->viewport() && evento->type() == QEvent::MouseButtonPress) {
+        const QPoint punto = static_cast<QMouseEvent*>(evento)->position().toPoint();
+        const QModelIndex indice = StringGrid1->indexAt(punto);
+        if (indice.isValid()) {
+            StringGrid1->SetCurrent(indice.column() + 1, indice.row() + 1);
+            StringGrid1MouseDown(indice.column() + 1, indice.row() + 1, punto);
+            return ColonneSpeciali[ColGeometria] == indice.column() + 1;
+        }
+    } else if (oggetto == ImageOV && evento->type() == QEvent::MouseButtonPress && ImageOVCliccabile) {
+        programma_.opzioni.AvanzamentoAutomatico = !programma_.opzioni.AvanzamentoAutomatico;
+        MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
+        return true;
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void TfrmGrigliaPiastra::Numera() {
+    suite::StringGrid& g = *StringGrid1;
+    for (int r = 1; r < g.RowCount(); ++r) g.SetCell(0, r, r < g.RowCount() - 1 ? QString::number(r) : QString());
+}
+
+void TfrmGrigliaPiastra::FormShow() {
+    ComboBox1->clear();
+    ComboBox2->clear();
+    RiempiListe();
+    suite::StringGrid& g = *StringGrid1;
+    const int n = Conteggio();
+    g.SetRowCount(n + 2);
+    for (int c = 1; c < g.ColCount(); ++c) g.SetCell(c, n + 1, QString());
+    Righe.assign(static_cast<std::size_t>(n), {});
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c < g.ColCount(); ++c) g.SetCell(c, r, QString());
+        RigaDialogo& riga = Righe[r - 1];
+        riga.Origine = r;
+        riga.Punti = Geometria(r);
+        riga.DatiEtichetta = EtichettaItem(r);
+        CopiaDiLavoro(riga, r);
+        RiempiRiga(r, r);
+        if (ColonneSpeciali[ColEtichetta] != NessunaColonna)
+            g.SetCell(ColonneSpeciali[ColEtichetta], r, riga.DatiEtichetta.Visibile ? QStringLiteral(" ") : QString());
+    }
+    Numera();
+    suite::DimensionaGriglia(g, RigheMostrate);
+    suite::AdattaFormAGriglia(g, *this, *Button1);
+    MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
+    ComboBox1->hide();
+    ComboBox2->hide();
+    OperazioneRiuscita() = false;
+}
+
+QComboBox* TfrmGrigliaPiastra::ListaColonna(int c) const {
+    if (c < 1 || c >= static_cast<int>(colonne_.size())) return nullptr;
+    if (colonne_[c].Ruolo == RuoloColonna::Lista1) return ComboBox1;
+    if (colonne_[c].Ruolo == RuoloColonna::Lista2) return ComboBox2;
+    return nullptr;
+}
+
+QString TfrmGrigliaPiastra::TestoLista(int c, int indice) const {
+    const QComboBox* lista = ListaColonna(c);
+    // An index no longer in its list shows an empty cell, and Ok keeps it.
+    if (!lista || indice < 0 || indice >= lista->count()) return {};
+    return lista->itemText(indice);
+}
+
+int TfrmGrigliaPiastra::IndiceLista(int c, int r, int precedente) const {
+    const QComboBox* lista = ListaColonna(c);
+    if (!lista) return precedente;
+    const QString testo = StringGrid1->Cell(c, r);
+    for (int i = lista->count() - 1; i >= 0; --i)
+        if (lista->itemText(i) == testo) return i;
+    return precedente;
+}
+
+double TfrmGrigliaPiastra::Numero(int c, int r) const { return LeggiNumero(StringGrid1->Cell(c, r)).value_or(0); }
+
+bool TfrmGrigliaPiastra::EtichettaAccesa(int r) const {
+    return ColonneSpeciali[ColEtichetta] != NessunaColonna &&
+           StringGrid1->Cell(ColonneSpeciali[ColEtichetta], r) == QStringLiteral(" ");
+}
+
+Etichetta TfrmGrigliaPiastra::EtichettaRiga(int r) const {
+    Etichetta e = Righe[r - 1].DatiEtichetta;
+    e.Visibile = EtichettaAccesa(r);
+    return e;
+}
+
+void TfrmGrigliaPiastra::Col345Click() {
+    suite::StringGrid& g = *StringGrid1;
+    const int c = ColonneSpeciali[ColEtichetta];
+    if (g.Col() != c || !RigaDati(g.Row())) return;
+    g.SetCell(c, g.Row(), EtichettaAccesa(g.Row()) ? QString() : QStringLiteral(" "));
+}
+
+void TfrmGrigliaPiastra::StringGrid1MouseDown(int col, int row, const QPoint& punto) {
+    if (!RigaDati(row) || col < 1) return;
+    suite::StringGrid& g = *StringGrid1;
+    if (col == ColonneSpeciali[ColEtichetta]) {
+        Col345Click();
+        return;
+    }
+    if (QComboBox* lista = ListaColonna(col)) {
+        rigaLista_ = row;
+        colonnaLista_ = col;
+        const int h = lista->sizeHint().height();
+        const int x = g.columnViewportPosition(col - 1), y = g.rowViewportPosition(row - 1);
+        const int alto = y + 2 + static_cast<int>(std::lround((g.rowHeight(row - 1) - h) / 2.0));
+        lista->setGeometry(x + 2, alto, g.columnWidth(col - 1), h);
+        int voce = -1;
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->itemText(i) == g.Cell(col, row)) voce = i;
+        lista->setCurrentIndex(voce);
+        lista->show();
+        lista->showPopup();
+        return;
+    }
+    if (col == ColonneSpeciali[ColGeometria]) ApriGeometria(row, g.viewport()->mapToGlobal(punto));
+}
+
+void TfrmGrigliaPiastra::StringGrid1MouseMove(const QPoint& punto) {
+    suite::StringGrid& g = *StringGrid1;
+    const int c = ColonneSpeciali[ColGeometria];
+    bool mano = false;
+    if (c != NessunaColonna && g.RowCount() > 2) {
+        const int sinistra = g.columnViewportPosition(c - 1), destra = sinistra + g.columnWidth(c - 1);
+        int fondo = 0;   // rows from the first data row, scrolling ignored
+        for (int r = 1; r <= g.RowCount() - 2; ++r) fondo += g.rowHeight(r - 1);
+        mano = punto.x() > sinistra && punto.x() < destra && punto.y() >= 0 && punto.y() < fondo;
+    }
+    g.viewport()->setCursor(mano ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TfrmGrigliaPiastra::ComboChange(QComboBox& combo, int voce) {
+    if (RigaDati(rigaLista_) && voce >= 0 && ListaColonna(colonnaLista_) == &combo)
+        StringGrid1->SetCell(colonnaLista_, rigaLista_, combo.itemText(voce));
+    combo.hide();
+    StringGrid1->setFocus();
+}
+
+void TfrmGrigliaPiastra::Button3Click() {
+    suite::StringGrid& g = *StringGrid1;
+    const int r = wolb::InserisciRigaGriglia(g, *this, RigheMostrate, massimo_);
+    if (r == 0) return;
+    Righe.insert(Righe.begin() + (r - 1), RigaDialogo{});
+    CopiaDiLavoro(Righe[r - 1], 0);
+    for (int c = 1; c < g.ColCount(); ++c) {
+        if (ListaColonna(c)) g.SetCell(c, r, TestoLista(c, 0));
+        else if (c == ColonneSpeciali[ColEtichetta]) g.SetCell(c, r, QStringLiteral(" "));
+        else g.SetCell(c, r, QString());
+    }
+    NuovaRiga(r);
+    Numera();
+    g.viewport()->update();
+}
+
+void TfrmGrigliaPiastra::Button4Click() {
+    suite::StringGrid& g = *StringGrid1;
+    const int r = g.Row();
+    if (suite::CancellaRigaGriglia(g, *this, RigheMostrate) == 0) return;
+    if (r >= 1 && r <= static_cast<int>(Righe.size())) Righe.erase(Righe.begin() + (r - 1));
+    ComboBox1->hide();
+    ComboBox2->hide();
+    Numera();
+    g.viewport()->update();
+}
+
+void TfrmGrigliaPiastra::Button1Click() {
+    suite::StringGrid& g = *StringGrid1;
+    const QPoint errata = PrimaCellaErrata(g, convalida_, 1, g.RowCount() - 2);
+    if (!errata.isNull()) {
+        InputNonValido(g, errata);
+        return;
+    }
+    Memorizza(g.RowCount() - 2);
+    suite::Condivisi().DatiSalvati = false;
+    programma_.progetto.ModelloGenerato = false;
+    OperazioneRiuscita() = true;
+    accept();
+}
+
+bool TfrmGrigliaPiastra::ModificaVertici(int r, const QPoint& globale, const QString& titolo, int tag, bool percorso) {
+    (void)percorso;
+    TfrmVertici& v = *frmVertici;
+    v.Imposta(Righe[r - 1].Punti);
+    v.setWindowTitle(titolo);
+    v.Tag = tag;
+    v.move(globale);
+    v.exec();
+    if (!OperazioneRiuscita()) return false;
+    Righe[r - 1].Punti = v.Punti();
+    OperazioneRiuscita() = false;
+    StringGrid1->viewport()->update();
+    return true;
+}
+
+void TfrmGrigliaPiastra::ApriGeometria(int r, const QPoint& globale) {
+    ModificaVertici(r, globale, titoloVertici_, tagVertici_, percorso_);
+}
+
+void TfrmGrigliaPiastra::DisegnaGeometria(QPainter& painter, const QRect& cella, int r) {
+    if (!RigaDati(r) || r > static_cast<int>(Righe.size())) return;
+    const std::vector<Punto2>& punti = Righe[r - 1].Punti;
+    Miniatura m;
+    for (const Punto2& p : punti) m.Aggiungi(p);
+    const QPolygon pixel =
+        m.Mappa(punti, cella, StringGrid1->ColWidth(1), StringGrid1->RowHeight(1), percorso_ ? 1e30 : 0.0);
+    if (pixel.isEmpty()) return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colorePercorso_, 3));
+    painter.drawPolyline(pixel);
+}
+
+}  // namespace wolb
