@@ -62,6 +62,16 @@ struct CalcoloKOLV {
     std::array<ZoneTrasferimentoTrave, MaxPref + 1> ZoneTrasferimento;
     RisultatiModelliFase Risultati;
 
+    // Values the verification run sets before its checks and hands from stage
+    // to stage.
+    double AngoloBielleMin = 0, AngoloBielleMax = 0;  ///< strut inclination bounds [rad]
+    double NCompressioneMinima = 0;     ///< axial force below which a section counts as compressed
+    double ToleranzaSforzoNormale = 0;  ///< axial forces smaller than this are zeroed
+    double ToleranzaMomento = 0;        ///< moments smaller than this are zeroed
+    double C28 = 0, CRest = 0;          ///< creep shares: 28 days after the slab cast, then to t = inf
+    double SDopoGetto = 0;              ///< percent of the beam shrinkage after the slab cast
+    double Ns = 0, Np1 = 0, Np2 = 0;    ///< modular ratios of the passive and prestressing steels 1, 2
+
     /// Appends one line to the message list.
     void Messaggio(const std::string& testo) const {
         if (Telaio.Messaggi) Telaio.Messaggi(testo);
