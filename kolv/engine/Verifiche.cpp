@@ -101,15 +101,19 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     calcolo.AngoloBielleMax = std::atan(2.5);
     calcolo.EpsilonCampione = 1e-5 * suite::Impostazioni().FattoriUnita[suite::Lunghezza];
     DimensionaPuntiCampione(p, r);
-    // 4
+    // 4: the tables are saved with the project, so a run stopped by a solver
+    // failure must not leave re-spaced abscissae beside old values.
+    const auto tabellePrecedenti = p.TabelleFase1Pref;
     for (int i = 1; i <= p.NPref; ++i) PuntiCampioneFase1(programma, calcolo, i);
     // 5
     calcolo.MostraAvanzamento();
     for (int i = 1; i <= p.NPref; ++i) {
         if (!Risolvi(m.ModelliFase1T0[i], calcolo) || !Risolvi(m.ModelliGettoSoletta[i], calcolo) ||
-            !Risolvi(m.ModelliSollevamento[i], calcolo))
+            !Risolvi(m.ModelliSollevamento[i], calcolo)) {
+            for (int j = i; j <= p.NPref; ++j) p.TabelleFase1Pref[j] = tabellePrecedenti[j];
             return;
-        TabelleFase1(programma, calcolo, i);
+        }
+        CampionaTabelleFase1(programma, calcolo, i);
     }
     // 6
     calcolo.MostraAvanzamento();
@@ -172,9 +176,6 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
 }
 
 // Stages whose parts of the engine have not landed yet.
-void PuntiCampioneFase1(ProgrammaKOLV&, CalcoloKOLV&, int) {}
-void TabelleFase1(ProgrammaKOLV&, CalcoloKOLV&, int) {}
-void EffettiCaviFase1(ProgrammaKOLV&, CalcoloKOLV&, int) {}
 void TensioniFase1Sezione(ProgrammaKOLV&, CalcoloKOLV&, int, int, const SezioneCorrente&, const std::string&) {}
 void CaduteFase1Sezione(ProgrammaKOLV&, CalcoloKOLV&, int, int, const SezioneCorrente&, const std::string&) {}
 void VerificheSLUFase1Sezione(ProgrammaKOLV&, CalcoloKOLV&, int, int, const SezioneCorrente&, const std::string&) {}

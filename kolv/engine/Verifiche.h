@@ -26,12 +26,20 @@ bool ControllaDatiVerifiche(const ProgettoKOLV& progetto, const CalcoloKOLV& cal
 /// The label of the messages of a sample section at global abscissa x.
 std::string EtichettaSezioneVerifica(double x);
 
+// ---- First-phase tables and sample sections
+
+/// Appends global abscissa x to the sample sections of beam i when it lies
+/// within the range of the beam's two first-phase tables.
+void AggiungiPuntoFase1(const ProgettoKOLV& progetto, RisultatiVerifiche& r, int i, double x);
+/// Appends the start of beam i + x to the extra second-phase abscissae.
+void AggiungiPuntoAggiuntivo(const ProgettoKOLV& progetto, RisultatiVerifiche& r, int i, double x);
+
 // ---- Stages filled by other parts of the engine
 
 /// Stage 4: the first-phase sample sections and table abscissae of beam i.
 void PuntiCampioneFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i);
 /// Stage 5, after the solves of beam i: its first-phase tables.
-void TabelleFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i);
+void CampionaTabelleFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i);
 /// Stage 8: the effects of each strand group and tendon of beam i at its sections.
 void EffettiCaviFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i);
 /// Stage 9, per first-phase section p of beam i: stresses, losses, ultimate checks.

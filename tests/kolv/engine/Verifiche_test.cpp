@@ -40,6 +40,22 @@ protected:
         s.StartRef = 1, s.StartDistance = a, s.EndRef = 1, s.EndDistance = e;
         return s;
     }
+    /// Two beams end to end on three supports, built and checked once.
+    void DueTraviRisolte() {
+        Trave(1, 0);
+        Trave(2, 1000);
+        Appoggio(0, true);
+        Appoggio(1000, false);
+        Appoggio(2000, false);
+        Genera();
+        ASSERT_TRUE(calcolo.ModelliGenerati);
+        EseguiVerifiche(programma, calcolo);
+        ASSERT_TRUE(calcolo.CalcoloCompleto);
+    }
+    /// A mechanism: no restraint left.
+    static void TogliVincoli(TdatiGOLP& t) {
+        for (int n = 1; n <= t.NNodi; ++n) t.VincoloXNodo[n] = t.VincoloYNodo[n] = t.VincoloRotNodo[n] = 0;
+    }
     bool Controlla() {
         Deriva();
         messaggi.clear();
@@ -121,7 +137,9 @@ TEST_F(VerificheTest, ValuesSetBeforeTheChecks) {
     messaggi.clear();
     EseguiVerifiche(programma, calcolo);
     EXPECT_TRUE(calcolo.CalcoloCompleto);
-    EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+    // No web data in the strand template: every first-phase section warns and goes on.
+    ASSERT_FALSE(messaggi.empty());
+    EXPECT_EQ(messaggi.front(), "Spessore anima=0  - sezione X=1E-5 prima fase");
     EXPECT_DOUBLE_EQ(calcolo.AngoloBielleMin, std::atan(0.4));
     EXPECT_DOUBLE_EQ(calcolo.AngoloBielleMax, std::atan(2.5));
     EXPECT_DOUBLE_EQ(calcolo.NCompressioneMinima, -1e-6 * 5000 * 30 * 70);
@@ -152,20 +170,11 @@ TEST_F(VerificheTest, WithoutPrecastBeamsTheRunGoesOnToTheSecondPhase) {
 }
 
 TEST_F(VerificheTest, SolverFailuresStopTheRun) {
-    Trave(1, 0);
-    Trave(2, 1000);
-    Appoggio(0, true);
-    Appoggio(1000, false);
-    Appoggio(2000, false);
-    Genera();
-    ASSERT_TRUE(calcolo.ModelliGenerati);
-    EseguiVerifiche(programma, calcolo);
-    ASSERT_TRUE(calcolo.CalcoloCompleto);
+    DueTraviRisolte();
     EXPECT_EQ(avanzamenti, 12);
 
     // The lifting model of the last beam loses its supports: a mechanism.
-    TdatiGOLP& t = m.ModelliSollevamento[2];
-    for (int n = 1; n <= t.NNodi; ++n) t.VincoloXNodo[n] = t.VincoloYNodo[n] = t.VincoloRotNodo[n] = 0;
+    TogliVincoli(m.ModelliSollevamento[2]);
     messaggi.clear();
     avanzamenti = 0;
     EseguiVerifiche(programma, calcolo);
@@ -189,6 +198,65 @@ TEST_F(VerificheTest, ADataFaultStopsBeforeAnyStage) {
     EXPECT_FALSE(calcolo.CalcoloCompleto);
     EXPECT_EQ(avanzamenti, 1);
     EXPECT_EQ(calcolo.AngoloBielleMin, 0);
+}
+
+TEST_F(VerificheTest, FirstPhaseTablesOfASimplySupportedBeam) {
+    Trave(1, 0);
+    Appoggio(0, true);
+    Appoggio(1000, false);
+    p.CoeffCarichiFase1 = {1.35, 1.0};
+    p.SchemaSollevamento.LeftOverhang[1] = 100;
+    p.SchemaSollevamento.RightOverhang[1] = 100;
+    p.SchemaSollevamento.DynamicIncrement = 0.2;
+    Genera();
+    ASSERT_TRUE(calcolo.ModelliGenerati);
+    EseguiVerifiche(programma, calcolo);
+    ASSERT_TRUE(calcolo.CalcoloCompleto);
+
+    const auto& t = p.TabelleFase1Pref[1];
+    // 51 equal intervals' ends and epsilon; the lifting supports add two to set 2.
+    ASSERT_EQ(t.Set1.NPunti, 52);
+    EXPECT_DOUBLE_EQ(t.Set1.X[2], 1e-5);
+    EXPECT_DOUBLE_EQ(t.Set1.X[27], 500);
+    ASSERT_EQ(t.Set2.NPunti, 52);  // 100 and 900 are on the 20 cm grid already
+    EXPECT_EQ(calcolo.Verifiche.NPuntiAggiuntiviFase2, 0);
+
+    const double q = 0.0025 * 30 * 60, L = 1000, EJ = 300000 * 30.0 * 60 * 60 * 60 / 12;
+    const auto& k = t.Set1.Blocchi;
+    const double m3 = k[3].Valori[1][27];
+    EXPECT_NEAR(std::abs(m3), q * L * L / 8, 1e-6 * q * L * L);
+    EXPECT_NEAR(std::abs(k[3].Valori[4][27]), 5 * q * L * L * L * L / (384 * EJ), 1e-6);
+    EXPECT_NEAR(k[1].Valori[1][27], 1.35 * m3, 1e-9 * std::abs(m3));
+    EXPECT_NEAR(k[2].Valori[1][27], 1.0 * m3, 1e-9 * std::abs(m3));
+    EXPECT_EQ(k[1].Valori[4][27], 0);
+    EXPECT_EQ(k[3].Valori[3][27], 0);
+    // No cast: kind 6 is kind 3.
+    EXPECT_NEAR(k[6].Valori[1][27], m3, 1e-9 * std::abs(m3));
+
+    // Lifting at 100 from each end: the hogging moment over a support is q a² / 2.
+    const auto& l = t.Set2.Blocchi;
+    int b = 1;
+    while (t.Set2.X[b] < 100) ++b;
+    ASSERT_DOUBLE_EQ(t.Set2.X[b], 100);
+    const double lift = q * 100 * 100 / 2;
+    EXPECT_NEAR(std::abs(l[3].Valori[1][b]), 1.2 * lift, 1e-6 * lift);
+    EXPECT_NEAR(std::abs(l[4].Valori[1][b]), 0.8 * lift, 1e-6 * lift);
+    EXPECT_NEAR(l[1].Valori[1][b], 1.35 * l[3].Valori[1][b], 1e-9 * lift);
+    EXPECT_NEAR(l[2].Valori[1][b], 1.0 * l[4].Valori[1][b], 1e-9 * lift);
+}
+
+TEST_F(VerificheTest, ASolverFailureRestoresTheTablesOfTheBeamsNotSolved) {
+    DueTraviRisolte();
+    const auto prima = p.TabelleFase1Pref;
+    // A storage overhang re-spaces the tables of both beams; beam 2 fails.
+    p.LimitiFase1Pref[1][0] = 33;
+    p.LimitiFase1Pref[2][0] = 33;
+    Genera();
+    TogliVincoli(m.ModelliFase1T0[2]);
+    EseguiVerifiche(programma, calcolo);
+    EXPECT_FALSE(calcolo.CalcoloCompleto);
+    EXPECT_NE(p.TabelleFase1Pref[1], prima[1]);  // solved: this run's tables
+    EXPECT_EQ(p.TabelleFase1Pref[2], prima[2]);  // abscissae and values of the earlier run
 }
 
 TEST_F(VerificheTest, SectionLabel) {
