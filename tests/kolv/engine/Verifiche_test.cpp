@@ -259,6 +259,70 @@ TEST_F(VerificheTest, ASolverFailureRestoresTheTablesOfTheBeamsNotSolved) {
     EXPECT_EQ(p.TabelleFase1Pref[2], prima[2]);  // abscissae and values of the earlier run
 }
 
+TEST_F(VerificheTest, EffectsOfAStraightStrandGroupAtTheSections) {
+    Trave(1, 0);
+    Appoggio(0, true);
+    Appoggio(1000, false);
+    p.MascheraTrefoliPref[1].NLivelliMaschera = 1;
+    p.MascheraTrefoliPref[1].YLivello[1] = 10;
+    p.NGruppiTrefoli[1] = 1;
+    auto& g = p.GruppoTrefoli[1][1];
+    g.Area = 1;
+    g.InitialStress = 10000;
+    g.StrandType = "T15";
+    p.LivelliTrefoli[1].Gruppi[1][1].Strands = 4;
+    Genera();
+    ASSERT_TRUE(calcolo.ModelliGenerati);
+    EseguiVerifiche(programma, calcolo);
+    ASSERT_TRUE(calcolo.CalcoloCompleto);
+
+    const double P = 4 * 1.0 * 10000, e = 30 - 10;
+    const auto& r = calcolo.Verifiche;
+    const auto& zt = calcolo.ZoneTrasferimento[1];
+    ASSERT_EQ(zt.N, 2);
+    int dentro = 0;
+    bool transferimento = false;
+    for (int q = 1; q <= r.NPuntiFase1[1]; ++q) {
+        const double x = r.XPuntiFase1[1][q];
+        if (q > 1) {
+            EXPECT_LT(r.XPuntiFase1[1][q - 1], x);
+        }
+        if (std::abs(x - (zt.X[1] + calcolo.EpsilonCampione)) < 1e-9) transferimento = true;
+        if (x <= zt.X[1] || x >= zt.X[2]) continue;
+        ++dentro;
+        EXPECT_NEAR(r.ValoriFase1Punti[1][1][1][q], -P, 1e-6 * P) << x;
+        EXPECT_NEAR(std::abs(r.ValoriFase1Punti[2][1][1][q]), P * e, 1e-6 * P * e) << x;
+        EXPECT_NEAR(r.ValoriFase1Punti[3][1][1][q], 0, 1e-6 * P);
+    }
+    EXPECT_GT(dentro, 40);
+    EXPECT_TRUE(transferimento);  // the transfer points are sample sections
+}
+
+TEST_F(VerificheTest, GivenForcesKeepTheirTables) {
+    Trave(1, 0);
+    Appoggio(0, true);
+    Appoggio(1000, false);
+    Genera();
+    EseguiVerifiche(programma, calcolo);
+    ASSERT_TRUE(calcolo.CalcoloCompleto);
+    p.SollecitazioniEsterne = true;
+    auto& t = p.TabelleFase1Pref[1];
+    t.Set1.Blocchi[3].Valori[1][27] = 123;
+    p.LimitiFase1Pref[1][0] = 33;  // would add a pair and an extra second-phase abscissa
+    const auto prima = t;
+    Genera();
+    EseguiVerifiche(programma, calcolo);
+    ASSERT_TRUE(calcolo.CalcoloCompleto);
+    EXPECT_EQ(t, prima);
+    EXPECT_EQ(calcolo.Verifiche.NPuntiAggiuntiviFase2, 0);
+    // The sections still come from the tables.
+    EXPECT_GE(calcolo.Verifiche.NPuntiFase1[1], t.Set1.NPunti);
+    p.SollecitazioniEsterne = false;
+    EseguiVerifiche(programma, calcolo);
+    EXPECT_EQ(calcolo.Verifiche.NPuntiAggiuntiviFase2, 1);
+    EXPECT_DOUBLE_EQ(calcolo.Verifiche.XPuntiAggiuntiviFase2[1], 33);
+}
+
 TEST_F(VerificheTest, SectionLabel) {
     EXPECT_EQ(EtichettaSezioneVerifica(12.5), " - sezione X=12.5");
     EXPECT_EQ(EtichettaSezioneVerifica(1.0 / 3), " - sezione X=0.333333333333333");
