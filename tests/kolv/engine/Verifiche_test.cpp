@@ -40,6 +40,16 @@ protected:
         s.StartRef = 1, s.StartDistance = a, s.EndRef = 1, s.EndDistance = e;
         return s;
     }
+    /// One beam on its ends, built and checked once.
+    void UnaTraveRisolta() {
+        Trave(1, 0);
+        Appoggio(0, true);
+        Appoggio(1000, false);
+        Genera();
+        ASSERT_TRUE(calcolo.ModelliGenerati);
+        EseguiVerifiche(programma, calcolo);
+        ASSERT_TRUE(calcolo.CalcoloCompleto);
+    }
     /// Two beams end to end on three supports, built and checked once.
     void DueTraviRisolte() {
         Trave(1, 0);
@@ -185,12 +195,7 @@ TEST_F(VerificheTest, SolverFailuresStopTheRun) {
 }
 
 TEST_F(VerificheTest, ADataFaultStopsBeforeAnyStage) {
-    Trave(1, 0);
-    Appoggio(0, true);
-    Appoggio(1000, false);
-    Genera();
-    EseguiVerifiche(programma, calcolo);
-    ASSERT_TRUE(calcolo.CalcoloCompleto);
+    UnaTraveRisolta();
     p.NPuntiCampione = 0;
     avanzamenti = 0;
     calcolo.AngoloBielleMin = 0;
@@ -299,12 +304,7 @@ TEST_F(VerificheTest, EffectsOfAStraightStrandGroupAtTheSections) {
 }
 
 TEST_F(VerificheTest, GivenForcesKeepTheirTables) {
-    Trave(1, 0);
-    Appoggio(0, true);
-    Appoggio(1000, false);
-    Genera();
-    EseguiVerifiche(programma, calcolo);
-    ASSERT_TRUE(calcolo.CalcoloCompleto);
+    UnaTraveRisolta();
     p.SollecitazioniEsterne = true;
     auto& t = p.TabelleFase1Pref[1];
     t.Set1.Blocchi[3].Valori[1][27] = 123;
