@@ -9,10 +9,12 @@
 #pragma once
 
 #include "kolv/engine/KOLVCalcolo.h"
+#include "kolv/engine/RisultatiVerifiche.h"
 #include "kolv/frame/RisolviTelaio.h"
 #include "kolv/project/ProgettoKOLV.h"
 #include "kolv/results/GeometriaTrave.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,25 @@ struct CalcoloKOLV {
 
     std::array<ZoneTrasferimentoTrave, MaxPref + 1> ZoneTrasferimento;
     RisultatiModelliFase Risultati;
+
+    // Values the verification run sets before its checks and hands from stage
+    // to stage.
+    double AngoloBielleMin = 0, AngoloBielleMax = 0;  ///< strut inclination bounds [rad]
+    double EpsilonCampione = 0;         ///< offset of the sample sections just before and after a point
+    double NCompressioneMinima = 0;     ///< axial force below which a section counts as compressed
+    double ToleranzaSforzoNormale = 0;  ///< axial forces smaller than this are zeroed
+    double ToleranzaMomento = 0;        ///< moments smaller than this are zeroed
+    double C28 = 0, CRest = 0;          ///< creep shares: 28 days after the slab cast, then to t = inf
+    double SDopoGetto = 0;              ///< percent of the beam shrinkage after the slab cast
+    double Ns = 0, Np1 = 0, Np2 = 0;    ///< modular ratios of the passive and prestressing steels 1, 2
+    RisultatiVerifiche Verifiche;       ///< the result store of the checks
+    /// Forces the repaint of the busy animation (the main window's status-bar
+    /// panel 8) while a run keeps the event loop waiting; empty does nothing.
+    std::function<void()> Avanzamento;
+
+    void MostraAvanzamento() const {
+        if (Avanzamento) Avanzamento();
+    }
 
     /// Appends one line to the message list.
     void Messaggio(const std::string& testo) const {

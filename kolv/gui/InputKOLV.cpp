@@ -894,6 +894,8 @@ void TfrmInputKOLV::AggiornaBarraStato() {
     StatusBar1->update();
 }
 
+void TfrmInputKOLV::MostraAvanzamento() { StatusBar1->RidisegnaPannello(8); }
+
 void TfrmInputKOLV::EspandiPannelloCalcolo() {
     if (OraPassaggioStato == std::chrono::steady_clock::time_point{}) {
         OraPassaggioStato = std::chrono::steady_clock::now();

@@ -112,6 +112,9 @@ public:
     void ImpostaStatoBottone(int gruppo, int pulsante, int stato);
     void RidisegnaPaintBox(int vista);
     void EspandiPannelloCalcolo();
+    /// Advances the calculation indicator (panel 8) while a calculation holds
+    /// the event loop: the panel is repainted at once.
+    void MostraAvanzamento();
 
     // --- Components ---------------------------------------------------------
     QAction* Voce(const std::string& nome) const;

@@ -1,5 +1,7 @@
 #include "kolv/gui/StatusBarKOLV.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -40,6 +42,13 @@ void StatusBarKOLV::paintEvent(QPaintEvent*) {
         }
         x += w;
     }
+}
+
+void StatusBarKOLV::RidisegnaPannello(int k) {
+    if (k < 0 || k >= PannelliBarraStato || Barra.Larghezze[k] <= 0) return;
+    int x = 0;
+    for (int i = 0; i < k; ++i) x += std::max(Barra.Larghezze[i], 0);
+    repaint(QRect(x, 1, Barra.Larghezze[k] - 2, height() - 2));
 }
 
 void StatusBarKOLV::mousePressEvent(QMouseEvent* event) {

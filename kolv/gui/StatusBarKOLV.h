@@ -21,6 +21,9 @@ public:
     std::function<QPixmap()> ImmaginePannello7;
     std::function<QPixmap()> ImmaginePannello8;
 
+    /// Repaints panel k at once, without waiting for the event loop.
+    void RidisegnaPannello(int k);
+
 signals:
     void PressioneMouse(int x);
     void MovimentoMouse(int x);

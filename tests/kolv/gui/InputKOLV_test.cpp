@@ -80,6 +80,20 @@ TEST_F(FinestraTest, ScreenshotOfTheMainWindow) {
     EXPECT_GE(immagine.width(), 1000);
 }
 
+TEST_F(FinestraTest, ProgressRepaintsTheCalculationPanelAtOnce) {
+    Crea({"kolv"});
+    int disegni = 0;
+    finestra->StatusBar1->ImmaginePannello8 = [&disegni] {
+        ++disegni;
+        return QPixmap();
+    };
+    // No event loop runs between the calls, as during a calculation.
+    finestra->MostraAvanzamento();
+    EXPECT_EQ(disegni, 1);
+    finestra->MostraAvanzamento();
+    EXPECT_EQ(disegni, 2);
+}
+
 TEST_F(FinestraTest, CaptionsMenusAndButtonsAtStart) {
     Crea({"kolv"});
     EXPECT_EQ(finestra->windowTitle(), QString(" KOLV ed. 9.4 - 02/2019 - precompressione"));

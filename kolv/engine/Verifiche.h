@@ -1,0 +1,68 @@
+// The checks of the precast beams after the phase models were built: one run
+// of fixed stages that fills the result store, reports its findings to the
+// message list and forces the busy animation at the stage boundaries.
+//
+// Each stage that another part of the engine fills is a function of its own
+// below; until that part lands it does nothing, so the order, the stop rules
+// and the progress calls hold already.
+#pragma once
+
+#include "kolv/engine/ModelliFase.h"
+#include "kolv/project/ProgettoKOLV.h"
+#include "kolv/results/SezioneCorrente.h"
+
+#include <string>
+
+namespace kolv {
+
+/// Runs every check of the precast beams. CalcoloCompleto is true only when
+/// every stage ran. Precondition: the phase models were built (ModelliGenerati).
+void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo);
+
+/// The data checks of the reinforcement of every beam and of the sample
+/// abscissae; false after a stopping fault (its message sent).
+bool ControllaDatiVerifiche(const ProgettoKOLV& progetto, const CalcoloKOLV& calcolo);
+
+/// The label of the messages of a sample section at global abscissa x.
+std::string EtichettaSezioneVerifica(double x);
+
+// ---- First-phase tables and sample sections
+
+/// Appends global abscissa x to the sample sections of beam i when it lies
+/// within the range of the beam's two first-phase tables.
+void AggiungiPuntoFase1(const ProgettoKOLV& progetto, RisultatiVerifiche& r, int i, double x);
+/// Appends the start of beam i + x to the extra second-phase abscissae.
+void AggiungiPuntoAggiuntivo(const ProgettoKOLV& progetto, RisultatiVerifiche& r, int i, double x);
+
+// ---- Stages filled by other parts of the engine
+
+/// Stage 4: the first-phase sample sections and table abscissae of beam i.
+void PuntiCampioneFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i);
+/// Stage 5, after the solves of beam i: its first-phase tables.
+void CampionaTabelleFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i);
+/// Stage 8: the effects of each strand group and tendon of beam i at its sections.
+void EffettiCaviFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i);
+/// Stage 9, per first-phase section p of beam i: stresses, losses, ultimate checks.
+void TensioniFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i, int p, const SezioneCorrente& s,
+                          const std::string& etichetta);
+void CaduteFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i, int p, const SezioneCorrente& s,
+                        const std::string& etichetta);
+void VerificheSLUFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i, int p, const SezioneCorrente& s,
+                              const std::string& etichetta);
+/// Stage 9, after the sections of beam i: its deflections.
+void DeformazioniFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i);
+/// Stage 10: the second-phase sample sections (before the arrays are sized).
+void PuntiCampioneFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo);
+/// Stage 11, after the solve of the final model: its forces at the sections.
+void SollecitazioniFase2Punti(ProgrammaKOLV& programma, CalcoloKOLV& calcolo);
+/// Stage 12, per second-phase section q: post-tensioning and restraint change.
+void StatoDopoPostTensione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int q);
+/// Stage 13, per second-phase section q: the second-phase checks, in two halves.
+void VerificheFase2SezioneA(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int q);
+void VerificheFase2SezioneB(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int q);
+/// Stage 14: the first and last second-phase section of each span.
+void IndiciCampateVerifica(ProgrammaKOLV& programma, CalcoloKOLV& calcolo);
+/// Stage 14: the envelopes of the diagrams.
+void CalcolaInviluppi(ProgrammaKOLV& programma, CalcoloKOLV& calcolo);
+
+}  // namespace kolv
