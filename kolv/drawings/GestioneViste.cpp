@@ -82,29 +82,29 @@ void ImpostaEstensione(StatoVisteInput& stato, int v, const Estensione& e, const
         xmin = griglia.XMin, xmax = griglia.XMax, ymin = griglia.YMin, ymax = griglia.YMax;
     if (!(xmax - xmin > 0 && ymax - ymin > 0)) xmin = ymin = 0, xmax = ymax = 1;
     FinestraVista& f = stato.Finestra[static_cast<std::size_t>(v)];
-    f.Larghezza = xmax - xmin, f.Cx = xmin + f.Larghezza / 2;
-    f.Altezza = ymax - ymin, f.Cy = ymin + f.Altezza / 2;
-    const double diagonale = std::hypot(f.Larghezza, f.Altezza);
+    f.width = xmax - xmin, f.cx = xmin + f.width / 2;
+    f.height = ymax - ymin, f.cy = ymin + f.height / 2;
+    const double diagonale = std::hypot(f.width, f.height);
     stato.DimensioniSimboli[static_cast<std::size_t>(v)] = {diagonale / 100, diagonale / 200, diagonale / 300};
 }
 
-void ZoomIn(FinestraVista& f) { f.Larghezza /= 1.1, f.Altezza /= 1.1; }
-void ZoomOut(FinestraVista& f) { f.Larghezza *= 1.1, f.Altezza *= 1.1; }
+void ZoomIn(FinestraVista& f) { f.width /= 1.1, f.height /= 1.1; }
+void ZoomOut(FinestraVista& f) { f.width *= 1.1, f.height *= 1.1; }
 
 void PanPasso(FinestraVista& f, int dx, int dy, double visibileX, double visibileY) {
-    f.Cx += dx * visibileX / 10;
-    f.Cy += dy * visibileY / 10;
+    f.cx += dx * visibileX / 10;
+    f.cy += dy * visibileY / 10;
 }
 
 void ZoomTutto(FinestraVista& f, const GrigliaGrafico& g) {
-    const double sinistra = (f.Cx - f.Larghezza / 2) - g.XMin;
-    if (sinistra > 0) f.Larghezza += sinistra, f.Cx -= sinistra / 2;
-    const double destra = g.XMax - (f.Cx + f.Larghezza / 2);
-    if (destra > 0) f.Larghezza += destra, f.Cx += destra / 2;
-    const double basso = (f.Cy - f.Altezza / 2) - g.YMin;
-    if (basso > 0) f.Altezza += basso, f.Cy -= basso / 2;
-    const double alto = g.YMax - (f.Cy + f.Altezza / 2);
-    if (alto > 0) f.Altezza += alto, f.Cy += alto / 2;
+    const double sinistra = (f.cx - f.width / 2) - g.XMin;
+    if (sinistra > 0) f.width += sinistra, f.cx -= sinistra / 2;
+    const double destra = g.XMax - (f.cx + f.width / 2);
+    if (destra > 0) f.width += destra, f.cx += destra / 2;
+    const double basso = (f.cy - f.height / 2) - g.YMin;
+    if (basso > 0) f.height += basso, f.cy -= basso / 2;
+    const double alto = g.YMax - (f.cy + f.height / 2);
+    if (alto > 0) f.height += alto, f.cy += alto / 2;
 }
 
 void ZoomEstensioneAnimato(StatoVisteInput& stato, int v, const FinestraVista& nuova, const OrologioZoom& o) {
@@ -112,10 +112,10 @@ void ZoomEstensioneAnimato(StatoVisteInput& stato, int v, const FinestraVista& n
     stato.DisegnoRapido = true;
     const double t0 = o.Millisecondi();
     const FinestraVista vecchia = f;
-    const std::array<double, 4> passi{(nuova.Cx - vecchia.Cx) / 16, (nuova.Cy - vecchia.Cy) / 16,
-                                      (nuova.Larghezza - vecchia.Larghezza) / 16,
-                                      (nuova.Altezza - vecchia.Altezza) / 16};
-    const double tolleranza = std::hypot(nuova.Larghezza, nuova.Altezza) / 1000;
+    const std::array<double, 4> passi{(nuova.cx - vecchia.cx) / 16, (nuova.cy - vecchia.cy) / 16,
+                                      (nuova.width - vecchia.width) / 16,
+                                      (nuova.height - vecchia.height) / 16};
+    const double tolleranza = std::hypot(nuova.width, nuova.height) / 1000;
     if (std::none_of(passi.begin(), passi.end(), [&](double p) { return std::abs(p) > tolleranza; })) {
         stato.DisegnoRapido = false;
         return;
@@ -127,7 +127,7 @@ void ZoomEstensioneAnimato(StatoVisteInput& stato, int v, const FinestraVista& n
         if (i == 16) {
             f = nuova;
         } else {
-            f.Cx += passi[0], f.Cy += passi[1], f.Larghezza += passi[2], f.Altezza += passi[3];
+            f.cx += passi[0], f.cy += passi[1], f.width += passi[2], f.height += passi[3];
         }
         while (o.Millisecondi() - t0 < (i - 1) * Passo) o.Dormi(10);
         if (o.Millisecondi() - t0 < i * Passo || i == 16) o.Ridisegna();

@@ -7,15 +7,13 @@
 #include <array>
 #include <functional>
 
+#include "foundation/GrafB.h"
 #include "kolv/project/ProgettoKOLV.h"
 
 namespace kolv {
 
 /// The world window of a view: centre, width and height [L].
-struct FinestraVista {
-    double Cx = 0, Cy = 0, Larghezza = 1, Altezza = 1;
-    bool operator==(const FinestraVista&) const = default;
-};
+using FinestraVista = suite::WorldWindow;
 
 /// The last ten windows of each view filed before a zoom or a pan.
 class StoriaZoomInput {

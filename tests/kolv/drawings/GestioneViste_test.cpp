@@ -12,12 +12,12 @@ namespace {
 TEST(GestioneViste, ZoomInThenOutRestoresTheSizeAroundAFixedCentre) {
     FinestraVista f{12.5, -3, 300, 400};
     ZoomIn(f);
-    EXPECT_NEAR(f.Larghezza, 300 / 1.1, 1e-12);
+    EXPECT_NEAR(f.width, 300 / 1.1, 1e-12);
     ZoomOut(f);
-    EXPECT_NEAR(f.Larghezza / 300, 1, 1e-12);
-    EXPECT_NEAR(f.Altezza / 400, 1, 1e-12);
-    EXPECT_EQ(f.Cx, 12.5);
-    EXPECT_EQ(f.Cy, -3);
+    EXPECT_NEAR(f.width / 300, 1, 1e-12);
+    EXPECT_NEAR(f.height / 400, 1, 1e-12);
+    EXPECT_EQ(f.cx, 12.5);
+    EXPECT_EQ(f.cy, -3);
 }
 
 TEST(GestioneViste, ZoomAllWidensToTheGridArea) {
@@ -27,25 +27,25 @@ TEST(GestioneViste, ZoomAllWidensToTheGridArea) {
     EXPECT_EQ(f, estensione);
     f = estensione;
     ZoomTutto(f, {-50, 0, 100, 100, 5, true});  // 50 more on the left
-    EXPECT_DOUBLE_EQ(f.Larghezza, 150);
-    EXPECT_DOUBLE_EQ(f.Cx, 25);
-    EXPECT_DOUBLE_EQ(f.Altezza, 100);
+    EXPECT_DOUBLE_EQ(f.width, 150);
+    EXPECT_DOUBLE_EQ(f.cx, 25);
+    EXPECT_DOUBLE_EQ(f.height, 100);
     f = estensione;
     ZoomTutto(f, {-10, -20, 130, 140, 5, true});
-    EXPECT_DOUBLE_EQ(f.Cx - f.Larghezza / 2, -10);
-    EXPECT_DOUBLE_EQ(f.Cx + f.Larghezza / 2, 130);
-    EXPECT_DOUBLE_EQ(f.Cy - f.Altezza / 2, -20);
-    EXPECT_DOUBLE_EQ(f.Cy + f.Altezza / 2, 140);
+    EXPECT_DOUBLE_EQ(f.cx - f.width / 2, -10);
+    EXPECT_DOUBLE_EQ(f.cx + f.width / 2, 130);
+    EXPECT_DOUBLE_EQ(f.cy - f.height / 2, -20);
+    EXPECT_DOUBLE_EQ(f.cy + f.height / 2, 140);
 }
 
 TEST(GestioneViste, PanStepsAreATenthOfWhatIsVisible) {
     // 800 x 600 pixels at 4 pixels per unit show 200 x 150 units.
     FinestraVista f{0, 0, 100, 100};
     PanPasso(f, 0, 1, 800 / 4.0, 600 / 4.0);
-    EXPECT_DOUBLE_EQ(f.Cy, 15);
-    EXPECT_DOUBLE_EQ(f.Cx, 0);
+    EXPECT_DOUBLE_EQ(f.cy, 15);
+    EXPECT_DOUBLE_EQ(f.cx, 0);
     PanPasso(f, -1, 0, 200, 150);
-    EXPECT_DOUBLE_EQ(f.Cx, -20);
+    EXPECT_DOUBLE_EQ(f.cx, -20);
 }
 
 TEST(GestioneViste, ExtentsSymbolSizesAndDimensionLevels) {
@@ -100,7 +100,7 @@ TEST(StoriaZoomInput, RingKeepsTenAndSuspendsUntilResumed) {
     for (int i = 1; i <= 11; ++i) st.RegistraFinestra(1, {double(i), 0, 1, 1}, true);
     std::vector<double> ripresi;
     FinestraVista f;
-    while (st.Precedente(1, f)) ripresi.push_back(f.Cx);
+    while (st.Precedente(1, f)) ripresi.push_back(f.cx);
     EXPECT_EQ(ripresi, (std::vector<double>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2}));  // the 1st was overwritten
     EXPECT_FALSE(st.HaPrecedente(1));
 
@@ -111,7 +111,7 @@ TEST(StoriaZoomInput, RingKeepsTenAndSuspendsUntilResumed) {
     EXPECT_TRUE(st.Registrando());
     st.RegistraFinestra(2, {4, 0, 1, 1}, true);
     ripresi.clear();
-    while (st.Precedente(2, f)) ripresi.push_back(f.Cx);
+    while (st.Precedente(2, f)) ripresi.push_back(f.cx);
     EXPECT_EQ(ripresi, (std::vector<double>{4, 1}));
     EXPECT_FALSE(st.HaPrecedente(3));
 }
