@@ -1,0 +1,98 @@
+// The framing commands of the input views in the beam program's main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <cmath>
+#include <memory>
+
+#include "../input/kolv_input_helpers.h"
+#include "kolv/gui/InputKOLV.h"
+#include "tests/foundation/Supporto.h"
+
+namespace kolv {
+namespace {
+
+class VisteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        suite::test::AzzeraImpostazioni();
+        programma = std::make_unique<ProgrammaKOLV>();
+        servizi = file.Servizi();
+        finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{});
+        finestra->show();
+        finestra->resize(1100, 720);
+        QApplication::processEvents();
+        // A beam 1000 long, 120 wide and 100 high on two supports at its ends.
+        ProgettoKOLV& p = programma->progetto;
+        p.EstensioniModello = {0, 0, 1000, -60, 60, 0, 100};
+        p.NAppoggi = 2;
+        p.XAppoggio[1] = 0, p.XAppoggio[2] = 1000;
+    }
+    void TearDown() override {
+        finestra->hide();
+        finestra.reset();
+    }
+    FinestraVista& Finestra(int v) { return finestra->StatoViste.Finestra[static_cast<std::size_t>(v)]; }
+    void Comando(const char* voce) { finestra->Voce(voce)->trigger(); }
+
+    suite::test::CartellaTemporanea cartella;
+    suite::test::MessaggiRegistrati messaggi;
+    std::unique_ptr<ProgrammaKOLV> programma;
+    test::FileInMemoria file;
+    ServiziKOLV servizi;
+    std::unique_ptr<TfrmInputKOLV> finestra;
+};
+
+TEST_F(VisteTest, ZoomExtentsFramesWhatTheActiveViewShows) {
+    programma->stato.VistaAttiva = 2;
+    finestra->Voce("ZoomEstensione1")->trigger();
+    EXPECT_EQ(Finestra(2), (FinestraVista{0, 50, 120, 100}));
+    EXPECT_NEAR(finestra->StatoViste.DimensioniSimboli[2][0], std::hypot(120, 100) / 100, 1e-12);
+    programma->stato.VistaAttiva = 1;
+    finestra->Voce("ZoomEstensione1")->trigger();
+    // Support labels shown: the dimension levels 150 and -50 are taken in.
+    EXPECT_EQ(Finestra(1), (FinestraVista{500, 50, 1000, 200}));
+}
+
+TEST_F(VisteTest, ZoomInOutPanAndPreviousOnTheActiveView) {
+    programma->stato.VistaAttiva = 2;
+    Comando("ZoomEstensione1");
+    const FinestraVista estensione = Finestra(2);
+    Comando("ZoomIn1");
+    EXPECT_NEAR(Finestra(2).width, 120 / 1.1, 1e-9);
+    Comando("ZoomOut1");
+    EXPECT_NEAR(Finestra(2).width / 120, 1, 1e-12);
+    EXPECT_EQ(Finestra(2).cx, estensione.cx);
+
+    // Pan north moves the centre by a tenth of the visible height.
+    const double cy = Finestra(2).cy;
+    const FinestraVista vista1 = Finestra(1);
+    // The pan items are hidden from the menu; their command still works.
+    EXPECT_TRUE(finestra->ComandoZoom("PanNord1"));
+    EXPECT_GT(Finestra(2).cy, cy);
+    // The paint box shows the window at a fill factor of 0.8 or less.
+    EXPECT_GE(Finestra(2).cy - cy, Finestra(2).height / 10 / 0.8 - 1e-9);
+    EXPECT_EQ(Finestra(1), vista1);  // other views untouched
+
+    // Zoom previous walks back through the filed windows.
+    EXPECT_TRUE(finestra->Voce("ZoomPrecedente1")->isEnabled());
+    Comando("ZoomPrecedente1");
+    EXPECT_DOUBLE_EQ(Finestra(2).cy, cy);
+    EXPECT_NEAR(Finestra(2).width / 120, 1, 1e-12);
+    Comando("ZoomPrecedente1");  // before zoom out
+    EXPECT_NEAR(Finestra(2).width, 120 / 1.1, 1e-9);
+    Comando("ZoomPrecedente1");  // before zoom in: the extents
+    EXPECT_EQ(Finestra(2), estensione);
+}
+
+TEST_F(VisteTest, EmptyProjectFramesTheGridArea) {
+    programma->progetto.EstensioniModello = {0, 1e30, -1e30, 1e30, -1e30, 1e30, -1e30};
+    programma->impostazioni.GriglieGrafici[2] = {-100, -50, 100, 150, 10, true};
+    programma->stato.VistaAttiva = 2;
+    Comando("ZoomEstensione1");
+    EXPECT_EQ(Finestra(2), (FinestraVista{0, 50, 200, 200}));
+}
+
+}  // namespace
+}  // namespace kolv
