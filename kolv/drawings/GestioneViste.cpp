@@ -135,3 +135,99 @@ void ZoomEstensioneAnimato(StatoVisteInput& stato, int v, const FinestraVista& n
 }
 
 }  // namespace kolv
+
+namespace kolv {
+
+namespace {
+
+// The plain flag of an item and the view it belongs to; null for another item.
+template <class O>
+auto OpzioneSemplice(O& o, const std::string& voce, int& vista) -> decltype(&o.CavipostA1) {
+    struct Voce {
+        const char* nome;
+        bool OpzioniVistaInputProgetto::* campo;
+        int vista;
+    };
+    using Opz = OpzioniVistaInputProgetto;
+    static const Voce voci[] = {
+        {"CavipostA1", &Opz::CavipostA1, 1},
+        {"Armaturalentalongitudinale1", &Opz::Armaturalentalongitudinale1, 1},
+        {"Staffe3", &Opz::Staffe3, 1},
+        {"Etichetteassipile1", &Opz::Etichetteassipile1, 1},
+        {"Etichettecavidiprecompressione1", &Opz::Etichettecavidiprecompressione1, 1},
+        {"Etichettearmaturalentalongitudinale1", &Opz::Etichettearmaturalentalongitudinale1, 1},
+        {"Etichettestaffe1", &Opz::Etichettestaffe1, 1},
+        {"Griglia1", &Opz::Griglia1, 1},
+        {"Armaturalentalongitudinale2", &Opz::Armaturalentalongitudinale2, 2},
+        {"Staffe4", &Opz::Staffe4, 2},
+        {"forifermagetto1", &Opz::forifermagetto1, 2},
+        {"Numerazionevertici1", &Opz::Numerazionevertici1, 2},
+        {"Etichettecavidiprecompressione2", &Opz::Etichettecavidiprecompressione2, 2},
+        {"Etichettearmaturalentalongitudinale2", &Opz::Etichettearmaturalentalongitudinale2, 2},
+        {"Etichettestaffe2", &Opz::Etichettestaffe2, 2},
+        {"Assidiriferimentoglobale1", &Opz::Assidiriferimentoglobale1, 2},
+        {"Assidiriferimentolocale1", &Opz::Assidiriferimentolocale1, 2},
+        {"Griglia2", &Opz::Griglia2, 2},
+        {"Forzediprecompressione1", &Opz::Forzediprecompressione1, 3},
+        {"Reazioniappoggiprovvisori1", &Opz::Reazioniappoggiprovvisori1, 3},
+    };
+    for (const Voce& v : voci)
+        if (voce == v.nome) {
+            vista = v.vista;
+            return &(o.*v.campo);
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+int CommutaOpzioneVista(ProgettoKOLV& p, const std::string& voce) {
+    OpzioniVistaInputProgetto& o = p.OpzioniVistaInput;
+    int vista = 0;
+    if (bool* b = OpzioneSemplice(o, voce, vista)) {
+        *b = !*b;
+        return vista;
+    }
+    if (voce == "Cavipretesi2" || voce == "Cavipretesi3") {
+        auto& flag = voce == "Cavipretesi2" ? o.Cavipretesi2 : o.Cavipretesi3;
+        for (int b = 1; b <= std::min(p.NPref, MaxPref); ++b)
+            for (int g = 1; g <= std::min(p.NGruppiTrefoli[static_cast<std::size_t>(b)], MaxGruppiTrefoli); ++g)
+                flag[static_cast<std::size_t>(b)][static_cast<std::size_t>(g)] =
+                    !flag[static_cast<std::size_t>(b)][static_cast<std::size_t>(g)];
+        return voce == "Cavipretesi2" ? 1 : 2;
+    }
+    if (voce == "Cavipostesi3") {
+        for (int k = 1; k <= std::min(p.NCaviB, MaxCaviB); ++k)
+            o.Cavipostesi3[static_cast<std::size_t>(k)] = !o.Cavipostesi3[static_cast<std::size_t>(k)];
+        return 2;
+    }
+    if (voce == "Cavipostesi2") {
+        const bool nuovo = !o.Cavipostesi2[1];
+        for (std::size_t k = 1; k < o.Cavipostesi2.size(); ++k) o.Cavipostesi2[k] = nuovo;
+        return 1;
+    }
+    return 0;
+}
+
+bool OpzioneVista(const ProgettoKOLV& p, const std::string& voce) {
+    const OpzioniVistaInputProgetto& o = p.OpzioniVistaInput;
+    int vista = 0;
+    if (const bool* b = OpzioneSemplice(o, voce, vista)) return *b;
+    if (voce == "Cavipretesi2") return o.Cavipretesi2[1][1];
+    if (voce == "Cavipretesi3") return o.Cavipretesi3[1][1];
+    if (voce == "Cavipostesi2") return o.Cavipostesi2[1];
+    if (voce == "Cavipostesi3") return o.Cavipostesi3[1];
+    return false;
+}
+
+void VisualizzaFase(ProgettoKOLV& p, int& istante, int fase) {
+    p.FaseVisualizzata = fase;
+    if (fase == 1) {
+        istante = p.IstanteFase1Visualizzato;
+        p.PrefVisualizzato = std::max(1, std::min(p.PrefVisualizzato, p.NPref));
+    } else {
+        istante = p.IstanteFase2Visualizzato;
+    }
+}
+
+}  // namespace kolv

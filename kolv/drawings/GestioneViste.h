@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "foundation/GrafB.h"
 #include "kolv/project/ProgettoKOLV.h"
@@ -88,5 +89,22 @@ struct OrologioZoom {
 /// each step that is on time and always the last; a target within a
 /// thousandth of its diagonal in every value keeps the old window.
 void ZoomEstensioneAnimato(StatoVisteInput& stato, int v, const FinestraVista& nuova, const OrologioZoom& orologio);
+
+}  // namespace kolv
+
+namespace kolv {
+
+/// Flips the view option of a visibility item of the View menu; returns the
+/// view to repaint (1, 2, 3), or 0 for an item that is not one. The strand
+/// items invert each flag of every beam and group separately; the set-B
+/// tendon item of the longitudinal view ticks from tendon 1 and writes its
+/// new value into every tendon.
+int CommutaOpzioneVista(ProgettoKOLV& progetto, const std::string& voce);
+/// Whether the item is ticked.
+bool OpzioneVista(const ProgettoKOLV& progetto, const std::string& voce);
+
+/// Shows phase 1 or 2: the instant shown follows the phase's chosen one, and
+/// phase 1 brings the beam shown within the beams there are.
+void VisualizzaFase(ProgettoKOLV& progetto, int& istante, int fase);
 
 }  // namespace kolv

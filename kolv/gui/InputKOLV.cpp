@@ -442,7 +442,7 @@ void TfrmInputKOLV::CreaMenu() {
           "Reazioniappoggiprovvisori1"}) {
         const std::string nome = voce;
         connect(Voce(nome), &QAction::triggered, this, [this, nome] {
-            if (!ComandoZoom(nome) && ComandoViste) ComandoViste(nome);
+            if (!ComandoVisteInput(nome) && ComandoViste) ComandoViste(nome);
         });
     }
     // The static scheme's four switches live in the second-phase model and
@@ -464,8 +464,10 @@ void TfrmInputKOLV::CreaMenu() {
         if (ZoomEstensioneSeam) ZoomEstensioneSeam();
     });
     connect(Voce("Image4"), &QAction::triggered, this, [this] {
-        if (ComandoViste) ComandoViste(programma_.stato.IstanteVisualizzato > 4 ? "VisualizzaFase11" : "VisualizzaFase21");
+        const std::string voce = programma_.stato.IstanteVisualizzato > 4 ? "VisualizzaFase11" : "VisualizzaFase21";
+        if (!ComandoVisteInput(voce) && ComandoViste) ComandoViste(voce);
     });
+    CollegaOpzioniViste();
 }
 
 void TfrmInputKOLV::CreaPopup() {

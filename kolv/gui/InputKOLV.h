@@ -179,9 +179,9 @@ public:
     void Messaggiderrore1Click();
     void SpeedButton1Click();
     void Annulla1Click();
-    /// The zoom and pan commands of the View menu on the active view; false
-    /// for any other item.
-    bool ComandoZoom(const std::string& voce);
+    /// The framing commands of the View menu on the active view, the phase
+    /// shown and the visibility items; false for any other item.
+    bool ComandoVisteInput(const std::string& voce);
     void StatusBar1MouseDown(int x);
     void StatusBar1MouseMove(int x);
     void Timer1Timer();
@@ -214,6 +214,8 @@ private:
     void ZoomEstensioneViste();
     /// Zoom previous and its button follow the zoom history of view v.
     void AggiornaZoomPrecedente(int v);
+    /// Ticks the visibility items and the phase shown as their menus open.
+    void CollegaOpzioniViste();
     /// Frames the active view on what it shows and files the old window.
     void ZoomEstensioneVistaAttiva();
     /// The graph number of view v on screen (4, 1, 7).

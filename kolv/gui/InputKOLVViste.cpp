@@ -1,7 +1,10 @@
 // The framing commands of the input views: zoom to extents, zoom all, in and
 // out, the pan steps and zoom previous, on the active view.
 #include <QAction>
+#include <QMenu>
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "kolv/gui/InputKOLV.h"
 
@@ -39,7 +42,7 @@ void TfrmInputKOLV::ZoomEstensioneVistaAttiva() {
     AggiornaZoomPrecedente(v);
 }
 
-bool TfrmInputKOLV::ComandoZoom(const std::string& voce) {
+bool TfrmInputKOLV::ComandoVisteInput(const std::string& voce) {
     const int v = programma_.stato.VistaAttiva;
     if (v < 1 || v > 3) return false;
     const auto i = static_cast<std::size_t>(v);
@@ -71,11 +74,59 @@ bool TfrmInputKOLV::ComandoZoom(const std::string& voce) {
         const int dx = voce == "PanEst1" ? 1 : voce == "PanOvest1" ? -1 : 0;
         const int dy = voce == "PanNord1" ? 1 : voce == "PanSud1" ? -1 : 0;
         PanPasso(f, dx, dy, visibileX, visibileY);
+    } else if (voce == "VisualizzaFase11" || voce == "VisualizzaFase21") {
+        const int fase = voce == "VisualizzaFase11" ? 1 : 2;
+        VisualizzaFase(programma_.progetto, programma_.stato.IstanteVisualizzato, fase);
+        ImpostaStatoBottone(6, 1, fase == 1 ? 2 : 3);
+        ComponiVisteSezione(false, true);
+        RidisegnaViste();
+        return true;
+    } else if (const int vista = CommutaOpzioneVista(programma_.progetto, voce); vista > 0) {
+        RidisegnaPaintBox(vista);
+        return true;
     } else {
         return false;
     }
     AggiornaZoomPrecedente(v);
     return true;
+}
+
+void TfrmInputKOLV::CollegaOpzioniViste() {
+    static const char* const longitudinale[] = {
+        "Cavipretesi2", "CavipostA1", "Cavipostesi2", "Armaturalentalongitudinale1", "Staffe3",
+        "Etichetteassipile1", "Etichettecavidiprecompressione1", "Etichettearmaturalentalongitudinale1",
+        "Etichettestaffe1", "Griglia1"};
+    static const char* const trasversale[] = {
+        "Cavipretesi3", "Cavipostesi3", "Armaturalentalongitudinale2", "Staffe4", "forifermagetto1",
+        "Numerazionevertici1", "Etichettecavidiprecompressione2", "Etichettearmaturalentalongitudinale2",
+        "Etichettestaffe2", "Assidiriferimentoglobale1", "Assidiriferimentolocale1", "Griglia2"};
+    static const char* const schema[] = {"Forzediprecompressione1", "Reazioniappoggiprovvisori1"};
+    const auto spunta = [this](std::span<const char* const> voci) {
+        for (const char* nome : voci) {
+            QAction* a = Voce(nome);
+            a->setCheckable(true);
+            a->setChecked(OpzioneVista(programma_.progetto, nome));
+        }
+    };
+    connect(Voce("Sezionelongitudinale2")->menu(), &QMenu::aboutToShow, this, [this, spunta] {
+        spunta(longitudinale);
+        const ProgettoKOLV& p = programma_.progetto;
+        bool trefoli = false, caviA = false;
+        for (int b = 1; b <= std::min(p.NPref, MaxPref); ++b) {
+            trefoli = trefoli || p.NGruppiTrefoli[static_cast<std::size_t>(b)] > 0;
+            caviA = caviA || p.NCaviA[static_cast<std::size_t>(b)] > 0;
+        }
+        Voce("Cavipretesi2")->setEnabled(trefoli);
+        Voce("CavipostA1")->setEnabled(caviA);
+        Voce("Cavipostesi2")->setEnabled(p.NCaviB > 0);
+    });
+    connect(Voce("Sezionetrasversale2")->menu(), &QMenu::aboutToShow, this, [spunta] { spunta(trasversale); });
+    connect(Voce("Schemastatico2")->menu(), &QMenu::aboutToShow, this, [spunta] { spunta(schema); });
+    connect(Voce("Visualizza1")->menu(), &QMenu::aboutToShow, this, [this] {
+        for (const char* nome : {"VisualizzaFase11", "VisualizzaFase21"}) Voce(nome)->setCheckable(true);
+        Voce("VisualizzaFase11")->setChecked(programma_.progetto.FaseVisualizzata == 1);
+        Voce("VisualizzaFase21")->setChecked(programma_.progetto.FaseVisualizzata == 2);
+    });
 }
 
 }  // namespace kolv

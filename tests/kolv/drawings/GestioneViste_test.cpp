@@ -167,3 +167,56 @@ TEST(ZoomEstensioneAnimato, ATargetWithinToleranceKeepsTheWindow) {
 
 }  // namespace
 }  // namespace kolv
+
+namespace kolv {
+namespace {
+
+TEST(OpzioniVista, TogglesFlipTheirFlagsAndNameTheirView) {
+    auto p = std::make_unique<ProgettoKOLV>();
+    p->NPref = 2;
+    p->NGruppiTrefoli[1] = 2, p->NGruppiTrefoli[2] = 1;
+    auto& o = p->OpzioniVistaInput;
+    o.Cavipretesi2[1][1] = true, o.Cavipretesi2[1][2] = false, o.Cavipretesi2[2][1] = true;
+    o.Cavipretesi2[2][2] = true;  // group 2 of beam 2 does not exist
+    EXPECT_EQ(CommutaOpzioneVista(*p, "Cavipretesi2"), 1);
+    EXPECT_FALSE(o.Cavipretesi2[1][1]);
+    EXPECT_TRUE(o.Cavipretesi2[1][2]);  // each flag inverted on its own
+    EXPECT_FALSE(o.Cavipretesi2[2][1]);
+    EXPECT_TRUE(o.Cavipretesi2[2][2]);
+    EXPECT_FALSE(OpzioneVista(*p, "Cavipretesi2"));
+
+    p->NCaviB = 0;
+    const auto prima = o.Cavipostesi3;
+    EXPECT_EQ(CommutaOpzioneVista(*p, "Cavipostesi3"), 2);  // nothing flips, view 2 repaints
+    EXPECT_EQ(o.Cavipostesi3, prima);
+
+    o.Cavipostesi2[1] = false, o.Cavipostesi2[3] = true;
+    EXPECT_EQ(CommutaOpzioneVista(*p, "Cavipostesi2"), 1);
+    for (std::size_t k = 1; k <= MaxCaviB; ++k) EXPECT_TRUE(o.Cavipostesi2[k]) << k;
+
+    const bool griglia = o.Griglia2;
+    EXPECT_EQ(CommutaOpzioneVista(*p, "Griglia2"), 2);
+    EXPECT_EQ(o.Griglia2, !griglia);
+    EXPECT_EQ(OpzioneVista(*p, "Griglia2"), !griglia);
+    EXPECT_EQ(CommutaOpzioneVista(*p, "Reazioniappoggiprovvisori1"), 3);
+    EXPECT_EQ(CommutaOpzioneVista(*p, "ZoomIn1"), 0);
+}
+
+TEST(OpzioniVista, PhaseShownSetsTheInstantAndTheBeam) {
+    auto p = std::make_unique<ProgettoKOLV>();
+    p->NPref = 2;
+    p->PrefVisualizzato = 5;
+    p->IstanteFase1Visualizzato = 3;
+    p->IstanteFase2Visualizzato = 7;
+    int istante = 0;
+    VisualizzaFase(*p, istante, 1);
+    EXPECT_EQ(p->FaseVisualizzata, 1);
+    EXPECT_EQ(istante, 3);
+    EXPECT_EQ(p->PrefVisualizzato, 2);
+    VisualizzaFase(*p, istante, 2);
+    EXPECT_EQ(p->FaseVisualizzata, 2);
+    EXPECT_EQ(istante, 7);
+}
+
+}  // namespace
+}  // namespace kolv

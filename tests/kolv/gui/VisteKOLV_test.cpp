@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <cmath>
 #include <memory>
 
@@ -69,7 +70,7 @@ TEST_F(VisteTest, ZoomInOutPanAndPreviousOnTheActiveView) {
     const double cy = Finestra(2).cy;
     const FinestraVista vista1 = Finestra(1);
     // The pan items are hidden from the menu; their command still works.
-    EXPECT_TRUE(finestra->ComandoZoom("PanNord1"));
+    EXPECT_TRUE(finestra->ComandoVisteInput("PanNord1"));
     EXPECT_GT(Finestra(2).cy, cy);
     // The paint box shows the window at a fill factor of 0.8 or less.
     EXPECT_GE(Finestra(2).cy - cy, Finestra(2).height / 10 / 0.8 - 1e-9);
@@ -92,6 +93,34 @@ TEST_F(VisteTest, EmptyProjectFramesTheGridArea) {
     programma->stato.VistaAttiva = 2;
     Comando("ZoomEstensione1");
     EXPECT_EQ(Finestra(2), (FinestraVista{0, 50, 200, 200}));
+}
+
+TEST_F(VisteTest, VisibilityItemsFlipTheirOptionsAndTickAsTheMenuOpens) {
+    auto& o = programma->progetto.OpzioniVistaInput;
+    const bool griglia = o.Griglia2;
+    Comando("Griglia2");
+    EXPECT_EQ(o.Griglia2, !griglia);
+    emit finestra->Voce("Sezionetrasversale2")->menu()->aboutToShow();
+    EXPECT_TRUE(finestra->Voce("Griglia2")->isCheckable());
+    EXPECT_EQ(finestra->Voce("Griglia2")->isChecked(), !griglia);
+
+    programma->progetto.NCaviB = 0;
+    emit finestra->Voce("Sezionelongitudinale2")->menu()->aboutToShow();
+    EXPECT_FALSE(finestra->Voce("Cavipostesi2")->isEnabled());
+}
+
+TEST_F(VisteTest, PhaseItemsSwitchTheInstantShown) {
+    ProgettoKOLV& p = programma->progetto;
+    p.IstanteFase1Visualizzato = 2;
+    p.IstanteFase2Visualizzato = 7;
+    EXPECT_TRUE(finestra->ComandoVisteInput("VisualizzaFase11"));
+    EXPECT_EQ(p.FaseVisualizzata, 1);
+    EXPECT_EQ(programma->stato.IstanteVisualizzato, 2);
+    emit finestra->Voce("Visualizza1")->menu()->aboutToShow();
+    EXPECT_TRUE(finestra->Voce("VisualizzaFase11")->isChecked());
+    EXPECT_FALSE(finestra->Voce("VisualizzaFase21")->isChecked());
+    EXPECT_TRUE(finestra->ComandoVisteInput("VisualizzaFase21"));
+    EXPECT_EQ(programma->stato.IstanteVisualizzato, 7);
 }
 
 }  // namespace
