@@ -231,3 +231,60 @@ void VisualizzaFase(ProgettoKOLV& p, int& istante, int fase) {
 }
 
 }  // namespace kolv
+
+namespace kolv {
+
+EffettiZoomPan ComandoZoomWindow(StatoVisteInput& stato, int v) {
+    int& s = stato.StatoZoomPan[static_cast<std::size_t>(v)];
+    EffettiZoomPan e;
+    if (s == 0) {
+        s = 1;
+        e.SalvaCursorePopup = true;
+        e.TogliPopup = true;
+        e.Cursore = CursoreVista::Croce;
+        e.StatoBottoneZoomWindow = 3;
+    } else if (s == 1 || s == 2) {
+        // Armed or with its first corner taken, the command cancels the zoom
+        // window alike: the user asked to leave it either way.
+        e.CancellaElastico = s == 2;
+        s = 0;
+        e.RipristinaPopup = true;
+        e.Cursore = CursoreVista::Salvato;
+        e.StatoBottoneZoomWindow = 2;
+    }
+    return e;
+}
+
+EffettiZoomPan ComandoPan(StatoVisteInput& stato, int v) {
+    int& s = stato.StatoZoomPan[static_cast<std::size_t>(v)];
+    EffettiZoomPan e;
+    if (s >= 4) {
+        s -= 4;
+        if (s == 1 || s == 2) {
+            e.Cursore = CursoreVista::Croce;
+            e.StatoBottoneZoomWindow = 3;
+        } else {
+            e.AbilitaMenu = 1;
+            e.Cursore = CursoreVista::Salvato;
+            e.RipristinaPopup = true;
+            e.StatoBottoneZoomWindow = 2;
+            stato.DisegnoRapido = false;
+            e.Ridisegna = true;
+        }
+        e.VoceZoomWindow = 1;
+    } else {
+        s += 4;
+        if (s == 4) {
+            e.AbilitaMenu = 0;
+            e.SalvaCursorePopup = true;
+            e.TogliPopup = true;
+            stato.DisegnoRapido = true;
+        }
+        e.VoceZoomWindow = 0;
+        e.StatoBottoneZoomWindow = 0;
+        e.Cursore = CursoreVista::Mano;
+    }
+    return e;
+}
+
+}  // namespace kolv

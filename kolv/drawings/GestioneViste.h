@@ -108,3 +108,30 @@ bool OpzioneVista(const ProgettoKOLV& progetto, const std::string& voce);
 void VisualizzaFase(ProgettoKOLV& progetto, int& istante, int fase);
 
 }  // namespace kolv
+
+namespace kolv {
+
+/// Cursor of a paint box while zooming or panning.
+enum class CursoreVista { Invariato, Salvato, Croce, Mano };
+
+/// What the window does after a zoom-window or pan command.
+struct EffettiZoomPan {
+    bool SalvaCursorePopup = false;   ///< keep the paint box's cursor and popup menu
+    bool TogliPopup = false;          ///< remove the popup menu
+    bool RipristinaPopup = false;     ///< give the popup menu back
+    CursoreVista Cursore = CursoreVista::Invariato;
+    int StatoBottoneZoomWindow = -1;  ///< state of the zoom-window button; -1 unchanged
+    int AbilitaMenu = -1;             ///< -1 unchanged, 0 disable, 1 enable
+    int VoceZoomWindow = -1;          ///< -1 unchanged, 0 disable, 1 enable the menu item
+    bool CancellaElastico = false;    ///< erase the rubber band on screen
+    bool Ridisegna = false;
+};
+
+/// The zoom-window command on view v: arms it when idle, cancels it when
+/// armed or when its first corner is taken; nothing while panning.
+EffettiZoomPan ComandoZoomWindow(StatoVisteInput& stato, int v);
+/// The pan command on view v: enters or leaves the pan mode, keeping a zoom
+/// window in progress underneath.
+EffettiZoomPan ComandoPan(StatoVisteInput& stato, int v);
+
+}  // namespace kolv

@@ -151,6 +151,7 @@ public:
     /// When the running checks started (the calculation indicator's clock).
     std::chrono::steady_clock::time_point InizioCalcolo{};
     QCursor Cursore1, Cursore2;  ///< the open and the grabbing hand
+    QCursor CursoreSalvato;      ///< a paint box's cursor while zooming or panning
 
     // --- Commands (menus, tool buttons, pop-ups) ----------------------------
     void Grafico1Click();
@@ -214,6 +215,9 @@ private:
     void ZoomEstensioneViste();
     /// Zoom previous and its button follow the zoom history of view v.
     void AggiornaZoomPrecedente(int v);
+    /// Cursor, popup menu, zoom-window button and menus after a zoom-window
+    /// or pan command on view v.
+    void ApplicaZoomPan(int v, const EffettiZoomPan& e);
     /// Ticks the visibility items and the phase shown as their menus open.
     void CollegaOpzioniViste();
     /// Frames the active view on what it shows and files the old window.

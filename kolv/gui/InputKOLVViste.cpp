@@ -74,6 +74,12 @@ bool TfrmInputKOLV::ComandoVisteInput(const std::string& voce) {
         const int dx = voce == "PanEst1" ? 1 : voce == "PanOvest1" ? -1 : 0;
         const int dy = voce == "PanNord1" ? 1 : voce == "PanSud1" ? -1 : 0;
         PanPasso(f, dx, dy, visibileX, visibileY);
+    } else if (voce == "ZoomWindow1") {
+        ApplicaZoomPan(v, ComandoZoomWindow(StatoViste, v));
+        return true;
+    } else if (voce == "Pan1") {
+        ApplicaZoomPan(v, ComandoPan(StatoViste, v));
+        return true;
     } else if (voce == "VisualizzaFase11" || voce == "VisualizzaFase21") {
         const int fase = voce == "VisualizzaFase11" ? 1 : 2;
         VisualizzaFase(programma_.progetto, programma_.stato.IstanteVisualizzato, fase);
@@ -89,6 +95,24 @@ bool TfrmInputKOLV::ComandoVisteInput(const std::string& voce) {
     }
     AggiornaZoomPrecedente(v);
     return true;
+}
+
+void TfrmInputKOLV::ApplicaZoomPan(int v, const EffettiZoomPan& e) {
+    suite::GraphView* box = v == 1 ? PaintBox1 : v == 2 ? PaintBox2 : PaintBox3;
+    if (e.SalvaCursorePopup) CursoreSalvato = box->cursor();
+    if (e.TogliPopup) box->setContextMenuPolicy(Qt::NoContextMenu);
+    if (e.RipristinaPopup) box->setContextMenuPolicy(Qt::CustomContextMenu);
+    switch (e.Cursore) {
+    case CursoreVista::Croce: box->setCursor(Qt::CrossCursor); break;
+    case CursoreVista::Mano: box->setCursor(Cursore1); break;
+    case CursoreVista::Salvato: box->setCursor(CursoreSalvato); break;
+    case CursoreVista::Invariato: break;
+    }
+    if (e.StatoBottoneZoomWindow >= 0) ImpostaStatoBottone(2, 2, e.StatoBottoneZoomWindow);
+    if (e.AbilitaMenu >= 0) AbilitaMenu(e.AbilitaMenu == 1);
+    if (e.VoceZoomWindow >= 0) Voce("ZoomWindow1")->setEnabled(e.VoceZoomWindow == 1);
+    // The repaint also takes the rubber band of a cancelled zoom window away.
+    if (e.CancellaElastico || e.Ridisegna) RidisegnaPaintBox(v);
 }
 
 void TfrmInputKOLV::CollegaOpzioniViste() {
