@@ -117,6 +117,9 @@ std::vector<std::string> TestiEtichettaBarra(const std::array<bool, 5>& contenut
                                              const std::string& testo1, int n, double d, int decimaliLunghezze,
                                              const std::string& unitaLunghezza);
 
+/// The colour index 1..10 of tendon k: tendons 11, 21, ... take colour 1 again.
+constexpr int IndiceColoreCavo(int k) { return k - 10 * ((k - 1) / 10); }
+
 /// The title of a drawing in a silver box at the top right corner, in `font`.
 void RiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDisegno& font);
 

@@ -211,6 +211,11 @@ TEST(TestiEtichettaBarra, NameAndBarLines) {
               (std::vector<std::string>{"desc"}));
 }
 
+TEST(IndiceColoreCavo, TendonColoursRepeatEveryTen) {
+    const int casi[][2] = {{1, 1}, {10, 10}, {11, 1}, {20, 10}, {21, 1}};
+    for (const auto& c : casi) EXPECT_EQ(IndiceColoreCavo(c[0]), c[1]) << c[0];
+}
+
 TEST(CommutaSelezione, TogglesAndRefusesTheHundredAndFirstPair) {
     OggettiSelezionati s;
     EXPECT_EQ(CommutaSelezione(s, 4, 75), 1);
