@@ -6,6 +6,7 @@
 
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "kolv/results/GeometriaTrave.h"
 
 namespace kolv {
 
@@ -158,6 +159,158 @@ void DisegnaEtichette(suite::GrafA& g, const std::vector<std::string>& righe, do
         const PointD p = g.MondoAPixel(X[3 * n + 2 - i], Y[3 * n + 2 - i]);
         g.ScriviTesto(righe[i - 1], p.x, p.y);
     }
+}
+
+BoxPixel RiquadroEtichetta(suite::GrafA& g, const std::vector<RigaRiquadro>& righe, int evidenziata, int posizione,
+                           double xMondo, double yMondo, double xRif, double yRif) {
+    const int n = static_cast<int>(righe.size());
+    const suite::Colore argento = suite::RGB(192, 192, 192), blu = suite::RGB(0, 0, 255);
+    const double altezza = -g.MisuraTesto("H").y;
+    double larghezza = g.MisuraTesto("H").x;
+    for (const RigaRiquadro& r : righe) larghezza = std::max(larghezza, g.MisuraTesto(r.Testo).x);
+    const double quadro = g.RapportoPixel != 0 ? suite::Arrotonda(altezza / std::abs(g.RapportoPixel)) : altezza;
+    double w = larghezza + quadro + 11, h = altezza * n + 12;
+    if (n == 0) w = h = 0;
+
+    BoxPixel b;
+    if (posizione == 0) {
+        const PointD p = g.MondoAPixel(xMondo, yMondo);
+        b.Sinistra = suite::Arrotonda(p.x), b.Alto = suite::Arrotonda(p.y);
+    } else {
+        b.Sinistra = posizione > 2 ? xRif - w : xRif;
+        b.Alto = (posizione == 2 || posizione == 4) ? yRif - h : yRif;
+    }
+    b.Destra = b.Sinistra + w, b.Basso = b.Alto + h;
+    if (n == 0) return b;
+
+    g.StilePenna(suite::PenStyle::Solid);
+    g.ColorePenna(blu);
+    g.ColorePennello(blu);
+    g.Rettangolo(b.Sinistra + 3, b.Alto + 3, b.Destra - 3, b.Alto + 9);
+    g.ColorePennello(0xFFFFFFFFu);
+    const suite::Colore cornici[3] = {suite::Bianco, argento, suite::Nero};
+    for (int k = 0; k < 3; ++k) {
+        g.ColorePenna(cornici[k]);
+        g.Rettangolo(b.Sinistra + k, b.Alto + k, b.Destra - k, b.Basso - k);
+    }
+    const double xm = b.Sinistra + 3 + suite::Arrotonda(quadro / 2);
+    for (int k = 1; k <= n; ++k) {
+        const RigaRiquadro& r = righe[k - 1];
+        g.ColoreFont(r.Attiva ? suite::Nero : argento);
+        g.ScriviTesto(r.Testo, b.Sinistra + quadro + 6, b.Alto + 9 + k * altezza);
+        const double ym = b.Alto + 9 + suite::Arrotonda((k - 0.5) * altezza);
+        if (k == evidenziata) {
+            const double a = suite::Arrotonda(quadro / 5);
+            g.ColorePenna(r.Colore);
+            g.ColorePennello(r.Colore);
+            const double vx[] = {xm, xm - a, xm + a}, vy[] = {ym + a, ym - a, ym - a};
+            g.Poligono(vx, vy);
+        } else {
+            const double a = suite::Arrotonda(quadro / 4);
+            g.ColorePenna(r.Attiva ? suite::Nero : argento);
+            g.ColorePennello(0xFFFFFFFFu);
+            const double vx[] = {xm, xm - a, xm + a}, vy[] = {ym - a, ym + a, ym + a};
+            g.Poligono(vx, vy);
+        }
+    }
+    return b;
+}
+
+void DisegnaSagoma(suite::GrafA& g, const TipoTrefolo& sagoma, double dx, double dy) {
+    for (int i = 1; i <= std::min(sagoma.NFili, MaxFiliTrefolo); ++i) {
+        const PointD c = g.MondoAPixel(sagoma.XFilo[i] + dx, sagoma.YFilo[i] + dy);
+        g.Cerchio(c.x, c.y, sagoma.DFilo[i] / 2 * g.ScalaX);
+    }
+    std::vector<double> vx, vy;
+    for (int k = 1; k <= std::min(sagoma.OutlineCount, MaxContorniTrefolo); ++k) {
+        const ContornoTrefolo& c = sagoma.Outlines[k];
+        const int n = std::min(c.PointCount, MaxPuntiContorno);
+        if (n < 1) continue;
+        vx.clear(), vy.clear();
+        for (int i = 1; i <= n + 1; ++i) {
+            const int j = i <= n ? i : 1;
+            const PointD p = g.MondoAPixel(c.X[j] + dx, c.Y[j] + dy);
+            vx.push_back(p.x), vy.push_back(p.y);
+        }
+        g.Poligono(vx, vy);
+    }
+}
+
+std::vector<int> LatiVisibiliPoligono(int n, std::span<const double> x, std::span<const double> y,
+                                      std::span<const char> lati, double e, double f) {
+    std::vector<int> lista(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
+    auto succ = [n](int l) { return l == n ? 1 : l + 1; };
+    for (int l = 1; l <= n; ++l) {
+        const int m = succ(l);
+        if (lati[l] && f * (y[m] - y[l]) < e * (x[m] - x[l])) lista[l] = l;
+    }
+    auto s = [&](int v) { return f * y[v] - e * x[v]; };
+    auto t = [&](int v) { return f * x[v] + e * y[v]; };
+    // Depth of edge l at projection p, linear between its ends.
+    auto profondita = [&](int l, double p) {
+        const int m = succ(l);
+        const double s1 = s(l), s2 = s(m);
+        if (s1 == s2) return (t(l) + t(m)) / 2;
+        return t(l) + (t(m) - t(l)) * (p - s1) / (s2 - s1);
+    };
+    for (int l = 1; l < n; ++l) {
+        if (lista[l] == 0) continue;
+        for (int b = l + 1; b <= n; ++b) {
+            if (lista[b] == 0) continue;
+            const int p = lista[l], q = lista[b];
+            const double alto = std::min(s(p), s(q)), basso = std::max(s(succ(p)), s(succ(q)));
+            if (!(basso < alto)) continue;
+            const double medio = (alto + basso) / 2;
+            if (profondita(p, medio) > profondita(q, medio)) std::swap(lista[l], lista[b]);
+        }
+    }
+    return lista;
+}
+
+int DimensioneMarcatore(double scalaY, double zMin, double zMax) {
+    const double m = std::abs(scalaY) * (zMax - zMin) * 0.025;
+    return static_cast<int>(suite::Arrotonda(std::clamp(m, 4.0, 20.0)));
+}
+
+void DisegnaMarcatoreSezione(suite::GrafB& grafico, int vista, double x, double zMin, double zMax,
+                             BoxMarcatoreSezione& box) {
+    suite::GrafA& g = grafico.Grafica();
+    const double m = DimensioneMarcatore(g.ScalaY, zMin, zMax);
+    const double quarto = (zMax - zMin) / 4;
+    const PointD cima = g.MondoAPixel(x, zMax + quarto), fondo = g.MondoAPixel(x, zMin - quarto);
+    const double px = cima.x;
+    const double alto = std::max(cima.y, 0.0);
+    const double basso = std::min(fondo.y, static_cast<double>(grafico.AreaDispositivo.y + 1));
+    const int indice = std::abs(vista);
+    BoxMarcatore& b = box[static_cast<std::size_t>(std::min(indice, 2))];
+    b.Sinistra = px - m / 2, b.Destra = px + m / 2;
+    b.AltoSuperiore = alto, b.BassoSuperiore = alto + m;
+    b.AltoInferiore = basso - m, b.BassoInferiore = basso;
+
+    g.ColorePenna(vista >= 1 ? suite::RGB(128, 128, 128) : 0xFF7F7F7Fu);
+    g.StilePenna(suite::PenStyle::Dot);
+    g.ColorePennello(0xFFFFFFFFu);
+    g.Linea(px, b.BassoSuperiore, px, b.AltoInferiore);
+    g.StilePenna(suite::PenStyle::Solid);
+    g.ColorePennello(suite::GrafA::SchiarisciColore(suite::RGB(0, 255, 0)));
+    g.Rettangolo(b.Sinistra, b.AltoSuperiore, b.Destra, b.BassoSuperiore);
+    g.Rettangolo(b.Sinistra, b.AltoInferiore, b.Destra, b.BassoInferiore);
+}
+
+std::vector<std::string> TestiEtichettaBarra(const std::array<bool, 5>& contenuto, const std::string& testo0,
+                                             const std::string& testo1, int n, double d, int decimaliLunghezze,
+                                             const std::string& unitaLunghezza) {
+    std::vector<std::string> righe;
+    if (contenuto[0]) righe.push_back(suite::TestoNumerato("0326pos.") + testo0);
+    if (contenuto[1]) righe.push_back(testo1);
+    if (contenuto[2]) {
+        if (d > 0)
+            righe.push_back(std::to_string(n) + "Ø" + suite::FormatoGenerale(d));
+        else
+            righe.push_back("As=" + suite::FormatoFisso(n * AreaBarra(d), 7, decimaliLunghezze + 1) + " " +
+                            unitaLunghezza + "²");
+    }
+    return righe;
 }
 
 void RiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDisegno& font) {

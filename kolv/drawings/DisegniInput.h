@@ -9,11 +9,13 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "foundation/Canvas.h"
 #include "foundation/GrafB.h"
+#include "kolv/project/ImpostazioniKOLV.h"
 
 namespace kolv {
 
@@ -57,6 +59,66 @@ void DisegnaGriglia(suite::GrafB& grafico, const GrigliaDisegno& griglia, bool r
 /// `contorno`.
 void DisegnaEtichette(suite::GrafA& g, const std::vector<std::string>& righe, double angolo, double x, double y,
                       double dx, double dy, suite::Colore sfondo, ContornoEtichetta& contorno);
+
+/// Pixel box of a framed value box of the results diagrams.
+struct BoxPixel {
+    double Sinistra = 0, Alto = 0, Destra = 0, Basso = 0;
+};
+
+/// One line of a framed value box: its text, legend colour and whether it is
+/// active (black) or not (silver).
+struct RigaRiquadro {
+    std::string Testo;
+    suite::Colore Colore = suite::Nero;
+    bool Attiva = true;
+};
+
+/// The framed multi-line box of the results diagrams with a legend mark per
+/// line; line `evidenziata` (1-based; 0 none) gets the filled mark. Placement
+/// 0 puts the top-left corner at the world point; otherwise the reference
+/// pixel is the left edge (1, 2) or the right edge (3, 4), and the top (1, 3)
+/// or the bottom (2, 4). Returns the box for picking.
+BoxPixel RiquadroEtichetta(suite::GrafA& g, const std::vector<RigaRiquadro>& righe, int evidenziata, int posizione,
+                           double xMondo, double yMondo, double xRif, double yRif);
+
+/// The circles and polygons of a strand or bar outline moved by (dx, dy), with
+/// the caller's pen and brush.
+void DisegnaSagoma(suite::GrafA& g, const TipoTrefolo& sagoma, double dx, double dy);
+
+/// The edges of the polygon of vertices 1..n (closed) seen along (e, f), in
+/// drawing order: entry l of the result (1..n) names an edge or is 0. An edge
+/// shows when its flag is set and it runs against the direction; where two
+/// shown edges overlap across the direction the deeper one is drawn later.
+std::vector<int> LatiVisibiliPoligono(int n, std::span<const double> x, std::span<const double> y,
+                                      std::span<const char> lati, double e, double f);
+
+/// Pixel boxes of the two grips of the current-section marker of a view.
+struct BoxMarcatore {
+    double Sinistra = 0, Destra = 0;
+    double AltoSuperiore = 0, BassoSuperiore = 0;  ///< top grip
+    double AltoInferiore = 0, BassoInferiore = 0;  ///< bottom grip
+};
+/// Per view index 1..2.
+using BoxMarcatoreSezione = std::array<BoxMarcatore, 3>;
+
+/// Side of the marker grips in pixels for a model of vertical extent zMin..zMax.
+int DimensioneMarcatore(double scalaY, double zMin, double zMax);
+
+/// The marker of the current cross-section at abscissa x of a view whose model
+/// spans zMin..zMax vertically. A negative view index draws the rubber band
+/// of a marker being dragged, in XOR. The grips go to box[|vista|].
+void DisegnaMarcatoreSezione(suite::GrafB& grafico, int vista, double x, double zMin, double zMax,
+                             BoxMarcatoreSezione& box);
+
+/// The text lines of a bar-group label: flag 0 the name (text 0), flag 1 the
+/// description (text 1), flag 2 the bars ("4Ø16", or their area in the
+/// current unit when the diameter is 0); flags 3 and 4 add nothing.
+std::vector<std::string> TestiEtichettaBarra(const std::array<bool, 5>& contenuto, const std::string& testo0,
+                                             const std::string& testo1, int n, double d, int decimaliLunghezze,
+                                             const std::string& unitaLunghezza);
+
+/// The colour index 1..10 of tendon k: tendons 11, 21, ... take colour 1 again.
+constexpr int IndiceColoreCavo(int k) { return k - 10 * ((k - 1) / 10); }
 
 /// The title of a drawing in a silver box at the top right corner, in `font`.
 void RiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDisegno& font);

@@ -448,7 +448,7 @@ void TfrmInputKOLV::CreaMenu() {
           "Reazioniappoggiprovvisori1"}) {
         const std::string nome = voce;
         connect(Voce(nome), &QAction::triggered, this, [this, nome] {
-            if (ComandoViste) ComandoViste(nome);
+            if (!ComandoVisteInput(nome) && ComandoViste) ComandoViste(nome);
         });
     }
     // The static scheme's four switches live in the second-phase model and
@@ -470,8 +470,10 @@ void TfrmInputKOLV::CreaMenu() {
         if (ZoomEstensioneSeam) ZoomEstensioneSeam();
     });
     connect(Voce("Image4"), &QAction::triggered, this, [this] {
-        if (ComandoViste) ComandoViste(programma_.stato.IstanteVisualizzato > 4 ? "VisualizzaFase11" : "VisualizzaFase21");
+        const std::string voce = programma_.stato.IstanteVisualizzato > 4 ? "VisualizzaFase11" : "VisualizzaFase21";
+        if (!ComandoVisteInput(voce) && ComandoViste) ComandoViste(voce);
     });
+    CollegaOpzioniViste();
 }
 
 void TfrmInputKOLV::CreaPopup() {
@@ -747,12 +749,14 @@ void TfrmInputKOLV::CreaGrafici() {
         d.device = dispositivo;
         d.surface = superficie;
         d.printTitle = [] { return suite::Impostazioni().TitoloApplicazione; };
+        const int vista = std::string(superficie) == "PaintBox1" ? 1 : std::string(superficie) == "PaintBox2" ? 2 : 3;
+        d.window = [this, vista] { return StatoViste.Finestra[static_cast<std::size_t>(vista)]; };
         grafico_->RegistraGrafico(d);
     }
     for (int k = 1; k <= 3; ++k) {
         suite::GraphView* v = k == 1 ? PaintBox1 : k == 2 ? PaintBox2 : PaintBox3;
         connect(v, &suite::GraphView::paintRequested, this, [this, k] {
-            const int numero = k == 1 ? 4 : k == 2 ? 1 : 7;
+            const int numero = GraficoSchermo(k);
             if (grafico_->ApriGrafico(numero) == numero) {
                 if (DisegnaVistaInput) DisegnaVistaInput(k, *grafico_);
             }

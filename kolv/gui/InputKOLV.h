@@ -23,6 +23,7 @@
 #include "foundation/GrafB.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
+#include "kolv/drawings/GestioneViste.h"
 #include "kolv/input/InputKOLVMenu.h"
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/results/ContorniVistaLongitudinale.h"
@@ -100,6 +101,9 @@ public:
     /// a modal dialog's loop, and whatever other windows are still open).
     std::function<void()> FineProgramma;
 
+    /// Windows, symbol sizes, zoom states and zoom history of the input views.
+    StatoVisteInput StatoViste;
+
     // --- State routines -----------------------------------------------------
     void AbilitaMenu(bool abilitato);
     void AggiornaToolBar();
@@ -150,6 +154,7 @@ public:
     /// When the running checks started (the calculation indicator's clock).
     std::chrono::steady_clock::time_point InizioCalcolo{};
     QCursor Cursore1, Cursore2;  ///< the open and the grabbing hand
+    QCursor CursoreSalvato;      ///< a paint box's cursor while zooming or panning
 
     // --- Commands (menus, tool buttons, pop-ups) ----------------------------
     void Grafico1Click();
@@ -178,6 +183,9 @@ public:
     void Messaggiderrore1Click();
     void SpeedButton1Click();
     void Annulla1Click();
+    /// The framing commands of the View menu on the active view, the phase
+    /// shown and the visibility items; false for any other item.
+    bool ComandoVisteInput(const std::string& voce);
     void StatusBar1MouseDown(int x);
     void StatusBar1MouseMove(int x);
     void Timer1Timer();
@@ -208,6 +216,17 @@ private:
     void ApriUnita();
     void RidisegnaViste();
     void ZoomEstensioneViste();
+    /// Zoom previous and its button follow the zoom history of view v.
+    void AggiornaZoomPrecedente(int v);
+    /// Cursor, popup menu, zoom-window button and menus after a zoom-window
+    /// or pan command on view v.
+    void ApplicaZoomPan(int v, const EffettiZoomPan& e);
+    /// Ticks the visibility items and the phase shown as their menus open.
+    void CollegaOpzioniViste();
+    /// Frames the active view on what it shows and files the old window.
+    void ZoomEstensioneVistaAttiva();
+    /// The graph number of view v on screen (4, 1, 7).
+    static int GraficoSchermo(int v) { return v == 1 ? 4 : v == 2 ? 1 : 7; }
     void CopiaOStampa(int grafico, int vista);
     void Larghezza(QWidget* pannello, int larghezza);
     std::string IndirizzoSito(const std::string& percorso) const;

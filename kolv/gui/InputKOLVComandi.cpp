@@ -13,6 +13,7 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/Unita.h"
+#include "kolv/drawings/DisegniInput.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/InputKOLVAvvio.h"
 #include "kolv/input/InputKOLVBarra.h"
@@ -105,6 +106,11 @@ void TfrmInputKOLV::ImpostaSeamPredefiniti() {
         return dialogo.selectedFiles().front().toStdString();
     };
     ApriIndirizzo = [](const std::string& indirizzo) { QDesktopServices::openUrl(QUrl(Q(indirizzo))); };
+    ZoomEstensioneSeam = [this] { ZoomEstensioneVistaAttiva(); };
+    LatiVisibiliPoligono = [](int n, std::span<const double> y, std::span<const double> z,
+                              std::span<const char> lati, double e, double f, std::vector<int>& visibili) {
+        visibili = kolv::LatiVisibiliPoligono(n, y, z, lati, e, f);
+    };
 }
 
 void TfrmInputKOLV::RidisegnaViste() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kolv/drawings/DisegniInput.h"
-#include "tests/foundation/FakeGraphDevices.h"
+#include "disegno_test.h"
 
 namespace kolv {
 namespace {
@@ -21,34 +21,17 @@ constexpr suite::Colore Rosso = suite::RGB(255, 0, 0);
 constexpr suite::Colore Blu = suite::RGB(0, 0, 255);
 constexpr suite::Colore Giallo = suite::RGB(255, 255, 0);
 
-// World (200, 150) at pixel (400, 300), one pixel per unit, y upwards, on a
-// clipboard graph (no end pixels): pixel = (x + 200, 450 - y).
-struct Disegno : ::testing::Test {
-    suite::RecordingCanvas canvas;
-    suite::GrafA g;
-    suite::test::FakeGraphDevices dispositivi;
-    suite::GrafB grafico{g, dispositivi};
+struct Disegno : test::GraficoRegistrato {
     TBoxCarichiTelaio box;
     OpzioniDisegnoTelaio opzioni;
 
     void SetUp() override {
-        g.ImpostaCanvas(canvas);
-        g.CodiceDispositivo = 1007;
-        g.ScalaX = 1;
-        g.ScalaY = -1;
-        g.ImpostaTrasformazione(200, 150, 400, 300);
-        grafico.AreaDispositivo = {799, 599};
+        GraficoRegistrato::SetUp();
         opzioni.NomeIstante = "t=inf.";
         opzioni.ColoreSfondo = Giallo;
     }
     static Point Px(double x, double y) {
         return {static_cast<int>(std::lround(x + 200)), static_cast<int>(std::lround(450 - y))};
-    }
-    std::vector<DrawOp> Tipo(DrawOp::Kind k) const {
-        std::vector<DrawOp> r;
-        for (const DrawOp& op : canvas.operations())
-            if (op.kind == k) r.push_back(op);
-        return r;
     }
     std::vector<std::string> Testi() const {
         std::vector<std::string> r;

@@ -1,0 +1,156 @@
+// The framing commands of the input views: zoom to extents, zoom all, in and
+// out, the pan steps and zoom previous, on the active view.
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "kolv/gui/InputKOLV.h"
+
+namespace kolv {
+
+namespace {
+
+// Files the window before a menu command. A command resumes the recording
+// that a run of wheel notches or pan drags left suspended; a view never
+// framed has no window worth going back to.
+void Registra(StoriaZoomInput& storia, int v, const FinestraVista& f) {
+    if (!(f.width > 0 && f.height > 0)) return;
+    if (!storia.Registrando()) storia.RegistraFinestra(v, f, true);
+    storia.RegistraFinestra(v, f, true);
+}
+
+}  // namespace
+
+void TfrmInputKOLV::AggiornaZoomPrecedente(int v) {
+    const bool precedente = StatoViste.Storia.HaPrecedente(v);
+    Voce("ZoomPrecedente1")->setEnabled(precedente);
+    ImpostaStatoBottone(2, 3, precedente ? 2 : 0);
+    RidisegnaPaintBox(v);
+}
+
+void TfrmInputKOLV::ZoomEstensioneVistaAttiva() {
+    const int v = programma_.stato.VistaAttiva;
+    if (v < 1 || v > 3) return;
+    const auto i = static_cast<std::size_t>(v);
+    Registra(StatoViste.Storia, v, StatoViste.Finestra[i]);
+    // The static scheme is framed on its model by the drawing of the models;
+    // until then it shows its grid area.
+    const Estensione e = v == 3 ? Estensione{} : EstensioneVista(programma_.progetto, v);
+    ImpostaEstensione(StatoViste, v, e, programma_.impostazioni.GriglieGrafici[i]);
+    AggiornaZoomPrecedente(v);
+}
+
+bool TfrmInputKOLV::ComandoVisteInput(const std::string& voce) {
+    const int v = programma_.stato.VistaAttiva;
+    if (v < 1 || v > 3) return false;
+    const auto i = static_cast<std::size_t>(v);
+    FinestraVista& f = StatoViste.Finestra[i];
+    const auto registra = [&] { Registra(StatoViste.Storia, v, f); };
+    if (voce == "ZoomIn1") {
+        registra();
+        ZoomIn(f);
+    } else if (voce == "ZoomOut1") {
+        registra();
+        ZoomOut(f);
+    } else if (voce == "ZoomTutto1") {
+        ZoomEstensioneVistaAttiva();
+        ZoomTutto(f, programma_.impostazioni.GriglieGrafici[i]);
+    } else if (voce == "ZoomPrecedente1") {
+        FinestraVista precedente;
+        if (StatoViste.Storia.Precedente(v, precedente)) f = precedente;
+    } else if (voce == "PanNord1" || voce == "PanSud1" || voce == "PanEst1" || voce == "PanOvest1") {
+        registra();
+        // One step is a tenth of what the paint box shows.
+        double visibileX = f.width, visibileY = f.height;
+        const int numero = GraficoSchermo(v);
+        if (grafico_->ApriGrafico(numero) == numero) {
+            const suite::GrafA& g = grafico_->Grafica();
+            if (g.ScalaX != 0) visibileX = (grafico_->AreaDispositivo.x + 1) / std::abs(g.ScalaX);
+            if (g.ScalaY != 0) visibileY = (grafico_->AreaDispositivo.y + 1) / std::abs(g.ScalaY);
+        }
+        grafico_->ApriGrafico(0);
+        const int dx = voce == "PanEst1" ? 1 : voce == "PanOvest1" ? -1 : 0;
+        const int dy = voce == "PanNord1" ? 1 : voce == "PanSud1" ? -1 : 0;
+        PanPasso(f, dx, dy, visibileX, visibileY);
+    } else if (voce == "ZoomWindow1") {
+        ApplicaZoomPan(v, ComandoZoomWindow(StatoViste, v));
+        return true;
+    } else if (voce == "Pan1") {
+        ApplicaZoomPan(v, ComandoPan(StatoViste, v));
+        return true;
+    } else if (voce == "VisualizzaFase11" || voce == "VisualizzaFase21") {
+        const int fase = voce == "VisualizzaFase11" ? 1 : 2;
+        VisualizzaFase(programma_.progetto, programma_.stato.IstanteVisualizzato, fase);
+        ImpostaStatoBottone(6, 1, fase == 1 ? 2 : 3);
+        ComponiVisteSezione(false, true);
+        RidisegnaViste();
+        return true;
+    } else if (const int vista = CommutaOpzioneVista(programma_.progetto, voce); vista > 0) {
+        RidisegnaPaintBox(vista);
+        return true;
+    } else {
+        return false;
+    }
+    AggiornaZoomPrecedente(v);
+    return true;
+}
+
+void TfrmInputKOLV::ApplicaZoomPan(int v, const EffettiZoomPan& e) {
+    suite::GraphView* box = v == 1 ? PaintBox1 : v == 2 ? PaintBox2 : PaintBox3;
+    if (e.SalvaCursorePopup) CursoreSalvato = box->cursor();
+    if (e.TogliPopup) box->setContextMenuPolicy(Qt::NoContextMenu);
+    if (e.RipristinaPopup) box->setContextMenuPolicy(Qt::CustomContextMenu);
+    switch (e.Cursore) {
+    case CursoreVista::Croce: box->setCursor(Qt::CrossCursor); break;
+    case CursoreVista::Mano: box->setCursor(Cursore1); break;
+    case CursoreVista::Salvato: box->setCursor(CursoreSalvato); break;
+    case CursoreVista::Invariato: break;
+    }
+    if (e.StatoBottoneZoomWindow >= 0) ImpostaStatoBottone(2, 2, e.StatoBottoneZoomWindow);
+    if (e.AbilitaMenu >= 0) AbilitaMenu(e.AbilitaMenu == 1);
+    if (e.VoceZoomWindow >= 0) Voce("ZoomWindow1")->setEnabled(e.VoceZoomWindow == 1);
+    // The repaint also takes the rubber band of a cancelled zoom window away.
+    if (e.CancellaElastico || e.Ridisegna) RidisegnaPaintBox(v);
+}
+
+void TfrmInputKOLV::CollegaOpzioniViste() {
+    static const char* const longitudinale[] = {
+        "Cavipretesi2", "CavipostA1", "Cavipostesi2", "Armaturalentalongitudinale1", "Staffe3",
+        "Etichetteassipile1", "Etichettecavidiprecompressione1", "Etichettearmaturalentalongitudinale1",
+        "Etichettestaffe1", "Griglia1"};
+    static const char* const trasversale[] = {
+        "Cavipretesi3", "Cavipostesi3", "Armaturalentalongitudinale2", "Staffe4", "forifermagetto1",
+        "Numerazionevertici1", "Etichettecavidiprecompressione2", "Etichettearmaturalentalongitudinale2",
+        "Etichettestaffe2", "Assidiriferimentoglobale1", "Assidiriferimentolocale1", "Griglia2"};
+    static const char* const schema[] = {"Forzediprecompressione1", "Reazioniappoggiprovvisori1"};
+    const auto spunta = [this](std::span<const char* const> voci) {
+        for (const char* nome : voci) {
+            QAction* a = Voce(nome);
+            a->setCheckable(true);
+            a->setChecked(OpzioneVista(programma_.progetto, nome));
+        }
+    };
+    connect(Voce("Sezionelongitudinale2")->menu(), &QMenu::aboutToShow, this, [this, spunta] {
+        spunta(longitudinale);
+        const ProgettoKOLV& p = programma_.progetto;
+        bool trefoli = false, caviA = false;
+        for (int b = 1; b <= std::min(p.NPref, MaxPref); ++b) {
+            trefoli = trefoli || p.NGruppiTrefoli[static_cast<std::size_t>(b)] > 0;
+            caviA = caviA || p.NCaviA[static_cast<std::size_t>(b)] > 0;
+        }
+        Voce("Cavipretesi2")->setEnabled(trefoli);
+        Voce("CavipostA1")->setEnabled(caviA);
+        Voce("Cavipostesi2")->setEnabled(p.NCaviB > 0);
+    });
+    connect(Voce("Sezionetrasversale2")->menu(), &QMenu::aboutToShow, this, [spunta] { spunta(trasversale); });
+    connect(Voce("Schemastatico2")->menu(), &QMenu::aboutToShow, this, [spunta] { spunta(schema); });
+    connect(Voce("Visualizza1")->menu(), &QMenu::aboutToShow, this, [this] {
+        for (const char* nome : {"VisualizzaFase11", "VisualizzaFase21"}) Voce(nome)->setCheckable(true);
+        Voce("VisualizzaFase11")->setChecked(programma_.progetto.FaseVisualizzata == 1);
+        Voce("VisualizzaFase21")->setChecked(programma_.progetto.FaseVisualizzata == 2);
+    });
+}
+
+}  // namespace kolv
