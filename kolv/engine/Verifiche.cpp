@@ -3,7 +3,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
-#include "kolv/drawings/EtichetteInput.h"
+#include "kolv/drawings/SelezioneInput.h"
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/MaterialiCalcolo.h"
 #include "kolv/frame/RisolviTelaio.h"
