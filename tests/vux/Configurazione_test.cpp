@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/Initiera.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/SenzaDescrittori.h"
 #include "vux/core/Configurazione.h"
 
 namespace vux {
@@ -298,22 +300,27 @@ TEST_F(ScriviConfigurazioneTest, FailureLeavesThePreviousFile) {
     struct Caso {
         const char* nome;
         void (*prepara)();
+        bool senzaFile;  ///< no file can be opened during the write
     };
     const Caso casi[] = {
-        {"seven units of a kind", [] { Impostazioni().Unita[suite::Forza].N = 7; }},
-        {"negative unit count", [] { Impostazioni().Unita[suite::Angolo].N = -1; }},
-        {"21 categories", [] { Impostazioni().CategorieCarico[3].N = 21; }},
-        {"temporary file not creatable",
-         [] { std::filesystem::create_directory("vux.ini.~" + std::to_string(::getpid())); }},
+        {"seven units of a kind", [] { Impostazioni().Unita[suite::Forza].N = 7; }, false},
+        {"negative unit count", [] { Impostazioni().Unita[suite::Angolo].N = -1; }, false},
+        {"21 categories", [] { Impostazioni().CategorieCarico[3].N = 21; }, false},
+        {"temporary file not creatable", [] {}, true},
     };
     for (const Caso& caso : casi) {
         suite::test::AzzeraImpostazioni();
         ScriviFile("vux.ini", precedente);
         caso.prepara();
-        EXPECT_EQ(ScriviConfigurazione(""), 1) << caso.nome;
+        {
+            std::optional<suite::test::SenzaDescrittori> senzaFile;
+            if (caso.senzaFile) {
+                senzaFile.emplace();
+                ASSERT_TRUE(senzaFile->Attivo());
+            }
+            EXPECT_EQ(ScriviConfigurazione(""), 1) << caso.nome;
+        }
         EXPECT_EQ(LeggiFile("vux.ini"), precedente) << caso.nome;
-        std::error_code ec;
-        std::filesystem::remove("vux.ini.~" + std::to_string(::getpid()), ec);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1) << caso.nome;
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SupportoDORVAN.h"
+#include "tests/support/SenzaDescrittori.h"
 #include "dorvan/core/FileVerifica.h"
 #include "dorvan/core/UnitaDORVAN.h"
 #include "foundation/Numeri.h"
@@ -352,9 +353,12 @@ TEST_F(FileVerificaTest, FailedWriteKeepsTheOldFileAndTheCurrentUnits) {
     ConvertiUnitaVerifica(p->verifica);
     const DatiVerifica inMetri = p->verifica;
     ScriviFile("a.DQY", "vecchio\r\n");
-    fs::create_directory("a.DQY.~" + std::to_string(::getpid()));
     MessaggiRegistrati messaggi;
-    EXPECT_FALSE(ScriviFileVerifica(p->verifica, "a.DQY"));
+    {
+        suite::test::SenzaDescrittori senzaFile;  // the temporary file cannot be created
+        ASSERT_TRUE(senzaFile.Attivo());
+        EXPECT_FALSE(ScriviFileVerifica(p->verifica, "a.DQY"));
+    }
     EXPECT_FALSE(suite::Condivisi().EsitoOK);
     EXPECT_TRUE(messaggi.testi.empty());
     EXPECT_EQ(LeggiFile("a.DQY"), "vecchio\r\n");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SupportoDORVAN.h"
+#include "tests/support/SenzaDescrittori.h"
 #include "dorvan/core/ImpostazioniDORVAN.h"
 #include "dorvan/core/UnitaDORVAN.h"
 #include "foundation/Numeri.h"
@@ -365,15 +366,17 @@ TEST(DorvanIni, LengthUnitMetreConvertsOnReadAndBackOnWrite) {
 TEST(DorvanIni, WriteFailureKeepsTheOldFileAndReportsIt) {
     CartellaTemporanea cartella;
     ScriviFile(NomeFileImpostazioni, "vecchio\r\n");
-    // The temporary file cannot be created: a folder holds its name.
-    fs::create_directory(std::string(NomeFileImpostazioni) + ".~" + std::to_string(::getpid()));
     auto p = AllaPartenza();
     test::UnitaMetriKN(false);
     suite::Impostazioni().NomiUnita[suite::Lunghezza] = "m";
     suite::ImpostaUnitaCorrenti();
     ConvertiUnitaPreferenze(p->preferenze, p->materiali);
     MessaggiRegistrati messaggi;
-    EXPECT_FALSE(ScriviImpostazioniDORVAN(*p));
+    {
+        suite::test::SenzaDescrittori senzaFile;  // the temporary file cannot be created
+        ASSERT_TRUE(senzaFile.Attivo());
+        EXPECT_FALSE(ScriviImpostazioniDORVAN(*p));
+    }
     EXPECT_EQ(messaggi.bip, 1);
     ASSERT_EQ(messaggi.testi.size(), 1u);
     EXPECT_EQ(messaggi.testi[0], "Impossibile scrivere il file NDORVAN.INI");
