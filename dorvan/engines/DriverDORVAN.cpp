@@ -120,6 +120,15 @@ void RegistraMotoriTensioniSLE(MotoriDORVAN& m) {
     };
 }
 
+void RegistraMotoriTaglioFessurazione(MotoriDORVAN& m) {
+    m.CalcolaTaglioSLU = [](ProgrammaDORVAN& p, RisultatiDORVAN& r) {
+        CalcolaTaglioSLU(IngressiDaVerifica(p.verifica), p.verifica, r.VRd, r.TensioniSLE);
+    };
+    m.CalcolaFessurazione = [](ProgrammaDORVAN& p, RisultatiDORVAN& r) {
+        CalcolaFessurazione(IngressiDaVerifica(p.verifica), p.verifica, r.TensioniSLE, r.Fessurazione);
+    };
+}
+
 void RicalcolaTutto(ProgrammaDORVAN& programma, RisultatiDORVAN& r, const MotoriDORVAN& m, UscitaDORVAN& u,
                     const AgganciDriver& a) {
     if (a.AggiornaBarraStato) a.AggiornaBarraStato();

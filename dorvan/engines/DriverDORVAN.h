@@ -47,6 +47,10 @@ struct MotoriDORVAN {
 /// calls it once when it builds its engine table.
 void RegistraMotoriTensioniSLE(MotoriDORVAN& motori);
 
+/// Registers the shear resistance (CalcolaTaglioSLU) and the crack widths
+/// (CalcolaFessurazione), both over the check's joined outline and bars.
+void RegistraMotoriTaglioFessurazione(MotoriDORVAN& motori);
+
 /// The results window, the progress window and the report preview as the
 /// driver sees them.
 class UscitaDORVAN {

@@ -345,6 +345,7 @@ MotoriDORVAN& Motori() {
     static MotoriDORVAN motori = [] {
         MotoriDORVAN m;
         RegistraMotoriTensioniSLE(m);
+        RegistraMotoriTaglioFessurazione(m);
         return m;
     }();
     return motori;

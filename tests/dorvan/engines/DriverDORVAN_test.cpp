@@ -380,5 +380,30 @@ TEST_F(MotoriSLETest, UncrackedRectangleUnderTheClosedForm) {
     });
 }
 
+// The crack-width engine registered beside the service stresses: a frequent
+// combination on the cracked rectangle gives, through the driver, what the
+// engine gives on the same stress planes when called directly.
+TEST_F(MotoriSLETest, CrackWidthsRunThroughTheDriver) {
+    Barre();
+    v.NCombRare = 0;
+    v.NCombFrequenti = 1;
+    v.CombFrequenti[1] = {"F1", 0, 0, 0, -4e6, 0, 0};
+    v.AbilitaFessurazione = true;
+    v.ProceduraSLE = 1;
+    v.MaterialeSez1.Ecm = 3.3e6;  // N/cm2
+    v.MaterialeSez1.Fctm = 290;
+    v.MaterialeArmatureA.Es = 2e7;
+    RegistraMotoriTaglioFessurazione(motori);
+    suite::Condivisi().EsitoOK = true;
+    AggiornaOutput(p, r, motori, u, true, true);
+    ASSERT_TRUE(suite::Condivisi().EsitoOK);
+    RisultatiFessurazione diretto;
+    CalcolaFessurazione(IngressiDaVerifica(v), v, r.TensioniSLE, diretto);
+    ASSERT_GE(r.Fessurazione.Wk.size(), 2u);
+    EXPECT_GT(r.Fessurazione.Wk[1], 0.0) << r.Fessurazione.MessaggioFessurazione[1];
+    EXPECT_EQ(r.Fessurazione.Wk[1], diretto.Wk[1]);
+    EXPECT_EQ(r.Fessurazione.SrMax[1], diretto.SrMax[1]);
+}
+
 }  // namespace
 }  // namespace dorvan
