@@ -2,6 +2,8 @@
 // memory the running program holds afterwards.
 #include <benchmark/benchmark.h>
 
+#include "bench/AvvioProgramma.h"
+
 #include <QApplication>
 #include <chrono>
 #include <fstream>
@@ -13,26 +15,12 @@
 
 namespace {
 
-QApplication& Applicazione() {
-    static int argc = 1;
-    static char nome[] = "kolv";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
-/// Resident memory of this process [MB].
-double MemoriaResidente() {
-    std::ifstream f("/proc/self/status");
-    std::string riga;
-    while (std::getline(f, riga))
-        if (riga.rfind("VmRSS:", 0) == 0) return std::stod(riga.substr(6)) / 1024.0;
-    return 0;
-}
+using bench::Applicazione;
+using bench::MemoriaResidente;
+using bench::Silenzio;
 
 void BM_StartToMainWindowShown(benchmark::State& state) {
-    Applicazione();
+    Applicazione("kolv");
     suite::Impostazioni().TitoloApplicazione = "KOLV ed. 9.4 - 02/2019";
     double rss = 0;
     for (auto _ : state) {

@@ -2,6 +2,8 @@
 // memory the running program holds afterwards.
 #include <benchmark/benchmark.h>
 
+#include "bench/AvvioProgramma.h"
+
 #include <QApplication>
 #include <fstream>
 #include <memory>
@@ -13,34 +15,12 @@
 
 namespace {
 
-QApplication& Applicazione() {
-    static int argc = 1;
-    static char nome[] = "wolb";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
-/// Resident memory of this process [MB].
-double MemoriaResidente() {
-    std::ifstream f("/proc/self/status");
-    std::string riga;
-    while (std::getline(f, riga))
-        if (riga.rfind("VmRSS:", 0) == 0) return std::stod(riga.substr(6)) / 1024.0;
-    return 0;
-}
-
-class Silenzio final : public suite::InterfacciaMessaggi {
-public:
-    void Bip() override {}
-    int Messaggio(suite::IconaMessaggio, std::string_view, int, int predefinito, std::string_view) override {
-        return predefinito;
-    }
-};
+using bench::Applicazione;
+using bench::MemoriaResidente;
+using bench::Silenzio;
 
 void BM_StartToMainWindowShown(benchmark::State& state) {
-    Applicazione();
+    Applicazione("wolb");
     Silenzio silenzio;
     suite::ImpostaMessaggi(&silenzio);
     suite::Impostazioni().TitoloApplicazione = "WOLB ed. 9.4 02/2020";
