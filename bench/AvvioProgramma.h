@@ -1,14 +1,12 @@
 // What the start-up benchmarks of the programs share: one offscreen
-// application, the resident memory of the process, and a message sink that
-// answers every box with its preselected button.
+// application, the resident memory of the process, and the silent message sink.
 #pragma once
 
 #include <QApplication>
 #include <fstream>
 #include <string>
-#include <string_view>
 
-#include "foundation/Messaggi.h"
+#include "bench/Silenzio.h"
 
 namespace bench {
 
@@ -30,14 +28,5 @@ inline double MemoriaResidente() {
         if (riga.rfind("VmRSS:", 0) == 0) return std::stod(riga.substr(6)) / 1024.0;
     return 0;
 }
-
-// No "vux.ini" where a benchmark runs: its message is not part of the start.
-class Silenzio final : public suite::InterfacciaMessaggi {
-public:
-    void Bip() override {}
-    int Messaggio(suite::IconaMessaggio, std::string_view, int, int predefinito, std::string_view) override {
-        return predefinito;
-    }
-};
 
 }  // namespace bench

@@ -1,6 +1,8 @@
 // The limit-state combination generator with many variable conditions.
 #include <benchmark/benchmark.h>
 
+#include "bench/Silenzio.h"
+
 #include <memory>
 #include <random>
 
@@ -13,13 +15,7 @@ namespace {
 
 using namespace wolb;
 
-class Silenzio final : public suite::InterfacciaMessaggi {
-public:
-    void Bip() override {}
-    int Messaggio(suite::IconaMessaggio, std::string_view, int, int predefinito, std::string_view) override {
-        return predefinito;
-    }
-};
+using bench::Silenzio;
 
 /// A G1 condition and `variabili` variable ones; `insieme`: 0 never together,
 /// 1 always, 2 at random.

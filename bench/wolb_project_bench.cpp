@@ -2,6 +2,8 @@
 // capacity.
 #include <benchmark/benchmark.h>
 
+#include "bench/Silenzio.h"
+
 #include <malloc.h>
 #include <unistd.h>
 
@@ -75,13 +77,7 @@ void RiempiAiLimiti(ProgettoPiastra& p) {
     p.ElencoRifCasi.Num = MaxRifCasi;
 }
 
-class Silenzio final : public suite::InterfacciaMessaggi {
-public:
-    void Bip() override {}
-    int Messaggio(suite::IconaMessaggio, std::string_view, int, int predefinito, std::string_view) override {
-        return predefinito;
-    }
-};
+using bench::Silenzio;
 
 void NuovoProgetto(benchmark::State& state) {
     suite::ConfigurazioneDefault();

@@ -6,7 +6,7 @@
 namespace setup {
 
 /// The Exec value that runs `programma` (an absolute path) with no arguments:
-/// the path quoted as the Desktop Entry Specification requires, "%" doubled,
+/// the path quoted as desktop entries require, "%" doubled,
 /// and the string escapes of the file format applied.
 std::string EsecuzioneDesktop(const std::string& programma);
 

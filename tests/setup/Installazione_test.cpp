@@ -27,7 +27,7 @@ std::vector<std::string> Righe(const std::string& byte, const std::string& fine 
     return r;
 }
 
-// Un-quotes an Exec value as the Desktop Entry Specification says: first the
+// Un-quotes an Exec value as desktop entries are read: first the
 // string escapes of the file format, then the quoting of one argument, then "%%".
 std::string ArgomentoExec(const std::string& valore) {
     std::string s;
