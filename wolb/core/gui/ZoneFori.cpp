@@ -120,6 +120,7 @@ bool TfrmZoneFori::eventFilter(QObject* oggetto, QEvent* evento) {
     for (int scheda : {1, 2}) {
         GrigliaDialogo& g = Griglia(scheda);
         if (oggetto != g.viewport()) continue;
+        if (evento->type() != QEvent::MouseButtonPress && evento->type() != QEvent::MouseMove) break;
         const auto* mouse = static_cast<QMouseEvent*>(evento);
         if (evento->type() == QEvent::MouseButtonPress) {
             const QModelIndex i = g.indexAt(mouse->position().toPoint());
