@@ -372,6 +372,11 @@ TEST(DorvanIni, WriteFailureKeepsTheOldFileAndReportsIt) {
     suite::ImpostaUnitaCorrenti();
     ConvertiUnitaPreferenze(p->preferenze, p->materiali);
     MessaggiRegistrati messaggi;
+    // A sanitizer build checks the type behind a virtual call through a pipe the
+    // first time it meets it; with no descriptors left that check itself fails,
+    // so the sink is called once while descriptors are still free.
+    suite::Bip();
+    messaggi.bip = 0;
     {
         suite::test::SenzaDescrittori senzaFile;  // the temporary file cannot be created
         ASSERT_TRUE(senzaFile.Attivo());
