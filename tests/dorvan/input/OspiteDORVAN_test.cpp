@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../foundation/Supporto.h"
+#include "SupportoOspite.h"
 #include "dorvan/core/FileVerifica.h"
 #include "dorvan/input/OspiteDORVAN.h"
 #include "foundation/GeneralProc.h"
@@ -19,35 +20,8 @@ using suite::RealeFile;
 using suite::test::CartellaTemporanea;
 using suite::test::LeggiFile;
 using suite::test::ScriviFile;
-
-std::string Righe(const std::vector<std::string>& righe) {
-    std::string s;
-    for (const std::string& r : righe) s += r + "\r\n";
-    return s;
-}
-
-std::string R(std::initializer_list<double> x) {
-    std::string s;
-    for (double v : x) s += (s.empty() ? "" : " ") + RealeFile(v);
-    return s;
-}
-
-/// A "d" file: a square of side 250, `rare` rare combinations, one ULS one.
-std::vector<std::string> FileDati(int vertici, int rare) {
-    std::vector<std::string> r{IntestazioneOspite, "d", "pilastro", "Pilastro P1", "piano terra", "2",
-                               std::to_string(vertici)};
-    for (int i = 1; i <= vertici; ++i) r.push_back(R({i == 2 || i == 3 ? 250.0 : 0.0, i >= 3 ? 250.0 : 0.0}));
-    r.push_back("0");
-    r.push_back(std::to_string(rare));
-    for (int i = 1; i <= rare; ++i) {
-        r.push_back("host R" + std::to_string(i));
-        r.push_back(R({-1000.0 * i, 0, 0, 50000, 0}));
-    }
-    for (const char* n : {"0", "0", "1"}) r.push_back(n);
-    r.push_back("host U1");
-    r.push_back(R({-5000, 1, 2, 3, 4, 600}));
-    return r;
-}
+using test::FileDatiOspite;
+using test::Righe;
 
 class OspiteTest : public ::testing::Test {
 protected:
@@ -62,7 +36,7 @@ protected:
 };
 
 TEST_F(OspiteTest, DataReplaceTheFirstCombinationsAndKeepTheRest) {
-    ScriviFile("1234I.GU_", Righe(FileDati(4, 3)));
+    ScriviFile("1234I.GU_", Righe(FileDatiOspite(4, 3)));
     ElaboraFileOspite(p, "1234I.GU_");
     EXPECT_EQ(p.stato.ComandoOspite, 0);
     EXPECT_FALSE(std::filesystem::exists("1234I.GU_"));
@@ -116,11 +90,11 @@ TEST_F(OspiteTest, CommandWords) {
 }
 
 TEST_F(OspiteTest, CountsBeyondTheDataModelAreFormatErrors) {
-    ScriviFile("1I.GU_", Righe(FileDati(201, 1)));
+    ScriviFile("1I.GU_", Righe(FileDatiOspite(201, 1)));
     EXPECT_FALSE(LeggiDatiOspite(p, "1I.GU_", 2));
     EXPECT_FALSE(suite::Condivisi().EsitoOK);
     EXPECT_LE(v.NVerticiSez1, MaxVertici);
-    std::vector<std::string> r = FileDati(4, 0);
+    std::vector<std::string> r = FileDatiOspite(4, 0);
     r[r.size() - 5] = "501";  // rare count
     ScriviFile("1I.GU_", Righe(r));
     EXPECT_FALSE(LeggiDatiOspite(p, "1I.GU_", 2));
@@ -164,7 +138,7 @@ TEST_F(OspiteTest, HostStartReadsTheCheckItsBackupAndTheDataThenAnswersTheHandle
     ASSERT_TRUE(ScriviFileVerifica(salvata, "pilastro.DQY"));
     salvata.NArmatureA = 3;  // the backup of an unsaved run wins
     ASSERT_TRUE(ScriviFileVerifica(salvata, "pilastro.DQYbkp"));
-    ScriviFile("1234I.GU_", Righe(FileDati(4, 3)));
+    ScriviFile("1234I.GU_", Righe(FileDatiOspite(4, 3)));
     HostProva host;
     ASSERT_TRUE(AvvioOspite(p, host.ambiente));
     EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n4711\r\n");
@@ -210,7 +184,7 @@ TEST_F(OspiteTest, HostStartFailures) {
     EXPECT_EQ(messaggi.testi[0], "DORVAN - 9.4 - 02/2019 - Errore di trasferimento dati:\nImpossibile aprire il file 1234I.GU_");
     // The host gone at start: the end without a word.
     messaggi.testi.clear();
-    ScriviFile("1234I.GU_", Righe(FileDati(4, 1)));
+    ScriviFile("1234I.GU_", Righe(FileDatiOspite(4, 1)));
     host.presente = false;
     EXPECT_FALSE(AvvioOspite(p, host.ambiente));
     EXPECT_TRUE(messaggi.testi.empty());

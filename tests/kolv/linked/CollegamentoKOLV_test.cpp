@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Attesa.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
@@ -59,7 +61,7 @@ protected:
     /// Sends a command and waits until the program has taken it.
     void Esegui(const std::string& parola) {
         Invia(parola);
-        QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
+        ATTENDI_VERO(Preso(), 5000);
     }
     /// Attaches the main window and shows it.
     void Apri(QMainWindow& finestra) {
@@ -84,7 +86,7 @@ TEST_F(CollegamentoQt, HandshakeThenCommandsArriveEvenWhileHidden) {
     ASSERT_TRUE(collegamento_->AvvioCollegato());
     EXPECT_EQ(LeggiByte(Base() + ".SU_"),
               "vuxmervkqv0809\r\n" + std::to_string(collegamento_->HandleFinestra()) + "\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(paint.count(), 1, 5000);
+    ATTENDI_UGUALE(paint.count(), 1, 5000);
 
     QMainWindow finestra;
     collegamento_->Collega(&finestra);
@@ -92,18 +94,18 @@ TEST_F(CollegamentoQt, HandshakeThenCommandsArriveEvenWhileHidden) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
 
     Invia("n");
-    QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
+    ATTENDI_VERO(Preso(), 5000);
     EXPECT_FALSE(finestra.isVisible());
 
     // Hidden, the window paints no more: the host's message alone brings the next command.
     Invia("m");
-    QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
+    ATTENDI_VERO(Preso(), 5000);
     EXPECT_TRUE(finestra.isVisible());
 
     Invia("c");
-    QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
+    ATTENDI_VERO(Preso(), 5000);
     EXPECT_EQ(LeggiByte(Base() + ".SU_"), "vuxmervkqv0809\r\n*\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(paint.count(), 2, 5000);
+    ATTENDI_UGUALE(paint.count(), 2, 5000);
     EXPECT_TRUE(programma_->stato.ChiusuraConsentita);
     EXPECT_FALSE(finestra.isVisible());
     EXPECT_EQ(halt_, 0);
@@ -116,7 +118,7 @@ TEST_F(CollegamentoQt, APaintOfTheMainWindowPollsTheCommandFile) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
     ScriviByte(Base() + ".GU_", "vuxmervkqv0809\r\nn\r\n");
     finestra.update();
-    QTRY_VERIFY_WITH_TIMEOUT(Preso(), 5000);
+    ATTENDI_VERO(Preso(), 5000);
     EXPECT_FALSE(finestra.isVisible());
 }
 
@@ -204,7 +206,7 @@ TEST_F(CollegamentoQt, ChangeNotificationHaltsWhenTheHostWindowIsGone) {
     QSignalSpy paint(&ospite_, &platform::WindowHandle::paintRequested);
     collegamento_->NotificaModifica();
     EXPECT_EQ(LeggiByte(Base() + ".SU_"), "vuxmervkqv0809\r\n+\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(paint.count(), 1, 5000);
+    ATTENDI_UGUALE(paint.count(), 1, 5000);
     EXPECT_EQ(halt_, 0);
 
     {

@@ -4,6 +4,8 @@
 // program leaves on disk.
 #include <gtest/gtest.h>
 
+#include "tests/support/Attesa.h"
+
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -104,7 +106,7 @@ protected:
     /// the handle it answered with.
     void AvviaConDati(const std::string& nomeProgetto = "ponte.JWX") {
         Avvia(DatiOspite(nomeProgetto));
-        QTRY_COMPARE_WITH_TIMEOUT(paint_.count(), 1, Attesa);
+        ATTENDI_UGUALE(paint_.count(), 1, Attesa);
         const std::string r = Leggi(RispostaFile());
         ASSERT_EQ(r.rfind("vuxmervkqv0809\r\n", 0), 0u) << r;
         const std::string stato = r.substr(16, r.size() - 18);
@@ -127,7 +129,7 @@ protected:
     /// was waiting for a message, which waitForFinished alone would miss).
     bool Terminato() { return kolv_.state() == QProcess::NotRunning || kolv_.waitForFinished(Attesa); }
     /// Waits until the program has read (and deleted) the command file.
-    void AttendiPresa() { QTRY_VERIFY_WITH_TIMEOUT(!fs::exists(Comando()), Attesa); }
+    void AttendiPresa() { ATTENDI_VERO(!fs::exists(Comando()), Attesa); }
     /// The user dimension lines of the cross-section view saved in a companion file.
     kolv::ListaQuoteUtente QuoteSalvate(const fs::path& nome) {
         auto letto = kolv::test::ProgrammaAvviato();
@@ -158,7 +160,7 @@ TEST_F(Ospite, StartWithoutDataIsAnsweredWithStarAndAPaint) {
         paint_.clear();
         fs::remove(RispostaFile());
         Avvia(c.comando);
-        QTRY_COMPARE_WITH_TIMEOUT(paint_.count(), 1, Attesa);
+        ATTENDI_UGUALE(paint_.count(), 1, Attesa);
         EXPECT_EQ(Leggi(RispostaFile()), Risposta("*"));
         EXPECT_FALSE(fs::exists(Comando()));  // a bad command file is never taken twice
         TearDown();
@@ -186,7 +188,7 @@ TEST_F(Ospite, SessionThroughEveryCommand) {
 
     // "s": the companion data under the host's name, no reply.
     Invia("s", "salvato.JWX");
-    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(dir_ / "salvato.JWX.KQV"), Attesa);
+    ATTENDI_VERO(fs::exists(dir_ / "salvato.JWX.KQV"), Attesa);
     {
         const kolv::ListaQuoteUtente quote = QuoteSalvate(dir_ / "salvato.JWX.KQV");
         ASSERT_EQ(quote.N, 2);
@@ -213,7 +215,7 @@ TEST_F(Ospite, SessionThroughEveryCommand) {
     Invia("vuxmervkqv0809\r\nn\r\n");
     AttendiPresa();
     Invia("s", "nascosto.JWX");
-    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(dir_ / "nascosto.JWX.KQV"), Attesa);
+    ATTENDI_VERO(fs::exists(dir_ / "nascosto.JWX.KQV"), Attesa);
     {
         const kolv::ListaQuoteUtente quote = QuoteSalvate(dir_ / "nascosto.JWX.KQV");
         ASSERT_EQ(quote.N, 1 + 2 * p.NTrattiPref[1]);
@@ -245,12 +247,12 @@ TEST_F(Ospite, SessionThroughEveryCommand) {
 
     // A save that fails: the data differ from what is stored, the host hears "+".
     Invia("s", "cartella-che-non-esiste/x.JWX");
-    QTRY_COMPARE_WITH_TIMEOUT(paint_.count(), 2, Attesa);
+    ATTENDI_UGUALE(paint_.count(), 2, Attesa);
     EXPECT_EQ(Leggi(RispostaFile()), Risposta("+"));
 
     // "c": "*", the settings are written and the program ends.
     Invia("vuxmervkqv0809\r\nc\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(paint_.count(), 3, Attesa);
+    ATTENDI_UGUALE(paint_.count(), 3, Attesa);
     EXPECT_EQ(Leggi(RispostaFile()), Risposta("*"));
     ASSERT_TRUE(Terminato());
     EXPECT_EQ(kolv_.exitStatus(), QProcess::NormalExit);
@@ -287,7 +289,7 @@ TEST_F(Ospite, HiddenProgramEndsOnCommand) {
         Invia(std::string("vuxmervkqv0809\r\n") + c.parola + "\r\n");
         ASSERT_TRUE(Terminato());
         EXPECT_EQ(kolv_.exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(paint_.count(), c.paint, Attesa);
+        ATTENDI_UGUALE(paint_.count(), c.paint, Attesa);
         EXPECT_EQ(Leggi(RispostaFile()), Risposta(c.paint == 2 ? "*" : std::to_string(kolvHandle_)));
         EXPECT_FALSE(Leggi(dir_ / "KOLV.INI").empty());  // an orderly close writes the settings
         fs::remove(dir_ / "KOLV.INI");
@@ -312,7 +314,7 @@ TEST_F(Ospite, DetachedProgramGoesOnAndTakesNoMoreCommands) {
 TEST_F(Ospite, BadCommandLaterIsAnsweredWithStarAndDeleted) {
     AvviaConDati();
     Invia("vuxmervkqv0809\r\nD\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(paint_.count(), 2, Attesa);
+    ATTENDI_UGUALE(paint_.count(), 2, Attesa);
     EXPECT_EQ(Leggi(RispostaFile()), Risposta("*"));
     EXPECT_FALSE(fs::exists(Comando()));
 }

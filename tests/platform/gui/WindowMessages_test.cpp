@@ -18,6 +18,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "tests/support/Attesa.h"
+
 #include <cstring>
 #include <vector>
 
@@ -38,7 +40,7 @@ TEST(WindowMessages, PaintMessageFromAnotherProcessArrives) {
     QProcess sender;
     sender.start(PAINT_SENDER, {QString::number(receiver.handle())});
     ASSERT_TRUE(sender.waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    ATTENDI_UGUALE(spy.count(), 1, 5000);
     if (sender.state() != QProcess::NotRunning) {
         ASSERT_TRUE(sender.waitForFinished());
     }
@@ -63,7 +65,7 @@ TEST(WindowMessages, PaintReachesAHiddenWindowAtOnce) {
     QWidget window;  // never shown
     QSignalSpy spy(&receiver, &WindowHandle::paintRequested);
     ASSERT_TRUE(PostPaintMessage(receiver.handle()));
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    ATTENDI_UGUALE(spy.count(), 1, 5000);
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -75,7 +77,7 @@ TEST(WindowMessages, DeferredPaintWaitsUntilTheWindowIsShown) {
     QSignalSpy spy(&deferred, &DeferredPaint::paint);
 
     ASSERT_TRUE(PostPaintMessage(receiver.handle()));
-    QTRY_COMPARE_WITH_TIMEOUT(raw.count(), 1, 5000);
+    ATTENDI_UGUALE(raw.count(), 1, 5000);
     EXPECT_EQ(spy.count(), 0);
     EXPECT_TRUE(deferred.pending());
 
@@ -84,7 +86,7 @@ TEST(WindowMessages, DeferredPaintWaitsUntilTheWindowIsShown) {
     EXPECT_FALSE(deferred.pending());
 
     ASSERT_TRUE(PostPaintMessage(receiver.handle()));  // visible: delivered at once
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
+    ATTENDI_UGUALE(spy.count(), 2, 5000);
 }
 
 TEST(WindowMessages, AnotherUserCannotReachTheWindow) {
@@ -127,11 +129,11 @@ TEST(WindowMessages, SilentConnectionsCannotShutTheWindowOut) {
     // A thousand descriptors, as a program usually has: held for ever, the
     // silent connections would use them up and the server would close.
     DescriptorLimit limit(1024);
-    QTRY_VERIFY_WITH_TIMEOUT(flood.canReadLine(), 60000);
+    ATTENDI_VERO(flood.canReadLine(), 60000);
     EXPECT_EQ(flood.readLine().trimmed(), "ready 2000");
     EXPECT_TRUE(QFile::exists(SocketPathForHandle(receiver.handle())));
     ASSERT_TRUE(PostPaintMessage(receiver.handle()));
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    ATTENDI_UGUALE(spy.count(), 1, 5000);
     flood.closeWriteChannel();
     ASSERT_TRUE(flood.waitForFinished(10000));
 }
@@ -156,13 +158,13 @@ TEST(WindowMessages, TheServerListensAgainAfterItWasForcedToClose) {
         const QByteArray name = QFile::encodeName(path);
         std::memcpy(addr.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
         ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), 5000);
+        ATTENDI_VERO(!QFile::exists(path), 5000);
         ::close(client);
         for (int fd : taken) ::close(fd);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 5000);
+    ATTENDI_VERO(QFile::exists(path), 5000);
     ASSERT_TRUE(PostPaintMessage(receiver.handle()));
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    ATTENDI_UGUALE(spy.count(), 1, 5000);
 }
 
 TEST(WindowMessages, SocketsOfProgramsNoLongerRunningAreRemoved) {

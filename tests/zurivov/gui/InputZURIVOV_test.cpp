@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Attesa.h"
+
 #include "foundation/GeneralProc.h"
 #include "foundation/Numeri.h"
 #include "foundation/gui/GeneralProcGriglia.h"
@@ -652,7 +654,7 @@ TEST_F(Finestra, SectionHandOffTakesTheAnswerInCurrentUnits) {
     EXPECT_FALSE(f.TreeView1->isEnabled());
     EXPECT_NE(LeggiFile("DORVAN.GU_").find("\r\n 0.00000000000000E+0000  1.00000000000000E+0001\r\n"),
               std::string::npos);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.ModuloDORVANAttivo, 10000);
+    ATTENDI_VERO(!f.ModuloDORVANAttivo, 10000);
     qunsetenv("FAKE_DORVAN_ANSWER");
     const SezioneZurivov& s = programma.archivio.SezioneDiLavoro();
     ASSERT_EQ(s.NVertici(), 3);
