@@ -47,7 +47,13 @@ function(suite_tests)
     set(target ${prefix}_${base})
     add_executable(${target} ${src} ${helpers})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_compile_options(${target} PRIVATE ${SUITE_WARNINGS})
+    # Test code itself is compiled with light optimisation: the code under test
+    # comes optimised from its libraries, and the many assertion macros of a
+    # test file take twice as long to compile at full optimisation. At that
+    # level GCC 12 warns of "maybe uninitialized" pairs inside brace lists it
+    # has built itself, so that warning (kept for the libraries) is off here.
+    target_compile_options(${target} PRIVATE ${SUITE_WARNINGS}
+      "$<$<NOT:$<CONFIG:Debug>>:-O1;-Wno-maybe-uninitialized>")
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(${target} PRIVATE
       SUITE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
@@ -55,10 +61,12 @@ function(suite_tests)
       SUITE_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
     if(ARG_GUI)
-      target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
-      target_link_libraries(${target} PRIVATE Qt6::Test Qt6::Widgets)
+      target_link_libraries(${target} PRIVATE suite_gui_test_main Qt6::Test Qt6::Widgets)
     else()
       target_link_libraries(${target} PRIVATE GTest::gtest_main)
+      # A test without an application declares no Qt objects: its moc scan
+      # and the empty file it makes would be build steps for nothing.
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
     endif()
     add_test(NAME ${target} COMMAND ${target})
     set(env "QT_QPA_PLATFORM=offscreen")
