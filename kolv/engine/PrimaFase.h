@@ -36,6 +36,13 @@ struct PianoTensioni {
     double In(double y) const { return Sigma0 + Kappa * y; }
 };
 
+/// The initial strain of every prestressing layer of the section for the
+/// bending searches: the strand layers (by strand group), then the tendon
+/// layers (by tendon), from component `componente` of FlessioneSLUFase1_13;
+/// one entry per layer (from 1), 0 for a layer of no item of the beam.
+std::vector<double> PreDeformazioniStrati(const ProgettoKOLV& progetto, const RisultatiVerifiche& risultati, int trave,
+                                          int sezione, const SezioneCorrente& s, int componente);
+
 /// Reduction factor of every creep deformation.
 constexpr double RiduzioneViscosita = 0.5;
 

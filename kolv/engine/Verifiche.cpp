@@ -179,9 +179,6 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
 }
 
 // Stages whose parts of the engine have not landed yet.
-void VerificheSLUFase1Sezione(ProgrammaKOLV&, CalcoloKOLV&, int, int, LavoroSezioneFase1&) {}
-void DeformazioniFase1Sezione(ProgrammaKOLV&, CalcoloKOLV&, int, int) {}
-void DeformazioniFase1(ProgrammaKOLV&, CalcoloKOLV&, int) {}
 void PuntiCampioneFase2(ProgrammaKOLV&, CalcoloKOLV&) {}
 void SollecitazioniFase2Punti(ProgrammaKOLV&, CalcoloKOLV&) {}
 void StatoDopoPostTensione(ProgrammaKOLV&, CalcoloKOLV&, int) {}
