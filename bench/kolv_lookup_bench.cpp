@@ -73,12 +73,15 @@ void Scorri(benchmark::State& state, const Dati& d, int q, int istante, int riga
     benchmark::DoNotOptimize(somma);
 }
 
-// Worst case: every combination is an ultimate one of t = inf, so one call
-// merges 1000 of them after the nested first-phase lookup.
-void BM_ValoreInAscissaUltimeTuttePassano(benchmark::State& state) {
+/// Every combination an ultimate one of t = inf (about 400 MB, built once).
+const Dati& TutteUltime() {
     static const auto d = Limiti([](int) { return 1; }, [](int) { return 3; });
-    Scorri(state, *d, 0, 6, 1);
+    return *d;
 }
+
+// Worst case: one call merges all 1000 combinations after the nested
+// first-phase lookup.
+void BM_ValoreInAscissaUltimeTuttePassano(benchmark::State& state) { Scorri(state, TutteUltime(), 0, 6, 1); }
 BENCHMARK(BM_ValoreInAscissaUltimeTuttePassano)->Unit(benchmark::kMicrosecond);
 
 // Mixed kinds and sub-cases: a service row takes one combination in six.
@@ -89,10 +92,7 @@ void BM_ValoreInAscissaEsercizioMiste(benchmark::State& state) {
 BENCHMARK(BM_ValoreInAscissaEsercizioMiste)->Unit(benchmark::kMicrosecond);
 
 // The first phase alone: the beam and its table interval.
-void BM_ValoreInAscissaPrimaFase(benchmark::State& state) {
-    static const auto d = Limiti([](int) { return 1; }, [](int) { return 3; });
-    Scorri(state, *d, 0, 2, 1);
-}
+void BM_ValoreInAscissaPrimaFase(benchmark::State& state) { Scorri(state, TutteUltime(), 0, 2, 1); }
 BENCHMARK(BM_ValoreInAscissaPrimaFase)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
