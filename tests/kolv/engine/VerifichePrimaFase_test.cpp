@@ -244,6 +244,23 @@ TEST_F(VerifichePrimaFaseTest, ASlabCastOnDay10000TakesTheWholeShareAfterIt) {
     EXPECT_NEAR(S2[5], (1 + 2 * 0.67 * 0.5) * S2[4] - 0.0002 * 1000, 1e-12);
 }
 
+TEST_F(VerifichePrimaFaseTest, AtTheCastDeflectionsAreMeasuredFromTheSupports) {
+    Trefoli(10, 4, 10000);
+    p.CalcestruzzoPref.Creep = 2;
+    p.SchemaFase1[1].Lengths[1] = 100;
+    p.SchemaFase1[1].Lengths[6] = 100;
+    Esegui();
+    const auto& f = r.TensioniFase1[9][1];
+    const int a = S(100), b = S(900), m = S(500);
+    ASSERT_NE(f[a][3], 0);
+    EXPECT_NEAR(f[a][4], 0, 1e-12);
+    EXPECT_NEAR(f[b][4], 0, 1e-12);
+    EXPECT_NEAR(f[m][4], f[m][3] - (f[a][3] + f[b][3]) / 2, 1e-12);
+    // The 28 days after the cast: creep on that and the prestress lost meanwhile.
+    const double fa = 1 + 2 * calcolo.C28 * 0.5;
+    EXPECT_NEAR(f[m][5], fa * f[m][4] + r.SollecitazioniFase1[12][1][m] - r.SollecitazioniFase1[9][1][m], 1e-12);
+}
+
 TEST_F(VerifichePrimaFaseTest, ACastAndExtraLoadsAtTheSlabCast) {
     Trefoli(10, 4, 10000);
     Getto(1, 0, 1000, 100, 10, 60);
