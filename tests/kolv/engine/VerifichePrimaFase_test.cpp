@@ -84,6 +84,26 @@ TEST(PreDeformazioniStrati, EachLayerTakesItsOwnItem) {
     EXPECT_EQ(PreDeformazioniStrati(p, r, 1, 1, s, 3)[131], 0.0005);
 }
 
+TEST_F(VerifichePrimaFaseTest, AFailedSearchIsListedWithTwoBlanks) {
+    Trefoli(5, 4, 10000);
+    Esegui();
+    // A prestrain no strain plane can balance, at t=0 only.
+    const int s = S(500);
+    calcolo.Verifiche.FlessioneSLUFase1_13[1][1][s][1] = -1;
+    LavoroSezioneFase1 w;
+    SezioneInAscissa(p, 2, 500, w.Sezione);
+    w.Etichetta = EtichettaSezioneVerifica(500);
+    messaggi.clear();
+    VerificheSLUFase1Sezione(programma, calcolo, 1, s, w);
+    // Searches 1 and 2 read that prestrain; search 3 the one after the losses.
+    const std::string testo = "(proc. DoziZov) Ricerca dicotomica non possibile!  - sezione X=500  ";
+    EXPECT_EQ(messaggi, (std::vector<std::string>{testo + "t=0 dopo taglio trefoli",
+                                                  testo + "t=0 dopo applicaz. cavi postesi A"}));
+    EXPECT_EQ(Flessione(1, s, 2), 0);
+    EXPECT_EQ(Flessione(1, s, 3), 0);
+    EXPECT_GT(Flessione(1, s, 4), 0);
+}
+
 TEST_F(VerifichePrimaFaseTest, NoSteelGivesZerosWithoutMessages) {
     Esegui();
     const int s = S(500);
