@@ -75,6 +75,11 @@ struct CalcoloKOLV {
     double SDopoGetto = 0;              ///< percent of the beam shrinkage after the slab cast
     double Ns = 0, Np1 = 0, Np2 = 0;    ///< modular ratios of the passive and prestressing steels 1, 2
     RisultatiVerifiche Verifiche;       ///< the result store of the checks
+    /// [beam][item][first-phase section] the prestress of each strand group and
+    /// tendon through the first phase: 1 the initial tension of an active
+    /// strand group (-1 where it is not active), 2 at t=0, 3 after the losses
+    /// up to the slab cast, 4 up to 28 days after it. Lives for the run.
+    Lista3<R4> TensioniCaviPunti;
     /// Forces the repaint of the busy animation (the main window's status-bar
     /// panel 8) while a run keeps the event loop waiting; empty does nothing.
     std::function<void()> Avanzamento;

@@ -51,6 +51,7 @@ void DimensionaFase1(const ProgettoKOLV& progetto, RisultatiVerifiche& r) {
     const int n = progetto.NPref;
     const auto travi = Voci(n);
     // Outer arrays first, then the inner ones of each beam.
+    r.TipoPuntiFase1.resize(travi);
     for (int i = 1; i <= 5; ++i) r.ValoriFase1Punti[i].resize(travi);
     for (int i = 1; i <= 10; ++i) r.TensioniFase1[i].resize(travi);
     for (int i = 1; i <= 4; ++i) r.TensioniAcciaiFase1[i].resize(travi);
@@ -66,6 +67,7 @@ void DimensionaFase1(const ProgettoKOLV& progetto, RisultatiVerifiche& r) {
         const int nt = NumeroCaviTrave(progetto, b);
         const int np = r.NPuntiFase1[b];
         const auto punti = Voci(np);
+        r.TipoPuntiFase1[b].resize(punti);
         for (int i = 1; i <= 5; ++i) DimensionaPerVoce(r.ValoriFase1Punti[i][b], nt, np);
         for (int i = 1; i <= 10; ++i) r.TensioniFase1[i][b].resize(punti);
         for (int i = 1; i <= 2; ++i) DimensionaPerVoce(r.TensioniAcciaiFase1[i][b], progetto.NBarreLongPref[b] + 1, np);

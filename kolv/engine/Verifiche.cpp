@@ -133,18 +133,21 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     RapportiOmogeneizzazione(p, calcolo);
     // 9
     calcolo.MostraAvanzamento();
-    SezioneCorrente sezione;
+    DimensionaTensioniCavi(p, calcolo);
+    LavoroSezioneFase1 lavoro;
     for (int i = 1; i <= p.NPref; ++i) {
         for (int q = 1; q <= r.NPuntiFase1[i]; ++q) {
             const double x = r.XPuntiFase1[i][q];
-            SezioneInAscissa(p, 0, x, sezione);
-            const std::string etichetta = EtichettaSezioneVerifica(x);
+            SezioneInAscissa(p, 0, x, lavoro.Sezione);
+            lavoro.Etichetta = EtichettaSezioneVerifica(x);
+            const SezioneCorrente& sezione = lavoro.Sezione;
             if (sezione.TraveCorrente > 0 && sezione.bw <= 0)
                 calcolo.Messaggio(T("1584Spessore anima") + "=" + suite::FormatoGenerale(sezione.bw, 15) + " " +
-                                  etichetta + " " + T("1585prima fase"));
-            TensioniFase1Sezione(programma, calcolo, i, q, sezione, etichetta);
-            CaduteFase1Sezione(programma, calcolo, i, q, sezione, etichetta);
-            VerificheSLUFase1Sezione(programma, calcolo, i, q, sezione, etichetta);
+                                  lavoro.Etichetta + " " + T("1585prima fase"));
+            TensioniFase1Sezione(programma, calcolo, i, q, lavoro);
+            CaduteFase1Sezione(programma, calcolo, i, q, lavoro);
+            VerificheSLUFase1Sezione(programma, calcolo, i, q, lavoro);
+            DeformazioniFase1Sezione(programma, calcolo, i, q);
         }
         DeformazioniFase1(programma, calcolo, i);
         calcolo.MostraAvanzamento();
@@ -176,10 +179,6 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
 }
 
 // Stages whose parts of the engine have not landed yet.
-void TensioniFase1Sezione(ProgrammaKOLV&, CalcoloKOLV&, int, int, const SezioneCorrente&, const std::string&) {}
-void CaduteFase1Sezione(ProgrammaKOLV&, CalcoloKOLV&, int, int, const SezioneCorrente&, const std::string&) {}
-void VerificheSLUFase1Sezione(ProgrammaKOLV&, CalcoloKOLV&, int, int, const SezioneCorrente&, const std::string&) {}
-void DeformazioniFase1(ProgrammaKOLV&, CalcoloKOLV&, int) {}
 void PuntiCampioneFase2(ProgrammaKOLV&, CalcoloKOLV&) {}
 void SollecitazioniFase2Punti(ProgrammaKOLV&, CalcoloKOLV&) {}
 void StatoDopoPostTensione(ProgrammaKOLV&, CalcoloKOLV&, int) {}

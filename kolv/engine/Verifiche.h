@@ -8,6 +8,7 @@
 #pragma once
 
 #include "kolv/engine/ModelliFase.h"
+#include "kolv/engine/PrimaFase.h"
 #include "kolv/project/ProgettoKOLV.h"
 #include "kolv/results/SezioneCorrente.h"
 
@@ -42,14 +43,17 @@ void PuntiCampioneFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i);
 void CampionaTabelleFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i);
 /// Stage 8: the effects of each strand group and tendon of beam i at its sections.
 void EffettiCaviFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i);
-/// Stage 9, per first-phase section p of beam i: stresses, losses, ultimate checks.
-void TensioniFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i, int p, const SezioneCorrente& s,
-                          const std::string& etichetta);
-void CaduteFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i, int p, const SezioneCorrente& s,
-                        const std::string& etichetta);
-void VerificheSLUFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i, int p, const SezioneCorrente& s,
-                              const std::string& etichetta);
-/// Stage 9, after the sections of beam i: its deflections.
+/// Stage 9, per first-phase section p of beam i, in this order: the stresses
+/// at the first-phase instants, those at the end of the first phase, the
+/// ultimate checks and the deflections. `lavoro` carries the section (built
+/// by the driver for t=0) and what the steps hand on.
+void TensioniFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i, int p, LavoroSezioneFase1& lavoro);
+void CaduteFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i, int p, LavoroSezioneFase1& lavoro);
+void VerificheSLUFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i, int p,
+                              LavoroSezioneFase1& lavoro);
+void DeformazioniFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i, int p);
+/// Stage 9, after the sections of beam i: its deflections relative to the
+/// supports, its shortening and end rotations.
 void DeformazioniFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i);
 /// Stage 10: the second-phase sample sections (before the arrays are sized).
 void PuntiCampioneFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo);

@@ -25,6 +25,16 @@ public:
     /// Value k (1..10) of combination c (0..1000) at point p (0..5000).
     /// Indexes out of range throw std::out_of_range.
     double Valore(int k, int c, int p) const;
+    /// The five values of set s (0 the maximum, 1 the minimum envelope) of
+    /// combination c at point p, or nullptr where none was written (they read 0).
+    /// Unchecked, for lookups whose indexes come from the counts: s 0..1,
+    /// c 0..1000, p 0..5000.
+    const double* ValoriPunto(int s, int c, int p) const {
+        if (c >= static_cast<int>(righe_.size())) return nullptr;
+        const std::vector<double>& blocco = righe_[static_cast<std::size_t>(c)].set[static_cast<std::size_t>(s)];
+        const std::size_t i = static_cast<std::size_t>(p) * ValoriPerSet;
+        return i + ValoriPerSet <= blocco.size() ? blocco.data() + i : nullptr;
+    }
     /// Writes value k of combination c at point p, creating its block when needed.
     void Imposta(int k, int c, int p, double valore);
 

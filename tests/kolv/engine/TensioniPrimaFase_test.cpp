@@ -1,0 +1,226 @@
+// First-phase stresses at the sample sections: the transformed-section
+// stresses at strand cutting, the stress parameters, the transfer extent of
+// a strand group, the losses up to the slab cast, lifting and transport, the
+// message lines, and the stresses at the end of the first phase.
+#include "prima_fase_helpers.h"
+
+namespace kolv::test {
+namespace {
+
+using TensioniPrimaFaseTest = PrimaFaseTest;
+
+TEST_F(TensioniPrimaFaseTest, TransferAtMidSpanFollowsTheTransformedSection) {
+    Trefoli(10, 4, 10000);
+    p.CalcestruzzoPref.Shrinkage = -0.0002;
+    p.CalcestruzzoPref.ShrinkageBeforeCutting = 25;
+    Esegui();
+    const int s = S(500);
+    EXPECT_EQ(r.TipoPuntiFase1[1][s], 2);
+
+    // Shrinkage before cutting: 25 % of eps Ep / sigma0; relaxation class 0: none.
+    const double f1 = 1 - 0.25 * 0.0002 * 1.95e7 / 10000;
+    const double P = 4 * 10000.0, e = 30 - 10, q = 0.0025 * 30 * 60, L = 1000;
+    const double N = -f1 * P, M = f1 * P * e - q * L * L / 8;  // hogging positive, about y = 30
+    // Transformed section about the gross centroid: A + np Ap, np = 6.
+    const double Ai = 1800 + 6 * 4, Si = 6 * 4 * (10 - 30.0), Ii = 30 * 60.0 * 60 * 60 / 12 + 6 * 4 * 400.0;
+    const double det = Ai * Ii - Si * Si;
+    const double a = (N * Ii - Si * M) / det, kappa = (Ai * M - Si * N) / det;
+    const double top = a + kappa * 30, bottom = a - kappa * 30;
+    EXPECT_NEAR(Tens(1, s)[0], kappa, 1e-9 * std::abs(kappa));
+    EXPECT_NEAR(Tens(2, s)[0], a - 30 * kappa, 1e-6);
+    EXPECT_NEAR(Tens(5, s)[0], top, 1e-6);
+    EXPECT_NEAR(Tens(6, s)[0], top, 1e-6);
+    EXPECT_NEAR(Tens(7, s)[0], bottom, 1e-6);
+    EXPECT_EQ(Tens(3, s)[0], Tens(1, s)[0]);
+    EXPECT_EQ(Tens(4, s)[0], Tens(2, s)[0]);
+    // The strands: their stress after the losses plus np times the concrete's at their level.
+    const double acciaio = 10000 * f1 + 6 * (a - 20 * kappa);
+    EXPECT_NEAR(Acciaio(3, 1, s)[0], acciaio, 1e-6);
+    EXPECT_NEAR(Acciaio(4, 1, s)[0], acciaio, 1e-6);
+    EXPECT_NEAR(r.FlessioneSLUFase1_13[1][1][s][1], 10000 * f1 / 1.95e7, 1e-15);
+    EXPECT_DOUBLE_EQ(r.ValoriFase1Punti[5][1][1][s], 10);
+    EXPECT_DOUBLE_EQ(Tcp(1, s)[0], 10000);
+    EXPECT_NEAR(Tcp(1, s)[1], 10000 * f1, 1e-9);
+    // No tendons: instant 1 is instant 0.
+    EXPECT_NEAR(Tens(5, s)[1], top, 1e-6);
+    EXPECT_NEAR(r.SollecitazioniFase1[4][1][s], N, 1e-6 * P);
+}
+
+TEST_F(TensioniPrimaFaseTest, ConcreteTensionOnlyWhereTheOptionSaysSo) {
+    Trefoli(5, 8, 10000);  // a tensile extrados at mid-span
+    Esegui();
+    const int s = S(500);
+    ASSERT_GT(Tens(5, s)[0], 0);
+    EXPECT_EQ(r.TipoPuntiFase1[1][s], 2);
+
+    p.ScelteStampa.Voci[20] = false;
+    Esegui();
+    EXPECT_EQ(Tens(5, s)[0], 0);
+    EXPECT_EQ(Tens(6, s)[0], 0);
+    EXPECT_EQ(Tens(5, s)[5], 0);  // at the end of the first phase too
+    EXPECT_LT(Tens(7, s)[0], 0);
+}
+
+TEST_F(TensioniPrimaFaseTest, ASectionNotCompressedUsesRatiosOf15AndNoTension) {
+    // No prestress, one bar group at the bottom.
+    p.NBarreLongPref[1] = 1;
+    auto& barra = p.BarraLongPref[1][1];
+    barra.Count = 4, barra.Diameter = 20, barra.Z = 5;
+    barra.StartRef = 1, barra.StartDistance = 0, barra.EndRef = 3, barra.EndDistance = 0;
+    Esegui();
+    const int s = S(500);
+    EXPECT_EQ(r.TipoPuntiFase1[1][s], 0);
+    for (int e : {0, 1, 4, 5}) {
+        const PianoTensioni t = Piano(s, e);
+        EXPECT_GT(t.In(0), 0) << e;        // the bottom is stretched...
+        EXPECT_EQ(Tens(7, s)[e], 0) << e;  // ...and stored as 0
+        EXPECT_LT(Tens(5, s)[e], 0) << e;
+        EXPECT_NEAR(Acciaio(1, 1, s)[e], 15 * t.In(5), 1e-9 * std::abs(15 * t.In(5))) << e;
+        EXPECT_EQ(Acciaio(2, 1, s)[e], Acciaio(1, 1, s)[e]);
+    }
+}
+
+TEST_F(TensioniPrimaFaseTest, OutsideTheTransferExtentAGroupCarriesNothing) {
+    Trefoli(10, 4, 10000);
+    p.SchemaSollevamento.Check[1] = true;
+    p.SchemaTrasporto.Check[1] = true;
+    Esegui();
+    const auto& zt = calcolo.ZoneTrasferimento[1];
+    ASSERT_EQ(zt.N, 2);
+    ASSERT_GT(zt.X[1], 1);  // the strands transfer over a length from the ends
+    const int s = S(1e-5);
+    EXPECT_EQ(Tcp(1, s)[0], -1);
+    EXPECT_EQ(Tcp(1, s)[2], 0);
+    EXPECT_EQ(Tcp(1, s)[3], 0);
+    for (int e = 0; e <= 5; ++e) {
+        EXPECT_EQ(Acciaio(3, 1, s)[e], 0) << e;
+        EXPECT_EQ(Acciaio(4, 1, s)[e], 0) << e;
+    }
+    EXPECT_EQ(r.FlessioneSLUFase2_4[1][1][s], 0);
+    EXPECT_DOUBLE_EQ(r.SollecitazioniFase1[1][1][s], r.ValoriFase1Punti[1][1][1][s]);
+    // Inside, the same group is active.
+    EXPECT_EQ(Tcp(1, S(500))[0], 10000);
+}
+
+TEST_F(TensioniPrimaFaseTest, LiftingOnlyWithItsSchemeAndTwoCases) {
+    Trefoli(10, 4, 10000);
+    p.SchemaSollevamento.LeftOverhang[1] = p.SchemaSollevamento.RightOverhang[1] = 100;
+    p.SchemaSollevamento.DynamicIncrement = 0.3;
+    p.SchemaSollevamento.Check[1] = false;
+    Esegui();
+    const int s = S(500);
+    for (int c = 5; c <= 8; ++c) EXPECT_EQ(Tens(c, s)[2], 0) << c;
+    EXPECT_EQ(Acciaio(3, 1, s)[2], 0);
+
+    p.SchemaSollevamento.Check[1] = true;
+    Esegui();
+    EXPECT_GT(Tens(5, s)[2], Tens(6, s)[2]);
+    EXPECT_GT(Acciaio(3, 1, s)[2], Acciaio(4, 1, s)[2]);
+    // Lifting planes are not kept: the plane arrays have no instant-2 value.
+    EXPECT_EQ(Tens(1, s)[2], 0);
+    // Without transport scheme the transport results are 0.
+    EXPECT_EQ(Tens(5, s)[3], 0);
+}
+
+TEST_F(TensioniPrimaFaseTest, SteelOtherThanTheFirstUsesItsOwnRatio) {
+    Trefoli(10, 4, 10000, 2);
+    Esegui();
+    const int s = S(500);
+    const PianoTensioni t = Piano(s, 0);
+    EXPECT_NEAR(Acciaio(3, 1, s)[0], 10000 + 9 * t.In(10), 1e-6);
+}
+
+TEST_F(TensioniPrimaFaseTest, LossesUpToTheSlabCast) {
+    Trefoli(10, 4, 100000);
+    p.CalcestruzzoPref.Creep = 2;
+    p.CalcestruzzoPref.Shrinkage = -0.0003;
+    p.CalcestruzzoPref.ShrinkageBeforeCutting = 20;
+    p.CalcestruzzoPref.ShrinkageToCast = 30;
+    p.AcciaioPrec[1].RelaxationClass = 2;
+    p.AcciaioPrec[1].RelaxationBeforeCutting = 40;
+    p.AcciaioPrec[1].RelaxationToCast = 30;
+    p.SviluppoViscosita = {33, 67};
+    Esegui();
+    const int s = S(500);
+    const double sigma0 = 100000;
+    const double ritiro = 0.0003 * 1.95e7 / sigma0;
+    const double rho1 = 0.2 * ritiro, rho2 = 0.3 * ritiro;
+    const double lambda1 = r.RilassamentoCavi[1][1][1], lambda2 = r.RilassamentoCavi[1][1][2];
+    ASSERT_GT(lambda1, 0);
+    const double sigmaC = Piano(s, 1).In(10);  // concrete at the strands after the tendons
+    ASSERT_LT(sigmaC, 0);
+    const double gamma2 = -2 * 0.33 * 6 * sigmaC / sigma0;
+    EXPECT_NEAR(r.CaduteCaviPunti[1][1][s][2], gamma2, 1e-12);
+    const double dopo = sigma0 * (1 - rho1 - lambda1 - rho2 - lambda2 - gamma2);
+    EXPECT_NEAR(Tcp(1, s)[2], dopo, 1e-6);
+    EXPECT_NEAR(r.FlessioneSLUFase1_13[1][1][s][2], dopo / 1.95e7, 1e-15);
+    // The resultants after these losses scale the item's own effects.
+    EXPECT_NEAR(r.SollecitazioniFase1[7][1][s], dopo / sigma0 * r.ValoriFase1Punti[1][1][1][s], 1e-6);
+    // After the cast the strands start from there.
+    EXPECT_NEAR(Acciaio(3, 1, s)[4], dopo + 6 * Piano(s, 4).In(10), 1e-6);
+    EXPECT_LT(Tcp(1, s)[3], Tcp(1, s)[2]);
+}
+
+TEST_F(TensioniPrimaFaseTest, FailureLinesNameTheInstantAndTheCase) {
+    // No steel and no concrete tension: no plane carries a moment.
+    p.SchemaTrasporto.Check[1] = true;
+    for (auto& v : p.TabelleFase1Pref[1].Set2.Blocchi[7].Valori[1]) v = 1e5;
+    for (auto& v : p.TabelleFase1Pref[1].Set2.Blocchi[8].Valori[1]) v = -1e5;
+    Esegui();
+    const std::string etichetta = " - sezione X=500";
+    const auto riga = [&](const std::string& coda) {
+        for (const std::string& m : messaggi)
+            if (m.size() > coda.size() && m.compare(m.size() - coda.size(), coda.size(), coda) == 0)
+                return m.substr(0, m.size() - coda.size());
+        return std::string("<none>");
+    };
+    const std::string t0 = riga(etichetta + " t=0 dopo taglio trefoli");
+    ASSERT_NE(t0, "<none>");
+    ASSERT_FALSE(t0.empty());
+    EXPECT_EQ(t0.back(), ' ');
+    EXPECT_EQ(t0.find("  "), std::string::npos);
+    EXPECT_NE(riga(etichetta + "  t=0 dopo applicaz. cavi postesi A"), "<none>");
+    EXPECT_NE(riga(etichetta + "  in trasporto (max)"), "<none>");
+    EXPECT_NE(riga(etichetta + "  in trasporto (min)"), "<none>");
+    EXPECT_NE(riga(etichetta + "  calcolo effetto cadute di tensione dopo getto in opera - dopo iniezione cavi "
+                               "postesi B"),
+              "<none>");
+}
+
+TEST_F(TensioniPrimaFaseTest, EndOfTheFirstPhase) {
+    Trefoli(10, 4, 10000);
+    p.NCaviA[1] = 1;
+    auto& cavo = p.CavoA[1][1];
+    cavo.Strands = 2, cavo.Area = 1, cavo.InitialStress = 100000, cavo.Material = 1;
+    cavo.DuctDiameter = 4, cavo.Friction = 0, cavo.Wobble = 0, cavo.JackingEnd = 1;
+    cavo.Path.N = 2;
+    cavo.Path.Points[1] = {0, 0, 20};
+    cavo.Path.Points[2] = {400, 0, 20};
+    Esegui();
+    const int dentro = S(200), fuori = S(500);
+    for (int s : {dentro, fuori}) {
+        const PianoTensioni t = Piano(s, 5);
+        EXPECT_NEAR(Tens(5, s)[5], t.In(60), 1e-6);
+        EXPECT_EQ(Tens(5, s)[5], Tens(6, s)[5]);
+        EXPECT_NEAR(Tens(7, s)[5], t.In(0), 1e-6);
+        const double d = 6 * t.In(10);
+        EXPECT_NEAR(r.FlessioneSLUFase2_4[1][1][s], d, 1e-9);
+        EXPECT_NEAR(Acciaio(3, 1, s)[5], std::max(Tcp(1, s)[3], 0.0) + d, 1e-6);
+    }
+    // The tendon gets a value where it lies, none beyond its end.
+    EXPECT_NEAR(Acciaio(3, 2, dentro)[5], Tcp(2, dentro)[3] + 6 * Piano(dentro, 5).In(20), 1e-6);
+    EXPECT_NE(Acciaio(3, 2, dentro)[5], 0);
+    EXPECT_EQ(Acciaio(3, 2, fuori)[5], 0);
+    EXPECT_EQ(Acciaio(4, 2, fuori)[5], 0);
+
+    // Losses beyond the whole prestress: the strands keep the increment alone.
+    p.CalcestruzzoPref.Shrinkage = -0.01;
+    p.CalcestruzzoPref.ShrinkageBeforeCutting = 100;
+    Esegui();
+    ASSERT_LT(Tcp(1, fuori)[3], 0);
+    ASSERT_EQ(r.TipoPuntiFase1[1][fuori], 0);  // the strands pull: ratios of 15
+    EXPECT_NEAR(Acciaio(3, 1, fuori)[5], 15 * Piano(fuori, 5).In(10), 1e-9 * std::abs(Acciaio(3, 1, fuori)[5]));
+}
+
+}  // namespace
+}  // namespace kolv::test
