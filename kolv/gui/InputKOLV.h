@@ -111,6 +111,8 @@ public:
     ArchivioEtichette Etichette;
     TBoxCarichiTelaio BoxCarichiTelaio;
     BoxMarcatoreSezione Marcatori{};
+    /// The tendon outlines of the longitudinal view.
+    ContorniCaviVista ContorniCavi;
     /// The copy of the frame model of the situation shown that the static
     /// scheme works on.
     const TdatiGOLP& ModelloSchema() const { return *modelloSchema_; }

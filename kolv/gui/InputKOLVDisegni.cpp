@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kolv/gui/InputKOLV.h"
+#include "kolv/views/VistaLongitudinale.h"
 #include "kolv/views/VistaTrasversale.h"
 
 namespace kolv {
@@ -47,8 +48,11 @@ void TfrmInputKOLV::DisegnaVista(int v, suite::GrafB& grafico) {
     ContestoVisteInput contesto{programma_,     visteSezione_->Sezione,     visteSezione_->Contorni,
                                 StatoViste,     istante,                    p.MostraVistaLongitudinale,
                                 p.MostraVistaTrasversale, Retini,           didascalia,
-                                Etichette.Input, Marcatori};
-    if (v == 2) DisegnaVistaTrasversale(grafico, contesto);
+                                Etichette.Input, Marcatori,                 &ContorniCavi};
+    if (v == 1)
+        DisegnaVistaLongitudinale(grafico, contesto);
+    else
+        DisegnaVistaTrasversale(grafico, contesto);
 }
 
 }  // namespace kolv

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/GeneralProcQuote.h"
+#include "foundation/Numeri.h"
 
 namespace kolv {
 
@@ -123,6 +124,40 @@ OpzioniDisegnoTelaio OpzioniSchema(const ProgrammaKOLV& programma, const StatoVi
     o.TraveCorrente = std::clamp(p.PrefVisualizzato, 1, MaxPref);
     o.Didascalia = didascalia;
     return o;
+}
+
+void DisegnaAssiRiferimento(suite::GrafA& g, double a, double s, double d300, const std::string& orizzontale) {
+    const suite::Colore rosso = suite::RGB(255, 0, 0);
+    g.StilePenna(suite::PenStyle::Solid);
+    g.ColorePenna(rosso);
+    g.ColorePennello(suite::GrafA::SchiarisciColore(suite::GrafA::SchiarisciColore(rosso)));
+    FontDisegno font;
+    font.Nome = "Arial", font.Dimensione = 8, font.Colore = rosso, font.Stile = suite::FontBold;
+    ImpostaFont(g, font);
+    const auto linea = [&](double x1, double y1, double x2, double y2) {
+        const suite::PointD p1 = g.MondoAPixel(x1, y1), p2 = g.MondoAPixel(x2, y2);
+        g.Linea(p1.x, p1.y, p2.x, p2.y);
+    };
+    const auto freccia = [&](std::array<double, 6> v) {
+        double vx[3], vy[3];
+        for (int k = 0; k < 3; ++k) {
+            const suite::PointD q = g.MondoAPixel(v[2 * k], v[2 * k + 1]);
+            vx[k] = q.x, vy[k] = q.y;
+        }
+        g.Poligono(vx, vy);
+    };
+    linea(-s, 0, a, 0);
+    freccia({a, a / 15, 1.2 * a, 0, a, -a / 15});
+    const suite::PointD punta = g.MondoAPixel(1.2 * a, 0), m = g.MisuraTesto(orizzontale);
+    g.ScriviTesto(orizzontale, punta.x + 2, punta.y - m.y / 2);
+    linea(0, -s, 0, a);
+    freccia({a / 15, a, 0, 1.2 * a, -a / 15, a});
+    const suite::PointD cima = g.MondoAPixel(0, 1.2 * a), mz = g.MisuraTesto("Z");
+    g.ScriviTesto("Z", cima.x - mz.x / 2, cima.y - 2);
+    g.ColorePennello(0xFFFFFFFFu);
+    const suite::PointD o = g.MondoAPixel(0, 0);
+    const double r = std::max(2.0, static_cast<double>(suite::Arrotonda(0.7 * d300 * std::abs(g.ScalaX))));
+    g.Cerchio(static_cast<double>(suite::Arrotonda(o.x)), static_cast<double>(suite::Arrotonda(o.y)), r);
 }
 
 }  // namespace kolv

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/Canvas.h"
 #include "kolv/drawings/DisegniInput.h"
@@ -52,6 +53,18 @@ suite::Colore ColoreCavo(const ImpostazioniKOLV& impostazioni, int k);
 /// project; `dataOra` is the date and time as the system writes them.
 DidascaliaGrafico DidascaliaInput(const ProgrammaKOLV& programma, const std::string& dataOra);
 
+/// The outline a tendon of n path points leaves in the longitudinal view:
+/// 2n + 9 points in world units (abscissa, height).
+struct ContornoCavo {
+    std::vector<double> X, Y;
+};
+/// The tendon outlines of the longitudinal view: set A by beam and tendon,
+/// set B by tendon (entry 0 unused).
+struct ContorniCaviVista {
+    std::vector<std::vector<ContornoCavo>> A;
+    std::vector<ContornoCavo> B;
+};
+
 /// Everything a view drawing reads and the stores it fills.
 struct ContestoVisteInput {
     const ProgrammaKOLV& Programma;
@@ -65,7 +78,28 @@ struct ContestoVisteInput {
     DidascaliaGrafico Didascalia;
     BoxEtichetteInput& Etichette;
     BoxMarcatoreSezione& Marcatori;
+    ContorniCaviVista* ContorniCavi = nullptr;  ///< the longitudinal view's tendon outlines
 };
+
+/// What every view drawing holds while it draws: the graph, the context and
+/// the project, settings and view options it reads.
+struct DisegnoVista {
+    DisegnoVista(suite::GrafB& grafico, ContestoVisteInput& contesto)
+        : gb(grafico), g(grafico.Grafica()), c(contesto), p(contesto.Programma.progetto),
+          imp(contesto.Programma.impostazioni), o(p.OpzioniVistaInput) {}
+    suite::GrafB& gb;
+    suite::GrafA& g;
+    ContestoVisteInput& c;
+    const ProgettoKOLV& p;
+    const ImpostazioniKOLV& imp;
+    const OpzioniVistaInputProgetto& o;
+};
+
+/// The red reference axes of a view at the world origin: the horizontal axis
+/// from (-s, 0) to (a, 0) with an arrow head and the letter `orizzontale`,
+/// the vertical one from (0, -s) to (0, a) with "Z", and a circle of radius
+/// 0.7 x `d300` (world) at the origin, at least 2 pixels.
+void DisegnaAssiRiferimento(suite::GrafA& g, double a, double s, double d300, const std::string& orizzontale);
 
 /// The frame model that situation `istante` shows in the static scheme: the
 /// phase-1 models of beam `PrefVisualizzato` for 0..4, the second-phase model

@@ -19,7 +19,6 @@ using suite::PointD;
 namespace {
 
 constexpr suite::Colore Grigio = suite::RGB(128, 128, 128);
-constexpr suite::Colore Rosso = suite::RGB(255, 0, 0);
 constexpr suite::Colore Trasparente = 0xFFFFFFFFu;
 constexpr double Pi = std::numbers::pi;
 
@@ -34,24 +33,17 @@ auto& Voce(A& a, int i) {
 
 /// The drawing of one cross-section: the graph, the context and the values
 /// every step shares.
-class Disegno {
+class Disegno : DisegnoVista {
 public:
-    Disegno(suite::GrafB& grafico, ContestoVisteInput& c)
-        : gb(grafico), g(grafico.Grafica()), c(c), p(c.Programma.progetto), imp(c.Programma.impostazioni),
-          s(c.Sezione), o(p.OpzioniVistaInput), b(std::clamp(c.Sezione.TraveCorrente, 0, MaxPref)),
+    Disegno(suite::GrafB& grafico, ContestoVisteInput& contesto)
+        : DisegnoVista(grafico, contesto), s(c.Sezione), b(std::clamp(c.Sezione.TraveCorrente, 0, MaxPref)),
           S(c.Stato.DimensioniSimboli[2][0]), d(imp.OpzioniMiscellanea.DecimaliLunghezze),
           d2(imp.OpzioniMiscellanea.DecimaliPressioni), sfondo(static_cast<suite::Colore>(imp.ColoreSfondoInput)) {}
 
     void Esegui();
 
 private:
-    suite::GrafB& gb;
-    suite::GrafA& g;
-    ContestoVisteInput& c;
-    const ProgettoKOLV& p;
-    const ImpostazioniKOLV& imp;
     const SezioneCorrente& s;
-    const OpzioniVistaInputProgetto& o;
     const int b;
     const double S;
     const int d, d2;
@@ -67,7 +59,6 @@ private:
     void EtichetteGruppi();
     void Cavi();
     void Quote();
-    void Assi();
     void Proprieta();
 };
 
@@ -90,7 +81,8 @@ void Disegno::Esegui() {
         const GrigliaGrafico& gr = imp.GriglieGrafici[2];
         DisegnaGriglia(gb, {gr.XMin, gr.YMin, gr.XMax, gr.YMax, gr.Step}, dispositivo != 3);
     }
-    if (o.Griglia2) Assi();
+    if (o.Griglia2)
+        DisegnaAssiRiferimento(g, 5 * S, S, c.Stato.DimensioniSimboli[2][2], "Y");
     RiquadroTesto(gb,
                   suite::TestoNumerato("0273sezione") + " X=" + Fisso(p.AscissaSezioneTrasversale, d),
                   FontImpostazioni(imp, FontInput::TitoliGrafici));
@@ -361,42 +353,6 @@ void Disegno::Quote() {
                             c.Stato.DimensioniSimboli[2][1], d);
     }
     g.InclinaFont(0);
-}
-
-void Disegno::Assi() {
-    const double a = 5 * S;
-    const suite::Colore chiaro = suite::RGB(255, 102, 102);
-    g.StilePenna(suite::PenStyle::Solid);
-    g.ColorePenna(Rosso);
-    g.ColorePennello(chiaro);
-    FontDisegno font;
-    font.Nome = "Arial", font.Dimensione = 8, font.Colore = Rosso, font.Stile = suite::FontBold;
-    ImpostaFont(g, font);
-    const auto linea = [&](double x1, double y1, double x2, double y2) {
-        const PointD p1 = Pixel(x1, y1), p2 = Pixel(x2, y2);
-        g.Linea(p1.x, p1.y, p2.x, p2.y);
-    };
-    const auto triangolo = [&](std::array<double, 6> v) {
-        double vx[3], vy[3];
-        for (int k = 0; k < 3; ++k) {
-            const PointD q = Pixel(v[2 * k], v[2 * k + 1]);
-            vx[k] = q.x, vy[k] = q.y;
-        }
-        g.Poligono(vx, vy);
-    };
-    linea(-S, 0, a, 0);
-    triangolo({a, a / 15, 1.2 * a, 0, a, -a / 15});
-    const PointD py = Pixel(1.2 * a, 0);
-    const PointD my = g.MisuraTesto("Y");
-    g.ScriviTesto("Y", py.x + 2, py.y - my.y / 2);
-    linea(0, -S, 0, a);
-    triangolo({a / 15, a, 0, 1.2 * a, -a / 15, a});
-    const PointD pz = Pixel(0, 1.2 * a);
-    const PointD mz = g.MisuraTesto("Z");
-    g.ScriviTesto("Z", pz.x - mz.x / 2, pz.y - 2);
-    const PointD o0 = Pixel(0, 0);
-    const double r = std::max(2.0, suite::Arrotonda(0.7 * c.Stato.DimensioniSimboli[2][2] * std::abs(g.ScalaX)) * 1.0);
-    g.Cerchio(o0.x, o0.y, r);
 }
 
 void Disegno::Proprieta() {

@@ -65,6 +65,24 @@ protected:
         finestra.reset();
     }
     void Comando(const char* voce) { finestra->Voce(voce)->trigger(); }
+    /// Prints through the menu item to a PDF file of that name; its size.
+    qint64 StampaPdf(const char* voce, const std::string& nome) {
+        const QString pdf = QString::fromStdString((cartella.Percorso() / nome).string());
+        finestra->DispositiviGrafici().printerDialog = [pdf](QPrinter& stampante) {
+            stampante.setOutputFormat(QPrinter::PdfFormat);
+            stampante.setOutputFileName(pdf);
+            return true;
+        };
+        Comando(voce);
+        return QFileInfo(pdf).size();
+    }
+    /// Copies the active view to the clipboard; the SVG picture.
+    QString CopiaSvg() {
+        QApplication::clipboard()->clear();
+        Comando("Copiagrafico1");
+        const QMimeData* dati = QApplication::clipboard()->mimeData();
+        return dati && dati->hasFormat("image/svg+xml") ? QString::fromUtf8(dati->data("image/svg+xml")) : QString();
+    }
 
     suite::test::CartellaTemporanea cartella;
     suite::test::MessaggiRegistrati messaggi;
@@ -96,25 +114,35 @@ TEST_F(DisegniTest, CrossSectionIsPaintedInItsPaneAndSavedAsAPicture) {
 TEST_F(DisegniTest, CopyAndPrintOfTheCrossSection) {
     programma->stato.VistaAttiva = 2;
     Comando("ZoomEstensione1");
-    QApplication::clipboard()->clear();
-    Comando("Copiagrafico1");
-    const QMimeData* dati = QApplication::clipboard()->mimeData();
-    ASSERT_TRUE(dati && dati->hasFormat("image/svg+xml"));
-    const QString svg = QString::fromUtf8(dati->data("image/svg+xml"));
+    const QString svg = CopiaSvg();
     EXPECT_TRUE(svg.contains("sezione X=500.00"));
     EXPECT_TRUE(svg.contains("Trave + getto:"));
     EXPECT_TRUE(svg.contains("m=0.8000"));
     // The clipboard picture carries the heading.
     EXPECT_TRUE(svg.contains("senza titoli"));
+    EXPECT_GT(StampaPdf("Stampasezionetrasv1", "sezione.pdf"), 1000);
+}
 
-    const QString pdf = QString::fromStdString((cartella.Percorso() / "sezione.pdf").string());
-    finestra->DispositiviGrafici().printerDialog = [pdf](QPrinter& stampante) {
-        stampante.setOutputFormat(QPrinter::PdfFormat);
-        stampante.setOutputFileName(pdf);
-        return true;
-    };
-    Comando("Stampasezionetrasv1");
-    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+TEST_F(DisegniTest, LongitudinalViewIsPaintedCopiedAndPrinted) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NomeAppoggio[1] = "Spalla A", p.NomeAppoggio[2] = "Spalla B";
+    // The plane across the beam's axis: strands and the tendon at y' >= 0.
+    p.PosizioneSezioneLongitudinale = 0;
+    finestra->ComponiVisteSezione(true, true);
+    programma->stato.VistaAttiva = 1;
+    Comando("ZoomEstensione1");
+    const QImage immagine = finestra->PaintBox1->grab().toImage();
+    ASSERT_FALSE(immagine.isNull());
+    immagine.save(SUITE_BIN_DIR "/../tests/kolv_vista_longitudinale.png");
+    ASSERT_EQ(finestra->ContorniCavi.B.size(), 2u);
+    EXPECT_EQ(finestra->ContorniCavi.B[1].X.size(), 2u * 2 + 9);
+    EXPECT_GT(finestra->Marcatori[1].Destra, finestra->Marcatori[1].Sinistra);
+
+    const QString svg = CopiaSvg();
+    EXPECT_TRUE(svg.contains("sezione Y=0.00"));
+    // The support names need a device below 10: not on the clipboard.
+    EXPECT_FALSE(svg.contains("Spalla A"));
+    EXPECT_GT(StampaPdf("Stampasezionelongit1", "longitudinale.pdf"), 1000);
 }
 
 TEST_F(DisegniTest, StaticSchemeIsFramedOnTheModelOfTheSituationShown) {

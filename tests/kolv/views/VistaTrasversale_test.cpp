@@ -14,7 +14,7 @@
 #include "foundation/Numeri.h"
 #include "kolv/views/VistaTrasversale.h"
 #include "tests/foundation/Supporto.h"
-#include "tests/kolv/drawings/disegno_test.h"
+#include "tests/kolv/views/viste_test.h"
 
 namespace kolv {
 namespace {
@@ -137,11 +137,10 @@ TEST(DiametroForoFermagetto, CodesTimesTheLengthFactor) {
         EXPECT_DOUBLE_EQ(DiametroForoFermagetto(c.codice, c.fattore), c.diametro) << c.codice;
 }
 
-class Vista : public test::GraficoRegistrato {
+class Vista : public test::VistaRegistrata {
 protected:
     void SetUp() override {
-        test::GraficoRegistrato::SetUp();
-        suite::test::AzzeraImpostazioni();
+        test::VistaRegistrata::SetUp();
         ProgettoKOLV& p = programma->progetto;
         p.NPref = 1;
         s.TraveCorrente = 1;
@@ -154,29 +153,11 @@ protected:
         programma->impostazioni.ColoriKOLV.Tendons[1] = suite::RGB(200, 0, 0);
     }
     void Disegna() {
-        ContestoVisteInput c{*programma, s,      contorni, stato, istante, pannelloLongitudinale, true,
-                             CreaRetiniInput(), {}, box,      marcatori};
-        c.Didascalia.Titoli = false;
+        ContestoVisteInput c = Contesto(pannelloLongitudinale);
         DisegnaVistaTrasversale(grafico, c);
     }
     std::vector<DrawOp> Ellissi() const { return Tipo(DrawOp::Ellipse); }
-    std::vector<std::string> Scritte() const {
-        std::vector<std::string> t;
-        for (const DrawOp& op : Tipo(DrawOp::Text)) t.push_back(op.text);
-        return t;
-    }
-    bool Scritto(const std::string& testo) const {
-        const auto t = Scritte();
-        return std::find(t.begin(), t.end(), testo) != t.end();
-    }
 
-    std::unique_ptr<ProgrammaKOLV> programma = std::make_unique<ProgrammaKOLV>();
-    SezioneCorrente s;
-    ContorniVistaLongitudinale contorni;
-    StatoVisteInput stato;
-    BoxEtichetteInput box;
-    BoxMarcatoreSezione marcatori{};
-    int istante = 6;
     bool pannelloLongitudinale = false;
 };
 
@@ -406,7 +387,8 @@ TEST_F(Vista, TitleBoxPropertiesBoxAndHeadingByDevice) {
     canvas.clear();
     marcatori = {};
     g.CodiceDispositivo = 3;
-    ContestoVisteInput c{*programma, s, contorni, stato, istante, true, true, CreaRetiniInput(), {}, box, marcatori};
+    ContestoVisteInput c = Contesto();
+    c.Didascalia.Titoli = true;
     DisegnaVistaTrasversale(grafico, c);
     EXPECT_TRUE(Scritto("<senza titoli>"));
     EXPECT_EQ(marcatori[2].Destra, marcatori[2].Sinistra);

@@ -1,0 +1,7 @@
+#include "kolv/views/ArmaturaLongitudinale.h"
+
+namespace kolv {
+
+void DisegnaArmaturaLongitudinale(suite::GrafA&, ContestoVisteInput&) {}
+
+}  // namespace kolv
