@@ -106,7 +106,7 @@ void Disegno::Esegui() {
     if (!sfondo) {
         Trefoli();
         Cavi();
-        DisegnaArmaturaLongitudinale(g, c);
+        DisegnaArmaturaLongitudinale(gb, c);
     }
     if (o.Etichetteassipile1 && dispositivo < 10) AssiAppoggi();
     if (sfondo) return;

@@ -55,6 +55,10 @@ protected:
         p.CavoB[1].Strands = 7, p.CavoB[1].Area = 1.39, p.CavoB[1].DuctDiameter = 8;
         p.NBarreLongPref[1] = 1;
         p.BarraLongPref[1][1] = {"Correnti", 2, 16, 0, 0, 1, 3, 0, 55, false};
+        p.NZoneStaffePref[1] = 1;
+        ZonaStaffe& zona = p.ZonaStaffePref[1][1];
+        zona.StartRef = 1, zona.EndRef = 1, zona.EndDistance = 200, zona.Spacing = 10, zona.Roles = 1;
+        zona.Symmetric = true;
         p.AscissaSezioneTrasversale = 500;
         programma->stato.IstanteVisualizzato = 6;
         ControllaAppoggi(*programma);
@@ -137,9 +141,11 @@ TEST_F(DisegniTest, LongitudinalViewIsPaintedCopiedAndPrinted) {
     ASSERT_EQ(finestra->ContorniCavi.B.size(), 2u);
     EXPECT_EQ(finestra->ContorniCavi.B[1].X.size(), 2u * 2 + 9);
     EXPECT_GT(finestra->Marcatori[1].Destra, finestra->Marcatori[1].Sinistra);
+    EXPECT_GT(finestra->Etichette.Input.BarrePrefLongitudinale[CodificaIndiceBarra(1, 1)].N, 0);
 
     const QString svg = CopiaSvg();
     EXPECT_TRUE(svg.contains("sezione Y=0.00"));
+    EXPECT_TRUE(svg.contains("2Ø10/10"));
     // The support names need a device below 10: not on the clipboard.
     EXPECT_FALSE(svg.contains("Spalla A"));
     EXPECT_GT(StampaPdf("Stampasezionelongit1", "longitudinale.pdf"), 1000);

@@ -30,16 +30,9 @@ class Longitudinale : public test::VistaRegistrata {
 protected:
     void SetUp() override {
         test::VistaRegistrata::SetUp();
-        suite::Impostazioni().FattoriUnita.fill(1);
-        // A 30 x 60 beam 1000 long on two supports at its ends; the view at
-        // a tenth of a pixel per unit so that the whole beam shows.
+        TraveSuDueAppoggi();
         ProgettoKOLV& p = programma->progetto;
-        test::SegmentoRettangolare(p, 1, 1, 0, 1000, 30, 60);
-        p.NAppoggi = 2;
-        p.XAppoggio[1] = 0, p.XAppoggio[2] = 1000;
         p.NomeAppoggio[1] = "P1", p.NomeAppoggio[2] = "P2";
-        p.PosizioneSezioneLongitudinale = 0;
-        stato.DimensioniSimboli[1] = {10, 5, 10.0 / 3};
         auto& o = p.OpzioniVistaInput;
         for (auto& gruppi : o.Cavipretesi2) gruppi.fill(true);
         o.Griglia1 = false;

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Initiera.h"
 #include "kolv/views/ContestoViste.h"
 #include "tests/foundation/Supporto.h"
 #include "tests/kolv/drawings/disegno_test.h"
+#include "tests/kolv/results/geometria_helpers.h"
 
 namespace kolv::test {
 
@@ -18,6 +20,18 @@ protected:
     void SetUp() override {
         GraficoRegistrato::SetUp();
         suite::test::AzzeraImpostazioni();
+    }
+    /// A 30 x 60 beam 1000 long on two supports at its ends, the longitudinal
+    /// plane on its axis, units at their base factors and a view-1 diagonal of
+    /// 1000 (D100 = 10).
+    void TraveSuDueAppoggi() {
+        suite::Impostazioni().FattoriUnita.fill(1);
+        ProgettoKOLV& p = programma->progetto;
+        SegmentoRettangolare(p, 1, 1, 0, 1000, 30, 60);
+        p.NAppoggi = 2;
+        p.XAppoggio[1] = 0, p.XAppoggio[2] = 1000;
+        p.PosizioneSezioneLongitudinale = 0;
+        stato.DimensioniSimboli[1] = {10, 5, 10.0 / 3};
     }
     /// The context of a drawing, without the heading's job titles.
     ContestoVisteInput Contesto(bool pannelloLongitudinale = true) {
