@@ -1,7 +1,6 @@
 // Repainting the longitudinal view into its backing store, as the paint
 // handler does at every step of the animated zoom (21.6 ms apart): a typical
 // project and one at the limits of the tendon tables.
-#include <QGuiApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -9,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/AvvioProgramma.h"
 #include "foundation/Initiera.h"
 #include "foundation/gui/QtCanvas.h"
 #include "kolv/drawings/DisegniInput.h"
@@ -17,15 +17,6 @@
 #include "kolv/views/VistaLongitudinale.h"
 
 namespace {
-
-QGuiApplication& Applicazione() {
-    static int argc = 1;
-    static char nome[] = "kolv_views_bench";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 /// No device is opened: the view draws on the canvas given to the graph.
 class NessunDispositivo : public suite::GraphDevices {
@@ -120,7 +111,7 @@ struct Progetto {
 };
 
 void Ridisegna(benchmark::State& state, int travi, double lunghezza, int caviA, int caviB, int punti) {
-    Applicazione();
+    bench::Applicazione("kolv_views_bench");
     Progetto progetto(travi, lunghezza, caviA, caviB, punti);
     QImage immagine(1200, 500, QImage::Format_RGB32);
     suite::QtCanvas canvas(immagine, 96, 96);
