@@ -89,6 +89,22 @@ TEST_F(Grafico, RibsOfABarUnlessQuickDrawing) {
     EXPECT_TRUE(Tipo(DrawOp::Polygon).empty());
 }
 
+TEST_F(Grafico, StirrupLegsByTheirWidthInPixels) {
+    struct Caso {
+        double scala;
+        std::size_t rettangoli, linee;
+    };
+    // A leg 1 wide: 10, 5 and 1 pixels.
+    for (const Caso c : {Caso{10, 2, 1}, Caso{5, 1, 0}, Caso{1, 0, 1}}) {
+        canvas.clear();
+        g.ScalaX = c.scala, g.ScalaY = -c.scala;
+        g.ImpostaTrasformazione(0, 0, 100, 500);
+        DisegnaStaffa(g, 1, 10, 3, 57);
+        EXPECT_EQ(Tipo(DrawOp::Rectangle).size(), c.rettangoli) << c.scala;
+        EXPECT_EQ(Tipo(DrawOp::Line).size(), c.linee) << c.scala;
+    }
+}
+
 class Armatura : public test::VistaRegistrata {
 protected:
     void SetUp() override {

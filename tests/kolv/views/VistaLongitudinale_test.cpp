@@ -147,6 +147,8 @@ TEST_F(Longitudinale, GapBetweenSegmentsIsClosedByATaperedFace) {
     EXPECT_EQ(facce(), 0u);
 }
 
+using Grafico = test::GraficoRegistrato;
+
 TEST(PezziTrefoloLivello, FirstOccupiedHoleAtOrBeyondThePlane) {
     auto programma = std::make_unique<ProgrammaKOLV>();
     ProgettoKOLV& p = programma->progetto;
@@ -191,6 +193,35 @@ TEST(PezziTrefoloLivello, FirstOccupiedHoleAtOrBeyondThePlane) {
     // A deviated group is drawn along its deviation points, not per level.
     p.GruppoTrefoli[1][3].Straight = false;
     EXPECT_TRUE(PezziTrefoloLivello(p, 1, 1, 6, gruppo).empty());
+}
+
+TEST_F(Grafico, StrandLayLinesUnlessQuickDrawing) {
+    // Ten pixels per unit: a strand of 1.39 is 13 pixels thick.
+    g.ScalaX = 10, g.ScalaY = -10;
+    g.ImpostaTrasformazione(0, 0, 100, 300);
+    TipoTrefolo sagoma;
+    sagoma.PerimetroTrefolo = 2, sagoma.PerimetroTrefolo3 = 6;  // pitch and run
+    const auto righe = [&] {
+        return std::count_if(canvas.operations().begin(), canvas.operations().end(),
+                             [](const DrawOp& op) { return op.kind == DrawOp::Line; });
+    };
+    DisegnaTrefolo(g, sagoma, 1.39, false, 0, 10, 20, 10);
+    // Lines starting before the piece: k = -2, -1; whole ones k = 0..7; the
+    // ones stopped at its end k = 8..10.
+    EXPECT_EQ(righe(), 2 + 8 + 3);
+    EXPECT_EQ(Tipo(DrawOp::Polygon).size(), 3u);  // band, lit half, outline
+    canvas.clear();
+    DisegnaTrefolo(g, sagoma, 1.39, true, 0, 10, 20, 10);
+    EXPECT_EQ(righe(), 0);
+    // A piece of no length draws nothing; a thin strand only its axis.
+    canvas.clear();
+    DisegnaTrefolo(g, sagoma, 1.39, false, 5, 10, 5, 10);
+    EXPECT_TRUE(canvas.operations().empty());
+    g.ScalaX = 1, g.ScalaY = -1;
+    g.ImpostaTrasformazione(0, 0, 100, 300);
+    DisegnaTrefolo(g, sagoma, 1.39, false, 0, 10, 20, 10);
+    EXPECT_EQ(righe(), 1);
+    EXPECT_TRUE(Tipo(DrawOp::Polygon).empty());
 }
 
 TEST(DimensioneAncoraggio, SquareRootOfForceOverConcreteStrength) {
