@@ -15,6 +15,7 @@
 
 #include "../input/kolv_input_helpers.h"
 #include "kolv/gui/InputKOLV.h"
+#include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/results/ControllaAppoggi.h"
 #include "tests/foundation/Supporto.h"
 #include "tests/kolv/results/geometria_helpers.h"
@@ -178,6 +179,34 @@ TEST_F(DisegniTest, StaticSchemeIsFramedOnTheModelOfTheSituationShown) {
     Comando("Etichettenodi1");
     EXPECT_NE(programma->modelli.ModelliGettoSoletta[1].OpzioniDisegno[0], prima);
     EXPECT_TRUE(fase2.OpzioniDisegno[0]);
+}
+
+TEST_F(DisegniTest, ASavedProjectDrawsInEveryView) {
+    *programma = ProgrammaKOLV{};
+    suite::test::AzzeraImpostazioni();
+    ASSERT_TRUE(LeggiProgettoJWX(*programma, std::string(SUITE_SOURCE_DIR) + "/tests/kolv/project/data/ponte.JWX"));
+    ProgettoKOLV& p = programma->progetto;
+    p.MostraSchemaStatico = true;
+    ControllaAppoggi(*programma);
+    p.AscissaSezioneTrasversale = (p.EstensioniModello[EstMinX] + p.EstensioniModello[EstMaxX]) / 2;
+    finestra->DisponiPannelli();
+    finestra->ComponiVisteSezione(true, true);
+    for (int v = 1; v <= 3; ++v) {
+        programma->stato.VistaAttiva = v;
+        Comando("ZoomEstensione1");
+    }
+    QApplication::processEvents();
+    const std::array<suite::GraphView*, 3> viste{finestra->PaintBox1, finestra->PaintBox2, finestra->PaintBox3};
+    for (int v = 1; v <= 3; ++v) {
+        const QImage immagine = viste[static_cast<std::size_t>(v) - 1]->grab().toImage();
+        ASSERT_FALSE(immagine.isNull()) << v;
+        immagine.save(QString(SUITE_BIN_DIR "/../tests/kolv_ponte_vista%1.png").arg(v));
+        const QRgb sfondo = immagine.pixel(immagine.width() / 2, immagine.height() - 2);
+        int diversi = 0;
+        for (int y = 0; y < immagine.height(); ++y)
+            for (int x = 0; x < immagine.width(); ++x) diversi += immagine.pixel(x, y) != sfondo;
+        EXPECT_GT(diversi, 200) << v;
+    }
 }
 
 }  // namespace
