@@ -91,6 +91,17 @@ void RecordingCanvas::replay(Canvas& target) const {
     }
 }
 
+std::shared_ptr<const PatternBitmap> RetinoTratteggio(Colore colore, int passo, bool incrociato) {
+    auto r = std::make_shared<PatternBitmap>();
+    r->width = r->height = 8;
+    r->pixels.assign(64, Bianco);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if ((x + y) % passo == 0 || (incrociato && (x - y + 8) % passo == 0))
+                r->pixels[static_cast<std::size_t>(y * 8 + x)] = colore;
+    return r;
+}
+
 std::string TestoSimbolo(std::string_view utf8) {
     // Letters of the Symbol font's encoding, 'A'..'Z' then 'a'..'z'.
     static const char* const maiuscole[26] = {

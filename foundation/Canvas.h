@@ -61,6 +61,10 @@ struct PatternBitmap {
     bool operator==(const PatternBitmap&) const = default;
 };
 
+/// An 8 x 8 hatch of diagonal lines `passo` pixels apart in `colore` on white,
+/// crossed by the other diagonal when `incrociato`.
+std::shared_ptr<const PatternBitmap> RetinoTratteggio(Colore colore, int passo, bool incrociato);
+
 struct Brush {
     bool clear = false;          ///< hollow: fills nothing
     Colore color = Bianco;

@@ -1,6 +1,7 @@
 #include "kolv/drawings/SelezioneInput.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
@@ -21,6 +22,17 @@ int CommutaSelezione(OggettiSelezionati& selezione, int tipo, int indice) {
     }
     v.push_back({tipo, indice});
     return selezione.N();
+}
+
+void DecodificaIndiceBarra(int codice, int& trave, int& gruppo) {
+    trave = (codice - 1) / 70 + 1;
+    gruppo = (codice - 1) % 70 + 1;
+}
+
+void DecodificaIndiceCavoA(int codice, int& trave, int& cavo) {
+    const int c = std::abs(codice);
+    trave = (c - 1) / 10 + 1;
+    cavo = (c - 1) % 10 + 1;
 }
 
 std::string EtichettaBarraPref(int trave, int gruppo) {

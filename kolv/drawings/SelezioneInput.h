@@ -32,6 +32,15 @@ struct OggettiSelezionati {
 /// a new pair with a beep and returns -1, so no caller marks it selected.
 int CommutaSelezione(OggettiSelezionati& selezione, int tipo, int indice);
 
+/// The object code of bar group `gruppo` of precast beam `trave`:
+/// (beam - 1) x 70 + group; DecodificaIndiceBarra gives the two back.
+constexpr int CodificaIndiceBarra(int trave, int gruppo) { return (trave - 1) * 70 + gruppo; }
+void DecodificaIndiceBarra(int codice, int& trave, int& gruppo);
+/// The code of tendon `cavo` of precast beam `trave` in a composed section:
+/// -(tendon + 10 (beam - 1)); DecodificaIndiceCavoA takes either sign.
+constexpr int CodificaIndiceOggetto(int trave, int cavo) { return -(cavo + 10 * (trave - 1)); }
+void DecodificaIndiceCavoA(int codice, int& trave, int& cavo);
+
 /// "P2-L15": bar group 15 of beam 2.
 std::string EtichettaBarraPref(int trave, int gruppo);
 /// "P10-S3": stirrup zone 3 of beam 10.

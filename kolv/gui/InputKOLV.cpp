@@ -451,20 +451,22 @@ void TfrmInputKOLV::CreaMenu() {
             if (!ComandoVisteInput(nome) && ComandoViste) ComandoViste(nome);
         });
     }
-    // The static scheme's four switches live in the second-phase model and
-    // travel with the project.
+    // The static scheme's four switches live in each frame model: they act on
+    // the model of the situation shown (the second-phase model's travel with
+    // the project).
     const std::array<const char*, 4> schema{"Etichettenodi1", "Etichetteaste1", "Etichettecarichi1", "Griglia3"};
     for (int i = 0; i < 4; ++i) {
         QAction* a = Voce(schema[i]);
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, i] {
-            auto& opzioni = programma_.modelli.ModelloFase2.OpzioniDisegno;
+            auto& opzioni = ModelloSituazione(programma_, programma_.stato.IstanteVisualizzato).OpzioniDisegno;
             opzioni[i] = !opzioni[i];
             RidisegnaPaintBox(3);
         });
     }
     connect(w, &QMenu::aboutToShow, this, [this, schema] {
-        for (int i = 0; i < 4; ++i) Voce(schema[i])->setChecked(programma_.modelli.ModelloFase2.OpzioniDisegno[i]);
+        AggiornaModelloSchema();
+        for (int i = 0; i < 4; ++i) Voce(schema[i])->setChecked(ModelloSchema().OpzioniDisegno[i]);
     });
     connect(Voce("ZoomEstensione1"), &QAction::triggered, this, [this] {
         if (ZoomEstensioneSeam) ZoomEstensioneSeam();

@@ -28,6 +28,7 @@
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/results/ContorniVistaLongitudinale.h"
 #include "kolv/results/SezioneCorrente.h"
+#include "kolv/views/ContestoViste.h"
 
 class QAction;
 class QCheckBox;
@@ -103,6 +104,25 @@ public:
 
     /// Windows, symbol sizes, zoom states and zoom history of the input views.
     StatoVisteInput StatoViste;
+    /// The hatches of the input views, made once: precast concrete, cast
+    /// concrete, steel.
+    RetiniInput Retini = CreaRetiniInput();
+    /// Label outlines and section-marker grips the views leave for picking.
+    ArchivioEtichette Etichette;
+    TBoxCarichiTelaio BoxCarichiTelaio;
+    BoxMarcatoreSezione Marcatori{};
+    /// The tendon outlines of the longitudinal view.
+    ContorniCaviVista ContorniCavi;
+    /// The copy of the frame model of the situation shown that the static
+    /// scheme works on.
+    const TdatiGOLP& ModelloSchema() const { return *modelloSchema_; }
+    /// The devices of the views' graphs (tests print to a file through it).
+    suite::QtGraphDevices& DispositiviGrafici() { return *dispositivi_; }
+    /// Copies the model of the situation shown into ModelloSchema.
+    void AggiornaModelloSchema();
+    /// Frames view v on what it shows and sets its symbol sizes; for the
+    /// static scheme also the model copy and the drawing sizes of the model.
+    void CalcolaEstensioneVista(int v);
 
     // --- State routines -----------------------------------------------------
     void AbilitaMenu(bool abilitato);
@@ -244,6 +264,9 @@ private:
     // Shared with the unit conversion registered in the program, which must not
     // reach a window that no longer exists.
     std::shared_ptr<VisteSezioneKOLV> visteSezione_ = std::make_shared<VisteSezioneKOLV>();
+    std::unique_ptr<TdatiGOLP> modelloSchema_ = std::make_unique<TdatiGOLP>();
+    /// Draws input view v on the open graph (the default of DisegnaVistaInput).
+    void DisegnaVista(int v, suite::GrafB& grafico);
 };
 
 /// The window of the running program (frmInputKOLV); null before it exists.

@@ -107,6 +107,8 @@ void TfrmInputKOLV::ImpostaSeamPredefiniti() {
     };
     ApriIndirizzo = [](const std::string& indirizzo) { QDesktopServices::openUrl(QUrl(Q(indirizzo))); };
     ZoomEstensioneSeam = [this] { ZoomEstensioneVistaAttiva(); };
+    DisegnaVistaInput = [this](int vista, suite::GrafB& grafico) { DisegnaVista(vista, grafico); };
+    Etichette.Telaio = &BoxCarichiTelaio;
     LatiVisibiliPoligono = [](int n, std::span<const double> y, std::span<const double> z,
                               std::span<const char> lati, double e, double f, std::vector<int>& visibili) {
         visibili = kolv::LatiVisibiliPoligono(n, y, z, lati, e, f);

@@ -35,10 +35,7 @@ void TfrmInputKOLV::ZoomEstensioneVistaAttiva() {
     if (v < 1 || v > 3) return;
     const auto i = static_cast<std::size_t>(v);
     Registra(StatoViste.Storia, v, StatoViste.Finestra[i]);
-    // The static scheme is framed on its model by the drawing of the models;
-    // until then it shows its grid area.
-    const Estensione e = v == 3 ? Estensione{} : EstensioneVista(programma_.progetto, v);
-    ImpostaEstensione(StatoViste, v, e, programma_.impostazioni.GriglieGrafici[i]);
+    CalcolaEstensioneVista(v);
     AggiornaZoomPrecedente(v);
 }
 
@@ -85,6 +82,7 @@ bool TfrmInputKOLV::ComandoVisteInput(const std::string& voce) {
         VisualizzaFase(programma_.progetto, programma_.stato.IstanteVisualizzato, fase);
         ImpostaStatoBottone(6, 1, fase == 1 ? 2 : 3);
         ComponiVisteSezione(false, true);
+        CalcolaEstensioneVista(3);
         RidisegnaViste();
         return true;
     } else if (const int vista = CommutaOpzioneVista(programma_.progetto, voce); vista > 0) {

@@ -80,16 +80,6 @@ QPoint PosizioneEdit(int forma, int k) {
     return posizioni[static_cast<std::size_t>(forma)][static_cast<std::size_t>(k)];
 }
 
-std::shared_ptr<const suite::PatternBitmap> Retino(suite::Colore colore, int passo, bool incrociato) {
-    auto r = std::make_shared<suite::PatternBitmap>();
-    r->width = r->height = 8;
-    r->pixels.assign(64, suite::Bianco);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            if ((x + y) % passo == 0 || (incrociato && (x - y + 8) % passo == 0)) r->pixels[U(y * 8 + x)] = colore;
-    return r;
-}
-
 suite::DimensionRecords Quote(const std::vector<DimensionLine>& q, std::vector<int>& i, std::vector<int>& j,
                               std::vector<int>& k, std::vector<double>& o) {
     i.clear();
@@ -192,10 +182,10 @@ void TfrmZurivov::FormCreate() {
     setFixedSize(414 + 200, 406 + 60);
     ProgrammaModulo = platform::PercorsoInstallazione("dorvan");
 
-    RetinoCls = Retino(suite::RGB(128, 128, 128), 4, false);
-    RetinoAcciaio = Retino(suite::RGB(0, 0, 160), 3, true);
-    RetinoLegno = Retino(suite::RGB(160, 100, 30), 5, false);
-    RetinoCap = Retino(suite::RGB(90, 90, 90), 3, false);
+    RetinoCls = suite::RetinoTratteggio(suite::RGB(128, 128, 128), 4, false);
+    RetinoAcciaio = suite::RetinoTratteggio(suite::RGB(0, 0, 160), 3, true);
+    RetinoLegno = suite::RetinoTratteggio(suite::RGB(160, 100, 30), 5, false);
+    RetinoCap = suite::RetinoTratteggio(suite::RGB(90, 90, 90), 3, false);
 
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);

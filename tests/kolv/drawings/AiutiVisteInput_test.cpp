@@ -329,5 +329,35 @@ TEST_F(Vista, ResultsLabelPickers) {
     EXPECT_EQ(beep.bip, 2);
 }
 
+TEST_F(Vista, HeadingJoinsTheChosenPartsOrDrawsNothing) {
+    struct Caso {
+        bool titoli, nomeFile, dataOra;
+        std::string titolo1, titolo2, nome, atteso;
+    };
+    const Caso casi[] = {
+        {true, false, false, "", "", "", "<senza titoli>"},
+        {true, false, false, "Ponte", "Lotto 2", "", "Ponte - Lotto 2"},
+        {true, false, false, "", "Lotto 2", "", "Lotto 2"},
+        {false, true, false, "", "", "", "<senza nome file>"},
+        {true, true, true, "Ponte", "", "TRAVE1", "Ponte - TRAVE1.KQV - 16/12/26 10:00"},
+        {false, false, false, "Ponte", "", "TRAVE1", ""},
+    };
+    for (const Caso& c : casi) {
+        canvas.clear();
+        DidascaliaGrafico d;
+        d.Titoli = c.titoli, d.NomeFile = c.nomeFile, d.DataOra = c.dataOra;
+        d.Titolo1 = c.titolo1, d.Titolo2 = c.titolo2, d.NomeFileProgetto = c.nome;
+        d.TestoDataOra = "16/12/26 10:00";
+        IntestazioneGrafico(grafico, d);
+        const auto testi = Tipo(DrawOp::Text);
+        if (c.atteso.empty()) {
+            EXPECT_TRUE(testi.empty());
+        } else {
+            ASSERT_EQ(testi.size(), 1u) << c.atteso;
+            EXPECT_EQ(testi[0].text, c.atteso);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kolv
