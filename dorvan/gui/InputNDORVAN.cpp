@@ -407,6 +407,8 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
         Voce(nome)->setEnabled(false);  // commands arrive with the main commands; never in host mode
 
     CreaForme();
+    Voce("ImportaDXF1")->setEnabled(!programma_.stato.ModoOspite);
+    connect(Voce("ImportaDXF1"), &QAction::triggered, this, &TfrmInputNDORVAN::ImportaDXF1Click);
     uscita_ = std::make_unique<UscitaFinestre>(*frmOutputNDORVAN, *frmBozza, *frmAttesaCalcolo);
 }
 
@@ -427,7 +429,8 @@ void TfrmInputNDORVAN::CreaForme() {
     aggiungi("TfrmOutputNDORVAN", frmOutputNDORVAN);
     frmBozza = new suite::TfrmBozza(suite::TestiBozzaDorvan, this);
     aggiungi("TfrmBozza", frmBozza);
-    seam("TfrmDxfKESTRO");
+    frmDxfKESTRO = new TfrmDxfKESTRO(programma_.verifica, programma_.preferenze.UltimoFileDXF, this);
+    aggiungi("TfrmDxfKESTRO", frmDxfKESTRO);
     aggiungi("TfrmUnita", new suite::TfrmUnita(this));
     for (const char* c : {"TfrmGriglia", "TfrmColoriNDORVAN", "TfrmMiscellaneaNDORVAN", "TfrmTipoQuota", "TfrmSpecchia",
                           "TfrmSpostaDuplica", "TfrmAutoArm", "TfrmStampeKESTRO"})
@@ -748,6 +751,23 @@ void TfrmInputNDORVAN::AggiornaBarraStato() {
                                });
     StatusBar1->setToolTip(QString::fromStdString(StatusBar1->Barra.Suggerimento));
     StatusBar1->update();
+}
+
+void TfrmInputNDORVAN::ImportaDXF1Click() {
+    suite::StatoCondiviso& c = suite::Condivisi();
+    if (!ConfermaDatiNonSalvati(c.DatiSalvati)) return;
+    frmDxfKESTRO->Button3Click();
+    if (!c.EsitoOK) return;
+    frmDxfKESTRO->exec();
+    if (!c.EsitoOK) return;
+    if (frmOutputNDORVAN->isVisible()) frmOutputNDORVAN->close();
+    if (frmBozza->isVisible()) frmBozza->close();
+    // The tables of section 1 and of the type A bars show the check as it is
+    // at their next refill (they come with the input tables).
+    ZoomEstensione1Click();
+    c.NomeFileProgetto.clear();
+    AggiornaBarraStato();
+    c.DatiSalvati = false;
 }
 
 void TfrmInputNDORVAN::SegnalaModifica() { SegnalaModificaOspite(programma_, Ospite); }

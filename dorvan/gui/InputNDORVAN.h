@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "dorvan/core/ProgrammaDORVAN.h"
+#include "dorvan/core/dialoghi/DxfKESTRO.h"
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/input/LayoutDORVAN.h"
 #include "dorvan/input/OspiteDORVAN.h"
@@ -88,6 +89,8 @@ public:
     /// Every change of the check data ends here: the data count as unsaved.
     void SegnalaModifica();
     void ZoomEstensione1Click();
+    /// DXF import: the open step, the dialog, then section 1 and the type A bars anew.
+    void ImportaDXF1Click();
     void ScrollBox1Resize();
     void Panel1Resize();
 
@@ -95,6 +98,7 @@ public:
     FormRisultatiSeam* frmOutputNDORVAN = nullptr;  ///< results window (seam)
     QWidget* frmBozza = nullptr;           ///< report preview
     QWidget* frmAttesaCalcolo = nullptr;   ///< progress window (seam)
+    TfrmDxfKESTRO* frmDxfKESTRO = nullptr; ///< DXF import
 
     // Components named as the form names them.
     QWidget* Panel1 = nullptr;             ///< toolbar

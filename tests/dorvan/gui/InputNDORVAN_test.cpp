@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QWheelEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -103,6 +106,46 @@ TEST_F(FinestraTest, TheFormsOfTheProgramBlockInTheirOrder) {
         EXPECT_FALSE(finestra->Forma(f)->isVisible()) << f.toStdString();
     }
     EXPECT_EQ(finestra->Forma("TfrmGriglia")->objectName(), QString("frmGriglia"));
+}
+
+TEST_F(FinestraTest, DxfImportFromTheMenuReplacesSection1AndTheTypeABars) {
+    Crea({"dorvan"});
+    const std::string file = (cartella.Percorso() / "t.dxf").string();
+    suite::test::ScriviFile(file,
+                            "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLWPOLYLINE\r\n 90\r\n3\r\n"
+                            " 10\r\n0\r\n 20\r\n0\r\n 10\r\n30\r\n 20\r\n0\r\n 10\r\n0\r\n 20\r\n40\r\n"
+                            "  0\r\nCIRCLE\r\n 10\r\n5\r\n 20\r\n5\r\n 30\r\n0\r\n 40\r\n1\r\n"
+                            "  0\r\nENDSEC\r\n");
+    TfrmDxfKESTRO* dxf = finestra->frmDxfKESTRO;
+    ASSERT_EQ(finestra->Forma("TfrmDxfKESTRO"), dxf);
+    ASSERT_TRUE(finestra->Voce("ImportaDXF1")->isEnabled());
+    std::string scelta;
+    dxf->ScegliFile = [&](const std::string&) { return scelta; };
+    suite::Condivisi().DatiSalvati = true;
+    suite::Condivisi().NomeFileProgetto = "vecchia.dqy";
+
+    // No file chosen: the dialog never shows, nothing changes.
+    finestra->Voce("ImportaDXF1")->trigger();
+    EXPECT_TRUE(suite::Condivisi().DatiSalvati);
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "vecchia.dqy");
+
+    scelta = file;
+    bool mostrato = false;
+    QTimer::singleShot(0, dxf, [&] {
+        mostrato = dxf->isVisible();
+        QTest::mouseClick(dxf->Button1, Qt::LeftButton);
+    });
+    finestra->Voce("ImportaDXF1")->trigger();
+    EXPECT_TRUE(mostrato);
+    const DatiVerifica& v = programma->verifica;
+    ASSERT_EQ(v.NVerticiSez1, 4);  // (0,0), (0,40), (30,0), (0,0): clockwise
+    EXPECT_EQ(v.YVerticiSez1[2], 40);
+    EXPECT_EQ(v.XVerticiSez1[3], 30);
+    ASSERT_EQ(v.NArmatureA, 1);
+    EXPECT_NEAR(v.ArmatureA[1].Area, M_PI, 1e-12);
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "");
+    EXPECT_EQ(programma->preferenze.UltimoFileDXF, scelta);
 }
 
 TEST_F(FinestraTest, KeysOfTheForm) {
