@@ -723,6 +723,21 @@ TEST_F(Finestra, HandOffStartsAndRefusals) {
     EXPECT_TRUE(QFile::exists("DORVAN.SU_"));
 }
 
+// The controls after a 12-vertex outline was imported into the section "Trenta":
+// no check points or dimension lines, zero properties, class A, the edit state.
+void ControllaContornoImportato(TfrmInputZURIVOV& f) {
+    EXPECT_EQ(f.StringGrid1->RowCount(), 14);
+    EXPECT_EQ(f.StringGrid2->RowCount(), 2);
+    EXPECT_EQ(f.StringGrid3->RowCount(), 2);
+    EXPECT_EQ(f.Edit4->text(), "0");
+    EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(f.Edit8->text(), "0");
+    EXPECT_EQ(f.Edit15->text(), "Trenta");
+    EXPECT_TRUE(f.Button6->isEnabled());
+    EXPECT_TRUE(f.Button10->isEnabled());
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+}
+
 TEST_F(Finestra, DxfOutlineReplacesTheWorkingSection) {
     SezioneZurivov s = Rettangolo(30);
     s.Nome = "Trenta";
@@ -755,15 +770,7 @@ TEST_F(Finestra, DxfOutlineReplacesTheWorkingSection) {
 
     importa = true;
     f.Button5->click();
-    EXPECT_EQ(f.StringGrid1->RowCount(), 14);
-    EXPECT_EQ(f.StringGrid2->RowCount(), 2);
-    EXPECT_EQ(f.StringGrid3->RowCount(), 2);
-    EXPECT_EQ(f.Edit4->text(), "0");
-    EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(f.Edit8->text(), "0");
-    EXPECT_EQ(f.Edit15->text(), "Trenta");
-    EXPECT_TRUE(f.Button6->isEnabled());
-    EXPECT_FALSE(f.TreeView1->isEnabled());
+    ControllaContornoImportato(f);
     EXPECT_EQ(programma.impostazioni.UltimoFileDXF, "/tmp/outline.dxf");
     EXPECT_EQ(programma.archivio.SezioneDiLavoro().NVertici(), 12);
     f.Button10->click();
@@ -840,16 +847,7 @@ TEST_F(Finestra, DxfImportThroughTheSectionCheckersDialog) {
     EXPECT_EQ(w.YVertici[11], -1);
     EXPECT_EQ(w.NPuntiVerifica, 0);
     EXPECT_EQ(w.NQuotature, 0);
-    EXPECT_EQ(f.StringGrid1->RowCount(), 14);
-    EXPECT_EQ(f.StringGrid2->RowCount(), 2);
-    EXPECT_EQ(f.StringGrid3->RowCount(), 2);
-    EXPECT_EQ(f.Edit4->text(), "0");
-    EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(f.Edit8->text(), "0");
-    EXPECT_EQ(f.Edit15->text(), "Trenta");
-    EXPECT_TRUE(f.Button6->isEnabled());
-    EXPECT_TRUE(f.Button10->isEnabled());
-    EXPECT_FALSE(f.TreeView1->isEnabled());
+    ControllaContornoImportato(f);
     EXPECT_TRUE(messaggi.testi.empty());
 
     f.Button10->click();
