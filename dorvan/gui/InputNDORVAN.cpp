@@ -406,6 +406,7 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     for (const char* nome : {"Nuovaverifica1", "Caricaverifica1", "Salvaverifica1", "Salvaverificacome1", "ImportaDXF1"})
         Voce(nome)->setEnabled(false);  // commands arrive with the main commands; never in host mode
 
+    CreaAgganciModifica();
     CreaForme();
     Voce("ImportaDXF1")->setEnabled(!programma_.stato.ModoOspite);
     connect(Voce("ImportaDXF1"), &QAction::triggered, this, &TfrmInputNDORVAN::ImportaDXF1Click);
@@ -432,14 +433,18 @@ void TfrmInputNDORVAN::CreaForme() {
     frmDxfKESTRO = new TfrmDxfKESTRO(programma_.verifica, programma_.preferenze.UltimoFileDXF, this);
     aggiungi("TfrmDxfKESTRO", frmDxfKESTRO);
     aggiungi("TfrmUnita", new suite::TfrmUnita(this));
-    for (const char* c : {"TfrmGriglia", "TfrmColoriNDORVAN", "TfrmMiscellaneaNDORVAN", "TfrmTipoQuota", "TfrmSpecchia",
-                          "TfrmSpostaDuplica", "TfrmAutoArm", "TfrmStampeKESTRO"})
-        seam(c);
+    for (const char* c : {"TfrmGriglia", "TfrmColoriNDORVAN", "TfrmMiscellaneaNDORVAN", "TfrmTipoQuota"}) seam(c);
+    frmSpecchia = new TfrmSpecchia(programma_.verifica, programma_.stato.Buffer, agganciModifica_, this);
+    aggiungi("TfrmSpecchia", frmSpecchia);
+    frmSpostaDuplica = new TfrmSpostaDuplica(programma_.verifica, programma_.preferenze, agganciModifica_, this);
+    aggiungi("TfrmSpostaDuplica", frmSpostaDuplica);
+    for (const char* c : {"TfrmAutoArm", "TfrmStampeKESTRO"}) seam(c);
     aggiungi("TfrmInfo", new suite::TfrmInfo(this));
     for (const char* c : {"TfrmPropArma", "TfrmPropEti", "TfrmPropVert", "TfrmDatiAcc"}) seam(c);
     frmAttesaCalcolo = new FormSeam("frmAttesaCalcolo", this);
     aggiungi("TfrmAttesaCalcolo", frmAttesaCalcolo);
-    seam("TfrmRuota");
+    frmRuota = new TfrmRuota(programma_.verifica, agganciModifica_, this);
+    aggiungi("TfrmRuota", frmRuota);
     aggiungi("TfrmTelCasa", new suite::TfrmTelCasa(this));
     seam("TfrmPropQuotNDORVAN");
 }
@@ -751,6 +756,35 @@ void TfrmInputNDORVAN::AggiornaBarraStato() {
                                });
     StatusBar1->setToolTip(QString::fromStdString(StatusBar1->Barra.Suggerimento));
     StatusBar1->update();
+}
+
+void TfrmInputNDORVAN::CreaAgganciModifica() {
+    AgganciModifica& a = agganciModifica_;
+    a.Modo = [this] { return programma_.stato.ModoEditInput; };
+    a.ImpostaModo = [this](int modo) { ImpostaModoEditInput(modo); };
+    a.SelezioneCorrente = [this] { return SelezioneInput; };
+    a.Ridisegna = [this] { PaintBox1->update(); };
+    // The tables of the data pane show the check at their next refill (they
+    // come with the input tables).
+    a.Riempi = [](int) {};
+    a.SegnalaModifica = [this] { SegnalaModifica(); };
+    a.AggiornaOutput = [this](bool f1, bool f2, bool f3, bool f4) { AggiornaOutput(f1, f2, f3, f4); };
+    a.Principale = this;
+    // The selection pop-up's operations, enabled by the drawing's edit modes.
+    auto mostra = [this](QDialog* d) {
+        d->show();
+        d->raise();
+    };
+    connect(Voce("Sposta1"), &QAction::triggered, this, [this, mostra] {
+        frmSpostaDuplica->Tag = 1;
+        mostra(frmSpostaDuplica);
+    });
+    connect(Voce("Duplica1"), &QAction::triggered, this, [this, mostra] {
+        frmSpostaDuplica->Tag = 2;
+        mostra(frmSpostaDuplica);
+    });
+    connect(Voce("Specchia1"), &QAction::triggered, this, [this, mostra] { mostra(frmSpecchia); });
+    connect(Voce("Ruota1"), &QAction::triggered, this, [this, mostra] { mostra(frmRuota); });
 }
 
 void TfrmInputNDORVAN::ImportaDXF1Click() {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "dorvan/core/ProgrammaDORVAN.h"
+#include "dorvan/core/dialoghi/DialoghiModifica.h"
 #include "dorvan/core/dialoghi/DxfKESTRO.h"
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/input/LayoutDORVAN.h"
@@ -99,6 +100,12 @@ public:
     QWidget* frmBozza = nullptr;           ///< report preview
     QWidget* frmAttesaCalcolo = nullptr;   ///< progress window (seam)
     TfrmDxfKESTRO* frmDxfKESTRO = nullptr; ///< DXF import
+    TfrmSpostaDuplica* frmSpostaDuplica = nullptr;
+    TfrmSpecchia* frmSpecchia = nullptr;
+    TfrmRuota* frmRuota = nullptr;
+    /// The elements selected in the input drawing, in selection order (held
+    /// here until the drawing's picking lands).
+    Selezione SelezioneInput;
 
     // Components named as the form names them.
     QWidget* Panel1 = nullptr;             ///< toolbar
@@ -186,6 +193,8 @@ private:
     std::unique_ptr<suite::QtGraphDevices> dispositivi_;
     std::unique_ptr<suite::GrafB> grafico_;
     void CreaForme();
+    void CreaAgganciModifica();
+    AgganciModifica agganciModifica_;
     QMap<QString, QWidget*> forme_;
     QStringList ordineForme_;
     std::unique_ptr<sections::SectionEditorState> statoEditor_;

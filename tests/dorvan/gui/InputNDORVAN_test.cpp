@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QWheelEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -146,6 +147,36 @@ TEST_F(FinestraTest, DxfImportFromTheMenuReplacesSection1AndTheTypeABars) {
     EXPECT_FALSE(suite::Condivisi().DatiSalvati);
     EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "");
     EXPECT_EQ(programma->preferenze.UltimoFileDXF, scelta);
+}
+
+TEST_F(FinestraTest, MoveDialogFromTheSelectionPopUpSitsTopRightAndMovesTheSelection) {
+    Crea({"dorvan"});
+    DatiVerifica& v = programma->verifica;
+    v.NVerticiSez1 = 3;
+    v.XVerticiSez1[2] = 4;
+    v.YVerticiSez1[2] = 5;
+    finestra->SelezioneInput = {{2, 1}};
+    programma->stato.ModoEditInput = 1;
+    suite::Condivisi().DatiSalvati = true;
+    QAction* sposta = finestra->Voce("Sposta1");
+    sposta->setEnabled(true);  // as the selection mode enables it
+    sposta->trigger();
+    TfrmSpostaDuplica* d = finestra->frmSpostaDuplica;
+    ASSERT_EQ(finestra->Forma("TfrmSpostaDuplica"), d);
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_EQ(d->x(), finestra->geometry().left() + finestra->geometry().width() - d->width() - 6);
+    EXPECT_EQ(d->y(), finestra->geometry().top() + 6);
+    EXPECT_EQ(programma->stato.ModoEditInput, 2);
+    d->Edit1->setText("4");
+    d->Edit2->setText("5");
+    d->Edit3->setText("7");
+    d->Edit4->setText("1");
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(v.XVerticiSez1[2], 7);
+    EXPECT_EQ(v.YVerticiSez1[2], 1);
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
 }
 
 TEST_F(FinestraTest, KeysOfTheForm) {
