@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -409,6 +410,9 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     CreaAgganciModifica();
     CreaForme();
     Voce("ImportaDXF1")->setEnabled(!programma_.stato.ModoOspite);
+    Voce("Inseriscimagliaarmature1")->setEnabled(true);
+    connect(Voce("Inseriscimagliaarmature1"), &QAction::triggered, this,
+            &TfrmInputNDORVAN::Inseriscimagliaarmature1Click);
     connect(Voce("ImportaDXF1"), &QAction::triggered, this, &TfrmInputNDORVAN::ImportaDXF1Click);
     uscita_ = std::make_unique<UscitaFinestre>(*frmOutputNDORVAN, *frmBozza, *frmAttesaCalcolo);
 }
@@ -438,7 +442,9 @@ void TfrmInputNDORVAN::CreaForme() {
     aggiungi("TfrmSpecchia", frmSpecchia);
     frmSpostaDuplica = new TfrmSpostaDuplica(programma_.verifica, programma_.preferenze, agganciModifica_, this);
     aggiungi("TfrmSpostaDuplica", frmSpostaDuplica);
-    for (const char* c : {"TfrmAutoArm", "TfrmStampeKESTRO"}) seam(c);
+    frmAutoArm = new TfrmAutoArm(programma_.verifica, programma_.preferenze, agganciModifica_, this);
+    aggiungi("TfrmAutoArm", frmAutoArm);
+    seam("TfrmStampeKESTRO");
     aggiungi("TfrmInfo", new suite::TfrmInfo(this));
     for (const char* c : {"TfrmPropArma", "TfrmPropEti", "TfrmPropVert", "TfrmDatiAcc"}) seam(c);
     frmAttesaCalcolo = new FormSeam("frmAttesaCalcolo", this);
@@ -785,6 +791,13 @@ void TfrmInputNDORVAN::CreaAgganciModifica() {
     });
     connect(Voce("Specchia1"), &QAction::triggered, this, [this, mostra] { mostra(frmSpecchia); });
     connect(Voce("Ruota1"), &QAction::triggered, this, [this, mostra] { mostra(frmRuota); });
+}
+
+void TfrmInputNDORVAN::Inseriscimagliaarmature1Click() {
+    frmAutoArm->RadioButton1->setEnabled(true);
+    frmAutoArm->RadioButton2->setEnabled(true);
+    frmAutoArm->show();
+    frmAutoArm->raise();
 }
 
 void TfrmInputNDORVAN::ImportaDXF1Click() {

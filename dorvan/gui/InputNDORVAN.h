@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "dorvan/core/ProgrammaDORVAN.h"
+#include "dorvan/core/dialoghi/AutoArm.h"
 #include "dorvan/core/dialoghi/DialoghiModifica.h"
 #include "dorvan/core/dialoghi/DxfKESTRO.h"
 #include "dorvan/engines/DriverDORVAN.h"
@@ -92,6 +93,8 @@ public:
     void ZoomEstensione1Click();
     /// DXF import: the open step, the dialog, then section 1 and the type A bars anew.
     void ImportaDXF1Click();
+    /// The automatic bars dialog, shown without waiting, for either bar type.
+    void Inseriscimagliaarmature1Click();
     void ScrollBox1Resize();
     void Panel1Resize();
 
@@ -103,6 +106,7 @@ public:
     TfrmSpostaDuplica* frmSpostaDuplica = nullptr;
     TfrmSpecchia* frmSpecchia = nullptr;
     TfrmRuota* frmRuota = nullptr;
+    TfrmAutoArm* frmAutoArm = nullptr;
     /// The elements selected in the input drawing, in selection order (held
     /// here until the drawing's picking lands).
     Selezione SelezioneInput;

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -175,6 +176,27 @@ TEST_F(FinestraTest, MoveDialogFromTheSelectionPopUpSitsTopRightAndMovesTheSelec
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(v.XVerticiSez1[2], 7);
     EXPECT_EQ(v.YVerticiSez1[2], 1);
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+}
+
+TEST_F(FinestraTest, BarMeshCommandShowsTheAutomaticBarsDialog) {
+    Crea({"dorvan"});
+    DatiVerifica& v = programma->verifica;
+    v.ParametriArmaturaAutomatica.NBarreCerchio = 4;
+    v.ParametriArmaturaAutomatica.RaggioCerchio = 5;
+    v.ParametriArmaturaAutomatica.DiametroCerchio = 12;
+    ASSERT_TRUE(finestra->Voce("Inseriscimagliaarmature1")->isEnabled());
+    finestra->Voce("Inseriscimagliaarmature1")->trigger();
+    TfrmAutoArm* d = finestra->frmAutoArm;
+    ASSERT_EQ(finestra->Forma("TfrmAutoArm"), d);
+    ASSERT_TRUE(d->isVisible());
+    d->SpeedButton[3]->click();
+    EXPECT_EQ(programma->stato.ModoEditInput, 13);
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(v.NArmatureA, 4);
+    EXPECT_NEAR(v.ArmatureA[2].X, 5, 1e-12);
     EXPECT_EQ(programma->stato.ModoEditInput, 0);
     EXPECT_FALSE(suite::Condivisi().DatiSalvati);
 }
