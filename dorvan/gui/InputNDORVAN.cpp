@@ -437,7 +437,9 @@ void TfrmInputNDORVAN::CreaForme() {
     frmDxfKESTRO = new TfrmDxfKESTRO(programma_.verifica, programma_.preferenze.UltimoFileDXF, this);
     aggiungi("TfrmDxfKESTRO", frmDxfKESTRO);
     aggiungi("TfrmUnita", new suite::TfrmUnita(this));
-    for (const char* c : {"TfrmGriglia", "TfrmColoriNDORVAN", "TfrmMiscellaneaNDORVAN", "TfrmTipoQuota"}) seam(c);
+    for (const char* c : {"TfrmGriglia", "TfrmColoriNDORVAN", "TfrmMiscellaneaNDORVAN"}) seam(c);
+    frmTipoQuota = new TfrmTipoQuota(TipoQuotaCorrente, this);
+    aggiungi("TfrmTipoQuota", frmTipoQuota);
     frmSpecchia = new TfrmSpecchia(programma_.verifica, programma_.stato.Buffer, agganciModifica_, this);
     aggiungi("TfrmSpecchia", frmSpecchia);
     frmSpostaDuplica = new TfrmSpostaDuplica(programma_.verifica, programma_.preferenze, agganciModifica_, this);
@@ -446,13 +448,20 @@ void TfrmInputNDORVAN::CreaForme() {
     aggiungi("TfrmAutoArm", frmAutoArm);
     seam("TfrmStampeKESTRO");
     aggiungi("TfrmInfo", new suite::TfrmInfo(this));
-    for (const char* c : {"TfrmPropArma", "TfrmPropEti", "TfrmPropVert", "TfrmDatiAcc"}) seam(c);
+    frmPropArma = new TfrmPropArma(programma_.verifica, agganciModifica_, this);
+    aggiungi("TfrmPropArma", frmPropArma);
+    frmPropEti = new TfrmPropEti(programma_.verifica, agganciModifica_, this);
+    aggiungi("TfrmPropEti", frmPropEti);
+    frmPropVert = new TfrmPropVert(programma_.verifica, programma_.preferenze, agganciModifica_, this);
+    aggiungi("TfrmPropVert", frmPropVert);
+    seam("TfrmDatiAcc");
     frmAttesaCalcolo = new FormSeam("frmAttesaCalcolo", this);
     aggiungi("TfrmAttesaCalcolo", frmAttesaCalcolo);
     frmRuota = new TfrmRuota(programma_.verifica, agganciModifica_, this);
     aggiungi("TfrmRuota", frmRuota);
     aggiungi("TfrmTelCasa", new suite::TfrmTelCasa(this));
-    seam("TfrmPropQuotNDORVAN");
+    frmPropQuotNDORVAN = new TfrmPropQuotNDORVAN(programma_.verifica, agganciModifica_, this);
+    aggiungi("TfrmPropQuotNDORVAN", frmPropQuotNDORVAN);
 }
 
 void TfrmInputNDORVAN::RicalcolaTutto() {
@@ -791,6 +800,40 @@ void TfrmInputNDORVAN::CreaAgganciModifica() {
     });
     connect(Voce("Specchia1"), &QAction::triggered, this, [this, mostra] { mostra(frmSpecchia); });
     connect(Voce("Ruota1"), &QAction::triggered, this, [this, mostra] { mostra(frmRuota); });
+    connect(Voce("Proprieta1"), &QAction::triggered, this, &TfrmInputNDORVAN::Proprieta1Click);
+}
+
+void TfrmInputNDORVAN::Proprieta1Click() {
+    suite::StatoCondiviso& c = suite::Condivisi();
+    auto scelti = [this](std::initializer_list<int> tipi) {
+        Selezione s;
+        for (const ElementoSelezione& e : SelezioneInput)
+            if (std::find(tipi.begin(), tipi.end(), e.Tipo) != tipi.end()) s.push_back(e);
+        return s;
+    };
+    const int modo = programma_.stato.ModoEditInput;
+    if (modo == 1 || modo == 41) {
+        frmPropVert->Elementi = scelti({1, 6});
+        frmPropVert->exec();
+        agganciModifica_.Riempi(modo == 1 ? TabellaSez1 : TabellaSez2);
+    } else if (modo == 4 || modo == 42) {
+        frmPropArma->Elementi = scelti({2, 4});
+        frmPropArma->exec();
+        agganciModifica_.Riempi(TabellaArmA | TabellaArmB);
+    } else if (modo == 7) {
+        frmPropQuotNDORVAN->Elementi = scelti({3});
+        frmPropQuotNDORVAN->exec();
+        c.EsitoOK = false;
+    } else if (modo == 17) {
+        frmPropEti->Elementi = scelti({10, 11, 13, 15});
+        frmPropEti->exec();
+        c.EsitoOK = false;
+    } else {
+        return;
+    }
+    ImpostaModoEditInput(0);
+    PaintBox1->update();
+    if (c.EsitoOK) AggiornaOutput(true, true, true, true);
 }
 
 void TfrmInputNDORVAN::Inseriscimagliaarmature1Click() {

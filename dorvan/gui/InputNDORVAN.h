@@ -14,6 +14,7 @@
 #include "dorvan/core/ProgrammaDORVAN.h"
 #include "dorvan/core/dialoghi/AutoArm.h"
 #include "dorvan/core/dialoghi/DialoghiModifica.h"
+#include "dorvan/core/dialoghi/DialoghiProprieta.h"
 #include "dorvan/core/dialoghi/DxfKESTRO.h"
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/input/LayoutDORVAN.h"
@@ -95,6 +96,9 @@ public:
     void ImportaDXF1Click();
     /// The automatic bars dialog, shown without waiting, for either bar type.
     void Inseriscimagliaarmature1Click();
+    /// The properties of the selection, by the edit mode: vertices, bars,
+    /// dimension lines or labels.
+    void Proprieta1Click();
     void ScrollBox1Resize();
     void Panel1Resize();
 
@@ -107,6 +111,14 @@ public:
     TfrmSpecchia* frmSpecchia = nullptr;
     TfrmRuota* frmRuota = nullptr;
     TfrmAutoArm* frmAutoArm = nullptr;
+    TfrmTipoQuota* frmTipoQuota = nullptr;
+    TfrmPropArma* frmPropArma = nullptr;
+    TfrmPropEti* frmPropEti = nullptr;
+    TfrmPropVert* frmPropVert = nullptr;
+    TfrmPropQuotNDORVAN* frmPropQuotNDORVAN = nullptr;
+    /// Direction of the next dimension line (0 horizontal, 1 vertical, 2
+    /// parallel), chosen in frmTipoQuota (held here until the drawing's edit state lands).
+    int TipoQuotaCorrente = 0;
     /// The elements selected in the input drawing, in selection order (held
     /// here until the drawing's picking lands).
     Selezione SelezioneInput;

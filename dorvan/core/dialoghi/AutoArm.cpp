@@ -41,7 +41,7 @@ std::optional<double> Numero(const QLineEdit& e) { return suite::ConvertiRealeSi
 
 TfrmAutoArm::TfrmAutoArm(DatiVerifica& verifica, PreferenzeDORVAN& preferenze, AgganciModifica& agganci,
                          QWidget* parent)
-    : QDialog(parent), verifica_(verifica), preferenze_(preferenze), agganci_(agganci) {
+    : DialogoVerifica(verifica, agganci, parent), preferenze_(preferenze) {
     setObjectName("frmAutoArm");
     setWindowTitle(T("0181Generazione automatica armature"));
     const char* titoli[] = {"", "0183Armatura superiore", "0184Armatura inferiore",
@@ -156,11 +156,6 @@ TfrmAutoArm::TfrmAutoArm(DatiVerifica& verifica, PreferenzeDORVAN& preferenze, A
     connect(Button2, &QPushButton::clicked, this, &TfrmAutoArm::Button2Click);
     connect(this, &QDialog::finished, this, &TfrmAutoArm::FormClose);
     resize(LarghezzaGruppo + 8, y + 120);
-}
-
-void TfrmAutoArm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
 }
 
 int TfrmAutoArm::Schema() const {

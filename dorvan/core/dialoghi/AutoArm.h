@@ -17,7 +17,7 @@ namespace dorvan {
 
 struct PreferenzeDORVAN;
 
-class TfrmAutoArm : public QDialog {
+class TfrmAutoArm : public DialogoVerifica {
     Q_OBJECT
 public:
     TfrmAutoArm(DatiVerifica& verifica, PreferenzeDORVAN& preferenze, AgganciModifica& agganci,
@@ -40,11 +40,8 @@ public:
     QCheckBox *CheckBox1, *CheckBox2;
     QPushButton *Button1, *Button2;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void FormClose();
     int Schema() const;
     /// Error 1 at the first edit of the layout that is not a number, or is
@@ -52,9 +49,7 @@ private:
     bool ControllaEdit(int primo, int ultimo, int& errato) const;
     void Errore(int codice, QWidget* fuoco);
 
-    DatiVerifica& verifica_;
     PreferenzeDORVAN& preferenze_;
-    AgganciModifica& agganci_;
 };
 
 }  // namespace dorvan

@@ -1,4 +1,5 @@
 #include "dorvan/core/dialoghi/DialoghiModifica.h"
+#include "dorvan/core/dialoghi/ControlliDialoghi.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -24,48 +25,7 @@ namespace dorvan {
 
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
-
-QLineEdit* Edit(const char* nome, QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(nome);
-    e->setFixedWidth(90);
-    return e;
-}
-
-QLabel* NuovaEtichetta(const char* nome, const QString& testo, QWidget* parent) {
-    auto* l = new QLabel(testo, parent);
-    l->setObjectName(nome);
-    return l;
-}
-
-/// Ok and Annulla side by side under the dialog's controls.
-void PulsantiOkAnnulla(QDialog& d, QVBoxLayout& colonna, QPushButton*& ok, QPushButton*& annulla) {
-    ok = new QPushButton(T("0011Ok"), &d);
-    ok->setObjectName("Button1");
-    ok->setDefault(true);
-    annulla = new QPushButton(T("0012Annulla"), &d);
-    annulla->setObjectName("Button2");
-    auto* riga = new QHBoxLayout;
-    riga->addStretch();
-    riga->addWidget(ok);
-    riga->addWidget(annulla);
-    riga->addStretch();
-    colonna.addLayout(riga);
-}
-
-void Errore(const std::string& testo) {
-    suite::Bip();
-    suite::MostraErrore(testo);
-}
-
-/// Reads every edit in turn; false at the first that is not a number (the
-/// message shown and the edit focused).
-bool LeggiEdit(std::initializer_list<std::pair<QLineEdit*, double*>> edit) {
-    for (const auto& [e, v] : edit)
-        if (!suite::LeggiRealeControllo(*e, *v)) return false;
-    return true;
-}
+using namespace dialoghi;
 
 /// After a confirmed operation: the drawing, the tables, the output and the
 /// unsaved state.
@@ -86,6 +46,15 @@ Selezione SelezioneDi(const AgganciModifica& a) { return a.SelezioneCorrente ? a
 
 }  // namespace
 
+DialogoVerifica::DialogoVerifica(DatiVerifica& verifica, AgganciModifica& agganci, QWidget* parent,
+                                 Qt::WindowFlags flag)
+    : QDialog(parent, flag), verifica_(verifica), agganci_(agganci) {}
+
+void DialogoVerifica::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
 void PosizionaInAltoADestra(QWidget& dialogo, const QWidget* principale) {
     if (!principale) return;
     const QRect g = principale->geometry();
@@ -96,7 +65,7 @@ void PosizionaInAltoADestra(QWidget& dialogo, const QWidget* principale) {
 
 TfrmSpostaDuplica::TfrmSpostaDuplica(DatiVerifica& verifica, const PreferenzeDORVAN& preferenze,
                                      AgganciModifica& agganci, QWidget* parent)
-    : QDialog(parent), verifica_(verifica), preferenze_(preferenze), agganci_(agganci) {
+    : DialogoVerifica(verifica, agganci, parent), preferenze_(preferenze) {
     setObjectName("frmSpostaDuplica");
     auto* colonna = new QVBoxLayout(this);
     RadioButton1 = new QRadioButton(this);
@@ -110,18 +79,11 @@ TfrmSpostaDuplica::TfrmSpostaDuplica(DatiVerifica& verifica, const PreferenzeDOR
     Label2 = NuovaEtichetta("Label2", "Y " + T("0156origine"), Panel1);
     Label3 = NuovaEtichetta("Label3", "X " + T("0157destinazione"), Panel1);
     Label4 = NuovaEtichetta("Label4", "Y " + T("0157destinazione"), Panel1);
-    Edit1 = Edit("Edit1", Panel1);
-    Edit2 = Edit("Edit2", Panel1);
-    Edit3 = Edit("Edit3", Panel1);
-    Edit4 = Edit("Edit4", Panel1);
-    g1->addWidget(Label1, 0, 0);
-    g1->addWidget(Edit1, 0, 1);
-    g1->addWidget(Label2, 1, 0);
-    g1->addWidget(Edit2, 1, 1);
-    g1->addWidget(Label3, 2, 0);
-    g1->addWidget(Edit3, 2, 1);
-    g1->addWidget(Label4, 3, 0);
-    g1->addWidget(Edit4, 3, 1);
+    Edit1 = NuovoEdit("Edit1", Panel1);
+    Edit2 = NuovoEdit("Edit2", Panel1);
+    Edit3 = NuovoEdit("Edit3", Panel1);
+    Edit4 = NuovoEdit("Edit4", Panel1);
+    RigheEtichettaEdit(*g1, {{Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4}});
     colonna->addWidget(Panel1);
     RadioButton2 = new QRadioButton(this);
     RadioButton2->setObjectName("RadioButton2");
@@ -132,12 +94,9 @@ TfrmSpostaDuplica::TfrmSpostaDuplica(DatiVerifica& verifica, const PreferenzeDOR
     // Delta X and delta Y, as the Symbol font shows "DC" and "DU".
     Label5 = NuovaEtichetta("Label5", QStringLiteral("\u0394X"), Panel2);
     Label6 = NuovaEtichetta("Label6", QStringLiteral("\u0394Y"), Panel2);
-    Edit5 = Edit("Edit5", Panel2);
-    Edit6 = Edit("Edit6", Panel2);
-    g2->addWidget(Label5, 0, 0);
-    g2->addWidget(Edit5, 0, 1);
-    g2->addWidget(Label6, 1, 0);
-    g2->addWidget(Edit6, 1, 1);
+    Edit5 = NuovoEdit("Edit5", Panel2);
+    Edit6 = NuovoEdit("Edit6", Panel2);
+    RigheEtichettaEdit(*g2, {{Label5, Edit5}, {Label6, Edit6}});
     colonna->addWidget(Panel2);
     PulsantiOkAnnulla(*this, *colonna, Button1, Button2);
 
@@ -149,11 +108,6 @@ TfrmSpostaDuplica::TfrmSpostaDuplica(DatiVerifica& verifica, const PreferenzeDOR
     connect(Button2, &QPushButton::clicked, this, &TfrmSpostaDuplica::Button2Click);
     connect(this, &QDialog::finished, this, &TfrmSpostaDuplica::FormClose);
     gestori_ = true;
-}
-
-void TfrmSpostaDuplica::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
 }
 
 void TfrmSpostaDuplica::FormShow() {
@@ -252,7 +206,7 @@ void TfrmSpostaDuplica::FormClose() { Chiusura(agganci_); }
 // ------------------------------------------------------------------ mirror
 
 TfrmSpecchia::TfrmSpecchia(DatiVerifica& verifica, BufferEdit& buffer, AgganciModifica& agganci, QWidget* parent)
-    : QDialog(parent), verifica_(verifica), buffer_(buffer), agganci_(agganci) {
+    : DialogoVerifica(verifica, agganci, parent), buffer_(buffer) {
     setObjectName("frmSpecchia");
     setWindowTitle(T("0147Specchia"));
     auto* colonna = new QVBoxLayout(this);
@@ -261,10 +215,10 @@ TfrmSpecchia::TfrmSpecchia(DatiVerifica& verifica, BufferEdit& buffer, AgganciMo
     auto* g = new QGridLayout(GroupBox1);
     Label1 = NuovaEtichetta("Label1", T("0149Punto 1"), GroupBox1);
     Label4 = NuovaEtichetta("Label4", T("0150Punto 2"), GroupBox1);
-    Edit1 = Edit("Edit1", GroupBox1);
-    Edit2 = Edit("Edit2", GroupBox1);
-    Edit3 = Edit("Edit3", GroupBox1);
-    Edit4 = Edit("Edit4", GroupBox1);
+    Edit1 = NuovoEdit("Edit1", GroupBox1);
+    Edit2 = NuovoEdit("Edit2", GroupBox1);
+    Edit3 = NuovoEdit("Edit3", GroupBox1);
+    Edit4 = NuovoEdit("Edit4", GroupBox1);
     g->addWidget(Label1, 0, 0, 1, 4);
     g->addWidget(new QLabel("X", GroupBox1), 1, 0);
     g->addWidget(Edit1, 1, 1);
@@ -285,11 +239,6 @@ TfrmSpecchia::TfrmSpecchia(DatiVerifica& verifica, BufferEdit& buffer, AgganciMo
     connect(Button1, &QPushButton::clicked, this, &TfrmSpecchia::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TfrmSpecchia::Button2Click);
     connect(this, &QDialog::finished, this, &TfrmSpecchia::FormClose);
-}
-
-void TfrmSpecchia::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
 }
 
 void TfrmSpecchia::FormShow() {
@@ -350,14 +299,14 @@ void TfrmSpecchia::FormClose() { Chiusura(agganci_); }
 // ------------------------------------------------------------------ rotate
 
 TfrmRuota::TfrmRuota(DatiVerifica& verifica, AgganciModifica& agganci, QWidget* parent)
-    : QDialog(parent), verifica_(verifica), agganci_(agganci) {
+    : DialogoVerifica(verifica, agganci, parent) {
     setObjectName("frmRuota");
     setWindowTitle(T("0144Ruota nodi"));
     auto* colonna = new QVBoxLayout(this);
     auto* centro = new QGroupBox(T("0145Centro di rotazione"), this);
     auto* g = new QGridLayout(centro);
-    Edit1 = Edit("Edit1", centro);
-    Edit2 = Edit("Edit2", centro);
+    Edit1 = NuovoEdit("Edit1", centro);
+    Edit2 = NuovoEdit("Edit2", centro);
     // X and Y, as the Symbol font shows "C" and "U".
     g->addWidget(new QLabel(QStringLiteral("\u03A7"), centro), 0, 0);
     g->addWidget(Edit1, 0, 1);
@@ -366,7 +315,7 @@ TfrmRuota::TfrmRuota(DatiVerifica& verifica, AgganciModifica& agganci, QWidget* 
     colonna->addWidget(centro);
     auto* riga = new QHBoxLayout;
     riga->addWidget(new QLabel(T("0146angolo (+ orario / - antiorario)"), this));
-    Edit3 = Edit("Edit3", this);
+    Edit3 = NuovoEdit("Edit3", this);
     riga->addWidget(Edit3);
     colonna->addLayout(riga);
     for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->setText("0");
@@ -374,11 +323,6 @@ TfrmRuota::TfrmRuota(DatiVerifica& verifica, AgganciModifica& agganci, QWidget* 
     connect(Button1, &QPushButton::clicked, this, &TfrmRuota::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TfrmRuota::Button2Click);
     connect(this, &QDialog::finished, this, &TfrmRuota::FormClose);
-}
-
-void TfrmRuota::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
 }
 
 void TfrmRuota::FormShow() {

@@ -35,11 +35,26 @@ struct AgganciModifica {
     QWidget* Principale = nullptr;                  ///< the main window the dialogs sit on
 };
 
+/// A dialog on the check: FormShow fills it at every showing.
+class DialogoVerifica : public QDialog {
+    Q_OBJECT
+public:
+    DialogoVerifica(DatiVerifica& verifica, AgganciModifica& agganci, QWidget* parent = nullptr,
+                    Qt::WindowFlags flag = {});
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    virtual void FormShow() = 0;
+
+    DatiVerifica& verifica_;
+    AgganciModifica& agganci_;
+};
+
 /// Places a dialog at the top right of the main window.
 void PosizionaInAltoADestra(QWidget& dialogo, const QWidget* principale);
 
 /// Move (Tag 1) or duplicate (Tag 2).
-class TfrmSpostaDuplica : public QDialog {
+class TfrmSpostaDuplica : public DialogoVerifica {
     Q_OBJECT
 public:
     TfrmSpostaDuplica(DatiVerifica& verifica, const PreferenzeDORVAN& preferenze, AgganciModifica& agganci,
@@ -63,20 +78,15 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6;
     QPushButton *Button1, *Button2;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void FormClose();
 
-    DatiVerifica& verifica_;
     const PreferenzeDORVAN& preferenze_;
-    AgganciModifica& agganci_;
     bool gestori_ = false;
 };
 
-class TfrmSpecchia : public QDialog {
+class TfrmSpecchia : public DialogoVerifica {
     Q_OBJECT
 public:
     TfrmSpecchia(DatiVerifica& verifica, BufferEdit& buffer, AgganciModifica& agganci, QWidget* parent = nullptr);
@@ -94,20 +104,15 @@ public:
     QCheckBox* CheckBox1;
     QPushButton *Button1, *Button2;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void FormClose();
 
-    DatiVerifica& verifica_;
     BufferEdit& buffer_;
-    AgganciModifica& agganci_;
     Specchio specchio_;
 };
 
-class TfrmRuota : public QDialog {
+class TfrmRuota : public DialogoVerifica {
     Q_OBJECT
 public:
     TfrmRuota(DatiVerifica& verifica, AgganciModifica& agganci, QWidget* parent = nullptr);
@@ -118,15 +123,10 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3;
     QPushButton *Button1, *Button2;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void FormClose();
 
-    DatiVerifica& verifica_;
-    AgganciModifica& agganci_;
 };
 
 }  // namespace dorvan

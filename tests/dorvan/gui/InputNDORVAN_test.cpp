@@ -25,6 +25,7 @@
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
 #include "foundation/GeneralProc.h"
+#include "foundation/Testi.h"
 
 namespace dorvan {
 namespace {
@@ -199,6 +200,35 @@ TEST_F(FinestraTest, BarMeshCommandShowsTheAutomaticBarsDialog) {
     EXPECT_NEAR(v.ArmatureA[2].X, 5, 1e-12);
     EXPECT_EQ(programma->stato.ModoEditInput, 0);
     EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+}
+
+TEST_F(FinestraTest, PropertiesCommandOpensTheDialogOfTheEditMode) {
+    Crea({"dorvan"});
+    DatiVerifica& v = programma->verifica;
+    v.NVerticiSez1 = 2;
+    v.NArmatureA = 1;
+    finestra->SelezioneInput = {{2, 1}, {1, 2}};
+    programma->stato.ModoEditInput = 1;
+    QAction* proprieta = finestra->Voce("Proprieta1");
+    proprieta->setEnabled(true);  // as the selection mode enables it
+    QTimer::singleShot(0, finestra->frmPropVert, [&] {
+        EXPECT_EQ(finestra->frmPropVert->windowTitle().toStdString(),
+                  suite::TestoNumerato("0408Vertici selez.:") + " 2");
+        finestra->frmPropVert->Edit1->setText("3.25");
+        QTest::mouseClick(finestra->frmPropVert->Button1, Qt::LeftButton);
+    });
+    proprieta->trigger();
+    EXPECT_EQ(v.XVerticiSez1[2], 3.25);
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+
+    // Labels: the outcome is cleared, so no recalculation follows.
+    programma->stato.ModoEditInput = 17;
+    finestra->SelezioneInput = {{1, 10}};
+    QTimer::singleShot(0, finestra->frmPropEti, [&] { QTest::mouseClick(finestra->frmPropEti->Button1, Qt::LeftButton); });
+    proprieta->trigger();
+    EXPECT_FALSE(suite::Condivisi().EsitoOK);
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
 }
 
 TEST_F(FinestraTest, KeysOfTheForm) {
