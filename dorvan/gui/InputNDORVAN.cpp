@@ -1100,7 +1100,12 @@ void TfrmInputNDORVAN::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void TfrmInputNDORVAN::ImpostaModoEditInput(int modo) { programma_.stato.ModoEditInput = modo; }
+void TfrmInputNDORVAN::ImpostaModoEditInput(int modo) {
+    programma_.stato.ModoEditInput = modo;
+    // The destination picks of a move or duplication open the destination edits.
+    if (frmSpostaDuplica && (modo == 22 || modo == 52 || modo == 452 || modo == 582))
+        frmSpostaDuplica->AbilitaSpostaDuplica(modo, frmSpostaDuplica->RadioButton1->isChecked());
+}
 
 bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
     StatoDORVAN& s = programma_.stato;

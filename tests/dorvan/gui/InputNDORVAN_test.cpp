@@ -169,6 +169,10 @@ TEST_F(FinestraTest, MoveDialogFromTheSelectionPopUpSitsTopRightAndMovesTheSelec
     EXPECT_EQ(d->x(), finestra->geometry().left() + finestra->geometry().width() - d->width() - 6);
     EXPECT_EQ(d->y(), finestra->geometry().top() + 6);
     EXPECT_EQ(programma->stato.ModoEditInput, 2);
+    EXPECT_FALSE(d->Edit3->isEnabled());
+    finestra->ImpostaModoEditInput(22);  // the origin picked
+    EXPECT_TRUE(d->Edit3->isEnabled());
+    EXPECT_FALSE(d->Edit1->isEnabled());
     d->Edit1->setText("4");
     d->Edit2->setText("5");
     d->Edit3->setText("7");
