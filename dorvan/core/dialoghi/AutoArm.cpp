@@ -165,6 +165,10 @@ int TfrmAutoArm::Schema() const {
 }
 
 void TfrmAutoArm::FormShow() {
+    RadioButton1->setText(T("0377 armature") + T("0378 A ") + " " + QString::fromStdString(verifica_.MaterialeArmatureA.Nome));
+    RadioButton2->setText(T("0319 armature B ") + " " + QString::fromStdString(verifica_.MaterialeArmatureB.Nome));
+    RadioButton1->adjustSize();
+    RadioButton2->adjustSize();
     // The bottom row under the radio buttons, or under the start number.
     const bool tipoB = verifica_.AbilitaArmatureB;
     RadioButton1->setVisible(tipoB);
@@ -178,8 +182,6 @@ void TfrmAutoArm::FormShow() {
     Button2->move(Button1->x() + Button1->width() + g, sotto);
     setFixedHeight(Button1->geometry().bottom() + 1 + 8);
 
-    RadioButton1->setText(T("0377 armature") + T("0378 A ") + " " + QString::fromStdString(verifica_.MaterialeArmatureA.Nome));
-    RadioButton2->setText(T("0319 armature B ") + " " + QString::fromStdString(verifica_.MaterialeArmatureB.Nome));
     // The next free place of the chosen type: no gap can be left before the new bars.
     const int conteggio = RadioButton1->isChecked() ? verifica_.NArmatureA : verifica_.NArmatureB;
     SpinEdit1->setMaximum(std::min(conteggio + 1, MaxArmature));
