@@ -352,6 +352,14 @@ TEST_F(DxfTest, UnreadableFilesLeaveThePreviousResult) {
     const ArchivioDxf b = Leggi(intero.substr(0, intero.find("LWPOLYLINE", intero.find("LWPOLYLINE") + 1) + 10));
     EXPECT_EQ(b.Poligono, (std::vector<P>{{0, 0}, {0, 5}, {10, 5}, {10, 0}, {0, 0}}));
     EXPECT_TRUE(messaggi.testi.empty());
+    // The copy cannot be created: the box, and nothing read.
+    messaggi.testi.clear();
+    suite::test::ScriviByte(cartella.File("c.dxf"), Dxf({Lw(Foro)}));
+    ArchivioDxf c;
+    EXPECT_TRUE(LeggiEntitaDxf(c, cartella.File("c.dxf"), cartella.File("manca/ENTITIES.dxf")));
+    EXPECT_TRUE(c.Poligono.empty());
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], suite::TestoNumerato("0229Impossibile eseguire l'operazione"));
     // No entities section: nothing at all.
     EXPECT_TRUE(Leggi(Coppie({{0, "SECTION"}, {2, "HEADER"}, {0, "ENDSEC"}, {0, "EOF"}})).Poligono.empty());
 }

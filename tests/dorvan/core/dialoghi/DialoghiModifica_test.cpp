@@ -197,6 +197,20 @@ TEST_F(DialoghiModificaTest, MirrorWithoutRoomLeavesOnlyCancel) {
     EXPECT_EQ(modo, 1);
 }
 
+TEST_F(DialoghiModificaTest, MirrorOfBarsWithoutRoomNamesTheTypeWhenTypeBHasBars) {
+    v->NArmatureA = 1000;
+    v->NArmatureB = 1;
+    selezione = {{1, 2}};
+    modo = 4;
+    TfrmSpecchia d(*v, buffer, a);
+    d.show();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], suite::TestoNumerato("0153Duplicazione impossibile: superato massimo numero armature") +
+                                     suite::TestoNumerato("0154tipo 1"));
+    EXPECT_EQ(modo, 4);
+    EXPECT_FALSE(d.Button1->isEnabled());
+}
+
 TEST_F(DialoghiModificaTest, PositiveAngleTurnsClockwise) {
     test::UnitaMetriKN();
     Vertici(1);

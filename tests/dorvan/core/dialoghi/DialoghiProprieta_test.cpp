@@ -216,6 +216,20 @@ TEST_F(ProprietaTest, DimensionLineEndsAreCheckedAgainstTheirKind) {
         ASSERT_EQ(messaggi.testi.size(), 1u);
         EXPECT_EQ(messaggi.testi[0], suite::TestoNumerato("0063Input non valido"));
     }
+    // Lines that disagree on a kind: a number typed there is checked against
+    // each line's own kind (vertex 3 of section 1 exists; bar 3 of type A does not).
+    v->NArmatureA = 2;
+    v->Quotature[2].Tipo2 = 2;
+    messaggi.testi.clear();
+    Esegui(d, [&] {
+        EXPECT_EQ(d.ComboBox2->currentIndex(), -1);
+        d.Edit2->setText("3");
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+    });
+    EXPECT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(v->Quotature[1].Elemento2, 2);
     // The centroid has the ends 1 and 2.
     Esegui(d, [&] {
         d.ComboBox2->setCurrentIndex(4);
