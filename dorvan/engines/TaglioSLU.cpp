@@ -80,7 +80,10 @@ double AreaPoligonoPesata(int count, int da, const double* X, const double* Y, d
 
 double LarghezzaMinimaAnima(int n, const double* X, const double* Y, int nb, const double* yb) {
     const auto [yMinB, yMaxB] = Estremi(nb, yb);
-    const auto [yMinO, yMaxO] = Estremi(n, Y);
+    // Plain variables: the lambda below captures them, which clang 14 refuses
+    // for structured bindings.
+    const std::pair<double, double> estremiO = Estremi(n, Y);
+    const double yMinO = estremiO.first, yMaxO = estremiO.second;
     std::vector<double> livelli(static_cast<std::size_t>(n) + 4, 0.0);
     int nl = 0;
     const auto aggiungi = [&](double y) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -406,7 +407,13 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     for (const char* nome : {"Nuovaverifica1", "Caricaverifica1", "Salvaverifica1", "Salvaverificacome1", "ImportaDXF1"})
         Voce(nome)->setEnabled(false);  // commands arrive with the main commands; never in host mode
 
+    CreaAgganciModifica();
     CreaForme();
+    Voce("ImportaDXF1")->setEnabled(!programma_.stato.ModoOspite);
+    Voce("Inseriscimagliaarmature1")->setEnabled(true);
+    connect(Voce("Inseriscimagliaarmature1"), &QAction::triggered, this,
+            &TfrmInputNDORVAN::Inseriscimagliaarmature1Click);
+    connect(Voce("ImportaDXF1"), &QAction::triggered, this, &TfrmInputNDORVAN::ImportaDXF1Click);
     uscita_ = std::make_unique<UscitaFinestre>(*frmOutputNDORVAN, *frmBozza, *frmAttesaCalcolo);
 }
 
@@ -427,18 +434,34 @@ void TfrmInputNDORVAN::CreaForme() {
     aggiungi("TfrmOutputNDORVAN", frmOutputNDORVAN);
     frmBozza = new suite::TfrmBozza(suite::TestiBozzaDorvan, this);
     aggiungi("TfrmBozza", frmBozza);
-    seam("TfrmDxfKESTRO");
+    frmDxfKESTRO = new TfrmDxfKESTRO(programma_.verifica, programma_.preferenze.UltimoFileDXF, this);
+    aggiungi("TfrmDxfKESTRO", frmDxfKESTRO);
     aggiungi("TfrmUnita", new suite::TfrmUnita(this));
-    for (const char* c : {"TfrmGriglia", "TfrmColoriNDORVAN", "TfrmMiscellaneaNDORVAN", "TfrmTipoQuota", "TfrmSpecchia",
-                          "TfrmSpostaDuplica", "TfrmAutoArm", "TfrmStampeKESTRO"})
-        seam(c);
+    for (const char* c : {"TfrmGriglia", "TfrmColoriNDORVAN", "TfrmMiscellaneaNDORVAN"}) seam(c);
+    frmTipoQuota = new TfrmTipoQuota(TipoQuotaCorrente, this);
+    aggiungi("TfrmTipoQuota", frmTipoQuota);
+    frmSpecchia = new TfrmSpecchia(programma_.verifica, programma_.stato.Buffer, agganciModifica_, this);
+    aggiungi("TfrmSpecchia", frmSpecchia);
+    frmSpostaDuplica = new TfrmSpostaDuplica(programma_.verifica, programma_.preferenze, agganciModifica_, this);
+    aggiungi("TfrmSpostaDuplica", frmSpostaDuplica);
+    frmAutoArm = new TfrmAutoArm(programma_.verifica, programma_.preferenze, agganciModifica_, this);
+    aggiungi("TfrmAutoArm", frmAutoArm);
+    seam("TfrmStampeKESTRO");
     aggiungi("TfrmInfo", new suite::TfrmInfo(this));
-    for (const char* c : {"TfrmPropArma", "TfrmPropEti", "TfrmPropVert", "TfrmDatiAcc"}) seam(c);
+    frmPropArma = new TfrmPropArma(programma_.verifica, agganciModifica_, this);
+    aggiungi("TfrmPropArma", frmPropArma);
+    frmPropEti = new TfrmPropEti(programma_.verifica, agganciModifica_, this);
+    aggiungi("TfrmPropEti", frmPropEti);
+    frmPropVert = new TfrmPropVert(programma_.verifica, programma_.preferenze, agganciModifica_, this);
+    aggiungi("TfrmPropVert", frmPropVert);
+    seam("TfrmDatiAcc");
     frmAttesaCalcolo = new FormSeam("frmAttesaCalcolo", this);
     aggiungi("TfrmAttesaCalcolo", frmAttesaCalcolo);
-    seam("TfrmRuota");
+    frmRuota = new TfrmRuota(programma_.verifica, agganciModifica_, this);
+    aggiungi("TfrmRuota", frmRuota);
     aggiungi("TfrmTelCasa", new suite::TfrmTelCasa(this));
-    seam("TfrmPropQuotNDORVAN");
+    frmPropQuotNDORVAN = new TfrmPropQuotNDORVAN(programma_.verifica, agganciModifica_, this);
+    aggiungi("TfrmPropQuotNDORVAN", frmPropQuotNDORVAN);
 }
 
 void TfrmInputNDORVAN::RicalcolaTutto() {
@@ -750,6 +773,93 @@ void TfrmInputNDORVAN::AggiornaBarraStato() {
     StatusBar1->update();
 }
 
+void TfrmInputNDORVAN::CreaAgganciModifica() {
+    AgganciModifica& a = agganciModifica_;
+    a.Modo = [this] { return programma_.stato.ModoEditInput; };
+    a.ImpostaModo = [this](int modo) { ImpostaModoEditInput(modo); };
+    a.SelezioneCorrente = [this] { return SelezioneInput; };
+    a.Ridisegna = [this] { PaintBox1->update(); };
+    // The tables of the data pane show the check at their next refill (they
+    // come with the input tables).
+    a.Riempi = [](int) {};
+    a.SegnalaModifica = [this] { SegnalaModifica(); };
+    a.AggiornaOutput = [this](bool f1, bool f2, bool f3, bool f4) { AggiornaOutput(f1, f2, f3, f4); };
+    a.Principale = this;
+    // The selection pop-up's operations, enabled by the drawing's edit modes.
+    auto mostra = [this](QDialog* d) {
+        d->show();
+        d->raise();
+    };
+    connect(Voce("Sposta1"), &QAction::triggered, this, [this, mostra] {
+        frmSpostaDuplica->Tag = 1;
+        mostra(frmSpostaDuplica);
+    });
+    connect(Voce("Duplica1"), &QAction::triggered, this, [this, mostra] {
+        frmSpostaDuplica->Tag = 2;
+        mostra(frmSpostaDuplica);
+    });
+    connect(Voce("Specchia1"), &QAction::triggered, this, [this, mostra] { mostra(frmSpecchia); });
+    connect(Voce("Ruota1"), &QAction::triggered, this, [this, mostra] { mostra(frmRuota); });
+    connect(Voce("Proprieta1"), &QAction::triggered, this, &TfrmInputNDORVAN::Proprieta1Click);
+}
+
+void TfrmInputNDORVAN::Proprieta1Click() {
+    suite::StatoCondiviso& c = suite::Condivisi();
+    auto scelti = [this](std::initializer_list<int> tipi) {
+        Selezione s;
+        for (const ElementoSelezione& e : SelezioneInput)
+            if (std::find(tipi.begin(), tipi.end(), e.Tipo) != tipi.end()) s.push_back(e);
+        return s;
+    };
+    const int modo = programma_.stato.ModoEditInput;
+    if (modo == 1 || modo == 41) {
+        frmPropVert->Elementi = scelti({1, 6});
+        frmPropVert->exec();
+        agganciModifica_.Riempi(modo == 1 ? TabellaSez1 : TabellaSez2);
+    } else if (modo == 4 || modo == 42) {
+        frmPropArma->Elementi = scelti({2, 4});
+        frmPropArma->exec();
+        agganciModifica_.Riempi(TabellaArmA | TabellaArmB);
+    } else if (modo == 7) {
+        frmPropQuotNDORVAN->Elementi = scelti({3});
+        frmPropQuotNDORVAN->exec();
+        c.EsitoOK = false;
+    } else if (modo == 17) {
+        frmPropEti->Elementi = scelti({10, 11, 13, 15});
+        frmPropEti->exec();
+        c.EsitoOK = false;
+    } else {
+        return;
+    }
+    ImpostaModoEditInput(0);
+    PaintBox1->update();
+    if (c.EsitoOK) AggiornaOutput(true, true, true, true);
+}
+
+void TfrmInputNDORVAN::Inseriscimagliaarmature1Click() {
+    frmAutoArm->RadioButton1->setEnabled(true);
+    frmAutoArm->RadioButton2->setEnabled(true);
+    frmAutoArm->show();
+    frmAutoArm->raise();
+}
+
+void TfrmInputNDORVAN::ImportaDXF1Click() {
+    suite::StatoCondiviso& c = suite::Condivisi();
+    if (!ConfermaDatiNonSalvati(c.DatiSalvati)) return;
+    frmDxfKESTRO->Button3Click();
+    if (!c.EsitoOK) return;
+    frmDxfKESTRO->exec();
+    if (!c.EsitoOK) return;
+    if (frmOutputNDORVAN->isVisible()) frmOutputNDORVAN->close();
+    if (frmBozza->isVisible()) frmBozza->close();
+    // The tables of section 1 and of the type A bars show the check as it is
+    // at their next refill (they come with the input tables).
+    ZoomEstensione1Click();
+    c.NomeFileProgetto.clear();
+    AggiornaBarraStato();
+    c.DatiSalvati = false;
+}
+
 void TfrmInputNDORVAN::SegnalaModifica() { SegnalaModificaOspite(programma_, Ospite); }
 
 void TfrmInputNDORVAN::paintEvent(QPaintEvent* event) {
@@ -990,7 +1100,12 @@ void TfrmInputNDORVAN::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void TfrmInputNDORVAN::ImpostaModoEditInput(int modo) { programma_.stato.ModoEditInput = modo; }
+void TfrmInputNDORVAN::ImpostaModoEditInput(int modo) {
+    programma_.stato.ModoEditInput = modo;
+    // The destination picks of a move or duplication open the destination edits.
+    if (frmSpostaDuplica && (modo == 22 || modo == 52 || modo == 452 || modo == 582))
+        frmSpostaDuplica->AbilitaSpostaDuplica(modo, frmSpostaDuplica->RadioButton1->isChecked());
+}
 
 bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
     StatoDORVAN& s = programma_.stato;

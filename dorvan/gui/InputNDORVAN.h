@@ -12,6 +12,10 @@
 #include <memory>
 
 #include "dorvan/core/ProgrammaDORVAN.h"
+#include "dorvan/core/dialoghi/AutoArm.h"
+#include "dorvan/core/dialoghi/DialoghiModifica.h"
+#include "dorvan/core/dialoghi/DialoghiProprieta.h"
+#include "dorvan/core/dialoghi/DxfKESTRO.h"
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/input/LayoutDORVAN.h"
 #include "dorvan/input/OspiteDORVAN.h"
@@ -88,6 +92,13 @@ public:
     /// Every change of the check data ends here: the data count as unsaved.
     void SegnalaModifica();
     void ZoomEstensione1Click();
+    /// DXF import: the open step, the dialog, then section 1 and the type A bars anew.
+    void ImportaDXF1Click();
+    /// The automatic bars dialog, shown without waiting, for either bar type.
+    void Inseriscimagliaarmature1Click();
+    /// The properties of the selection, by the edit mode: vertices, bars,
+    /// dimension lines or labels.
+    void Proprieta1Click();
     void ScrollBox1Resize();
     void Panel1Resize();
 
@@ -95,6 +106,22 @@ public:
     FormRisultatiSeam* frmOutputNDORVAN = nullptr;  ///< results window (seam)
     QWidget* frmBozza = nullptr;           ///< report preview
     QWidget* frmAttesaCalcolo = nullptr;   ///< progress window (seam)
+    TfrmDxfKESTRO* frmDxfKESTRO = nullptr; ///< DXF import
+    TfrmSpostaDuplica* frmSpostaDuplica = nullptr;
+    TfrmSpecchia* frmSpecchia = nullptr;
+    TfrmRuota* frmRuota = nullptr;
+    TfrmAutoArm* frmAutoArm = nullptr;
+    TfrmTipoQuota* frmTipoQuota = nullptr;
+    TfrmPropArma* frmPropArma = nullptr;
+    TfrmPropEti* frmPropEti = nullptr;
+    TfrmPropVert* frmPropVert = nullptr;
+    TfrmPropQuotNDORVAN* frmPropQuotNDORVAN = nullptr;
+    /// Direction of the next dimension line (0 horizontal, 1 vertical, 2
+    /// parallel), chosen in frmTipoQuota (held here until the drawing's edit state lands).
+    int TipoQuotaCorrente = 0;
+    /// The elements selected in the input drawing, in selection order (held
+    /// here until the drawing's picking lands).
+    Selezione SelezioneInput;
 
     // Components named as the form names them.
     QWidget* Panel1 = nullptr;             ///< toolbar
@@ -182,6 +209,8 @@ private:
     std::unique_ptr<suite::QtGraphDevices> dispositivi_;
     std::unique_ptr<suite::GrafB> grafico_;
     void CreaForme();
+    void CreaAgganciModifica();
+    AgganciModifica agganciModifica_;
     QMap<QString, QWidget*> forme_;
     QStringList ordineForme_;
     std::unique_ptr<sections::SectionEditorState> statoEditor_;

@@ -9,6 +9,7 @@
 #include "foundation/gui/Unita.h"
 #include "platform/Cartelle.h"
 #include "zurivov/ZURIVOVProc.h"
+#include "zurivov/gui/DxfZURIVOV.h"
 #include "zurivov/gui/InputZURIVOV.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
 
     zurivov::ProgrammaZurivov programma;
     zurivov::TfrmInputZURIVOV frmInputZURIVOV(programma);
+    zurivov::TfrmDxfZURIVOV frmDxfZURIVOV(programma.impostazioni.UltimoFileDXF, &frmInputZURIVOV);
+    zurivov::CollegaDialogoDXF(frmInputZURIVOV, frmDxfZURIVOV);
     suite::TfrmUnita frmUnita(&frmInputZURIVOV);
     // Created as the other programs create it; nothing here starts it.
     suite::TfrmTelCasa frmTelCasa(&frmInputZURIVOV);

@@ -10,6 +10,11 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QWheelEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -20,6 +25,7 @@
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
 #include "foundation/GeneralProc.h"
+#include "foundation/Testi.h"
 
 namespace dorvan {
 namespace {
@@ -103,6 +109,130 @@ TEST_F(FinestraTest, TheFormsOfTheProgramBlockInTheirOrder) {
         EXPECT_FALSE(finestra->Forma(f)->isVisible()) << f.toStdString();
     }
     EXPECT_EQ(finestra->Forma("TfrmGriglia")->objectName(), QString("frmGriglia"));
+}
+
+TEST_F(FinestraTest, DxfImportFromTheMenuReplacesSection1AndTheTypeABars) {
+    Crea({"dorvan"});
+    const std::string file = (cartella.Percorso() / "t.dxf").string();
+    suite::test::ScriviFile(file,
+                            "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLWPOLYLINE\r\n 90\r\n3\r\n"
+                            " 10\r\n0\r\n 20\r\n0\r\n 10\r\n30\r\n 20\r\n0\r\n 10\r\n0\r\n 20\r\n40\r\n"
+                            "  0\r\nCIRCLE\r\n 10\r\n5\r\n 20\r\n5\r\n 30\r\n0\r\n 40\r\n1\r\n"
+                            "  0\r\nENDSEC\r\n");
+    TfrmDxfKESTRO* dxf = finestra->frmDxfKESTRO;
+    ASSERT_EQ(finestra->Forma("TfrmDxfKESTRO"), dxf);
+    ASSERT_TRUE(finestra->Voce("ImportaDXF1")->isEnabled());
+    std::string scelta;
+    dxf->ScegliFile = [&](const std::string&) { return scelta; };
+    suite::Condivisi().DatiSalvati = true;
+    suite::Condivisi().NomeFileProgetto = "vecchia.dqy";
+
+    // No file chosen: the dialog never shows, nothing changes.
+    finestra->Voce("ImportaDXF1")->trigger();
+    EXPECT_TRUE(suite::Condivisi().DatiSalvati);
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "vecchia.dqy");
+
+    scelta = file;
+    bool mostrato = false;
+    QTimer::singleShot(0, dxf, [&] {
+        mostrato = dxf->isVisible();
+        QTest::mouseClick(dxf->Button1, Qt::LeftButton);
+    });
+    finestra->Voce("ImportaDXF1")->trigger();
+    EXPECT_TRUE(mostrato);
+    const DatiVerifica& v = programma->verifica;
+    ASSERT_EQ(v.NVerticiSez1, 4);  // (0,0), (0,40), (30,0), (0,0): clockwise
+    EXPECT_EQ(v.YVerticiSez1[2], 40);
+    EXPECT_EQ(v.XVerticiSez1[3], 30);
+    ASSERT_EQ(v.NArmatureA, 1);
+    EXPECT_NEAR(v.ArmatureA[1].Area, M_PI, 1e-12);
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "");
+    EXPECT_EQ(programma->preferenze.UltimoFileDXF, scelta);
+}
+
+TEST_F(FinestraTest, MoveDialogFromTheSelectionPopUpSitsTopRightAndMovesTheSelection) {
+    Crea({"dorvan"});
+    DatiVerifica& v = programma->verifica;
+    v.NVerticiSez1 = 3;
+    v.XVerticiSez1[2] = 4;
+    v.YVerticiSez1[2] = 5;
+    finestra->SelezioneInput = {{2, 1}};
+    programma->stato.ModoEditInput = 1;
+    suite::Condivisi().DatiSalvati = true;
+    QAction* sposta = finestra->Voce("Sposta1");
+    sposta->setEnabled(true);  // as the selection mode enables it
+    sposta->trigger();
+    TfrmSpostaDuplica* d = finestra->frmSpostaDuplica;
+    ASSERT_EQ(finestra->Forma("TfrmSpostaDuplica"), d);
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_EQ(d->x(), finestra->geometry().left() + finestra->geometry().width() - d->width() - 6);
+    EXPECT_EQ(d->y(), finestra->geometry().top() + 6);
+    EXPECT_EQ(programma->stato.ModoEditInput, 2);
+    EXPECT_FALSE(d->Edit3->isEnabled());
+    finestra->ImpostaModoEditInput(22);  // the origin picked
+    EXPECT_TRUE(d->Edit3->isEnabled());
+    EXPECT_FALSE(d->Edit1->isEnabled());
+    d->Edit1->setText("4");
+    d->Edit2->setText("5");
+    d->Edit3->setText("7");
+    d->Edit4->setText("1");
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(v.XVerticiSez1[2], 7);
+    EXPECT_EQ(v.YVerticiSez1[2], 1);
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+}
+
+TEST_F(FinestraTest, BarMeshCommandShowsTheAutomaticBarsDialog) {
+    Crea({"dorvan"});
+    DatiVerifica& v = programma->verifica;
+    v.ParametriArmaturaAutomatica.NBarreCerchio = 4;
+    v.ParametriArmaturaAutomatica.RaggioCerchio = 5;
+    v.ParametriArmaturaAutomatica.DiametroCerchio = 12;
+    ASSERT_TRUE(finestra->Voce("Inseriscimagliaarmature1")->isEnabled());
+    finestra->Voce("Inseriscimagliaarmature1")->trigger();
+    TfrmAutoArm* d = finestra->frmAutoArm;
+    ASSERT_EQ(finestra->Forma("TfrmAutoArm"), d);
+    ASSERT_TRUE(d->isVisible());
+    d->SpeedButton[3]->click();
+    EXPECT_EQ(programma->stato.ModoEditInput, 13);
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(v.NArmatureA, 4);
+    EXPECT_NEAR(v.ArmatureA[2].X, 5, 1e-12);
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+}
+
+TEST_F(FinestraTest, PropertiesCommandOpensTheDialogOfTheEditMode) {
+    Crea({"dorvan"});
+    DatiVerifica& v = programma->verifica;
+    v.NVerticiSez1 = 2;
+    v.NArmatureA = 1;
+    finestra->SelezioneInput = {{2, 1}, {1, 2}};
+    programma->stato.ModoEditInput = 1;
+    QAction* proprieta = finestra->Voce("Proprieta1");
+    proprieta->setEnabled(true);  // as the selection mode enables it
+    QTimer::singleShot(0, finestra->frmPropVert, [&] {
+        EXPECT_EQ(finestra->frmPropVert->windowTitle().toStdString(),
+                  suite::TestoNumerato("0408Vertici selez.:") + " 2");
+        finestra->frmPropVert->Edit1->setText("3.25");
+        QTest::mouseClick(finestra->frmPropVert->Button1, Qt::LeftButton);
+    });
+    proprieta->trigger();
+    EXPECT_EQ(v.XVerticiSez1[2], 3.25);
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+
+    // Labels: the outcome is cleared, so no recalculation follows.
+    programma->stato.ModoEditInput = 17;
+    finestra->SelezioneInput = {{1, 10}};
+    QTimer::singleShot(0, finestra->frmPropEti, [&] { QTest::mouseClick(finestra->frmPropEti->Button1, Qt::LeftButton); });
+    proprieta->trigger();
+    EXPECT_FALSE(suite::Condivisi().EsitoOK);
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
 }
 
 TEST_F(FinestraTest, KeysOfTheForm) {

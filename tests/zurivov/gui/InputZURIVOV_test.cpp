@@ -1,10 +1,12 @@
 // The main window of the archive editor, driven as a user drives it.
 #include "zurivov/gui/InputZURIVOV.h"
+#include "zurivov/gui/DxfZURIVOV.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +23,7 @@
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Numeri.h"
+#include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/Unita.h"
@@ -53,10 +56,13 @@ protected:
         suite::test::AzzeraImpostazioni();
     }
     // Starts the program on the archive given (none: no file).
-    TfrmInputZURIVOV& Avvia(const std::string& archivio = {}) {
+    // `primaDiMostrare` runs before the window shows, as the program block's steps do.
+    TfrmInputZURIVOV& Avvia(const std::string& archivio = {},
+                            const std::function<void(TfrmInputZURIVOV&)>& primaDiMostrare = {}) {
         if (!archivio.empty()) ScriviFile("ZURIVOV.ACC", archivio);
         finestra = std::make_unique<TfrmInputZURIVOV>(programma);
         finestra->ApriIndirizzo = [this](const QUrl& u) { indirizzi << u.toString(); };
+        if (primaDiMostrare) primaDiMostrare(*finestra);
         finestra->show();
         messaggi.testi.clear();
         messaggi.bip = 0;
@@ -719,6 +725,21 @@ TEST_F(Finestra, HandOffStartsAndRefusals) {
     EXPECT_TRUE(QFile::exists("DORVAN.SU_"));
 }
 
+// The controls after a 12-vertex outline was imported into the section "Trenta":
+// no check points or dimension lines, zero properties, class A, the edit state.
+void ControllaContornoImportato(TfrmInputZURIVOV& f) {
+    EXPECT_EQ(f.StringGrid1->RowCount(), 14);
+    EXPECT_EQ(f.StringGrid2->RowCount(), 2);
+    EXPECT_EQ(f.StringGrid3->RowCount(), 2);
+    EXPECT_EQ(f.Edit4->text(), "0");
+    EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(f.Edit8->text(), "0");
+    EXPECT_EQ(f.Edit15->text(), "Trenta");
+    EXPECT_TRUE(f.Button6->isEnabled());
+    EXPECT_TRUE(f.Button10->isEnabled());
+    EXPECT_FALSE(f.TreeView1->isEnabled());
+}
+
 TEST_F(Finestra, DxfOutlineReplacesTheWorkingSection) {
     SezioneZurivov s = Rettangolo(30);
     s.Nome = "Trenta";
@@ -751,17 +772,86 @@ TEST_F(Finestra, DxfOutlineReplacesTheWorkingSection) {
 
     importa = true;
     f.Button5->click();
-    EXPECT_EQ(f.StringGrid1->RowCount(), 14);
-    EXPECT_EQ(f.StringGrid2->RowCount(), 2);
-    EXPECT_EQ(f.StringGrid3->RowCount(), 2);
-    EXPECT_EQ(f.Edit4->text(), "0");
-    EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(f.Edit8->text(), "0");
-    EXPECT_EQ(f.Edit15->text(), "Trenta");
-    EXPECT_TRUE(f.Button6->isEnabled());
-    EXPECT_FALSE(f.TreeView1->isEnabled());
+    ControllaContornoImportato(f);
     EXPECT_EQ(programma.impostazioni.UltimoFileDXF, "/tmp/outline.dxf");
     EXPECT_EQ(programma.archivio.SezioneDiLavoro().NVertici(), 12);
+    f.Button10->click();
+    EXPECT_EQ(f.StringGrid1->RowCount(), 32);
+    EXPECT_EQ(programma.archivio.SezioneDiLavoro().NPuntiVerifica, 3);
+}
+
+TEST_F(Finestra, DxfImportThroughTheSectionCheckersDialog) {
+    SezioneZurivov s = Rettangolo(30);
+    s.Nome = "Trenta";
+    s.NPuntiVerifica = 3;
+    s.NQuotature = 2;
+    s.Quotature[1] = {1, 2, 0, 1};
+    s.Quotature[2] = {2, 3, 1, 1};
+    // Eleven corners of a closed outline: twelve vertices, clockwise from (0, 0).
+    std::string dxf = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLWPOLYLINE\r\n 90\r\n11\r\n";
+    const std::vector<std::pair<int, int>> punti{{0, 0}, {0, 10}, {2, 12}, {5, 13}, {8, 12}, {10, 10},
+                                                 {10, 0}, {8, -2}, {5, -3}, {2, -2}, {1, -1}};
+    for (const auto& [x, y] : punti)
+        dxf += " 10\r\n" + std::to_string(x) + "\r\n 20\r\n" + std::to_string(y) + "\r\n";
+    dxf += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    ScriviFile("contorno.dxf", dxf);
+    const std::string file = (cartella.Percorso() / "contorno.dxf").string();
+
+    TfrmDxfZURIVOV* dialogo = nullptr;
+    std::string scelta;
+    std::vector<std::string> iniziali;
+    TfrmInputZURIVOV& f = Avvia(ArchivioDi({s}), [&](TfrmInputZURIVOV& w) {
+        programma.impostazioni.UltimoFileDXF = "vecchio.dxf";  // as "ZURIVOV.INI" left it
+        dialogo = new TfrmDxfZURIVOV(programma.impostazioni.UltimoFileDXF, &w);
+        dialogo->ScegliFile = [&](const std::string& iniziale) {
+            iniziali.push_back(iniziale);
+            return scelta;
+        };
+        CollegaDialogoDXF(w, *dialogo);
+    });
+    EXPECT_TRUE(f.Button5->isEnabled());
+    EXPECT_EQ(dialogo->windowTitle().toStdString(), suite::TestoNumerato("0040Importa file DXF"));
+    EXPECT_EQ(dialogo->Button1->text().toStdString(), suite::TestoNumerato("0041Importa"));
+    EXPECT_EQ(dialogo->Button3->text().toStdString(), suite::TestoNumerato("0042Sfoglia"));
+    EXPECT_EQ(dialogo->GroupBox1->title().toStdString(), suite::TestoNumerato("0043Anteprima"));
+    Seleziona(1, 1, 1);
+
+    // The file dialog cancelled: no dialog, nothing touched.
+    bool mostrato = false;
+    QTimer::singleShot(0, dialogo, [&] { mostrato = dialogo->isVisible(); });
+    QTest::mouseClick(f.Button5, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mostrato);
+    EXPECT_EQ(iniziali, std::vector<std::string>{"vecchio.dxf"});
+    EXPECT_EQ(f.StringGrid1->RowCount(), 32);
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+
+    // A file chosen and cancelled in the dialog: nothing either.
+    scelta = file;
+    QTimer::singleShot(0, dialogo, [&] { QTest::mouseClick(dialogo->Button2, Qt::LeftButton); });
+    QTest::mouseClick(f.Button5, Qt::LeftButton);
+    EXPECT_EQ(f.StringGrid1->RowCount(), 32);
+    EXPECT_FALSE(f.Button6->isEnabled());
+    EXPECT_EQ(programma.impostazioni.UltimoFileDXF, file);
+
+    // Imported: twelve vertices, every other datum reset, the name kept.
+    QTimer::singleShot(0, dialogo, [&] {
+        mostrato = dialogo->isVisible();
+        QTest::mouseClick(dialogo->Button1, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.Button5, Qt::LeftButton);
+    EXPECT_TRUE(mostrato);
+    const SezioneZurivov& w = programma.archivio.SezioneDiLavoro();
+    ASSERT_EQ(w.NVertici(), 12);
+    EXPECT_EQ(w.XVertici[1], 0);
+    EXPECT_EQ(w.YVertici[2], 10);
+    EXPECT_EQ(w.XVertici[12], 0);
+    EXPECT_EQ(w.YVertici[11], -1);
+    EXPECT_EQ(w.NPuntiVerifica, 0);
+    EXPECT_EQ(w.NQuotature, 0);
+    ControllaContornoImportato(f);
+    EXPECT_TRUE(messaggi.testi.empty());
+
     f.Button10->click();
     EXPECT_EQ(f.StringGrid1->RowCount(), 32);
     EXPECT_EQ(programma.archivio.SezioneDiLavoro().NPuntiVerifica, 3);
