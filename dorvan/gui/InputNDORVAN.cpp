@@ -346,6 +346,7 @@ MotoriDORVAN& Motori() {
         MotoriDORVAN m;
         RegistraMotoriTensioniSLE(m);
         RegistraMotoriTaglioFessurazione(m);
+        RegistraMotoriSLU(m);
         return m;
     }();
     return motori;

@@ -65,7 +65,7 @@ struct MotoriRegistrati {
             Esegui("SLE " + std::to_string(a) + ".." + std::to_string(b));
         };
         motori.CalcolaTaglioSLU = motore("taglio");
-        motori.CalcoloDominioSLU = motore("dominio");
+        motori.CalcoloDominioSLU = [this](ProgrammaDORVAN&, RisultatiDORVAN&, UscitaDORVAN&) { Esegui("dominio"); };
         motori.CalcoloDoziZOV = motore("doziZOV");
         motori.TensioniDueFasi = motore("due fasi");
         motori.CalcolaFessurazione = motore("fessure");
