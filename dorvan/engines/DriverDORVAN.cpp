@@ -5,6 +5,7 @@
 
 #include "dorvan/core/UnitaDORVAN.h"
 #include "dorvan/engines/DominioSLU.h"
+#include "dorvan/engines/DoziZOV.h"
 #include "dorvan/engines/IngressiMotori.h"
 #include "dorvan/engines/TensioniDueGetti.h"
 #include "dorvan/engines/TensioniSLE.h"
@@ -134,6 +135,7 @@ void RegistraMotoriSLU(MotoriDORVAN& m) {
     m.CalcoloDominioSLU = [](ProgrammaDORVAN& p, RisultatiDORVAN& r, UscitaDORVAN& u) {
         CalcoloDominioSLU(p.verifica, r.LIMD, r.DoziZOV, [&u](double x) { return u.AggiornaAttesa(x); });
     };
+    m.CalcoloDoziZOV = [](ProgrammaDORVAN& p, RisultatiDORVAN& r) { CalcoloDoziZOV(p.verifica, r.DoziZOV); };
 }
 
 void RicalcolaTutto(ProgrammaDORVAN& programma, RisultatiDORVAN& r, const MotoriDORVAN& m, UscitaDORVAN& u,
