@@ -175,7 +175,7 @@ void TracciaDominioPiano(int n, const double* N, const double* Mx, const double*
     const DominioSLU& mesh = r.Dominio;
 
     std::map<std::array<double, 4>, int> pianiVisti;
-    std::vector<double> d(static_cast<std::size_t>(L) + 1), chiave;
+    std::vector<double> d(static_cast<std::size_t>(L) + 1), chiave, uu, vv;
     std::vector<PuntoTracciato> lavoro, scorta;
     std::vector<int> ordine;
     lavoro.reserve(MaxPuntiTraccia + 8);
@@ -195,7 +195,7 @@ void TracciaDominioPiano(int n, const double* N, const double* Mx, const double*
 
             std::size_t np = 0;
             bool propria = false;
-            const auto [visto, nuovo] = pianiVisti.emplace(Chiave(taglio), p);
+            const auto [visto, nuovo] = pianiVisti.try_emplace(Chiave(taglio), p);
             if (!nuovo) {
                 // An equal plane of this run: its points serve, only the record is this plane's.
                 const int q = visto->second;
@@ -271,7 +271,8 @@ void TracciaDominioPiano(int n, const double* N, const double* Mx, const double*
 
             if (propria) {
                 // Drawing order: about the centre of the trace's extent.
-                std::vector<double> uu(np), vv(np);
+                uu.resize(np);
+                vv.resize(np);
                 for (std::size_t i = 0; i < np; ++i) {
                     uu[i] = lavoro[i].U;
                     vv[i] = lavoro[i].V;
@@ -286,7 +287,10 @@ void TracciaDominioPiano(int n, const double* N, const double* Mx, const double*
                     AngoloPolare(chiave[i], dist, uc, vc, uu[i], vv[i]);
                 }
                 Riordina(lavoro, np, chiave, ordine, scorta);
+                // Exactly the trace and its closing point: 12 006 planes add up.
                 auto& punti = r.PuntiTracciati[ip];
+                punti.clear();
+                punti.reserve(np + 1);
                 punti.assign(lavoro.begin(), lavoro.begin() + static_cast<std::ptrdiff_t>(np));
                 punti.push_back(punti[0]);
             }
