@@ -95,13 +95,12 @@ bool EstraiLimitiEps(const TDynDblArr& legge, double& epsC2, double& epsCu) {
     return true;
 }
 
-void StrisceSezione(int n, const double* X, const double* Y, RisultatiDoziZOV& r) {
+void LarghezzeStrisce(int n, const double* X, const double* Y, RisultatiDoziZOV& r) {
     const auto dim = static_cast<std::size_t>(std::max(n, 0)) + 1;
     r.AltezzeStrisce.assign(dim, 0.0);
     r.LarghezzeInferiori.assign(dim, 0.0);
     r.LarghezzeSuperiori.assign(dim, 0.0);
     r.NStrisce = 0;
-    r.AreaCls = r.BaricentroCls = r.YMinSezione = 0;
     if (n <= 0) return;
 
     std::vector<double> livelli(Y, Y + n + 1);
@@ -138,7 +137,13 @@ void StrisceSezione(int n, const double* X, const double* Y, RisultatiDoziZOV& r
         *sopra.valore = std::abs(*sopra.valore);
         *sotto.valore = std::abs(*sotto.valore);
     }
-    r.YMinSezione = livelli[1];
+}
+
+void StrisceSezione(int n, const double* X, const double* Y, RisultatiDoziZOV& r) {
+    LarghezzeStrisce(n, X, Y, r);
+    r.AreaCls = r.BaricentroCls = r.YMinSezione = 0;
+    if (n <= 0) return;
+    r.YMinSezione = *std::min_element(Y + 1, Y + n + 1);
     double statico = 0, base = 0;
     for (int k = 1; k <= r.NStrisce; ++k) {
         const auto u = static_cast<std::size_t>(k);

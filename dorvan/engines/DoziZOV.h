@@ -24,8 +24,10 @@ bool StessoSegno(double a, double b);
 bool EstraiLimitiEps(const TDynDblArr& legge, double& epsC2, double& epsCu);
 
 /// The strips of the closed outline X, Y[1..n] between the distinct heights of
-/// its points: heights and widths of each strip, YMinSezione, AreaCls and
-/// BaricentroCls of `r`.
+/// its points: NStrisce, the height and the lower and upper widths of each.
+void LarghezzeStrisce(int n, const double* X, const double* Y, RisultatiDoziZOV& r);
+
+/// The strips, then YMinSezione, AreaCls and BaricentroCls of `r`.
 void StrisceSezione(int n, const double* X, const double* Y, RisultatiDoziZOV& r);
 
 /// What one combination's search holds while it bisects.

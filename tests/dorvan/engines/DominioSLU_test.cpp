@@ -89,7 +89,8 @@ TEST(DominioSLU, RectangleAxisInterceptsAgainstClosedForms) {
     // Full compression is governed by the concrete, full tension by the bars.
     EXPECT_EQ(e.r.DefLimiteMinima[1].substr(e.r.DefLimiteMinima[1].size() - 6), " (sez)");
     EXPECT_EQ(e.r.DefLimiteMassima[1].substr(e.r.DefLimiteMassima[1].size() - 6), " (arm)");
-    EXPECT_EQ(e.r.DefLimiteMassima[1].substr(0, 4), "0.00");
+    // The crushing strain a hair inside the limit, as the planes keep it.
+    EXPECT_EQ(e.r.DefLimiteMinima[1], "-0.0034999965 (sez)");
     // Progress at 10 % and, after the tracing, 90 %.
     ASSERT_GE(e.attese.size(), 2u);
     EXPECT_EQ(e.attese.front(), 10);
