@@ -18,6 +18,7 @@
 #include "wolb/core/gui/CombSL.h"
 #include "wolb/core/gui/CombSL1.h"
 #include "wolb/core/gui/CombTA.h"
+#include "wolb/core/gui/ComandiDati.h"
 #include "wolb/core/gui/Condiz.h"
 #include "wolb/core/gui/FormeWOLB.h"
 #include "wolb/core/gui/GeometriaPiastra.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     wolb::ServiziWOLB servizi;
     std::map<std::string, std::unique_ptr<QWidget>> forme;
     wolb::TfrmInputWOLB frmInputWOLB(wolb::Programma(), servizi, argomenti);
+    wolb::ServiziDialoghiVOMA serviziModello = frmInputWOLB.ServiziModello();
     for (const char* nome : wolb::NomiFormeWOLB) {
         const std::string n = nome;
         std::unique_ptr<QWidget> forma;
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
             forma = std::make_unique<wolb::TfrmMiscellaneaWOLB>(wolb::Programma().opzioni);
         } else if (n == "TfrmInfo") {
             forma = std::make_unique<suite::TfrmInfo>();
+        } else if (auto dialogo = wolb::CreaDialogoDati(n, wolb::Programma(), serviziModello)) {
+            forma = std::move(dialogo);
         } else {
             forma = std::make_unique<wolb::FormSegnaposto>(QString::fromStdString(n));
         }
@@ -94,6 +98,8 @@ int main(int argc, char** argv) {
     servizi.frmOutputWOLB = forme["TfrmOutputWOLB"].get();
     servizi.frmVOMA = forme["TfrmVOMA"].get();
     servizi.frmStampeWOLB = forme["TfrmStampeWOLB"].get();
+    for (const wolb::DialogoDati& d : wolb::DialoghiDati)
+        frmInputWOLB.ImpostaDialogo(d.voce, static_cast<QDialog&>(*forme[d.forma]));
     frmInputWOLB.show();
     return app.exec();
 }
