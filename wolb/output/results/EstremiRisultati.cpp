@@ -12,15 +12,15 @@ constexpr double Grande = 1e30;
 /// A running maximum and minimum with their places; the first value visited wins on equals.
 struct Ricerca {
     double massimo = -Grande, minimo = Grande;
-    std::array<int, 2> elementoMax{}, puntoMax{};   // [0] element or node, [1] point
+    std::array<int, 2> posMassimo{}, posMinimo{};   // element or node, point
     void Visita(double v, double vMin, int elemento, int punto) {
         if (v > massimo) {
             massimo = v;
-            elementoMax = {elemento, punto};
+            posMassimo = {elemento, punto};
         }
         if (vMin < minimo) {
             minimo = vMin;
-            puntoMax = {elemento, punto};
+            posMinimo = {elemento, punto};
         }
     }
 };
@@ -71,8 +71,8 @@ void EstremiRisultati::CalcolaEstremi(const ProgettoPiastra& p, const RisultatiV
     }
     auto registra = [&](const Ricerca& ricerca, int c, int famiglia, int grandezza, int s) {
         const std::size_t i = Indice(c, famiglia, grandezza, s);
-        elemento_[i] = {ricerca.elementoMax[0], ricerca.puntoMax[0]};
-        punto_[i] = {ricerca.elementoMax[1], ricerca.puntoMax[1]};
+        elemento_[i] = {ricerca.posMassimo[0], ricerca.posMinimo[0]};
+        punto_[i] = {ricerca.posMassimo[1], ricerca.posMinimo[1]};
     };
 
     for (int c = 1; c <= C; ++c) {
@@ -90,31 +90,27 @@ void EstremiRisultati::CalcolaEstremi(const ProgettoPiastra& p, const RisultatiV
         }
         for (int s = 0; s <= strutturali_; ++s) {
             const std::vector<int>& elementi = gruppi[std::size_t(s)];
-            for (int q = 0; q < 5; ++q) {
-                Ricerca ricerca;
-                for (int e : elementi)
-                    for (int k = 1; k <= r.NumPunti[std::size_t(e)]; ++k) {
-                        const double v = r.Sforzi(c, e, k)[std::size_t(q)];
-                        ricerca.Visita(v, v, e, k);
-                    }
-                registra(ricerca, c, 2, q, s);
-            }
+            // Each quantity visits the elements and their points in ascending order.
+            std::array<Ricerca, 5> punti, nodi;
             Ricerca principali;
-            for (int e : elementi)
+            for (int e : elementi) {
                 for (int k = 1; k <= r.NumPunti[std::size_t(e)]; ++k) {
-                    const double m1 = r.ValorePunto(r.MomentoM1, c, e, k), m2 = r.ValorePunto(r.MomentoM2, c, e, k);
+                    const std::size_t i = r.IndicePunto(c, e, k);
+                    const Sollecitazioni& v = r.SollecitazioniPunti[i];
+                    for (std::size_t q = 0; q < 5; ++q) punti[q].Visita(v[q], v[q], e, k);
+                    const double m1 = r.MomentoM1[i], m2 = r.MomentoM2[i];
                     principali.Visita(std::max(m1, m2), std::min(m1, m2), e, k);
                 }
-            registra(principali, c, 2, 5, s);
-            for (int q = 0; q < 5; ++q) {
-                Ricerca ricerca;
-                for (int e : elementi)
-                    for (int n = 1; n <= r.NumNodiEl[std::size_t(e)]; ++n) {
-                        const double v = r.SforziNodo(c, e, n)[std::size_t(q)];
-                        ricerca.Visita(v, v, e, n);
-                    }
-                registra(ricerca, c, 2, 6 + q, s);
+                for (int n = 1; n <= r.NumNodiEl[std::size_t(e)]; ++n) {
+                    const Sollecitazioni& v = r.SollecitazioniNodi[r.IndiceNodoElemento(c, e, n)];
+                    for (std::size_t q = 0; q < 5; ++q) nodi[q].Visita(v[q], v[q], e, n);
+                }
             }
+            for (int q = 0; q < 5; ++q) {
+                registra(punti[std::size_t(q)], c, 2, q, s);
+                registra(nodi[std::size_t(q)], c, 2, 6 + q, s);
+            }
+            registra(principali, c, 2, 5, s);
         }
     }
 
@@ -138,12 +134,12 @@ void EstremiRisultati::CalcolaEstremi(const ProgettoPiastra& p, const RisultatiV
         };
     };
     auto sforzi = [&](int da, int a) {
-        return [&r, E, da, a](int c, auto&& aggiungi) {
-            for (int e = 1; e <= E; ++e)
-                for (int k = 1; k <= r.NumPunti[std::size_t(e)]; ++k) {
-                    const Sollecitazioni s = r.Sforzi(c, e, k);
-                    for (int q = da; q <= a; ++q) aggiungi(s[std::size_t(q)]);
-                }
+        return [&r, da, a](int c, auto&& aggiungi) {
+            const std::size_t base = std::size_t(c) * std::size_t(r.NPuntiTotale + 1);
+            for (std::size_t k = 1; k <= std::size_t(r.NPuntiTotale); ++k) {
+                const Sollecitazioni& s = r.SollecitazioniPunti[base + k];
+                for (int q = da; q <= a; ++q) aggiungi(s[std::size_t(q)]);
+            }
         };
     };
     intervalli(IntervalloSpostamenti, nodale({&r.SpostamentoWz}));

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
@@ -23,27 +22,38 @@ void Errore(const char* testo, const std::string& nome) {
     OperazioneRiuscita() = false;
 }
 
-/// The first `record` x `doppi` doubles of a result file (little-endian), fewer
-/// when the file is shorter. False with its box when the file cannot be opened.
-bool LeggiDoppi(const std::string& nome, std::size_t doppi, std::vector<double>& valori) {
-    valori.clear();
+/// Reads up to `doppi` doubles of a result file (little-endian) into `dove`;
+/// the count read, or -1 with its box when the file cannot be opened.
+long long LeggiDoppi(const std::string& nome, std::size_t doppi, double* dove) {
     std::FILE* f = nullptr;
     try {
         f = suite::ApriFileRegolare(nome);
     } catch (const suite::ErroreIO&) {
         Errore("0000Impossibile leggere il file", nome);
-        return false;
+        return -1;
     }
-    std::vector<unsigned char> byte(doppi * 8);
-    const std::size_t letti = byte.empty() ? 0 : std::fread(byte.data(), 1, byte.size(), f);
+    const std::size_t letti = doppi == 0 ? 0 : std::fread(dove, 8, doppi, f);
     std::fclose(f);
-    valori.resize(letti / 8);
-    for (std::size_t i = 0; i < valori.size(); ++i) {
-        std::uint64_t u = 0;
-        for (int k = 7; k >= 0; --k) u = (u << 8) | byte[i * 8 + std::size_t(k)];
-        valori[i] = std::bit_cast<double>(u);
+    if constexpr (std::endian::native != std::endian::little)
+        for (std::size_t i = 0; i < letti; ++i) {
+            std::uint64_t u = std::bit_cast<std::uint64_t>(dove[i]), v = 0;
+            for (int k = 0; k < 8; ++k, u >>= 8) v = (v << 8) | (u & 0xFF);
+            dove[i] = std::bit_cast<double>(v);
+        }
+    return static_cast<long long>(letti);
+}
+
+/// A file of `record` records of five doubles straight into the resultants
+/// from `dove`; a short file keeps its whole records, with one box.
+void LeggiSollecitazioni(const std::string& nome, std::size_t record, Sollecitazioni* dove) {
+    static_assert(sizeof(Sollecitazioni) == 5 * sizeof(double));
+    const long long letti = LeggiDoppi(nome, 5 * record, dove->data());
+    if (letti < 0) return;
+    const std::size_t interi = std::size_t(letti) / 5;
+    if (interi < record) {
+        if (std::size_t(letti) % 5) dove[interi] = {};
+        Errore("0000Errore in lettura file", nome);
     }
-    return true;
 }
 
 /// Reads `record` records of `larghezza` doubles each from the file and hands
@@ -51,9 +61,12 @@ bool LeggiDoppi(const std::string& nome, std::size_t doppi, std::vector<double>&
 /// with one box for the file.
 template <class F>
 void LeggiRecord(const std::string& nome, std::size_t record, std::size_t larghezza, F&& usa) {
-    std::vector<double> valori;
-    if (!LeggiDoppi(nome, record * larghezza, valori)) return;
-    const std::size_t interi = valori.size() / larghezza;
+    // One buffer for every file of a reading.
+    static thread_local std::vector<double> valori;
+    if (valori.size() < record * larghezza) valori.resize(record * larghezza);
+    const long long letti = LeggiDoppi(nome, record * larghezza, valori.data());
+    if (letti < 0) return;
+    const std::size_t interi = std::size_t(letti) / larghezza;
     for (std::size_t i = 0; i < interi; ++i) usa(i, &valori[i * larghezza]);
     if (interi < record) Errore("0000Errore in lettura file", nome);
 }
@@ -62,7 +75,8 @@ void LeggiRecord(const std::string& nome, std::size_t record, std::size_t larghe
 
 void LeggiRisultatiVOMA(const ProgettoPiastra& p, const std::string& cartella, RisultatiVOMA& r) {
     OperazioneRiuscita() = true;
-    r = RisultatiVOMA{};
+    // Every table is sized again below; their memory is kept from one analysis to the next.
+    r.NPuntiTotale = r.NNodiElementiTotale = 0;
     const int C = std::clamp(p.NumCondizioni, 0, MaxCondizioni);
     const int N = std::clamp(p.NumNodi, 0, std::min(MaxNodi, static_cast<int>(p.NodoX.size()) - 1));
     const int E = std::clamp(p.NumElementi, 0, std::min(MaxElementi, static_cast<int>(p.ElemNumNodi.size()) - 1));
@@ -119,12 +133,8 @@ void LeggiRisultatiVOMA(const ProgettoPiastra& p, const std::string& cartella, R
     for (int c = 1; c <= C; ++c) {
         const std::string n = std::to_string(c);
         const std::size_t base = std::size_t(c) * (P + 1) + 1;
-        LeggiRecord(cartella + "LAST.TE" + n, P, 5, [&](std::size_t i, const double* v) {
-            std::copy(v, v + 5, r.SollecitazioniPunti[base + i].begin());
-        });
-        LeggiRecord(cartella + "LAST.TN" + n, T, 5, [&](std::size_t i, const double* v) {
-            std::copy(v, v + 5, r.SollecitazioniNodi[std::size_t(c) * (T + 1) + 1 + i].begin());
-        });
+        LeggiSollecitazioni(cartella + "LAST.TE" + n, P, &r.SollecitazioniPunti[base]);
+        LeggiSollecitazioni(cartella + "LAST.TN" + n, T, &r.SollecitazioniNodi[std::size_t(c) * (T + 1) + 1]);
         LeggiRecord(cartella + "LAST.TP" + n, P, 3, [&](std::size_t i, const double* v) {
             r.MomentoM1[base + i] = v[0];
             r.MomentoM2[base + i] = v[1];
@@ -144,7 +154,8 @@ void LeggiRisultatiVOMA(const ProgettoPiastra& p, const std::string& cartella, R
     const auto& f = suite::Impostazioni().FattoriUnita;
     const double L = f[suite::Lunghezza], F = f[suite::Forza], A = f[suite::Angolo];
     auto scala = [](std::vector<double>& v, double k) {
-        for (double& x : v) x *= k;
+        if (k != 1)
+            for (double& x : v) x *= k;
     };
     scala(r.PuntoIntX, L);
     scala(r.PuntoIntY, L);
@@ -158,12 +169,13 @@ void LeggiRisultatiVOMA(const ProgettoPiastra& p, const std::string& cartella, R
     scala(r.MomentoM1, F);
     scala(r.MomentoM2, F);
     scala(r.PressioneSuolo, F / (L * L));
-    for (auto* t : {&r.SollecitazioniPunti, &r.SollecitazioniNodi})
-        for (Sollecitazioni& s : *t) {
-            for (int k = 0; k < 3; ++k) s[std::size_t(k)] *= F;
-            s[3] *= F / L;
-            s[4] *= F / L;
-        }
+    if (F != 1 || L != 1)
+        for (auto* t : {&r.SollecitazioniPunti, &r.SollecitazioniNodi})
+            for (Sollecitazioni& s : *t) {
+                for (int k = 0; k < 3; ++k) s[std::size_t(k)] *= F;
+                s[3] *= F / L;
+                s[4] *= F / L;
+            }
 }
 
 }  // namespace wolb
