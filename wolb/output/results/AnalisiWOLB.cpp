@@ -1,6 +1,8 @@
 #include "wolb/output/results/AnalisiWOLB.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "wolb/core/FileModelloVOMA.h"
 #include "wolb/fem/CalcoloVOMA.h"
@@ -21,6 +23,22 @@ bool RisolviInProcesso(const std::string& cartella) {
     DatiVOMA d;
     CalcoloVOMA(d, ctx, cartella, false);
     return ok;
+}
+
+/// Without the drawings' extents: one two-hundredth of the diagonal of the
+/// nodes' bounding box (1 for a model without extent).
+double DimensioneMedia(const ProgettoPiastra& p) {
+    const int n = std::min<int>(p.NumNodi, static_cast<int>(p.NodoX.size()) - 1);
+    if (n < 1) return 1;
+    double x0 = p.NodoX[1], x1 = x0, y0 = p.NodoY[1], y1 = y0;
+    for (int i = 2; i <= n; ++i) {
+        x0 = std::min(x0, p.NodoX[std::size_t(i)]);
+        x1 = std::max(x1, p.NodoX[std::size_t(i)]);
+        y0 = std::min(y0, p.NodoY[std::size_t(i)]);
+        y1 = std::max(y1, p.NodoY[std::size_t(i)]);
+    }
+    const double d = std::hypot(x1 - x0, y1 - y0) / 200;
+    return d > 0 ? d : 1;
 }
 
 }  // namespace
@@ -78,7 +96,7 @@ void EseguiAnalisi(ProgrammaWOLB& programma, AnalisiWOLB& analisi, FinestreAnali
                                                x.IntervalloReazioni[0].Assoluto,    x.IntervalloMomenti[0].Assoluto,
                                                1.0,                                 x.IntervalloTagli[0].Assoluto,
                                                x.IntervalloPressioni[0].Assoluto};
-        const double dimensione = analisi.DimGraficaMedia ? analisi.DimGraficaMedia() : 1.0;
+        const double dimensione = analisi.DimGraficaMedia ? analisi.DimGraficaMedia() : DimensioneMedia(p);
         for (std::size_t k = 0; k < massimi.size(); ++k) ScalaIniziale(p.ScaleRisultati[k + 1], massimi[k], dimensione);
         finestre.AggiornaToolBar();
     }

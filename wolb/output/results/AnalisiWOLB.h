@@ -43,6 +43,7 @@ struct AnalisiWOLB {
     /// the preview is left as it is (the report writer is built apart).
     std::function<bool(const std::string& nomeFile)> ScriviRelazione;
     /// One two-hundredth of the diagonal of the current drawing extents.
+    /// Empty: of the model nodes' bounding box.
     std::function<double()> DimGraficaMedia;
     /// The chapter selected in the preview before the report is written again.
     int CapitoloSelezionato = -1;
