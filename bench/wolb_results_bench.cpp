@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/fem/FileRisultatiVOMA.h"
 #include "wolb/output/results/EstremiRisultati.h"
+#include "wolb/output/results/Isolinee.h"
 #include "wolb/output/results/RisultatiVOMA.h"
 
 namespace {
@@ -89,5 +91,34 @@ void EstremiAiLimiti(benchmark::State& state) {
     }
 }
 BENCHMARK(EstremiAiLimiti)->Unit(benchmark::kMillisecond);
+
+/// Isolines of a smooth field over 2000 8-node elements, 5 subdivisions, 20 levels.
+void IsolineeDuemilaElementi(benchmark::State& state) {
+    bench::Silenzio silenzio;
+    suite::ImpostaMessaggi(&silenzio);
+    std::vector<NodoIsolinee> elementi;
+    const std::array<std::array<double, 2>, 8> pos = {
+        {{0, 1}, {0.5, 1}, {1, 1}, {1, 0.5}, {1, 0}, {0.5, 0}, {0, 0}, {0, 0.5}}};
+    for (int i = 0; i < 50; ++i)
+        for (int j = 0; j < 40; ++j) {
+            NodoIsolinee e;
+            e.NumNodi = 8;
+            for (std::size_t k = 0; k < 8; ++k) {
+                const double x = 10 * (i + pos[k][0]), y = 10 * (j + pos[k][1]);
+                e.Punti[k + 1] = {x, y, std::sin(x / 70) * std::cos(y / 55)};
+            }
+            elementi.push_back(e);
+        }
+    std::vector<double> livelli;
+    for (int l = 1; l <= 20; ++l) livelli.push_back(-1 + l * 0.0952);
+    StatoIsolinee stato;
+    std::string messaggio;
+    for (auto _ : state) {
+        TracciaIsolinee(stato, elementi, livelli, 5, messaggio);
+        benchmark::DoNotOptimize(stato.IsolineeCalcolate.size());
+    }
+    suite::ImpostaMessaggi(nullptr);
+}
+BENCHMARK(IsolineeDuemilaElementi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
