@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
@@ -104,7 +105,8 @@ TfrmDatiGenVOMA::TfrmDatiGenVOMA(ProgrammaWOLB& programma, QWidget* parent) : QD
     g.SetRowCount(2);
     g.SetColWidth(0, 70);
     g.SetColWidth(1, LarghezzaNomi - suite::LarghezzaScrollBar(g));
-    g.SetRowHeight(1, 20);
+    g.verticalHeader()->setMinimumSectionSize(std::min(g.verticalHeader()->minimumSectionSize(), 20));
+    g.verticalHeader()->setDefaultSectionSize(20);
     suite::ImpostaIntestazioneGriglia({TestoQ("0000n. elem."), TestoQ("0000Nome elemento strutturale")}, g,
                                       QFont("Arial", 8));
     g.Modificabile = [this](int, int r) { return r >= 1 && r <= StringGrid1->RowCount() - 2; };
@@ -120,7 +122,8 @@ TfrmDatiGenVOMA::TfrmDatiGenVOMA(ProgrammaWOLB& programma, QWidget* parent) : QD
     ImageOV->installEventFilter(this);
     CollegaTastiGriglia(g, programma_.opzioni.AvanzamentoAutomatico, ImageOV);
     suite::DimensionaGriglia(g, RighePannello);
-    const int destra = g.width() + 16;
+    // Right of the grid at its widest, with the full names column.
+    const int destra = 8 + g.width() + suite::LarghezzaScrollBar(g) + 12;
     Label4->move(destra, 8);
     Button3->move(destra, 40);
     Button4->move(destra, 72);

@@ -250,7 +250,7 @@ TfrmGrigliaPiastra::TfrmGrigliaPiastra(ProgrammaWOLB& programma, const char* tit
         if (ruolo == RuoloColonna::Pulsante) ColonneSpeciali[ColPulsante] = c;
         if (ruolo == RuoloColonna::Numero || ruolo == RuoloColonna::Intero) convalida_.push_back(c);
     }
-    g.SetRowHeight(1, 23);
+    AltezzaRighe(23);
     suite::ImpostaIntestazioneGriglia(titoli, g, QFont("Arial", 8));
     g.verticalHeader()->setFont(QFont("Arial", 8));
     g.SetRowCount(2);
@@ -310,6 +310,13 @@ TfrmGrigliaPiastra::TfrmGrigliaPiastra(ProgrammaWOLB& programma, const char* tit
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(ComboBox1, QOverload<int>::of(&QComboBox::activated), this, [this](int v) { ComboChange(*ComboBox1, v); });
     connect(ComboBox2, QOverload<int>::of(&QComboBox::activated), this, [this](int v) { ComboChange(*ComboBox2, v); });
+}
+
+void TfrmGrigliaPiastra::AltezzaRighe(int altezza) {
+    QHeaderView& righe = *StringGrid1->verticalHeader();
+    righe.setMinimumSectionSize(std::min(righe.minimumSectionSize(), altezza));
+    righe.setDefaultSectionSize(altezza);
+    for (int r = 1; r < StringGrid1->RowCount(); ++r) StringGrid1->SetRowHeight(r, altezza);
 }
 
 void TfrmGrigliaPiastra::showEvent(QShowEvent* event) {
@@ -372,7 +379,14 @@ void TfrmGrigliaPiastra::FormShow() {
     }
     Numera();
     suite::DimensionaGriglia(g, righeMostrate_);
+    const QSize griglia = g.size();
     suite::AdattaFormAGriglia(g, *this, *Button1);
+    // The grid sits in a layout: the form also keeps the layout's margins and
+    // the button row, or the layout would shrink the grid below its cells.
+    setFixedWidth(width() + layout()->contentsMargins().right());
+    g.setMinimumSize(griglia);
+    resize(width(), std::max(height(), minimumSizeHint().height()));
+    g.setMinimumSize(0, 0);
     MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
     ComboBox1->hide();
     ComboBox2->hide();

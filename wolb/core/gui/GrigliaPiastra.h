@@ -130,6 +130,8 @@ public:
 
     /// Per data row 1..n (element r - 1).
     std::vector<RigaDialogo> Righe;
+    /// The height of every row below the header, new ones included.
+    void AltezzaRighe(int altezza);
     int Massimo() const { return massimo_; }
 
 protected:

@@ -205,7 +205,7 @@ TfrmMaterialiWOLB::TfrmMaterialiWOLB(ProgrammaWOLB& programma, ServiziDialoghiVO
                        {TestoQ("0000matrice D"), 60, R::Pulsante}},
                       parent) {
     setObjectName("frmMaterialiWOLB");
-    StringGrid1->SetRowHeight(1, 21);
+    AltezzaRighe(21);
     frmMaterialiWOLBD = new TfrmMaterialiWOLBD(MatriceDDialogo, this);
 }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -180,10 +181,14 @@ TEST_F(ModelloDialoghi, DTermsFollowTheirGroupAndOkMarksModelAndResultsStale) {
     d.show();
     suite::StringGrid& g = *d.StringGrid1;
     EXPECT_EQ(g.RowHeight(1), 21);
+    // Every column shows: the form keeps room for the layout around the grid.
+    EXPECT_EQ(g.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(g.verticalScrollBar()->maximum(), 0);
     g.SetCurrent(1, 1);
     d.Button4->click();
     g.SetCurrent(1, 1);
     d.Button3->click();   // a new group above the old group 2
+    EXPECT_EQ(g.RowHeight(1), 21);
     p.ModelloGenerato = true;
     programma->disegno.ModelloVOMAModificato = true;
     for (int c = 1; c <= 6; ++c) g.SetCell(c, 1, QStringLiteral("7"));
