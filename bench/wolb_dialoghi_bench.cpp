@@ -1,5 +1,5 @@
 // The slab's table dialogs at their limits: the columns dialog with 1200 rows
-// opened, checked and stored; the distributed-loads grid repainted with 50
+// and the finite-element nodes dialog with 10000 rows opened, checked and stored; the distributed-loads grid repainted with 50
 // footprints drawn over 10 zones of 100 vertices each.
 #include <QApplication>
 #include <QPixmap>
@@ -14,6 +14,7 @@
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/gui/CarichiPiastra.h"
 #include "wolb/core/gui/GeometriaPiastra.h"
+#include "wolb/core/gui/ModelloVOMADialoghi.h"
 
 namespace {
 
@@ -53,6 +54,28 @@ void PilastriApriEMemorizza(benchmark::State& state) {
     }
 }
 BENCHMARK(PilastriApriEMemorizza)->Unit(benchmark::kMillisecond);
+
+/// The nodes dialog at its limit: 10000 rows opened, checked and stored.
+void NodiApriEMemorizza(benchmark::State& state) {
+    Applicazione();
+    auto programma = Progetto();
+    wolb::ProgettoPiastra& p = programma->progetto;
+    wolb::DimensionaModello(p, wolb::MaxNodi, 0, p.NumeriCarichiVOMA);
+    p.NumNodi = wolb::MaxNodi;
+    for (int i = 1; i <= wolb::MaxNodi; ++i) {
+        p.NodoX[static_cast<std::size_t>(i)] = 0.37 * i;
+        p.NodoY[static_cast<std::size_t>(i)] = 1.0 / i;
+        p.VincoliNodi[static_cast<std::size_t>(i)].Codici[i % 3] = 1;
+    }
+    wolb::ServiziDialoghiVOMA servizi;
+    wolb::TfrmNodiHESK d(*programma, servizi);
+    for (auto _ : state) {
+        d.show();
+        d.Button1->click();
+        benchmark::DoNotOptimize(p.NumNodi);
+    }
+}
+BENCHMARK(NodiApriEMemorizza)->Unit(benchmark::kMillisecond);
 
 void ImpronteRidisegna(benchmark::State& state) {
     Applicazione();

@@ -13,6 +13,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
+#include "wolb/core/FileModelloVOMA.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
 
@@ -92,14 +93,29 @@ void NuovoProgetto(benchmark::State& state) {
 }
 BENCHMARK(NuovoProgetto)->Unit(benchmark::kMillisecond);
 
-void ScriviLeggiAiLimiti(benchmark::State& state) {
-    suite::ConfigurazioneDefault();
+/// A program holding a project at every capacity, silent, and a scratch file name.
+struct AiLimiti {
+    explicit AiLimiti(const char* estensione)
+        : nome((std::filesystem::temp_directory_path() / ("wolb-bench-" + std::to_string(::getpid()) + estensione))
+                   .string()) {
+        suite::ConfigurazioneDefault();
+        suite::ImpostaMessaggi(&silenzio);
+        programma = Avvia();
+        RiempiAiLimiti(programma->progetto);
+    }
+    ~AiLimiti() {
+        std::filesystem::remove(nome);
+        suite::ImpostaMessaggi(nullptr);
+    }
     Silenzio silenzio;
-    suite::ImpostaMessaggi(&silenzio);
-    auto programma = Avvia();
-    RiempiAiLimiti(programma->progetto);
-    const std::string nome =
-        (std::filesystem::temp_directory_path() / ("wolb-bench-" + std::to_string(::getpid()) + ".WLB")).string();
+    std::unique_ptr<ProgrammaWOLB> programma;
+    std::string nome;
+};
+
+void ScriviLeggiAiLimiti(benchmark::State& state) {
+    AiLimiti a(".WLB");
+    auto& programma = a.programma;
+    const std::string& nome = a.nome;
     for (auto _ : state) {
         ScriviFilePiastra(*programma, nome);
         AzzeraDatiPiastra(*programma);
@@ -113,9 +129,18 @@ void ScriviLeggiAiLimiti(benchmark::State& state) {
         if (f) std::fclose(f);
     }
     state.counters["lines"] = static_cast<double>(righe);
-    std::filesystem::remove(nome);
-    suite::ImpostaMessaggi(nullptr);
 }
 BENCHMARK(ScriviLeggiAiLimiti)->Unit(benchmark::kMillisecond);
+
+/// The model file LAST.PBB of a model at its limits, written and read back.
+void ScriviLeggiModelloAiLimiti(benchmark::State& state) {
+    AiLimiti a(".PBB");
+    for (auto _ : state) {
+        ScriviModelloVOMA(*a.programma, a.nome);
+        LeggiFileVOMA(*a.programma, a.nome);
+        if (!OperazioneRiuscita()) state.SkipWithError("read failed");
+    }
+}
+BENCHMARK(ScriviLeggiModelloAiLimiti)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The slab program: the application title, the forms in their order (the main
 // window first), then the message loop.
 #include <QApplication>
+#include <QTreeWidget>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/MessaggiQt.h"
+#include "foundation/gui/RtfReader.h"
 #include "foundation/gui/Unita.h"
 #include "platform/Cartelle.h"
 #include "wolb/core/gui/CarichiPiastra.h"
@@ -18,12 +20,59 @@
 #include "wolb/core/gui/CombSL.h"
 #include "wolb/core/gui/CombSL1.h"
 #include "wolb/core/gui/CombTA.h"
+#include "wolb/core/gui/ComandiDati.h"
 #include "wolb/core/gui/Condiz.h"
 #include "wolb/core/gui/FormeWOLB.h"
 #include "wolb/core/gui/GeometriaPiastra.h"
 #include "wolb/core/gui/InputWOLB.h"
 #include "wolb/core/gui/MiscellaneaWOLB.h"
 #include "wolb/core/gui/ZoneFori.h"
+#include "wolb/output/results/AnalisiWOLB.h"
+
+namespace {
+
+/// The results window and the report preview as the analysis refresh sees them.
+class FinestreWOLB final : public wolb::FinestreAnalisi {
+public:
+    FinestreWOLB(QWidget*& risultati, suite::TfrmBozza*& bozza) : risultati_(risultati), bozza_(bozza) {}
+    bool RisultatiVisibili() const override { return risultati_ && risultati_->isVisible(); }
+    void MostraRisultati() override {
+        if (risultati_) risultati_->show();
+    }
+    void ChiudiRisultati() override {
+        if (risultati_) risultati_->close();
+    }
+    void AggiornaToolBar() override {}
+    bool BozzaVisibile() const override { return bozza_ && bozza_->isVisible(); }
+    void MostraBozza() override {
+        if (bozza_) bozza_->show();
+    }
+    void ChiudiBozza() override {
+        if (bozza_) bozza_->close();
+    }
+    bool CaricaRelazione(const std::string& nome) override {
+        try {
+            suite::CaricaTestoRTF(*bozza_->RichEdit1, nome);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    int NumeroCapitoli() const override {
+        int n = 0;
+        while (bozza_->NodeAt(n)) ++n;
+        return n;
+    }
+    void SelezionaCapitolo(int indice) override {
+        bozza_->TreeView1->setCurrentItem(indice >= 0 ? bozza_->NodeAt(indice) : nullptr);
+    }
+
+private:
+    QWidget*& risultati_;
+    suite::TfrmBozza*& bozza_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> argomenti(argv, argv + argc);
@@ -42,6 +91,7 @@ int main(int argc, char** argv) {
     wolb::ServiziWOLB servizi;
     std::map<std::string, std::unique_ptr<QWidget>> forme;
     wolb::TfrmInputWOLB frmInputWOLB(wolb::Programma(), servizi, argomenti);
+    wolb::ServiziDialoghiVOMA serviziModello = frmInputWOLB.ServiziModello();
     for (const char* nome : wolb::NomiFormeWOLB) {
         const std::string n = nome;
         std::unique_ptr<QWidget> forma;
@@ -86,6 +136,8 @@ int main(int argc, char** argv) {
             forma = std::make_unique<wolb::TfrmMiscellaneaWOLB>(wolb::Programma().opzioni);
         } else if (n == "TfrmInfo") {
             forma = std::make_unique<suite::TfrmInfo>();
+        } else if (auto dialogo = wolb::CreaDialogoDati(n, wolb::Programma(), serviziModello)) {
+            forma = std::move(dialogo);
         } else {
             forma = std::make_unique<wolb::FormSegnaposto>(QString::fromStdString(n));
         }
@@ -94,6 +146,15 @@ int main(int argc, char** argv) {
     servizi.frmOutputWOLB = forme["TfrmOutputWOLB"].get();
     servizi.frmVOMA = forme["TfrmVOMA"].get();
     servizi.frmStampeWOLB = forme["TfrmStampeWOLB"].get();
+    wolb::AnalisiWOLB analisi;
+    suite::TfrmBozza* bozza = frmInputWOLB.frmBozza;
+    FinestreWOLB finestre(servizi.frmOutputWOLB, bozza);
+    servizi.EseguiAnalisi = [&] {
+        analisi.CapitoloSelezionato = bozza ? bozza->CapitoloSelezionato : -1;
+        wolb::EseguiAnalisi(wolb::Programma(), analisi, finestre);
+    };
+    for (const wolb::DialogoDati& d : wolb::DialoghiDati)
+        frmInputWOLB.ImpostaDialogo(d.voce, static_cast<QDialog&>(*forme[d.forma]));
     frmInputWOLB.show();
     return app.exec();
 }

@@ -556,10 +556,7 @@ int InserisciRigaVuota(StringGrid& griglia) {
 
 int LarghezzaScrollBar(const QWidget& widget) { return ScrollBarWidth(widget); }
 
-namespace {
-
-/// Steps 1 and 2 of a row deletion; 0 when refused.
-int TogliRiga(StringGrid& griglia) {
+int TogliRigaCorrente(StringGrid& griglia) {
     const int righe = griglia.RowCount();
     const int corrente = griglia.Row();
     if (righe <= 2 || corrente < 1 || corrente == righe - 1) {
@@ -577,10 +574,8 @@ int TogliRiga(StringGrid& griglia) {
     return corrente;
 }
 
-}  // namespace
-
 int CancellaRigaGriglia(StringGrid& griglia, QWidget& form, int righeMostrate) {
-    const int corrente = TogliRiga(griglia);
+    const int corrente = TogliRigaCorrente(griglia);
     if (corrente == 0) return 0;
     const int righe = griglia.RowCount();
     if (righe < righeMostrate + 1) {
@@ -595,7 +590,7 @@ int CancellaRigaGriglia(StringGrid& griglia, QWidget& form, int righeMostrate) {
 }
 
 int CancellaRigaGrigliaLimite(StringGrid& griglia, QWidget& form, int a, int b) {
-    const int corrente = TogliRiga(griglia);
+    const int corrente = TogliRigaCorrente(griglia);
     if (corrente == 0) return 0;
     const int righe = griglia.RowCount();
     if (righe - 1 < a && righe - 2 >= b) SpostaBordoSuperiore(form, PassoRiga(griglia));

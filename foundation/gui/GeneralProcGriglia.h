@@ -128,6 +128,10 @@ int InserisciRigaGriglia(StringGrid& griglia, QWidget& form, int righeMostrate, 
 /// Inserts an empty row at the current row (the cells from column 1 move down,
 /// the row numbers of column 0 stay) and returns it; the form is not touched.
 int InserisciRigaVuota(StringGrid& griglia);
+/// Removes the current data row (the cells below move up, the row numbers of
+/// column 0 stay) and returns it; the form is not touched. With no data row, or
+/// on the end row: a beep and 0.
+int TogliRigaCorrente(StringGrid& griglia);
 /// Width of a vertical scroll bar in the widget's style.
 int LarghezzaScrollBar(const QWidget& widget);
 /// Deletes the current row, shrinking the form; 0 (after a beep) when refused.

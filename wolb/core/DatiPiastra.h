@@ -16,6 +16,7 @@
 
 #include "foundation/GeneralProc.h"
 #include "wolb/core/OpzioniWOLB.h"
+#include "wolb/fem/LimitiVOMA.h"
 
 namespace wolb {
 
@@ -52,7 +53,6 @@ constexpr int MaxGruppiProprieta = 20;
 constexpr int MaxSpostImposti = 1000;
 constexpr int MaxCarichiNodali = 500;
 constexpr int MaxCarichiLinea = 500;
-constexpr int MaxNodiCaricoLinea = 30;
 constexpr int MaxCarichiSuperficie = 4000;
 constexpr int MaxCarichiVariabili = 4000;
 constexpr int MaxCarichiTermici = 5000;

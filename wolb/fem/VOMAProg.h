@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "wolb/fem/LimitiVOMA.h"
+
 namespace wolb {
 
 /// Marks a degree of freedom without imposed displacement.
@@ -24,8 +26,6 @@ inline constexpr double ValoreLibero = 999999.0;
 inline constexpr int GdlNodo = 3;
 inline constexpr int NCoordinate = 2;
 inline constexpr int NComponenti = 5;
-/// Longest line-load path the model file may hold.
-inline constexpr int MaxNodiCaricoLinea = 30;
 
 struct TModelloTerreno {
     std::string Parola = "-";            ///< "-" none, "W" Winkler, "B" elastic half-space

@@ -82,6 +82,41 @@ TEST(ModelloVOMA, ReaderFillsEveryRecordKind) {
     EXPECT_EQ(d.RecCarichiTermici[1].Ultimo, 16);
 }
 
+TEST(ModelloVOMA, ReadsTheModelFileTheSlabProgramWrites) {
+    // The slab program's own golden model file, as its writer gives it.
+    Lettura t;
+    t.Leggi(LeggiFile(std::string(SUITE_SOURCE_DIR) + "/tests/wolb/core/data/modello.PBB"));
+    ASSERT_TRUE(t.ok) << t.messaggio;
+    const DatiVOMA& d = t.d;
+    EXPECT_EQ(d.TitoloModello[1], "P-01");
+    EXPECT_EQ(d.NNodi, 3);
+    EXPECT_EQ(d.NElementi, 1);
+    EXPECT_EQ(d.NMateriali, 1);
+    EXPECT_EQ(d.NCondizioni, 2);
+    EXPECT_EQ(d.NomiCondizioniCalcolo[2], "Neve è");
+    EXPECT_EQ(d.CoordY[3], -1.25);
+    EXPECT_EQ(d.ElNumNodi[1], 6);
+    EXPECT_EQ(d.ElRegola[1], 7);
+    EXPECT_EQ(d.ElNodi[1][6], 3);
+    EXPECT_EQ(d.ValoriMateriali[1][0], 3e10);
+    EXPECT_EQ(d.ValoriMateriali[1][11], 0.5);
+    EXPECT_EQ((d.CodiciVincolo[1]), (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ((d.CodiciVincolo[2]), (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ(d.CostantiMolla[3][0], 1000.5);
+    EXPECT_EQ(d.RecSpostImposti[1].Componente, " RY");
+    EXPECT_EQ(d.RecSpostImposti[1].Primo, 3);
+    EXPECT_EQ(d.RecSpostImposti[1].Ultimo, 3);
+    EXPECT_EQ(d.RecSpostImposti[1].Valore, 0.001);
+    EXPECT_EQ(d.RecCarichiNodali[1].Fz, -1000.0);
+    EXPECT_EQ(d.RecCarichiNodali[1].My, 50.0);
+    EXPECT_EQ(d.RecCarichiLinea[1].Nodi[2], 2);
+    EXPECT_EQ(d.RecCarichiLinea[1].Valori[1], -20.0);
+    EXPECT_EQ(d.RecCarichiSuperficie[1].Primo, 1);
+    EXPECT_EQ(d.RecCarichiSuperficie[1].Pressione, -5000.0);
+    EXPECT_EQ(d.RecCarichiVariabili[1].Pressioni[3], 4.0);
+    EXPECT_EQ(d.RecCarichiTermici[1].DeltaT, 10.0);
+}
+
 TEST(ModelloVOMA, RangesWithLastZeroAndStepZero) {
     Lettura t;
     const std::string base = Dati("modello_programma.pbb");

@@ -27,7 +27,6 @@ QString NumeroQ(double x) { return QString::fromStdString(suite::FormatoGenerale
 
 namespace {
 
-constexpr int RigheMostrate = 8;
 constexpr int RigheVertici = 10;
 
 QPixmap FrecciaLista() {
@@ -44,6 +43,10 @@ QPixmap FrecciaLista() {
 
 std::optional<double> LeggiNumero(const QString& testo) {
     return suite::ConvertiRealeSistema(suite::NormalizzaNumero(testo.toStdString()));
+}
+
+std::optional<std::int64_t> LeggiIntero(const QString& testo) {
+    return suite::ConvertiIntero(suite::NormalizzaNumero(testo.toStdString()));
 }
 
 /// First cell of the given columns, row by row, that is not a number; (0, 0) when all are.
@@ -244,15 +247,17 @@ TfrmGrigliaPiastra::TfrmGrigliaPiastra(ProgrammaWOLB& programma, const char* tit
         if (ruolo == RuoloColonna::Lista1) ColonneSpeciali[ColLista1] = c;
         if (ruolo == RuoloColonna::Lista2) ColonneSpeciali[ColLista2] = c;
         if (ruolo == RuoloColonna::Geometria) ColonneSpeciali[ColGeometria] = c;
-        if (ruolo == RuoloColonna::Numero) convalida_.push_back(c);
+        if (ruolo == RuoloColonna::Pulsante) ColonneSpeciali[ColPulsante] = c;
+        if (ruolo == RuoloColonna::Numero || ruolo == RuoloColonna::Intero) convalida_.push_back(c);
     }
-    g.SetRowHeight(1, 23);
+    AltezzaRighe(23);
     suite::ImpostaIntestazioneGriglia(titoli, g, QFont("Arial", 8));
     g.verticalHeader()->setFont(QFont("Arial", 8));
     g.SetRowCount(2);
     g.Modificabile = [this](int c, int r) {
-        return RigaDati(r) && c >= 1 && c < static_cast<int>(colonne_.size()) &&
-               (colonne_[c].Ruolo == RuoloColonna::Testo || colonne_[c].Ruolo == RuoloColonna::Numero);
+        if (!RigaDati(r) || c < 1 || c >= static_cast<int>(colonne_.size())) return false;
+        const RuoloColonna ruolo = colonne_[c].Ruolo;
+        return ruolo == RuoloColonna::Testo || ruolo == RuoloColonna::Numero || ruolo == RuoloColonna::Intero;
     };
     g.OnDrawCell = [this](QPainter& p, const QRect& rect, int c, int r) {
         suite::StringGrid& gr = *StringGrid1;
@@ -263,8 +268,13 @@ TfrmGrigliaPiastra::TfrmGrigliaPiastra(ProgrammaWOLB& programma, const char* tit
         if (c < 1 || c >= static_cast<int>(colonne_.size())) return false;
         switch (colonne_[c].Ruolo) {
         case RuoloColonna::Etichetta:
+        case RuoloColonna::Spunta:
             p.fillRect(rect, gr.palette().base());
             suite::ImmagineCentrataInCella(p, suite::ImmagineSpunta(gr.Cell(c, r) == QStringLiteral(" ")), rect);
+            return true;
+        case RuoloColonna::Pulsante:
+            p.fillRect(rect, gr.palette().base());
+            suite::ImmagineCentrataInCella(p, suite::ImmagineSpunta(false), rect);
             return true;
         case RuoloColonna::Lista1:
         case RuoloColonna::Lista2:
@@ -284,7 +294,11 @@ TfrmGrigliaPiastra::TfrmGrigliaPiastra(ProgrammaWOLB& programma, const char* tit
     CollegaTastiGriglia(g, programma_.opzioni.AvanzamentoAutomatico, ImageOV);
     auto tasti = g.OnKeyDown;
     g.OnKeyDown = [this, tasti](int& key, Qt::KeyboardModifiers shift) {
-        if (key == Qt::Key_Space && StringGrid1->Col() == ColonneSpeciali[ColEtichetta]) Col345Click();
+        if (key == Qt::Key_Space) {
+            const int c = StringGrid1->Col(), r = StringGrid1->Row();
+            if (c == ColonneSpeciali[ColPulsante] && RigaDati(r)) ClicPulsante(r);
+            else Col345Click();
+        }
         tasti(key, shift);
     };
     g.viewport()->setMouseTracking(true);
@@ -296,6 +310,13 @@ TfrmGrigliaPiastra::TfrmGrigliaPiastra(ProgrammaWOLB& programma, const char* tit
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(ComboBox1, QOverload<int>::of(&QComboBox::activated), this, [this](int v) { ComboChange(*ComboBox1, v); });
     connect(ComboBox2, QOverload<int>::of(&QComboBox::activated), this, [this](int v) { ComboChange(*ComboBox2, v); });
+}
+
+void TfrmGrigliaPiastra::AltezzaRighe(int altezza) {
+    QHeaderView& righe = *StringGrid1->verticalHeader();
+    righe.setMinimumSectionSize(std::min(righe.minimumSectionSize(), altezza));
+    righe.setDefaultSectionSize(altezza);
+    for (int r = 1; r < StringGrid1->RowCount(); ++r) StringGrid1->SetRowHeight(r, altezza);
 }
 
 void TfrmGrigliaPiastra::showEvent(QShowEvent* event) {
@@ -357,12 +378,20 @@ void TfrmGrigliaPiastra::FormShow() {
             g.SetCell(ColonneSpeciali[ColEtichetta], r, riga.DatiEtichetta.Visibile ? QStringLiteral(" ") : QString());
     }
     Numera();
-    suite::DimensionaGriglia(g, RigheMostrate);
+    suite::DimensionaGriglia(g, righeMostrate_);
+    const QSize griglia = g.size();
     suite::AdattaFormAGriglia(g, *this, *Button1);
+    // The grid sits in a layout: the form also keeps the layout's margins and
+    // the button row, or the layout would shrink the grid below its cells.
+    setFixedWidth(width() + layout()->contentsMargins().right());
+    g.setMinimumSize(griglia);
+    resize(width(), std::max(height(), minimumSizeHint().height()));
+    g.setMinimumSize(0, 0);
     MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
     ComboBox1->hide();
     ComboBox2->hide();
     OperazioneRiuscita() = false;
+    DopoApertura();
 }
 
 QComboBox* TfrmGrigliaPiastra::ListaColonna(int c) const {
@@ -390,6 +419,20 @@ int TfrmGrigliaPiastra::IndiceLista(int c, int r, int precedente) const {
 
 double TfrmGrigliaPiastra::Numero(int c, int r) const { return LeggiNumero(StringGrid1->Cell(c, r)).value_or(0); }
 
+int TfrmGrigliaPiastra::Intero(int c, int r) const {
+    return static_cast<int>(LeggiIntero(StringGrid1->Cell(c, r)).value_or(0));
+}
+
+bool TfrmGrigliaPiastra::CellaValida(int c, int r) const {
+    if (c >= 1 && c < static_cast<int>(colonne_.size()) && colonne_[c].Ruolo == RuoloColonna::Intero) {
+        const auto v = LeggiIntero(StringGrid1->Cell(c, r));
+        return v && *v >= 0 && *v <= MassimoIntero(c);
+    }
+    return LeggiNumero(StringGrid1->Cell(c, r)).has_value();
+}
+
+void TfrmGrigliaPiastra::SegnaModificato() { programma_.progetto.ModelloGenerato = false; }
+
 bool TfrmGrigliaPiastra::EtichettaAccesa(int r) const {
     return ColonneSpeciali[ColEtichetta] != NessunaColonna &&
            StringGrid1->Cell(ColonneSpeciali[ColEtichetta], r) == QStringLiteral(" ");
@@ -403,16 +446,21 @@ Etichetta TfrmGrigliaPiastra::EtichettaRiga(int r) const {
 
 void TfrmGrigliaPiastra::Col345Click() {
     suite::StringGrid& g = *StringGrid1;
-    const int c = ColonneSpeciali[ColEtichetta];
-    if (g.Col() != c || !RigaDati(g.Row())) return;
-    g.SetCell(c, g.Row(), EtichettaAccesa(g.Row()) ? QString() : QStringLiteral(" "));
+    const int c = g.Col();
+    if (c < 1 || c >= static_cast<int>(colonne_.size()) || !RigaDati(g.Row())) return;
+    if (colonne_[c].Ruolo != RuoloColonna::Etichetta && colonne_[c].Ruolo != RuoloColonna::Spunta) return;
+    g.SetCell(c, g.Row(), g.Cell(c, g.Row()) == QStringLiteral(" ") ? QString() : QStringLiteral(" "));
 }
 
 void TfrmGrigliaPiastra::StringGrid1MouseDown(int col, int row, const QPoint& punto) {
     if (!RigaDati(row) || col < 1) return;
     suite::StringGrid& g = *StringGrid1;
-    if (col == ColonneSpeciali[ColEtichetta]) {
+    if (colonne_[col].Ruolo == RuoloColonna::Etichetta || colonne_[col].Ruolo == RuoloColonna::Spunta) {
         Col345Click();
+        return;
+    }
+    if (col == ColonneSpeciali[ColPulsante]) {
+        ClicPulsante(row);
         return;
     }
     if (QComboBox* lista = ListaColonna(col)) {
@@ -435,7 +483,8 @@ void TfrmGrigliaPiastra::StringGrid1MouseDown(int col, int row, const QPoint& pu
 
 void TfrmGrigliaPiastra::StringGrid1MouseMove(const QPoint& punto) {
     suite::StringGrid& g = *StringGrid1;
-    const int c = ColonneSpeciali[ColGeometria];
+    const int c =
+        ColonneSpeciali[ColGeometria] != NessunaColonna ? ColonneSpeciali[ColGeometria] : ColonneSpeciali[ColPulsante];
     bool mano = false;
     if (c != NessunaColonna && g.RowCount() > 2) {
         const int sinistra = g.columnViewportPosition(c - 1), destra = sinistra + g.columnWidth(c - 1);
@@ -455,7 +504,7 @@ void TfrmGrigliaPiastra::ComboChange(QComboBox& combo, int voce) {
 
 void TfrmGrigliaPiastra::Button3Click() {
     suite::StringGrid& g = *StringGrid1;
-    const int r = wolb::InserisciRigaGriglia(g, *this, RigheMostrate, massimo_);
+    const int r = wolb::InserisciRigaGriglia(g, *this, righeMostrate_, massimo_);
     if (r == 0) return;
     Righe.insert(Righe.begin() + (r - 1), RigaDialogo{});
     CopiaDiLavoro(Righe[r - 1], 0);
@@ -472,8 +521,9 @@ void TfrmGrigliaPiastra::Button3Click() {
 void TfrmGrigliaPiastra::Button4Click() {
     suite::StringGrid& g = *StringGrid1;
     const int r = g.Row();
-    if (suite::CancellaRigaGriglia(g, *this, RigheMostrate) == 0) return;
+    if (suite::CancellaRigaGriglia(g, *this, righeMostrate_) == 0) return;
     if (r >= 1 && r <= static_cast<int>(Righe.size())) Righe.erase(Righe.begin() + (r - 1));
+    RigaCancellata(r);
     ComboBox1->hide();
     ComboBox2->hide();
     Numera();
@@ -482,14 +532,15 @@ void TfrmGrigliaPiastra::Button4Click() {
 
 void TfrmGrigliaPiastra::Button1Click() {
     suite::StringGrid& g = *StringGrid1;
-    const QPoint errata = PrimaCellaErrata(g, convalida_, 1, g.RowCount() - 2);
-    if (!errata.isNull()) {
-        InputNonValido(g, errata);
-        return;
-    }
+    for (int r = 1; r <= g.RowCount() - 2; ++r)
+        for (int c : convalida_)
+            if (!CellaValida(c, r)) {
+                InputNonValido(g, {c, r});
+                return;
+            }
     Memorizza(g.RowCount() - 2);
     suite::Condivisi().DatiSalvati = false;
-    programma_.progetto.ModelloGenerato = false;
+    SegnaModificato();
     OperazioneRiuscita() = true;
     accept();
 }

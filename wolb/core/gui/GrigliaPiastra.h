@@ -8,6 +8,7 @@
 #include <QPolygon>
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -32,8 +33,10 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 };
 
-/// Roles of a column.
-enum class RuoloColonna { Testo, Numero, Lista1, Lista2, Etichetta, Geometria };
+/// Roles of a column. Intero: a whole number typed, checked against
+/// MassimoIntero; Spunta: a check cell independent of the label cell;
+/// Pulsante: a cell that acts as a button (ClicPulsante).
+enum class RuoloColonna { Testo, Numero, Lista1, Lista2, Etichetta, Geometria, Intero, Spunta, Pulsante };
 
 struct ColonnaGriglia {
     QString Titolo;
@@ -43,7 +46,7 @@ struct ColonnaGriglia {
 
 /// Column numbers of the special roles; 999 for none.
 constexpr int NessunaColonna = 999;
-enum : int { ColEtichetta = 0, ColLista1 = 1, ColLista2 = 2, ColGeometria = 3 };
+enum : int { ColEtichetta = 0, ColLista1 = 1, ColLista2 = 2, ColGeometria = 3, ColPulsante = 4 };
 
 /// Where a row came from and what moves with it when rows are inserted or
 /// deleted: the working copy of its polygon or path and its label data.
@@ -108,7 +111,8 @@ public:
     QComboBox *ComboBox1, *ComboBox2;
     QLabel* ImageOV;
     TfrmVertici* frmVertici;
-    std::array<int, 4> ColonneSpeciali{NessunaColonna, NessunaColonna, NessunaColonna, NessunaColonna};
+    std::array<int, 5> ColonneSpeciali{NessunaColonna, NessunaColonna, NessunaColonna, NessunaColonna,
+                                       NessunaColonna};
     /// A click on ImageOV toggles the automatic advance (ribs and columns only).
     bool ImageOVCliccabile = false;
 
@@ -116,7 +120,7 @@ public:
     void Button1Click();
     void Button3Click();
     void Button4Click();
-    /// Flips the label cell of the current data row.
+    /// Flips the label or check cell under the current cell of a data row.
     void Col345Click();
     /// A press on a cell (grid coordinates), at `punto` of the viewport.
     void StringGrid1MouseDown(int col, int row, const QPoint& punto);
@@ -126,6 +130,8 @@ public:
 
     /// Per data row 1..n (element r - 1).
     std::vector<RigaDialogo> Righe;
+    /// The height of every row below the header, new ones included.
+    void AltezzaRighe(int altezza);
     int Massimo() const { return massimo_; }
 
 protected:
@@ -148,6 +154,18 @@ protected:
     virtual void DisegnaGeometria(QPainter& painter, const QRect& cella, int r);
     /// After Insert gave row r its defaults.
     virtual void NuovaRiga(int r) { (void)r; }
+    /// After Delete removed row r.
+    virtual void RigaCancellata(int r) { (void)r; }
+    /// The end of every opening.
+    virtual void DopoApertura() {}
+    /// Whether cell (c, r) of a validated column holds what the column asks.
+    virtual bool CellaValida(int c, int r) const;
+    /// The largest value of an integer column (the smallest is 0).
+    virtual int MassimoIntero(int c) const { (void)c; return std::numeric_limits<int>::max(); }
+    /// A button cell of row r was pressed (click or Space).
+    virtual void ClicPulsante(int r) { (void)r; }
+    /// What a successful Ok marks as stale, after the rows are stored.
+    virtual void SegnaModificato();
 
     /// Caption, `Tag` and kind of the vertex editor; path: rows are points 0..m.
     QString titoloVertici_;
@@ -158,6 +176,8 @@ protected:
     std::vector<int> convalida_;
 
     double Numero(int c, int r) const;
+    /// The integer of cell (c, r); 0 when it is none.
+    int Intero(int c, int r) const;
     /// Index of the last item of the list of column c equal to the cell; none: `precedente`.
     int IndiceLista(int c, int r, int precedente) const;
     QString TestoLista(int c, int indice) const;
@@ -172,6 +192,8 @@ protected:
 
     ProgrammaWOLB& programma_;
     std::vector<ColonnaGriglia> colonne_;
+    /// Data rows the grid shows before it scrolls.
+    int righeMostrate_ = 8;
 
 private:
     int massimo_;
@@ -180,6 +202,8 @@ private:
 
 /// A typed number (NormalizzaNumero, the system's separator); nullopt when it is none.
 std::optional<double> LeggiNumero(const QString& testo);
+/// A typed whole number (NormalizzaNumero); nullopt when it is none.
+std::optional<std::int64_t> LeggiIntero(const QString& testo);
 /// First cell of the given columns, row by row, that is not a number; null when all are.
 QPoint PrimaCellaErrata(const suite::StringGrid& g, const std::vector<int>& colonne, int primaRiga, int ultimaRiga);
 /// Beep, the cell selected, "Input non valido", the grid focused.

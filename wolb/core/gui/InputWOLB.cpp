@@ -633,6 +633,28 @@ void TfrmInputWOLB::ImpostaComando(const QString& voce, std::function<void()> co
     comandi_[voce] = std::move(comando);
 }
 
+void TfrmInputWOLB::ImpostaDialogo(const QString& voce, QDialog& dialogo) {
+    ImpostaComando(voce, [this, &dialogo] {
+        dialogo.exec();
+        if (!OperazioneRiuscita()) return;
+        PaintBox1->update();
+        if (servizi_.EseguiAnalisi) servizi_.EseguiAnalisi();
+    });
+}
+
+ServiziDialoghiVOMA TfrmInputWOLB::ServiziModello() {
+    ServiziDialoghiVOMA s;
+    s.ImpostaModo = [this](int codice) { ImpostaModo(codice); };
+    s.ApriGrafico = [this] { grafici_->ApriGrafico(GraficoInput); };
+    s.EvidenziaPunto = [this](double x, double y) {
+        if (servizi_.EvidenziaPunto) servizi_.EvidenziaPunto(x, y);
+    };
+    s.EvidenziaNodo = [this](int nodo) {
+        if (servizi_.EvidenziaNodo) servizi_.EvidenziaNodo(nodo);
+    };
+    return s;
+}
+
 void TfrmInputWOLB::Esegui(const QString& voce) {
     const auto c = comandi_.find(voce);
     if (c != comandi_.end() && c->second) c->second();

@@ -23,6 +23,7 @@
 #include "wolb/core/DatiPiastra.h"
 #include "wolb/core/GraficiWOLB.h"
 #include "wolb/core/RegoleFinestra.h"
+#include "wolb/core/gui/ModelloVOMADialoghi.h"
 #include "wolb/core/gui/ServiziWOLB.h"
 
 class QAction;
@@ -95,6 +96,11 @@ public:
 
     /// The command run by a menu item or a button, by the item's name.
     void ImpostaComando(const QString& voce, std::function<void()> comando);
+    /// The command of a data dialog: shown modally; when it ends with
+    /// OperazioneRiuscita the drawing is repainted and the analysis refreshed.
+    void ImpostaDialogo(const QString& voce, QDialog& dialogo);
+    /// What the model dialogs ask of the input drawing, bound to this window.
+    ServiziDialoghiVOMA ServiziModello();
     QAction* Voce(const QString& nome) const;
     QMenu* Menu(const QString& nome) const;
     BottoneWOLB* Bottone(int gruppo, int bottone) const { return bottoni_[gruppo][bottone]; }

@@ -28,6 +28,12 @@ struct ServiziWOLB {
     std::function<void()> CostruisciLatiModello;
     /// The analysis refresh after a confirmed dialog. Empty: nothing.
     std::function<void()> EseguiAnalisi;
+    /// Draws, or erases when drawn again, the marker of a plan point on the
+    /// input drawing. Empty: nothing is drawn.
+    std::function<void(double x, double y)> EvidenziaPunto;
+    /// Draws, or erases when drawn again, the square marker of a model node.
+    /// Empty: nothing is drawn.
+    std::function<void(int nodo)> EvidenziaNodo;
     /// The model-generation parameters dialog; true when confirmed. Empty: false.
     std::function<bool()> ParamCreazModello;
 

@@ -1,0 +1,238 @@
+// The finite-element model dialogs (nodes, elements, property groups and the
+// stress-strain matrix), offscreen.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <set>
+
+#include "dialoghi_helpers.h"
+#include "modello_helpers.h"
+#include "tests/support/RegistroMessaggi.h"
+#include "wolb/core/gui/ModelloVOMADialoghi.h"
+
+namespace wolb {
+namespace {
+
+class ModelloDialoghi : public test::DialoghiModelloProva {};
+
+TEST_F(ModelloDialoghi, InsertStopsAtEachDialogsMaximum) {
+    struct Caso {
+        std::function<std::unique_ptr<TfrmGrigliaVOMA>()> crea;
+        std::function<void(int)> conta;
+        int massimo;
+    };
+    const std::vector<Caso> casi = {
+        {[&] { return std::make_unique<TfrmNodiHESK>(*programma, servizi); }, [&](int n) { Nodi(n); }, MaxNodi},
+        {[&] { return std::make_unique<TfrmElemVOMA>(*programma, servizi); },
+         [&](int n) {
+             DimensionaModello(p, p.NumNodi, n, p.NumeriCarichiVOMA);
+             p.NumElementi = n;
+         },
+         MaxElementi},
+        {[&] { return std::make_unique<TfrmMaterialiWOLB>(*programma, servizi); },
+         [&](int n) { p.NumGruppiProprieta = n; }, MaxGruppiProprieta},
+    };
+    for (const Caso& c : casi) {
+        c.conta(c.massimo);
+        auto d = c.crea();
+        d->show();
+        suite::StringGrid& g = *d->StringGrid1;
+        ASSERT_EQ(g.RowCount(), c.massimo + 2);
+        g.SetCurrent(1, 1);
+        const int bip = messaggi.bip;
+        d->Button3->click();
+        EXPECT_EQ(messaggi.bip, bip + 1) << c.massimo;
+        EXPECT_EQ(g.RowCount(), c.massimo + 2);
+        d->close();
+        // Empty: the header and the end row; Ok stores 0.
+        c.conta(0);
+        auto vuoto = c.crea();
+        vuoto->show();
+        EXPECT_EQ(vuoto->StringGrid1->RowCount(), 2);
+        programma->disegno.ModelloVOMAModificato = true;
+        vuoto->Button1->click();
+        EXPECT_TRUE(OperazioneRiuscita());
+        EXPECT_FALSE(programma->disegno.ModelloVOMAModificato);
+    }
+    EXPECT_EQ(p.NumNodi, 0);
+    EXPECT_EQ(p.NumElementi, 0);
+    EXPECT_EQ(p.NumGruppiProprieta, 0);
+}
+
+TEST_F(ModelloDialoghi, ElementNodesAreWholeNumbersUpToTheNodeCount) {
+    Nodi(5);
+    p.NumElementi = 1;
+    DimensionaModello(p, 5, 1, p.NumeriCarichiVOMA);
+    p.ElemNumNodi[1] = 8;
+    p.ElemNodi[1] = {0, 1, 2, 3, 4, 5, 1, 2, 3};
+    TfrmElemVOMA d(*programma, servizi);
+    d.show();
+    EXPECT_EQ(modi, (std::vector<int>{1002}));
+    suite::StringGrid& g = *d.StringGrid1;
+    struct Caso {
+        const char* testo;
+        bool valido;
+    };
+    for (const Caso& c : {Caso{"4,5", false}, Caso{"6", false}, Caso{"x", false}, Caso{"-1", false}, Caso{"5", true},
+                          Caso{"", true}, Caso{" ", true}}) {
+        g.SetCell(7, 1, QString::fromLatin1(c.testo));
+        messaggi.testi.clear();
+        d.Button1->click();
+        EXPECT_EQ(OperazioneRiuscita(), c.valido) << c.testo;
+        if (!c.valido) {
+            ASSERT_EQ(messaggi.testi.size(), 1u) << c.testo;
+            EXPECT_EQ(messaggi.testi[0], "Input non valido");
+            EXPECT_EQ(g.Col(), 7);
+            EXPECT_EQ(g.Row(), 1);
+        } else {
+            EXPECT_FALSE(d.isVisible());
+            d.show();
+        }
+    }
+    EXPECT_EQ(p.ElemNodi[1][4], 0);   // the empty and the blank cell
+    EXPECT_EQ(p.ElemNodi[1][8], 3);
+    d.close();
+    EXPECT_EQ(modi.back(), 0);
+}
+
+TEST_F(ModelloDialoghi, ElementShapeAndStructuralElement) {
+    Nodi(3);
+    p.ElementiStrutturali.Num = 2;
+    p.ElementiStrutturali.Nomi[1] = "Solaio";
+    p.ElementiStrutturali.Nomi[2] = "Sbalzo";
+    p.NumElementi = 2;
+    DimensionaModello(p, 3, 2, p.NumeriCarichiVOMA);
+    p.ElemNumNodi[1] = 6;
+    p.ElemNumNodi[2] = 7;            // neither shape: kept
+    p.ElemStrutturale[1] = 2;
+    p.ElemStrutturale[2] = 9;        // removed since: an empty cell, kept on Ok
+    TfrmElemVOMA d(*programma, servizi);
+    d.show();
+    suite::StringGrid& g = *d.StringGrid1;
+    EXPECT_EQ(d.ComboBox1->count(), 3);
+    EXPECT_EQ(g.Cell(1, 1), QStringLiteral("Sbalzo"));
+    EXPECT_EQ(g.Cell(1, 2), QString());
+    EXPECT_EQ(g.Cell(2, 1), QStringLiteral(" "));
+    EXPECT_EQ(g.Cell(3, 1), QString());
+    EXPECT_EQ(g.Cell(2, 2), QString());
+    // Both shape boxes on: 8 nodes; the boxes flip independently.
+    test::CliccaCella(g, 3, 1);
+    EXPECT_EQ(g.Cell(2, 1), QStringLiteral(" "));
+    EXPECT_EQ(g.Cell(3, 1), QStringLiteral(" "));
+    // A new row: not assigned, a quadrilateral.
+    g.SetCurrent(1, 3);
+    d.Button3->click();
+    EXPECT_EQ(g.Cell(1, 3), QStringLiteral("<non assegnato>"));
+    EXPECT_EQ(g.Cell(2, 3), QString());
+    EXPECT_EQ(g.Cell(3, 3), QStringLiteral(" "));
+    d.Button1->click();
+    ASSERT_EQ(p.NumElementi, 3);
+    EXPECT_EQ(p.ElemNumNodi[1], 8);
+    EXPECT_EQ(p.ElemNumNodi[2], 7);
+    EXPECT_EQ(p.ElemNumNodi[3], 8);
+    EXPECT_EQ(p.ElemStrutturale[1], 2);
+    EXPECT_EQ(p.ElemStrutturale[2], 9);
+    EXPECT_EQ(p.ElemStrutturale[3], 0);
+}
+
+TEST_F(ModelloDialoghi, NodesShowTheirRestraintsAndMarkTheChosenPoint) {
+    Nodi(3);
+    p.VincoliNodi[2] = {{1, 0, 1}, {0, 2.5, 0}};   // Wz and Ry restrained, an Rx spring
+    TfrmNodiHESK d(*programma, servizi);
+    d.show();
+    EXPECT_EQ(modi, (std::vector<int>{1001}));
+    suite::StringGrid& g = *d.StringGrid1;
+    EXPECT_EQ(g.Cell(3, 2), QString());             // Rx
+    EXPECT_EQ(g.Cell(4, 2), QStringLiteral(" "));   // Wz
+    EXPECT_EQ(g.Cell(5, 2), QStringLiteral(" "));   // Ry
+    EXPECT_EQ(g.Cell(6, 2), QStringLiteral("2.5"));
+
+    test::CliccaCella(g, 1, 1);
+    EXPECT_EQ(marcati, (std::set<std::pair<double, double>>{{1, 10}}));
+    g.SetCell(1, 2, QStringLiteral("x"));
+    test::CliccaCella(g, 1, 2);
+    EXPECT_TRUE(marcati.empty());   // the previous marker erased, none drawn
+    EXPECT_EQ(d.PuntoEvidenziato.X, 1e30);
+    test::CliccaCella(g, 2, 3);
+    EXPECT_EQ(marcati, (std::set<std::pair<double, double>>{{3, 30}}));
+    EXPECT_GT(grafici, 2);
+
+    g.SetCell(1, 2, QStringLiteral("2"));
+    test::CliccaCella(g, 3, 2);   // Rx on
+    test::CliccaCella(g, 4, 2);   // Wz off
+    g.SetCell(8, 2, QString());
+    d.Button1->click();
+    EXPECT_EQ(p.VincoliNodi[2].Codici, (std::array<int, 3>{0, 1, 1}));
+    EXPECT_EQ(p.VincoliNodi[2].Molle, (std::array<double, 3>{0, 2.5, 0}));
+    EXPECT_EQ(modi.back(), 0);
+}
+
+TEST_F(ModelloDialoghi, DTermsFollowTheirGroupAndOkMarksModelAndResultsStale) {
+    p.NumGruppiProprieta = 2;
+    p.GruppiProprieta[1] = {1, 0.2, 1.2, 0.2, 25, 1e-5, 11, 12, 13, 14, 15, 16};
+    p.GruppiProprieta[2] = {2, 0.3, 1.2, 0.3, 25, 1e-5, 21, 22, 23, 24, 25, 26};
+    TfrmMaterialiWOLB d(*programma, servizi);
+    d.show();
+    suite::StringGrid& g = *d.StringGrid1;
+    EXPECT_EQ(g.RowHeight(1), 21);
+    // Every column shows: the form keeps room for the layout around the grid.
+    EXPECT_EQ(g.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(g.verticalScrollBar()->maximum(), 0);
+    g.SetCurrent(1, 1);
+    d.Button4->click();
+    g.SetCurrent(1, 1);
+    d.Button3->click();   // a new group above the old group 2
+    EXPECT_EQ(g.RowHeight(1), 21);
+    p.ModelloGenerato = true;
+    programma->disegno.ModelloVOMAModificato = true;
+    for (int c = 1; c <= 6; ++c) g.SetCell(c, 1, QStringLiteral("7"));
+    d.Button1->click();
+    ASSERT_TRUE(OperazioneRiuscita());
+    ASSERT_EQ(p.NumGruppiProprieta, 2);
+    EXPECT_EQ(p.GruppiProprieta[1], (std::array<double, 12>{7, 7, 7, 7, 7, 7, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(p.GruppiProprieta[2], (std::array<double, 12>{2, 0.3, 1.2, 0.3, 25, 1e-5, 21, 22, 23, 24, 25, 26}));
+    EXPECT_FALSE(p.ModelloGenerato);
+    EXPECT_FALSE(programma->disegno.ModelloVOMAModificato);
+}
+
+TEST_F(ModelloDialoghi, MatrixDialogEditsOnlyItsGroup) {
+    p.NumGruppiProprieta = 2;
+    p.GruppiProprieta[2] = {2, 0.3, 1.2, 0.3, 25, 1e-5, 21, 22, 23, 24, 25, 26};
+    TfrmMaterialiWOLB d(*programma, servizi);
+    d.show();
+    TfrmMaterialiWOLBD& m = *d.frmMaterialiWOLBD;
+    QString titolo;
+    bool inferioreAttivo = true;
+    QTimer::singleShot(0, &m, [&] {
+        titolo = m.windowTitle();
+        inferioreAttivo = m.Edit3->isEnabled();
+        EXPECT_EQ(m.Edit3->text(), QStringLiteral("22"));
+        m.Edit2->clear();
+        QTest::keyClicks(m.Edit2, "8.5");
+        EXPECT_EQ(m.Edit3->text(), QStringLiteral("8.5"));   // at once
+        m.Edit6->setText(QStringLiteral("x"));
+        m.Button1->click();   // refused: nothing stored, still open
+        EXPECT_TRUE(m.isVisible());
+        m.Edit6->clear();    // empty: 0
+        m.Button1->click();
+    });
+    test::CliccaCella(*d.StringGrid1, 7, 2);
+    EXPECT_EQ(titolo, QStringLiteral(" Matrice tensioni-deformazioni gruppo 2"));
+    EXPECT_FALSE(inferioreAttivo);
+    EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Input non valido"}));
+    EXPECT_EQ(d.MatriceDDialogo[2], (std::array<double, 6>{21, 8.5, 23, 24, 0, 26}));
+    EXPECT_EQ(p.GruppiProprieta[2][7], 22);   // nothing stored before the groups' Ok
+    d.Button1->click();
+    EXPECT_EQ(p.GruppiProprieta[2][7], 8.5);
+    EXPECT_EQ(p.GruppiProprieta[2][10], 0);
+    EXPECT_EQ(p.GruppiProprieta[1][6], 0);
+}
+
+}  // namespace
+}  // namespace wolb

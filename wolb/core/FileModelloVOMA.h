@@ -1,0 +1,29 @@
+// The model file "LAST.PBB" as the slab program writes it from its
+// finite-element arrays before every analysis, and reads it back after the
+// model generator wrote it.
+//
+// The file always holds base units: the writer converts the model to base units,
+// writes and converts back; the reader converts what it read into the current
+// units and leaves the unit factors as ImpostaUnitaCorrenti sets them.
+#pragma once
+
+#include <string>
+
+#include "wolb/core/DatiPiastra.h"
+
+namespace wolb {
+
+/// First line of the model file.
+inline constexpr const char* IntestazioneFileVOMA = "VOMA input file 4.0";
+
+/// Writes the model arrays through the suite's safe writer (a failure leaves the
+/// previous file whole). OperazioneRiuscita() tells the outcome; a failure is
+/// reported to the user here.
+void ScriviModelloVOMA(ProgrammaWOLB& programma, const std::string& nomeFile);
+
+/// Reads a model file into the model arrays. A failure is reported to the user;
+/// what was read before it stays, every count within its capacity and within
+/// the items actually read. OperazioneRiuscita() is true only for a whole file.
+void LeggiFileVOMA(ProgrammaWOLB& programma, const std::string& nomeFile);
+
+}  // namespace wolb

@@ -1,0 +1,10 @@
+// Limits of the plate model that the model file, the solver and the slab
+// program's model arrays share. Header only, so that either side can include it.
+#pragma once
+
+namespace wolb {
+
+/// Longest line-load path the model file may hold.
+inline constexpr int MaxNodiCaricoLinea = 30;
+
+}  // namespace wolb
