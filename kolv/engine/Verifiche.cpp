@@ -6,6 +6,7 @@
 #include "kolv/drawings/SelezioneInput.h"
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/MaterialiCalcolo.h"
+#include "kolv/engine/SecondaFase.h"
 #include "kolv/frame/RisolviTelaio.h"
 #include "kolv/results/GeometriaTrave.h"
 
@@ -162,6 +163,7 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     // 12
     calcolo.MostraAvanzamento();
     for (int q = 1; q <= r.NPuntiFase2; ++q) StatoDopoPostTensione(programma, calcolo, q);
+    CaduteCambioVincoli(programma, calcolo);
     // 13
     calcolo.MostraAvanzamento();
     for (int q = 1; q <= r.NPuntiFase2; ++q) {
@@ -179,9 +181,6 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
 }
 
 // Stages whose parts of the engine have not landed yet.
-void PuntiCampioneFase2(ProgrammaKOLV&, CalcoloKOLV&) {}
-void SollecitazioniFase2Punti(ProgrammaKOLV&, CalcoloKOLV&) {}
-void StatoDopoPostTensione(ProgrammaKOLV&, CalcoloKOLV&, int) {}
 void VerificheFase2SezioneA(ProgrammaKOLV&, CalcoloKOLV&, int) {}
 void VerificheFase2SezioneB(ProgrammaKOLV&, CalcoloKOLV&, int) {}
 void IndiciCampateVerifica(ProgrammaKOLV&, CalcoloKOLV&) {}
