@@ -5,7 +5,12 @@
 #pragma once
 
 #include "kolv/engine/ModelliFase.h"
+#include "kolv/engine/PrimaFase.h"
 #include "kolv/project/ProgettoKOLV.h"
+#include "kolv/results/SezioneCorrente.h"
+
+#include <array>
+#include <vector>
 
 namespace kolv {
 
@@ -32,5 +37,33 @@ inline double QuotaViscositaSecondaFase(const CalcoloKOLV& calcolo) { return cal
 /// causes in every strand group and tendon of the beams and in every
 /// second-phase tendon.
 void CaduteCambioVincoli(ProgrammaKOLV& programma, CalcoloKOLV& calcolo);
+
+/// What a second-phase stage update reads of the section being checked and
+/// what it gives back.
+struct LavoroStadioFase2 {
+    int Trave = 0;    ///< the precast beam of the section, 0 for none
+    int Sezione = 0;  ///< the second-phase section
+    PianoTensioni IncMax, IncMin;  ///< the increments of the two branches
+    bool Getto = false;  ///< a cast part is present
+    bool ReagentePref = false, ReagenteGetto = false;
+    double nc = 1, ns = 15, np1 = 15, np2 = 15;
+    const SezioneCorrente* Sezione2 = nullptr;  ///< fibres, bars and tendon list
+    /// [strand group] the group's working first-phase stress, negative where
+    /// the group is not active.
+    std::vector<double> SigmaFase1;
+
+    /// Fibre values per branch: 0 top and 1 bottom of the precast beam, 2 top
+    /// and 3 bottom of the cast part.
+    std::array<double, 4> FibreMax{}, FibreMin{};
+    /// [item] the stress increment of each strand group (1..G) and of each
+    /// tendon of the section's list (G + i), per branch.
+    std::vector<double> VoceMax, VoceMin;
+};
+
+/// Moves the section's stress planes from stage component j (1 or 2) to stage
+/// k (2..5) by the increments, and gives the fibre values and the steel
+/// increments of the stage. Strand groups, like tendons, receive the stage
+/// increment only: the caller adds it to their previous stress.
+void TensioniStadioFase2(const ProgettoKOLV& progetto, RisultatiVerifiche& r, LavoroStadioFase2& w, int k, int j);
 
 }  // namespace kolv
