@@ -183,7 +183,22 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
 // Stages whose parts of the engine have not landed yet.
 void VerificheFase2SezioneA(ProgrammaKOLV&, CalcoloKOLV&, int) {}
 void VerificheFase2SezioneB(ProgrammaKOLV&, CalcoloKOLV&, int) {}
-void IndiciCampateVerifica(ProgrammaKOLV&, CalcoloKOLV&) {}
+void IndiciCampateVerifica(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
+    ProgettoKOLV& p = programma.progetto;
+    const RisultatiVerifiche& r = calcolo.Verifiche;
+    const int n = r.NPuntiFase2;
+    if (n < 1 || p.NAppoggi < 2) return;
+    auto& campate = p.TabellaAppoggiCalcolo;
+    campate[1][1] = 1;
+    // A section on an inner support belongs to the span that ends there.
+    for (int s = 2; s <= p.NAppoggi - 1; ++s) {
+        int i = campate[static_cast<std::size_t>(s - 1)][1];
+        while (r.XPuntiFase2[static_cast<std::size_t>(i)] <= p.XAppoggio[static_cast<std::size_t>(s)] && i < n) ++i;
+        campate[static_cast<std::size_t>(s - 1)][2] = i - 1;
+        campate[static_cast<std::size_t>(s)][1] = i;
+    }
+    campate[static_cast<std::size_t>(p.NAppoggi - 1)][2] = n;
+}
 void CalcolaInviluppi(ProgrammaKOLV&, CalcoloKOLV&) {}
 
 }  // namespace kolv

@@ -333,3 +333,36 @@ TEST_F(VerificheTest, SectionLabel) {
 
 }  // namespace
 }  // namespace kolv::test
+
+namespace kolv::test {
+namespace {
+
+TEST_F(VerificheTest, SpanRecordsHoldTheFirstAndLastSecondPhaseSection) {
+    struct Caso {
+        std::vector<double> appoggi, sezioni;
+        std::vector<std::pair<int, int>> campate;
+    };
+    const Caso casi[] = {
+        {{0, 1000}, {0, 500, 1000}, {{1, 3}}},
+        // A section on the inner support counts for the span ending there.
+        {{0, 1000, 2000}, {0, 500, 1000, 1500, 2000}, {{1, 3}, {4, 5}}},
+        // A span with no section of its own.
+        {{0, 1000, 1100, 2000}, {0, 1000, 2000}, {{1, 2}, {3, 2}, {3, 3}}},
+    };
+    for (const Caso& c : casi) {
+        p.NAppoggi = static_cast<int>(c.appoggi.size());
+        for (int s = 1; s <= p.NAppoggi; ++s) p.XAppoggio[s] = c.appoggi[s - 1];
+        RisultatiVerifiche& rv = calcolo.Verifiche;
+        rv.NPuntiFase2 = static_cast<int>(c.sezioni.size());
+        rv.XPuntiFase2 = {0};
+        rv.XPuntiFase2.insert(rv.XPuntiFase2.end(), c.sezioni.begin(), c.sezioni.end());
+        IndiciCampateVerifica(programma, calcolo);
+        for (std::size_t e = 0; e < c.campate.size(); ++e) {
+            EXPECT_EQ(p.TabellaAppoggiCalcolo[e + 1][1], c.campate[e].first) << p.NAppoggi << " " << e + 1;
+            EXPECT_EQ(p.TabellaAppoggiCalcolo[e + 1][2], c.campate[e].second) << p.NAppoggi << " " << e + 1;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kolv::test
