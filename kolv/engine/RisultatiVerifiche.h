@@ -45,6 +45,9 @@ struct RisultatiVerifiche {
     Lista<int> TipoPuntiFase2, PrefPuntiFase2;  ///< [q]
     int NPuntiAggiuntiviFase2 = 0;
     Lista<double> XPuntiAggiuntiviFase2;  ///< extra second-phase abscissae, from 1
+    /// The report lists the times of the second phase: its forces were
+    /// computed, not given by the user.
+    bool NTempiRelazione = false;
 
     // Losses.
     Lista2<R5> RitiroCavi, RilassamentoCavi;  ///< [beam][k]

@@ -8,6 +8,7 @@
 #include "foundation/Testi.h"
 #include "kolv/engine/KestroRett2.h"
 #include "kolv/engine/PrimaFase.h"
+#include "kolv/engine/SecondaFase.h"
 #include "kolv/engine/ValoreInAscissa.h"
 #include "kolv/engine/Verifiche.h"
 
@@ -19,26 +20,6 @@ namespace kolv {
 namespace {
 
 std::size_t I(int i) { return static_cast<std::size_t>(i); }
-
-/// The initial tension, the steel and its modulus of item k of beam b: strand
-/// groups 1..G, then the beam's post-tensioned tendons.
-struct Voce {
-    double Sigma0 = 0, Ep = 0;
-    int Acciaio = 0;
-};
-Voce VoceCavo(const ProgettoKOLV& p, int b, int k) {
-    const int g = p.NGruppiTrefoli[I(b)];
-    Voce v;
-    if (k <= g) {
-        v.Sigma0 = p.GruppoTrefoli[I(b)][I(k)].InitialStress;
-        v.Acciaio = p.GruppoTrefoli[I(b)][I(k)].Material;
-    } else {
-        v.Sigma0 = p.CavoA[I(b)][I(k - g)].InitialStress;
-        v.Acciaio = p.CavoA[I(b)][I(k - g)].Material;
-    }
-    if (v.Acciaio >= 0 && v.Acciaio < static_cast<int>(p.AcciaioPrec.size())) v.Ep = p.AcciaioPrec[I(v.Acciaio)].E;
-    return v;
-}
 
 double Dividi(double a, double b) { return b != 0 ? a / b : 0; }
 
@@ -60,7 +41,7 @@ struct PassoTensioni {
     R6& Tens(int c) { return r.TensioniFase1[I(c)][I(b)][I(s)]; }
     R6& Acciaio(int c, int k) { return r.TensioniAcciaiFase1[I(c)][I(b)][I(k)][I(s)]; }
     double V(int c, int k) const { return r.ValoriFase1Punti[I(c)][I(b)][I(k)][I(s)]; }
-    double Rapporto(int k) const { return VoceCavo(p, b, k).Acciaio == 1 ? w.Rp1 : w.Rp2; }
+    double Rapporto(int k) const { return VoceDellaTrave(p, b, k).Acciaio == 1 ? w.Rp1 : w.Rp2; }
     double Clip(double v) const { return w.Trazione ? v : std::min(v, 0.0); }
 
     /// The external moment of the rare combination: the largest (caso 1) or
@@ -227,7 +208,7 @@ struct PassoTensioni {
                 da = std::min(da, p.XInizioPref[I(b)] + zt.X[I(z)]);
                 a = std::max(a, p.XInizioPref[I(b)] + zt.X[I(z)]);
             }
-            const double sigma0 = VoceCavo(p, b, k).Sigma0;
+            const double sigma0 = VoceDellaTrave(p, b, k).Sigma0;
             if (x >= da && x <= a) {
                 Tcp(k)[0] = sigma0;
                 Tcp(k)[1] = sigma0 * f1;
@@ -243,7 +224,7 @@ struct PassoTensioni {
         FibreEBarre(0, t0, t0);
         Trefoli(0, t0, 1);
         for (int k = 1; k <= G; ++k) {
-            r.FlessioneSLUFase1_13[I(b)][I(k)][I(s)][1] = Dividi(std::max(Tcp(k)[1], 0.0), VoceCavo(p, b, k).Ep);
+            r.FlessioneSLUFase1_13[I(b)][I(k)][I(s)][1] = Dividi(std::max(Tcp(k)[1], 0.0), VoceDellaTrave(p, b, k).Ep);
         }
 
         // 6: t=0 after the tendons of the precast beam.
@@ -275,7 +256,7 @@ struct PassoTensioni {
             }
             // The path's ordinates are local: the stress plane's are global.
             w.Delta1[I(k)] = Rapporto(k) * t1.In(path.Points[I(q)].Z + o.Z);
-            r.FlessioneSLUFase1_13[I(b)][I(k)][I(s)][1] = Dividi(Tcp(k)[1], VoceCavo(p, b, k).Ep);
+            r.FlessioneSLUFase1_13[I(b)][I(k)][I(s)][1] = Dividi(Tcp(k)[1], VoceDellaTrave(p, b, k).Ep);
         }
         Piano(1, t1);
 
@@ -294,7 +275,7 @@ struct PassoTensioni {
                    w.Gamma2[I(k)];
         };
         for (int k = 1; k <= G; ++k) {
-            const Voce v = VoceCavo(p, b, k);
+            const VoceTrave v = VoceDellaTrave(p, b, k);
             w.Gamma2[I(k)] = v.Sigma0 > 0 ? -phi * quotaTaglioGetto * w.Delta1[I(k)] / v.Sigma0 : 0;
             r.CaduteCaviPunti[I(b)][I(k)][I(s)][2] = w.Gamma2[I(k)];
             Soll(7) += f2(k) * V(1, k), Soll(8) += f2(k) * V(2, k), Soll(9) += f2(k) * V(4, k);
@@ -305,7 +286,7 @@ struct PassoTensioni {
         for (int j = 1; j <= sez.NCaviSezione; ++j) {
             const int k = VoceTendine(j);
             if (k == 0) continue;
-            const Voce v = VoceCavo(p, b, k);
+            const VoceTrave v = VoceDellaTrave(p, b, k);
             w.Gamma2[I(k)] = v.Sigma0 != 0 ? -phi * quotaTaglioGetto * w.Delta1[I(k)] / v.Sigma0 : 0;
             r.CaduteCaviPunti[I(b)][I(k)][I(s)][2] = w.Gamma2[I(k)];
             Soll(7) += f2(k) * V(1, k), Soll(8) += f2(k) * V(2, k), Soll(9) += f2(k) * V(4, k);
@@ -325,7 +306,7 @@ struct PassoTensioni {
             const int k = VoceTendine(j);
             if (k == 0) continue;
             w.Delta4[I(k)] = Rapporto(k) * t4.In(sez.ZCavo[I(j)]);
-            const double v = std::max(VoceCavo(p, b, k).Sigma0, 0.0) + w.Delta4[I(k)];
+            const double v = std::max(VoceDellaTrave(p, b, k).Sigma0, 0.0) + w.Delta4[I(k)];
             AcciaioVoce(4, k, v, v);
         }
         Piano(4, t4);
@@ -341,7 +322,7 @@ struct PassoTensioni {
             return g;
         };
         for (int k = 1; k <= G; ++k) {
-            const Voce v = VoceCavo(p, b, k);
+            const VoceTrave v = VoceDellaTrave(p, b, k);
             const double f = f3(k, gamma3(k, v.Sigma0));
             Soll(10) += f * V(1, k), Soll(11) += f * V(2, k), Soll(12) += f * V(4, k);
             Tcp(k)[3] = Tcp(k)[0] < 0 ? 0 : v.Sigma0 * f;
@@ -349,7 +330,7 @@ struct PassoTensioni {
         for (int j = 1; j <= sez.NCaviSezione; ++j) {
             const int k = VoceTendine(j);
             if (k == 0) continue;
-            const Voce v = VoceCavo(p, b, k);
+            const VoceTrave v = VoceDellaTrave(p, b, k);
             const double f = f3(k, gamma3(k, v.Sigma0));
             Soll(10) += f * V(1, k), Soll(11) += f * V(2, k), Soll(12) += f * V(4, k);
             Tcp(k)[3] = v.Sigma0 * f;

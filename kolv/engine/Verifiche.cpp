@@ -6,6 +6,7 @@
 #include "kolv/drawings/SelezioneInput.h"
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/MaterialiCalcolo.h"
+#include "kolv/engine/SecondaFase.h"
 #include "kolv/frame/RisolviTelaio.h"
 #include "kolv/results/GeometriaTrave.h"
 
@@ -162,6 +163,7 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     // 12
     calcolo.MostraAvanzamento();
     for (int q = 1; q <= r.NPuntiFase2; ++q) StatoDopoPostTensione(programma, calcolo, q);
+    CaduteCambioVincoli(programma, calcolo);
     // 13
     calcolo.MostraAvanzamento();
     for (int q = 1; q <= r.NPuntiFase2; ++q) {
@@ -179,12 +181,24 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
 }
 
 // Stages whose parts of the engine have not landed yet.
-void PuntiCampioneFase2(ProgrammaKOLV&, CalcoloKOLV&) {}
-void SollecitazioniFase2Punti(ProgrammaKOLV&, CalcoloKOLV&) {}
-void StatoDopoPostTensione(ProgrammaKOLV&, CalcoloKOLV&, int) {}
 void VerificheFase2SezioneA(ProgrammaKOLV&, CalcoloKOLV&, int) {}
 void VerificheFase2SezioneB(ProgrammaKOLV&, CalcoloKOLV&, int) {}
-void IndiciCampateVerifica(ProgrammaKOLV&, CalcoloKOLV&) {}
+void IndiciCampateVerifica(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
+    ProgettoKOLV& p = programma.progetto;
+    const RisultatiVerifiche& r = calcolo.Verifiche;
+    const int n = r.NPuntiFase2;
+    if (n < 1 || p.NAppoggi < 2) return;
+    auto& campate = p.TabellaAppoggiCalcolo;
+    campate[1][1] = 1;
+    // A section on an inner support belongs to the span that ends there.
+    for (int s = 2; s <= p.NAppoggi - 1; ++s) {
+        int i = campate[static_cast<std::size_t>(s - 1)][1];
+        while (r.XPuntiFase2[static_cast<std::size_t>(i)] <= p.XAppoggio[static_cast<std::size_t>(s)] && i < n) ++i;
+        campate[static_cast<std::size_t>(s - 1)][2] = i - 1;
+        campate[static_cast<std::size_t>(s)][1] = i;
+    }
+    campate[static_cast<std::size_t>(p.NAppoggi - 1)][2] = n;
+}
 void CalcolaInviluppi(ProgrammaKOLV&, CalcoloKOLV&) {}
 
 }  // namespace kolv

@@ -156,8 +156,11 @@ TEST_F(VerificheTest, ValuesSetBeforeTheChecks) {
     EXPECT_DOUBLE_EQ(calcolo.ToleranzaSforzoNormale, 1e-8 * 5000);
     EXPECT_DOUBLE_EQ(calcolo.ToleranzaMomento, 70 * 1e-8 * 5000 / 2);
     EXPECT_DOUBLE_EQ(calcolo.EpsilonCampione, 1e-5);
-    // Stages 1, 5, 6, 8, 9 (and once per beam), 11, 12, 13, 14 (twice).
-    EXPECT_EQ(avanzamenti, 11);
+    // Stages 1, 5, 6, 8, 9 (and once per beam), 11 (twice), 12 (and once per
+    // second-phase section), 13 (and twice per section), 14 (twice).
+    const int n2 = calcolo.Verifiche.NPuntiFase2;
+    EXPECT_EQ(n2, 2);
+    EXPECT_EQ(avanzamenti, 12 + 3 * n2);
 
     p.CalcestruzzoGetto.Rck = 3000;  // the larger of the two
     EseguiVerifiche(programma, calcolo);
@@ -174,14 +177,14 @@ TEST_F(VerificheTest, WithoutPrecastBeamsTheRunGoesOnToTheSecondPhase) {
     ASSERT_TRUE(calcolo.ModelliGenerati) << messaggi.front();
     EseguiVerifiche(programma, calcolo);
     EXPECT_TRUE(calcolo.CalcoloCompleto);
-    EXPECT_EQ(avanzamenti, 10);
+    EXPECT_EQ(avanzamenti, 11 + 3 * calcolo.Verifiche.NPuntiFase2);
     EXPECT_DOUBLE_EQ(calcolo.ToleranzaSforzoNormale, 1e-8 * 3000);
     EXPECT_EQ(calcolo.Verifiche.NPuntiFase1.size(), 1u);
 }
 
 TEST_F(VerificheTest, SolverFailuresStopTheRun) {
     DueTraviRisolte();
-    EXPECT_EQ(avanzamenti, 12);
+    EXPECT_EQ(avanzamenti, 13 + 3 * calcolo.Verifiche.NPuntiFase2);
 
     // The lifting model of the last beam loses its supports: a mechanism.
     TogliVincoli(m.ModelliSollevamento[2]);
@@ -326,6 +329,39 @@ TEST_F(VerificheTest, GivenForcesKeepTheirTables) {
 TEST_F(VerificheTest, SectionLabel) {
     EXPECT_EQ(EtichettaSezioneVerifica(12.5), " - sezione X=12.5");
     EXPECT_EQ(EtichettaSezioneVerifica(1.0 / 3), " - sezione X=0.333333333333333");
+}
+
+}  // namespace
+}  // namespace kolv::test
+
+namespace kolv::test {
+namespace {
+
+TEST_F(VerificheTest, SpanRecordsHoldTheFirstAndLastSecondPhaseSection) {
+    struct Caso {
+        std::vector<double> appoggi, sezioni;
+        std::vector<std::pair<int, int>> campate;
+    };
+    const Caso casi[] = {
+        {{0, 1000}, {0, 500, 1000}, {{1, 3}}},
+        // A section on the inner support counts for the span ending there.
+        {{0, 1000, 2000}, {0, 500, 1000, 1500, 2000}, {{1, 3}, {4, 5}}},
+        // A span with no section of its own.
+        {{0, 1000, 1100, 2000}, {0, 1000, 2000}, {{1, 2}, {3, 2}, {3, 3}}},
+    };
+    for (const Caso& c : casi) {
+        p.NAppoggi = static_cast<int>(c.appoggi.size());
+        for (int s = 1; s <= p.NAppoggi; ++s) p.XAppoggio[s] = c.appoggi[s - 1];
+        RisultatiVerifiche& rv = calcolo.Verifiche;
+        rv.NPuntiFase2 = static_cast<int>(c.sezioni.size());
+        rv.XPuntiFase2 = {0};
+        rv.XPuntiFase2.insert(rv.XPuntiFase2.end(), c.sezioni.begin(), c.sezioni.end());
+        IndiciCampateVerifica(programma, calcolo);
+        for (std::size_t e = 0; e < c.campate.size(); ++e) {
+            EXPECT_EQ(p.TabellaAppoggiCalcolo[e + 1][1], c.campate[e].first) << p.NAppoggi << " " << e + 1;
+            EXPECT_EQ(p.TabellaAppoggiCalcolo[e + 1][2], c.campate[e].second) << p.NAppoggi << " " << e + 1;
+        }
+    }
 }
 
 }  // namespace
