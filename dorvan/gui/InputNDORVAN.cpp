@@ -27,6 +27,7 @@
 #include "dorvan/core/GeometriaDORVAN.h"
 #include "dorvan/core/ImpostazioniDORVAN.h"
 #include "dorvan/core/UnitaDORVAN.h"
+#include "dorvan/gui/PannelliDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
 #include "dorvan/input/ModuloDORVAN.h"
 #include "foundation/GeneralProc.h"
@@ -229,6 +230,10 @@ QPixmap Striscia(int larghezza, int altezza, const QString& simbolo) {
 
 }  // namespace
 
+QPixmap StrisciaPulsante(int larghezza, int altezza, const QString& simbolo) {
+    return Striscia(larghezza, altezza, simbolo);
+}
+
 // ------------------------------------------------------------ status bar
 
 StatusBarDORVAN::StatusBarDORVAN(QWidget* parent) : QWidget(parent) {
@@ -397,6 +402,7 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     CreaPannelliDati();
     CreaGrafici();
     CreaPulsanti();
+    Dati = new PannelliDatiDORVAN(*this, programma_);
     ScrollBox1->viewport()->installEventFilter(this);
     Panel1->installEventFilter(this);
 
@@ -445,6 +451,7 @@ void TfrmInputNDORVAN::RicalcolaTutto() {
     AgganciDriver agganci;
     agganci.AggiornaBarraStato = [this] { AggiornaBarraStato(); };
     agganci.AggiornaTitolo = [this] { AggiornaTitolo(); };
+    agganci.AggiornaGriglie = [this] { Dati->AggiornaGriglie(); };
     dorvan::RicalcolaTutto(programma_, risultati_, Motori(), *uscita_, agganci);
 }
 
@@ -600,6 +607,12 @@ void TfrmInputNDORVAN::CreaPulsanti() {
     Timer15ms.start();
 }
 
+void TfrmInputNDORVAN::RegistraPulsante(int g, int b, QLabel* immagine) {
+    if (g < 1 || g > GruppiPulsanti || b < 1 || b > MaxPulsantiGruppo) return;
+    immagini_[static_cast<std::size_t>(g)][static_cast<std::size_t>(b)] = immagine;
+    pulsanti_->Registra(g, b);
+}
+
 QLabel* TfrmInputNDORVAN::Immagine(int g, int b) const {
     if (g < 1 || g > GruppiPulsanti || b < 1 || b > MaxPulsantiGruppo) return nullptr;
     return immagini_[static_cast<std::size_t>(g)][static_cast<std::size_t>(b)];
@@ -613,6 +626,7 @@ void TfrmInputNDORVAN::CreaPannelliDati() {
         p->setObjectName(NomiPannelliDati[static_cast<std::size_t>(i)]);
         p->setFrameShape(QFrame::StyledPanel);
         auto* titolo = new QLabel(QString::fromStdString(suite::TogliAcceleratore(suite::TestoNumerato(TitoliPannelli[i]))), p);
+        titolo->setObjectName(QString("Titolo") + NomiPannelliDati[static_cast<std::size_t>(i)]);
         titolo->move(6, 6);
         pannelli_[static_cast<std::size_t>(i)] = p;
     }
@@ -704,6 +718,7 @@ void TfrmInputNDORVAN::AggiornaTitolo() {
     const std::string testo = programma_.stato.ModoModulo ? suite::TestoNumerato("0375Definizione geometria sezione")
                                                           : suite::TestoNumerato("0376verifica sezione in c.a.");
     setWindowTitle(QString::fromStdString(" " + suite::Impostazioni().TitoloApplicazione + " - " + testo));
+    if (Dati) Dati->RiempiBarra();
     const PreferenzeDORVAN& p = programma_.preferenze;
     PannelloBarra("Panel16")->setVisible(p.BottoniZoom);
     PannelloBarra("Panel14")->setVisible(p.CasellaSnap);
@@ -772,6 +787,7 @@ void TfrmInputNDORVAN::CaricadatidafileGU1Click() {
     const std::string titolo = suite::Impostazioni().TitoloApplicazione;
     switch (s.ComandoOspite) {
     case 0:  // "d": the new data are shown and recalculated
+        Dati->AggiornaGriglie();
         PaintBox1->invalidate();
         AggiornaOutput(true, true, false, false);
         break;
@@ -900,8 +916,11 @@ void TfrmInputNDORVAN::FormShow() {
     Splitter1->setSizes({std::max(utile - dati, 0), dati});
     AggiornaTitolo();
     AggiornaBarraStato();
+    Dati->RiempiListeMateriali();
+    Dati->AggiornaGriglie();
     ScrollBox1Resize();
     ZoomEstensione1Click();
+    Dati->Controllo("Edit5")->setFocus();
 }
 
 void TfrmInputNDORVAN::showEvent(QShowEvent* event) {

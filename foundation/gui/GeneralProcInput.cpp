@@ -23,9 +23,9 @@ std::optional<double> NumeroDigitato(const QString& testo, Normalizzatore normal
     return ConvertiRealeSistema(normalizza(testo.toStdString()));
 }
 
-void InputNonValido() {
-    Bip();
-    MostraErrore(TestoNumerato("0090Input non valido"));
+std::string& LetteraleInputNonValido() {
+    static std::string letterale = "0090Input non valido";
+    return letterale;
 }
 
 void FuocoSu(QWidget& controllo) {
@@ -42,6 +42,13 @@ QString TestoControllo(const QWidget& controllo) {
 }
 
 }  // namespace
+
+void ImpostaTestoInputNonValido(std::string letterale) { LetteraleInputNonValido() = std::move(letterale); }
+
+void InputNonValido() {
+    Bip();
+    MostraErrore(TestoNumerato(LetteraleInputNonValido()));
+}
 
 bool ControllaEditReale(QLineEdit& edit, Normalizzatore normalizza) {
     if (NumeroDigitato(edit.text(), normalizza)) return true;
@@ -81,6 +88,17 @@ bool ControllaEditNonNegativo(QLineEdit& edit, Normalizzatore normalizza) {
 
 bool ControllaCellaReale(StringGrid& griglia, int colonna, int riga, Normalizzatore normalizza) {
     if (NumeroDigitato(griglia.Cell(colonna, riga), normalizza)) return true;
+    InputNonValido();
+    griglia.SetCurrent(colonna, riga);
+    griglia.setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool LeggiRealeCella(StringGrid& griglia, int colonna, int riga, double& valore, Normalizzatore normalizza) {
+    if (const auto numero = NumeroDigitato(griglia.Cell(colonna, riga), normalizza)) {
+        valore = *numero;
+        return true;
+    }
     InputNonValido();
     griglia.SetCurrent(colonna, riga);
     griglia.setFocus(Qt::OtherFocusReason);

@@ -24,6 +24,10 @@ class StringGrid;
 /// differs passes its own (the suite's NormalizzaNumero otherwise).
 using Normalizzatore = std::string (*)(std::string_view);
 
+/// The numbered text of the "invalid input" message in the running program's
+/// translation table (the programs number it differently).
+void ImpostaTestoInputNonValido(std::string letterale);
+
 /// True when the edit box holds a real number; otherwise the message and the focus.
 bool ControllaEditReale(QLineEdit& edit, Normalizzatore normalizza = NormalizzaNumero);
 /// The edit box's text as a whole number (no normalisation: an empty box or a
@@ -38,6 +42,11 @@ bool ControllaEditNonNegativo(QLineEdit& edit, Normalizzatore normalizza = Norma
 /// the grid's current cell with the grid focused.
 bool ControllaCellaReale(StringGrid& griglia, int colonna, int riga,
                          Normalizzatore normalizza = NormalizzaNumero);
+/// As ControllaCellaReale, storing the value when accepted.
+bool LeggiRealeCella(StringGrid& griglia, int colonna, int riga, double& valore,
+                     Normalizzatore normalizza = NormalizzaNumero);
+/// The "invalid input" message after a beep (the callers focus what was wrong).
+void InputNonValido();
 
 /// Shows the intermediate picture for a moment, then the "on" or "off" one.
 void MostraInterruttore(bool stato, QLabel& bersaglio, const QPixmap& acceso,
