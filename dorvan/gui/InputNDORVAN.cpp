@@ -27,7 +27,9 @@
 #include "dorvan/core/GeometriaDORVAN.h"
 #include "dorvan/core/ImpostazioniDORVAN.h"
 #include "dorvan/core/UnitaDORVAN.h"
+#include "dorvan/gui/DatiMateriali.h"
 #include "dorvan/gui/PannelliDORVAN.h"
+#include "dorvan/gui/PreferenzeDialoghi.h"
 #include "dorvan/input/AvvioDORVAN.h"
 #include "dorvan/input/ModuloDORVAN.h"
 #include "foundation/GeneralProc.h"
@@ -425,7 +427,7 @@ void TfrmInputNDORVAN::CreaForme() {
         ordineForme_ << classe;
     };
     auto seam = [&](const char* classe) { aggiungi(classe, new FormSeam(QString(classe).replace("Tfrm", "frm"), this)); };
-    seam("TfrmDatiCls");
+    aggiungi("TfrmDatiCls", new TfrmDatiCls(programma_, this));
     aggiungi("TfrmZurivov", new sections::TfrmZurivov(*statoEditor_, this));
     aggiungi("TfrmZurivovBozza", new sections::TfrmZurivovBozza(this));
     aggiungi("TfrmZurivovGetto2", new sections::TfrmZurivovGetto2(this));
@@ -435,16 +437,20 @@ void TfrmInputNDORVAN::CreaForme() {
     aggiungi("TfrmBozza", frmBozza);
     seam("TfrmDxfKESTRO");
     aggiungi("TfrmUnita", new suite::TfrmUnita(this));
-    for (const char* c : {"TfrmGriglia", "TfrmColoriNDORVAN", "TfrmMiscellaneaNDORVAN", "TfrmTipoQuota", "TfrmSpecchia",
-                          "TfrmSpostaDuplica", "TfrmAutoArm", "TfrmStampeKESTRO"})
+    aggiungi("TfrmGriglia", new TfrmGriglia(programma_.preferenze, this));
+    aggiungi("TfrmColoriNDORVAN", new TfrmColoriNDORVAN(programma_.preferenze, this));
+    aggiungi("TfrmMiscellaneaNDORVAN", new TfrmMiscellaneaNDORVAN(programma_.preferenze, this));
+    for (const char* c : {"TfrmTipoQuota", "TfrmSpecchia", "TfrmSpostaDuplica", "TfrmAutoArm", "TfrmStampeKESTRO"})
         seam(c);
     aggiungi("TfrmInfo", new suite::TfrmInfo(this));
-    for (const char* c : {"TfrmPropArma", "TfrmPropEti", "TfrmPropVert", "TfrmDatiAcc"}) seam(c);
+    for (const char* c : {"TfrmPropArma", "TfrmPropEti", "TfrmPropVert"}) seam(c);
+    aggiungi("TfrmDatiAcc", new TfrmDatiAcc(programma_, this));
     frmAttesaCalcolo = new FormSeam("frmAttesaCalcolo", this);
     aggiungi("TfrmAttesaCalcolo", frmAttesaCalcolo);
     seam("TfrmRuota");
     aggiungi("TfrmTelCasa", new suite::TfrmTelCasa(this));
     seam("TfrmPropQuotNDORVAN");
+    Dati->CollegaPreferenze();
 }
 
 void TfrmInputNDORVAN::RicalcolaTutto() {

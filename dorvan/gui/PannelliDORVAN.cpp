@@ -3,6 +3,7 @@
 // the tool bar's snap, viewfinder and bar-diameter controls.
 #include "dorvan/gui/PannelliDORVAN.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
@@ -1031,6 +1032,33 @@ void PannelliDatiDORVAN::GeneraSezione() {
     RiempiSezione2();
     Label6->setText(Q(a.NomeSezione));
     finestra_.ZoomEstensione1Click();
+}
+
+// ------------------------------------------------------------ preferences
+
+void PannelliDatiDORVAN::CollegaPreferenze() {
+    auto comando = [this](const char* voce, const char* forma, std::function<void()> dopo) {
+        QAction* a = finestra_.Voce(voce);
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, forma, dopo] {
+            auto* d = qobject_cast<QDialog*>(finestra_.Forma(forma));
+            if (!d) return;
+            d->exec();
+            if (suite::Condivisi().EsitoOK) dopo();
+        });
+    };
+    comando("Grigliadisegno1", "TfrmGriglia", [this] { RidisegnaInput(); });
+    comando("Sceltacolori1", "TfrmColoriNDORVAN", [this] {
+        finestra_.PaintBox1->setBackground(programma_.preferenze.Colori[ColoreSfondo]);
+        ColoraTabelle();
+        RidisegnaInput();
+        finestra_.frmOutputNDORVAN->update();
+    });
+    comando("Miscellanea1", "TfrmMiscellaneaNDORVAN", [this] {
+        finestra_.AggiornaTitolo();
+        RidisegnaInput();
+        Aggiorna(1, 1, 1, 1);
+    });
 }
 
 // ------------------------------------------------------------ tool bar

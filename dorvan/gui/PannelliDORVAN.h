@@ -174,6 +174,11 @@ public:
     /// A press on the scroll strip: down when below its middle.
     void Image61MouseDown(int y);
 
+    /// The preference commands of the menu: each dialog, then what it changes.
+    void CollegaPreferenze();
+    /// The fixed colours of the tables from the settings.
+    void ColoraTabelle();
+
     /// The section's name shown after generation.
     QLabel* Label6 = nullptr;
 

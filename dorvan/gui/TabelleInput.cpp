@@ -107,6 +107,7 @@ void PannelliDatiDORVAN::CreaTabelle() {
     Timer1.setInterval(0);
     connect(&Timer1, &QTimer::timeout, this, &PannelliDatiDORVAN::Timer1Timer);
     for (int codice = 1; codice <= NumeroTabelle; ++codice) CreaTabella(codice);
+    ColoraTabelle();
     // The ultimate table's buttons are also registered as groups 19 and 28.
     finestra_.RegistraPulsante(19, 1, Tabella(TabellaSLU).Pulsanti[0]);
     finestra_.RegistraPulsante(28, 1, Tabella(TabellaSLU).Pulsanti[1]);
@@ -125,8 +126,6 @@ void PannelliDatiDORVAN::CreaTabella(int codice) {
     t.Pannello = finestra_.PannelloDati(d.Pannello);
     t.Pannello->installEventFilter(this);
     for (const char* titolo : d.Titoli) t.Titoli << T(titolo);
-    t.ColoreFisso = ColoreFisso(programma_.preferenze, codice);
-
     auto* g = new suite::StringGrid(t.Pannello);
     t.Griglia = g;
     g->setObjectName(d.Griglia);
@@ -137,14 +136,7 @@ void PannelliDatiDORVAN::CreaTabella(int codice) {
     g->SetRowCount(2);
     g->ContaUltimaRiga = false;
     g->setGeometry(4, TopGriglia, 200, 60);
-    // The fixed cells take the table's colour.
-    QPalette tavolozza = g->horizontalHeader()->palette();
-    tavolozza.setColor(QPalette::Button, t.ColoreFisso);
-    tavolozza.setColor(QPalette::Window, t.ColoreFisso);
-    g->horizontalHeader()->setPalette(tavolozza);
-    g->verticalHeader()->setPalette(tavolozza);
     if (auto* angolo = g->findChild<QAbstractButton*>()) {
-        angolo->setPalette(tavolozza);
         angolo->setCursor(Qt::PointingHandCursor);
         angolo->installEventFilter(this);
     }
@@ -231,6 +223,20 @@ void PannelliDatiDORVAN::CreaTabella(int codice) {
     t.EtichettaNumero->hide();
     // The panel's title follows the buttons.
     if (QLabel* titolo = t.Pannello->findChild<QLabel*>(QString("Titolo") + d.Pannello)) titolo->move(FineBottoni + 4, 6);
+}
+
+void PannelliDatiDORVAN::ColoraTabelle() {
+    for (int codice = 1; codice <= NumeroTabelle; ++codice) {
+        TabellaInput& t = Tabella(codice);
+        t.ColoreFisso = ColoreFisso(programma_.preferenze, codice);
+        // The fixed cells take the table's colour.
+        QPalette tavolozza = t.Griglia->horizontalHeader()->palette();
+        tavolozza.setColor(QPalette::Button, t.ColoreFisso);
+        tavolozza.setColor(QPalette::Window, t.ColoreFisso);
+        t.Griglia->horizontalHeader()->setPalette(tavolozza);
+        t.Griglia->verticalHeader()->setPalette(tavolozza);
+        if (auto* angolo = t.Griglia->findChild<QAbstractButton*>()) angolo->setPalette(tavolozza);
+    }
 }
 
 int PannelliDatiDORVAN::RitardoLettura() const { return programma_.preferenze.RitardoRicalcolo; }

@@ -1,6 +1,8 @@
 #include "foundation/gui/GeneralProcInput.h"
 
 #include <QAbstractButton>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +105,19 @@ bool LeggiRealeCella(StringGrid& griglia, int colonna, int riga, double& valore,
     griglia.SetCurrent(colonna, riga);
     griglia.setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+std::optional<QColor> ScegliColoreStandard(const QColor& iniziale, QWidget* genitore) {
+    const QColor scelto = QColorDialog::getColor(iniziale, genitore);
+    if (!scelto.isValid()) return std::nullopt;
+    return scelto;
+}
+
+std::optional<QFont> ScegliFontStandard(const QFont& iniziale, QWidget* genitore) {
+    bool ok = false;
+    const QFont scelto = QFontDialog::getFont(&ok, iniziale, genitore);
+    if (!ok) return std::nullopt;
+    return scelto;
 }
 
 void MostraInterruttore(bool stato, QLabel& bersaglio, const QPixmap& acceso,

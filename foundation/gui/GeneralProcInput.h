@@ -5,12 +5,15 @@
 // in place with the focus on it after the "invalid input" message.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "foundation/GeneralProc.h"
 
+class QColor;
 class QComboBox;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPixmap;
@@ -54,6 +57,10 @@ void MostraInterruttore(bool stato, QLabel& bersaglio, const QPixmap& acceso,
 /// Toggles the option and shows its new state.
 void CommutaInterruttore(bool& opzione, QLabel& bersaglio, const QPixmap& acceso,
                          const QPixmap& spento, const QPixmap& intermedio);
+/// The standard colour and font dialogs on a starting value (fonts not limited
+/// to scalable ones); nullopt when cancelled.
+std::optional<QColor> ScegliColoreStandard(const QColor& iniziale, QWidget* genitore);
+std::optional<QFont> ScegliFontStandard(const QFont& iniziale, QWidget* genitore);
 /// An editable list of the font sizes 4 to 28, eight lines visible.
 void RiempiDimensioniFont(QComboBox& combo);
 
