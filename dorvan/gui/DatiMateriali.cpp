@@ -13,8 +13,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "dorvan/core/ProgrammaDORVAN.h"
+#include "dorvan/gui/PannelliDORVAN.h"
 #include "dorvan/input/TabelleDORVAN.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
@@ -104,15 +106,13 @@ TfrmDatiMateriale::TfrmDatiMateriale(ProgrammaDORVAN& programma, bool acciaio, Q
         QFont f = e->font();
         f.setPointSize(11);
         e->setFont(f);
+        // The subscript is placed after the layout, by ImpostaPedice.
         auto* p = new QLabel(pedice, GroupBox2);
         p->setObjectName(nomePedice);
-        QFont fp = p->font();
-        fp.setPointSize(std::max(f.pointSize() - 4, 4));
-        p->setFont(fp);
         auto* ed = new QLineEdit(GroupBox2);
         ed->setObjectName(edit);
         deformazioni->addWidget(e, r, 0);
-        deformazioni->addWidget(p, r, 1, Qt::AlignBottom);
+        deformazioni->setColumnMinimumWidth(1, 28);
         deformazioni->addWidget(ed, r, 2);
         return ed;
     };
@@ -295,6 +295,10 @@ void TfrmDatiMateriale::FormShow() {
     CheckBox2->setEnabled(!inLista);
     CheckBox3->setChecked(false);
     CheckBox3->setEnabled(inLista);
+    // The subscripts of the two epsilons.
+    GroupBox2->layout()->activate();
+    for (auto [e, p, testo] : {std::tuple{"Label14", "Label15", "max"}, std::tuple{"Label16", "Label17", "min"}})
+        ImpostaPedice(*GroupBox2->findChild<QLabel*>(e), *GroupBox2->findChild<QLabel*>(p), testo);
     // 7.
     suite::Condivisi().EsitoOK = false;
     PaintBox1->invalidate();

@@ -70,6 +70,16 @@ const char* PannelliMateriale[] = {"", "Panel3", "Panel4", "Panel22", "Panel27"}
 
 }  // namespace
 
+void ImpostaPedice(QLabel& etichetta, QLabel& pedice, const QString& testo) {
+    QFont f = pedice.font();
+    f.setPointSize(std::max(etichetta.font().pointSize() - 4, 1));
+    pedice.setFont(f);
+    pedice.setText(testo);
+    pedice.adjustSize();
+    pedice.move(etichetta.x() + etichetta.width(),
+                etichetta.y() + static_cast<int>(suite::Arrotonda(etichetta.height() / 2.0)));
+}
+
 PannelliDatiDORVAN::PannelliDatiDORVAN(TfrmInputNDORVAN& finestra, ProgrammaDORVAN& programma)
     : QObject(&finestra), finestra_(finestra), programma_(programma) {
     suite::ImpostaTestoInputNonValido("0063Input non valido");
@@ -89,6 +99,8 @@ PannelliDatiDORVAN::PannelliDatiDORVAN(TfrmInputNDORVAN& finestra, ProgrammaDORV
     MostraArmatureAutomatiche = [](int) {};
     CreaTabelle();
     CreaPannelli();
+    // The tool-bar button of the section generation.
+    if (QLabel* genera = finestra_.Immagine(4, 2)) genera->installEventFilter(this);
 }
 
 PannelliDatiDORVAN::~PannelliDatiDORVAN() = default;
@@ -511,6 +523,10 @@ bool PannelliDatiDORVAN::FiltroPannelli(QObject* oggetto, QEvent* evento) {
         return false;
     }
     const QString nome = oggetto->objectName();
+    if (tipo == QEvent::MouseButtonPress && oggetto == finestra_.Immagine(4, 2)) {
+        GeneraSezione();
+        return true;
+    }
     if (tipo == QEvent::MouseButtonPress) {
         for (int k = 1; k <= 4; ++k)
             if (oggetto == frecce_[static_cast<std::size_t>(k)]) {

@@ -51,6 +51,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+/// Places `pedice` as the subscript of `etichetta`: right after it, half its
+/// height lower, with a font 4 points smaller, showing `testo`.
+void ImpostaPedice(QLabel& etichetta, QLabel& pedice, const QString& testo);
+
 /// One of the eight tables and what stands beside it.
 struct TabellaInput {
     int Codice = 0;

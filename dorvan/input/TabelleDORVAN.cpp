@@ -162,3 +162,16 @@ std::vector<int> PassiStrisciaScorrimento(int incremento, int verso) {
 }
 
 }  // namespace dorvan
+
+namespace dorvan {
+
+std::string ElencoInteri(const std::vector<int>& interi, int n) {
+    std::string testo = " ";
+    for (int i = 0; i < n && i < static_cast<int>(interi.size()); ++i) {
+        if (i > 0) testo += ",";
+        testo += std::to_string(interi[static_cast<std::size_t>(i)]);
+    }
+    return testo;
+}
+
+}  // namespace dorvan

@@ -92,6 +92,10 @@ std::array<bool, 4> FlagLetturaTabella(int codice);
 bool RiduciAltezza(int& altezza, int minimo, int altezzaRiga);
 bool AumentaAltezza(int& altezza, int altezzaRiga);
 
+/// " " followed by the first `n` integers separated by ",": the numbers of
+/// the selected elements in the property dialogs.
+std::string ElencoInteri(const std::vector<int>& interi, int n);
+
 /// The 21 steps of a press on the scroll strip (k = -10..10): the nearest
 /// integer to (pi/2 - atan|k|) x pi/2 x increment x direction.
 std::vector<int> PassiStrisciaScorrimento(int incremento, int verso);

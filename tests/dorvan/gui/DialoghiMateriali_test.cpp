@@ -59,6 +59,12 @@ TEST_F(DialoghiMateriali, LimitSearchShowsAndStoresTheFixedStrains) {
     EXPECT_FALSE(d.Edit12->isEnabled());
     EXPECT_FALSE(d.Edit13->isEnabled());
     EXPECT_EQ(d.LabelDidascalia->text(), "curva tensioni-deformazioni - proc. DoziZOV");
+    // The epsilon's subscript right after it, half its height lower, 4 points smaller.
+    auto* eps = d.findChild<QLabel*>("Label14");
+    auto* pedice = d.findChild<QLabel*>("Label15");
+    EXPECT_EQ(pedice->text(), "max");
+    EXPECT_EQ(pedice->pos(), QPoint(eps->x() + eps->width(), eps->y() + (eps->height() + 1) / 2));
+    EXPECT_EQ(pedice->font().pointSize(), 7);
     const std::size_t lunghezza = v.LegameSez1.size();
     QTest::mouseClick(d.Button1, Qt::LeftButton);
     EXPECT_TRUE(suite::Condivisi().EsitoOK);

@@ -300,6 +300,13 @@ TEST_F(PannelliDORVAN, SectionGenerationAndItsSplit) {
     conferma = false;
     dati->GeneraSezione();
     EXPECT_EQ(v.NVerticiSez1, 6);
+    // The tool-bar button and the section-2 panel's button generate too.
+    conferma = true;
+    QTest::mousePress(finestra->Immagine(4, 2), Qt::LeftButton);
+    EXPECT_EQ(v.NVerticiSez1, 3);
+    n = 5;
+    QTest::mousePress(dati->Controllo("Image26"), Qt::LeftButton);
+    EXPECT_EQ(v.NVerticiSez1, 5);
 }
 
 TEST_F(PannelliDORVAN, ReadingEveryPanelStopsAtTheFirstBadBox) {

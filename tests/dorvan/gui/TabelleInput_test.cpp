@@ -366,5 +366,23 @@ TEST_F(TabelleInput, AddAndDeleteRowsWithTheirButtons) {
     EXPECT_EQ(g.RowCount(), 4);
 }
 
+TEST_F(TabelleInput, HostDataCommandRefillsTheTables) {
+    StatoDORVAN& s = programma->stato;
+    s.ModoOspite = true;
+    s.BaseFileOspite = "77I";
+    suite::test::ScriviFile("77I.GU_",
+                            "vuxmervdvn0315\r\nd\r\npil.DQY\r\ntitolo\r\ndescrizione\r\n3\r\n"
+                            "3\r\n0 0\r\n30 0\r\n30 50\r\n0\r\n"
+                            "1\r\nrara\r\n100 0 0 5 6\r\n0\r\n0\r\n0\r\n");
+    finestra->CaricadatidafileGU1Click();
+    suite::Condivisi().NomeFileProgetto.clear();
+    suite::StringGrid& g = *dati->Griglia(TabellaVertici1);
+    EXPECT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(g.Cell(2, 3), "50");
+    EXPECT_EQ(dati->Griglia(TabellaRare)->Cell(6, 1), "rara");
+    EXPECT_EQ(dati->Controllo<QLineEdit>("Edit5")->text(), "titolo");
+    s.ModoOspite = false;
+}
+
 }  // namespace
 }  // namespace dorvan

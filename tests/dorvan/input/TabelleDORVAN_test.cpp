@@ -63,6 +63,12 @@ TEST(TabelleDORVAN, RowsThatFitAndTheCornerCount) {
     EXPECT_EQ(TestoConteggioRighe(0, 0), "(0)");
 }
 
+TEST(TabelleDORVAN, ListOfIntegers) {
+    EXPECT_EQ(ElencoInteri({3, 7, 12}, 3), " 3,7,12");
+    EXPECT_EQ(ElencoInteri({3, 7, 12}, 2), " 3,7");
+    EXPECT_EQ(ElencoInteri({3}, 0), " ");
+}
+
 TEST(TabelleDORVAN, ScrollStripSteps) {
     const std::vector<int> giu{1, 1, 2, 2, 2, 2, 3, 4, 6, 10, 20, 10, 6, 4, 3, 2, 2, 2, 2, 1, 1};
     EXPECT_EQ(PassiStrisciaScorrimento(8, 1), giu);
