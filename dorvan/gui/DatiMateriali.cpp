@@ -33,7 +33,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Numero(double x) { return Q(TestoCella(x)); }
 
 /// The points of a law from its first to its last strain, a few per piece.
-std::vector<std::pair<double, double>> PuntiLegge(const LeggeLavoro& l) {
+/// A concrete law runs on at no stress far into tension: it is shown up to a
+/// quarter of its compressive range there.
+std::vector<std::pair<double, double>> PuntiLegge(const LeggeLavoro& l, bool calcestruzzo) {
     std::vector<std::pair<double, double>> punti;
     const int pezzi = static_cast<int>(std::lround(l[1]));
     if (pezzi < 1 || pezzi > 20) return punti;
@@ -41,7 +43,11 @@ std::vector<std::pair<double, double>> PuntiLegge(const LeggeLavoro& l) {
     for (int k = 1; k <= pezzi; ++k) {
         const int n = static_cast<int>(std::lround(l[static_cast<std::size_t>(k) + 1]));
         if (n < 0 || i + static_cast<std::size_t>(n) + 1 >= l.size()) return punti;
-        const double inizio = l[i], fine = l[i + static_cast<std::size_t>(n) + 1];
+        const double inizio = l[i];
+        double fine = l[i + static_cast<std::size_t>(n) + 1];
+        if (calcestruzzo && l[static_cast<std::size_t>(pezzi) + 2] < 0)
+            fine = std::min(fine, -0.25 * l[static_cast<std::size_t>(pezzi) + 2]);
+        if (fine < inizio) break;
         for (int s = 0; s <= 20; ++s) {
             const double e = inizio + (fine - inizio) * s / 20.0;
             double sigma = 0, potenza = 1;
@@ -186,19 +192,12 @@ TfrmDatiMateriale::TfrmDatiMateriale(ProgrammaDORVAN& programma, bool acciaio, Q
         d.device = dispositivo;
         d.surface = "PaintBox1";
         d.fill = 0.8;
-        d.window = [this] {
-            const auto punti = PuntiLegge(Legge);
-            if (punti.empty()) return suite::WorldWindow{0, 0, 1, 1};
-            double x0 = punti[0].first, x1 = x0, y0 = punti[0].second, y1 = y0;
-            for (const auto& [x, y] : punti) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-            return suite::WorldWindow{(x0 + x1) / 2, (y0 + y1) / 2, std::max(x1 - x0, 1e-9), std::max(y1 - y0, 1e-9)};
-        };
+        d.window = [] { return suite::WorldWindow{0, 0, 1, 1}; };
         grafico_->RegistraGrafico(d);
     }
     connect(PaintBox1, &suite::GraphView::paintRequested, this, [this, base] { DisegnaAnteprima(base); });
 
+    for (QLineEdit* e : findChildren<QLineEdit*>()) e->setMinimumWidth(110);
     for (QLineEdit* e : {Edit5, acciaio ? Edit2 : nullptr})
         if (e) connect(e, &QLineEdit::textChanged, this, &TfrmDatiMateriale::Edit5Change);
     connect(Edit6, &QLineEdit::textChanged, this, &TfrmDatiMateriale::Edit6Change);
@@ -419,12 +418,22 @@ void TfrmDatiMateriale::DisegnaAnteprima(int grafico) {
     g.ColorePenna(suite::Nero);
     g.ColorePennello(0xFFFFFFFF);
     g.Rettangolo(1, 1, grafico_->AreaDispositivo.x - 1, grafico_->AreaDispositivo.y - 1);
-    const auto punti = PuntiLegge(Legge);
-    g.ColorePenna(suite::RGB(200, 0, 0));
-    for (std::size_t i = 1; i < punti.size(); ++i) {
-        const suite::PointD a = g.MondoAPixel(punti[i - 1].first, punti[i - 1].second);
-        const suite::PointD b = g.MondoAPixel(punti[i].first, punti[i].second);
-        g.Linea(a.x, a.y, b.x, b.y);
+    // Strain across, stress upwards, each scaled to the box on its own.
+    const auto punti = PuntiLegge(Legge, !acciaio_);
+    if (!punti.empty()) {
+        double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        for (const auto& [x, y] : punti) {
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+        const double w = grafico_->AreaDispositivo.x, h = grafico_->AreaDispositivo.y, m = 12;
+        auto px = [&](double x) { return m + (x - x0) / std::max(x1 - x0, 1e-12) * (w - 2 * m); };
+        auto py = [&](double y) { return m + (y1 - y) / std::max(y1 - y0, 1e-12) * (h - 2 * m); };
+        g.ColorePenna(suite::RGB(160, 160, 160));
+        g.Linea(px(x0), py(0), px(x1), py(0));
+        g.Linea(px(0), py(y0), px(0), py(y1));
+        g.ColorePenna(suite::RGB(200, 0, 0));
+        for (std::size_t i = 1; i < punti.size(); ++i)
+            g.Linea(px(punti[i - 1].first), py(punti[i - 1].second), px(punti[i].first), py(punti[i].second));
     }
     g.NomeFont(font.Nome);
     g.DimensioneFont(font.Dimensione);

@@ -274,21 +274,21 @@ void PannelliDatiDORVAN::CreaMateriale(int k) {
         return c;
     };
     if (sezione) {
-        casella(g, k == 1 ? "CheckBox1" : "CheckBox2", "0306reagente a trazione")->move(6, 42);
+        casella(g, k == 1 ? "CheckBox1" : "CheckBox2", "0306reagente a trazione")->move(6, 38);
         if (k == 1) {
-            riga("Label17", T("0308coeff. sicurezza materiale"), "\u03B3", "Edit10", GruppoEdit10, 64);
-            riga("Label13", T("0309coeff. carichi lunga durata"), "\u03B1", "Edit11", GruppoEdit10, 88);
+            riga("Label17", T("0308coeff. sicurezza materiale"), "\u03B3", "Edit10", GruppoEdit10, 58);
+            riga("Label13", T("0309coeff. carichi lunga durata"), "\u03B1", "Edit11", GruppoEdit10, 80);
         } else {
-            riga("Label18", T("0315coeff. omogeneizz. con sez.1"), "", "Edit15", GruppoEdit16, 64);
+            riga("Label18", T("0315coeff. omogeneizz. con sez.1"), "", "Edit15", GruppoEdit16, 58);
         }
         auto* pre = new QGroupBox(T("0311presollecitazione"), p);
         pre->setObjectName(k == 1 ? "GroupBox1" : "GroupBox3");
         const char* edits[2][4] = {{"Edit6", "Edit8", "Edit7", "Edit9"}, {"Edit12", "Edit3", "Edit13", "Edit4"}};
         for (int r = 0; r < 2; ++r) {
-            NuovaEtichetta(pre, "", "y")->move(6, 22 + 24 * r);
-            NuovaCasella(pre, edits[k - 1][2 * r], GruppoEdit8)->move(20, 20 + 24 * r);
-            NuovaEtichetta(pre, "", "\u03C3")->move(110, 22 + 24 * r);
-            NuovaCasella(pre, edits[k - 1][2 * r + 1], GruppoEdit8)->move(124, 20 + 24 * r);
+            NuovaEtichetta(pre, "", "y")->move(6, 18 + 22 * r);
+            NuovaCasella(pre, edits[k - 1][2 * r], GruppoEdit8)->move(20, 16 + 22 * r);
+            NuovaEtichetta(pre, "", "\u03C3")->move(110, 18 + 22 * r);
+            NuovaCasella(pre, edits[k - 1][2 * r + 1], GruppoEdit8)->move(124, 16 + 22 * r);
         }
         for (QLineEdit* e : pre->findChildren<QLineEdit*>()) e->resize(80, 20);
         // Generation of the section and its material dialog.
@@ -361,14 +361,14 @@ void PannelliDatiDORVAN::CreaTaglioFessurazione() {
         titolo->setText(T("0334 parametri fessurazione "));
         ColoreTesto(titolo, suite::ColoreQt(programma_.preferenze.Colori[ColoreFessureSez1]));
     }
-    int y = 28;
+    int y = 24;
     for (auto [edit, testo] : {std::pair{"Edit31", T("0335Ampiezza limite fessure per comb. Frequenti")},
                                std::pair{"Edit32", T("0336Ampiezza limite fessure per comb. Quasi Permanenti")},
                                std::pair{"Edit34", "Kt " + T("0337fattore dipendente dalla durata del carico")},
                                std::pair{"Edit35", "K1 " + T("0338coefficiente aderenza armatura")}}) {
-        NuovaEtichetta(fess, "", testo)->move(6, y + 2);
-        NuovaCasella(fess, edit, GruppoEdit31)->resize(70, 20);
-        y += 24;
+        NuovaEtichetta(fess, "", testo)->move(6, y + 1);
+        NuovaCasella(fess, edit, GruppoEdit31)->resize(70, 18);
+        y += 17;
     }
 }
 
@@ -448,11 +448,14 @@ void PannelliDatiDORVAN::DisponiPannello(QFrame* p) {
         Controllo("Edit14")->setGeometry(4, 50, std::max(w - destra - 12, 60), 20);
         Controllo("CheckBox11")->setGeometry(w - destra, 26, destra - 4, 20);
         Controllo("CheckBox8")->setGeometry(w - destra, 50, destra - 4, 20);
-        const int terzo = (w - 16) / 3;
-        Controllo("GroupBox5")->setGeometry(4, 76, terzo, 90);
-        Controllo("GroupBox6")->setGeometry(8 + terzo, 76, terzo, 90);
-        Controllo("GroupBox7")->setGeometry(12 + 2 * terzo, 76, terzo, 30);
-        Controllo("CheckBox12")->setGeometry(16 + 2 * terzo, 112, terzo - 4, 20);
+        // The ultimate and service groups side by side, the crack widths and
+        // the automatic recalculation below them.
+        const int meta = (w - 12) / 2;
+        Controllo("GroupBox5")->setGeometry(4, 74, meta, 86);
+        Controllo("GroupBox6")->setGeometry(8 + meta, 74, meta, 86);
+        Controllo("GroupBox7")->setGeometry(4, 162, meta, 22);
+        Controllo("CheckBox7")->move(6, 1);
+        Controllo("CheckBox12")->setGeometry(12 + meta, 163, meta - 4, 20);
         return;
     }
     for (int k = 1; k <= 4; ++k) {
@@ -460,21 +463,26 @@ void PannelliDatiDORVAN::DisponiPannello(QFrame* p) {
         const int larghezza = static_cast<int>(suite::Arrotonda(0.55 * w)) - 8;
         const int x = w - 4 - larghezza;
         QGroupBox* g = gruppiMateriale_[static_cast<std::size_t>(k)];
-        const int altezza = k <= 2 ? (k == 1 ? 114 : 90) : (k == 3 ? 92 : 116);
+        const int altezza = k <= 2 ? (k == 1 ? 104 : 82) : (k == 3 ? 92 : 116);
         g->setGeometry(x, 26, larghezza, altezza);
         // The name box at least 60 pixels, then its arrow; the numbers right-aligned.
         QLineEdit* n = nomiMateriale_[static_cast<std::size_t>(k)];
         n->setGeometry(70, 18, std::max(larghezza - 70 - 26, 60), 20);
         frecce_[static_cast<std::size_t>(k)]->move(n->x() + n->width(), 18);
+        const int we = std::clamp(larghezza / 4, 30, 80);
         for (QLineEdit* e : g->findChildren<QLineEdit*>()) {
             if (e == n) continue;
-            const int we = std::clamp(larghezza / 4, 30, 80);
             e->setGeometry(larghezza - 8 - we, e->y(), we, 20);
             if (auto* s = g->findChild<QLabel*>(QString("Simbolo") + e->objectName())) s->move(e->x() - 16, e->y());
         }
+        // The captions stop short of the symbols and the numbers.
+        for (QLabel* l : g->findChildren<QLabel*>())
+            if (l != frecce_[static_cast<std::size_t>(k)] && !l->objectName().startsWith("Simbolo") && l->x() < 20 &&
+                l->y() > 30)
+                l->setFixedWidth(std::max(larghezza - 8 - we - 24, 20));
         if (k <= 2) {
             auto* pre = Controllo(k == 1 ? "GroupBox1" : "GroupBox3");
-            pre->setGeometry(x, 26 + altezza + 4, larghezza, 70);
+            pre->setGeometry(x, 26 + altezza + 2, larghezza, 62);
             Controllo(k == 1 ? "Image1" : "Image26")->parentWidget()->move(w - 48, 2);
             Controllo(k == 1 ? "Image4" : "Image11")->parentWidget()->move(w - 26, 2);
             if (k == 1) Label6->setGeometry(x, 4, std::max(larghezza - 52, 20), 18);
@@ -502,10 +510,10 @@ void PannelliDatiDORVAN::DisponiPannello(QFrame* p) {
     }
     if (nome == "Panel42") {
         const int we = std::clamp((w / 2 - 8) / 4, 40, 100);
-        int y = 28;
+        int y = 24;
         for (const char* e : {"Edit31", "Edit32", "Edit34", "Edit35"}) {
-            Controllo(e)->setGeometry(w - 8 - we, y, we, 20);
-            y += 24;
+            Controllo(e)->setGeometry(w - 8 - we, y, we, 18);
+            y += 17;
         }
     }
 }

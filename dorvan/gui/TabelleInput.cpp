@@ -125,7 +125,12 @@ void PannelliDatiDORVAN::CreaTabella(int codice) {
     t.Codice = codice;
     t.Pannello = finestra_.PannelloDati(d.Pannello);
     t.Pannello->installEventFilter(this);
-    for (const char* titolo : d.Titoli) t.Titoli << T(titolo);
+    // Headings that start with four digits are numbered texts; "X", "Mx" are literals.
+    for (const char* titolo : d.Titoli) {
+        const QString testo = QString::fromUtf8(titolo);
+        const bool numerato = testo.size() > 4 && testo.first(4).toStdString().find_first_not_of("0123456789") == std::string::npos;
+        t.Titoli << (numerato ? T(titolo) : testo);
+    }
     auto* g = new suite::StringGrid(t.Pannello);
     t.Griglia = g;
     g->setObjectName(d.Griglia);

@@ -45,6 +45,9 @@ TEST_F(TabelleInput, RowsNumbersAndTheGreyRow) {
     }
     EXPECT_EQ(dati->Griglia(TabellaSLU)->Cell(0, 0), "comb. ");
     EXPECT_EQ(dati->Griglia(TabellaSLU)->Cell(7, 0), "descrizione");
+    EXPECT_EQ(dati->Griglia(TabellaSLU)->Cell(4, 0), "Mx");
+    ASSERT_EQ(g.Intestazione.size(), 3u);
+    EXPECT_EQ(g.Intestazione[1].Titolo, "X");
 }
 
 TEST_F(TabelleInput, TypedCellsAreReadAfterTheDelay) {
