@@ -96,7 +96,19 @@ PannelliDatiDORVAN::PannelliDatiDORVAN(TfrmInputNDORVAN& finestra, ProgrammaDORV
         dialogo->exec();
         return suite::Condivisi().EsitoOK;
     };
-    MostraArmatureAutomatiche = [](int) {};
+    MostraArmatureAutomatiche = [this](int tipo) {
+        auto* d = qobject_cast<QDialog*>(finestra_.Forma("TfrmAutoArm"));
+        if (!d) return;  // not built yet: the button only animates
+        // The bar type is fixed by the panel that opened it.
+        auto* a = d->findChild<QRadioButton*>("RadioButton1");
+        auto* b = d->findChild<QRadioButton*>("RadioButton2");
+        if (a && b) {
+            (tipo == 1 ? a : b)->click();
+            a->setEnabled(false);
+            b->setEnabled(false);
+        }
+        d->show();
+    };
     CreaTabelle();
     CreaPannelli();
     // The tool-bar button of the section generation.

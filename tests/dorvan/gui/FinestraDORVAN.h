@@ -30,6 +30,8 @@ protected:
         // The refresh after a reading is recorded, not run.
         dati->AggiornaOutput = [this](bool a, bool b, bool c, bool d) { aggiornamenti.push_back({a, b, c, d}); };
         dati->RidisegnaInput = [this] { ++ridisegni; };
+        // However small the panels start, no column layout is refused.
+        for (const std::string& t : messaggi.testi) EXPECT_EQ(t.find("Errore interno"), std::string::npos) << t;
         Azzera();
     }
     void TearDown() override {
