@@ -460,17 +460,40 @@ void PannelliDatiDORVAN::TogliRigaTabella(int codice) {
 }
 
 void PannelliDatiDORVAN::ImpostaNumeroRighe(int codice, int obiettivo) {
+    // The same rows as adding or deleting one at a time on the current row,
+    // done at once: a count box of 2000 must not take seconds.
     TabellaInput& t = Tabella(codice);
+    suite::StringGrid& g = *t.Griglia;
     const int n = ElementiTabella(programma_.verifica, codice);
+    const int massimo = DescrizioneDi(codice).RigheMassime;
     obiettivo = std::max(obiettivo, 0);
+    g.ChiudiEditor();
+    const int corrente = g.Row();
+    const int colonna = std::max(g.Col(), 1);
     if (obiettivo > n) {
-        for (int i = n; i < obiettivo; ++i)
-            if (!AggiungiRigaTabella(codice)) break;
-    } else {
-        for (int i = obiettivo; i < n; ++i) {
-            t.Griglia->ChiudiEditor();
-            suite::TogliRigaCorrente(*t.Griglia);
+        const int righe = g.RowCount() - 2;
+        const int nuove = std::min(obiettivo - n, massimo - righe);
+        const int r = std::max(corrente, 1);
+        for (int i = 0; i < nuove; ++i) g.insertRow(r - 1);
+        if (nuove < obiettivo - n) suite::Bip();
+        g.SetRowCount(g.RowCount());  // header items of the new rows
+        g.SetCurrent(colonna, r);
+        int visibili = t.RigheVisibili;
+        for (;;) {
+            t.RigheVisibili = visibili;
+            RicostruisciTabella(codice);
+            if (g.y() + g.height() < t.Pannello->height() || visibili <= 0) break;
+            --visibili;
         }
+    } else if (n > obiettivo) {
+        const int righe = g.RowCount() - 2;
+        const int togliere = n - obiettivo;
+        // From the current row down to the last data row; past it each deletion is refused.
+        const int possibili = corrente >= 1 && corrente <= righe ? righe - corrente + 1 : 0;
+        const int tolte = std::min(togliere, possibili);
+        for (int i = 0; i < tolte; ++i) g.removeRow(corrente - 1);
+        for (int i = tolte; i < togliere; ++i) suite::Bip();
+        if (tolte > 0) g.SetCurrent(colonna, std::min(corrente, g.RowCount() - 2));
         RicostruisciTabella(codice);
     }
     LetturaDifferita(codice, 100);

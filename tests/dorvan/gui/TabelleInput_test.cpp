@@ -200,12 +200,31 @@ TEST_F(TabelleInput, CombinationCountBoxAddsAndDeletesFromTheCurrentRow) {
     EXPECT_EQ(v.CombSLU[1].Nome, "c1");
     EXPECT_EQ(v.CombSLU[2].Nome, "c4");
     EXPECT_EQ(v.CombSLU[3].Nome, "c5");
+    // New rows are empty ones at the current row, as one add at a time gives.
+    EXPECT_EQ(g.Row(), 2);
     dati->MostraCasellaNumero(TabellaSLU);
     casella->setText("6");
     QTest::keyClick(casella, Qt::Key_Return);
     Leggi();
     EXPECT_EQ(v.NCombSLU, 6);
     EXPECT_EQ(g.RowCount(), 8);
+    EXPECT_EQ(v.CombSLU[2].Nome, "Combinazione 2");
+    EXPECT_EQ(v.CombSLU[5].Nome, "c4");
+    EXPECT_EQ(v.CombSLU[6].Nome, "c5");
+    // From row 5 only rows 5 and 6 can go: the third deletion is refused.
+    g.SetCurrent(1, 5);
+    messaggi.bip = 0;
+    dati->MostraCasellaNumero(TabellaSLU);
+    casella->setText("3");
+    QTest::keyClick(casella, Qt::Key_Return);
+    Leggi();
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_EQ(v.NCombSLU, 4);
+    EXPECT_EQ(v.CombSLU[4].Nome, "Combinazione 4");
+    // The largest count the table holds.
+    dati->ImpostaNumeroRighe(TabellaSLU, 5000);
+    Leggi();
+    EXPECT_EQ(v.NCombSLU, MaxCombSLU);
 }
 
 TEST_F(TabelleInput, FrequentAddButtonClickAndHold) {
