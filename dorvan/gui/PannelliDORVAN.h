@@ -197,6 +197,7 @@ private:
     void ChiudiRisultati();
     void PremiPulsante(int gruppo);
     int RitardoLettura() const;
+    void AdattaRigheVisibili(int codice);
     void PressioneAggiungi(int codice);
     void RilascioAggiungi(int codice);
 

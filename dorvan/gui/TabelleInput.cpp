@@ -428,6 +428,19 @@ void PannelliDatiDORVAN::ChiudiRisultati() {
 
 // ------------------------------------------------------------ rows
 
+void PannelliDatiDORVAN::AdattaRigheVisibili(int codice) {
+    // The largest number of visible rows whose grid stays inside the panel.
+    TabellaInput& t = Tabella(codice);
+    const suite::StringGrid& g = *t.Griglia;
+    int visibili = t.RigheVisibili;
+    for (;;) {
+        t.RigheVisibili = visibili;
+        RicostruisciTabella(codice);
+        if (g.y() + g.height() < t.Pannello->height() || visibili <= 0) break;
+        --visibili;
+    }
+}
+
 bool PannelliDatiDORVAN::AggiungiRigaTabella(int codice) {
     TabellaInput& t = Tabella(codice);
     suite::StringGrid& g = *t.Griglia;
@@ -440,13 +453,7 @@ bool PannelliDatiDORVAN::AggiungiRigaTabella(int codice) {
     }
     g.ChiudiEditor();
     suite::InserisciRigaVuota(g);
-    int visibili = t.RigheVisibili;
-    for (;;) {
-        t.RigheVisibili = visibili;
-        RicostruisciTabella(codice);
-        if (g.y() + g.height() < t.Pannello->height() || visibili <= 0) break;
-        --visibili;
-    }
+    AdattaRigheVisibili(codice);
     return true;
 }
 
@@ -478,13 +485,7 @@ void PannelliDatiDORVAN::ImpostaNumeroRighe(int codice, int obiettivo) {
         if (nuove < obiettivo - n) suite::Bip();
         g.SetRowCount(g.RowCount());  // header items of the new rows
         g.SetCurrent(colonna, r);
-        int visibili = t.RigheVisibili;
-        for (;;) {
-            t.RigheVisibili = visibili;
-            RicostruisciTabella(codice);
-            if (g.y() + g.height() < t.Pannello->height() || visibili <= 0) break;
-            --visibili;
-        }
+        AdattaRigheVisibili(codice);
     } else if (n > obiettivo) {
         const int righe = g.RowCount() - 2;
         const int togliere = n - obiettivo;
