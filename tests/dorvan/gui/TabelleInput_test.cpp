@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "FinestraDORVAN.h"
+#include "dorvan/core/FileVerifica.h"
 #include "foundation/Initiera.h"
 
 namespace dorvan {
@@ -386,6 +387,37 @@ TEST_F(TabelleInput, AddAndDeleteRowsWithTheirButtons) {
     dati->TogliRigaTabella(TabellaVertici1);
     EXPECT_EQ(messaggi.bip, 1);
     EXPECT_EQ(g.RowCount(), 4);
+}
+
+TEST_F(TabelleInput, WhatIsTypedIsWhatTheCheckFileKeeps) {
+    dati->MostraCasellaNumero(TabellaVertici1);
+    auto* casella = dati->Controllo<QLineEdit>("Edit39");
+    casella->setText("3");
+    QTest::keyClick(casella, Qt::Key_Return);
+    suite::StringGrid& vertici = *dati->Griglia(TabellaVertici1);
+    const char* celle[3][2] = {{"0", "0"}, {"40", "0"}, {"20", "35.5"}};
+    for (int k = 1; k <= 3; ++k)
+        for (int c = 1; c <= 2; ++c) ASSERT_TRUE(Digita(vertici, c, k, celle[k - 1][c - 1]));
+    programma->verifica.NArmatureA = 1;
+    dati->RiempiTabella(TabellaArmatureA);
+    suite::StringGrid& barre = *dati->Griglia(TabellaArmatureA);
+    ASSERT_TRUE(Digita(barre, 1, 1, "20"));
+    ASSERT_TRUE(Digita(barre, 2, 1, "5"));
+    ASSERT_TRUE(Digita(barre, 3, 1, "4D20"));
+    Leggi();
+    dati->LetturaDifferita(TabellaVertici1, 10);
+    Leggi();
+    ASSERT_TRUE(ScriviFileVerifica(programma->verifica, "tabelle.DQY"));
+    DatiVerifica letta;
+    ASSERT_TRUE(LeggiFileVerifica(letta, "tabelle.DQY"));
+    ASSERT_EQ(letta.NVerticiSez1, 3);
+    EXPECT_EQ(letta.XVerticiSez1[2], 40);
+    EXPECT_EQ(letta.YVerticiSez1[3], 35.5);
+    ASSERT_EQ(letta.NArmatureA, 1);
+    EXPECT_EQ(letta.ArmatureA[1].Numero, 4);
+    EXPECT_EQ(letta.ArmatureA[1].Diametro, 20);
+    EXPECT_NEAR(letta.ArmatureA[1].Area, 4 * M_PI, 1e-12);
+    EXPECT_EQ(letta.ArmatureA[1].Y, 5);
 }
 
 TEST_F(TabelleInput, HostDataCommandRefillsTheTables) {
