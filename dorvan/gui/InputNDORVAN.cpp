@@ -28,6 +28,9 @@
 #include "dorvan/core/GeometriaDORVAN.h"
 #include "dorvan/core/ImpostazioniDORVAN.h"
 #include "dorvan/core/UnitaDORVAN.h"
+#include "dorvan/gui/DatiMateriali.h"
+#include "dorvan/gui/PannelliDORVAN.h"
+#include "dorvan/gui/PreferenzeDialoghi.h"
 #include "dorvan/input/AvvioDORVAN.h"
 #include "dorvan/input/ModuloDORVAN.h"
 #include "foundation/GeneralProc.h"
@@ -230,6 +233,10 @@ QPixmap Striscia(int larghezza, int altezza, const QString& simbolo) {
 
 }  // namespace
 
+QPixmap StrisciaPulsante(int larghezza, int altezza, const QString& simbolo) {
+    return Striscia(larghezza, altezza, simbolo);
+}
+
 // ------------------------------------------------------------ status bar
 
 StatusBarDORVAN::StatusBarDORVAN(QWidget* parent) : QWidget(parent) {
@@ -399,6 +406,7 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     CreaPannelliDati();
     CreaGrafici();
     CreaPulsanti();
+    Dati = new PannelliDatiDORVAN(*this, programma_);
     ScrollBox1->viewport()->installEventFilter(this);
     Panel1->installEventFilter(this);
 
@@ -427,7 +435,7 @@ void TfrmInputNDORVAN::CreaForme() {
         ordineForme_ << classe;
     };
     auto seam = [&](const char* classe) { aggiungi(classe, new FormSeam(QString(classe).replace("Tfrm", "frm"), this)); };
-    seam("TfrmDatiCls");
+    aggiungi("TfrmDatiCls", new TfrmDatiCls(programma_, this));
     aggiungi("TfrmZurivov", new sections::TfrmZurivov(*statoEditor_, this));
     aggiungi("TfrmZurivovBozza", new sections::TfrmZurivovBozza(this));
     aggiungi("TfrmZurivovGetto2", new sections::TfrmZurivovGetto2(this));
@@ -438,7 +446,9 @@ void TfrmInputNDORVAN::CreaForme() {
     frmDxfKESTRO = new TfrmDxfKESTRO(programma_.verifica, programma_.preferenze.UltimoFileDXF, this);
     aggiungi("TfrmDxfKESTRO", frmDxfKESTRO);
     aggiungi("TfrmUnita", new suite::TfrmUnita(this));
-    for (const char* c : {"TfrmGriglia", "TfrmColoriNDORVAN", "TfrmMiscellaneaNDORVAN"}) seam(c);
+    aggiungi("TfrmGriglia", new TfrmGriglia(programma_.preferenze, this));
+    aggiungi("TfrmColoriNDORVAN", new TfrmColoriNDORVAN(programma_.preferenze, this));
+    aggiungi("TfrmMiscellaneaNDORVAN", new TfrmMiscellaneaNDORVAN(programma_.preferenze, this));
     frmTipoQuota = new TfrmTipoQuota(TipoQuotaCorrente, this);
     aggiungi("TfrmTipoQuota", frmTipoQuota);
     frmSpecchia = new TfrmSpecchia(programma_.verifica, programma_.stato.Buffer, agganciModifica_, this);
@@ -455,7 +465,7 @@ void TfrmInputNDORVAN::CreaForme() {
     aggiungi("TfrmPropEti", frmPropEti);
     frmPropVert = new TfrmPropVert(programma_.verifica, programma_.preferenze, agganciModifica_, this);
     aggiungi("TfrmPropVert", frmPropVert);
-    seam("TfrmDatiAcc");
+    aggiungi("TfrmDatiAcc", new TfrmDatiAcc(programma_, this));
     frmAttesaCalcolo = new FormSeam("frmAttesaCalcolo", this);
     aggiungi("TfrmAttesaCalcolo", frmAttesaCalcolo);
     frmRuota = new TfrmRuota(programma_.verifica, agganciModifica_, this);
@@ -463,12 +473,14 @@ void TfrmInputNDORVAN::CreaForme() {
     aggiungi("TfrmTelCasa", new suite::TfrmTelCasa(this));
     frmPropQuotNDORVAN = new TfrmPropQuotNDORVAN(programma_.verifica, agganciModifica_, this);
     aggiungi("TfrmPropQuotNDORVAN", frmPropQuotNDORVAN);
+    Dati->CollegaPreferenze();
 }
 
 void TfrmInputNDORVAN::RicalcolaTutto() {
     AgganciDriver agganci;
     agganci.AggiornaBarraStato = [this] { AggiornaBarraStato(); };
     agganci.AggiornaTitolo = [this] { AggiornaTitolo(); };
+    agganci.AggiornaGriglie = [this] { Dati->AggiornaGriglie(); };
     dorvan::RicalcolaTutto(programma_, risultati_, Motori(), *uscita_, agganci);
 }
 
@@ -624,6 +636,12 @@ void TfrmInputNDORVAN::CreaPulsanti() {
     Timer15ms.start();
 }
 
+void TfrmInputNDORVAN::RegistraPulsante(int g, int b, QLabel* immagine) {
+    if (g < 1 || g > GruppiPulsanti || b < 1 || b > MaxPulsantiGruppo) return;
+    immagini_[static_cast<std::size_t>(g)][static_cast<std::size_t>(b)] = immagine;
+    pulsanti_->Registra(g, b);
+}
+
 QLabel* TfrmInputNDORVAN::Immagine(int g, int b) const {
     if (g < 1 || g > GruppiPulsanti || b < 1 || b > MaxPulsantiGruppo) return nullptr;
     return immagini_[static_cast<std::size_t>(g)][static_cast<std::size_t>(b)];
@@ -637,6 +655,7 @@ void TfrmInputNDORVAN::CreaPannelliDati() {
         p->setObjectName(NomiPannelliDati[static_cast<std::size_t>(i)]);
         p->setFrameShape(QFrame::StyledPanel);
         auto* titolo = new QLabel(QString::fromStdString(suite::TogliAcceleratore(suite::TestoNumerato(TitoliPannelli[i]))), p);
+        titolo->setObjectName(QString("Titolo") + NomiPannelliDati[static_cast<std::size_t>(i)]);
         titolo->move(6, 6);
         pannelli_[static_cast<std::size_t>(i)] = p;
     }
@@ -728,6 +747,7 @@ void TfrmInputNDORVAN::AggiornaTitolo() {
     const std::string testo = programma_.stato.ModoModulo ? suite::TestoNumerato("0375Definizione geometria sezione")
                                                           : suite::TestoNumerato("0376verifica sezione in c.a.");
     setWindowTitle(QString::fromStdString(" " + suite::Impostazioni().TitoloApplicazione + " - " + testo));
+    if (Dati) Dati->RiempiBarra();
     const PreferenzeDORVAN& p = programma_.preferenze;
     PannelloBarra("Panel16")->setVisible(p.BottoniZoom);
     PannelloBarra("Panel14")->setVisible(p.CasellaSnap);
@@ -883,6 +903,7 @@ void TfrmInputNDORVAN::CaricadatidafileGU1Click() {
     const std::string titolo = suite::Impostazioni().TitoloApplicazione;
     switch (s.ComandoOspite) {
     case 0:  // "d": the new data are shown and recalculated
+        Dati->AggiornaGriglie();
         PaintBox1->invalidate();
         AggiornaOutput(true, true, false, false);
         break;
@@ -1011,8 +1032,11 @@ void TfrmInputNDORVAN::FormShow() {
     Splitter1->setSizes({std::max(utile - dati, 0), dati});
     AggiornaTitolo();
     AggiornaBarraStato();
+    Dati->RiempiListeMateriali();
+    Dati->AggiornaGriglie();
     ScrollBox1Resize();
     ZoomEstensione1Click();
+    Dati->Controllo("Edit5")->setFocus();
 }
 
 void TfrmInputNDORVAN::showEvent(QShowEvent* event) {

@@ -39,6 +39,11 @@ class QSplitter;
 
 namespace dorvan {
 
+class PannelliDatiDORVAN;
+
+/// The 13-frame strip of an animated picture button with a glyph on it.
+QPixmap StrisciaPulsante(int larghezza, int altezza, const QString& simbolo);
+
 /// The owner-drawn status bar: nine panels laid out by AggiornaBarraStato.
 class StatusBarDORVAN : public QWidget {
     Q_OBJECT
@@ -154,6 +159,12 @@ public:
     /// The animated buttons and their 15 ms timer.
     PulsantiAnimati& Pulsanti() { return *pulsanti_; }
     QLabel* Immagine(int g, int b) const;
+    /// Puts a picture into slot (g, b) of the animated buttons.
+    void RegistraPulsante(int g, int b, QLabel* immagine);
+    /// The cross-section editor's state, shared by its forms.
+    sections::SectionEditorState& StatoEditor() { return *statoEditor_; }
+    /// The tables and controls of the data panels.
+    PannelliDatiDORVAN* Dati = nullptr;
     QTimer Timer15ms;
 
     /// The short wipe of the status bar's first panel after a successful save:

@@ -84,6 +84,12 @@ public:
         QStyledItemDelegate::paint(painter, option, index);
     }
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        if (grid_.OnGetEditText && !grid_.OnGetEditText(index.column() + 1, index.row() + 1)) return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -215,6 +221,14 @@ void StringGrid::SetRowHeight(int row, int height) {
 }
 
 int StringGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+
+void StringGrid::ChiudiEditor() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor->parentWidget() != viewport()) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
 
 void StringGrid::PremiTasto(int key, Qt::KeyboardModifiers shift) {
     QKeyEvent event(QEvent::KeyPress, key, shift);
@@ -354,7 +368,8 @@ StatoGriglia IncollaBlocco(StringGrid& griglia) {
     int c = primaColonna, r = primaRiga;
     int ultimaColonna = primaColonna, ultimaRiga = primaRiga - 1;
     const auto n = testo.size();
-    for (qsizetype i = 0; i < n;) {
+    // Rows past the grid are dropped: a huge clipboard is not walked to its end.
+    for (qsizetype i = 0; i < n && r < griglia.RowCount();) {
         qsizetype j = i;
         while (j < n && testo[j] != '\t' && testo[j] != '\r' && testo[j] != '\n') ++j;
         if (c < griglia.ColCount() && r < griglia.RowCount()) griglia.SetCell(c, r, testo.mid(i, j - i));
@@ -498,6 +513,13 @@ void DimensionaGriglia(StringGrid& griglia, int righe) {
     int altezza = griglia.RowHeight(0) + griglia.BorderWidth();
     for (int r = 1; r <= mostrate; ++r) altezza += griglia.RowHeight(r);
     griglia.resize(larghezza, altezza);
+}
+
+void DimensionaAltezzaGriglia(StringGrid& griglia, int righe) {
+    const int mostrate = std::clamp(righe, 0, griglia.RowCount() - 1);
+    int altezza = griglia.RowHeight(0) + griglia.BorderWidth();
+    for (int r = 1; r <= mostrate; ++r) altezza += griglia.RowHeight(r);
+    griglia.resize(griglia.width(), altezza);
 }
 
 void AdattaFormAGriglia(StringGrid& griglia, QWidget& form, const QWidget& pulsante) {

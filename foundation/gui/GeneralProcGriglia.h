@@ -70,6 +70,11 @@ public:
     bool ContaUltimaRiga = true;
     /// Custom drawing of a data cell; returns true when it drew the cell itself.
     std::function<bool(QPainter& painter, const QRect& rect, int col, int row)> OnDrawCell;
+    /// Whether the cell may be typed into; unset, every data cell may.
+    std::function<bool(int col, int row)> OnGetEditText;
+
+    /// Closes the cell editor when one is open, keeping what was typed.
+    void ChiudiEditor();
 
     /// Runs a key through the grid's handling as if pressed on the grid.
     void PremiTasto(int key, Qt::KeyboardModifiers shift = Qt::NoModifier);
@@ -115,6 +120,8 @@ QPixmap ImmagineSpunta(bool spuntata);
 
 /// Sizes the grid to show all its columns, the title row and at most `righe` rows.
 void DimensionaGriglia(StringGrid& griglia, int righe);
+/// Sets only the grid's height: the title row and at most `righe` rows.
+void DimensionaAltezzaGriglia(StringGrid& griglia, int righe);
 /// Sizes the form around the grid plus a strip for the buttons (at most 90 % of
 /// the screen) and fixes its width.
 void AdattaFormAGriglia(StringGrid& griglia, QWidget& form, const QWidget& pulsante);
@@ -134,6 +141,9 @@ int InserisciRigaVuota(StringGrid& griglia);
 int TogliRigaCorrente(StringGrid& griglia);
 /// Width of a vertical scroll bar in the widget's style.
 int LarghezzaScrollBar(const QWidget& widget);
+/// Deletes the current row (the texts of column 0 stay in place); 0 (after a
+/// beep) when the grid holds no data rows or the current row is the last one.
+int TogliRigaCorrente(StringGrid& griglia);
 /// Deletes the current row, shrinking the form; 0 (after a beep) when refused.
 int CancellaRigaGriglia(StringGrid& griglia, QWidget& form, int righeMostrate);
 /// As CancellaRigaGriglia; the form shrinks by one row when fewer than `a` data

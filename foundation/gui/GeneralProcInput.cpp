@@ -1,6 +1,8 @@
 #include "foundation/gui/GeneralProcInput.h"
 
 #include <QAbstractButton>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,9 +25,9 @@ std::optional<double> NumeroDigitato(const QString& testo, Normalizzatore normal
     return ConvertiRealeSistema(normalizza(testo.toStdString()));
 }
 
-void InputNonValido() {
-    Bip();
-    MostraErrore(TestoNumerato("0090Input non valido"));
+std::string& LetteraleInputNonValido() {
+    static std::string letterale = "0090Input non valido";
+    return letterale;
 }
 
 void FuocoSu(QWidget& controllo) {
@@ -42,6 +44,13 @@ QString TestoControllo(const QWidget& controllo) {
 }
 
 }  // namespace
+
+void ImpostaTestoInputNonValido(std::string letterale) { LetteraleInputNonValido() = std::move(letterale); }
+
+void InputNonValido() {
+    Bip();
+    MostraErrore(TestoNumerato(LetteraleInputNonValido()));
+}
 
 bool ControllaEditReale(QLineEdit& edit, Normalizzatore normalizza) {
     if (NumeroDigitato(edit.text(), normalizza)) return true;
@@ -85,6 +94,30 @@ bool ControllaCellaReale(StringGrid& griglia, int colonna, int riga, Normalizzat
     griglia.SetCurrent(colonna, riga);
     griglia.setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+bool LeggiRealeCella(StringGrid& griglia, int colonna, int riga, double& valore, Normalizzatore normalizza) {
+    if (const auto numero = NumeroDigitato(griglia.Cell(colonna, riga), normalizza)) {
+        valore = *numero;
+        return true;
+    }
+    InputNonValido();
+    griglia.SetCurrent(colonna, riga);
+    griglia.setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+std::optional<QColor> ScegliColoreStandard(const QColor& iniziale, QWidget* genitore) {
+    const QColor scelto = QColorDialog::getColor(iniziale, genitore);
+    if (!scelto.isValid()) return std::nullopt;
+    return scelto;
+}
+
+std::optional<QFont> ScegliFontStandard(const QFont& iniziale, QWidget* genitore) {
+    bool ok = false;
+    const QFont scelto = QFontDialog::getFont(&ok, iniziale, genitore);
+    if (!ok) return std::nullopt;
+    return scelto;
 }
 
 void MostraInterruttore(bool stato, QLabel& bersaglio, const QPixmap& acceso,

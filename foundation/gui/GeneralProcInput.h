@@ -5,12 +5,15 @@
 // in place with the focus on it after the "invalid input" message.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "foundation/GeneralProc.h"
 
+class QColor;
 class QComboBox;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPixmap;
@@ -23,6 +26,10 @@ class StringGrid;
 /// How a typed text is normalised before it is read; a program whose rule
 /// differs passes its own (the suite's NormalizzaNumero otherwise).
 using Normalizzatore = std::string (*)(std::string_view);
+
+/// The numbered text of the "invalid input" message in the running program's
+/// translation table (the programs number it differently).
+void ImpostaTestoInputNonValido(std::string letterale);
 
 /// True when the edit box holds a real number; otherwise the message and the focus.
 bool ControllaEditReale(QLineEdit& edit, Normalizzatore normalizza = NormalizzaNumero);
@@ -38,6 +45,11 @@ bool ControllaEditNonNegativo(QLineEdit& edit, Normalizzatore normalizza = Norma
 /// the grid's current cell with the grid focused.
 bool ControllaCellaReale(StringGrid& griglia, int colonna, int riga,
                          Normalizzatore normalizza = NormalizzaNumero);
+/// As ControllaCellaReale, storing the value when accepted.
+bool LeggiRealeCella(StringGrid& griglia, int colonna, int riga, double& valore,
+                     Normalizzatore normalizza = NormalizzaNumero);
+/// The "invalid input" message after a beep (the callers focus what was wrong).
+void InputNonValido();
 
 /// Shows the intermediate picture for a moment, then the "on" or "off" one.
 void MostraInterruttore(bool stato, QLabel& bersaglio, const QPixmap& acceso,
@@ -45,6 +57,10 @@ void MostraInterruttore(bool stato, QLabel& bersaglio, const QPixmap& acceso,
 /// Toggles the option and shows its new state.
 void CommutaInterruttore(bool& opzione, QLabel& bersaglio, const QPixmap& acceso,
                          const QPixmap& spento, const QPixmap& intermedio);
+/// The standard colour and font dialogs on a starting value (fonts not limited
+/// to scalable ones); nullopt when cancelled.
+std::optional<QColor> ScegliColoreStandard(const QColor& iniziale, QWidget* genitore);
+std::optional<QFont> ScegliFontStandard(const QFont& iniziale, QWidget* genitore);
 /// An editable list of the font sizes 4 to 28, eight lines visible.
 void RiempiDimensioniFont(QComboBox& combo);
 

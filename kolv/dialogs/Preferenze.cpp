@@ -1,8 +1,6 @@
 #include "kolv/dialogs/Preferenze.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
-#include <QFontDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -228,17 +226,8 @@ int NumeroColore(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue(
 
 TfrmColoriKOLV::TfrmColoriKOLV(ProgrammaKOLV& programma, QWidget* parent) : DialogoKOLV(programma, parent) {
     setWindowTitle(" " + T("0119Scelta colori e font"));
-    ScegliColore = [this](const QColor& c) -> std::optional<QColor> {
-        const QColor scelto = QColorDialog::getColor(c, this);
-        if (!scelto.isValid()) return std::nullopt;
-        return scelto;
-    };
-    ScegliFont = [this](const QFont& f) -> std::optional<QFont> {
-        bool ok = false;
-        const QFont scelto = QFontDialog::getFont(&ok, f, this);
-        if (!ok) return std::nullopt;
-        return scelto;
-    };
+    ScegliColore = [this](const QColor& c) { return suite::ScegliColoreStandard(c, this); };
+    ScegliFont = [this](const QFont& f) { return suite::ScegliFontStandard(f, this); };
     int top = 10;
     for (int tag = 1; tag <= 18; ++tag) {
         auto* p = new Campione(tag, this, [this](int t) { PannelloClick(t); });

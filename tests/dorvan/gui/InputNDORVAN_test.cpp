@@ -79,18 +79,20 @@ TEST_F(FinestraTest, CaptionAndMenusAtStart) {
     EXPECT_EQ(finestra->Voce("Inseriscisezione2")->text(), QString("Inserisci &sezione"));
     EXPECT_EQ(finestra->Voce("Selezionasezione1")->text(), QString("Seleziona sezione"));
     EXPECT_EQ(finestra->Voce("Proprieta1")->text(), QString("Proprietà ..."));
-    // The tables' pop-up menu: copy and paste, disabled until the tables land.
+    // The tables' pop-up menu: copy and paste.
     EXPECT_EQ(finestra->PopupMenu3->actions().size(), 2);
     EXPECT_EQ(finestra->Voce("Copia1")->text(), QString("Copia"));
     EXPECT_EQ(finestra->Voce("Copia1")->shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(finestra->Voce("Incolla1")->text(), QString("Incolla"));
     EXPECT_EQ(finestra->Voce("Incolla1")->shortcut(), QKeySequence("Ctrl+V"));
-    EXPECT_FALSE(finestra->Voce("Incolla1")->isEnabled());
+    EXPECT_TRUE(finestra->Voce("Incolla1")->isEnabled());
     // The toolbar shows the zoom buttons, not the snap and viewfinder boxes.
     EXPECT_TRUE(finestra->PannelloBarra("Panel16")->isVisible());
     EXPECT_FALSE(finestra->PannelloBarra("Panel14")->isVisible());
-    // The panels flow into rows; the bar is as high as its rows + 1.
-    const QWidget* ultimo = finestra->PannelloBarra("Panel44");
+    // The panels flow into rows; the bar is as high as its rows + 1. The
+    // bar-diameter panel shows only while bars are placed.
+    EXPECT_FALSE(finestra->PannelloBarra("Panel44")->isVisible());
+    const QWidget* ultimo = finestra->PannelloBarra("Panel43");
     EXPECT_EQ(finestra->Panel1->height(), ultimo->y() + ultimo->height() + 1);
     EXPECT_EQ(finestra->PannelloBarra("Panel11")->pos(), QPoint(1, 0));
 }

@@ -1,0 +1,442 @@
+// The eight input tables of the section-check program's main window: typing,
+// reading back on Timer1, rows, count boxes, buttons, copy and paste.
+#include <QClipboard>
+#include <QFrame>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cmath>
+
+#include "FinestraDORVAN.h"
+#include "dorvan/core/FileVerifica.h"
+#include "foundation/Initiera.h"
+
+namespace dorvan {
+namespace {
+
+using test::FinestraDORVAN;
+using TabelleInput = FinestraDORVAN;
+
+/// Fills the ultimate list with n combinations of known values.
+void CombinazioniSLU(DatiVerifica& v, int n) {
+    v.NCombSLU = n;
+    for (int k = 1; k <= n; ++k) v.CombSLU[k] = {"c" + std::to_string(k), 10.0 * k, 0, 0, 1.0 * k, 2.0 * k, 3.0 * k};
+}
+
+TEST_F(TabelleInput, RowsNumbersAndTheGreyRow) {
+    DatiVerifica& v = programma->verifica;
+    v.NVerticiSez1 = 3;
+    for (int k = 1; k <= 3; ++k) v.XVerticiSez1[k] = k, v.YVerticiSez1[k] = -k;
+    dati->RiempiTabella(TabellaVertici1);
+    suite::StringGrid& g = *dati->Griglia(TabellaVertici1);
+    EXPECT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(g.Cell(1, 2), "2");
+    EXPECT_EQ(g.Cell(2, 3), "-3");
+    EXPECT_EQ(g.Cell(0, 3), "3");
+    EXPECT_EQ(g.Cell(0, 4), "");  // the grey row has no number
+    EXPECT_TRUE(Digita(g, 1, 1, "7.5"));
+    EXPECT_FALSE(Digita(g, 1, 4, "9"));  // and refuses typing
+    EXPECT_EQ(g.Cell(1, 4), "");
+    EXPECT_EQ(g.objectName(), "StringGrid1");
+    EXPECT_EQ(g.parentWidget()->objectName(), "Panel3");
+    // Every table starts with its column 0 heading and the count when not all rows show.
+    for (int codice = 1; codice <= NumeroTabelle; ++codice) {
+        suite::StringGrid& t = *dati->Griglia(codice);
+        EXPECT_EQ(t.ColCount(), DescrizioneDi(codice).Quote[0]) << codice;
+        EXPECT_EQ(t.RowHeight(1), 18) << codice;
+    }
+    EXPECT_EQ(dati->Griglia(TabellaSLU)->Cell(0, 0), "comb. ");
+    EXPECT_EQ(dati->Griglia(TabellaSLU)->Cell(7, 0), "descrizione");
+    EXPECT_EQ(dati->Griglia(TabellaSLU)->Cell(4, 0), "Mx");
+    ASSERT_EQ(g.Intestazione.size(), 3u);
+    EXPECT_EQ(g.Intestazione[1].Titolo, "X");
+}
+
+TEST_F(TabelleInput, TypedCellsAreReadAfterTheDelay) {
+    suite::StringGrid& g = *dati->Griglia(TabellaVertici1);
+    programma->verifica.NVerticiSez1 = 2;
+    dati->RiempiTabella(TabellaVertici1);
+    EXPECT_TRUE(Digita(g, 1, 1, "12"));
+    // Moving to another cell scheduled the reading after the recalculation delay.
+    EXPECT_EQ(dati->CodiceTimer1, TabellaVertici1);
+    EXPECT_EQ(dati->Timer1.interval(), programma->preferenze.RitardoRicalcolo);
+    EXPECT_DOUBLE_EQ(programma->verifica.XVerticiSez1[1], 0);
+    suite::Condivisi().DatiSalvati = true;
+    Leggi();
+    EXPECT_DOUBLE_EQ(programma->verifica.XVerticiSez1[1], 12);
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+    EXPECT_EQ(ridisegni, 1);
+    ASSERT_EQ(aggiornamenti.size(), 1u);
+    EXPECT_EQ(aggiornamenti[0], (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(dati->CodiceTimer1, 0);
+    programma->verifica.YVerticiSez1[1] = 5;
+    EXPECT_TRUE(Digita(g, 2, 1, "-"));  // "-" reads as 0
+    Leggi();
+    EXPECT_DOUBLE_EQ(programma->verifica.YVerticiSez1[1], 0);
+}
+
+TEST_F(TabelleInput, BarCellsInTheirThreeForms) {
+    suite::StringGrid& g = *dati->Griglia(TabellaArmatureA);
+    programma->verifica.NArmatureA = 5;
+    dati->RiempiTabella(TabellaArmatureA);
+    const char* testi[] = {"3D16", "D16", "2.5", "3d16", " "};
+    for (int k = 1; k <= 5; ++k) ASSERT_TRUE(Digita(g, 3, k, testi[k - 1]));
+    Leggi();
+    EXPECT_TRUE(messaggi.testi.empty());
+    const double d16 = M_PI * 0.8 * 0.8;
+    const DatiVerifica& v = programma->verifica;
+    struct Atteso {
+        double area, diametro;
+        int numero;
+    } attesi[] = {{3 * d16, 16, 3}, {d16, 16, 1}, {2.5, 0, 0}, {3 * d16, 16, 3}, {0, 0, 0}};
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_NEAR(v.ArmatureA[k].Area, attesi[k - 1].area, 1e-12) << k;
+        EXPECT_EQ(v.ArmatureA[k].Diametro, attesi[k - 1].diametro) << k;
+        EXPECT_EQ(v.ArmatureA[k].Numero, attesi[k - 1].numero) << k;
+    }
+    EXPECT_NEAR(v.ArmatureA[1].Area, 6.0319, 1e-4);
+    dati->RiempiTabella(TabellaArmatureA);
+    EXPECT_EQ(g.Cell(3, 1), "3D16");
+    EXPECT_EQ(g.Cell(3, 2), "D16");
+    EXPECT_EQ(g.Cell(3, 3), "2.5");
+    EXPECT_EQ(g.Cell(3, 4), "3D16");
+    // A count that is not a number is a bad cell like any other.
+    Azzera();
+    ASSERT_TRUE(Digita(g, 3, 2, "3Dx"));
+    Leggi();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "Input non valido");
+    EXPECT_EQ(v.ArmatureA[2].Numero, 1);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 3);
+    EXPECT_TRUE(aggiornamenti.empty());
+}
+
+TEST_F(TabelleInput, AnEmptyNameBecomesCombinazioneK) {
+    CombinazioniSLU(programma->verifica, 8);
+    dati->RiempiGrigliaSLU();
+    suite::StringGrid& g = *dati->Griglia(TabellaSLU);
+    EXPECT_EQ(g.Cell(7, 7), "c7");
+    EXPECT_EQ(g.Cell(4, 3), "3");
+    g.SetCell(7, 7, "");
+    dati->LetturaDifferita(TabellaSLU, 2000);
+    Leggi();
+    EXPECT_EQ(programma->verifica.CombSLU[7].Nome, "Combinazione 7");
+    EXPECT_EQ(g.Cell(7, 7), "Combinazione 7");
+    ASSERT_EQ(aggiornamenti.size(), 1u);
+    EXPECT_EQ(aggiornamenti[0], (std::array<bool, 4>{true, true, false, false}));
+    EXPECT_EQ(ridisegni, 0);
+}
+
+TEST_F(TabelleInput, TwoBadCellsStopTheReadingAndCloseTheResults) {
+    CombinazioniSLU(programma->verifica, 4);
+    programma->verifica.NCombRare = 4;
+    for (int k = 1; k <= 4; ++k) programma->verifica.CombRare[k] = {"r", 1.0 * k, 0, 0, 0, 0, 0};
+    dati->RiempiGrigliaRare();
+    suite::StringGrid& g = *dati->Griglia(TabellaRare);
+    g.SetCell(1, 1, "11");
+    g.SetCell(2, 2, "abc");
+    g.SetCell(4, 2, "1,2,3");
+    g.SetCell(1, 3, "33");  // after the stop: not read
+    finestra->frmOutputNDORVAN->show();
+    dati->LetturaDifferita(TabellaRare, 10);
+    Leggi();
+    EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Input non valido", "Input non valido"}));
+    EXPECT_FALSE(finestra->frmOutputNDORVAN->isVisible());
+    EXPECT_TRUE(aggiornamenti.empty());
+    const DatiVerifica& v = programma->verifica;
+    EXPECT_DOUBLE_EQ(v.CombRare[1].N, 11);
+    EXPECT_DOUBLE_EQ(v.CombRare[3].N, 3);
+}
+
+TEST_F(TabelleInput, TheVertexCountBox) {
+    dati->MostraCasellaNumero(TabellaVertici1);
+    auto* casella = qobject_cast<QLineEdit*>(dati->Controllo("Edit39"));
+    ASSERT_NE(casella, nullptr);
+    EXPECT_TRUE(casella->isVisible());
+    EXPECT_TRUE(dati->Controllo("Label72")->isVisible());
+    casella->setText("250");
+    QTest::keyClick(casella, Qt::Key_Return);
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_EQ(casella->text(), "200");
+    EXPECT_FALSE(casella->isVisible());
+    EXPECT_FALSE(dati->Controllo("Label72")->isVisible());
+    Leggi();
+    EXPECT_EQ(programma->verifica.NVerticiSez1, 200);
+    EXPECT_EQ(dati->Griglia(TabellaVertici1)->RowCount(), 202);
+    EXPECT_EQ(dati->Griglia(TabellaVertici1)->Cell(0, 0), "vert.  (200)");
+
+    // A typo is refused and changes nothing; a negative count empties the table.
+    Azzera();
+    dati->MostraCasellaNumero(TabellaVertici1);
+    casella->setText("abc");
+    QTest::keyClick(casella, Qt::Key_Return);
+    EXPECT_EQ(messaggi.testi, std::vector<std::string>{"Input non valido"});
+    EXPECT_EQ(dati->Griglia(TabellaVertici1)->RowCount(), 202);
+    EXPECT_NE(dati->CodiceTimer1, TabellaVertici1);
+    casella->setText("-3");
+    QTest::keyClick(casella, Qt::Key_Return);
+    Leggi();
+    EXPECT_EQ(programma->verifica.NVerticiSez1, 0);
+    EXPECT_EQ(dati->Griglia(TabellaVertici1)->RowCount(), 2);
+    // Esc closes the box without applying it.
+    dati->MostraCasellaNumero(TabellaVertici1);
+    casella->setText("5");
+    QTest::keyClick(casella, Qt::Key_Escape);
+    EXPECT_FALSE(casella->isVisible());
+    EXPECT_EQ(dati->Griglia(TabellaVertici1)->RowCount(), 2);
+}
+
+TEST_F(TabelleInput, CombinationCountBoxAddsAndDeletesFromTheCurrentRow) {
+    CombinazioniSLU(programma->verifica, 5);
+    dati->RiempiGrigliaSLU();
+    suite::StringGrid& g = *dati->Griglia(TabellaSLU);
+    g.SetCurrent(1, 2);
+    dati->MostraCasellaNumero(TabellaSLU);
+    auto* casella = qobject_cast<QLineEdit*>(dati->Controllo("Edit33"));
+    casella->setText("3");
+    QTest::keyClick(casella, Qt::Key_Return);
+    Leggi();
+    const DatiVerifica& v = programma->verifica;
+    ASSERT_EQ(v.NCombSLU, 3);
+    EXPECT_EQ(v.CombSLU[1].Nome, "c1");
+    EXPECT_EQ(v.CombSLU[2].Nome, "c4");
+    EXPECT_EQ(v.CombSLU[3].Nome, "c5");
+    // New rows are empty ones at the current row, as one add at a time gives.
+    EXPECT_EQ(g.Row(), 2);
+    dati->MostraCasellaNumero(TabellaSLU);
+    casella->setText("6");
+    QTest::keyClick(casella, Qt::Key_Return);
+    Leggi();
+    EXPECT_EQ(v.NCombSLU, 6);
+    EXPECT_EQ(g.RowCount(), 8);
+    EXPECT_EQ(v.CombSLU[2].Nome, "Combinazione 2");
+    EXPECT_EQ(v.CombSLU[5].Nome, "c4");
+    EXPECT_EQ(v.CombSLU[6].Nome, "c5");
+    // From row 5 only rows 5 and 6 can go: the third deletion is refused.
+    g.SetCurrent(1, 5);
+    messaggi.bip = 0;
+    dati->MostraCasellaNumero(TabellaSLU);
+    casella->setText("3");
+    QTest::keyClick(casella, Qt::Key_Return);
+    Leggi();
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_EQ(v.NCombSLU, 4);
+    EXPECT_EQ(v.CombSLU[4].Nome, "Combinazione 4");
+    // The largest count the table holds.
+    dati->ImpostaNumeroRighe(TabellaSLU, 5000);
+    Leggi();
+    EXPECT_EQ(v.NCombSLU, MaxCombSLU);
+}
+
+TEST_F(TabelleInput, FrequentAddButtonClickAndHold) {
+    programma->verifica.AbilitaFessurazione = true;
+    finestra->ScrollBox1Resize();
+    CombinazioniSLU(programma->verifica, 2);
+    dati->AggiornaGriglie();
+    auto* aggiungi = dati->Tabella(TabellaFrequenti).Pulsanti[0];
+    EXPECT_EQ(aggiungi->objectName(), "Image41");
+    const DatiVerifica& v = programma->verifica;
+    QTest::mousePress(aggiungi, Qt::LeftButton);
+    EXPECT_EQ(dati->CodiceTimer1, -3);
+    EXPECT_EQ(dati->Timer1.interval(), 1000);
+    QTest::mouseRelease(aggiungi, Qt::LeftButton);
+    EXPECT_EQ(v.NCombFrequenti, 1);
+    EXPECT_EQ(v.NCombSLU, 2);
+    EXPECT_EQ(v.NCombRare, 0);
+    EXPECT_EQ(dati->Griglia(TabellaFrequenti)->RowCount(), 3);
+    EXPECT_FALSE(dati->Timer1.isActive());
+    // Held for a second: the count box instead.
+    QTest::mousePress(aggiungi, Qt::LeftButton);
+    dati->Timer1Timer();
+    EXPECT_TRUE(dati->Controllo("Edit37")->isVisible());
+    EXPECT_EQ(dati->CodiceTimer1, 0);
+    QTest::mouseRelease(aggiungi, Qt::LeftButton);
+    EXPECT_FALSE(dati->Timer1.isActive());
+    EXPECT_EQ(v.NCombFrequenti, 1);
+    EXPECT_EQ(dati->Griglia(TabellaFrequenti)->RowCount(), 3);
+}
+
+TEST_F(TabelleInput, PasteABlockAndDropWhatFallsOutside) {
+    CombinazioniSLU(programma->verifica, 8);
+    dati->RiempiGrigliaSLU();
+    suite::StringGrid& g = *dati->Griglia(TabellaSLU);
+    QApplication::clipboard()->setText("1\t2\t3\r\n4\t5\t6\r\n");
+    g.SetCurrent(2, 5);
+    dati->GrigliaCorrente = TabellaSLU;
+    dati->Incolla1Click();
+    Leggi();
+    const DatiVerifica& v = programma->verifica;
+    EXPECT_DOUBLE_EQ(v.CombSLU[5].X, 1);
+    EXPECT_DOUBLE_EQ(v.CombSLU[5].Y, 2);
+    EXPECT_DOUBLE_EQ(v.CombSLU[5].Mx, 3);
+    EXPECT_DOUBLE_EQ(v.CombSLU[6].X, 4);
+    EXPECT_DOUBLE_EQ(v.CombSLU[6].Mx, 6);
+    EXPECT_DOUBLE_EQ(v.CombSLU[5].My, 10);   // column 5 untouched
+    EXPECT_DOUBLE_EQ(v.CombSLU[7].X, 0);     // row 7 untouched
+    // Wider than the table, and past its grey row (bare LF line ends too).
+    QApplication::clipboard()->setText("1\t2\t3\t4\t5\t6\tnome\t8\t9\n2\n3\n4\n5");
+    g.SetCurrent(1, 7);
+    g.PremiTasto(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g.Cell(7, 7), "nome");
+    EXPECT_EQ(g.Cell(1, 8), "2");
+    EXPECT_EQ(g.Cell(1, 9), "");  // the grey row takes nothing
+    EXPECT_EQ(g.RowCount(), 10);
+    // Copy gives TAB-separated cells and CR LF rows.
+    g.clearSelection();
+    g.setRangeSelected(QTableWidgetSelectionRange(4, 3, 5, 4), true);
+    g.PremiTasto(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "3\t10\r\n6\t12\r\n");
+}
+
+TEST_F(TabelleInput, Timer1CodesAndPendingWork) {
+    struct Caso {
+        int codice;
+        std::array<bool, 4> flag;
+        int ridisegni;
+    } casi[] = {{1, {true, true, true, true}, 1}, {2, {true, true, true, true}, 1},
+                {3, {true, true, true, true}, 1}, {4, {true, true, true, true}, 1},
+                {5, {true, true, false, false}, 0}, {6, {false, false, true, false}, 0},
+                {7, {false, false, true, true}, 0}, {8, {false, false, false, true}, 0}};
+    for (const Caso& c : casi) {
+        Azzera();
+        dati->LetturaDifferita(c.codice, 500);
+        EXPECT_TRUE(dati->Timer1.isActive());
+        dati->Timer1Timer();
+        ASSERT_EQ(aggiornamenti.size(), 1u) << c.codice;
+        EXPECT_EQ(aggiornamenti[0], c.flag) << c.codice;
+        EXPECT_EQ(ridisegni, c.ridisegni) << c.codice;
+        EXPECT_FALSE(dati->Timer1.isActive());
+    }
+    // A new request completes the pending one first.
+    Azzera();
+    programma->verifica.NCombRare = 0;
+    dati->Griglia(TabellaRare)->SetRowCount(3);
+    dati->LetturaDifferita(TabellaRare, 2000);
+    dati->LetturaDifferita(TabellaSLU, 2000);
+    EXPECT_EQ(programma->verifica.NCombRare, 1);
+    ASSERT_EQ(aggiornamenti.size(), 1u);
+    EXPECT_EQ(dati->CodiceTimer1, TabellaSLU);
+    // The scroll arrows' codes move the column by 16 pixels.
+    programma->stato.AltezzePannelli[2] = 900;
+    finestra->ScrollBox1Resize();
+    QApplication::processEvents();
+    QScrollBar* barra = finestra->ScrollBox1->verticalScrollBar();
+    barra->setValue(50);
+    dati->CodiceTimer1 = 101;
+    dati->Timer1Timer();
+    EXPECT_EQ(barra->value(), 66);
+    dati->CodiceTimer1 = 100;
+    dati->Timer1Timer();
+    EXPECT_EQ(barra->value(), 50);
+}
+
+TEST_F(TabelleInput, LessAndMoreSpaceStopAtTheirLimits) {
+    struct Caso {
+        int codice, minimo;
+    } casi[] = {{TabellaVertici1, 200}, {TabellaVertici2, 180}, {TabellaArmatureA, 140}, {TabellaArmatureB, 150},
+                {TabellaSLU, 100}, {TabellaRare, 100}, {TabellaFrequenti, 100}, {TabellaQuasiPerm, 100}};
+    for (const Caso& c : casi) {
+        int& altezza = programma->stato.AltezzePannelli[static_cast<std::size_t>(DescrizioneDi(c.codice).IndicePannello)];
+        altezza = c.minimo + 90;
+        messaggi.bip = 0;
+        dati->RiduciSpazioTabella(c.codice);
+        EXPECT_EQ(altezza, c.minimo) << c.codice;
+        dati->RiduciSpazioTabella(c.codice);
+        EXPECT_EQ(altezza, c.minimo) << c.codice;
+        EXPECT_EQ(messaggi.bip, 1) << c.codice;
+        altezza = 55 * 18 - 1;
+        dati->AumentaSpazioTabella(c.codice);
+        EXPECT_EQ(altezza, 60 * 18 - 1);
+        dati->AumentaSpazioTabella(c.codice);
+        EXPECT_EQ(altezza, 60 * 18 - 1);
+        EXPECT_EQ(messaggi.bip, 2);
+    }
+    // The panel follows its stored height, and the table the rows that fit.
+    int& altezza = programma->stato.AltezzePannelli[2];
+    altezza = 300;
+    finestra->ScrollBox1Resize();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->PannelloDati("Panel3")->height(), 300);
+    suite::StringGrid& g = *dati->Griglia(TabellaVertici1);
+    EXPECT_EQ(dati->Tabella(TabellaVertici1).RigheVisibili, (300 - 30 - g.RowHeight(0) - 4) / 18);
+}
+
+TEST_F(TabelleInput, AddAndDeleteRowsWithTheirButtons) {
+    suite::StringGrid& g = *dati->Griglia(TabellaVertici1);
+    programma->verifica.NVerticiSez1 = 2;
+    programma->verifica.XVerticiSez1[1] = 1;
+    programma->verifica.XVerticiSez1[2] = 2;
+    dati->RiempiTabella(TabellaVertici1);
+    g.SetCurrent(1, 2);
+    QTest::mousePress(dati->Tabella(TabellaVertici1).Pulsanti[0], Qt::LeftButton);
+    EXPECT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(g.Cell(1, 2), "");
+    EXPECT_EQ(g.Cell(1, 3), "2");
+    EXPECT_EQ(dati->CodiceTimer1, TabellaVertici1);
+    Leggi();
+    EXPECT_EQ(programma->verifica.NVerticiSez1, 3);
+    EXPECT_DOUBLE_EQ(programma->verifica.XVerticiSez1[3], 2);
+    g.SetCurrent(1, 1);
+    QTest::mousePress(dati->Tabella(TabellaVertici1).Pulsanti[1], Qt::LeftButton);
+    Leggi();
+    EXPECT_EQ(programma->verifica.NVerticiSez1, 2);
+    EXPECT_DOUBLE_EQ(programma->verifica.XVerticiSez1[2], 2);
+    // Deleting on the grey row only beeps.
+    g.SetCurrent(1, 3);
+    messaggi.bip = 0;
+    dati->TogliRigaTabella(TabellaVertici1);
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_EQ(g.RowCount(), 4);
+}
+
+TEST_F(TabelleInput, WhatIsTypedIsWhatTheCheckFileKeeps) {
+    dati->MostraCasellaNumero(TabellaVertici1);
+    auto* casella = dati->Controllo<QLineEdit>("Edit39");
+    casella->setText("3");
+    QTest::keyClick(casella, Qt::Key_Return);
+    suite::StringGrid& vertici = *dati->Griglia(TabellaVertici1);
+    const char* celle[3][2] = {{"0", "0"}, {"40", "0"}, {"20", "35.5"}};
+    for (int k = 1; k <= 3; ++k)
+        for (int c = 1; c <= 2; ++c) ASSERT_TRUE(Digita(vertici, c, k, celle[k - 1][c - 1]));
+    programma->verifica.NArmatureA = 1;
+    dati->RiempiTabella(TabellaArmatureA);
+    suite::StringGrid& barre = *dati->Griglia(TabellaArmatureA);
+    ASSERT_TRUE(Digita(barre, 1, 1, "20"));
+    ASSERT_TRUE(Digita(barre, 2, 1, "5"));
+    ASSERT_TRUE(Digita(barre, 3, 1, "4D20"));
+    Leggi();
+    dati->LetturaDifferita(TabellaVertici1, 10);
+    Leggi();
+    ASSERT_TRUE(ScriviFileVerifica(programma->verifica, "tabelle.DQY"));
+    DatiVerifica letta;
+    ASSERT_TRUE(LeggiFileVerifica(letta, "tabelle.DQY"));
+    ASSERT_EQ(letta.NVerticiSez1, 3);
+    EXPECT_EQ(letta.XVerticiSez1[2], 40);
+    EXPECT_EQ(letta.YVerticiSez1[3], 35.5);
+    ASSERT_EQ(letta.NArmatureA, 1);
+    EXPECT_EQ(letta.ArmatureA[1].Numero, 4);
+    EXPECT_EQ(letta.ArmatureA[1].Diametro, 20);
+    EXPECT_NEAR(letta.ArmatureA[1].Area, 4 * M_PI, 1e-12);
+    EXPECT_EQ(letta.ArmatureA[1].Y, 5);
+}
+
+TEST_F(TabelleInput, HostDataCommandRefillsTheTables) {
+    StatoDORVAN& s = programma->stato;
+    s.ModoOspite = true;
+    s.BaseFileOspite = "77I";
+    suite::test::ScriviFile("77I.GU_",
+                            "vuxmervdvn0315\r\nd\r\npil.DQY\r\ntitolo\r\ndescrizione\r\n3\r\n"
+                            "3\r\n0 0\r\n30 0\r\n30 50\r\n0\r\n"
+                            "1\r\nrara\r\n100 0 0 5 6\r\n0\r\n0\r\n0\r\n");
+    finestra->CaricadatidafileGU1Click();
+    suite::Condivisi().NomeFileProgetto.clear();
+    suite::StringGrid& g = *dati->Griglia(TabellaVertici1);
+    EXPECT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(g.Cell(2, 3), "50");
+    EXPECT_EQ(dati->Griglia(TabellaRare)->Cell(6, 1), "rara");
+    EXPECT_EQ(dati->Controllo<QLineEdit>("Edit5")->text(), "titolo");
+    s.ModoOspite = false;
+}
+
+}  // namespace
+}  // namespace dorvan
