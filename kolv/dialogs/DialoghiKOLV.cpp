@@ -1,7 +1,10 @@
 #include "kolv/dialogs/DialoghiKOLV.h"
 
+#include "kolv/dialogs/DatiInterfaccia.h"
+#include "kolv/dialogs/DatiKOLV1.h"
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Preferenze.h"
+#include "kolv/dialogs/PretesiPosizioni.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
 #include "sections/gui/Zurivov.h"
 
@@ -18,6 +21,12 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmGriglieKOLV = std::make_unique<TfrmGriglieKOLV>(programma, parent);
     frmColoriKOLV = std::make_unique<TfrmColoriKOLV>(programma, parent);
     frmMiscellaneaGOLP = std::make_unique<TfrmMiscellaneaGOLP>(programma, parent);
+    frmDatiKOLV1 = std::make_unique<TfrmDatiKOLV1>(programma, StatoEditore, parent);
+    frmDatiKOLV1->EditoreSezioni = editore;
+    frmDatiInterfaccia = std::make_unique<TfrmDatiInterfaccia>(programma, parent);
+    frmPretesiPosizioni2 = std::make_unique<TfrmPretesiPosizioni2>(programma, parent);
+    frmPretesiPosizioni = std::make_unique<TfrmPretesiPosizioni>(programma, StatoEditore, *frmPretesiPosizioni2, parent);
+    frmPretesiPosizioni->EditoreSezioni = editore;
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;
@@ -34,6 +43,9 @@ bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
     if (form == "TfrmGriglieKOLV") return frmGriglieKOLV->Mostra();
     if (form == "TfrmColoriKOLV") return frmColoriKOLV->Mostra();
     if (form == "TfrmMiscellaneaGOLP") return frmMiscellaneaGOLP->Mostra();
+    if (form == "TfrmDatiKOLV1") return frmDatiKOLV1->Mostra();
+    if (form == "TfrmDatiInterfaccia") return frmDatiInterfaccia->Mostra();
+    if (form == "TfrmPretesiPosizioni") return frmPretesiPosizioni->Mostra();
     return false;
 }
 

@@ -22,6 +22,10 @@ class TfrmTravePrefKOLV;
 class TfrmGriglieKOLV;
 class TfrmColoriKOLV;
 class TfrmMiscellaneaGOLP;
+class TfrmDatiKOLV1;
+class TfrmDatiInterfaccia;
+class TfrmPretesiPosizioni;
+class TfrmPretesiPosizioni2;
 
 class DialoghiKOLV {
 public:
@@ -40,6 +44,11 @@ public:
     std::unique_ptr<TfrmGriglieKOLV> frmGriglieKOLV;
     std::unique_ptr<TfrmColoriKOLV> frmColoriKOLV;
     std::unique_ptr<TfrmMiscellaneaGOLP> frmMiscellaneaGOLP;
+    // Section parameters, hole template, materials and times.
+    std::unique_ptr<TfrmDatiKOLV1> frmDatiKOLV1;
+    std::unique_ptr<TfrmDatiInterfaccia> frmDatiInterfaccia;
+    std::unique_ptr<TfrmPretesiPosizioni2> frmPretesiPosizioni2;
+    std::unique_ptr<TfrmPretesiPosizioni> frmPretesiPosizioni;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);
