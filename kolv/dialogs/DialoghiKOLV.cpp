@@ -3,8 +3,10 @@
 #include "kolv/dialogs/DatiInterfaccia.h"
 #include "kolv/dialogs/DatiKOLV1.h"
 #include "kolv/dialogs/GeomPref.h"
+#include "kolv/dialogs/Materiali.h"
 #include "kolv/dialogs/Preferenze.h"
 #include "kolv/dialogs/PretesiPosizioni.h"
+#include "kolv/dialogs/Tempi.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
 #include "sections/gui/Zurivov.h"
 
@@ -27,6 +29,8 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmPretesiPosizioni2 = std::make_unique<TfrmPretesiPosizioni2>(programma, parent);
     frmPretesiPosizioni = std::make_unique<TfrmPretesiPosizioni>(programma, StatoEditore, *frmPretesiPosizioni2, parent);
     frmPretesiPosizioni->EditoreSezioni = editore;
+    frmMateriali = std::make_unique<TfrmMateriali>(programma, parent);
+    frmTempi = std::make_unique<TfrmTempi>(programma, parent);
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;
@@ -46,6 +50,8 @@ bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
     if (form == "TfrmDatiKOLV1") return frmDatiKOLV1->Mostra();
     if (form == "TfrmDatiInterfaccia") return frmDatiInterfaccia->Mostra();
     if (form == "TfrmPretesiPosizioni") return frmPretesiPosizioni->Mostra();
+    if (form == "TfrmMateriali") return frmMateriali->Mostra();
+    if (form == "TfrmTempi") return frmTempi->Mostra();
     return false;
 }
 

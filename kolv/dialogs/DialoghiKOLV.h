@@ -26,6 +26,8 @@ class TfrmDatiKOLV1;
 class TfrmDatiInterfaccia;
 class TfrmPretesiPosizioni;
 class TfrmPretesiPosizioni2;
+class TfrmMateriali;
+class TfrmTempi;
 
 class DialoghiKOLV {
 public:
@@ -49,6 +51,8 @@ public:
     std::unique_ptr<TfrmDatiInterfaccia> frmDatiInterfaccia;
     std::unique_ptr<TfrmPretesiPosizioni2> frmPretesiPosizioni2;
     std::unique_ptr<TfrmPretesiPosizioni> frmPretesiPosizioni;
+    std::unique_ptr<TfrmMateriali> frmMateriali;
+    std::unique_ptr<TfrmTempi> frmTempi;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);

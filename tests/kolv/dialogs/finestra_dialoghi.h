@@ -56,6 +56,12 @@ protected:
         QTimer::singleShot(0, [&] {
             eseguita = true;
             azione(dialogo);
+            // A failed assertion inside must not leave the test waiting on
+            // the modal dialog.
+            if (dialogo.isVisible()) {
+                ADD_FAILURE() << voce << ": the dialog was left open";
+                dialogo.reject();
+            }
         });
         ASSERT_TRUE(finestra->Voce(voce)->isEnabled()) << voce;
         finestra->Voce(voce)->trigger();
