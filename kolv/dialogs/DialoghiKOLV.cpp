@@ -5,6 +5,7 @@
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Materiali.h"
 #include "kolv/dialogs/Preferenze.h"
+#include "kolv/dialogs/Pretesi.h"
 #include "kolv/dialogs/PretesiPosizioni.h"
 #include "kolv/dialogs/Tempi.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
@@ -31,6 +32,7 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmPretesiPosizioni->EditoreSezioni = editore;
     frmMateriali = std::make_unique<TfrmMateriali>(programma, parent);
     frmTempi = std::make_unique<TfrmTempi>(programma, parent);
+    frmPretesi = std::make_unique<TfrmPretesi>(programma, parent);
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;
@@ -52,6 +54,7 @@ bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
     if (form == "TfrmPretesiPosizioni") return frmPretesiPosizioni->Mostra();
     if (form == "TfrmMateriali") return frmMateriali->Mostra();
     if (form == "TfrmTempi") return frmTempi->Mostra();
+    if (form == "TfrmPretesi") return frmPretesi->Mostra();
     return false;
 }
 

@@ -28,6 +28,7 @@ class TfrmPretesiPosizioni;
 class TfrmPretesiPosizioni2;
 class TfrmMateriali;
 class TfrmTempi;
+class TfrmPretesi;
 
 class DialoghiKOLV {
 public:
@@ -53,6 +54,8 @@ public:
     std::unique_ptr<TfrmPretesiPosizioni> frmPretesiPosizioni;
     std::unique_ptr<TfrmMateriali> frmMateriali;
     std::unique_ptr<TfrmTempi> frmTempi;
+    // Prestressing.
+    std::unique_ptr<TfrmPretesi> frmPretesi;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);
