@@ -4,6 +4,7 @@
 #include "kolv/dialogs/DatiKOLV1.h"
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Materiali.h"
+#include "kolv/dialogs/Postesi2.h"
 #include "kolv/dialogs/Preferenze.h"
 #include "kolv/dialogs/Pretesi.h"
 #include "kolv/dialogs/PretesiPosizioni.h"
@@ -33,6 +34,7 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmMateriali = std::make_unique<TfrmMateriali>(programma, parent);
     frmTempi = std::make_unique<TfrmTempi>(programma, parent);
     frmPretesi = std::make_unique<TfrmPretesi>(programma, parent);
+    frmPostesi2 = std::make_unique<TfrmPostesi2>(programma, parent);
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;
@@ -43,7 +45,7 @@ bool DialoghiKOLV::MostraEditore(sections::SectionEditorState& stato) {
     return frmZurivov_->exec() == QDialog::Accepted;
 }
 
-bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
+bool DialoghiKOLV::MostraDialogo(const std::string& form, int tag) {
     if (form == "TfrmGeomPref") return frmGeomPref->Mostra();
     if (form == "TfrmGeomG2") return frmGeomG2->Mostra();
     if (form == "TfrmGriglieKOLV") return frmGriglieKOLV->Mostra();
@@ -55,6 +57,10 @@ bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
     if (form == "TfrmMateriali") return frmMateriali->Mostra();
     if (form == "TfrmTempi") return frmTempi->Mostra();
     if (form == "TfrmPretesi") return frmPretesi->Mostra();
+    if (form == "TfrmPostesi2") {
+        frmPostesi2->Tag = tag;
+        return frmPostesi2->Mostra();
+    }
     return false;
 }
 

@@ -29,6 +29,7 @@ class TfrmPretesiPosizioni2;
 class TfrmMateriali;
 class TfrmTempi;
 class TfrmPretesi;
+class TfrmPostesi2;
 
 class DialoghiKOLV {
 public:
@@ -56,6 +57,7 @@ public:
     std::unique_ptr<TfrmTempi> frmTempi;
     // Prestressing.
     std::unique_ptr<TfrmPretesi> frmPretesi;
+    std::unique_ptr<TfrmPostesi2> frmPostesi2;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);

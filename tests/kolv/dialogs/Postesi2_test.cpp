@@ -1,0 +1,157 @@
+// The post-tensioned tendons dialog, opened from the main window's menu for
+// the tendons of the precast beams and for those of the second phase.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "kolv/dialogs/Postesi2.h"
+#include "kolv/project/KOLVProcCatalogo.h"
+#include "tests/kolv/dialogs/finestra_dialoghi.h"
+
+namespace kolv {
+namespace {
+
+class Postesi2Test : public test::FinestraDialoghi {
+protected:
+    void SetUp() override {
+        FinestraDialoghi::SetUp();
+        CatalogoMateriali(programma->impostazioni);
+        ProgettoKOLV& p = programma->progetto;
+        p.NPref = 3;
+        p.NGetti = 1;
+        p.NTrattiGetto[1] = 1;
+        const int cavi[3] = {2, 0, 3};
+        for (int b = 1; b <= 3; ++b) {
+            p.NTrattiPref[b] = 1;
+            p.XTrattoPref[b][1] = {0, 1000};
+            p.NCaviA[b] = cavi[b - 1];
+            for (int k = 1; k <= cavi[b - 1]; ++k) {
+                CavoPostesoA& c = p.CavoA[b][k];
+                c.Description = "T" + std::to_string(b) + std::to_string(k);
+                c.Material = 1;
+                c.JackingEnd = 3;
+                c.Path.N = 12;
+                for (int i = 1; i <= 12; ++i) c.Path.Points[i] = {10.0 * i, 1, 5};
+                p.GenerazioneCavoA[b][k].N = 2;
+            }
+        }
+        p.NAcciaiPrec = 2;
+        p.AcciaioPrec[1].Name = "S1";
+        p.AcciaioPrec[2].Name = "S2";
+        Pronto();
+        d = dialoghi->frmPostesi2.get();
+    }
+    void SetA(const std::function<void(TfrmPostesi2&)>& azione) {
+        Comando<TfrmPostesi2>("Cavipostesiprefabbricati1", *d, azione);
+    }
+
+    TfrmPostesi2* d = nullptr;
+};
+
+TEST_F(Postesi2Test, InsertInOneBeamKeepsTheOthers) {
+    SetA([](TfrmPostesi2& f) {
+        EXPECT_EQ(f.Tag, InsiemeCaviA);
+        EXPECT_TRUE(f.SpinEdit3->isVisible());
+        EXPECT_EQ(f.StringGrid1->RowCount(), 4);
+        EXPECT_EQ(f.StringGrid1->Cell(1, 1), "T11");
+        EXPECT_EQ(f.StringGrid1->Cell(4, 1), "S1");
+        f.StringGrid1->SetCurrent(1, 1);
+        f.Button3Click();
+        EXPECT_EQ(f.StringGrid1->RowCount(), 5);
+        EXPECT_EQ(f.StringGrid1->Cell(6, 1), "1");
+        EXPECT_EQ(f.StringGrid1->Cell(11, 1), " ");
+        f.StringGrid1->SetCell(1, 1, "nuovo");
+        f.SpinEdit3->setValue(3);
+        EXPECT_EQ(f.StringGrid1->RowCount(), 5);
+        EXPECT_EQ(f.StringGrid1->Cell(1, 3), "T33");
+        EXPECT_EQ(f.Copia.Scostamento(3), 3);  // beam 3's rows moved to 4..6
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+    });
+    const ProgettoKOLV& p = programma->progetto;
+    ASSERT_EQ(p.NCaviA[1], 3);
+    EXPECT_EQ(p.CavoA[1][1].Description, "nuovo");
+    EXPECT_EQ(p.CavoA[1][1].Path.N, 0);
+    EXPECT_EQ(p.CavoA[1][1].Material, 1);
+    EXPECT_EQ(p.CavoA[1][2].Description, "T11");
+    EXPECT_EQ(p.CavoA[1][2].Path.N, 12);
+    ASSERT_EQ(p.NCaviA[3], 3);
+    EXPECT_EQ(p.CavoA[3][3].Description, "T33");
+    EXPECT_EQ(p.GenerazioneCavoA[3][3].N, 2);
+    EXPECT_EQ(ricalcoli, 1);
+}
+
+TEST_F(Postesi2Test, SideSpaceDeleteAndNamesNotInTheLists) {
+    SetA([](TfrmPostesi2& f) {
+        suite::StringGrid& g = *f.StringGrid1;
+        EXPECT_EQ(g.Cell(6, 1), "3");
+        g.SetCurrent(6, 1);
+        g.PremiTasto(Qt::Key_Space);
+        EXPECT_EQ(g.Cell(6, 1), "1");
+        g.PremiTasto(Qt::Key_Space);
+        EXPECT_EQ(g.Cell(6, 1), "2");
+        // Delete over the path column: the points at (0, 0, 0), no stretch.
+        g.SetCurrent(10, 2);
+        g.PremiTasto(Qt::Key_Delete);
+        const RigaCavo& w = f.Copia.Riga(1, 2);
+        EXPECT_EQ(w.Tracciato.N, 12);
+        EXPECT_EQ(w.Tracciato.Points[12], Point3{});
+        EXPECT_EQ(w.Tratti.N, 0);
+        // The side is reset only where its cell was selected.
+        EXPECT_EQ(g.Cell(6, 2), "3");
+        g.SetCurrent(6, 2);
+        g.PremiTasto(Qt::Key_Delete);
+        EXPECT_EQ(g.Cell(6, 2), "1");
+        EXPECT_EQ(g.Cell(6, 1), "2");
+        g.SetCell(3, 1, "nessuno");
+        g.SetCell(4, 1, "ignoto");
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+    });
+    const ProgettoKOLV& p = programma->progetto;
+    EXPECT_EQ(p.CavoA[1][1].JackingEnd, 2);
+    EXPECT_EQ(p.CavoA[1][1].Area, 0);
+    EXPECT_EQ(p.CavoA[1][1].Material, 1);  // kept, never 0
+    EXPECT_EQ(p.CavoA[1][2].Path.Points[3], Point3{});
+}
+
+TEST_F(Postesi2Test, CancelAndBadCellsLeaveThingsAsTheyWere) {
+    const ProgettoKOLV prima = programma->progetto;
+    SetA([this](TfrmPostesi2& f) {
+        f.Button3Click();
+        f.StringGrid1->SetCell(2, 1, "1.5");
+        f.SpinEdit3->setValue(2);
+        EXPECT_EQ(f.SpinEdit3->value(), 1);
+        EXPECT_EQ(messaggi.testi, std::vector<std::string>{"Input non valido"});
+        EXPECT_EQ(f.StringGrid1->Cell(2, 1), "1.5");
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+    });
+    EXPECT_TRUE(programma->progetto == prima);
+    EXPECT_EQ(ricalcoli, 0);
+}
+
+TEST_F(Postesi2Test, SecondPhaseTendons) {
+    programma->progetto.NCaviB = 1;
+    programma->progetto.CavoB[1].Description = "B";
+    programma->progetto.EtichetteCaviB[1].EtichettaMostrata[1] = false;
+    Comando<TfrmPostesi2>("Cavipostesi1", *d, [this](TfrmPostesi2& f) {
+        EXPECT_EQ(f.Tag, InsiemeCaviB);
+        EXPECT_FALSE(f.SpinEdit3->isVisible());
+        EXPECT_EQ(f.StringGrid1->Cell(11, 1), "");
+        f.CellaPremuta(11, 1);
+        EXPECT_EQ(f.StringGrid1->Cell(11, 1), " ");
+        f.CellaPremuta(13, 1);
+        for (int i = 0; i < 20; ++i) f.Button3Click();
+        EXPECT_EQ(messaggi.bip, 1);  // 20 tendons at most
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+    });
+    const ProgettoKOLV& p = programma->progetto;
+    EXPECT_EQ(p.NCaviB, 20);
+    EXPECT_EQ(p.CavoB[20].Description, "B");
+    EXPECT_TRUE(p.EtichetteCaviB[20].EtichettaMostrata[1]);
+    EXPECT_EQ(p.CavoB[20].DistributedForces, 0);
+}
+
+}  // namespace
+}  // namespace kolv
