@@ -5,11 +5,13 @@
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Materiali.h"
 #include "kolv/dialogs/Postesi2.h"
+#include "kolv/dialogs/Postesi3.h"
 #include "kolv/dialogs/Preferenze.h"
 #include "kolv/dialogs/Pretesi.h"
 #include "kolv/dialogs/PretesiPosizioni.h"
 #include "kolv/dialogs/Tempi.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
+#include "foundation/GeneralProc.h"
 #include "sections/gui/Zurivov.h"
 
 namespace kolv {
@@ -35,6 +37,15 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmTempi = std::make_unique<TfrmTempi>(programma, parent);
     frmPretesi = std::make_unique<TfrmPretesi>(programma, parent);
     frmPostesi2 = std::make_unique<TfrmPostesi2>(programma, parent);
+    frmPostesi3 = std::make_unique<TfrmPostesi3>(programma, parent);
+    frmPostesi2->MostraTracciato = [this](int riga, const QString& titolo) {
+        frmPostesi3->Copia = &frmPostesi2->Copia;
+        frmPostesi3->Tag = riga;
+        frmPostesi3->Titolo = titolo;
+        frmPostesi3->exec();
+        // The path grid's outcome is not the tendon dialog's, which is still open.
+        suite::Condivisi().EsitoOK = false;
+    };
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;

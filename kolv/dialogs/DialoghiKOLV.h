@@ -30,6 +30,7 @@ class TfrmMateriali;
 class TfrmTempi;
 class TfrmPretesi;
 class TfrmPostesi2;
+class TfrmPostesi3;
 
 class DialoghiKOLV {
 public:
@@ -58,6 +59,7 @@ public:
     // Prestressing.
     std::unique_ptr<TfrmPretesi> frmPretesi;
     std::unique_ptr<TfrmPostesi2> frmPostesi2;
+    std::unique_ptr<TfrmPostesi3> frmPostesi3;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);

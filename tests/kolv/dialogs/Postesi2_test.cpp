@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "kolv/dialogs/Postesi2.h"
+#include "kolv/dialogs/Postesi3.h"
 #include "kolv/project/KOLVProcCatalogo.h"
 #include "tests/kolv/dialogs/finestra_dialoghi.h"
 
@@ -151,6 +152,64 @@ TEST_F(Postesi2Test, SecondPhaseTendons) {
     EXPECT_EQ(p.CavoB[20].Description, "B");
     EXPECT_TRUE(p.EtichetteCaviB[20].EtichettaMostrata[1]);
     EXPECT_EQ(p.CavoB[20].DistributedForces, 0);
+}
+
+TEST_F(Postesi2Test, PathGridOnTheWorkingCopyRow) {
+    TfrmPostesi3& t = *dialoghi->frmPostesi3;
+    auto tracciato = [&](std::function<void(TfrmPostesi3&)> azione) {
+        bool aperto = false;
+        QTimer::singleShot(0, [&] {
+            aperto = true;
+            azione(t);
+            if (t.isVisible()) t.reject();
+        });
+        d->StringGrid1->SetCurrent(10, 1);
+        d->StringGrid1->PremiTasto(Qt::Key_Return);
+        EXPECT_TRUE(aperto);
+    };
+    SetA([&](TfrmPostesi2& f) {
+        f.SpinEdit3->setValue(3);
+        tracciato([](TfrmPostesi3& p) {
+            EXPECT_EQ(p.Tag, 3);  // beam 3's first tendon after beam 1's two
+            EXPECT_EQ(p.windowTitle(), "Tracciato T31 trave 3");
+            EXPECT_EQ(p.StringGrid1->RowCount(), 14);
+            EXPECT_EQ(p.StringGrid1->Cell(1, 2), "20");
+            EXPECT_EQ(p.StringGrid1->Intestazione.size(), 4u);
+            p.StringGrid1->SetCurrent(1, 1);
+            p.Button4Click();
+            p.StringGrid1->SetCell(3, 1, "");
+            p.StringGrid1->SetCell(2, 2, "q");
+            p.Button1Click();
+            EXPECT_TRUE(p.isVisible());
+            p.StringGrid1->SetCell(2, 2, "7");
+            QTest::mouseClick(p.Button1, Qt::LeftButton);
+        });
+        EXPECT_EQ(f.Copia.Riga(3, 1).Tracciato.N, 11);
+        // A path typed and then cancelled in the grid stays as it was.
+        tracciato([](TfrmPostesi3& p) {
+            p.StringGrid1->SetCell(1, 1, "999");
+            QTest::mouseClick(p.Button2, Qt::LeftButton);
+        });
+        EXPECT_EQ(f.Copia.Riga(3, 1).Tracciato.Points[1].X, 20);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+    });
+    const TracciatoCavo& p = programma->progetto.CavoA[3][1].Path;
+    ASSERT_EQ(p.N, 11);
+    EXPECT_EQ(p.Points[1], (Point3{20, 1, 0}));
+    EXPECT_EQ(p.Points[2], (Point3{30, 7, 5}));
+    EXPECT_EQ(programma->progetto.CavoA[3][2].Path.N, 12);
+    // Cancel in the tendon dialog discards what the path grid stored.
+    SetA([&](TfrmPostesi2& f) {
+        tracciato([](TfrmPostesi3& p) {
+            p.StringGrid1->SetCurrent(1, 1);
+            for (int i = 0; i < 12; ++i) p.Button4Click();
+            EXPECT_EQ(p.StringGrid1->RowCount(), 2);
+            QTest::mouseClick(p.Button1, Qt::LeftButton);
+        });
+        EXPECT_EQ(f.Copia.Riga(1, 1).Tracciato.N, 0);
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+    });
+    EXPECT_EQ(programma->progetto.CavoA[1][1].Path.N, 12);
 }
 
 }  // namespace
