@@ -3,6 +3,7 @@
 #include "kolv/dialogs/DatiInterfaccia.h"
 #include "kolv/dialogs/DatiKOLV1.h"
 #include "kolv/dialogs/GeomPref.h"
+#include "kolv/dialogs/Parabola2.h"
 #include "kolv/dialogs/Materiali.h"
 #include "kolv/dialogs/Postesi2.h"
 #include "kolv/dialogs/Postesi3.h"
@@ -38,6 +39,15 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmPretesi = std::make_unique<TfrmPretesi>(programma, parent);
     frmPostesi2 = std::make_unique<TfrmPostesi2>(programma, parent);
     frmPostesi3 = std::make_unique<TfrmPostesi3>(programma, parent);
+    frmParabola2 = std::make_unique<TfrmParabola2>(programma, parent);
+    frmParabola2->AggiornaTracciato = [this] { frmPostesi3->MostraPunti(); };
+    frmPostesi3->MostraGeneratore = [this](int riga) {
+        frmParabola2->Copia = frmPostesi3->Copia;
+        frmParabola2->Tag = riga;
+        frmParabola2->Titolo = frmPostesi3->Titolo;
+        frmParabola2->Trave = frmPostesi2->TraveMostrata();
+        frmParabola2->exec();
+    };
     frmPostesi2->MostraTracciato = [this](int riga, const QString& titolo) {
         frmPostesi3->Copia = &frmPostesi2->Copia;
         frmPostesi3->Tag = riga;

@@ -31,6 +31,7 @@ class TfrmTempi;
 class TfrmPretesi;
 class TfrmPostesi2;
 class TfrmPostesi3;
+class TfrmParabola2;
 
 class DialoghiKOLV {
 public:
@@ -60,6 +61,7 @@ public:
     std::unique_ptr<TfrmPretesi> frmPretesi;
     std::unique_ptr<TfrmPostesi2> frmPostesi2;
     std::unique_ptr<TfrmPostesi3> frmPostesi3;
+    std::unique_ptr<TfrmParabola2> frmParabola2;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);

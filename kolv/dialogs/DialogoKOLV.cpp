@@ -138,6 +138,18 @@ void DialogoKOLV::RigheGriglia(suite::StringGrid& griglia, int n, const std::vec
     }
 }
 
+void DialogoKOLV::ApriRiga(suite::StringGrid& g, int n, int r, int colonne) {
+    g.SetRowCount(std::max(g.RowCount(), n + 3));
+    for (int k = n; k >= r; --k)
+        for (int c = 1; c <= colonne; ++c) g.SetCell(c, k + 1, g.Cell(c, k));
+    for (int c = 1; c <= colonne; ++c) g.SetCell(c, r, QString());
+}
+
+void DialogoKOLV::ChiudiRiga(suite::StringGrid& g, int n, int r, int colonne) {
+    for (int k = r; k < n; ++k)
+        for (int c = 1; c <= colonne; ++c) g.SetCell(c, k, g.Cell(c, k + 1));
+}
+
 bool DialogoKOLV::CellaRigaFinale(QPainter& painter, const QRect& rect, suite::StringGrid& griglia, int riga) {
     if (riga != griglia.RowCount() - 1) return false;
     suite::CellaGrigia(painter, rect, griglia);

@@ -74,6 +74,11 @@ protected:
     /// Rows for `n` items plus the title row and the spare row; items numbered,
     /// the spare row and the `bloccate` columns not editable.
     void RigheGriglia(suite::StringGrid& griglia, int n, const std::vector<int>& bloccate);
+    /// Opens an empty data row r among n (columns 1..colonne move down; the
+    /// grid gets one more row) or closes row r (the rows below move up; the
+    /// caller sets the row count).
+    static void ApriRiga(suite::StringGrid& griglia, int n, int r, int colonne);
+    static void ChiudiRiga(suite::StringGrid& griglia, int n, int r, int colonne);
     /// Draws the spare row grey; true when it drew the cell.
     static bool CellaRigaFinale(QPainter& painter, const QRect& rect, suite::StringGrid& griglia, int riga);
     /// The dialog's own keys, after the suite's handling.

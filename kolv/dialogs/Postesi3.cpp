@@ -75,10 +75,7 @@ void TfrmPostesi3::Button3Click() {
     }
     const int n = g.RowCount() - 2;
     const int r = std::clamp(g.Row(), 1, n + 1);
-    g.SetRowCount(n + 3);
-    for (int k = n; k >= r; --k)
-        for (int c = 1; c <= 3; ++c) g.SetCell(c, k + 1, g.Cell(c, k));
-    for (int c = 1; c <= 3; ++c) g.SetCell(c, r, QString());
+    ApriRiga(g, n, r, 3);
     RigheGriglia(g, n + 1, {});
     g.SetCurrent(1, r);
 }
@@ -91,8 +88,7 @@ void TfrmPostesi3::Button4Click() {
         suite::Bip();
         return;
     }
-    for (int k = r; k < n; ++k)
-        for (int c = 1; c <= 3; ++c) g.SetCell(c, k, g.Cell(c, k + 1));
+    ChiudiRiga(g, n, r, 3);
     RigheGriglia(g, n - 1, {});
 }
 

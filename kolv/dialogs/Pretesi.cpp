@@ -553,10 +553,7 @@ void TfrmPretesi::Button5Click() {
     }
     const int n = q.RowCount() - 2;
     const int r = std::clamp(q.Row(), 1, n + 1);
-    q.SetRowCount(n + 3);
-    for (int k = n; k >= r; --k)
-        for (int c = 1; c <= 3; ++c) q.SetCell(c, k + 1, q.Cell(c, k));
-    for (int c = 1; c <= 3; ++c) q.SetCell(c, r, QString());
+    ApriRiga(q, n, r, 3);
     RigheGriglia(q, n + 1, {});
     suite::DimensionaGriglia(q, 5);
 }
@@ -569,8 +566,7 @@ void TfrmPretesi::Button6Click() {
         suite::Bip();
         return;
     }
-    for (int k = r; k < n; ++k)
-        for (int c = 1; c <= 3; ++c) q.SetCell(c, k, q.Cell(c, k + 1));
+    ChiudiRiga(q, n, r, 3);
     RigheGriglia(q, n - 1, {});
     suite::DimensionaGriglia(q, 5);
 }

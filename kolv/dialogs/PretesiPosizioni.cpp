@@ -160,11 +160,7 @@ void TfrmPretesiPosizioni::Button3Click() {
     const int nuovo = n + 2 - r;
     for (int k = n; k >= nuovo; --k) y[static_cast<std::size_t>(k) + 1] = y[static_cast<std::size_t>(k)];
     y[static_cast<std::size_t>(nuovo)] = {};
-    g.SetRowCount(n + 3);
-    for (int k = n; k >= r; --k)
-        for (int c = 1; c <= 2; ++c) g.SetCell(c, k + 1, g.Cell(c, k));
-    g.SetCell(1, r, QString());
-    g.SetCell(2, r, QString());
+    ApriRiga(g, n, r, 2);
     ImpostaRighe(g, n + 1);
     g.SetCurrent(colonna, r);
     suite::DimensionaGriglia(g, RigheMostrate);
@@ -184,8 +180,7 @@ void TfrmPretesiPosizioni::Button4Click() {
     OrdinateForiTrave& y = YFori[static_cast<std::size_t>(b)];
     for (int k = n + 1 - r; k < n; ++k) y[static_cast<std::size_t>(k)] = y[static_cast<std::size_t>(k) + 1];
     y[static_cast<std::size_t>(n)] = {};
-    for (int k = r; k < n; ++k)
-        for (int c = 1; c <= 2; ++c) g.SetCell(c, k, g.Cell(c, k + 1));
+    ChiudiRiga(g, n, r, 2);
     ImpostaRighe(g, n - 1);
     suite::DimensionaGriglia(g, RigheMostrate);
     g.viewport()->update();

@@ -48,6 +48,21 @@ std::pair<double, double> AscisseTratto(const ProgettoKOLV& p, int b, double x1,
     return {p.XTrattoPref[B][1].Start + x1, p.XTrattoPref[B][static_cast<std::size_t>(ultimo)].End - x2};
 }
 
+DatiTratto LeggiTratto(const TrattoGenerazioneCavo& t) {
+    const auto& v = t.Values;
+    return {v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], t.Shape};
+}
+
+void ScriviTratto(TrattoGenerazioneCavo& t, const DatiTratto& d) {
+    t.Values = {0, d.x1, d.z1, d.y1, d.x2, d.z2, d.y2, d.zv, d.passo};
+    t.Shape = d.tipo;
+}
+
+double LunghezzaTrave(const ProgettoKOLV& p, int b) {
+    const auto [inizio, fine] = AscisseTratto(p, b, 0, 0);
+    return fine - inizio;
+}
+
 void GeneraVerticiCavo(const std::vector<TrattoTracciato>& tratti, PuntiTracciato& p,
                        const std::function<void()>& avviso) {
     if (tratti.empty()) return;

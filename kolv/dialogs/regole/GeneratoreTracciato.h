@@ -51,6 +51,17 @@ struct TrattoTracciato {
 /// back from the end of its last one; for b = 0 (set B) as they are.
 std::pair<double, double> AscisseTratto(const ProgettoKOLV& p, int b, double x1, double x2);
 
+/// A stored stretch by name: start x1, z1, y1, end x2, z2, y2 (set A: x'1
+/// from the beam's start, x'2 back from its end), vertex height, step, kind.
+struct DatiTratto {
+    double x1 = 0, z1 = 0, y1 = 0, x2 = 0, z2 = 0, y2 = 0, zv = 0, passo = 0;
+    int tipo = 0;
+};
+DatiTratto LeggiTratto(const TrattoGenerazioneCavo& t);
+void ScriviTratto(TrattoGenerazioneCavo& t, const DatiTratto& d);
+/// The beam length between its first segment's start and its last one's end.
+double LunghezzaTrave(const ProgettoKOLV& p, int b);
+
 /// A path: points 1..count of (longitudinal, transverse, vertical).
 struct PuntiTracciato {
     int N = 0;

@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "kolv/dialogs/Postesi2.h"
+#include "kolv/dialogs/regole/GeneratoreTracciato.h"
+#include "kolv/dialogs/Parabola2.h"
 #include "kolv/dialogs/Postesi3.h"
 #include "kolv/project/KOLVProcCatalogo.h"
 #include "tests/kolv/dialogs/finestra_dialoghi.h"
@@ -210,6 +212,68 @@ TEST_F(Postesi2Test, PathGridOnTheWorkingCopyRow) {
         QTest::mouseClick(f.Button2, Qt::LeftButton);
     });
     EXPECT_EQ(programma->progetto.CavoA[1][1].Path.N, 12);
+}
+
+TEST_F(Postesi2Test, GeneratorFillsThePathOfTheRow) {
+    programma->progetto.XTrattoPref[1][1] = {0, 30};  // a beam 30 long
+    programma->progetto.GenerazioneCavoA[1][1].N = 0;
+    TfrmPostesi3& t = *dialoghi->frmPostesi3;
+    TfrmParabola2& g = *dialoghi->frmParabola2;
+    SetA([&](TfrmPostesi2& f) {
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] {
+                suite::StringGrid& s = *g.StringGrid1;
+                EXPECT_EQ(s.RowCount(), 2);
+                g.Button3Click();
+                s.SetCell(2, 1, "2");
+                s.SetCell(3, 1, "20");
+                s.SetCell(4, 1, "0");
+                s.SetCell(7, 1, "5");
+                s.SetCell(8, 1, "25");
+                s.SetCell(9, 1, "3");
+                s.SetCell(10, 1, "10");
+                s.SetCell(11, 1, "4");
+                g.AggiornaPendenzeTratto(1);
+                EXPECT_FALSE(s.Cell(1, 1).isEmpty());
+                s.SetCurrent(2, 2);
+                g.Button3Click();
+                // The new stretch starts where the first ends: x'1 = L - x'2.
+                EXPECT_EQ(s.Cell(2, 2), "27");
+                EXPECT_EQ(s.Cell(3, 2), "10");
+                EXPECT_EQ(s.Cell(4, 2), "4");
+                EXPECT_FALSE(s.item(1, 1)->flags() & Qt::ItemIsEditable);
+                g.CambiaTipo(6, 2);
+                EXPECT_EQ(s.Cell(5, 2), "1");
+                s.SetCell(9, 2, "0");
+                s.SetCell(10, 2, "10");
+                s.SetCell(11, 2, "4");
+                for (int i = 0; i < 3; ++i) g.Button3Click();
+                EXPECT_EQ(s.RowCount(), 6);  // four stretches at most
+                EXPECT_EQ(messaggi.bip, 1);
+                s.SetCurrent(1, 3);
+                g.Button4Click();
+                g.Button4Click();
+                QTest::mouseClick(g.Button1, Qt::LeftButton);
+            });
+            t.Button5Click();
+            // The generated points are in the grid; Cancel here keeps them.
+            EXPECT_EQ(t.StringGrid1->Cell(1, 1), "2");
+            QTest::mouseClick(t.Button2, Qt::LeftButton);
+        });
+        f.CellaPremuta(10, 1);
+        const RigaCavo& w = f.Copia.Riga(1, 1);
+        ASSERT_EQ(w.Tratti.N, 2);
+        EXPECT_EQ(LeggiTratto(w.Tratti.Tratti[1]).zv, 5);
+        EXPECT_EQ(LeggiTratto(w.Tratti.Tratti[1]).passo, 25);
+        EXPECT_EQ(w.Tracciato.N, 3);  // X 2, 27 (the first stretch's end, then the second's start) and 30
+        EXPECT_EQ(w.Tracciato.Points[1].X, 2);
+        EXPECT_EQ(w.Tracciato.Points[2].X, 27);
+        EXPECT_EQ(w.Tracciato.Points[2].Z, 10);
+        EXPECT_EQ(w.Tracciato.Points[3].X, 30);
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+    });
+    EXPECT_EQ(programma->progetto.CavoA[1][1].Path.N, 12);
+    EXPECT_EQ(programma->progetto.GenerazioneCavoA[1][1].N, 0);
 }
 
 }  // namespace
