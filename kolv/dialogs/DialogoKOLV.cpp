@@ -150,6 +150,17 @@ void DialogoKOLV::ChiudiRiga(suite::StringGrid& g, int n, int r, int colonne) {
         for (int c = 1; c <= colonne; ++c) g.SetCell(c, k, g.Cell(c, k + 1));
 }
 
+int DialogoKOLV::ChiudiRigaCorrente(suite::StringGrid& g, int colonne) {
+    const int n = g.RowCount() - 2;
+    const int r = g.Row();
+    if (n < 1 || r < 1 || r > n) {
+        suite::Bip();
+        return 0;
+    }
+    ChiudiRiga(g, n, r, colonne);
+    return r;
+}
+
 bool DialogoKOLV::CellaRigaFinale(QPainter& painter, const QRect& rect, suite::StringGrid& griglia, int riga) {
     if (riga != griglia.RowCount() - 1) return false;
     suite::CellaGrigia(painter, rect, griglia);

@@ -79,6 +79,9 @@ protected:
     /// caller sets the row count).
     static void ApriRiga(suite::StringGrid& griglia, int n, int r, int colonne);
     static void ChiudiRiga(suite::StringGrid& griglia, int n, int r, int colonne);
+    /// Closes the current data row (ChiudiRiga) and returns it; 0 after a beep
+    /// when the grid has no data row or the spare row is current.
+    static int ChiudiRigaCorrente(suite::StringGrid& griglia, int colonne);
     /// Draws the spare row grey; true when it drew the cell.
     static bool CellaRigaFinale(QPainter& painter, const QRect& rect, suite::StringGrid& griglia, int riga);
     /// The dialog's own keys, after the suite's handling.

@@ -177,12 +177,7 @@ void TfrmParabola2::Button3Click() {
 void TfrmParabola2::Button4Click() {
     suite::StringGrid& g = *StringGrid1;
     const int n = g.RowCount() - 2;
-    const int r = g.Row();
-    if (n < 1 || r < 1 || r > n) {
-        suite::Bip();
-        return;
-    }
-    ChiudiRiga(g, n, r, 12);
+    if (ChiudiRigaCorrente(g, 12) == 0) return;
     g.SetRowCount(n + 1);
     BloccaCelle();
 }

@@ -83,12 +83,7 @@ void TfrmPostesi3::Button3Click() {
 void TfrmPostesi3::Button4Click() {
     suite::StringGrid& g = *StringGrid1;
     const int n = g.RowCount() - 2;
-    const int r = g.Row();
-    if (n < 1 || r < 1 || r > n) {
-        suite::Bip();
-        return;
-    }
-    ChiudiRiga(g, n, r, 3);
+    if (ChiudiRigaCorrente(g, 3) == 0) return;
     RigheGriglia(g, n - 1, {});
 }
 

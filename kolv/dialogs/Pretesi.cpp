@@ -561,12 +561,7 @@ void TfrmPretesi::Button5Click() {
 void TfrmPretesi::Button6Click() {
     suite::StringGrid& q = *StringGrid2;
     const int n = q.RowCount() - 2;
-    const int r = q.Row();
-    if (n < 1 || r < 1 || r > n) {
-        suite::Bip();
-        return;
-    }
-    ChiudiRiga(q, n, r, 3);
+    if (ChiudiRigaCorrente(q, 3) == 0) return;
     RigheGriglia(q, n - 1, {});
     suite::DimensionaGriglia(q, 5);
 }

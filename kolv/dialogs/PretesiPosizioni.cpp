@@ -172,15 +172,11 @@ void TfrmPretesiPosizioni::Button4Click() {
     if (b == 0) return;
     suite::StringGrid& g = *Griglie[static_cast<std::size_t>(b)];
     const int n = g.RowCount() - 2;
-    const int r = g.Row();
-    if (n < 1 || r < 1 || r > n) {
-        suite::Bip();
-        return;
-    }
+    const int r = ChiudiRigaCorrente(g, 2);
+    if (r == 0) return;
     OrdinateForiTrave& y = YFori[static_cast<std::size_t>(b)];
     for (int k = n + 1 - r; k < n; ++k) y[static_cast<std::size_t>(k)] = y[static_cast<std::size_t>(k) + 1];
     y[static_cast<std::size_t>(n)] = {};
-    ChiudiRiga(g, n, r, 2);
     ImpostaRighe(g, n - 1);
     suite::DimensionaGriglia(g, RigheMostrate);
     g.viewport()->update();
