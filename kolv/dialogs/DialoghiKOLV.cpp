@@ -1,8 +1,18 @@
 #include "kolv/dialogs/DialoghiKOLV.h"
 
+#include "kolv/dialogs/DatiInterfaccia.h"
+#include "kolv/dialogs/DatiKOLV1.h"
 #include "kolv/dialogs/GeomPref.h"
+#include "kolv/dialogs/Parabola2.h"
+#include "kolv/dialogs/Materiali.h"
+#include "kolv/dialogs/Postesi2.h"
+#include "kolv/dialogs/Postesi3.h"
 #include "kolv/dialogs/Preferenze.h"
+#include "kolv/dialogs/Pretesi.h"
+#include "kolv/dialogs/PretesiPosizioni.h"
+#include "kolv/dialogs/Tempi.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
+#include "foundation/GeneralProc.h"
 #include "sections/gui/Zurivov.h"
 
 namespace kolv {
@@ -18,6 +28,34 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmGriglieKOLV = std::make_unique<TfrmGriglieKOLV>(programma, parent);
     frmColoriKOLV = std::make_unique<TfrmColoriKOLV>(programma, parent);
     frmMiscellaneaGOLP = std::make_unique<TfrmMiscellaneaGOLP>(programma, parent);
+    frmDatiKOLV1 = std::make_unique<TfrmDatiKOLV1>(programma, StatoEditore, parent);
+    frmDatiKOLV1->EditoreSezioni = editore;
+    frmDatiInterfaccia = std::make_unique<TfrmDatiInterfaccia>(programma, parent);
+    frmPretesiPosizioni2 = std::make_unique<TfrmPretesiPosizioni2>(programma, parent);
+    frmPretesiPosizioni = std::make_unique<TfrmPretesiPosizioni>(programma, StatoEditore, *frmPretesiPosizioni2, parent);
+    frmPretesiPosizioni->EditoreSezioni = editore;
+    frmMateriali = std::make_unique<TfrmMateriali>(programma, parent);
+    frmTempi = std::make_unique<TfrmTempi>(programma, parent);
+    frmPretesi = std::make_unique<TfrmPretesi>(programma, parent);
+    frmPostesi2 = std::make_unique<TfrmPostesi2>(programma, parent);
+    frmPostesi3 = std::make_unique<TfrmPostesi3>(programma, parent);
+    frmParabola2 = std::make_unique<TfrmParabola2>(programma, parent);
+    frmParabola2->AggiornaTracciato = [this] { frmPostesi3->MostraPunti(); };
+    frmPostesi3->MostraGeneratore = [this](int riga) {
+        frmParabola2->Copia = frmPostesi3->Copia;
+        frmParabola2->Tag = riga;
+        frmParabola2->Titolo = frmPostesi3->Titolo;
+        frmParabola2->Trave = frmPostesi2->TraveMostrata();
+        frmParabola2->exec();
+    };
+    frmPostesi2->MostraTracciato = [this](int riga, const QString& titolo) {
+        frmPostesi3->Copia = &frmPostesi2->Copia;
+        frmPostesi3->Tag = riga;
+        frmPostesi3->Titolo = titolo;
+        frmPostesi3->exec();
+        // The path grid's outcome is not the tendon dialog's, which is still open.
+        suite::Condivisi().EsitoOK = false;
+    };
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;
@@ -28,12 +66,22 @@ bool DialoghiKOLV::MostraEditore(sections::SectionEditorState& stato) {
     return frmZurivov_->exec() == QDialog::Accepted;
 }
 
-bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
+bool DialoghiKOLV::MostraDialogo(const std::string& form, int tag) {
     if (form == "TfrmGeomPref") return frmGeomPref->Mostra();
     if (form == "TfrmGeomG2") return frmGeomG2->Mostra();
     if (form == "TfrmGriglieKOLV") return frmGriglieKOLV->Mostra();
     if (form == "TfrmColoriKOLV") return frmColoriKOLV->Mostra();
     if (form == "TfrmMiscellaneaGOLP") return frmMiscellaneaGOLP->Mostra();
+    if (form == "TfrmDatiKOLV1") return frmDatiKOLV1->Mostra();
+    if (form == "TfrmDatiInterfaccia") return frmDatiInterfaccia->Mostra();
+    if (form == "TfrmPretesiPosizioni") return frmPretesiPosizioni->Mostra();
+    if (form == "TfrmMateriali") return frmMateriali->Mostra();
+    if (form == "TfrmTempi") return frmTempi->Mostra();
+    if (form == "TfrmPretesi") return frmPretesi->Mostra();
+    if (form == "TfrmPostesi2") {
+        frmPostesi2->Tag = tag;
+        return frmPostesi2->Mostra();
+    }
     return false;
 }
 

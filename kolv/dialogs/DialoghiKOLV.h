@@ -22,6 +22,16 @@ class TfrmTravePrefKOLV;
 class TfrmGriglieKOLV;
 class TfrmColoriKOLV;
 class TfrmMiscellaneaGOLP;
+class TfrmDatiKOLV1;
+class TfrmDatiInterfaccia;
+class TfrmPretesiPosizioni;
+class TfrmPretesiPosizioni2;
+class TfrmMateriali;
+class TfrmTempi;
+class TfrmPretesi;
+class TfrmPostesi2;
+class TfrmPostesi3;
+class TfrmParabola2;
 
 class DialoghiKOLV {
 public:
@@ -40,6 +50,18 @@ public:
     std::unique_ptr<TfrmGriglieKOLV> frmGriglieKOLV;
     std::unique_ptr<TfrmColoriKOLV> frmColoriKOLV;
     std::unique_ptr<TfrmMiscellaneaGOLP> frmMiscellaneaGOLP;
+    // Section parameters, hole template, materials and times.
+    std::unique_ptr<TfrmDatiKOLV1> frmDatiKOLV1;
+    std::unique_ptr<TfrmDatiInterfaccia> frmDatiInterfaccia;
+    std::unique_ptr<TfrmPretesiPosizioni2> frmPretesiPosizioni2;
+    std::unique_ptr<TfrmPretesiPosizioni> frmPretesiPosizioni;
+    std::unique_ptr<TfrmMateriali> frmMateriali;
+    std::unique_ptr<TfrmTempi> frmTempi;
+    // Prestressing.
+    std::unique_ptr<TfrmPretesi> frmPretesi;
+    std::unique_ptr<TfrmPostesi2> frmPostesi2;
+    std::unique_ptr<TfrmPostesi3> frmPostesi3;
+    std::unique_ptr<TfrmParabola2> frmParabola2;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);

@@ -1,14 +1,17 @@
 #include "kolv/dialogs/DialogoKOLV.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 
 #include <algorithm>
+#include <limits>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
@@ -24,6 +27,41 @@ bool LeggiCellaReale(suite::StringGrid& griglia, int colonna, int riga, double& 
     if (!suite::ControllaCellaReale(griglia, colonna, riga)) return false;
     valore = suite::ConvertiRealeSistema(suite::NormalizzaNumero(griglia.Cell(colonna, riga).toStdString())).value_or(0);
     return true;
+}
+
+std::optional<double> RealeDigitato(const QString& testo) {
+    return suite::ConvertiRealeSistema(suite::NormalizzaNumero(testo.toStdString()));
+}
+
+std::optional<int> InteroDigitato(const QString& testo) {
+    const auto n = suite::ConvertiIntero(suite::NormalizzaNumero(testo.trimmed().toStdString()));
+    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+bool LeggiCellaIntera(suite::StringGrid& griglia, int colonna, int riga, int& valore, int minimo, int massimo) {
+    const auto n = InteroDigitato(griglia.Cell(colonna, riga));
+    if (n && *n >= minimo && *n <= massimo) {
+        valore = *n;
+        return true;
+    }
+    suite::Bip();
+    suite::MostraErrore(suite::TestoNumerato("0090Input non valido"));
+    griglia.SetCurrent(colonna, riga);
+    griglia.setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool LeggiEditIntero(QLineEdit& edit, int& valore) {
+    if (const auto n = InteroDigitato(edit.text())) {
+        valore = *n;
+        return true;
+    }
+    suite::Bip();
+    suite::MostraErrore(suite::TestoNumerato("0090Input non valido"));
+    edit.setFocus(Qt::OtherFocusReason);
+    edit.selectAll();
+    return false;
 }
 
 DialogoKOLV::DialogoKOLV(ProgrammaKOLV& programma, QWidget* parent) : QDialog(parent), programma_(programma) {
@@ -61,7 +99,7 @@ void DialogoKOLV::Conferma() {
 }
 
 void DialogoKOLV::ImpostaGriglia(suite::StringGrid& griglia, const QStringList& titoli,
-                                 const std::vector<int>& larghezze, int altezzaRiga) {
+                                 const std::vector<int>& larghezze, int altezzaRiga, bool senzaRigaFinale) {
     QFont font = griglia.font();
     font.setFamily("Arial");
     font.setPointSize(8);
@@ -70,7 +108,7 @@ void DialogoKOLV::ImpostaGriglia(suite::StringGrid& griglia, const QStringList& 
     for (int c = 0; c < static_cast<int>(larghezze.size()); ++c) griglia.SetColWidth(c, larghezze[static_cast<std::size_t>(c)]);
     griglia.verticalHeader()->setDefaultSectionSize(altezzaRiga);
     suite::ImpostaIntestazioneGriglia(titoli, griglia, font);
-    griglia.OnKeyDown = [this, &griglia](int& key, Qt::KeyboardModifiers shift) {
+    griglia.OnKeyDown = [this, &griglia, senzaRigaFinale](int& key, Qt::KeyboardModifiers shift) {
         const int originale = key;
         if (key == Qt::Key_F4) {
             bool& avanza = programma_.impostazioni.AvanzamentoAutomaticoCursore;
@@ -78,7 +116,7 @@ void DialogoKOLV::ImpostaGriglia(suite::StringGrid& griglia, const QStringList& 
             key = 0;
             return;
         }
-        suite::TastoGriglia(griglia, key, shift, programma_.impostazioni.AvanzamentoAutomaticoCursore, false);
+        suite::TastoGriglia(griglia, key, shift, programma_.impostazioni.AvanzamentoAutomaticoCursore, senzaRigaFinale);
         TastoDialogo(griglia, originale, shift);
     };
 }
@@ -98,6 +136,29 @@ void DialogoKOLV::RigheGriglia(suite::StringGrid& griglia, int n, const std::vec
                                     : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
         }
     }
+}
+
+void DialogoKOLV::ApriRiga(suite::StringGrid& g, int n, int r, int colonne) {
+    g.SetRowCount(std::max(g.RowCount(), n + 3));
+    for (int k = n; k >= r; --k)
+        for (int c = 1; c <= colonne; ++c) g.SetCell(c, k + 1, g.Cell(c, k));
+    for (int c = 1; c <= colonne; ++c) g.SetCell(c, r, QString());
+}
+
+void DialogoKOLV::ChiudiRiga(suite::StringGrid& g, int n, int r, int colonne) {
+    for (int k = r; k < n; ++k)
+        for (int c = 1; c <= colonne; ++c) g.SetCell(c, k, g.Cell(c, k + 1));
+}
+
+int DialogoKOLV::ChiudiRigaCorrente(suite::StringGrid& g, int colonne) {
+    const int n = g.RowCount() - 2;
+    const int r = g.Row();
+    if (n < 1 || r < 1 || r > n) {
+        suite::Bip();
+        return 0;
+    }
+    ChiudiRiga(g, n, r, colonne);
+    return r;
 }
 
 bool DialogoKOLV::CellaRigaFinale(QPainter& painter, const QRect& rect, suite::StringGrid& griglia, int riga) {

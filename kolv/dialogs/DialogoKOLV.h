@@ -5,17 +5,24 @@
 // first).
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QString>
 
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "kolv/project/ProgettoKOLV.h"
 
+class QLineEdit;
 class QPushButton;
 
 namespace kolv {
+
+/// The fill of grid cells that are shown but not edited (pale cyan).
+inline const QColor ColoreCelleNonEditabili{221, 255, 255};
 
 /// A numbered text as shown.
 QString Testo(const char* numerato);
@@ -25,6 +32,17 @@ QString TestoReale(double x);
 /// The cell as a real after ControllaCellaReale (an empty or one-blank text
 /// reads 0); false after the message, with the cell selected.
 bool LeggiCellaReale(suite::StringGrid& griglia, int colonna, int riga, double& valore);
+/// A typed text as a real or a whole number after NormalizzaNumero (an empty
+/// or one-blank text reads 0); nullopt when it is not one.
+std::optional<double> RealeDigitato(const QString& testo);
+std::optional<int> InteroDigitato(const QString& testo);
+/// The cell as a whole number within minimo..massimo (a count beyond what the
+/// data can hold is refused like a text); false after the message, with the
+/// cell selected and the grid focused.
+bool LeggiCellaIntera(suite::StringGrid& griglia, int colonna, int riga, int& valore,
+                      int minimo = std::numeric_limits<int>::min(), int massimo = std::numeric_limits<int>::max());
+/// The edit as a whole number; false after the message, with the focus on it.
+bool LeggiEditIntero(QLineEdit& edit, int& valore);
 
 class DialogoKOLV : public QDialog {
     Q_OBJECT
@@ -49,12 +67,21 @@ protected:
 
     /// Table set-up: header font (Arial 8, black), columns, widths, row height,
     /// wrapped titles, and the grid's key handler that runs the suite's handling
-    /// first and then `tasto` with the key as it was.
+    /// first and then `tasto` with the key as it was. `senzaRigaFinale`: every
+    /// row is a data row (no grey spare row).
     void ImpostaGriglia(suite::StringGrid& griglia, const QStringList& titoli, const std::vector<int>& larghezze,
-                        int altezzaRiga);
+                        int altezzaRiga, bool senzaRigaFinale = false);
     /// Rows for `n` items plus the title row and the spare row; items numbered,
     /// the spare row and the `bloccate` columns not editable.
     void RigheGriglia(suite::StringGrid& griglia, int n, const std::vector<int>& bloccate);
+    /// Opens an empty data row r among n (columns 1..colonne move down; the
+    /// grid gets one more row) or closes row r (the rows below move up; the
+    /// caller sets the row count).
+    static void ApriRiga(suite::StringGrid& griglia, int n, int r, int colonne);
+    static void ChiudiRiga(suite::StringGrid& griglia, int n, int r, int colonne);
+    /// Closes the current data row (ChiudiRiga) and returns it; 0 after a beep
+    /// when the grid has no data row or the spare row is current.
+    static int ChiudiRigaCorrente(suite::StringGrid& griglia, int colonne);
     /// Draws the spare row grey; true when it drew the cell.
     static bool CellaRigaFinale(QPainter& painter, const QRect& rect, suite::StringGrid& griglia, int riga);
     /// The dialog's own keys, after the suite's handling.

@@ -407,11 +407,7 @@ void TfrmGeometria::Button7Click() {
     const int r = std::clamp(g.Row(), 1, n + 1);
     const int colonna = std::max(g.Col(), 1);
     InserisciSezioneTratto(Corrente(), r, n);
-    g.SetRowCount(n + 3);
-    for (int k = n; k >= r; --k)
-        for (int c = 1; c <= 2; ++c) g.SetCell(c, k + 1, g.Cell(c, k));
-    g.SetCell(1, r, QString());
-    g.SetCell(2, r, QString());
+    ApriRiga(g, n, r, 2);
     Corrente().NTratti = n + 1;
     RigheGriglia(g, n + 1, {3});
     g.SetCurrent(colonna, r);
@@ -428,8 +424,7 @@ void TfrmGeometria::Button8Click() {
         return;
     }
     CancellaSezioneTratto(Corrente(), r, n);
-    for (int k = r; k < n; ++k)
-        for (int c = 1; c <= 2; ++c) g.SetCell(c, k, g.Cell(c, k + 1));
+    ChiudiRiga(g, n, r, 2);
     Corrente().NTratti = n - 1;
     RigheGriglia(g, n - 1, {3});
     AggiornaAnteprime();

@@ -40,6 +40,22 @@ std::string EtichettaSezioneVerifica(double x) { return " - " + T("0273sezione")
 bool ControllaDatiVerifiche(const ProgettoKOLV& p, const CalcoloKOLV& calcolo) {
     for (int i = 1; i <= p.NPref; ++i) {
         const std::string l = T("1549Trave prefabbricata") + (p.NPref >= 2 ? " " + std::to_string(i) : "") + " : ";
+        // A steel deleted from the materials leaves no steel behind its number.
+        const auto senzaAcciaio = [&p](int n) { return n < 1 || n > std::min(p.NAcciaiPrec, MaxAcciaiPrec); };
+        for (int g = 1; g <= p.NGruppiTrefoli[i]; ++g) {
+            if (senzaAcciaio(p.GruppoTrefoli[i][g].Material)) {
+                calcolo.Messaggio(">>>> " + l + T("0617Gruppo") + " " + std::to_string(g) + ": " +
+                                  T("1574tensione snervamento acciaio da precompressione non definita"));
+                return false;
+            }
+        }
+        for (int t = 1; t <= p.NCaviA[i]; ++t) {
+            if (senzaAcciaio(p.CavoA[i][t].Material)) {
+                calcolo.Messaggio(">>>> " + l + T("1558Cavo posteso") + " " + std::to_string(t) + ": " +
+                                  T("1574tensione snervamento acciaio da precompressione non definita"));
+                return false;
+            }
+        }
         for (int g = 1; g <= p.NGruppiTrefoli[i]; ++g) {
             if (p.AcciaioPrec[p.GruppoTrefoli[i][g].Material].Fp1k <= 0) {
                 calcolo.Messaggio(">>>> " + l + T("1574tensione snervamento acciaio da precompressione non definita"));
@@ -78,6 +94,14 @@ bool ControllaDatiVerifiche(const ProgettoKOLV& p, const CalcoloKOLV& calcolo) {
                 segnala("1581x iniziale tratto staffatura fuori trave");
             if (fuori(AscissaGlobale(p, zs.EndRef, i, zs.EndDistance)))
                 segnala("1582x finale tratto staffatura fuori trave");
+        }
+    }
+    for (int j = 1; j <= p.NCaviB; ++j) {
+        const int n = p.CavoB[j].Material;
+        if (n < 1 || n > std::min(p.NAcciaiPrec, MaxAcciaiPrec)) {
+            calcolo.Messaggio(">>>> " + T("1558Cavo posteso") + " " + std::to_string(j) + ": " +
+                              T("1574tensione snervamento acciaio da precompressione non definita"));
+            return false;
         }
     }
     if (p.NPuntiCampione == 0) {

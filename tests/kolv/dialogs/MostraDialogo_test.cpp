@@ -16,52 +16,23 @@
 #include "kolv/dialogs/DialoghiKOLV.h"
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/gui/InputKOLV.h"
-#include "tests/foundation/Supporto.h"
+#include "tests/kolv/dialogs/finestra_dialoghi.h"
 
 namespace kolv {
 namespace {
 
-class MostraDialogoTest : public ::testing::Test {
+class MostraDialogoTest : public test::FinestraDialoghi {
 protected:
     void SetUp() override {
-        suite::test::AzzeraImpostazioni();
-        programma = std::make_unique<ProgrammaKOLV>();
-        finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
-        dialoghi = std::make_unique<DialoghiKOLV>(*programma, finestra.get());
-        finestra->MostraDialogo = [this](const std::string& f, int tag) { return dialoghi->MostraDialogo(f, tag); };
-        finestra->AggiornaCalcoloSeam = [this] { ++ricalcoli; };
-        finestra->show();
-        QApplication::processEvents();
+        FinestraDialoghi::SetUp();
         programma->progetto.NPref = 1;
         programma->progetto.NTrattiPref[1] = 1;
         programma->progetto.XTrattoPref[1][1] = {0, 10};
-        finestra->AbilitaMenu(true);
-        ASSERT_TRUE(finestra->Voce("Prefabbricati1")->isEnabled());
-        programma->stato.DatiSalvati = true;
-        ricalcoli = 0;  // what the window's start-up ran
+        Pronto();
     }
-    void TearDown() override {
-        dialoghi.reset();
-        finestra->hide();
-        finestra.reset();
+    void Comando(const char* voce, const std::function<void(TfrmGeomPref&)>& azione) {
+        FinestraDialoghi::Comando<TfrmGeomPref>(voce, *dialoghi->frmGeomPref, azione);
     }
-    /// Runs the menu command while `azione` acts on the open modal dialog.
-    void Comando(const char* voce, std::function<void(TfrmGeomPref&)> azione) {
-        bool eseguita = false;
-        QTimer::singleShot(0, [this, azione, &eseguita] {
-            eseguita = true;
-            azione(*dialoghi->frmGeomPref);
-        });
-        finestra->Voce(voce)->trigger();
-        EXPECT_TRUE(eseguita);
-    }
-
-    suite::test::MessaggiRegistrati messaggi;
-    std::unique_ptr<ProgrammaKOLV> programma;
-    ServiziKOLV servizi;
-    std::unique_ptr<TfrmInputKOLV> finestra;
-    std::unique_ptr<DialoghiKOLV> dialoghi;
-    int ricalcoli = 0;
 };
 
 TEST_F(MostraDialogoTest, CancelEscAndCloseRunNoRefresh) {

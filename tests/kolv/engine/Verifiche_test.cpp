@@ -103,6 +103,7 @@ TEST_F(VerificheTest, BarAndStirrupWarningsGoOn) {
 TEST_F(VerificheTest, StoppingFaults) {
     Trave(1, 0);
     Trave(2, 1000);
+    p.NAcciaiPrec = 3;
     Barra(2, 1, 0, 10);  // a warning of beam 2
     p.NGruppiTrefoli[2] = 1;
     p.GruppoTrefoli[2][1].Material = 2;  // no yield stress
@@ -131,6 +132,31 @@ TEST_F(VerificheTest, StoppingFaults) {
     EXPECT_FALSE(Controlla());
     EXPECT_EQ(messaggi, (std::vector<std::string>{"Trave prefabbricata 2 : pos.1 barra troppo corta!",
                                                   ">>>> Numero punti campione sollecitazioni = 0"}));
+}
+
+TEST_F(VerificheTest, SteelNumbersOutsideTheListStop) {
+    Trave(1, 0);
+    p.NAcciaiPrec = 2;
+    p.AcciaioPrec[1].Fp1k = p.AcciaioPrec[2].Fp1k = p.AcciaioPrec[3].Fp1k = 100000;
+    p.NGruppiTrefoli[1] = 2;
+    p.GruppoTrefoli[1][1].Material = 2;
+    p.GruppoTrefoli[1][2].Material = 3;  // the steel deleted from the list
+    EXPECT_FALSE(Controlla());
+    EXPECT_EQ(messaggi, std::vector<std::string>{">>>> Trave prefabbricata : Gruppo 2: tensione snervamento acciaio "
+                                                 "da precompressione non definita"});
+    p.GruppoTrefoli[1][2].Material = 1;
+    p.NCaviA[1] = 1;
+    p.CavoA[1][1].Material = 0;
+    EXPECT_FALSE(Controlla());
+    EXPECT_EQ(messaggi, std::vector<std::string>{">>>> Trave prefabbricata : Cavo posteso 1: tensione snervamento "
+                                                 "acciaio da precompressione non definita"});
+    p.CavoA[1][1].Material = 2;
+    p.NCaviB = 2;
+    p.CavoB[1].Material = 1;
+    p.CavoB[2].Material = 7;
+    EXPECT_FALSE(Controlla());
+    EXPECT_EQ(messaggi, std::vector<std::string>{">>>> Cavo posteso 2: tensione snervamento acciaio da precompressione "
+                                                 "non definita"});
 }
 
 TEST_F(VerificheTest, ValuesSetBeforeTheChecks) {

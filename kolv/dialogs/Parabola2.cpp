@@ -1,0 +1,225 @@
+#include "kolv/dialogs/Parabola2.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "foundation/GeneralProc.h"
+#include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
+#include "foundation/Numeri.h"
+#include "foundation/Testi.h"
+#include "foundation/gui/GeneralProcGriglia.h"
+#include "kolv/dialogs/regole/GeneratoreTracciato.h"
+
+namespace kolv {
+namespace {
+
+constexpr int ColParabola = 5, ColLineare = 6, ColVertice = 7;
+
+QString Pendenza(double x) { return QString::fromStdString(suite::FormatoFisso(x, 15, 5)); }
+
+}  // namespace
+
+TfrmParabola2::TfrmParabola2(ProgrammaKOLV& programma, QWidget* parent) : DialogoKOLV(programma, parent) {
+    Button1->setText(Testo("0570Genera vertici"));
+    StringGrid1 = new suite::StringGrid(this);
+    StringGrid1->OnDrawCell = [this](QPainter& p, const QRect& r, int c, int riga) {
+        suite::StringGrid& g = *StringGrid1;
+        if (CellaRigaFinale(p, r, g, riga)) return true;
+        if (c == ColParabola || c == ColLineare) {
+            p.fillRect(r, g.palette().base());
+            const bool lineare = g.Cell(ColParabola, riga) == "1";
+            suite::ImmagineCentrataInCella(p, suite::ImmagineSpunta(c == ColLineare ? lineare : !lineare), r);
+            return true;
+        }
+        if (SolaLettura(c, riga)) p.fillRect(r, ColoreCelleNonEditabili);
+        return false;
+    };
+    connect(StringGrid1, &QTableWidget::cellPressed, this, [this](int r, int c) {
+        if (c + 1 == ColParabola || c + 1 == ColLineare) CambiaTipo(c + 1, r + 1);
+    });
+    connect(StringGrid1, &suite::StringGrid::CellEdited, this, [this](int c, int r) {
+        if (c >= 9 && c <= 11) Continuita(r);
+        AggiornaPendenzeTratto(r);
+    });
+    Button3 = new QPushButton(Testo("0142Inserisci"), this);
+    Button4 = new QPushButton(Testo("0087Cancella"), this);
+    for (QPushButton* b : {Button3, Button4}) b->setAutoDefault(false);
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+}
+
+double TfrmParabola2::InizioDaFine(double x2) const {
+    return SetA() ? LunghezzaTrave(programma_.progetto, Trave) - x2 : x2;
+}
+
+bool TfrmParabola2::SolaLettura(int c, int riga) const {
+    const suite::StringGrid& g = *StringGrid1;
+    if (riga < 1 || riga > g.RowCount() - 2) return false;
+    return c == 1 || c == 12 || c == ColParabola || c == ColLineare || (riga > 1 && c >= 2 && c <= 4) ||
+           (c == ColVertice && g.Cell(ColParabola, riga) == "1");
+}
+
+void TfrmParabola2::BloccaCelle() {
+    suite::StringGrid& g = *StringGrid1;
+    const int n = g.RowCount() - 2;
+    RigheGriglia(g, n, {});
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= 12; ++c)
+            if (SolaLettura(c, r))
+                if (QTableWidgetItem* item = g.item(r - 1, c - 1)) item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    g.viewport()->update();
+}
+
+void TfrmParabola2::FormShow() {
+    setWindowTitle(Testo("0571Parametri generazione tracciato") + " " + Titolo);
+    const bool a = SetA();
+    const QString pend = Testo("0572pend.");
+    QStringList titoli{Testo("0277tratto"), pend};
+    if (a)
+        titoli << "x'1 " + Testo("0573 da sin.") << Testo("0574quota") + " z'1" << "y'1";
+    else
+        titoli << "X " + Testo("0576sin") << "Z " + Testo("0576sin") << "Y " + Testo("0576sin");
+    titoli << Testo("0578parab.") << Testo("0579lineare") << (a ? "z'v" : "Zv") << Testo("0580passo punti");
+    if (a)
+        titoli << "x'2 " + Testo("0575 da des.") << Testo("0574quota") + " z'2" << "y'2" << pend;
+    else
+        titoli << "X " + Testo("0577des") << "Z " + Testo("0577des") << "Y " + Testo("0577des") << pend + Testo("0577des");
+    ImpostaGriglia(*StringGrid1, titoli, {40, 60, 80, 80, 80, 40, 40, 80, 80, 80, 80, 80, 60}, 23);
+    StringGrid1->SetRowHeight(0, std::max(StringGrid1->RowHeight(0), 26));
+    suite::StringGrid& g = *StringGrid1;
+    const GenerazioneCavo t = Copia && Tag >= 1 ? Copia->Righe[static_cast<std::size_t>(Tag)].Tratti : GenerazioneCavo{};
+    const int n = std::clamp(t.N, 0, MaxTrattiGenerazione);
+    g.SetRowCount(n + 2);
+    for (int r = 1; r <= n; ++r) {
+        const DatiTratto d = LeggiTratto(t.Tratti[static_cast<std::size_t>(r)]);
+        const QString celle[12] = {QString(), TestoReale(d.x1), TestoReale(d.z1), TestoReale(d.y1),
+                                   QString::number(d.tipo), d.tipo == 1 ? QString(" ") : QString(), TestoReale(d.zv),
+                                   TestoReale(d.passo), TestoReale(d.x2), TestoReale(d.z2), TestoReale(d.y2), QString()};
+        for (int c = 1; c <= 11; ++c) g.SetCell(c, r, celle[c]);
+    }
+    BloccaCelle();
+    for (int r = 1; r <= n; ++r) AggiornaPendenzeTratto(r);
+    suite::DimensionaGriglia(g, 8);
+    const int hb = Button1->sizeHint().height();
+    const int y = g.height() + hb / 4;
+    int x = 8;
+    for (QPushButton* b : {Button1, Button2, Button3, Button4}) {
+        b->setGeometry(x, y, 110, hb);
+        x += 116;
+    }
+    setFixedSize(std::max(g.width(), x), y + static_cast<int>(1.3 * hb));
+}
+
+void TfrmParabola2::AggiornaPendenzeTratto(int r) {
+    suite::StringGrid& g = *StringGrid1;
+    if (r < 1 || r > g.RowCount() - 2) return;
+    double v[12] = {};
+    for (int c : {2, 3, 7, 9, 10}) {
+        const auto x = RealeDigitato(g.Cell(c, r));
+        if (!x) {
+            // A row still holding a non-number has no slopes yet.
+            g.SetCell(1, r, QString());
+            g.SetCell(12, r, QString());
+            return;
+        }
+        v[c] = *x;
+    }
+    const int tipo = InteroDigitato(g.Cell(ColParabola, r)).value_or(0);
+    const auto [X1, X2] = AscisseTratto(programma_.progetto, SetA() ? Trave : 0, v[2], v[9]);
+    const Raccordo rc = tipo == 0 ? RaccordoParabole(X1, v[3], X2, v[10], v[7]) : Raccordo{};
+    const auto m = PendenzaRaccordo(tipo, rc.esiste, X1, v[3], rc.xv, v[7], X2, v[10]);
+    if (!m) return;
+    g.SetCell(1, r, Pendenza(m->inizio));
+    g.SetCell(12, r, Pendenza(m->fine));
+}
+
+void TfrmParabola2::CambiaTipo(int colonna, int r) {
+    suite::StringGrid& g = *StringGrid1;
+    if (r < 1 || r > g.RowCount() - 2) return;
+    const bool lineare = colonna == ColLineare;
+    g.SetCell(ColParabola, r, lineare ? "1" : "0");
+    g.SetCell(ColLineare, r, lineare ? " " : "");
+    BloccaCelle();
+    AggiornaPendenzeTratto(r);
+}
+
+void TfrmParabola2::Continuita(int r) {
+    suite::StringGrid& g = *StringGrid1;
+    if (r < 1 || r + 1 > g.RowCount() - 2) return;
+    const auto x2 = RealeDigitato(g.Cell(9, r));
+    // A start abscissa of set A is carried only once its end is a number.
+    if (x2) g.SetCell(2, r + 1, TestoReale(InizioDaFine(*x2)));
+    else if (!SetA()) g.SetCell(2, r + 1, g.Cell(9, r));
+    g.SetCell(3, r + 1, g.Cell(10, r));
+    g.SetCell(4, r + 1, g.Cell(11, r));
+    AggiornaPendenzeTratto(r + 1);
+}
+
+void TfrmParabola2::Button3Click() {
+    suite::StringGrid& g = *StringGrid1;
+    const int n = g.RowCount() - 2;
+    if (n >= MaxTrattiGenerazione) {
+        suite::Bip();
+        return;
+    }
+    const int a = std::clamp(g.Row(), 1, n + 1);
+    ApriRiga(g, n, a, 12);
+    g.SetCell(ColParabola, a, "0");
+    if (a > 1) Continuita(a - 1);
+    BloccaCelle();
+    suite::DimensionaGriglia(g, 8);
+    g.SetCurrent(2, a);
+}
+
+void TfrmParabola2::Button4Click() {
+    suite::StringGrid& g = *StringGrid1;
+    const int n = g.RowCount() - 2;
+    if (ChiudiRigaCorrente(g, 12) == 0) return;
+    g.SetRowCount(n + 1);
+    BloccaCelle();
+}
+
+void TfrmParabola2::Button1Click() {
+    if (!Copia || Tag < 1) return;
+    suite::StringGrid& g = *StringGrid1;
+    const int n = g.RowCount() - 2;
+    std::vector<DatiTratto> letti(static_cast<std::size_t>(n));
+    for (int r = 1; r <= n; ++r) {
+        DatiTratto& d = letti[static_cast<std::size_t>(r - 1)];
+        if (!LeggiCellaReale(g, 2, r, d.x1) || !LeggiCellaReale(g, 3, r, d.z1) || !LeggiCellaReale(g, 4, r, d.y1) ||
+            !LeggiCellaIntera(g, ColParabola, r, d.tipo) || !LeggiCellaReale(g, 7, r, d.zv) ||
+            !LeggiCellaReale(g, 8, r, d.passo) || !LeggiCellaReale(g, 9, r, d.x2) || !LeggiCellaReale(g, 10, r, d.z2) ||
+            !LeggiCellaReale(g, 11, r, d.y2))
+            return;
+    }
+    RigaCavo& w = Copia->Righe[static_cast<std::size_t>(Tag)];
+    w.Tratti.N = n;
+    std::vector<TrattoTracciato> tratti;
+    for (int r = 1; r <= n; ++r) {
+        const DatiTratto& d = letti[static_cast<std::size_t>(r - 1)];
+        ScriviTratto(w.Tratti.Tratti[static_cast<std::size_t>(r)], d);
+        const auto [X1, X2] = AscisseTratto(programma_.progetto, SetA() ? Trave : 0, d.x1, d.x2);
+        tratti.push_back({X1, d.z1, d.y1, X2, d.z2, d.y2, d.passo, d.zv, d.tipo});
+    }
+    PuntiTracciato p;
+    p.N = w.Tracciato.N;
+    for (int k = 1; k <= std::clamp(p.N, 0, MaxPuntiTracciato); ++k) {
+        const Point3& q = w.Tracciato.Points[static_cast<std::size_t>(k)];
+        p.X[static_cast<std::size_t>(k)] = q.X, p.Y[static_cast<std::size_t>(k)] = q.Y, p.Z[static_cast<std::size_t>(k)] = q.Z;
+    }
+    GeneraVerticiCavo(tratti, p, [] {
+        suite::Bip();
+        suite::MostraErrore(suite::TestoNumerato("0581numero punti eccessivo!"));
+    });
+    w.Tracciato.N = p.N;
+    for (int k = 1; k <= p.N; ++k)
+        w.Tracciato.Points[static_cast<std::size_t>(k)] = {p.X[static_cast<std::size_t>(k)], p.Y[static_cast<std::size_t>(k)],
+                                                           p.Z[static_cast<std::size_t>(k)]};
+    if (AggiornaTracciato) AggiornaTracciato();
+    Conferma();
+}
+
+}  // namespace kolv
