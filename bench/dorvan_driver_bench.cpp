@@ -1,6 +1,6 @@
-// The recalculation driver with every landed engine registered, on a typical
-// check: a 30-vertex outline, 20 bars, 50 ultimate and 3 x 30 service
-// combinations, all checks on.
+// The recalculation driver with every engine family registered, as the
+// program registers them, on a typical check: a 30-vertex outline, 20 bars,
+// 50 ultimate and 3 x 30 service combinations, all checks on.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -64,6 +64,8 @@ void CalcolaVerificheTipica(benchmark::State& state, int procedura) {
     p.verifica.ProceduraSLE = procedura;
     MotoriDORVAN motori;
     RegistraMotoriTensioniSLE(motori);
+    RegistraMotoriTaglioFessurazione(motori);
+    RegistraMotoriSLU(motori);
     RisultatiDORVAN r;
     UscitaMuta u;
     for (auto _ : state) {
