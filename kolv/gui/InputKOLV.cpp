@@ -623,7 +623,10 @@ void TfrmInputKOLV::CreaPannelli() {
     PaintBox3->setObjectName("PaintBox3");
     PaintBox2 = new suite::GraphView(Splitter1);
     PaintBox2->setObjectName("PaintBox2");
-    for (suite::GraphView* v : {PaintBox1, PaintBox2, PaintBox3}) v->setMinimumSize(0, 0);
+    for (suite::GraphView* v : {PaintBox1, PaintBox2, PaintBox3}) {
+        v->setMinimumSize(0, 0);
+        v->installEventFilter(this);
+    }
     colonna->addWidget(Splitter1, 1);
     connect(Splitter1, &QSplitter::splitterMoved, this, [this] { Splitter1Moved(); });
     connect(Splitter2, &QSplitter::splitterMoved, this, [this] { Splitter2Moved(); });

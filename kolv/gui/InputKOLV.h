@@ -92,6 +92,11 @@ public:
     std::function<void(double latoVecchio, double latoNuovo)> MirinoRisultati;
     /// Writes "DORVAN.GU_" for the current cross-section; true when written.
     std::function<bool()> EsportaSezioneDORVAN;
+    /// The Cancel button of the move dialog; empty until that dialog exists, the
+    /// window then ends the move itself as the Cancel would.
+    std::function<void()> AnnullaSposta;
+    /// Closes the tendon properties dialog of the path generator when shown.
+    std::function<void()> ChiudiProprietaCavo;
     /// The output windows (results, preview, verification details).
     std::function<void()> ChiudiFinestreUscita;
     /// The file dialogs: the chosen name, or empty when cancelled.
@@ -155,6 +160,11 @@ public:
     /// Redraws the aperture square of the active view with side `lato` and
     /// keeps the side.
     void ImpostaMirino(double lato);
+    /// The keys of the views: Esc cancels the zoom window, the pan or the tool.
+    void FormKeyDown(int tasto);
+    /// Zooms the view under `globale` (screen pixels) about the mouse point;
+    /// false when no view takes the turn.
+    bool FormMouseWheel(int delta, const QPoint& globale);
     void RidisegnaPaintBox(int vista);
     void EspandiPannelloCalcolo();
     /// Advances the calculation indicator (panel 8) while a calculation holds
@@ -237,6 +247,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* oggetto, QEvent* event) override;
 
 private:
     void ImpostaSeamPredefiniti();

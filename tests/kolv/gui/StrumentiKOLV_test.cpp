@@ -5,12 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 #include "foundation/Canvas.h"
@@ -232,6 +234,132 @@ TEST_F(StrumentiTest, TheApertureSquareIsRedrawnWithTheNewSide) {
     finestra->Strumenti.PuntoTraccia = {NessunPunto, NessunPunto};
     finestra->ImpostaMirino(200);
     EXPECT_EQ(finestra->PaintBox1->image(), prima);
+}
+
+class TastiTest : public StrumentiTest {
+protected:
+    void SetUp() override {
+        StrumentiTest::SetUp();
+        for (int v = 1; v <= 3; ++v) {
+            programma->stato.VistaAttiva = v;
+            Comando("ZoomEstensione1");
+        }
+        QApplication::processEvents();
+        for (int v = 1; v <= 3; ++v)
+            QObject::connect(finestra->PaintBox(v), &suite::GraphView::paintRequested,
+                             [this, v] { ++disegni[static_cast<std::size_t>(v)]; });
+    }
+    /// The views painted since the last call.
+    std::array<int, 4> Disegnate() {
+        QApplication::processEvents();
+        const std::array<int, 4> d = disegni;
+        disegni = {};
+        return d;
+    }
+    void Esc() { QTest::keyClick(finestra.get(), Qt::Key_Escape); }
+    /// Turns the wheel by `delta` over pixel (x, y) of view v.
+    void Ruota(int v, int delta, QPoint p = {100, 80}) {
+        suite::GraphView* box = finestra->PaintBox(v);
+        QWheelEvent e(QPointF(p), QPointF(box->mapToGlobal(p)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &e);
+    }
+    std::array<int, 4> disegni{};
+};
+
+TEST_F(TastiTest, EscEndsTheToolAndRepaintsTheViewsItDrewOn) {
+    struct Caso {
+        int codice, attiva;
+        std::array<int, 4> ridisegnate;
+    };
+    for (const Caso& c : {Caso{3, 2, {0, 0, 1, 0}}, Caso{4, 1, {0, 1, 0, 0}}, Caso{5, 2, {0, 0, 1, 0}},
+                          Caso{6, 1, {0, 1, 0, 0}}, Caso{2, 1, {0, 1, 1, 0}}}) {
+        SCOPED_TRACE(c.codice);
+        programma->stato.VistaAttiva = c.attiva;
+        finestra->ImpostaStrumento(c.codice);
+        Disegnate();
+        Esc();
+        EXPECT_EQ(finestra->Strumenti.StrumentoCorrente, 0);
+        EXPECT_EQ(Disegnate(), c.ridisegnate);
+    }
+    // Labels selected in view 1 repaint view 1 whatever view is active.
+    finestra->Strumenti.VistaStrumento = 1;
+    finestra->ImpostaStrumento(70);
+    programma->stato.VistaAttiva = 2;
+    Disegnate();
+    Esc();
+    EXPECT_EQ(Disegnate(), (std::array<int, 4>{0, 1, 0, 0}));
+    // The path generator closes its properties dialog.
+    int chiusi = 0;
+    finestra->ChiudiProprietaCavo = [&] { ++chiusi; };
+    finestra->ImpostaStrumento(8);
+    finestra->ImpostaStrumento(82);
+    Esc();
+    EXPECT_EQ(finestra->Strumenti.StrumentoCorrente, 0);
+    EXPECT_EQ(chiusi, 1);
+}
+
+TEST_F(TastiTest, EscWithAZoomWindowArmedCancelsOnlyTheZoomWindow) {
+    programma->stato.VistaAttiva = 2;
+    finestra->ImpostaStrumento(3);
+    Comando("ZoomWindow1");
+    ASSERT_EQ(finestra->StatoViste.StatoZoomPan[2], 1);
+    Esc();
+    EXPECT_EQ(finestra->StatoViste.StatoZoomPan[2], 0);
+    EXPECT_EQ(finestra->Strumenti.StrumentoCorrente, 3);
+    Esc();
+    EXPECT_EQ(finestra->Strumenti.StrumentoCorrente, 0);
+}
+
+TEST_F(TastiTest, EscOnAMoveOrItsDragPressesTheMoveDialogsCancel) {
+    int annullati = 0;
+    finestra->AnnullaSposta = [&] {
+        ++annullati;
+        finestra->ImpostaStrumento(0);
+    };
+    for (int codice : {22, 23, 32, 33, 42, 43, 52, 53, 62, 221, 231, 321, 331, 421, 431, 521, 531, 621}) {
+        finestra->ImpostaStrumento(codice);
+        Esc();
+        EXPECT_EQ(finestra->Strumenti.StrumentoCorrente, 0) << codice;
+    }
+    EXPECT_EQ(annullati, 18);
+    // Until the dialog exists the window ends the move as its Cancel would.
+    finestra->AnnullaSposta = nullptr;
+    finestra->ImpostaStrumento(621);
+    Esc();
+    EXPECT_EQ(finestra->Strumenti.StrumentoCorrente, 0);
+}
+
+TEST_F(TastiTest, TheWheelZoomsTheViewUnderThePointerAboutThePointer) {
+    programma->stato.VistaAttiva = 1;
+    const FinestraVista prima = finestra->StatoViste.Finestra[2];
+    Ruota(2, 120);
+    EXPECT_EQ(programma->stato.VistaAttiva, 2);
+    const FinestraVista una = finestra->StatoViste.Finestra[2];
+    EXPECT_NEAR(prima.width / una.width, 1.0322801, 1e-7);
+    EXPECT_NEAR(prima.height / una.height, 1.0322801, 1e-7);
+    const PuntoVista sotto = finestra->Strumenti.PuntoMouseInput;
+    Ruota(2, 240);
+    const FinestraVista tre = finestra->StatoViste.Finestra[2];
+    EXPECT_NEAR(prima.width / tre.width, 1.1, 1e-12);
+    // The world point under the pointer stays where it was.
+    EXPECT_NEAR(finestra->Strumenti.PuntoMouseInput.x, sotto.x, 1e-9 * prima.width);
+    EXPECT_NEAR(finestra->Strumenti.PuntoMouseInput.y, sotto.y, 1e-9 * prima.width);
+    // Back out: a negative turn zooms out; the window before the turns is filed.
+    Ruota(2, -360);
+    EXPECT_NEAR(finestra->StatoViste.Finestra[2].width, prima.width, 1e-9 * prima.width);
+    EXPECT_TRUE(finestra->Voce("ZoomPrecedente1")->isEnabled());
+
+    // A tool of view 1 keeps view 2 still; view 1 itself zooms.
+    finestra->ImpostaStrumento(2);
+    const FinestraVista ferma = finestra->StatoViste.Finestra[2];
+    Ruota(2, 120);
+    EXPECT_EQ(finestra->StatoViste.Finestra[2], ferma);
+    EXPECT_EQ(programma->stato.VistaAttiva, 2);
+    const double larghezza1 = finestra->StatoViste.Finestra[1].width;
+    Ruota(1, 360);
+    EXPECT_NEAR(larghezza1 / finestra->StatoViste.Finestra[1].width, 1.1, 1e-12);
+    EXPECT_EQ(programma->stato.VistaAttiva, 1);
 }
 
 // Every mark drawn twice with the same arguments leaves the picture as it was.
