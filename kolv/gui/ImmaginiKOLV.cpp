@@ -168,20 +168,42 @@ QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disa
 }
 
 void DisegnaFotogramma(QPainter& p, int f, const QPixmap& immagine) {
-    const bool disabilitato = f <= 1;
-    const bool premuto = f >= 4 && f <= 9;
-    const bool sopra = f == 10;
-    // A pressed button sinks by a pixel and darkens, less at every frame.
-    const int scarto = premuto ? 1 : 0;
-    QColor fondo = disabilitato ? QColor(236, 236, 236) : sopra ? QColor(255, 244, 200) : QColor(245, 248, 255);
-    if (premuto) fondo = QColor(200, 215, 240).darker(100 + (9 - f) * 4);
+    const bool disabilitato = f == 6 || f == 7;
+    const bool premuto = f == 5;
+    const bool agganciato = f >= 8;
+    // Frames 0..4 and 8..12 turn from the resting face to the one under the
+    // mouse a quarter at a time; latched and pressed faces sink by a pixel.
+    const double sopra = premuto || disabilitato ? 0.0 : (f % 8) / 4.0;
+    const int scarto = premuto || agganciato ? 1 : 0;
+    const auto mescola = [sopra](QColor a, QColor b) {
+        return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * sopra, a.greenF() + (b.greenF() - a.greenF()) * sopra,
+                                a.blueF() + (b.blueF() - a.blueF()) * sopra);
+    };
+    QColor fondo = agganciato ? mescola(QColor(205, 220, 245), QColor(255, 232, 170))
+                              : mescola(QColor(245, 248, 255), QColor(255, 244, 200));
+    if (disabilitato) fondo = f == 6 ? QColor(236, 236, 236) : QColor(228, 228, 228);
+    if (premuto) fondo = QColor(170, 190, 225);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(disabilitato ? QColor(200, 200, 200) : QColor(90, 110, 150), 1));
+    p.setPen(QPen(disabilitato ? QColor(200, 200, 200) : agganciato ? QColor(40, 70, 130) : QColor(90, 110, 150), 1));
     p.setBrush(fondo);
     p.drawRoundedRect(QRectF(2.5 + scarto, 2.5 + scarto, Lato - 5, Lato - 5), 5, 5);
     if (!immagine.isNull()) p.drawPixmap(4 + scarto, 4 + scarto, immagine);
     p.restore();
+}
+
+QPixmap StrisciaPulsante(const QPixmap& normale, const QPixmap& grigia, const QPixmap& agganciata, double dpr) {
+    QPixmap striscia(QSize(Lato, Lato * FotogrammiPulsante) * dpr);
+    striscia.setDevicePixelRatio(dpr);
+    striscia.fill(Qt::transparent);
+    QPainter p(&striscia);
+    for (int f = 0; f < FotogrammiPulsante; ++f) {
+        p.save();
+        p.translate(0, Lato * f);
+        DisegnaFotogramma(p, f, f == 6 || f == 7 ? grigia : f >= 8 ? agganciata : normale);
+        p.restore();
+    }
+    return striscia;
 }
 
 QPixmap FotogrammaCalcolo(int k) {

@@ -34,11 +34,17 @@ QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disa
 /// ImmagineComando takes them from there, waiting for the drawing if needed.
 void PreparaImmaginiComandi(const QStringList& percorsi, int lato, double dpr);
 
-/// Frame `f` of a 40 x 40 tool button at the painter's origin: 0 and 1 the
-/// disabled looks, 2 the normal look, 3 the second look, 4..9 the pressed
-/// animation, 10 the look under the mouse; `immagine` is the picture of the
-/// look (ImmagineComando).
+/// Frames of a tool button's strip, each 40 x 40, one under the other.
+inline constexpr int FotogrammiPulsante = 13;
+
+/// Frame `f` of a 40 x 40 tool button at the painter's origin: 0 at rest to 4
+/// under the mouse, 5 pressed, 6 and 7 disabled, 8 at rest to 12 under the
+/// mouse latched; `immagine` is the picture of the look (ImmagineComando).
 void DisegnaFotogramma(QPainter& p, int f, const QPixmap& immagine);
+
+/// The 13 frames of a tool button one under the other (40 x 520): the normal
+/// picture on 0..5, the greyed one on 6 and 7, the latched one on 8..12.
+QPixmap StrisciaPulsante(const QPixmap& normale, const QPixmap& grigia, const QPixmap& agganciata, double dpr);
 
 /// Frame k (1..9) of the calculation indicator, 0 its idle picture (32 x 18).
 QPixmap FotogrammaCalcolo(int k);

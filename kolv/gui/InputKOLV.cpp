@@ -186,7 +186,18 @@ void TfrmInputKOLV::FormCreate(const std::vector<std::string>& argomenti) {
     CreaGrafici();
 
     Timer15ms.setInterval(15);
+    connect(&Timer15ms, &QTimer::timeout, this, &TfrmInputKOLV::Timer15msTimer);
     Timer15ms.start();
+    TrackBar1->setRange(0, 50);
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    // The phase button flashes and keeps the look of the phase it switched to.
+    PulsanteKOLV* fase = Pulsante(6, 1);
+    fase->AlClic = [this, fase] {
+        fase->Comando()->trigger();
+        ImpostaStatoBottone(6, 1, fase->Stato() + 7);
+    };
     Timer1.setInterval(2000);
     connect(&Timer1, &QTimer::timeout, this, &TfrmInputKOLV::Timer1Timer);
 
@@ -199,6 +210,7 @@ void TfrmInputKOLV::FormCreate(const std::vector<std::string>& argomenti) {
 
     CheckBox0Fittizio->move(-CheckBox0Fittizio->width(), 0);
     resize(1000, 700);
+    suite::Condivisi().GestoriAttivi = true;
 }
 
 QAction* TfrmInputKOLV::Azione(QMenu* menu, const std::string& nome, const std::string& letterale,
@@ -472,7 +484,7 @@ void TfrmInputKOLV::CreaMenu() {
         if (ZoomEstensioneSeam) ZoomEstensioneSeam();
     });
     connect(Voce("Image4"), &QAction::triggered, this, [this] {
-        const std::string voce = programma_.stato.IstanteVisualizzato > 4 ? "VisualizzaFase11" : "VisualizzaFase21";
+        const std::string voce = programma_.progetto.FaseVisualizzata == 1 ? "VisualizzaFase21" : "VisualizzaFase11";
         if (!ComandoVisteInput(voce) && ComandoViste) ComandoViste(voce);
     });
     CollegaOpzioniViste();
@@ -566,13 +578,14 @@ void TfrmInputKOLV::CreaPopup() {
           "Cancella2", "Duplica2", "Propriet2", "Rendiinvisibile1", "Sposta1", "Riposiziona1", "Composizione1"})
         vista(v);
 
-    const std::array<std::pair<suite::GraphView*, QMenu*>, 3> viste{
-        {{PaintBox1, PopupMenu01}, {PaintBox2, PopupMenu02}, {PaintBox3, PopupMenu03}}};
-    for (int k = 0; k < 3; ++k) {
-        auto [paintBox, menu] = viste[k];
+    popupViste_ = {nullptr, PopupMenu01, PopupMenu02, PopupMenu03};
+    for (int k = 1; k <= 3; ++k) {
+        suite::GraphView* paintBox = PaintBox(k);
         paintBox->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(paintBox, &QWidget::customContextMenuRequested, this, [this, k, paintBox, menu](const QPoint& p) {
-            vistaPopup_ = k + 1;
+        connect(paintBox, &QWidget::customContextMenuRequested, this, [this, k, paintBox](const QPoint& p) {
+            QMenu* menu = popupViste_[static_cast<std::size_t>(k)];
+            if (!menu) return;
+            vistaPopup_ = k;
             menu->exec(paintBox->mapToGlobal(p));
             vistaPopup_ = 0;
         });
@@ -610,7 +623,10 @@ void TfrmInputKOLV::CreaPannelli() {
     PaintBox3->setObjectName("PaintBox3");
     PaintBox2 = new suite::GraphView(Splitter1);
     PaintBox2->setObjectName("PaintBox2");
-    for (suite::GraphView* v : {PaintBox1, PaintBox2, PaintBox3}) v->setMinimumSize(0, 0);
+    for (suite::GraphView* v : {PaintBox1, PaintBox2, PaintBox3}) {
+        v->setMinimumSize(0, 0);
+        v->installEventFilter(this);
+    }
     colonna->addWidget(Splitter1, 1);
     connect(Splitter1, &QSplitter::splitterMoved, this, [this] { Splitter1Moved(); });
     connect(Splitter2, &QSplitter::splitterMoved, this, [this] { Splitter2Moved(); });

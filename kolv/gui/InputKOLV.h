@@ -24,6 +24,7 @@
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
 #include "kolv/drawings/GestioneViste.h"
+#include "kolv/drawings/StrumentiInput.h"
 #include "kolv/input/InputKOLVMenu.h"
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/results/ContorniVistaLongitudinale.h"
@@ -85,10 +86,17 @@ public:
     /// Zoom to the extents of the active view; the editing tool of the views;
     /// a view-menu command of the drawings (by item name).
     std::function<void()> ZoomEstensioneSeam;
-    std::function<void(int strumento)> ImpostaStrumento;
     std::function<void(const std::string& voce)> ComandoViste;
+    /// The aperture of the results window, redrawn from the old side to the
+    /// new one while its tool shows it; empty until that window exists.
+    std::function<void(double latoVecchio, double latoNuovo)> MirinoRisultati;
     /// Writes "DORVAN.GU_" for the current cross-section; true when written.
     std::function<bool()> EsportaSezioneDORVAN;
+    /// The Cancel button of the move dialog; empty until that dialog exists, the
+    /// window then ends the move itself as the Cancel would.
+    std::function<void()> AnnullaSposta;
+    /// Closes the tendon properties dialog of the path generator when shown.
+    std::function<void()> ChiudiProprietaCavo;
     /// The output windows (results, preview, verification details).
     std::function<void()> ChiudiFinestreUscita;
     /// The file dialogs: the chosen name, or empty when cancelled.
@@ -107,6 +115,11 @@ public:
     /// The hatches of the input views, made once: precast concrete, cast
     /// concrete, steel.
     RetiniInput Retini = CreaRetiniInput();
+    /// The editing tool of the views, the points the mouse handlers share and
+    /// the selected objects.
+    StatoStrumentiInput Strumenti;
+    /// Captions of the move dialog's two delta labels, in the Symbol font.
+    std::array<std::string, 2> EtichetteSposta{"DC", "DZ"};
     /// Label outlines and section-marker grips the views leave for picking.
     ArchivioEtichette Etichette;
     TBoxCarichiTelaio BoxCarichiTelaio;
@@ -134,6 +147,24 @@ public:
     /// Fills the message panel with the messages of the last calculation.
     void MostraMessaggi(const std::vector<std::string>& messaggi);
     void ImpostaStatoBottone(int gruppo, int pulsante, int stato);
+    /// Enters tool code `codice` of the input views.
+    void ImpostaStrumento(int codice);
+    /// The paint box of view 1, 2, 3 (null otherwise).
+    suite::GraphView* PaintBox(int vista) const;
+    /// One tick of the buttons' animation (Timer15ms).
+    void Timer15msTimer();
+    /// The snap step, the aperture side typed and the aperture slider.
+    void Edit1Change();
+    void Edit2Change();
+    void TrackBar1Change();
+    /// Redraws the aperture square of the active view with side `lato` and
+    /// keeps the side.
+    void ImpostaMirino(double lato);
+    /// The keys of the views: Esc cancels the zoom window, the pan or the tool.
+    void FormKeyDown(int tasto);
+    /// Zooms the view under `globale` (screen pixels) about the mouse point;
+    /// false when no view takes the turn.
+    bool FormMouseWheel(int delta, const QPoint& globale);
     void RidisegnaPaintBox(int vista);
     void EspandiPannelloCalcolo();
     /// Advances the calculation indicator (panel 8) while a calculation holds
@@ -216,6 +247,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* oggetto, QEvent* event) override;
 
 private:
     void ImpostaSeamPredefiniti();
@@ -261,6 +294,8 @@ private:
     std::unique_ptr<suite::GrafB> grafico_;
     bool mostrata_ = false;
     int vistaPopup_ = 0;
+    /// The popup menu each paint box opens now (null: none); the tools change it.
+    std::array<QMenu*, 4> popupViste_{};
     // Shared with the unit conversion registered in the program, which must not
     // reach a window that no longer exists.
     std::shared_ptr<VisteSezioneKOLV> visteSezione_ = std::make_shared<VisteSezioneKOLV>();

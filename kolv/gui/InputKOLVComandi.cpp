@@ -351,7 +351,7 @@ void TfrmInputKOLV::SpeedButton1Click() {
 
 void TfrmInputKOLV::Annulla1Click() {
     RidisegnaPaintBox(programma_.stato.VistaAttiva);
-    if (ImpostaStrumento) ImpostaStrumento(0);
+    ImpostaStrumento(0);
 }
 
 }  // namespace kolv

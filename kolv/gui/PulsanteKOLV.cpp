@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include "foundation/GeneralProc.h"
 #include "kolv/gui/ImmaginiKOLV.h"
@@ -11,7 +10,6 @@
 namespace kolv {
 namespace {
 constexpr int Lato = 40;
-constexpr int PassoAnimazione = 35;  // ms between the frames of a press
 }  // namespace
 
 PulsanteKOLV::PulsanteKOLV(const QString& nome, const QString& immagine, const QString& lettere, QWidget* parent,
@@ -33,7 +31,7 @@ void PulsanteKOLV::ImpostaComando(QAction* comando, const QString& suggerimento)
     AggiornaNome();
 }
 
-bool PulsanteKOLV::SecondoAspetto() const { return stato_ == 3 && !seconda_.isEmpty(); }
+bool PulsanteKOLV::SecondoAspetto() const { return Fotogramma() >= 8 && !seconda_.isEmpty(); }
 
 void PulsanteKOLV::AggiornaNome() {
     const QString lettere = SecondoAspetto() && !lettereSeconda_.isEmpty() ? lettereSeconda_ : lettere_;
@@ -41,19 +39,13 @@ void PulsanteKOLV::AggiornaNome() {
     setToolTip(suggerimento_.isEmpty() ? lettere : suggerimento_ + QStringLiteral(" (") + lettere + QLatin1Char(')'));
 }
 
-int PulsanteKOLV::Fotogramma() const {
-    if (stato_ <= 1) return stato_ < 0 ? 0 : stato_;
-    if (stato_ == 2 && sopra_) return 10;
-    return stato_;
-}
-
-QPixmap PulsanteKOLV::Immagine() const {
+QPixmap PulsanteKOLV::Aspetto(int fotogramma) const {
     const double dpr = devicePixelRatioF();
-    if (Fotogramma() <= 1) {
+    if (fotogramma == 6 || fotogramma == 7) {
         if (grigia_.isNull()) grigia_ = ImmagineComando(immagine_, LatoImmagine, dpr, true);
         return grigia_;
     }
-    if (SecondoAspetto()) {
+    if (fotogramma >= 8 && !seconda_.isEmpty()) {
         if (secondaImmagine_.isNull()) secondaImmagine_ = ImmagineComando(seconda_, LatoImmagine, dpr, false);
         return secondaImmagine_;
     }
@@ -61,46 +53,46 @@ QPixmap PulsanteKOLV::Immagine() const {
     return normale_;
 }
 
+QPixmap PulsanteKOLV::Immagine() const { return Aspetto(Fotogramma()); }
+
 void PulsanteKOLV::ImpostaStato(int stato) {
-    if (stato == stato_) return;
-    stato_ = stato;
-    setEnabled(stato_ > 1);
+    const int prima = Fotogramma();
+    animazione_.ImpostaStato(stato, sopra_);
+    setEnabled(animazione_.Abilitato());
     AggiornaNome();
-    update();
-    if (stato_ >= 4) QTimer::singleShot(PassoAnimazione, this, &PulsanteKOLV::Avanza);
+    if (Fotogramma() != prima) update();
 }
 
-void PulsanteKOLV::Avanza() {
-    if (stato_ < 4) return;
-    // The press plays frames up to 9 and ends in the state less 7 (9 -> 2).
-    if (stato_ < 9) {
-        ++stato_;
-        update();
-        QTimer::singleShot(PassoAnimazione, this, &PulsanteKOLV::Avanza);
-    } else {
-        ImpostaStato(stato_ - 7);
-    }
+void PulsanteKOLV::Tick() {
+    const int prima = Fotogramma();
+    animazione_.Tick(sopra_);
+    if (Fotogramma() == prima) return;
+    if ((prima >= 8) != (Fotogramma() >= 8)) AggiornaNome();
+    update();
 }
 
 void PulsanteKOLV::paintEvent(QPaintEvent*) {
+    // The strip is drawn at the first paint: the start of the program does not
+    // wait for pictures of buttons nobody looks at yet.
+    if (striscia_.isNull()) striscia_ = StrisciaPulsante(Aspetto(0), Aspetto(6), Aspetto(8), devicePixelRatioF());
     QPainter p(this);
-    DisegnaFotogramma(p, Fotogramma(), Immagine());
+    p.drawPixmap(QPointF(0, 0), striscia_, QRectF(QPointF(0, Lato * Fotogramma()) * striscia_.devicePixelRatio(),
+                                                 QSizeF(Lato, Lato) * striscia_.devicePixelRatio()));
 }
 
 void PulsanteKOLV::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || stato_ <= 1) return;
+    if (event->button() != Qt::LeftButton || !animazione_.Abilitato()) return;
+    if (AlClic) {
+        AlClic();
+        return;
+    }
     ImpostaStato(9);
     if (comando_ && comando_->isEnabled()) comando_->trigger();
 }
 
-void PulsanteKOLV::enterEvent(QEnterEvent*) {
-    sopra_ = true;
-    update();
-}
+// The frames under the mouse follow at the timer's ticks.
+void PulsanteKOLV::enterEvent(QEnterEvent*) { sopra_ = true; }
 
-void PulsanteKOLV::leaveEvent(QEvent*) {
-    sopra_ = false;
-    update();
-}
+void PulsanteKOLV::leaveEvent(QEvent*) { sopra_ = false; }
 
 }  // namespace kolv

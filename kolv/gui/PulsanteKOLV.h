@@ -1,9 +1,13 @@
-// An image tool button of the main window: 40 x 40, its command's picture on a
-// face whose look follows the button's state.
+// An image tool button of the main window: 40 x 40, one frame of a strip of 13
+// showing its command's picture on a face that follows the button's state and
+// the mouse.
 #pragma once
 
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
+
+#include "kolv/drawings/StrumentiInput.h"
 
 class QAction;
 
@@ -26,15 +30,23 @@ public:
     void ImpostaComando(QAction* comando, const QString& suggerimento);
     QAction* Comando() const { return comando_; }
 
-    /// 0 and 1 disabled, 2 normal, 3 second look, 4 and above a pressed
-    /// animation that ends in the state less 7. The button is enabled when the
-    /// state reached is above 1. Setting the current state does nothing.
+    /// 0 and 1 disabled, 2 normal, 3 latched (the second look, if any), 4 and
+    /// above a flash of the pressed frame that ends in the state less 7. The
+    /// button is enabled exactly in states 2 and 3. Setting the stored state
+    /// again does nothing.
     void ImpostaStato(int stato);
-    int Stato() const { return stato_; }
-    /// The frame shown now (DisegnaFotogramma).
-    int Fotogramma() const;
-    /// The picture the button shows now.
+    int Stato() const { return animazione_.Stato(); }
+    /// One tick of the 15-ms animation timer.
+    void Tick();
+    /// The frame of the strip shown now (0..12).
+    int Fotogramma() const { return animazione_.Fotogramma(); }
+    /// The picture of the look the button shows now.
     QPixmap Immagine() const;
+    /// Whether the mouse is over the button.
+    bool Sopra() const { return sopra_; }
+    /// Run by a left click on an enabled button; when empty the button
+    /// flashes and triggers its command.
+    std::function<void()> AlClic;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,15 +55,15 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void Avanza();
     bool SecondoAspetto() const;
+    QPixmap Aspetto(int fotogramma) const;
     void AggiornaNome();
     QString immagine_, seconda_, lettere_, lettereSeconda_, suggerimento_;
     // Drawn at the first paint that needs them: the start of the program does
     // not wait for pictures of buttons nobody looks at yet.
-    mutable QPixmap normale_, grigia_, secondaImmagine_;
+    mutable QPixmap normale_, grigia_, secondaImmagine_, striscia_;
     QAction* comando_ = nullptr;
-    int stato_ = -4;
+    AnimazionePulsante animazione_;
     bool sopra_ = false;
 };
 

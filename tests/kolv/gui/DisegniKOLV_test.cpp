@@ -13,8 +13,8 @@
 #include <cmath>
 #include <memory>
 
-#include "../input/kolv_input_helpers.h"
 #include "kolv/gui/InputKOLV.h"
+#include "tests/kolv/gui/finestra_test.h"
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/results/ControllaAppoggi.h"
 #include "tests/foundation/Supporto.h"
@@ -23,16 +23,10 @@
 namespace kolv {
 namespace {
 
-class DisegniTest : public ::testing::Test {
+class DisegniTest : public test::FinestraInputTest {
 protected:
     void SetUp() override {
-        suite::test::AzzeraImpostazioni();
-        programma = std::make_unique<ProgrammaKOLV>();
-        servizi = file.Servizi();
-        finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{});
-        finestra->show();
-        finestra->resize(1100, 720);
-        QApplication::processEvents();
+        FinestraInputTest::SetUp();
         // A 30 x 60 beam 1000 long under a 100 x 10 slab, four strands, one
         // second-phase tendon and a bar group, seen at midspan after the cast.
         ProgettoKOLV& p = programma->progetto;
@@ -65,11 +59,6 @@ protected:
         ControllaAppoggi(*programma);
         finestra->ComponiVisteSezione(true, true);
     }
-    void TearDown() override {
-        finestra->hide();
-        finestra.reset();
-    }
-    void Comando(const char* voce) { finestra->Voce(voce)->trigger(); }
     /// Prints through the menu item to a PDF file of that name; its size.
     qint64 StampaPdf(const char* voce, const std::string& nome) {
         const QString pdf = QString::fromStdString((cartella.Percorso() / nome).string());
@@ -88,13 +77,6 @@ protected:
         const QMimeData* dati = QApplication::clipboard()->mimeData();
         return dati && dati->hasFormat("image/svg+xml") ? QString::fromUtf8(dati->data("image/svg+xml")) : QString();
     }
-
-    suite::test::CartellaTemporanea cartella;
-    suite::test::MessaggiRegistrati messaggi;
-    std::unique_ptr<ProgrammaKOLV> programma;
-    test::FileInMemoria file;
-    ServiziKOLV servizi;
-    std::unique_ptr<TfrmInputKOLV> finestra;
 };
 
 TEST_F(DisegniTest, CrossSectionIsPaintedInItsPaneAndSavedAsAPicture) {

@@ -436,10 +436,12 @@ TEST_F(FinestraTest, ToolButtonRunsItsCommand) {
     finestra->AggiornaCalcoloSeam = [&] { verifiche += programma->stato.VerificaRichiesta; };
     QTest::mouseClick(finestra->Pulsante(4, 1), Qt::LeftButton);
     EXPECT_EQ(verifiche, 1);
-    EXPECT_EQ(finestra->Pulsante(4, 1)->Stato(), 9);
-    // The press animation ends enabled.
-    for (int i = 0; i < 250 && finestra->Pulsante(4, 1)->Stato() != 2; ++i) QTest::qWait(20);
+    // The pressed frame, then the resting frames as the timer runs.
+    EXPECT_EQ(finestra->Pulsante(4, 1)->Fotogramma(), 5);
     EXPECT_EQ(finestra->Pulsante(4, 1)->Stato(), 2);
+    for (int i = 0; i < 250 && finestra->Pulsante(4, 1)->Fotogramma() == 5; ++i) QTest::qWait(20);
+    EXPECT_LT(finestra->Pulsante(4, 1)->Fotogramma(), 5);
+    EXPECT_TRUE(finestra->Pulsante(4, 1)->isEnabled());
 }
 
 TEST_F(FinestraTest, PreviewChapterPaneAndPlacesGoToTheSettingsAtClose) {

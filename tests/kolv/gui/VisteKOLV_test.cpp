@@ -7,42 +7,24 @@
 #include <cmath>
 #include <memory>
 
-#include "../input/kolv_input_helpers.h"
 #include "kolv/gui/InputKOLV.h"
+#include "tests/kolv/gui/finestra_test.h"
 #include "tests/foundation/Supporto.h"
 
 namespace kolv {
 namespace {
 
-class VisteTest : public ::testing::Test {
+class VisteTest : public test::FinestraInputTest {
 protected:
     void SetUp() override {
-        suite::test::AzzeraImpostazioni();
-        programma = std::make_unique<ProgrammaKOLV>();
-        servizi = file.Servizi();
-        finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{});
-        finestra->show();
-        finestra->resize(1100, 720);
-        QApplication::processEvents();
+        FinestraInputTest::SetUp();
         // A beam 1000 long, 120 wide and 100 high on two supports at its ends.
         ProgettoKOLV& p = programma->progetto;
         p.EstensioniModello = {0, 0, 1000, -60, 60, 0, 100};
         p.NAppoggi = 2;
         p.XAppoggio[1] = 0, p.XAppoggio[2] = 1000;
     }
-    void TearDown() override {
-        finestra->hide();
-        finestra.reset();
-    }
     FinestraVista& Finestra(int v) { return finestra->StatoViste.Finestra[static_cast<std::size_t>(v)]; }
-    void Comando(const char* voce) { finestra->Voce(voce)->trigger(); }
-
-    suite::test::CartellaTemporanea cartella;
-    suite::test::MessaggiRegistrati messaggi;
-    std::unique_ptr<ProgrammaKOLV> programma;
-    test::FileInMemoria file;
-    ServiziKOLV servizi;
-    std::unique_ptr<TfrmInputKOLV> finestra;
 };
 
 TEST_F(VisteTest, ZoomExtentsFramesWhatTheActiveViewShows) {

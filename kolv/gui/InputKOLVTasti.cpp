@@ -1,0 +1,113 @@
+// The Esc key and the wheel zoom of the input views.
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "kolv/gui/InputKOLV.h"
+
+namespace kolv {
+
+void TfrmInputKOLV::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        FormKeyDown(27);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// The paint boxes pass their wheel turns to the window, which picks the view
+// by the pointer.
+bool TfrmInputKOLV::eventFilter(QObject* oggetto, QEvent* event) {
+    if (event->type() == QEvent::Wheel && (oggetto == PaintBox1 || oggetto == PaintBox2 || oggetto == PaintBox3)) {
+        auto* ruota = static_cast<QWheelEvent*>(event);
+        if (FormMouseWheel(ruota->angleDelta().y(), ruota->globalPosition().toPoint())) {
+            ruota->accept();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(oggetto, event);
+}
+
+void TfrmInputKOLV::FormKeyDown(int tasto) {
+    if (tasto != 27) return;
+    const int attiva = programma_.stato.VistaAttiva;
+    const int zoomPan = attiva >= 1 && attiva <= 3 ? StatoViste.StatoZoomPan[static_cast<std::size_t>(attiva)] : 0;
+    if (zoomPan == 1 || zoomPan == 2) {
+        ComandoVisteInput("ZoomWindow1");
+        return;
+    }
+    if (zoomPan >= 4 && zoomPan <= 6) {
+        ComandoVisteInput("Pan1");
+        return;
+    }
+    const int codice = Strumenti.StrumentoCorrente;
+    switch (codice) {
+    case 0:
+        return;
+    case 2:
+        ImpostaStrumento(0);
+        if (PaintBox1->isVisible()) RidisegnaPaintBox(1);
+        if (PaintBox2->isVisible()) RidisegnaPaintBox(2);
+        return;
+    case 7: case 70:
+        RidisegnaPaintBox(Strumenti.VistaStrumento);
+        ImpostaStrumento(0);
+        return;
+    case 8: case 81: case 82: case 83:
+        ImpostaStrumento(0);
+        if (ChiudiProprietaCavo) ChiudiProprietaCavo();
+        return;
+    // The moves and duplicates end through their dialog's Cancel; a move of
+    // path points is one of them too, so no dialog stays open with code 0.
+    case 22: case 23: case 32: case 33: case 42: case 43: case 52: case 53: case 62:
+    case 221: case 231: case 321: case 331: case 421: case 431: case 521: case 531: case 621:
+        if (AnnullaSposta) {
+            AnnullaSposta();
+        } else {
+            ImpostaStrumento(0);
+            RidisegnaPaintBox(attiva);
+        }
+        return;
+    default:
+        ImpostaStrumento(0);
+        RidisegnaPaintBox(attiva);
+        return;
+    }
+}
+
+bool TfrmInputKOLV::FormMouseWheel(int delta, const QPoint& globale) {
+    int v = 0;
+    for (int k = 1; k <= 3 && v == 0; ++k) {
+        const suite::GraphView* box = PaintBox(k);
+        if (!box->isVisible()) continue;
+        // Edges included: the far edge is the width and height themselves.
+        const QPoint p = box->mapFromGlobal(globale);
+        if (p.x() >= 0 && p.y() >= 0 && p.x() <= box->width() && p.y() <= box->height()) v = k;
+    }
+    if (v == 0) return false;
+    if (Strumenti.StrumentoCorrente != 0 && Strumenti.VistaStrumento != 0 && Strumenti.VistaStrumento != v)
+        return false;
+    programma_.stato.VistaAttiva = v;
+    // The wheel turns where the mouse is: that is the point the zoom keeps.
+    const int numero = GraficoSchermo(v);
+    if (grafico_->ApriGrafico(numero) == numero) {
+        const QPoint p = PaintBox(v)->mapFromGlobal(globale);
+        const suite::PointD m = grafico_->Grafica().PixelAMondo(p.x(), p.y());
+        Strumenti.PuntoMouseInput = {m.x, m.y};
+        Strumenti.PuntoMouseSnap = PuntoSnap(Strumenti.PuntoMouseInput, programma_.impostazioni.PassoSnap);
+    }
+    grafico_->ApriGrafico(0);
+    const double f = std::pow(1.1, delta / 360.0);
+    FinestraVista& w = StatoViste.Finestra[static_cast<std::size_t>(v)];
+    StatoViste.Storia.RegistraFinestra(v, w, false);
+    const PuntoVista& c = Strumenti.PuntoMouseInput;
+    w.width /= f;
+    w.height /= f;
+    w.cx = c.x + (w.cx - c.x) / f;
+    w.cy = c.y + (w.cy - c.y) / f;
+    AggiornaZoomPrecedente(v);
+    return true;
+}
+
+}  // namespace kolv
