@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/Geometria.h"
+
 namespace wolb {
 
 void ImpostaModo(StatoModi& stato, FinestraModi* finestra, int codice) {
@@ -83,15 +85,9 @@ int CommutaSelezione(StatoModi& stato, int tipo, int numero) {
 
 bool PoligonoInFinestra(int n, const double* xs, const double* ys, int modo, double x1, double y1, double x2,
                         double y2) {
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
-    const bool basta = (modo & 1) != 0;
-    for (int i = 1; i <= n; ++i) {
-        const bool dentro = xs[i] >= x1 && xs[i] <= x2 && ys[i] >= y1 && ys[i] <= y2;
-        if (basta && dentro) return true;
-        if (!basta && !dentro) return false;
-    }
-    return !basta && n >= 1;
+    if (n < 1) return false;
+    const std::size_t k = static_cast<std::size_t>(n) + 1;
+    return suite::PuntiInRettangolo(n, {xs, k}, {ys, k}, x1, y1, x2, y2, modo);
 }
 
 }  // namespace wolb

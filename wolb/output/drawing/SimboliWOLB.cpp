@@ -60,6 +60,20 @@ void OrdineFacceVisibili(int n, const double* x, const double* y, double c, doub
     }
 }
 
+std::vector<bool> LatiPonte(int n, const double* x, const double* y, bool stessoVerso) {
+    std::vector<bool> ponte(n + 1, false);
+    const auto prossimo = [n](int k) { return k == n ? 1 : k + 1; };
+    for (int k = 1; k <= n; ++k)
+        for (int j = 1; j <= n; ++j) {
+            if (j == k) continue;
+            const int a = prossimo(k), b = prossimo(j);
+            const bool inverso = x[k] == x[b] && y[k] == y[b] && x[a] == x[j] && y[a] == y[j];
+            const bool stesso = x[k] == x[j] && y[k] == y[j] && x[a] == x[b] && y[a] == y[b];
+            if (inverso || (stessoVerso && stesso)) ponte[k] = true;
+        }
+    return ponte;
+}
+
 double ValoreInPosizione(int posizione, const std::array<double, 4>& v) {
     switch (posizione) {
     case 1: return v[0];
@@ -147,14 +161,8 @@ void SimboliWOLB::DisegnaPrisma(int n, const double* xs, const double* ys, doubl
     n = std::min(n, MaxVerticiZona);
     if (n < 1) return;
     std::array<double, MaxVerticiZona + 1> x{}, y{};
-    std::array<bool, MaxVerticiZona + 1> ponte{};
     const auto prossimo = [n](int k) { return k == n ? 1 : k + 1; };
-    // A side run both ways is the bridge joining a hole to its contour: hidden.
-    for (int k = 1; k <= n; ++k)
-        for (int j = 1; j <= n; ++j)
-            if (j != k && xs[k] == xs[prossimo(j)] && ys[k] == ys[prossimo(j)] && xs[prossimo(k)] == xs[j] &&
-                ys[prossimo(k)] == ys[j])
-                ponte[k] = true;
+    const std::vector<bool> ponte = LatiPonte(n, xs, ys, false);
     const double cr = std::cos(rotazione), sr = std::sin(rotazione);
     for (int k = 1; k <= n; ++k) {
         const double u = xs[k] - rifX, v = ys[k] - rifY;
@@ -304,7 +312,7 @@ void SimboliWOLB::DisegnaGrigliaRiferimento() {
     g_.ColorePennello(VuotoPennello);
     g_.ColorePenna(o.Colori[ColGriglia]);
     g_.StilePenna(PenStyle::Solid);
-    const FontWOLB& f = o.Font[1];
+    const FontWOLB& f = o.Font[5];
     if (!f.Nome.empty()) g_.NomeFont(f.Nome);
     if (f.Dimensione > 0) g_.DimensioneFont(f.Dimensione);
     g_.ColoreFont(f.Colore);

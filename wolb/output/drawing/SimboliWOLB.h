@@ -28,6 +28,11 @@ int IndiceColore(int n);
 /// side turned away; the kept ones are ordered far to near.
 void OrdineFacceVisibili(int n, const double* x, const double* y, double c, double d, std::vector<int>& ordine);
 
+/// Sides k (vertex k to the next, 1..n, closed) that another side covers run
+/// the other way (or, with `stessoVerso`, also the same way): the bridges that
+/// join a hole to its contour.
+std::vector<bool> LatiPonte(int n, const double* x, const double* y, bool stessoVerso);
+
 /// The value at position 1..8 of an 8-node element from its corner values.
 double ValoreInPosizione(int posizione, const std::array<double, 4>& angoli);
 
@@ -46,6 +51,7 @@ struct Sagoma {
 class SimboliWOLB {
 public:
     explicit SimboliWOLB(VisteWOLB& viste);
+    VisteWOLB& Viste() { return viste_; }
 
     /// Pixel size of the drawing (right and bottom edge), for placements and
     /// the visible-window tests.
