@@ -24,6 +24,7 @@
 #include "wolb/core/gui/InputWOLB.h"
 #include "wolb/core/gui/MiscellaneaWOLB.h"
 #include "wolb/core/gui/ZoneFori.h"
+#include "wolb/output/drawing/DisegniWOLB.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> argomenti(argv, argv + argc);
@@ -94,6 +95,12 @@ int main(int argc, char** argv) {
     servizi.frmOutputWOLB = forme["TfrmOutputWOLB"].get();
     servizi.frmVOMA = forme["TfrmVOMA"].get();
     servizi.frmStampeWOLB = forme["TfrmStampeWOLB"].get();
+    wolb::DisegniWOLB disegni(wolb::Programma(), frmInputWOLB.Grafici().Grafica());
+    disegni.Dimensioni = [&frmInputWOLB] {
+        return suite::PointD{double(frmInputWOLB.PaintBox1->width()), double(frmInputWOLB.PaintBox1->height())};
+    };
+    disegni.Collega(servizi);
+    servizi.CostruisciLatiModello();
     frmInputWOLB.show();
     return app.exec();
 }
