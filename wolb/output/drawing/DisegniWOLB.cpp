@@ -1,5 +1,7 @@
 #include "wolb/output/drawing/DisegniWOLB.h"
 
+#include <cmath>
+
 namespace wolb {
 
 DisegniWOLB::DisegniWOLB(ProgrammaWOLB& programma, suite::GrafA& grafica)
@@ -15,6 +17,36 @@ void DisegniWOLB::DisegnaVistaInput() {
     Simboli.DisegnaGrigliaRiferimento();
     Piastra.DisegnaPiastra(0);
     Simboli.DisegnaAssi();
+}
+
+void DisegniWOLB::DisegnaTrascinamento(int tipo, int indice, double dx, double dy) {
+    struct Genere {
+        int tipo, famiglia, massimo;
+    };
+    static constexpr Genere generi[] = {{SelEtichetteZone, EtZone, MaxZone},
+                                        {SelEtichetteDistribuiti, EtCarichiDistribuiti, MaxCarichiDistribuiti},
+                                        {SelEtichetteConcentrati, EtCarichiConcentrati, MaxCarichiConcentrati},
+                                        {SelEtichetteLineari, EtCarichiLineari, MaxCarichiLineari},
+                                        {SelEtichetteCarichiZone, EtCarichiZone, MaxCarichiZone}};
+    for (const Genere& g : generi)
+        if (g.tipo == tipo && indice >= 1 && indice <= g.massimo)
+            Simboli.DisegnaTrascinamento(Piastra.Sagome.Etichette[g.famiglia][indice], dx, dy);
+}
+
+void DisegniWOLB::EvidenziaCaricoDistribuito(int i, double dx, double dy) {
+    const ProgettoPiastra& p = Viste.Programma().progetto;
+    if (i < 1 || i > MaxCarichiDistribuiti || i > p.CarichiDistribuiti.Num) return;
+    const CaricoDistribuito& c = p.CarichiDistribuiti.Voci[i];
+    std::vector<double> x(c.NumVertici + 1), y(c.NumVertici + 1);
+    for (int k = 1; k <= c.NumVertici; ++k) {
+        x[k] = c.Vertici[k].X;
+        y[k] = c.Vertici[k].Y;
+    }
+    // Exclusive-or with grey 63: silver on white, and gone when drawn again.
+    constexpr suite::Colore grigio = suite::ColoreXor | 0xC0C0C0;
+    const double base = Piastra.QuotaBaseCarichi;
+    Simboli.DisegnaPrisma(c.NumVertici, x.data(), y.data(), base,
+                          base + std::abs(c.Pressione) * Piastra.ScalaPressioniCarichi, 0, 0, 0, dx, dy, 0, grigio);
 }
 
 void DisegniWOLB::Collega(ServiziWOLB& servizi) {

@@ -27,6 +27,13 @@ public:
     void Collega(ServiziWOLB& servizi);
     /// Slot 0: the reference grid, the slab and the axes.
     void DisegnaVistaInput();
+
+    /// Inverting outline of a drawn label of kind 71..75 (zone, distributed-load,
+    /// concentrated-load, line-load, zone-load labels) shifted by the plan offset
+    /// (dx, dy); other kinds or indices draw nothing.
+    void DisegnaTrascinamento(int tipo, int indice, double dx, double dy);
+    /// Generic distributed load i (1..50) moved by (dx, dy), in inverting grey.
+    void EvidenziaCaricoDistribuito(int i, double dx, double dy);
 };
 
 }  // namespace wolb

@@ -191,7 +191,7 @@ void SimboliWOLB::DisegnaPrisma(int n, const double* xs, const double* ys, doubl
         }
         g_.StilePenna(PenStyle::Solid);
     }
-    if (marcato >= 1 && marcato <= n) {
+    if (marcato >= 1 && marcato <= n && (colore & suite::ColoreXor) == 0) {
         Colore scuro = colore;
         for (int i = 0; i < 4; ++i) scuro = suite::GrafA::ScurisciColore(scuro);
         g_.ColorePenna(scuro);
@@ -200,19 +200,46 @@ void SimboliWOLB::DisegnaPrisma(int n, const double* xs, const double* ys, doubl
         const suite::PointD c = viste_.ProiettaSchermo(x[marcato], y[marcato], cima);
         g_.Cerchio(c.x, c.y, r);
     }
-    std::vector<double> px(n), py(n);
-    for (int k = 1; k <= n; ++k) {
-        const suite::PointD s = viste_.ProiettaSchermo(x[k], y[k], cima);
-        px[k - 1] = s.x;
-        py[k - 1] = s.y;
+    // An inverting prism is feedback drawn twice to vanish: outlines only.
+    const bool inverti = (colore & suite::ColoreXor) != 0;
+    if (!inverti) {
+        std::vector<double> px(n), py(n);
+        for (int k = 1; k <= n; ++k) {
+            const suite::PointD s = viste_.ProiettaSchermo(x[k], y[k], cima);
+            px[k - 1] = s.x;
+            py[k - 1] = s.y;
+        }
+        g_.StilePenna(PenStyle::Clear);
+        g_.ColorePennello(suite::GrafA::SchiarisciColore(colore));
+        g_.Poligono(px, py);
     }
-    g_.StilePenna(PenStyle::Clear);
-    g_.ColorePennello(suite::GrafA::SchiarisciColore(colore));
-    g_.Poligono(px, py);
     g_.StilePenna(PenStyle::Solid);
     g_.ColorePenna(colore);
     for (int k = 1; k <= n; ++k)
         if (!ponte[k]) linea(k, cima, cima);
+}
+
+void SimboliWOLB::DisegnaCaricoVariabile(int n, const double* x, const double* y, const std::array<double, 4>& valori,
+                                         double scala, double rotazioneZ, Colore colore) {
+    n = std::min(n, 8);
+    if (n < 1) return;
+    const auto altezza = [&](int k) { return ValoreInPosizione(n == 8 ? k : 0, valori) * scala; };
+    g_.ColorePenna(colore);
+    for (int k = 1; k <= n; ++k) {
+        const suite::PointD a = viste_.ProiettaSchermo(x[k], y[k], 0), b = viste_.ProiettaSchermo(x[k], y[k], altezza(k));
+        g_.Linea(a.x, a.y, b.x, b.y);
+    }
+    std::vector<int> ordine;
+    OrdineFacceVisibili(n, x, y, -std::sin(rotazioneZ), -std::cos(rotazioneZ), ordine);
+    g_.ColorePennello(suite::GrafA::ScurisciColore(colore));
+    for (int i = 1; i <= n; ++i) {
+        const int k = ordine[i];
+        if (k == 0) continue;
+        const int j = k == n ? 1 : k + 1;
+        const std::array<std::array<double, 3>, 4> q{
+            {{x[k], y[k], 0}, {x[j], y[j], 0}, {x[j], y[j], altezza(j)}, {x[k], y[k], altezza(k)}}};
+        Poligono3D(q);
+    }
 }
 
 void SimboliWOLB::DisegnaFacceLaterali(int n, const double* x, const double* y, double base, double cima) {

@@ -66,6 +66,10 @@ public:
     /// about (rifX, rifY) and moved by (dx, dy); `marcato` 1..n marks a vertex.
     void DisegnaPrisma(int n, const double* x, const double* y, double base, double cima, double rotazione,
                        double rifX, double rifY, double dx, double dy, int marcato, Colore colore);
+    /// A variable surface load over an element's node polygon (up to 8 nodes):
+    /// vertical lines at the nodes and side faces up to value x scale.
+    void DisegnaCaricoVariabile(int n, const double* x, const double* y, const std::array<double, 4>& valori,
+                                double scala, double rotazioneZ, Colore colore);
     /// The side faces of a polygon between two heights, in painting order.
     void DisegnaFacceLaterali(int n, const double* x, const double* y, double base, double cima);
     void DisegnaPilastro(int i);

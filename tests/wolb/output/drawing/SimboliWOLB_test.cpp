@@ -137,6 +137,38 @@ TEST(Simboli, SpringPiecesAndRestraintPyramid) {
     }
 }
 
+TEST(Simboli, GridOnlyInsideTheVisibleWindowAndRestraintPlate) {
+    Banco b;  // plan view, world (0, 0) at pixel (300, 200), 600 x 400 pixels
+    b.programma.opzioni.PassoGriglia = 100;
+    // Lines x = -400 .. 400 (pixels -100 .. 700) and y = -300 .. 300 (pixels
+    // 500 .. -100): x = +-400 and y = +-300 miss the window.
+    b.simboli.DisegnaGriglia(-400, -300, 400, 300);
+    const auto linee = b.Operazioni(suite::DrawOp::Line);
+    const auto testi = b.Operazioni(suite::DrawOp::Text);
+    EXPECT_EQ(linee.size(), 7u + 5u);
+    EXPECT_EQ(testi.size(), linee.size());
+    for (const auto& t : testi) {
+        EXPECT_NE(t.text, "400");
+        EXPECT_NE(t.text, "-400");
+    }
+
+    b.canvas.clear();
+    b.viste.ImpostaTolleranze(300, 400);   // e = 5
+    b.simboli.SimboloVincoloRotazione(-3, 0, 0, 0);
+    const auto piastra = b.Operazioni(suite::DrawOp::Polygon);
+    ASSERT_EQ(piastra.size(), 1u);
+    ASSERT_EQ(piastra[0].points.size(), 12u);
+    int xmax = -1000, ymin = 1000;
+    for (const auto& p : piastra[0].points) xmax = std::max(xmax, p.x), ymin = std::min(ymin, p.y);
+    EXPECT_NEAR(xmax, 300 + 7.5, 0.5);   // arms along x reach 1.5 e
+    EXPECT_NEAR(ymin, 200 - 7.5, 0.5);
+
+    b.canvas.clear();
+    const double ex[] = {0, 0, 1, 2, 2, 2, 1, 0, 0}, ey[] = {0, 0, 0, 0, 1, 2, 2, 2, 1};
+    b.simboli.DisegnaCaricoVariabile(8, ex, ey, {1, 2, 3, 4}, 1, 0, 0x00FF00);
+    EXPECT_EQ(b.Operazioni(suite::DrawOp::Line).size(), 8u);
+}
+
 TEST(Simboli3D, ArrowBelowItsPointMomentAndZero) {
     Banco b(-pi / 2, 0);
     b.grafica.ScalaX = 10;

@@ -65,6 +65,11 @@ protected:
         p.NomiCondizioni[1] = "Permanenti";
         for (auto& c : p.CondizioniVisibili) c.fill(true);
         p.CarichiConcentrati.Voci[++p.CarichiConcentrati.Num] = {"Carico", 1000, 300, {-50, 0, 0}, 1};
+        CaricoDistribuito& d = p.CarichiDistribuiti.Voci[++p.CarichiDistribuiti.Num];
+        d = {"Zona uffici", 3, 3, {}, 1};
+        d.Vertici[1] = {50, 50};
+        d.Vertici[2] = {50, 150};
+        d.Vertici[3] = {200, 100};
     }
     QImage Mostra() {
         finestra->resize(900, 700);
@@ -133,6 +138,15 @@ TEST_F(Disegno, InvertingFiguresDrawnTwiceRestoreTheBackingStore) {
     s.DisegnaFinestraSelezione(100, 100, 300, 500);
     s.DisegnaQuadratoCattura(50, 200, 200);
     s.DisegnaQuadratoCattura(50, 200, 200);
+    disegni->EvidenziaCaricoDistribuito(1, 30, -20);
+    EXPECT_NE(*store, prima);
+    disegni->EvidenziaCaricoDistribuito(1, 30, -20);
+    ASSERT_GT(disegni->Piastra.Sagome.Etichette[EtCarichiConcentrati][1].NumPunti, 0);
+    disegni->DisegnaTrascinamento(SelEtichetteConcentrati, 1, 100, 50);
+    EXPECT_NE(*store, prima);
+    disegni->DisegnaTrascinamento(SelEtichetteConcentrati, 1, 100, 50);
+    disegni->DisegnaTrascinamento(SelEtichetteConcentrati, 201, 100, 50);  // out of range: nothing
+    disegni->DisegnaTrascinamento(99, 1, 100, 50);
     grafici.ConcludiGrafico();
     EXPECT_EQ(*store, prima);
 }
