@@ -25,6 +25,7 @@
 #include "wolb/core/gui/MiscellaneaWOLB.h"
 #include "wolb/core/gui/ZoneFori.h"
 #include "wolb/output/drawing/DisegniWOLB.h"
+#include "wolb/output/drawing/gui/ModiInputWOLB.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> argomenti(argv, argv + argc);
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
         return suite::PointD{double(frmInputWOLB.PaintBox1->width()), double(frmInputWOLB.PaintBox1->height())};
     };
     disegni.Collega(servizi);
+    wolb::ModiInputWOLB modi(frmInputWOLB);
+    wolb::CollegaModi(servizi, disegni.Modi, modi);
     servizi.CostruisciLatiModello();
     frmInputWOLB.show();
     return app.exec();

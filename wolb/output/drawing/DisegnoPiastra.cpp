@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
@@ -288,8 +289,20 @@ void DisegnoPiastra::DisegnaPiastra(int vista) {
             g_.StilePenna(suite::PenStyle::Dot);
             const double l = std::hypot(c.X2 - c.X1, c.Y2 - c.Y1);
             const double nx = l > 0 ? -(c.Y2 - c.Y1) / l * c.Larghezza / 2 : 0, ny = l > 0 ? (c.X2 - c.X1) / l * c.Larghezza / 2 : 0;
-            Trapezio(c.X1 + nx, c.Y1 + ny, c.X2 + nx, c.Y2 + ny, z0, 0, 0);
-            Trapezio(c.X1 - nx, c.Y1 - ny, c.X2 - nx, c.Y2 - ny, z0, 0, 0);
+            for (const auto& [x, y, q] : {std::tuple{c.X1, c.Y1, c.Valori[0]}, {c.X2, c.Y2, c.Valori[1]}}) {
+                const suite::PointD a = viste_.ProiettaSchermo(x, y, z0), b = viste_.ProiettaSchermo(x, y, z0 + std::abs(q) * scalaQ);
+                g_.Linea(a.x, a.y, b.x, b.y);
+            }
+            // The band of the load's width on the plane z0.
+            const std::array<std::array<double, 2>, 4> banda{
+                {{c.X1 + nx, c.Y1 + ny}, {c.X2 + nx, c.Y2 + ny}, {c.X2 - nx, c.Y2 - ny}, {c.X1 - nx, c.Y1 - ny}}};
+            std::vector<double> bx(4), by(4);
+            for (int m = 0; m < 4; ++m) {
+                const suite::PointD q = viste_.ProiettaSchermo(banda[m][0], banda[m][1], z0);
+                bx[m] = q.x;
+                by[m] = q.y;
+            }
+            g_.Poligono(bx, by);
             g_.StilePenna(suite::PenStyle::Solid);
         }
         for (int i = 1; i <= p.CarichiDistribuiti.Num; ++i) {

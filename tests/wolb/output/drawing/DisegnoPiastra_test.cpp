@@ -184,6 +184,21 @@ TEST(DisegnoPiastra, OnlyMyDrawsOnlyTheMomentSymbol) {
     EXPECT_EQ(s.Conta(suite::DrawOp::Line), 8);      // the arc's chords
 }
 
+TEST(DisegnoPiastra, LineLoadTrapezoidEndLinesBandAndLabel) {
+    Piastra s(0, 0);
+    s.p.ParametriCreazione.InputDaPiastra = false;
+    auto& c = s.p.CarichiLineari.Voci[++s.p.CarichiLineari.Num];
+    c = {"Tramezzo", 20, {3, 6, 0, 0}, 0, 0, 100, 0, 2};
+    s.Disegna();
+    EXPECT_EQ(s.Conta(suite::DrawOp::Polygon), 2);   // trapezoid and band
+    EXPECT_EQ(s.Conta(suite::DrawOp::Line), 2 + 1);  // end lines and the label's leader
+    const auto t = s.Testi();
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0], "Variabili");
+    EXPECT_EQ(t[2], "q=3.00" "\xC3\xB7" "6.00");
+    EXPECT_EQ(t[3], "Qtot=450");   // mean 4.5 over 100
+}
+
 TEST(DisegnoPiastra, ThicknessOffFlattensZonesOnly) {
     // Front view: pixel y = 300 - 0.5 (z - 500)... z maps to -y.
     Piastra s(-pi / 2, 0);

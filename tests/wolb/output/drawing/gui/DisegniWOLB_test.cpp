@@ -13,6 +13,7 @@
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/gui/InputWOLB.h"
 #include "wolb/output/drawing/DisegniWOLB.h"
+#include "wolb/output/drawing/gui/ModiInputWOLB.h"
 
 namespace wolb {
 namespace {
@@ -29,6 +30,8 @@ protected:
             return suite::PointD{double(finestra->PaintBox1->width()), double(finestra->PaintBox1->height())};
         };
         disegni->Collega(servizi);
+        modi = std::make_unique<ModiInputWOLB>(*finestra);
+        CollegaModi(servizi, disegni->Modi, *modi);
     }
     void TearDown() override {
         finestra.reset();
@@ -87,7 +90,25 @@ protected:
     ProgrammaWOLB programma;
     std::unique_ptr<TfrmInputWOLB> finestra;
     std::unique_ptr<DisegniWOLB> disegni;
+    std::unique_ptr<ModiInputWOLB> modi;
 };
+
+TEST_F(Disegno, ModesReachTheWindowsCursorAndMenus) {
+    StatoModi& stato = disegni->Modi;
+    CommutaSelezione(stato, SelEtichetteZone, 1);
+    finestra->ImpostaModo(7);
+    EXPECT_EQ(finestra->ModoInput(), 7);
+    EXPECT_EQ(stato.ModoInterazione, 7);
+    EXPECT_EQ(stato.NumSelezionati, 0);
+    EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(modi->Menu(), finestra->PopupMenu4);
+    finestra->ImpostaModo(71);
+    EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(modi->Menu(), nullptr);
+    finestra->ImpostaModo(0);
+    EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(modi->Menu(), finestra->PopupMenu1);
+}
 
 TEST_F(Disegno, AxonometricSlabInTheMainWindow) {
     Progetto();
