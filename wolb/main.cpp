@@ -27,6 +27,8 @@
 #include "wolb/core/gui/InputWOLB.h"
 #include "wolb/core/gui/MiscellaneaWOLB.h"
 #include "wolb/core/gui/ZoneFori.h"
+#include "wolb/output/drawing/DisegniWOLB.h"
+#include "wolb/output/drawing/gui/ModiInputWOLB.h"
 #include "wolb/output/results/AnalisiWOLB.h"
 
 namespace {
@@ -155,6 +157,14 @@ int main(int argc, char** argv) {
     };
     for (const wolb::DialogoDati& d : wolb::DialoghiDati)
         frmInputWOLB.ImpostaDialogo(d.voce, static_cast<QDialog&>(*forme[d.forma]));
+    wolb::DisegniWOLB disegni(wolb::Programma(), frmInputWOLB.Grafici().Grafica());
+    disegni.Dimensioni = [&frmInputWOLB] {
+        return suite::PointD{double(frmInputWOLB.PaintBox1->width()), double(frmInputWOLB.PaintBox1->height())};
+    };
+    disegni.Collega(servizi);
+    wolb::ModiInputWOLB modi(frmInputWOLB);
+    wolb::CollegaModi(servizi, disegni.Modi, modi);
+    servizi.CostruisciLatiModello();
     frmInputWOLB.show();
     return app.exec();
 }

@@ -1,0 +1,65 @@
+// Interaction modes of the input and results drawings, and the selection list
+// both drawings share. The mode setters are the only writers of the codes; what
+// entering a mode changes in a window goes through FinestraModi, which the main
+// window and the results window implement.
+#pragma once
+
+#include <array>
+#include <vector>
+
+namespace wolb {
+
+enum class CursoreModo { Normale, Mano, Croce };
+
+/// Pop-up menus of the input drawing's paint box (0: none).
+constexpr int MenuNormale = 1, MenuEtichette = 4, MenuCarichiDistribuiti = 6;
+
+class FinestraModi {
+public:
+    virtual ~FinestraModi() = default;
+    virtual void AbilitaMenu(bool abilitati) = 0;
+    virtual void Cursore(CursoreModo cursore) = 0;
+    virtual void MenuContestuale(int menu) = 0;
+};
+
+/// Selection-list kinds.
+constexpr int SelEtichetteZone = 71, SelEtichetteDistribuiti = 72, SelEtichetteConcentrati = 73,
+              SelEtichetteLineari = 74, SelEtichetteCarichiZone = 75, SelCarichiDistribuiti = 20;
+constexpr int MaxSelezionati = 4000;
+
+struct VoceSelezionata {
+    int Tipo = 0, Numero = 0;
+};
+
+struct StatoModi {
+    int ModoInterazione = 0;
+    int ModoRisultati = 0;
+    int NumSelezionati = 0;
+    std::array<VoceSelezionata, MaxSelezionati + 1> Selezionati{};   ///< entries 1..NumSelezionati
+
+    // Drag anchors of the input drawing [view-plane units].
+    double PuntoCorrenteX = 0, PuntoCorrenteY = 0;     ///< last mouse point, kept by the handlers
+    double BaseX = 0, BaseY = 0;                       ///< base point of a move
+    std::array<double, 4> Elastico{};                  ///< last rubber band drawn: x1, y1, x2, y2
+    double InizioFinestraX = 0, InizioFinestraY = 0;   ///< first corner of a selection window
+    double RiquadroX = 0, RiquadroY = 0;               ///< last drag position of a floating box [pixel]
+    double RiquadroRisultatiX = 0, RiquadroRisultatiY = 0;
+};
+
+/// Sets the input drawing's mode with its side effects (finestra may be null).
+void ImpostaModo(StatoModi& stato, FinestraModi* finestra, int codice);
+/// Sets the results drawing's mode with its side effects (finestra may be null).
+void ImpostaModoRisultati(StatoModi& stato, FinestraModi* finestra, int codice);
+
+/// Removes the pair when listed (returns 0), else appends it (returns its
+/// position); a full list refuses the entry and returns -1.
+int CommutaSelezione(StatoModi& stato, int tipo, int numero);
+/// Position of the pair in the list, 0 when absent.
+int PosizioneSelezione(const StatoModi& stato, int tipo, int numero);
+
+/// Whether the polygon of vertices 1..n meets (bit 0 of modo set) or lies
+/// wholly inside (bit clear) the rectangle, bounds included.
+bool PoligonoInFinestra(int n, const double* xs, const double* ys, int modo, double x1, double y1, double x2,
+                        double y2);
+
+}  // namespace wolb
