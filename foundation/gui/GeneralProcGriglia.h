@@ -70,6 +70,9 @@ public:
     bool ContaUltimaRiga = true;
     /// Custom drawing of a data cell; returns true when it drew the cell itself.
     std::function<bool(QPainter& painter, const QRect& rect, int col, int row)> OnDrawCell;
+    /// Custom drawing of a title cell (col >= 1) over the header background;
+    /// returns true when it drew the title itself (symbols, subscripts).
+    std::function<bool(QPainter& painter, const QRect& rect, int col)> OnDrawHeader;
 
     /// Runs a key through the grid's handling as if pressed on the grid.
     void PremiTasto(int key, Qt::KeyboardModifiers shift = Qt::NoModifier);

@@ -5,6 +5,7 @@
 // in place with the focus on it after the "invalid input" message.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,12 @@ bool ControllaEditNonNegativo(QLineEdit& edit, Normalizzatore normalizza = Norma
 /// the grid's current cell with the grid focused.
 bool ControllaCellaReale(StringGrid& griglia, int colonna, int riga,
                          Normalizzatore normalizza = NormalizzaNumero);
+/// The same for a whole number (the cell's normalised text in plain decimal).
+bool ControllaCellaIntera(StringGrid& griglia, int colonna, int riga,
+                          Normalizzatore normalizza = NormalizzaNumero);
+/// The cell's normalised text as a whole number, when it is one.
+std::optional<int> InteroCella(const StringGrid& griglia, int colonna, int riga,
+                               Normalizzatore normalizza = NormalizzaNumero);
 
 /// Shows the intermediate picture for a moment, then the "on" or "off" one.
 void MostraInterruttore(bool stato, QLabel& bersaglio, const QPixmap& acceso,
@@ -47,5 +54,8 @@ void CommutaInterruttore(bool& opzione, QLabel& bersaglio, const QPixmap& acceso
                          const QPixmap& spento, const QPixmap& intermedio);
 /// An editable list of the font sizes 4 to 28, eight lines visible.
 void RiempiDimensioniFont(QComboBox& combo);
+/// An editable list of the standard bar diameters in millimetres, 4 to 28,
+/// eight lines visible.
+void RiempiDiametriBarre(QComboBox& combo);
 
 }  // namespace suite

@@ -1,5 +1,7 @@
 #include "kolv/dialogs/DialoghiKOLV.h"
 
+#include "kolv/dialogs/ArmLong.h"
+#include "kolv/dialogs/ArmStaffe.h"
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Preferenze.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
@@ -18,6 +20,11 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmGriglieKOLV = std::make_unique<TfrmGriglieKOLV>(programma, parent);
     frmColoriKOLV = std::make_unique<TfrmColoriKOLV>(programma, parent);
     frmMiscellaneaGOLP = std::make_unique<TfrmMiscellaneaGOLP>(programma, parent);
+    // Passive reinforcement and supports.
+    frmArmLongTrave = std::make_unique<TfrmArmLongTrave>(programma, parent);
+    frmArmLongSoletta = std::make_unique<TfrmArmLongSoletta>(programma, parent);
+    frmArmStaffeTrave = std::make_unique<TfrmArmStaffeTrave>(programma, parent);
+    frmArmStaffeSoletta = std::make_unique<TfrmArmStaffeSoletta>(programma, parent);
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;
@@ -34,6 +41,11 @@ bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
     if (form == "TfrmGriglieKOLV") return frmGriglieKOLV->Mostra();
     if (form == "TfrmColoriKOLV") return frmColoriKOLV->Mostra();
     if (form == "TfrmMiscellaneaGOLP") return frmMiscellaneaGOLP->Mostra();
+    // Passive reinforcement and supports.
+    if (form == "TfrmArmLongTrave") return frmArmLongTrave->Mostra();
+    if (form == "TfrmArmLongSoletta") return frmArmLongSoletta->Mostra();
+    if (form == "TfrmArmStaffeTrave") return frmArmStaffeTrave->Mostra();
+    if (form == "TfrmArmStaffeSoletta") return frmArmStaffeSoletta->Mostra();
     return false;
 }
 

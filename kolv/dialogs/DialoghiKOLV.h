@@ -22,6 +22,10 @@ class TfrmTravePrefKOLV;
 class TfrmGriglieKOLV;
 class TfrmColoriKOLV;
 class TfrmMiscellaneaGOLP;
+class TfrmArmLongTrave;
+class TfrmArmLongSoletta;
+class TfrmArmStaffeTrave;
+class TfrmArmStaffeSoletta;
 
 class DialoghiKOLV {
 public:
@@ -40,6 +44,11 @@ public:
     std::unique_ptr<TfrmGriglieKOLV> frmGriglieKOLV;
     std::unique_ptr<TfrmColoriKOLV> frmColoriKOLV;
     std::unique_ptr<TfrmMiscellaneaGOLP> frmMiscellaneaGOLP;
+    // Passive reinforcement and supports.
+    std::unique_ptr<TfrmArmLongTrave> frmArmLongTrave;
+    std::unique_ptr<TfrmArmLongSoletta> frmArmLongSoletta;
+    std::unique_ptr<TfrmArmStaffeTrave> frmArmStaffeTrave;
+    std::unique_ptr<TfrmArmStaffeSoletta> frmArmStaffeSoletta;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);

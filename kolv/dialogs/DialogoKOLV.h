@@ -13,6 +13,7 @@
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "kolv/project/ProgettoKOLV.h"
 
+class QLabel;
 class QPushButton;
 
 namespace kolv {
@@ -59,6 +60,20 @@ protected:
     static bool CellaRigaFinale(QPainter& painter, const QRect& rect, suite::StringGrid& griglia, int riga);
     /// The dialog's own keys, after the suite's handling.
     virtual void TastoDialogo(suite::StringGrid& griglia, int tasto, Qt::KeyboardModifiers shift);
+
+    /// The switch picture of the grids' auto-advance option (ImageOV), with its
+    /// hint; a click on it, or F4 anywhere in the form, toggles the option.
+    void CreaInterruttore();
+    /// Shows the option's state on the switch.
+    void MostraAvanzamento();
+    void CommutaAvanzamento();
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    QLabel* ImageOV = nullptr;
+
+protected:
 
     ProgrammaKOLV& programma_;
 };
