@@ -89,13 +89,7 @@ TfrmArmatura::TfrmArmatura(const VarianteArmatura& variante, ProgrammaKOLV& prog
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
     connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, [this] { ComboBox1Click(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Click(); });
-
-    Button3 = new QPushButton(Testo("0142Inserisci"), this);
-    Button4 = new QPushButton(Testo("0087Cancella"), this);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) b->resize(90, 26);
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    CreaInterruttore();
+    CreaComandiRighe(Button3, Button4, [this] { Button3Click(); }, [this] { Button4Click(); });
 }
 
 void TfrmArmatura::CreaGriglia(suite::StringGrid& g) {

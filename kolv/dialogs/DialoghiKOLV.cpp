@@ -1,6 +1,8 @@
 #include "kolv/dialogs/DialoghiKOLV.h"
 
+#include "kolv/dialogs/Appoggi.h"
 #include "kolv/dialogs/ArmLong.h"
+#include "kolv/dialogs/ArmLongTraveApp.h"
 #include "kolv/dialogs/ArmStaffe.h"
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Preferenze.h"
@@ -25,6 +27,8 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmArmLongSoletta = std::make_unique<TfrmArmLongSoletta>(programma, parent);
     frmArmStaffeTrave = std::make_unique<TfrmArmStaffeTrave>(programma, parent);
     frmArmStaffeSoletta = std::make_unique<TfrmArmStaffeSoletta>(programma, parent);
+    frmAppoggi = std::make_unique<TfrmAppoggi>(programma, parent);
+    frmArmLongTraveApp = std::make_unique<TfrmArmLongTraveApp>(programma, parent);
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;
@@ -46,6 +50,8 @@ bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
     if (form == "TfrmArmLongSoletta") return frmArmLongSoletta->Mostra();
     if (form == "TfrmArmStaffeTrave") return frmArmStaffeTrave->Mostra();
     if (form == "TfrmArmStaffeSoletta") return frmArmStaffeSoletta->Mostra();
+    if (form == "TfrmAppoggi") return frmAppoggi->Mostra();
+    if (form == "TfrmArmLongTraveApp") return frmArmLongTraveApp->Mostra();
     return false;
 }
 

@@ -26,6 +26,8 @@ class TfrmArmLongTrave;
 class TfrmArmLongSoletta;
 class TfrmArmStaffeTrave;
 class TfrmArmStaffeSoletta;
+class TfrmAppoggi;
+class TfrmArmLongTraveApp;
 
 class DialoghiKOLV {
 public:
@@ -49,6 +51,8 @@ public:
     std::unique_ptr<TfrmArmLongSoletta> frmArmLongSoletta;
     std::unique_ptr<TfrmArmStaffeTrave> frmArmStaffeTrave;
     std::unique_ptr<TfrmArmStaffeSoletta> frmArmStaffeSoletta;
+    std::unique_ptr<TfrmAppoggi> frmAppoggi;
+    std::unique_ptr<TfrmArmLongTraveApp> frmArmLongTraveApp;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);

@@ -143,6 +143,16 @@ const QPixmap& ImmagineInterruttore(int stato) {
 
 }  // namespace
 
+void DialogoKOLV::CreaComandiRighe(QPushButton*& inserisci, QPushButton*& cancella, std::function<void()> inserire,
+                                   std::function<void()> cancellare) {
+    inserisci = new QPushButton(Testo("0142Inserisci"), this);
+    cancella = new QPushButton(Testo("0087Cancella"), this);
+    for (QPushButton* b : {Button1, Button2, inserisci, cancella}) b->resize(90, 26);
+    connect(inserisci, &QPushButton::clicked, this, std::move(inserire));
+    connect(cancella, &QPushButton::clicked, this, std::move(cancellare));
+    CreaInterruttore();
+}
+
 void DialogoKOLV::CreaInterruttore() {
     ImageOV = new QLabel(this);
     ImageOV->setFixedSize(24, 20);

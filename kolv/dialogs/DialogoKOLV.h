@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "foundation/gui/GeneralProcGriglia.h"
@@ -61,6 +62,10 @@ protected:
     /// The dialog's own keys, after the suite's handling.
     virtual void TastoDialogo(suite::StringGrid& griglia, int tasto, Qt::KeyboardModifiers shift);
 
+    /// The row commands of a table dialog ("Inserisci", "Cancella"), all four
+    /// buttons of one size, and the auto-advance switch.
+    void CreaComandiRighe(QPushButton*& inserisci, QPushButton*& cancella, std::function<void()> inserire,
+                          std::function<void()> cancellare);
     /// The switch picture of the grids' auto-advance option (ImageOV), with its
     /// hint; a click on it, or F4 anywhere in the form, toggles the option.
     void CreaInterruttore();

@@ -25,14 +25,11 @@ protected:
     void SetUp() override {
         FinestraDialoghiTest::SetUp();
         ProgettoKOLV& p = programma->progetto;
-        p.NPref = 1;
-        p.NTrattiPref[1] = 1;
-        p.XTrattoPref[1][1] = {0, 20};
         p.NGetti = 1;
         p.NTrattiGetto[1] = 1;
         p.XTrattoGetto[1][1] = {0, 20};
         TreAppoggi();
-        AbilitaMenu();
+        UnaTrave();
     }
     void TreAppoggi() {
         ProgettoKOLV& p = programma->progetto;
@@ -264,6 +261,31 @@ TEST_F(ArmaturaTest, ABadCellOnTheThirdBeamBringsItsPageForwardAndWritesNothing)
     EXPECT_EQ(p.BarraLongPref[1][1].Count, 1);
     EXPECT_EQ(ricalcoli, 0);
     EXPECT_TRUE(programma->stato.DatiSalvati);
+}
+
+TEST_F(ArmaturaTest, CountsMustBeWholeNumbers) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NBarreLongPref[1] = 1;
+    p.BarraLongPref[1][1].Count = 3;
+    const char* casi[] = {"2.5", "due", "  "};
+    for (const char* testo : casi) {
+        messaggi.testi.clear();
+        ASSERT_TRUE(Menu("Longitudinale1", [&] {
+            TfrmArmLongTrave& d = *dialoghi->frmArmLongTrave;
+            d.StringGrid1->SetCell(2, 1, testo);
+            Ok(d);
+            EXPECT_EQ(messaggi.testi, std::vector<std::string>{"Input non valido"}) << testo;
+            EXPECT_EQ(d.StringGrid1->Col(), 2);
+            d.close();
+        }));
+        EXPECT_EQ(p.BarraLongPref[1][1].Count, 3);
+    }
+    // One blank reads 0, as every number of the dialogs.
+    ASSERT_TRUE(Menu("Longitudinale1", [&] {
+        dialoghi->frmArmLongTrave->StringGrid1->SetCell(2, 1, " ");
+        Ok(*dialoghi->frmArmLongTrave);
+    }));
+    EXPECT_EQ(p.BarraLongPref[1][1].Count, 0);
 }
 
 TEST_F(ArmaturaTest, SpaceTogglesACheckCellOnlyInThePrecastDialog) {

@@ -39,6 +39,14 @@ void FinestraDialoghiTest::TearDown() {
 
 void FinestraDialoghiTest::AbilitaMenu() { finestra->AbilitaMenu(true); }
 
+void FinestraDialoghiTest::UnaTrave() {
+    ProgettoKOLV& p = programma->progetto;
+    p.NPref = 1;
+    p.NTrattiPref[1] = 1;
+    p.XTrattoPref[1][1] = {0, 20};
+    AbilitaMenu();
+}
+
 bool FinestraDialoghiTest::Menu(const char* voce, const std::function<void()>& azione) {
     bool eseguita = false;
     QTimer::singleShot(0, [&] {

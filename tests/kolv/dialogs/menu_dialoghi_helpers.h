@@ -32,6 +32,8 @@ protected:
     bool Menu(const char* voce, const std::function<void()>& azione);
     /// Enables the menus as the program state asks (after data were set up).
     void AbilitaMenu();
+    /// One precast beam of one segment [0, 20], the menus enabled for it.
+    void UnaTrave();
 
     /// Types `testo` into cell (colonna, riga) through the cell editor and Enter.
     static void Digita(suite::StringGrid& g, int colonna, int riga, const QString& testo);
