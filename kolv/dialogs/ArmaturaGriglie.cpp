@@ -66,9 +66,10 @@ TfrmArmatura::TfrmArmatura(const VarianteArmatura& variante, ProgrammaKOLV& prog
             PageControl1->addTab(pagina, Testo("0169Trave") + " " + QString::number(p));
             Griglie.push_back(g);
         }
+        // Each page is laid out for its own grid (its scroll bar).
         connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
             NascondiCombo();
-            FormResize();
+            Dimensiona();
         });
     } else {
         Griglie.push_back(new suite::StringGrid(this));
