@@ -51,22 +51,8 @@ void TfrmAppoggi::FormShow() {
     std::vector<int> larghezze{60, 300, 80, 40, 40, 40, 70, 70, 70};
     if (collegato) larghezze.resize(2);
     StringGrid1->clearContents();
-    ImpostaGriglia(*StringGrid1, titoli.mid(0, static_cast<int>(larghezze.size())), larghezze, 23);
-    // Space toggles a restraint before the suite's handling; Enter may reach
-    // the spare row here.
-    StringGrid1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) {
-        suite::StringGrid& g = *StringGrid1;
-        if (key == Qt::Key_F4) {
-            CommutaAvanzamento();
-            key = 0;
-            return;
-        }
-        if (key == Qt::Key_Space && CommutaSpunta(g.Col(), g.Row())) {
-            key = 0;
-            return;
-        }
-        suite::TastoGriglia(g, key, shift, programma_.impostazioni.AvanzamentoAutomaticoCursore, true);
-    };
+    // Enter may reach the spare row here.
+    ImpostaGriglia(*StringGrid1, titoli.mid(0, static_cast<int>(larghezze.size())), larghezze, 23, true);
     const ProgettoKOLV& p = programma_.progetto;
     const int n = std::clamp(p.NAppoggi, 0, MaxAppoggi);
     RigheGriglia(*StringGrid1, n, {3, 4, 5});
@@ -118,6 +104,10 @@ bool TfrmAppoggi::CommutaSpunta(int colonna, int riga) {
 }
 
 void TfrmAppoggi::StringGrid1MouseDown(int colonna, int riga) { CommutaSpunta(colonna, riga); }
+
+void TfrmAppoggi::TastoDialogo(suite::StringGrid& g, int tasto, Qt::KeyboardModifiers) {
+    if (tasto == Qt::Key_Space) CommutaSpunta(g.Col(), g.Row());
+}
 
 void TfrmAppoggi::Button3Click() {
     suite::StringGrid& g = *StringGrid1;

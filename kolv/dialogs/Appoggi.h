@@ -25,6 +25,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void TastoDialogo(suite::StringGrid& griglia, int tasto, Qt::KeyboardModifiers shift) override;
 
 private:
     /// The restraint cell (column 3..5 of a support row) toggled.

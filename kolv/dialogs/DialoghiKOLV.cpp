@@ -4,9 +4,13 @@
 #include "kolv/dialogs/ArmLong.h"
 #include "kolv/dialogs/ArmLongTraveApp.h"
 #include "kolv/dialogs/ArmStaffe.h"
+#include "kolv/dialogs/DatiGenKOLV.h"
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Preferenze.h"
+#include "kolv/dialogs/Situaz.h"
+#include "kolv/dialogs/SollCond.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
+#include "kolv/dialogs/XSoll.h"
 #include "sections/gui/Zurivov.h"
 
 namespace kolv {
@@ -29,6 +33,11 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmArmStaffeSoletta = std::make_unique<TfrmArmStaffeSoletta>(programma, parent);
     frmAppoggi = std::make_unique<TfrmAppoggi>(programma, parent);
     frmArmLongTraveApp = std::make_unique<TfrmArmLongTraveApp>(programma, parent);
+    // General data and the second-phase internal forces.
+    frmDatiGenKOLV = std::make_unique<TfrmDatiGenKOLV>(programma, parent);
+    frmXSoll = std::make_unique<TfrmXSoll>(programma, parent);
+    frmSituaz = std::make_unique<TfrmSituaz>(programma, parent);
+    frmSollCond = std::make_unique<TfrmSollCond>(parent);
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;
@@ -52,6 +61,11 @@ bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
     if (form == "TfrmArmStaffeSoletta") return frmArmStaffeSoletta->Mostra();
     if (form == "TfrmAppoggi") return frmAppoggi->Mostra();
     if (form == "TfrmArmLongTraveApp") return frmArmLongTraveApp->Mostra();
+    // General data and the second-phase internal forces.
+    if (form == "TfrmDatiGenKOLV") return frmDatiGenKOLV->Mostra();
+    if (form == "TfrmXSoll") return frmXSoll->Mostra();
+    if (form == "TfrmSituaz") return frmSituaz->Mostra();
+    if (form == "TfrmSollCond") return frmSollCond->Mostra();
     return false;
 }
 

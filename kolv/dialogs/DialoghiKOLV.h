@@ -28,6 +28,10 @@ class TfrmArmStaffeTrave;
 class TfrmArmStaffeSoletta;
 class TfrmAppoggi;
 class TfrmArmLongTraveApp;
+class TfrmXSoll;
+class TfrmSituaz;
+class TfrmSollCond;
+class TfrmDatiGenKOLV;
 
 class DialoghiKOLV {
 public:
@@ -53,6 +57,11 @@ public:
     std::unique_ptr<TfrmArmStaffeSoletta> frmArmStaffeSoletta;
     std::unique_ptr<TfrmAppoggi> frmAppoggi;
     std::unique_ptr<TfrmArmLongTraveApp> frmArmLongTraveApp;
+    // General data and the second-phase internal forces.
+    std::unique_ptr<TfrmDatiGenKOLV> frmDatiGenKOLV;
+    std::unique_ptr<TfrmXSoll> frmXSoll;
+    std::unique_ptr<TfrmSituaz> frmSituaz;
+    std::unique_ptr<TfrmSollCond> frmSollCond;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);

@@ -63,7 +63,7 @@ void DialogoKOLV::Conferma() {
 }
 
 void DialogoKOLV::ImpostaGriglia(suite::StringGrid& griglia, const QStringList& titoli,
-                                 const std::vector<int>& larghezze, int altezzaRiga) {
+                                 const std::vector<int>& larghezze, int altezzaRiga, bool rigaFinale) {
     QFont font = griglia.font();
     font.setFamily("Arial");
     font.setPointSize(8);
@@ -72,14 +72,14 @@ void DialogoKOLV::ImpostaGriglia(suite::StringGrid& griglia, const QStringList& 
     for (int c = 0; c < static_cast<int>(larghezze.size()); ++c) griglia.SetColWidth(c, larghezze[static_cast<std::size_t>(c)]);
     griglia.verticalHeader()->setDefaultSectionSize(altezzaRiga);
     suite::ImpostaIntestazioneGriglia(titoli, griglia, font);
-    griglia.OnKeyDown = [this, &griglia](int& key, Qt::KeyboardModifiers shift) {
+    griglia.OnKeyDown = [this, &griglia, rigaFinale](int& key, Qt::KeyboardModifiers shift) {
         const int originale = key;
         if (key == Qt::Key_F4) {
             CommutaAvanzamento();
             key = 0;
             return;
         }
-        suite::TastoGriglia(griglia, key, shift, programma_.impostazioni.AvanzamentoAutomaticoCursore, false);
+        suite::TastoGriglia(griglia, key, shift, programma_.impostazioni.AvanzamentoAutomaticoCursore, rigaFinale);
         TastoDialogo(griglia, originale, shift);
     };
 }

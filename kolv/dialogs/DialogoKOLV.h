@@ -51,9 +51,10 @@ protected:
 
     /// Table set-up: header font (Arial 8, black), columns, widths, row height,
     /// wrapped titles, and the grid's key handler that runs the suite's handling
-    /// first and then `tasto` with the key as it was.
+    /// first and then `tasto` with the key as it was. With `rigaFinale` Enter
+    /// may move into the spare row.
     void ImpostaGriglia(suite::StringGrid& griglia, const QStringList& titoli, const std::vector<int>& larghezze,
-                        int altezzaRiga);
+                        int altezzaRiga, bool rigaFinale = false);
     /// Rows for `n` items plus the title row and the spare row; items numbered,
     /// the spare row and the `bloccate` columns not editable.
     void RigheGriglia(suite::StringGrid& griglia, int n, const std::vector<int>& bloccate);
