@@ -35,6 +35,7 @@ public:
 
     QPushButton* Button1;  ///< OK
     QPushButton* Button2;  ///< Cancel (also Esc and the close box)
+    QLabel* ImageOV = nullptr;  ///< the auto-advance switch of table dialogs
 
     /// Shows the dialog modally; the shared outcome flag afterwards.
     bool Mostra();
@@ -75,11 +76,6 @@ protected:
     void CommutaAvanzamento();
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-public:
-    QLabel* ImageOV = nullptr;
-
-protected:
 
     ProgrammaKOLV& programma_;
 };
