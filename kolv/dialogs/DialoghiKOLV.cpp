@@ -8,6 +8,7 @@
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Preferenze.h"
 #include "kolv/dialogs/Situaz.h"
+#include "kolv/dialogs/SollComb.h"
 #include "kolv/dialogs/SollCond.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
 #include "kolv/dialogs/XSoll.h"
@@ -38,6 +39,7 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmXSoll = std::make_unique<TfrmXSoll>(programma, parent);
     frmSituaz = std::make_unique<TfrmSituaz>(programma, parent);
     frmSollCond = std::make_unique<TfrmSollCond>(parent);
+    frmSollComb = std::make_unique<TfrmSollComb>(programma, parent);
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;
@@ -48,7 +50,7 @@ bool DialoghiKOLV::MostraEditore(sections::SectionEditorState& stato) {
     return frmZurivov_->exec() == QDialog::Accepted;
 }
 
-bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
+bool DialoghiKOLV::MostraDialogo(const std::string& form, int tag) {
     if (form == "TfrmGeomPref") return frmGeomPref->Mostra();
     if (form == "TfrmGeomG2") return frmGeomG2->Mostra();
     if (form == "TfrmGriglieKOLV") return frmGriglieKOLV->Mostra();
@@ -66,6 +68,10 @@ bool DialoghiKOLV::MostraDialogo(const std::string& form, int) {
     if (form == "TfrmXSoll") return frmXSoll->Mostra();
     if (form == "TfrmSituaz") return frmSituaz->Mostra();
     if (form == "TfrmSollCond") return frmSollCond->Mostra();
+    if (form == "TfrmSollComb") {
+        frmSollComb->Tag = tag;
+        return frmSollComb->Mostra();
+    }
     return false;
 }
 

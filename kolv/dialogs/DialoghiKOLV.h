@@ -32,6 +32,7 @@ class TfrmXSoll;
 class TfrmSituaz;
 class TfrmSollCond;
 class TfrmDatiGenKOLV;
+class TfrmSollComb;
 
 class DialoghiKOLV {
 public:
@@ -62,6 +63,7 @@ public:
     std::unique_ptr<TfrmXSoll> frmXSoll;
     std::unique_ptr<TfrmSituaz> frmSituaz;
     std::unique_ptr<TfrmSollCond> frmSollCond;
+    std::unique_ptr<TfrmSollComb> frmSollComb;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);

@@ -67,15 +67,21 @@ void FinestraDialoghiTest::Digita(suite::StringGrid& g, int colonna, int riga, c
         g.setItem(riga - 1, colonna - 1, item);
     }
     g.editItem(item);
-    auto* editor = g.viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr) << "no editor on cell " << colonna << "," << riga;
+    ScriviInEditor(*g.viewport(), testo);
+}
+
+void FinestraDialoghiTest::ScriviInEditor(QWidget& viewport, const QString& testo) {
+    auto* editor = viewport.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "no cell editor open";
     editor->selectAll();
     if (testo.isEmpty())
         QTest::keyClick(editor, Qt::Key_Backspace);
     else
         QTest::keyClicks(editor, testo);
     QTest::keyClick(editor, Qt::Key_Return);
-    // The closed editor goes only at the next deferred deletion.
+    // A view may commit from a queued call; the closed editor goes only at
+    // the next deferred deletion.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

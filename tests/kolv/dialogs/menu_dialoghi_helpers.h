@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,8 @@ protected:
 
     /// Types `testo` into cell (colonna, riga) through the cell editor and Enter.
     static void Digita(suite::StringGrid& g, int colonna, int riga, const QString& testo);
+    /// Types `testo` into the cell editor open in `viewport` and presses Enter.
+    static void ScriviInEditor(QWidget& viewport, const QString& testo);
     /// A left mouse press and release on the middle of the cell.
     static void Clicca(suite::StringGrid& g, int colonna, int riga);
 
