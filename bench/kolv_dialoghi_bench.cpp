@@ -38,13 +38,22 @@ std::unique_ptr<kolv::ProgrammaKOLV> Progetto() {
     return programma;
 }
 
+/// The window over that project, for the STR kind.
+struct Finestra {
+    Finestra() {
+        suite::ImpostaMessaggi(&silenzio);
+        d.Tag = 1;
+    }
+    ~Finestra() { suite::ImpostaMessaggi(nullptr); }
+    QApplication& app = Applicazione();
+    bench::Silenzio silenzio;
+    std::unique_ptr<kolv::ProgrammaKOLV> programma = Progetto();
+    kolv::TfrmSollComb d{*programma};
+};
+
 void CombinazioniApri(benchmark::State& state) {
-    Applicazione();
-    static bench::Silenzio silenzio;
-    suite::ImpostaMessaggi(&silenzio);
-    auto programma = Progetto();
-    kolv::TfrmSollComb d(*programma);
-    d.Tag = 1;
+    Finestra f;
+    kolv::TfrmSollComb& d = f.d;
     for (auto _ : state) {
         d.show();
         benchmark::DoNotOptimize(d.Copia.N());
@@ -56,12 +65,8 @@ void CombinazioniApri(benchmark::State& state) {
 BENCHMARK(CombinazioniApri)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void CombinazioniModificaCella(benchmark::State& state) {
-    Applicazione();
-    static bench::Silenzio silenzio;
-    suite::ImpostaMessaggi(&silenzio);
-    auto programma = Progetto();
-    kolv::TfrmSollComb d(*programma);
-    d.Tag = 1;
+    Finestra f;
+    kolv::TfrmSollComb& d = f.d;
     d.show();
     QAbstractItemModel& m = *d.StringGrid1->model();
     int k = 0;
