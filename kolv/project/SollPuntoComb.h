@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace kolv {
@@ -25,6 +26,9 @@ public:
     /// Value k (1..10) of combination c (0..1000) at point p (0..5000).
     /// Indexes out of range throw std::out_of_range.
     double Valore(int k, int c, int p) const;
+    /// Value k (1..10) of combination c (0..1000) at the points 0..size - 1 of
+    /// `destinazione` (at most 5001), unwritten ones 0: Valore for a whole column.
+    void LeggiValori(int k, int c, std::span<double> destinazione) const;
     /// Writes value k of combination c at point p, creating its block when needed.
     void Imposta(int k, int c, int p, double valore);
 

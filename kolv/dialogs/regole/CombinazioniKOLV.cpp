@@ -54,8 +54,7 @@ CopiaCombinazioni CopiaDelTipo(const ProgettoKOLV& p, int tipo) {
         v.Applicazione = p.SottocasoCombinazione[i];
         v.Inviluppo = p.CombAttivaTinf[i];
         for (int k = 1; k <= TabellaSollPuntoComb::NumeroValori; ++k)
-            for (int q = 1; q <= copia.NPunti; ++q)
-                v.Valori[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(q)] = p.SollPuntoComb.Valore(k, c, q);
+            p.SollPuntoComb.LeggiValori(k, c, v.Valori[static_cast<std::size_t>(k - 1)]);
         copia.Voci.push_back(std::move(v));
     }
     copia.NApertura = copia.N();
