@@ -49,6 +49,14 @@ public:
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
         const auto col = static_cast<std::size_t>(logicalIndex) + 1;
+        if (grid_.OnDrawHeader) {
+            painter->save();
+            PaintHeaderBackground(*painter, *this, rect);
+            painter->setPen(palette().color(QPalette::ButtonText));
+            const bool drawn = grid_.OnDrawHeader(*painter, rect, logicalIndex + 1);
+            painter->restore();
+            if (drawn) return;
+        }
         if (col >= grid_.Intestazione.size()) {
             QHeaderView::paintSection(painter, rect, logicalIndex);
             return;

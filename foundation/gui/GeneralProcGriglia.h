@@ -70,6 +70,9 @@ public:
     bool ContaUltimaRiga = true;
     /// Custom drawing of a data cell; returns true when it drew the cell itself.
     std::function<bool(QPainter& painter, const QRect& rect, int col, int row)> OnDrawCell;
+    /// Custom drawing of a title cell (col >= 1) over the header background;
+    /// returns true when it drew the title itself (symbols, subscripts).
+    std::function<bool(QPainter& painter, const QRect& rect, int col)> OnDrawHeader;
     /// Whether the cell may be typed into; unset, every data cell may.
     std::function<bool(int col, int row)> OnGetEditText;
 

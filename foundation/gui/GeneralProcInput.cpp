@@ -107,6 +107,23 @@ bool LeggiRealeCella(StringGrid& griglia, int colonna, int riga, double& valore,
     return false;
 }
 
+std::optional<int> InteroCella(const StringGrid& griglia, int colonna, int riga, Normalizzatore normalizza) {
+    const auto numero = ConvertiIntero(QString::fromStdString(normalizza(griglia.Cell(colonna, riga).toStdString()))
+                                           .trimmed()
+                                           .toStdString());
+    if (!numero || *numero < std::numeric_limits<int>::min() || *numero > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*numero);
+}
+
+bool ControllaCellaIntera(StringGrid& griglia, int colonna, int riga, Normalizzatore normalizza) {
+    if (InteroCella(griglia, colonna, riga, normalizza)) return true;
+    InputNonValido();
+    griglia.SetCurrent(colonna, riga);
+    griglia.setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 std::optional<QColor> ScegliColoreStandard(const QColor& iniziale, QWidget* genitore) {
     const QColor scelto = QColorDialog::getColor(iniziale, genitore);
     if (!scelto.isValid()) return std::nullopt;
@@ -136,13 +153,21 @@ void CommutaInterruttore(bool& opzione, QLabel& bersaglio, const QPixmap& acceso
     MostraInterruttore(opzione, bersaglio, acceso, spento, intermedio);
 }
 
-void RiempiDimensioniFont(QComboBox& combo) {
+namespace {
+
+// Font sizes in points and bar diameters in millimetres happen to be the same list.
+void RiempiMisure(QComboBox& combo) {
     combo.setEditable(true);
     combo.setMaxVisibleItems(8);
     combo.clear();
-    for (const char* dimensione :
-         {"4", "5", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28"})
-        combo.addItem(QString::fromLatin1(dimensione));
+    for (const char* misura : {"4", "5", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28"})
+        combo.addItem(QString::fromLatin1(misura));
 }
+
+}  // namespace
+
+void RiempiDimensioniFont(QComboBox& combo) { RiempiMisure(combo); }
+
+void RiempiDiametriBarre(QComboBox& combo) { RiempiMisure(combo); }
 
 }  // namespace suite

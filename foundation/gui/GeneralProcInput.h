@@ -50,6 +50,12 @@ bool LeggiRealeCella(StringGrid& griglia, int colonna, int riga, double& valore,
                      Normalizzatore normalizza = NormalizzaNumero);
 /// The "invalid input" message after a beep (the callers focus what was wrong).
 void InputNonValido();
+/// The same for a whole number (the cell's normalised text in plain decimal).
+bool ControllaCellaIntera(StringGrid& griglia, int colonna, int riga,
+                          Normalizzatore normalizza = NormalizzaNumero);
+/// The cell's normalised text as a whole number, when it is one.
+std::optional<int> InteroCella(const StringGrid& griglia, int colonna, int riga,
+                               Normalizzatore normalizza = NormalizzaNumero);
 
 /// Shows the intermediate picture for a moment, then the "on" or "off" one.
 void MostraInterruttore(bool stato, QLabel& bersaglio, const QPixmap& acceso,
@@ -63,5 +69,8 @@ std::optional<QColor> ScegliColoreStandard(const QColor& iniziale, QWidget* geni
 std::optional<QFont> ScegliFontStandard(const QFont& iniziale, QWidget* genitore);
 /// An editable list of the font sizes 4 to 28, eight lines visible.
 void RiempiDimensioniFont(QComboBox& combo);
+/// An editable list of the standard bar diameters in millimetres, 4 to 28,
+/// eight lines visible.
+void RiempiDiametriBarre(QComboBox& combo);
 
 }  // namespace suite

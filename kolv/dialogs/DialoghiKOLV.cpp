@@ -1,17 +1,26 @@
 #include "kolv/dialogs/DialoghiKOLV.h"
 
+#include "kolv/dialogs/Appoggi.h"
+#include "kolv/dialogs/ArmLong.h"
+#include "kolv/dialogs/ArmLongTraveApp.h"
+#include "kolv/dialogs/ArmStaffe.h"
+#include "kolv/dialogs/DatiGenKOLV.h"
 #include "kolv/dialogs/DatiInterfaccia.h"
 #include "kolv/dialogs/DatiKOLV1.h"
 #include "kolv/dialogs/GeomPref.h"
-#include "kolv/dialogs/Parabola2.h"
 #include "kolv/dialogs/Materiali.h"
+#include "kolv/dialogs/Parabola2.h"
 #include "kolv/dialogs/Postesi2.h"
 #include "kolv/dialogs/Postesi3.h"
 #include "kolv/dialogs/Preferenze.h"
 #include "kolv/dialogs/Pretesi.h"
 #include "kolv/dialogs/PretesiPosizioni.h"
+#include "kolv/dialogs/Situaz.h"
+#include "kolv/dialogs/SollComb.h"
+#include "kolv/dialogs/SollCond.h"
 #include "kolv/dialogs/Tempi.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
+#include "kolv/dialogs/XSoll.h"
 #include "foundation/GeneralProc.h"
 #include "sections/gui/Zurivov.h"
 
@@ -56,6 +65,19 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
         // The path grid's outcome is not the tendon dialog's, which is still open.
         suite::Condivisi().EsitoOK = false;
     };
+    // Passive reinforcement and supports.
+    frmArmLongTrave = std::make_unique<TfrmArmLongTrave>(programma, parent);
+    frmArmLongSoletta = std::make_unique<TfrmArmLongSoletta>(programma, parent);
+    frmArmStaffeTrave = std::make_unique<TfrmArmStaffeTrave>(programma, parent);
+    frmArmStaffeSoletta = std::make_unique<TfrmArmStaffeSoletta>(programma, parent);
+    frmAppoggi = std::make_unique<TfrmAppoggi>(programma, parent);
+    frmArmLongTraveApp = std::make_unique<TfrmArmLongTraveApp>(programma, parent);
+    // General data and the second-phase internal forces.
+    frmDatiGenKOLV = std::make_unique<TfrmDatiGenKOLV>(programma, parent);
+    frmXSoll = std::make_unique<TfrmXSoll>(programma, parent);
+    frmSituaz = std::make_unique<TfrmSituaz>(programma, parent);
+    frmSollCond = std::make_unique<TfrmSollCond>(parent);
+    frmSollComb = std::make_unique<TfrmSollComb>(programma, parent);
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;
@@ -81,6 +103,22 @@ bool DialoghiKOLV::MostraDialogo(const std::string& form, int tag) {
     if (form == "TfrmPostesi2") {
         frmPostesi2->Tag = tag;
         return frmPostesi2->Mostra();
+    }
+    // Passive reinforcement and supports.
+    if (form == "TfrmArmLongTrave") return frmArmLongTrave->Mostra();
+    if (form == "TfrmArmLongSoletta") return frmArmLongSoletta->Mostra();
+    if (form == "TfrmArmStaffeTrave") return frmArmStaffeTrave->Mostra();
+    if (form == "TfrmArmStaffeSoletta") return frmArmStaffeSoletta->Mostra();
+    if (form == "TfrmAppoggi") return frmAppoggi->Mostra();
+    if (form == "TfrmArmLongTraveApp") return frmArmLongTraveApp->Mostra();
+    // General data and the second-phase internal forces.
+    if (form == "TfrmDatiGenKOLV") return frmDatiGenKOLV->Mostra();
+    if (form == "TfrmXSoll") return frmXSoll->Mostra();
+    if (form == "TfrmSituaz") return frmSituaz->Mostra();
+    if (form == "TfrmSollCond") return frmSollCond->Mostra();
+    if (form == "TfrmSollComb") {
+        frmSollComb->Tag = tag;
+        return frmSollComb->Mostra();
     }
     return false;
 }

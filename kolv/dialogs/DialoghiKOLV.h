@@ -32,6 +32,17 @@ class TfrmPretesi;
 class TfrmPostesi2;
 class TfrmPostesi3;
 class TfrmParabola2;
+class TfrmArmLongTrave;
+class TfrmArmLongSoletta;
+class TfrmArmStaffeTrave;
+class TfrmArmStaffeSoletta;
+class TfrmAppoggi;
+class TfrmArmLongTraveApp;
+class TfrmXSoll;
+class TfrmSituaz;
+class TfrmSollCond;
+class TfrmDatiGenKOLV;
+class TfrmSollComb;
 
 class DialoghiKOLV {
 public:
@@ -62,6 +73,19 @@ public:
     std::unique_ptr<TfrmPostesi2> frmPostesi2;
     std::unique_ptr<TfrmPostesi3> frmPostesi3;
     std::unique_ptr<TfrmParabola2> frmParabola2;
+    // Passive reinforcement and supports.
+    std::unique_ptr<TfrmArmLongTrave> frmArmLongTrave;
+    std::unique_ptr<TfrmArmLongSoletta> frmArmLongSoletta;
+    std::unique_ptr<TfrmArmStaffeTrave> frmArmStaffeTrave;
+    std::unique_ptr<TfrmArmStaffeSoletta> frmArmStaffeSoletta;
+    std::unique_ptr<TfrmAppoggi> frmAppoggi;
+    std::unique_ptr<TfrmArmLongTraveApp> frmArmLongTraveApp;
+    // General data and the second-phase internal forces.
+    std::unique_ptr<TfrmDatiGenKOLV> frmDatiGenKOLV;
+    std::unique_ptr<TfrmXSoll> frmXSoll;
+    std::unique_ptr<TfrmSituaz> frmSituaz;
+    std::unique_ptr<TfrmSollCond> frmSollCond;
+    std::unique_ptr<TfrmSollComb> frmSollComb;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);

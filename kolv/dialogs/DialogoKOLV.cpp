@@ -1,6 +1,8 @@
 #include "kolv/dialogs/DialogoKOLV.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -99,7 +101,7 @@ void DialogoKOLV::Conferma() {
 }
 
 void DialogoKOLV::ImpostaGriglia(suite::StringGrid& griglia, const QStringList& titoli,
-                                 const std::vector<int>& larghezze, int altezzaRiga, bool senzaRigaFinale) {
+                                 const std::vector<int>& larghezze, int altezzaRiga, bool rigaFinale) {
     QFont font = griglia.font();
     font.setFamily("Arial");
     font.setPointSize(8);
@@ -108,15 +110,14 @@ void DialogoKOLV::ImpostaGriglia(suite::StringGrid& griglia, const QStringList& 
     for (int c = 0; c < static_cast<int>(larghezze.size()); ++c) griglia.SetColWidth(c, larghezze[static_cast<std::size_t>(c)]);
     griglia.verticalHeader()->setDefaultSectionSize(altezzaRiga);
     suite::ImpostaIntestazioneGriglia(titoli, griglia, font);
-    griglia.OnKeyDown = [this, &griglia, senzaRigaFinale](int& key, Qt::KeyboardModifiers shift) {
+    griglia.OnKeyDown = [this, &griglia, rigaFinale](int& key, Qt::KeyboardModifiers shift) {
         const int originale = key;
         if (key == Qt::Key_F4) {
-            bool& avanza = programma_.impostazioni.AvanzamentoAutomaticoCursore;
-            avanza = !avanza;
+            CommutaAvanzamento();
             key = 0;
             return;
         }
-        suite::TastoGriglia(griglia, key, shift, programma_.impostazioni.AvanzamentoAutomaticoCursore, senzaRigaFinale);
+        suite::TastoGriglia(griglia, key, shift, programma_.impostazioni.AvanzamentoAutomaticoCursore, rigaFinale);
         TastoDialogo(griglia, originale, shift);
     };
 }
@@ -168,5 +169,88 @@ bool DialogoKOLV::CellaRigaFinale(QPainter& painter, const QRect& rect, suite::S
 }
 
 void DialogoKOLV::TastoDialogo(suite::StringGrid&, int, Qt::KeyboardModifiers) {}
+
+namespace {
+
+/// The switch's three pictures: 0 along the rows (on), 1 down the columns
+/// (off), 2 the frame shown for a moment in between.
+QPixmap FotogrammaInterruttore(int stato) {
+    QPixmap px(24, 20);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(120, 120, 120));
+    p.setBrush(QColor(235, 235, 235));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 23, 19), 4, 4);
+    if (stato == 2) return px;
+    p.setPen(QPen(QColor(20, 60, 140), 2));
+    if (stato == 0) {
+        p.drawLine(5, 10, 18, 10);
+        p.drawLine(14, 6, 18, 10);
+        p.drawLine(14, 14, 18, 10);
+    } else {
+        p.drawLine(12, 4, 12, 16);
+        p.drawLine(8, 12, 12, 16);
+        p.drawLine(16, 12, 12, 16);
+    }
+    return px;
+}
+
+const QPixmap& ImmagineInterruttore(int stato) {
+    static const QPixmap immagini[3] = {FotogrammaInterruttore(0), FotogrammaInterruttore(1),
+                                        FotogrammaInterruttore(2)};
+    return immagini[stato];
+}
+
+}  // namespace
+
+void DialogoKOLV::CreaComandiRighe(QPushButton*& inserisci, QPushButton*& cancella, std::function<void()> inserire,
+                                   std::function<void()> cancellare) {
+    inserisci = new QPushButton(Testo("0142Inserisci"), this);
+    cancella = new QPushButton(Testo("0087Cancella"), this);
+    for (QPushButton* b : {Button1, Button2, inserisci, cancella}) b->resize(90, 26);
+    connect(inserisci, &QPushButton::clicked, this, std::move(inserire));
+    connect(cancella, &QPushButton::clicked, this, std::move(cancellare));
+    CreaInterruttore();
+}
+
+void DialogoKOLV::CreaInterruttore() {
+    ImageOV = new QLabel(this);
+    ImageOV->setFixedSize(24, 20);
+    ImageOV->setToolTip(Testo("0151Avanzamento automatico cursore") + " (F4)");
+    ImageOV->installEventFilter(this);
+    MostraAvanzamento();
+}
+
+void DialogoKOLV::MostraAvanzamento() {
+    if (ImageOV) ImageOV->setPixmap(ImmagineInterruttore(programma_.impostazioni.AvanzamentoAutomaticoCursore ? 0 : 1));
+}
+
+void DialogoKOLV::CommutaAvanzamento() {
+    bool& avanza = programma_.impostazioni.AvanzamentoAutomaticoCursore;
+    if (!ImageOV) {
+        avanza = !avanza;
+        return;
+    }
+    suite::CommutaInterruttore(avanza, *ImageOV, ImmagineInterruttore(0), ImmagineInterruttore(1),
+                               ImmagineInterruttore(2));
+}
+
+void DialogoKOLV::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F4 && ImageOV) {
+        CommutaAvanzamento();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool DialogoKOLV::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ImageOV && event->type() == QEvent::MouseButtonPress) {
+        CommutaAvanzamento();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 }  // namespace kolv

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "kolv/project/ProgettoKOLV.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -51,6 +53,7 @@ public:
 
     QPushButton* Button1;  ///< OK
     QPushButton* Button2;  ///< Cancel (also Esc and the close box)
+    QLabel* ImageOV = nullptr;  ///< the auto-advance switch of table dialogs
 
     /// Shows the dialog modally; the shared outcome flag afterwards.
     bool Mostra();
@@ -67,10 +70,10 @@ protected:
 
     /// Table set-up: header font (Arial 8, black), columns, widths, row height,
     /// wrapped titles, and the grid's key handler that runs the suite's handling
-    /// first and then `tasto` with the key as it was. `senzaRigaFinale`: every
-    /// row is a data row (no grey spare row).
+    /// first and then `tasto` with the key as it was. `rigaFinale`: the grey
+    /// spare row is a data row too (no spare row, or Enter may move into it).
     void ImpostaGriglia(suite::StringGrid& griglia, const QStringList& titoli, const std::vector<int>& larghezze,
-                        int altezzaRiga, bool senzaRigaFinale = false);
+                        int altezzaRiga, bool rigaFinale = false);
     /// Rows for `n` items plus the title row and the spare row; items numbered,
     /// the spare row and the `bloccate` columns not editable.
     void RigheGriglia(suite::StringGrid& griglia, int n, const std::vector<int>& bloccate);
@@ -86,6 +89,19 @@ protected:
     static bool CellaRigaFinale(QPainter& painter, const QRect& rect, suite::StringGrid& griglia, int riga);
     /// The dialog's own keys, after the suite's handling.
     virtual void TastoDialogo(suite::StringGrid& griglia, int tasto, Qt::KeyboardModifiers shift);
+
+    /// The row commands of a table dialog ("Inserisci", "Cancella"), all four
+    /// buttons of one size, and the auto-advance switch.
+    void CreaComandiRighe(QPushButton*& inserisci, QPushButton*& cancella, std::function<void()> inserire,
+                          std::function<void()> cancellare);
+    /// The switch picture of the grids' auto-advance option (ImageOV), with its
+    /// hint; a click on it, or F4 anywhere in the form, toggles the option.
+    void CreaInterruttore();
+    /// Shows the option's state on the switch.
+    void MostraAvanzamento();
+    void CommutaAvanzamento();
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     ProgrammaKOLV& programma_;
 };

@@ -137,6 +137,9 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
             p.FaseVisualizzata == 1 ? p.IstanteFase1Visualizzato : p.IstanteFase2Visualizzato;
         RidisegnaViste();
         AggiornaCalcolo();
+        // Titles, design code and options are project data like any other:
+        // their change must not go without the unsaved-data question.
+        NotificaModificaHost(programma_, servizi_);
         return;
     }
     if (Ha(dopo, 'M')) AbilitaMenu(true);

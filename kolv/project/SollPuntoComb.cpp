@@ -20,6 +20,17 @@ double TabellaSollPuntoComb::Valore(int k, int c, int p) const {
     return i < blocco.size() ? blocco[i] : 0;
 }
 
+void TabellaSollPuntoComb::LeggiValori(int k, int c, std::span<double> destinazione) const {
+    const int punti = static_cast<int>(std::min<std::size_t>(destinazione.size(), MaxPunti + 1));
+    ControllaIndici(k, c, std::max(punti - 1, 0));
+    std::fill(destinazione.begin(), destinazione.end(), 0.0);
+    if (c >= static_cast<int>(righe_.size())) return;
+    const std::vector<double>& blocco = righe_[c].set[(k - 1) / ValoriPerSet];
+    const std::size_t presenti = std::min<std::size_t>(static_cast<std::size_t>(punti), blocco.size() / ValoriPerSet);
+    const double* v = blocco.data() + (k - 1) % ValoriPerSet;
+    for (std::size_t p = 0; p < presenti; ++p) destinazione[p] = v[p * ValoriPerSet];
+}
+
 void TabellaSollPuntoComb::Cresci(std::vector<double>& blocco, int p) const {
     const std::size_t necessari = static_cast<std::size_t>(p + 1) * ValoriPerSet;
     if (blocco.size() >= necessari) return;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace kolv {
@@ -35,6 +36,9 @@ public:
         const std::size_t i = static_cast<std::size_t>(p) * ValoriPerSet;
         return i + ValoriPerSet <= blocco.size() ? blocco.data() + i : nullptr;
     }
+    /// Value k (1..10) of combination c (0..1000) at the points 0..size - 1 of
+    /// `destinazione` (at most 5001), unwritten ones 0: Valore for a whole column.
+    void LeggiValori(int k, int c, std::span<double> destinazione) const;
     /// Writes value k of combination c at point p, creating its block when needed.
     void Imposta(int k, int c, int p, double valore);
 

@@ -424,10 +424,12 @@ TEST_F(FinestraTest, DataCommandsGoThroughTheDialogSeam) {
     EXPECT_EQ(calcoli, 2);
     EXPECT_FALSE(programma->stato.DatiSalvati);
 
-    // The general data leave the saved state alone.
+    // The general data are project data too: confirmed, they leave the
+    // project unsaved after the recalculation.
     programma->stato.DatiSalvati = true;
     Voce("Datigenerali1")->trigger();
-    EXPECT_TRUE(programma->stato.DatiSalvati);
+    EXPECT_EQ(calcoli, 3);
+    EXPECT_FALSE(programma->stato.DatiSalvati);
 }
 
 TEST_F(FinestraTest, ToolButtonRunsItsCommand) {

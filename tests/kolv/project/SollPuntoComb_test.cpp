@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace kolv {
 namespace {
 
@@ -83,6 +85,22 @@ TEST(SollPuntoComb, ClearingReleasesEverything) {
     EXPECT_EQ(t.ByteOccupati(), 0u);
     EXPECT_EQ(t.Valore(1, 500, 2500), 0);
     EXPECT_TRUE(t == TabellaSollPuntoComb());
+}
+
+TEST(SollPuntoComb, AColumnReadsAsItsValuesOneByOne) {
+    TabellaSollPuntoComb t;
+    for (int p = 1; p <= 4; ++p) t.Imposta(7, 3, p, 10.0 * p);
+    t.Imposta(2, 3, 2, -1);
+    std::vector<double> colonna(9, 99.0);
+    t.LeggiValori(7, 3, colonna);
+    for (int p = 0; p < 9; ++p) EXPECT_EQ(colonna[static_cast<std::size_t>(p)], t.Valore(7, 3, p)) << p;
+    t.LeggiValori(2, 3, colonna);
+    EXPECT_EQ(colonna[2], -1);
+    EXPECT_EQ(colonna[3], 0);
+    // A combination never written, and one past the table's rows.
+    t.LeggiValori(1, 2, colonna);
+    t.LeggiValori(1, 900, colonna);
+    for (double v : colonna) EXPECT_EQ(v, 0);
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+// The second-phase combinations window at its limits: 1000 combinations of one
+// kind at 5000 sample points, opened, and one value cell edited (the shown
+// combination read again and the envelope of its column recomputed).
+#include <QApplication>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/Silenzio.h"
+#include "foundation/Initiera.h"
+#include "kolv/dialogs/SollComb.h"
+
+namespace {
+
+QApplication& Applicazione() {
+    static int argc = 1;
+    static char nome[] = "kolv_dialoghi_bench";
+    static char* argv[] = {nome, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+/// 1000 STR combinations with a moment at every one of 5000 points.
+std::unique_ptr<kolv::ProgrammaKOLV> Progetto() {
+    suite::ConfigurazioneDefault();
+    auto programma = std::make_unique<kolv::ProgrammaKOLV>();
+    kolv::ProgettoKOLV& p = programma->progetto;
+    p.NPuntiCampione = kolv::MaxPuntiCampione;
+    for (int q = 1; q <= p.NPuntiCampione; ++q) p.XPuntoCampione[static_cast<std::size_t>(q)] = q;
+    p.NCombinazioni = kolv::MaxCombinazioni;
+    for (int c = 1; c <= p.NCombinazioni; ++c) {
+        p.TipoCombinazione[static_cast<std::size_t>(c)] = 1;
+        for (int q = 1; q <= p.NPuntiCampione; ++q) p.SollPuntoComb.Imposta(1, c, q, (c % 7) * q);
+    }
+    return programma;
+}
+
+/// The window over that project, for the STR kind.
+struct Finestra {
+    Finestra() {
+        suite::ImpostaMessaggi(&silenzio);
+        d.Tag = 1;
+    }
+    ~Finestra() { suite::ImpostaMessaggi(nullptr); }
+    QApplication& app = Applicazione();
+    bench::Silenzio silenzio;
+    std::unique_ptr<kolv::ProgrammaKOLV> programma = Progetto();
+    kolv::TfrmSollComb d{*programma};
+};
+
+void CombinazioniApri(benchmark::State& state) {
+    Finestra f;
+    kolv::TfrmSollComb& d = f.d;
+    for (auto _ : state) {
+        d.show();
+        benchmark::DoNotOptimize(d.Copia.N());
+        state.PauseTiming();
+        d.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CombinazioniApri)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void CombinazioniModificaCella(benchmark::State& state) {
+    Finestra f;
+    kolv::TfrmSollComb& d = f.d;
+    d.show();
+    QAbstractItemModel& m = *d.StringGrid1->model();
+    int k = 0;
+    for (auto _ : state) {
+        m.setData(m.index(2500, 2), QString::number(++k), Qt::EditRole);
+        benchmark::DoNotOptimize(d.Inviluppo.RigaMassimo);
+    }
+}
+BENCHMARK(CombinazioniModificaCella)->Unit(benchmark::kMillisecond);
+
+}  // namespace

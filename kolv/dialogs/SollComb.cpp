@@ -1,0 +1,563 @@
+#include "kolv/dialogs/SollComb.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/GeneralProc.h"
+#include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
+#include "foundation/Numeri.h"
+#include "foundation/Testi.h"
+#include "foundation/gui/GeneralProcLayout.h"
+
+namespace kolv {
+namespace {
+
+constexpr int PrimaColonnaValori = 3;  // grid columns 3..7: M V T N f
+const char* const Lettere[5] = {"M", "V", "T", "N", "f"};
+const QColor CianoChiaro(221, 255, 255);
+
+quint64 Chiave(int punto, int colonna) { return (static_cast<quint64>(punto) << 8) | static_cast<quint64>(colonna); }
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+/// Value k (0..9) of point p of a combination.
+double& Valore(CombinazioneLocale& c, int k, int p) {
+    return c.Valori[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)];
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- model
+
+ModelloSollComb::ModelloSollComb(TfrmSollComb& finestra) : QAbstractTableModel(&finestra), f_(finestra) {}
+
+int ModelloSollComb::rowCount(const QModelIndex&) const { return f_.Corrente > 0 ? f_.Copia.NPunti : 0; }
+
+QString ModelloSollComb::Testo(int colonna, int punto) const {
+    if (colonna >= PrimaColonnaValori) {
+        if (auto it = nonValidi_.find(Chiave(punto, colonna)); it != nonValidi_.end()) return *it;
+        const int set = f_.Copia[f_.Corrente].Inviluppo ? f_.SetMostrato : 0;
+        return TestoReale(Valore(f_.Copia[f_.Corrente], colonna - PrimaColonnaValori + 5 * set, punto));
+    }
+    if (colonna == 1) return TestoReale(f_.programma_.progetto.XPuntoCampione[static_cast<std::size_t>(punto)]);
+    return {};
+}
+
+QVariant ModelloSollComb::data(const QModelIndex& index, int role) const {
+    const int punto = index.row() + 1, colonna = index.column() + 1;
+    if (f_.Corrente < 1 || punto > f_.Copia.NPunti) return {};
+    if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::BackgroundRole && colonna == 1) return CianoChiaro;
+    if (role == Qt::EditRole) return Testo(colonna, punto);
+    if (role != Qt::DisplayRole) return {};
+    if (colonna == 2) {
+        const QString lettera = Lettere[f_.ColonnaInviluppo - PrimaColonnaValori];
+        if (punto == f_.Inviluppo.RigaMassimo) return lettera + "max";
+        if (punto == f_.Inviluppo.RigaMinimo) return lettera + "min";
+        return {};
+    }
+    if (colonna == 1) return f_.Formatta(1, f_.programma_.progetto.XPuntoCampione[static_cast<std::size_t>(punto)]);
+    // A text that is not a number shows 0 until it is read and reported.
+    if (nonValidi_.contains(Chiave(punto, colonna))) return f_.Formatta(colonna, 0);
+    const int set = f_.Copia[f_.Corrente].Inviluppo ? f_.SetMostrato : 0;
+    return f_.Formatta(colonna, Valore(f_.Copia[f_.Corrente], colonna - PrimaColonnaValori + 5 * set, punto));
+}
+
+bool ModelloSollComb::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const int punto = index.row() + 1, colonna = index.column() + 1;
+    if (role != Qt::EditRole || colonna < PrimaColonnaValori || f_.Corrente < 1) return false;
+    const QString testo = value.toString();
+    CombinazioneLocale& c = f_.Copia[f_.Corrente];
+    c.Inviluppo = f_.CheckBox1->isChecked();
+    if (const auto v = ValoreCella(testo.toStdString())) {
+        nonValidi_.remove(Chiave(punto, colonna));
+        ScriviValore(c, colonna - PrimaColonnaValori, punto, f_.SetMostrato, *v);
+    } else {
+        nonValidi_.insert(Chiave(punto, colonna), testo);
+    }
+    emit dataChanged(index, index);
+    if (!sospeso_) f_.DopoModifica();
+    return true;
+}
+
+Qt::ItemFlags ModelloSollComb::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.column() + 1 >= PrimaColonnaValori ? base | Qt::ItemIsEditable : base;
+}
+
+QVariant ModelloSollComb::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    static const char* const titoli[7] = {"X", "0153Descrizione", "M", "V", "T", "N", "f"};
+    return section == 1 ? kolv::Testo(titoli[1]) : QString::fromLatin1(titoli[section]);
+}
+
+void ModelloSollComb::Rinnova() {
+    beginResetModel();
+    nonValidi_.clear();
+    endResetModel();
+}
+
+// ---------------------------------------------------------------- window
+
+TfrmSollComb::TfrmSollComb(ProgrammaKOLV& programma, QWidget* parent) : DialogoKOLV(programma, parent) {
+    const int larghezza = 812;
+    Label1 = new QLabel(this);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setText(Testo("0715Combinazione n.") + " 0000/0000");
+    Label1->setGeometry(larghezza / 2 - 90, 8, 180, 20);
+    Image1 = new QToolButton(this);
+    Image2 = new QToolButton(this);
+    Image1->setArrowType(Qt::LeftArrow);
+    Image2->setArrowType(Qt::RightArrow);
+    Image1->setGeometry(larghezza / 2 - 130, 4, 30, 28);
+    Image2->setGeometry(larghezza / 2 + 100, 4, 30, 28);
+    connect(Image1, &QToolButton::pressed, this, [this] { FrecciaGiu(-1); });
+    connect(Image2, &QToolButton::pressed, this, [this] { FrecciaGiu(+1); });
+    connect(Image1, &QToolButton::released, this, [this] { FrecciaSu(); });
+    connect(Image2, &QToolButton::released, this, [this] { FrecciaSu(); });
+
+    Label9 = new QLabel("<" + Testo("0709inserire una nuova combinazione") + ">", this);
+    Label9->setAlignment(Qt::AlignCenter);
+
+    Panel1 = new QWidget(this);
+    auto* etichetta = new QLabel(Testo("0153Descrizione"), Panel1);
+    etichetta->setGeometry(10, 8, 90, 22);
+    Edit1 = new QLineEdit(Panel1);
+    Edit1->setGeometry(104, 8, 420, 22);
+    CheckBox1 = new QCheckBox(Testo("0711Inviluppo"), Panel1);
+    CheckBox1->setGeometry(10, 36, 120, 22);
+    Label3 = new QLabel(Testo("0710Sottocaso"), Panel1);
+    Label3->setGeometry(140, 36, 80, 22);
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->addItems({"inviluppo massimo", "inviluppo minimo"});
+    ComboBox1->setGeometry(224, 36, 160, 22);
+    for (int k = 0; k < 3; ++k) {
+        RadioButton[static_cast<std::size_t>(k)] = new QRadioButton(Panel1);
+        RadioButton[static_cast<std::size_t>(k)]->setGeometry(10, 64 + 22 * k, 500, 22);
+    }
+    RadioButton[2]->setText(Testo("0714comb. attiva a t=inf."));
+    PaintBox1 = new QWidget(Panel1);
+    PaintBox1->setGeometry(larghezza - 240 - 20, 8, 240, 66);
+    PaintBox1->installEventFilter(this);
+    PaintBox1->setAutoFillBackground(true);
+
+    StringGrid1 = new QTableView(Panel1);
+    modello_ = new ModelloSollComb(*this);
+    StringGrid1->setModel(modello_);
+    const int larghezze[7] = {80, 120, 90, 90, 90, 90, 90};
+    for (int c = 0; c < 7; ++c) StringGrid1->setColumnWidth(c, larghezze[c]);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(20);
+    StringGrid1->verticalHeader()->setFixedWidth(50);
+    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    StringGrid1->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    StringGrid1->installEventFilter(this);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { MenuDecimali(StringGrid1->viewport()->mapFrom(StringGrid1, p)); });
+    connect(StringGrid1->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { MenuDecimali(QPoint(p.x(), 0)); });
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) {
+                if (i.column() + 1 >= PrimaColonnaValori && i.column() + 1 != ColonnaInviluppo)
+                    CalcolaInviluppoColonna(i.column() + 1);
+                PaintBox1->update();
+            });
+    Label4 = new QLabel(Panel1);
+    Label4->setAlignment(Qt::AlignCenter);
+    Label4->setText("<" + Testo("0716Definire i punti campione al menù:  ") + Testo("0370Dati problema").remove('&') +
+                    " - " + QStringLiteral("Sollecitazioni") + " - " +
+                    Testo("0380&X punti campione sollecitazioni").remove('&') + ">");
+
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] {
+        ComboBox1->setEnabled(CheckBox1->isChecked());
+        Label3->setEnabled(CheckBox1->isChecked());
+    });
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+
+    Button3 = new QPushButton(Testo("0707Nuova combinazione"), this);
+    Button4 = new QPushButton(Testo("0708Cancella combinazione"), this);
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    for (QPushButton* b : {Button1, Button2}) b->resize(90, 26);
+    for (QPushButton* b : {Button3, Button4}) b->resize(160, 26);
+    CreaInterruttore();
+
+    const OpzioniMiscellaneaKOLV& o = programma.impostazioni.OpzioniMiscellanea;
+    Decimali = {-1, o.DecimaliLunghezze, 0, o.DecimaliSollecitazioni, o.DecimaliForze, o.DecimaliSollecitazioni,
+                o.DecimaliForze, o.DecimaliSpostamenti};
+    Timer1.setInterval(500);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    setMinimumWidth(larghezza);
+    setMaximumWidth(larghezza);
+    resize(larghezza, 560);
+}
+
+void TfrmSollComb::resizeEvent(QResizeEvent* event) {
+    DialogoKOLV::resizeEvent(event);
+    const int basso = height() - 40;
+    Panel1->setGeometry(0, 36, width(), basso - 36 - 8);
+    Label9->setGeometry(0, 36, width(), basso - 36 - 8);
+    StringGrid1->setGeometry(10, 134, Panel1->width() - 20, Panel1->height() - 134 - 5);
+    Label4->setGeometry(StringGrid1->geometry());
+    suite::DisponiPulsanti(*this, 4, Button1, Button2, Button3, Button4, ImageOV);
+}
+
+QString TfrmSollComb::Formatta(int colonna, double valore) const {
+    const int d = Decimali[static_cast<std::size_t>(colonna)];
+    return QString::fromStdString(d < 0 ? suite::FormatoGenerale(valore, 15) : suite::FormatoFisso(valore, 15, d));
+}
+
+void TfrmSollComb::ImpostaDecimali(int colonna, int decimali) {
+    if (colonna < 1 || colonna > 7) return;
+    Decimali[static_cast<std::size_t>(colonna)] = std::clamp(decimali, -1, 5);
+    StringGrid1->viewport()->update();
+}
+
+void TfrmSollComb::MenuDecimali(const QPoint& punto) {
+    const int colonna = StringGrid1->columnAt(punto.x()) + 1;
+    if (colonna < 1) return;
+    QMenu menu(this);
+    const char* const voci[7] = {"0", "0.0", "0.00", "0.000", "0.0000", "0.00000", "0..."};
+    const int attuale = Decimali[static_cast<std::size_t>(colonna)];
+    for (int k = 0; k < 7; ++k) {
+        QAction* a = menu.addAction(voci[k]);
+        a->setCheckable(true);
+        a->setChecked(k == 6 ? attuale < 0 : attuale == k);
+        a->setData(k == 6 ? -1 : k);
+    }
+    if (QAction* scelta = menu.exec(QCursor::pos())) ImpostaDecimali(colonna, scelta->data().toInt());
+}
+
+// ---------------------------------------------------------------- showing
+
+void TfrmSollComb::FormShow() {
+    const ProgettoKOLV& p = programma_.progetto;
+    setWindowTitle(Testo("0718Combinazioni") + " " + Q(programma_.stato.NomiTipiComb[static_cast<std::size_t>(std::clamp(Tag, 0, 8))]));
+    // The day follows the project open now.
+    const QString giorno = QString::number(p.TempiCostruzione[3] + 28);
+    RadioButton[0]->setText(Testo("0712comb. permanente inserita al giorno") + " " + giorno);
+    RadioButton[1]->setText(Testo("0713comb. istantanea inserita al giorno") + " " + giorno);
+    Copia = CopiaDelTipo(p, Tag);
+    if (Corrente == 0 && Copia.N() > 0) Corrente = 1;
+    Corrente = std::min(Corrente, Copia.N());
+    SetMostrato = ComboBox1->currentIndex() < 0 ? 0 : ComboBox1->currentIndex();
+    ScriviControlli(Corrente);
+    CalcolaInviluppoColonna(ColonnaInviluppo);
+    Timer1.stop();
+    Timer1.setInterval(500);
+    passo_ = 0;
+    MostraAvanzamento();
+}
+
+void TfrmSollComb::ScriviControlli(int i) {
+    const int n = Copia.N();
+    Panel1->setVisible(n > 0);
+    Label1->setVisible(n > 0);
+    Image1->setVisible(n > 0);
+    Image2->setVisible(n > 0);
+    Label9->setVisible(n == 0);
+    if (n > 0 && i >= 1) {
+        const CombinazioneLocale& c = Copia[i];
+        Label1->setText(Testo("0715Combinazione n.") + " " + QString::number(i) + "/" + QString::number(n));
+        Image1->setEnabled(i >= 2);
+        Image2->setEnabled(i < n);
+        Edit1->setText(Q(c.Descrizione));
+        CheckBox1->setChecked(c.Inviluppo);
+        ComboBox1->setEnabled(c.Inviluppo);
+        Label3->setEnabled(c.Inviluppo);
+        for (int k = 0; k < 3; ++k) {
+            QRadioButton* r = RadioButton[static_cast<std::size_t>(k)];
+            r->setAutoExclusive(false);
+            r->setChecked(c.Applicazione == k + 1);
+            r->setAutoExclusive(true);
+        }
+    }
+    StringGrid1->setVisible(Copia.NPunti > 0);
+    Label4->setVisible(Copia.NPunti == 0);
+    modello_->Rinnova();
+    PaintBox1->update();
+}
+
+bool TfrmSollComb::LeggiControlli(int i, int set) {
+    if (i < 1 || i > Copia.N()) return true;
+    CombinazioneLocale& c = Copia[i];
+    c.Descrizione = Edit1->text().toStdString();
+    for (int k = 0; k < 3; ++k)
+        if (RadioButton[static_cast<std::size_t>(k)]->isChecked()) c.Applicazione = k + 1;
+    c.Inviluppo = CheckBox1->isChecked();
+    (void)set;  // the values were stored with the set shown as each cell was typed
+    for (int p = 1; p <= Copia.NPunti; ++p)
+        for (int col = PrimaColonnaValori; col <= 7; ++col) {
+            if (!modello_->nonValidi_.contains(Chiave(p, col))) continue;
+            suite::Bip();
+            StringGrid1->setCurrentIndex(modello_->index(p - 1, col - 1));
+            suite::MostraErrore(suite::TestoNumerato("0090Input non valido"));
+            StringGrid1->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    return true;
+}
+
+void TfrmSollComb::CalcolaInviluppoColonna(int colonna) {
+    ColonnaInviluppo = std::clamp(colonna, PrimaColonnaValori, 7);
+    Inviluppo = kolv::CalcolaInviluppoColonna(Copia, ColonnaInviluppo - PrimaColonnaValori);
+    if (Copia.NPunti > 0 && Corrente > 0)
+        emit modello_->dataChanged(modello_->index(0, 1), modello_->index(Copia.NPunti - 1, 1), {Qt::DisplayRole});
+    PaintBox1->update();
+}
+
+void TfrmSollComb::ComboBox1Click() {
+    const int nuovo = ComboBox1->currentIndex();
+    if (!LeggiControlli(Corrente, SetMostrato)) {
+        ComboBox1->setCurrentIndex(SetMostrato);
+        return;
+    }
+    SetMostrato = nuovo;
+    ScriviControlli(Corrente);
+    CalcolaInviluppoColonna(ColonnaInviluppo);
+}
+
+void TfrmSollComb::DopoModifica() {
+    // Every edit is read at once, so a bad text is pointed out right away.
+    LeggiControlli(Corrente, SetMostrato);
+    CalcolaInviluppoColonna(ColonnaInviluppo);
+}
+
+// ---------------------------------------------------------------- moving
+
+bool TfrmSollComb::Muovi(int s) {
+    if ((s < 0 && Corrente < 2) || (s > 0 && Corrente >= Copia.N())) {
+        suite::Bip();
+        return false;
+    }
+    if (Corrente > 0 && !LeggiControlli(Corrente, SetMostrato)) {
+        suite::Bip();
+        return false;
+    }
+    Corrente += s;
+    ScriviControlli(Corrente);
+    return true;
+}
+
+void TfrmSollComb::FrecciaGiu(int s) {
+    if (!Muovi(s)) return;
+    passo_ = s;
+    Timer1.setInterval(500);
+    Timer1.start();
+}
+
+void TfrmSollComb::Timer1Timer() {
+    if (passo_ == 0) return;
+    Timer1.setInterval(100);
+    Muovi(passo_);
+}
+
+void TfrmSollComb::FrecciaSu() {
+    passo_ = 0;
+    Timer1.stop();
+    Timer1.setInterval(500);
+    ScriviControlli(Corrente);
+}
+
+// ---------------------------------------------------------------- combinations
+
+void TfrmSollComb::Button3Click() {
+    if (Corrente > 0 && !LeggiControlli(Corrente, SetMostrato)) return;
+    const int nuova = NuovaCombinazione(Copia, Corrente);
+    if (nuova == 0) {
+        suite::Bip();
+        return;
+    }
+    ComboBox1->setCurrentIndex(0);
+    SetMostrato = 0;
+    Corrente = nuova;
+    ScriviControlli(Corrente);
+    CalcolaInviluppoColonna(ColonnaInviluppo);
+}
+
+void TfrmSollComb::Button4Click() {
+    const int nuova = CancellaCombinazione(Copia, Corrente);
+    if (nuova < 0) {
+        suite::Bip();
+        return;
+    }
+    Corrente = nuova;
+    ScriviControlli(Corrente);
+    CalcolaInviluppoColonna(ColonnaInviluppo);
+}
+
+void TfrmSollComb::Button1Click() {
+    if (Corrente > 0 && !LeggiControlli(Corrente, SetMostrato)) return;
+    ScriviCombinazioni(programma_.progetto, Copia);
+    Conferma();
+}
+
+// ---------------------------------------------------------------- keys
+
+void TfrmSollComb::AvanzaCella() {
+    const QModelIndex corrente = StringGrid1->currentIndex();
+    const int righe = modello_->rowCount(), colonne = modello_->columnCount();
+    if (!corrente.isValid() || righe < 1) return;
+    int r = corrente.row(), c = corrente.column();
+    if (programma_.impostazioni.AvanzamentoAutomaticoCursore) {
+        if (++c >= colonne) c = 0, r = (r + 1) % righe;
+    } else if (++r >= righe) {
+        r = 0, c = (c + 1) % colonne;
+    }
+    StringGrid1->setCurrentIndex(modello_->index(r, c));
+}
+
+void TfrmSollComb::TastoTabella(QKeyEvent* e) {
+    const QModelIndex corrente = StringGrid1->currentIndex();
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const bool maiuscole = e->modifiers() & Qt::ShiftModifier;
+    const int righe = modello_->rowCount(), colonne = modello_->columnCount();
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        QWidget* fuoco = QApplication::focusWidget();
+        if (fuoco && fuoco != StringGrid1 && StringGrid1->isAncestorOf(fuoco)) {
+            // From a cell editor: the move waits for the editor's own commit.
+            QMetaObject::invokeMethod(this, [this] { AvanzaCella(); }, Qt::QueuedConnection);
+            return;
+        }
+        AvanzaCella();
+    } else if (e->key() == Qt::Key_Delete) {
+        for (const QModelIndex& i : StringGrid1->selectionModel()->selectedIndexes()) modello_->setData(i, QString(), Qt::EditRole);
+    } else if ((ctrl && e->key() == Qt::Key_C) || (e->key() == Qt::Key_Insert && !maiuscole)) {
+        const QModelIndexList scelte = StringGrid1->selectionModel()->selectedIndexes();
+        if (scelte.isEmpty()) return;
+        int r0 = righe, r1 = -1, c0 = colonne, c1 = -1;
+        for (const QModelIndex& i : scelte) {
+            r0 = std::min(r0, i.row()), r1 = std::max(r1, i.row());
+            c0 = std::min(c0, i.column()), c1 = std::max(c1, i.column());
+        }
+        QString testo;
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c) testo += modello_->Testo(c + 1, r + 1) + (c < c1 ? "\t" : "");
+            testo += "\r\n";
+        }
+        QApplication::clipboard()->setText(testo);
+    } else if ((ctrl && e->key() == Qt::Key_V) || (e->key() == Qt::Key_Insert && maiuscole)) {
+        if (!corrente.isValid()) return;
+        // The block is cut at the grid's edges.
+        const QStringList righeTesto = QApplication::clipboard()->text().split("\r\n");
+        {
+            // One reading after the whole block, not one per cell.
+            modello_->sospeso_ = true;
+            for (int k = 0; k < righeTesto.size() && corrente.row() + k < righe; ++k) {
+                if (righeTesto[k].isEmpty() && k == righeTesto.size() - 1) break;
+                const QStringList celle = righeTesto[k].split('\t');
+                for (int j = 0; j < celle.size() && corrente.column() + j < colonne; ++j)
+                    modello_->setData(modello_->index(corrente.row() + k, corrente.column() + j), celle[j],
+                                      Qt::EditRole);
+            }
+            modello_->sospeso_ = false;
+        }
+        DopoModifica();
+    }
+}
+
+bool TfrmSollComb::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StringGrid1 && event->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        const int k = e->key();
+        const bool ctrl = e->modifiers() & Qt::ControlModifier;
+        if (k == Qt::Key_F4) {
+            CommutaAvanzamento();
+            return true;
+        }
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Delete || k == Qt::Key_Insert ||
+            (ctrl && (k == Qt::Key_C || k == Qt::Key_V))) {
+            TastoTabella(e);
+            return true;
+        }
+    }
+    if (watched == PaintBox1 && event->type() == QEvent::Paint) {
+        QPainter p(PaintBox1);
+        DisegnaDiagramma(p);
+        return true;
+    }
+    if (watched == PaintBox1 && event->type() == QEvent::MouseButtonPress && Copia.NPunti > 1) {
+        const auto& x = programma_.progetto.XPuntoCampione;
+        const double x0 = x[1], x1 = x[static_cast<std::size_t>(Copia.NPunti)];
+        const double margine = 0.05 * PaintBox1->width();
+        const double t = (static_cast<QMouseEvent*>(event)->position().x() - margine) / (0.9 * PaintBox1->width());
+        ClickDiagramma(x0 + t * (x1 - x0));
+        return true;
+    }
+    return DialogoKOLV::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- diagram
+
+void TfrmSollComb::ClickDiagramma(double x) {
+    if (Copia.NPunti < 1) return;
+    int p = 1;
+    while (p < Copia.NPunti && programma_.progetto.XPuntoCampione[static_cast<std::size_t>(p)] < x) ++p;
+    const int colonna = std::max(StringGrid1->currentIndex().column(), 0);
+    StringGrid1->setCurrentIndex(modello_->index(p - 1, colonna));
+}
+
+void TfrmSollComb::DisegnaDiagramma(QPainter& painter) {
+    const int n = Copia.NPunti;
+    painter.fillRect(PaintBox1->rect(), Qt::white);
+    if (n < 1 || Corrente < 1) return;
+    const auto& xs = programma_.progetto.XPuntoCampione;
+    const double x0 = xs[1], x1 = xs[static_cast<std::size_t>(n)];
+    const double w = 0.9 * PaintBox1->width(), h = 0.9 * PaintBox1->height();
+    const double mx = 0.05 * PaintBox1->width(), my = 0.05 * PaintBox1->height();
+    const int componente = ColonnaInviluppo - PrimaColonnaValori;
+    double minimo = 0, massimo = 0;
+    for (int p = 1; p <= n; ++p) {
+        minimo = std::min(minimo, Inviluppo.Minimo[static_cast<std::size_t>(p)]);
+        massimo = std::max(massimo, Inviluppo.Massimo[static_cast<std::size_t>(p)]);
+    }
+    // Positive moments are drawn downward.
+    const double segno = componente == 0 ? -1 : 1;
+    const double campo = massimo > minimo ? massimo - minimo : 1;
+    auto px = [&](double x) { return mx + (x1 > x0 ? (x - x0) / (x1 - x0) : 0.5) * w; };
+    auto py = [&](double v) { return my + h - ((segno * v - (segno > 0 ? minimo : -massimo)) / campo) * h; };
+    for (const std::vector<double>* bordo : {&Inviluppo.Minimo, &Inviluppo.Massimo}) {
+        QPolygonF poligono;
+        poligono << QPointF(px(x0), py(0));
+        for (int p = 1; p <= n; ++p)
+            poligono << QPointF(px(xs[static_cast<std::size_t>(p)]), py((*bordo)[static_cast<std::size_t>(p)]));
+        poligono << QPointF(px(x1), py(0));
+        painter.setPen(QColor(190, 170, 0));
+        painter.setBrush(QColor(255, 255, 0));
+        painter.drawPolygon(poligono);
+    }
+    painter.setPen(Qt::black);
+    const CombinazioneLocale& c = Copia[Corrente];
+    for (int set = 0; set < (c.Inviluppo ? 2 : 1); ++set) {
+        QPolygonF linea;
+        for (int p = 1; p <= n; ++p)
+            linea << QPointF(px(xs[static_cast<std::size_t>(p)]),
+                             py(c.Valori[static_cast<std::size_t>(componente + 5 * set)][static_cast<std::size_t>(p)]));
+        painter.drawPolyline(linea);
+    }
+    const int riga = StringGrid1->currentIndex().row() + 1;
+    if (riga >= 1 && riga <= n) {
+        painter.setPen(QPen(Qt::blue, 1, Qt::DotLine));
+        const double x = px(xs[static_cast<std::size_t>(riga)]);
+        painter.drawLine(QPointF(x, py(segno > 0 ? minimo : massimo)), QPointF(x, py(segno > 0 ? massimo : minimo)));
+    }
+}
+
+}  // namespace kolv

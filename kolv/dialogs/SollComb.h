@@ -1,0 +1,123 @@
+// The second-phase internal forces given as combined actions, one window for
+// the eight combination kinds: a working copy of the kind's combinations, one
+// shown at a time with its values at every sample point in a table over the
+// copy itself, the envelope of the current column and its small diagram.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QTableView>
+#include <QTimer>
+
+#include <array>
+
+#include "kolv/dialogs/DialogoKOLV.h"
+#include "kolv/dialogs/regole/CombinazioniKOLV.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace kolv {
+
+class TfrmSollComb;
+
+/// The table of the combination shown: rows are the sample points, columns
+/// X, the envelope markers and M, V, T, N, f of the set shown. A text that is
+/// not a number stays in its cell until the next reading reports it.
+class ModelloSollComb : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModelloSollComb(TfrmSollComb& finestra);
+    int rowCount(const QModelIndex& = {}) const override;
+    int columnCount(const QModelIndex& = {}) const override { return 7; }
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    /// Everything shown again (another combination, set or copy).
+    void Rinnova();
+    /// Text of grid cell (colonna 1..7, punto 1..n) as shown to the editor.
+    QString Testo(int colonna, int punto) const;
+
+private:
+    friend class TfrmSollComb;
+    TfrmSollComb& f_;
+    QHash<quint64, QString> nonValidi_;  ///< (point, column) -> text that is not a number
+    bool sospeso_ = false;               ///< a paste in progress: one reading at its end
+};
+
+class TfrmSollComb : public DialogoKOLV {
+    Q_OBJECT
+public:
+    explicit TfrmSollComb(ProgrammaKOLV& programma, QWidget* parent = nullptr);
+
+    int Tag = 1;  ///< the kind shown, 1..8
+
+    QLabel* Label1;    ///< counter
+    QToolButton *Image1, *Image2;  ///< previous, next
+    QLabel* Label9;    ///< hint with no combination
+    QLabel* Label4;    ///< hint with no sample points
+    QWidget* Panel1;   ///< editor of the current combination
+    QLineEdit* Edit1;
+    QCheckBox* CheckBox1;
+    QComboBox* ComboBox1;
+    QLabel* Label3;
+    std::array<QRadioButton*, 3> RadioButton{};
+    QTableView* StringGrid1;
+    QWidget* PaintBox1;
+    QPushButton *Button3, *Button4;
+    QTimer Timer1;
+
+    CopiaCombinazioni Copia;
+    int Corrente = 0;     ///< local index shown; kept between openings
+    int SetMostrato = 0;  ///< 0 maximum, 1 minimum
+    std::array<int, 8> Decimali{};  ///< per grid column 1..7; -1 general format
+    InviluppoColonna Inviluppo;
+    int ColonnaInviluppo = 3;
+
+    void FormShow() override;
+    void Button1Click() override;
+    void Button3Click();
+    void Button4Click();
+    bool LeggiControlli(int i, int set);
+    void ScriviControlli(int i);
+    /// Mouse down and up on an arrow (s = -1 previous, +1 next), and a tick of
+    /// the auto-repeat timer.
+    void FrecciaGiu(int s);
+    void FrecciaSu();
+    void Timer1Timer();
+    void ComboBox1Click();
+    /// Envelope of grid column 3..7 and its markers in column 2.
+    void CalcolaInviluppoColonna(int colonna);
+    /// A click on the diagram at world abscissa x.
+    void ClickDiagramma(double x);
+    /// Display decimals of a grid column: -1 general, 0..5 fixed.
+    void ImpostaDecimali(int colonna, int decimali);
+    QString Formatta(int colonna, double valore) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class ModelloSollComb;
+    void DisegnaDiagramma(QPainter& p);
+    /// After a cell edit or a paste: the copy read, the envelope again.
+    void DopoModifica();
+    void TastoTabella(QKeyEvent* e);
+    /// Enter: the next cell, along the row or down the column as the
+    /// auto-advance option says.
+    void AvanzaCella();
+    void MenuDecimali(const QPoint& punto);
+    void Sposta();
+    bool Muovi(int s);
+
+    ModelloSollComb* modello_;
+    int passo_ = 0;  ///< the arrow held: -1, +1; 0 none
+};
+
+}  // namespace kolv
