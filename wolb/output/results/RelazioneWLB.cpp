@@ -89,9 +89,9 @@ void DatiGenerali(Relazione& s, const ProgrammaWOLB& pr, const ContestoRelazione
     doc.Riga(suite::EscapeRtf(imp.TitoloApplicazione) + "  proc. VOMA 6.0" + "\\par ");
     const std::string sei(6, ' ');
     doc.Riga(T("0000Unità di misura utilizzate:") + "  ");
-    doc.Riga(T("0000Lunghezze: ") + suite::EscapeRtf(imp.NomiUnita[0]) + sei);
-    doc.Riga(T("0000Forze: ") + suite::EscapeRtf(imp.NomiUnita[2]) + sei);
-    doc.Riga(T("0000Angoli: ") + suite::EscapeRtf(imp.NomiUnita[5]) + "\\par ");
+    doc.Riga(T("0000Lunghezze: ") + suite::EscapeRtf(imp.NomiUnita[suite::Lunghezza]) + sei);
+    doc.Riga(T("0000Forze: ") + suite::EscapeRtf(imp.NomiUnita[suite::Forza]) + sei);
+    doc.Riga(T("0000Angoli: ") + suite::EscapeRtf(imp.NomiUnita[suite::Angolo]) + "\\par ");
 }
 
 void Geometria(Relazione& s, const ProgrammaWOLB& pr, int n) {
