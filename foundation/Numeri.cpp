@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <limits>
 
 namespace suite {
@@ -195,6 +196,14 @@ std::string InteroFile(std::int64_t n) {
     std::string s;
     AggiungiInteroFile(s, n);
     return s;
+}
+
+std::string DataOraCorrente(const char* formato) {
+    std::time_t adesso = std::time(nullptr);
+    std::tm locale{};
+    localtime_r(&adesso, &locale);
+    char testo[64];
+    return std::strftime(testo, sizeof testo, formato, &locale) ? testo : "";
 }
 
 std::string FormatoFisso(double x, int precisione, int decimali) {

@@ -50,6 +50,10 @@ void AggiungiInteroFile(std::string& out, std::int64_t n);
 std::string FormatoFisso(double x, int precisione, int decimali);
 std::string FormatoFisso(double x, int precisione, int decimali, char separatore);
 
+/// The current local date or time as text, by a strftime format ("%x", "%X":
+/// the system's formats); empty when it does not fit.
+std::string DataOraCorrente(const char* formato);
+
 /// General format: the shortest text of at most `precisione` significant digits;
 /// fixed notation when the integer part has at most `precisione` digits and the
 /// rounded magnitude is at least 0.0001, otherwise "d.dddE[-]x" with no '+' and

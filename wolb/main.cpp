@@ -29,6 +29,7 @@
 #include "wolb/core/gui/ZoneFori.h"
 #include "wolb/output/drawing/DisegniWOLB.h"
 #include "wolb/output/drawing/gui/ModiInputWOLB.h"
+#include "wolb/output/gui/StampeWOLB.h"
 #include "wolb/output/results/AnalisiWOLB.h"
 
 namespace {
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     std::map<std::string, std::unique_ptr<QWidget>> forme;
     wolb::TfrmInputWOLB frmInputWOLB(wolb::Programma(), servizi, argomenti);
     wolb::ServiziDialoghiVOMA serviziModello = frmInputWOLB.ServiziModello();
+    wolb::AnalisiWOLB analisi;
     for (const char* nome : wolb::NomiFormeWOLB) {
         const std::string n = nome;
         std::unique_ptr<QWidget> forma;
@@ -102,6 +104,8 @@ int main(int argc, char** argv) {
             auto bozza = std::make_unique<suite::TfrmBozza>(suite::TestiBozzaWolb);
             frmInputWOLB.frmBozza = bozza.get();
             forma = std::move(bozza);
+        } else if (n == "TfrmStampeWOLB") {
+            forma = std::make_unique<wolb::TfrmStampeWOLB>(wolb::Programma(), analisi.Risultati, frmInputWOLB.frmBozza);
         } else if (n == "TfrmUnita") {
             forma = std::make_unique<suite::TfrmUnita>(nullptr, true);
         } else if (n == "TfrmCondiz") {
@@ -148,8 +152,10 @@ int main(int argc, char** argv) {
     servizi.frmOutputWOLB = forme["TfrmOutputWOLB"].get();
     servizi.frmVOMA = forme["TfrmVOMA"].get();
     servizi.frmStampeWOLB = forme["TfrmStampeWOLB"].get();
-    wolb::AnalisiWOLB analisi;
     suite::TfrmBozza* bozza = frmInputWOLB.frmBozza;
+    analisi.ScriviRelazione = [&](const std::string& nome) {
+        return bozza && wolb::ScriviRelazioneBozza(wolb::Programma(), analisi.Risultati, nome, *bozza);
+    };
     FinestreWOLB finestre(servizi.frmOutputWOLB, bozza);
     servizi.EseguiAnalisi = [&] {
         analisi.CapitoloSelezionato = bozza ? bozza->CapitoloSelezionato : -1;

@@ -100,14 +100,6 @@ double CoefficienteCombinazione(const TdatiGOLP& t, int tipo, int j, int c) {
 
 namespace {
 
-std::string OraCorrente(const char* formato) {
-    std::time_t adesso = std::time(nullptr);
-    std::tm locale{};
-    localtime_r(&adesso, &locale);
-    char testo[64];
-    return std::strftime(testo, sizeof testo, formato, &locale) ? testo : "";
-}
-
 void DatiGenerali(Scrittore& s) {
     const TdatiGOLP& t = s.t;
     s.Vuote(3);
@@ -115,8 +107,8 @@ void DatiGenerali(Scrittore& s) {
     s.Vuote(2);
     // The project name is escaped once: its backslashes come out doubled.
     s.Riga(T("0803Archivio") + ":  " + E(s.imp.NomeFileProgetto) + "\\par");
-    const std::string data = s.imp.Data.empty() ? OraCorrente("%x") : s.imp.Data;
-    const std::string ora = s.imp.Ora.empty() ? OraCorrente("%X") : s.imp.Ora;
+    const std::string data = s.imp.Data.empty() ? suite::DataOraCorrente("%x") : s.imp.Data;
+    const std::string ora = s.imp.Ora.empty() ? suite::DataOraCorrente("%X") : s.imp.Ora;
     s.Riga(T("0804Data di stampa") + ":  " + E(data) + "   " + T("0805alle") + ":  " + E(ora) + "\\par");
     s.Riga(E(s.imp.TitoloApplicazione) + " - Velbrin - " + T("0806programma di calcolo telai piani") + "\\par");
     const std::pair<const char*, int> conteggi[] = {

@@ -39,8 +39,8 @@ struct AnalisiWOLB {
     /// Runs the solver on the folder's "LAST.PBB"; true when it succeeded.
     /// Empty: the in-process solver.
     std::function<bool(const std::string& cartella)> Risolvi;
-    /// Writes the calculation report into the file; true when written. Empty:
-    /// the preview is left as it is (the report writer is built apart).
+    /// Writes the calculation report into the file and rebuilds the preview's
+    /// chapter tree; true when written. Empty: the preview is left as it is.
     std::function<bool(const std::string& nomeFile)> ScriviRelazione;
     /// One two-hundredth of the diagonal of the current drawing extents.
     /// Empty: of the model nodes' bounding box.
