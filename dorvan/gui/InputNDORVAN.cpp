@@ -36,6 +36,7 @@
 #include "dorvan/input/AvvioDORVAN.h"
 #include "dorvan/input/ModuloDORVAN.h"
 #include "foundation/GeneralProc.h"
+#include "foundation/Geometria.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
@@ -1417,6 +1418,43 @@ void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
         if (sinistro) frmSpostaDuplica->Button1Click();
         else if (destro) frmSpostaDuplica->Button2Click();
         break;
+    case 31: case 34:
+        if (sinistro && frmSpecchia && frmSpecchia->Edit1->isEnabled()) {
+            // The first axis point is the element under the mouse, if any.
+            int tipo = 0, indice = 0;
+            if ((event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier)
+                CercaElemento(v, s.Buffer, m, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x,
+                              e.PuntoCursore.y, tipo, indice);
+            e.PuntoPreso = CoordinateElemento(v, s.Buffer, tipo, indice);
+            ImpostaModoEditInput(m * 10);
+        } else {
+            suite::Bip();
+        }
+        break;
+    case 310: case 340:
+        if (sinistro && frmSpecchia) {
+            frmSpecchia->Button1Click();
+        } else if (destro) {
+            ImpostaModoEditInput(m / 10);
+            PaintBox1->invalidate();
+        }
+        break;
+    case 53: case 54: case 55: case 56: case 57:
+        if (sinistro) {
+            e.PuntoPreso = p;
+            ImpostaModoEditInput(m * 10 + 1);
+        } else {
+            suite::Bip();
+        }
+        break;
+    case 531: case 541: case 551: case 561: case 571:
+        if (sinistro && frmRuota) {
+            frmRuota->Button1Click();
+        } else if (destro) {
+            ImpostaModoEditInput(m / 10);
+            PaintBox1->invalidate();
+        }
+        break;
     default:
         break;
     }
@@ -1431,6 +1469,10 @@ void TfrmInputNDORVAN::PaintBox1MouseMove(QMouseEvent* event) {
         const int decimali = programma_.preferenze.DecimaliLunghezze;
         x->setText(QString::fromStdString(suite::FormatoFisso(q.x, 7, decimali)));
         y->setText(QString::fromStdString(suite::FormatoFisso(q.y, 7, decimali)));
+    };
+    auto scriviGenerale = [](QLineEdit* x, QLineEdit* y, const PuntoEdit& q) {
+        x->setText(QString::fromStdString(suite::FormatoGenerale(q.x)));
+        y->setText(QString::fromStdString(suite::FormatoGenerale(q.y)));
     };
     switch (m) {
     case 3: case 6: case 9: case 19: case 43: case 44:
@@ -1449,6 +1491,48 @@ void TfrmInputNDORVAN::PaintBox1MouseMove(QMouseEvent* event) {
     }
     case 2: case 45: case 5: case 58:
         if (frmSpostaDuplica) scrivi(frmSpostaDuplica->Edit1, frmSpostaDuplica->Edit2, p);
+        break;
+    case 31: case 34:
+        if (frmSpecchia) scriviGenerale(frmSpecchia->Edit1, frmSpecchia->Edit2, p);
+        break;
+    case 310: case 340:
+        if (!frmSpecchia) break;
+        e.DisegnoGuidato = false;
+        scriviGenerale(frmSpecchia->Edit3, frmSpecchia->Edit4, p);
+        e.PuntoPreso = {LeggiCampo(frmSpecchia->Edit1), LeggiCampo(frmSpecchia->Edit2)};
+        frmSpecchia->SpecchiaSelezione(e.PuntoPreso.x, e.PuntoPreso.y, p.x, p.y);
+        break;
+    case 53: case 54: case 55: case 56: case 57:
+        if (frmRuota) scriviGenerale(frmRuota->Edit1, frmRuota->Edit2, p);
+        break;
+    case 531: case 541: case 551: case 561: case 571:
+        if (frmRuota) {
+            e.DisegnoGuidato = false;
+            e.PuntoPreso = {LeggiCampo(frmRuota->Edit1), LeggiCampo(frmRuota->Edit2)};
+            const double theta = suite::AngoloSegmento(e.PuntoPreso.x, e.PuntoPreso.y, p.x, p.y);
+            const int base = m / 10;
+            BufferEdit& b = s.Buffer;
+            CaricaPuntiEdit(programma_.verifica, b, base == 53 || base == 57, base == 54 || base == 57,
+                            base == 55 || base == 57, base == 56 || base == 57);
+            const double c = std::cos(theta), sn = std::sin(theta);
+            for (int i = 1; i <= b.NPunti; ++i) {
+                const auto k = static_cast<std::size_t>(i);
+                const PuntoEdit q = RuotaAttornoPuntoMouse(b.XPunti[k], b.YPunti[k], e.PuntoPreso.x, e.PuntoPreso.y, c, sn);
+                b.XPunti[k] = q.x;
+                b.YPunti[k] = q.y;
+            }
+            for (int i = 1; i <= b.NBarre; ++i) {
+                auto& barra = b.Barre[static_cast<std::size_t>(i)];
+                const PuntoEdit q = RuotaAttornoPuntoMouse(barra[0], barra[1], e.PuntoPreso.x, e.PuntoPreso.y, c, sn);
+                barra[0] = q.x;
+                barra[1] = q.y;
+            }
+            // Confirming turns by minus the field, so the field holds minus
+            // the angle: OK reproduces the preview.
+            suite::ImpostaUnitaCorrenti();
+            frmRuota->Edit3->setText(QString::fromStdString(
+                suite::FormatoGenerale(-theta * suite::Impostazioni().FattoriUnita[suite::Angolo])));
+        }
         break;
     case 22: case 452: case 52: case 582:
         if (!frmSpostaDuplica) break;

@@ -152,4 +152,8 @@ void CaricaPuntiEdit(const DatiVerifica& v, BufferEdit& b, bool vertici1, bool v
     if (armatureB) barre(v.NArmatureB, v.ArmatureB);
 }
 
+PuntoEdit RuotaAttornoPuntoMouse(double x, double y, double cx, double cy, double c, double s) {
+    return {cx + (x - cx) * c - (y - cy) * s, cy + (y - cy) * c + (x - cx) * s};
+}
+
 }  // namespace dorvan

@@ -67,4 +67,7 @@ void AgganciaElemento(const DatiVerifica& v, const BufferEdit& b, int modo, doub
 void CaricaPuntiEdit(const DatiVerifica& v, BufferEdit& b, bool vertici1, bool vertici2, bool armatureA,
                      bool armatureB);
 
+/// (x, y) turned about the centre (cx, cy) by the angle of cosine c and sine s.
+PuntoEdit RuotaAttornoPuntoMouse(double x, double y, double cx, double cy, double c, double s);
+
 }  // namespace dorvan

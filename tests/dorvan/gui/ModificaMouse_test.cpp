@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "FinestraDORVAN.h"
+#include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "foundation/Unita.h"
 
 namespace dorvan::test {
 namespace {
@@ -223,6 +225,82 @@ TEST_F(ModificaMouse, MoveByBaseAndDestinationPicks) {
     EXPECT_EQ(v.XVerticiSez1[3], 0);
     EXPECT_EQ(v.YVerticiSez1[3], 0);
     EXPECT_EQ(Modo(), 0);
+}
+
+TEST_F(ModificaMouse, RotationByCentreAndCursorReproducesThePreview) {
+    DatiVerifica& v = programma->verifica;
+    programma->preferenze.PassoSnap = 1;  // exact picks
+    Vertice(1, 10, 0);
+    Vertice(1, 30, 30);
+    finestra->ImpostaModoEditInput(1);
+    Premi(10, 0);
+    ASSERT_EQ(Scelti(), (Selezione{{1, 1}}));
+    finestra->frmRuota->show();
+    ASSERT_EQ(Modo(), 53);
+    Muovi(-40, 40);
+    EXPECT_EQ(finestra->frmRuota->Edit1->text(), "-40");
+    Premi(0, 0, Qt::RightButton);
+    EXPECT_EQ(messaggi.bip, 1);
+    Muovi(0, 0);
+    Premi(0, 0);
+    EXPECT_EQ(Modo(), 531);
+    Muovi(0, 40);
+    // Minus the quarter turn, in the current angle unit.
+    const double fattore = suite::Impostazioni().FattoriUnita[suite::Angolo];
+    EXPECT_EQ(finestra->frmRuota->Edit3->text().toStdString(), suite::FormatoGenerale(-M_PI / 2 * fattore));
+    const BufferEdit& b = programma->stato.Buffer;
+    EXPECT_NEAR(b.XPunti[1], 0, 1e-12);
+    EXPECT_NEAR(b.YPunti[1], 10, 1e-12);
+    Premi(0, 40, Qt::RightButton);  // back to the centre pick, nothing turned
+    EXPECT_EQ(Modo(), 53);
+    EXPECT_EQ(v.XVerticiSez1[1], 10);
+    Premi(0, 0);
+    Muovi(0, 40);
+    Premi(0, 40);
+    EXPECT_NEAR(v.XVerticiSez1[1], 0, 1e-9);
+    EXPECT_NEAR(v.YVerticiSez1[1], 10, 1e-9);
+    EXPECT_EQ(v.XVerticiSez1[2], 30);  // not selected
+    EXPECT_EQ(Modo(), 0);
+}
+
+TEST_F(ModificaMouse, MirrorAxisByTwoPicks) {
+    DatiVerifica& v = programma->verifica;
+    programma->preferenze.PassoSnap = 1;
+    Vertice(1, 0, 0);
+    Vertice(1, 20, 0);
+    Vertice(1, 20, 10);
+    finestra->ImpostaModoEditInput(1);
+    Premi(-30, -30);
+    Muovi(50, 50);
+    Premi(50, 50);
+    ASSERT_EQ(Scelti().size(), 3u);
+    finestra->frmSpecchia->show();
+    ASSERT_EQ(Modo(), 31);
+    EXPECT_EQ(finestra->PopupDisegno(), nullptr);
+    Muovi(-60, 7);
+    EXPECT_EQ(finestra->frmSpecchia->Edit1->text(), "-60");
+    EXPECT_EQ(finestra->frmSpecchia->Edit2->text(), "7");
+    Premi(-60, 7);  // the first axis point is the element under the mouse: none, so the origin
+    EXPECT_EQ(Modo(), 310);
+    EXPECT_EQ(finestra->Edit.PuntoPreso.x, 0);
+    finestra->frmSpecchia->Edit1->setText("-50");
+    finestra->frmSpecchia->Edit2->setText("0");
+    Muovi(-50, 40);  // a vertical axis x = -50
+    EXPECT_EQ(finestra->frmSpecchia->Edit3->text(), "-50");
+    Premi(-50, 40, Qt::RightButton);
+    EXPECT_EQ(Modo(), 31);
+    Premi(-60, 7);
+    finestra->frmSpecchia->Edit1->setText("-50");
+    finestra->frmSpecchia->Edit2->setText("0");
+    Muovi(-50, 40);
+    Premi(-50, 40);
+    ASSERT_FALSE(finestra->frmSpecchia->isVisible());
+    // Copies or moved originals: either way the mirrored points are there.
+    bool trovato = false;
+    for (int i = 1; i <= v.NVerticiSez1; ++i)
+        trovato = trovato || (std::abs(v.XVerticiSez1[static_cast<std::size_t>(i)] + 120) < 1e-9 &&
+                              std::abs(v.YVerticiSez1[static_cast<std::size_t>(i)] - 10) < 1e-9);
+    EXPECT_TRUE(trovato);
 }
 
 }  // namespace

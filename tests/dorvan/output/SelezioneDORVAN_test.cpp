@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace dorvan {
 namespace {
 
@@ -149,6 +151,22 @@ TEST(CaricaPuntiEdit, CopiesTheChosenSetsUpToTheBufferLimits) {
     EXPECT_EQ(b.NBarre, 2000);
     EXPECT_EQ(b.YPunti[400], 1);
     EXPECT_EQ(b.Barre[2000][1], 3);
+}
+
+}  // namespace
+}  // namespace dorvan
+
+namespace dorvan {
+namespace {
+
+TEST(RuotaAttornoPuntoMouse, QuarterTurnAboutAnOffsetCentre) {
+    const PuntoEdit p = RuotaAttornoPuntoMouse(3, 1, 1, 1, 0, 1);  // 90 degrees about (1, 1)
+    EXPECT_NEAR(p.x, 1, 1e-12);
+    EXPECT_NEAR(p.y, 3, 1e-12);
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    const PuntoEdit q = RuotaAttornoPuntoMouse(2, 0, 0, 0, c, s);
+    EXPECT_NEAR(std::hypot(q.x, q.y), 2, 1e-12);
+    EXPECT_NEAR(std::atan2(q.y, q.x), M_PI / 6, 1e-12);
 }
 
 }  // namespace
