@@ -1431,14 +1431,6 @@ void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
             suite::Bip();
         }
         break;
-    case 310: case 340:
-        if (sinistro && frmSpecchia) {
-            frmSpecchia->Button1Click();
-        } else if (destro) {
-            ImpostaModoEditInput(m / 10);
-            PaintBox1->invalidate();
-        }
-        break;
     case 53: case 54: case 55: case 56: case 57:
         if (sinistro) {
             e.PuntoPreso = p;
@@ -1447,9 +1439,54 @@ void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
             suite::Bip();
         }
         break;
-    case 531: case 541: case 551: case 561: case 571:
-        if (sinistro && frmRuota) {
-            frmRuota->Button1Click();
+    case 14:
+        if (sinistro) {
+            int tipo = 0, indice = 0;
+            CercaElemento(v, s.Buffer, m, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x, e.PuntoCursore.y,
+                          tipo, indice);
+            if (tipo == 0) {
+                suite::Bip();
+                break;
+            }
+            CommutaSelezioneInput(e.SelezioneInput, tipo, indice);  // a second pick takes an end back
+            PaintBox1->invalidate();
+            if (e.SelezioneInput.size() != 2) break;
+            const PuntoEdit a = CoordinateElemento(v, s.Buffer, e.SelezioneInput[0].Tipo, e.SelezioneInput[0].Indice);
+            const PuntoEdit b = CoordinateElemento(v, s.Buffer, e.SelezioneInput[1].Tipo, e.SelezioneInput[1].Indice);
+            if (a.x != b.x && a.y != b.y) frmTipoQuota->exec();
+            else e.TipoQuotaCorrente = 2;
+            ImpostaModoEditInput(15);
+        } else if (destro) {
+            if (e.SelezioneInput.empty()) suite::Bip();
+            else e.SelezioneInput.pop_back();
+            PaintBox1->invalidate();
+        }
+        break;
+    case 15:
+        if (!sinistro) {
+            suite::Bip();
+            break;
+        }
+        if (v.NQuotature >= MaxQuotature || e.SelezioneInput.size() != 2) {
+            suite::Bip();
+        } else {
+            const PuntoEdit a = CoordinateElemento(v, s.Buffer, e.SelezioneInput[0].Tipo, e.SelezioneInput[0].Indice);
+            const PuntoEdit b = CoordinateElemento(v, s.Buffer, e.SelezioneInput[1].Tipo, e.SelezioneInput[1].Indice);
+            Quotatura& q = v.Quotature[static_cast<std::size_t>(++v.NQuotature)];
+            q = {e.SelezioneInput[0].Indice, e.SelezioneInput[0].Tipo, e.SelezioneInput[1].Indice,
+                 e.SelezioneInput[1].Tipo, e.TipoQuotaCorrente,
+                 OffsetQuota(e.TipoQuotaCorrente, a.x, a.y, b.x, b.y, e.PuntoCursore.x, e.PuntoCursore.y)};
+            SegnalaModifica();
+        }
+        ImpostaModoEditInput(14);
+        PaintBox1->invalidate();
+        break;
+    // Second step of a mirror or a rotation: the left button confirms, the
+    // right goes back to the first pick.
+    case 310: case 340: case 531: case 541: case 551: case 561: case 571:
+        if (sinistro) {
+            if (m == 310 || m == 340) frmSpecchia->Button1Click();
+            else frmRuota->Button1Click();
         } else if (destro) {
             ImpostaModoEditInput(m / 10);
             PaintBox1->invalidate();

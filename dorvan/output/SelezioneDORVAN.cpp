@@ -152,6 +152,14 @@ void CaricaPuntiEdit(const DatiVerifica& v, BufferEdit& b, bool vertici1, bool v
     if (armatureB) barre(v.NArmatureB, v.ArmatureB);
 }
 
+double OffsetQuota(int tipo, double x1, double y1, double x2, double y2, double xq, double yq) {
+    if (tipo == 0) y2 = y1;
+    else if (tipo == 1) x2 = x1;
+    const double l = std::hypot(x2 - x1, y2 - y1);
+    if (l == 0) return 0;
+    return ((x2 - x1) * (yq - y1) - (y2 - y1) * (xq - x1)) / l;
+}
+
 PuntoEdit RuotaAttornoPuntoMouse(double x, double y, double cx, double cy, double c, double s) {
     return {cx + (x - cx) * c - (y - cy) * s, cy + (y - cy) * c + (x - cx) * s};
 }

@@ -67,6 +67,11 @@ void AgganciaElemento(const DatiVerifica& v, const BufferEdit& b, int modo, doub
 void CaricaPuntiEdit(const DatiVerifica& v, BufferEdit& b, bool vertici1, bool vertici2, bool armatureA,
                      bool armatureB);
 
+/// Signed offset of Q from the line a dimension line of the kind (0
+/// horizontal, 1 vertical, 2 parallel) measures between P1 and P2; 0 when
+/// the measured ends coincide.
+double OffsetQuota(int tipo, double x1, double y1, double x2, double y2, double xq, double yq);
+
 /// (x, y) turned about the centre (cx, cy) by the angle of cosine c and sine s.
 PuntoEdit RuotaAttornoPuntoMouse(double x, double y, double cx, double cy, double c, double s);
 

@@ -227,6 +227,48 @@ TEST_F(ModificaMouse, MoveByBaseAndDestinationPicks) {
     EXPECT_EQ(Modo(), 0);
 }
 
+TEST_F(ModificaMouse, DimensionLinesByTwoPicksAndAnOffset) {
+    DatiVerifica& v = programma->verifica;
+    programma->preferenze.PassoSnap = 1;
+    Vertice(1, 0, 0);
+    Vertice(1, 40, 0);
+    Vertice(1, 40, 30);
+    suite::Condivisi().DatiSalvati = true;
+    finestra->ImpostaModoEditInput(14);
+    Premi(-60, -60);  // nothing there
+    EXPECT_EQ(messaggi.bip, 1);
+    Premi(0, 0);
+    Premi(40, 0);  // one horizontal: parallel, no dialog
+    EXPECT_EQ(Modo(), 15);
+    EXPECT_EQ(finestra->Edit.TipoQuotaCorrente, 2);
+    Muovi(20, -10);
+    Premi(20, -10);
+    ASSERT_EQ(v.NQuotature, 1);
+    const Quotatura& q = v.Quotature[1];
+    EXPECT_EQ((std::array{q.Elemento1, q.Tipo1, q.Elemento2, q.Tipo2, q.Direzione}), (std::array{1, 1, 2, 1, 2}));
+    EXPECT_NEAR(q.Offset, -10, 0.5);  // from the cursor itself, within a pixel
+    EXPECT_EQ(Modo(), 14);
+    EXPECT_TRUE(Scelti().empty());
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+
+    // Ends differing in x and y: the dialog asks the direction.
+    Premi(0, 0);
+    Premi(0, 0, Qt::RightButton);  // takes the end back
+    EXPECT_TRUE(Scelti().empty());
+    Premi(0, 0);
+    QTimer::singleShot(0, finestra->frmTipoQuota, [this] {
+        finestra->frmTipoQuota->RadioButton[1]->setChecked(true);
+        finestra->frmTipoQuota->accept();
+    });
+    Premi(40, 30);
+    EXPECT_EQ(Modo(), 15);
+    EXPECT_EQ(finestra->Edit.TipoQuotaCorrente, 1);
+    Premi(-5, 10);
+    ASSERT_EQ(v.NQuotature, 2);
+    EXPECT_EQ(v.Quotature[2].Direzione, 1);
+    EXPECT_NEAR(v.Quotature[2].Offset, 5, 0.5);  // from the vertical through the first end
+}
+
 TEST_F(ModificaMouse, RotationByCentreAndCursorReproducesThePreview) {
     DatiVerifica& v = programma->verifica;
     programma->preferenze.PassoSnap = 1;  // exact picks

@@ -159,6 +159,16 @@ TEST(CaricaPuntiEdit, CopiesTheChosenSetsUpToTheBufferLimits) {
 namespace dorvan {
 namespace {
 
+TEST(OffsetQuota, SignedDistanceFromTheMeasuredLine) {
+    struct Caso {
+        int tipo;
+        double atteso;
+    } casi[] = {{0, 4}, {1, -3}, {2, 25 / std::sqrt(125.0)}};
+    for (const Caso& c : casi) EXPECT_NEAR(OffsetQuota(c.tipo, 0, 0, 10, 5, 3, 4), c.atteso, 1e-12) << c.tipo;
+    EXPECT_EQ(OffsetQuota(2, 1, 1, 1, 1, 3, 4), 0);
+    EXPECT_EQ(OffsetQuota(1, 0, 0, 10, 0, 3, 4), 0);  // a vertical line between two points of one height
+}
+
 TEST(RuotaAttornoPuntoMouse, QuarterTurnAboutAnOffsetCentre) {
     const PuntoEdit p = RuotaAttornoPuntoMouse(3, 1, 1, 1, 0, 1);  // 90 degrees about (1, 1)
     EXPECT_NEAR(p.x, 1, 1e-12);
