@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +36,7 @@
 #include "dorvan/input/AvvioDORVAN.h"
 #include "dorvan/input/ModuloDORVAN.h"
 #include "foundation/GeneralProc.h"
+#include "foundation/Geometria.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
@@ -381,8 +384,11 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     PaintBox1 = new suite::GraphView(Splitter1);
     PaintBox1->setObjectName("PaintBox1");
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(PaintBox1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu2->popup(PaintBox1->mapToGlobal(p)); });
+    connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (popupDisegno_) popupDisegno_->popup(PaintBox1->mapToGlobal(p));
+    });
+    PaintBox1->setMouseTracking(true);
+    PaintBox1->installEventFilter(this);
     Panel57 = new QWidget(Splitter1);
     Panel57->setObjectName("Panel57");
     auto* dati = new QHBoxLayout(Panel57);
@@ -449,7 +455,7 @@ void TfrmInputNDORVAN::CreaForme() {
     aggiungi("TfrmGriglia", new TfrmGriglia(programma_.preferenze, this));
     aggiungi("TfrmColoriNDORVAN", new TfrmColoriNDORVAN(programma_.preferenze, this));
     aggiungi("TfrmMiscellaneaNDORVAN", new TfrmMiscellaneaNDORVAN(programma_.preferenze, this));
-    frmTipoQuota = new TfrmTipoQuota(TipoQuotaCorrente, this);
+    frmTipoQuota = new TfrmTipoQuota(Edit.TipoQuotaCorrente, this);
     aggiungi("TfrmTipoQuota", frmTipoQuota);
     frmSpecchia = new TfrmSpecchia(programma_.verifica, programma_.stato.Buffer, agganciModifica_, this);
     aggiungi("TfrmSpecchia", frmSpecchia);
@@ -545,6 +551,7 @@ void TfrmInputNDORVAN::CreaMenu() {
     }
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName("PopupMenu2");
+    popupDisegno_ = PopupMenu2;
     for (const auto& [nome, origine] : VociPopup2) {
         if (!*nome) {
             PopupMenu2->addSeparator();
@@ -583,9 +590,12 @@ void TfrmInputNDORVAN::CreaBarra() {
         p->setFixedSize(b.larghezza, b.altezza);
         barra_.insert(b.nome, p);
     }
-    auto* coordinate = new QLabel(barra_.value("Panel43"));
-    coordinate->setObjectName("Label1");
-    coordinate->move(4, 6);
+    // The read-out of the snapped mouse position.
+    for (const auto& [nome, y] : {std::pair{"Label45", 3}, std::pair{"Label46", 20}}) {
+        auto* coordinate = new QLabel(barra_.value("Panel43"));
+        coordinate->setObjectName(nome);
+        coordinate->setGeometry(4, y, 142, 16);
+    }
 }
 
 QWidget* TfrmInputNDORVAN::PannelloBarra(const QString& nome) const { return barra_.value(nome, nullptr); }
@@ -740,7 +750,41 @@ void TfrmInputNDORVAN::PaintBox1Paint() {
     };
     barre(v.ArmatureA, v.NArmatureA, p.Colori[ColoreArmatureA]);
     if (v.AbilitaArmatureB) barre(v.ArmatureB, v.NArmatureB, p.Colori[ColoreArmatureB]);
+    DisegnaFiguraEdit(g);
     grafico_->ApriGrafico(0);
+}
+
+void TfrmInputNDORVAN::DisegnaFiguraEdit(suite::GrafA& g) {
+    // The figure of the edit mode goes over the picture in exclusive-or, so
+    // that it shows on every colour of the section.
+    const StatoDORVAN& s = programma_.stato;
+    const StatoEditInput& e = Edit;
+    g.ColorePenna(suite::ColoreXor);  // inverts every colour it crosses
+    g.ColorePennello(0xFFFFFFFF);
+    g.StilePenna(suite::PenStyle::Solid);
+    for (const ElementoSelezione& el : e.SelezioneInput) {
+        const PuntoEdit w = CoordinateElemento(programma_.verifica, s.Buffer, el.Tipo, el.Indice);
+        const suite::PointD q = g.MondoAPixel(w.x, w.y);
+        g.Rettangolo(q.x - LatoSimboloSelezione, q.y - LatoSimboloSelezione, q.x + LatoSimboloSelezione,
+                     q.y + LatoSimboloSelezione);
+    }
+    const int m = s.ModoEditInput;
+    if ((m == 10 || m == 18) && s.Buffer.NPunti > 0) {
+        const BufferEdit& b = s.Buffer;
+        const suite::PointD q0 = g.MondoAPixel(b.XPunti[1], b.YPunti[1]);
+        g.MuoviPenna(q0.x, q0.y);
+        for (int i = 2; i <= std::min(b.NPunti + 1, 400); ++i) {
+            const suite::PointD q = g.MondoAPixel(b.XPunti[static_cast<std::size_t>(i)], b.YPunti[static_cast<std::size_t>(i)]);
+            g.TracciaA(q.x, q.y);
+        }
+    }
+    if (m == 3 || m == 6 || m == 9 || m == 19 || m == 43 || m == 44) {
+        const suite::PointD a = g.MondoAPixel(e.AngoloFinestra.x, e.AngoloFinestra.y);
+        const suite::PointD b = g.MondoAPixel(e.PuntoPrecedente.x, e.PuntoPrecedente.y);
+        g.StilePenna(suite::PenStyle::Dot);
+        g.Rettangolo(a.x, a.y, b.x, b.y);
+        g.StilePenna(suite::PenStyle::Solid);
+    }
 }
 
 void TfrmInputNDORVAN::AggiornaTitolo() {
@@ -798,7 +842,7 @@ void TfrmInputNDORVAN::CreaAgganciModifica() {
     AgganciModifica& a = agganciModifica_;
     a.Modo = [this] { return programma_.stato.ModoEditInput; };
     a.ImpostaModo = [this](int modo) { ImpostaModoEditInput(modo); };
-    a.SelezioneCorrente = [this] { return SelezioneInput; };
+    a.SelezioneCorrente = [this] { return Edit.SelezioneInput; };
     a.Ridisegna = [this] { PaintBox1->update(); };
     // The tables of the data pane show the check at their next refill (they
     // come with the input tables).
@@ -828,7 +872,7 @@ void TfrmInputNDORVAN::Proprieta1Click() {
     suite::StatoCondiviso& c = suite::Condivisi();
     auto scelti = [this](std::initializer_list<int> tipi) {
         Selezione s;
-        for (const ElementoSelezione& e : SelezioneInput)
+        for (const ElementoSelezione& e : Edit.SelezioneInput)
             if (std::find(tipi.begin(), tipi.end(), e.Tipo) != tipi.end()) s.push_back(e);
         return s;
     };
@@ -1126,11 +1170,423 @@ void TfrmInputNDORVAN::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfrmInputNDORVAN::ImpostaModoEditInput(int modo) {
-    programma_.stato.ModoEditInput = modo;
-    // The destination picks of a move or duplication open the destination edits.
-    if (frmSpostaDuplica && (modo == 22 || modo == 52 || modo == 452 || modo == 582))
-        frmSpostaDuplica->AbilitaSpostaDuplica(modo, frmSpostaDuplica->RadioButton1->isChecked());
+    StatoDORVAN& s = programma_.stato;
+    StatoEditInput& e = Edit;
+    const DatiVerifica& v = programma_.verifica;
+    // What the old mode leaves behind.
+    const int vecchio = s.ModoEditInput;
+    if (vecchio == 0 || vecchio == 15) e.SelezioneInput.clear();
+    if (vecchio == 11 || vecchio == 111) {
+        PannelloBarra("Panel44")->hide();
+        s.Buffer.NBarre = 0;
+    }
+    s.ModoEditInput = modo;
+    const PuntoEdit nessuno;
+    const QCursor croce(Qt::CrossCursor);
+    auto prepara = [this](const QCursor& cursore, QMenu* popup) {
+        PaintBox1->setCursor(cursore);
+        popupDisegno_ = popup;
+    };
+    switch (modo) {
+    case 0:
+        prepara(QCursor(Qt::ArrowCursor), PopupMenu2);
+        break;
+    case 1: case 41: case 4: case 42: case 7:
+        prepara(croce, PopupMenu1);
+        e.PuntoPrecedente = nessuno;
+        break;
+    case 17:
+        prepara(QCursor(Qt::PointingHandCursor), PopupMenu1);
+        break;
+    case 23:
+        for (int i = 1; i <= v.NVerticiSez1; ++i) CommutaSelezioneInput(e.SelezioneInput, 1, i);
+        for (int i = 1; i <= v.NVerticiSez2; ++i) CommutaSelezioneInput(e.SelezioneInput, 6, i);
+        for (int i = 1; i <= v.NArmatureA; ++i) CommutaSelezioneInput(e.SelezioneInput, 2, i);
+        for (int i = 1; i <= v.NArmatureB; ++i) CommutaSelezioneInput(e.SelezioneInput, 4, i);
+        prepara(croce, PopupMenu1);
+        break;
+    case 3: case 43: case 6: case 44: case 9: case 19:
+        PaintBox1->setCursor(croce);
+        break;
+    case 10: case 18:
+        prepara(croce, nullptr);
+        e.PuntoPreso = e.PuntoPrecedente = nessuno;
+        s.Buffer.NPunti = 0;
+        break;
+    case 11: case 111:
+        suite::ImpostaUnitaCorrenti();
+        PannelloBarra("Panel44")->show();
+        if (auto* spin = PannelloBarra("Panel44")->findChild<QWidget*>("SpinEdit1")) spin->setFocus();
+        AggiornaTitolo();
+        prepara(croce, nullptr);
+        e.DiametroInserimento = 0;
+        s.Buffer.NBarre = modo == 11 ? v.NArmatureA : v.NArmatureB;
+        break;
+    case 112:
+        prepara(croce, nullptr);
+        e.PuntoPreso = nessuno;
+        break;
+    case 12: case 13:
+        prepara(croce, nullptr);
+        e.PuntoPreso = nessuno;
+        e.ParametriMaglia = {};
+        e.DiametroInserimento = 0;
+        break;
+    case 14:
+        prepara(croce, nullptr);
+        e.PuntoPrecedente = e.PrimoEstremoQuota = nessuno;
+        e.TipoQuotaCorrente = 0;
+        break;
+    case 15:
+        e.OffsetQuotaPrecedente = Nessuno;
+        e.PuntoPrecedente = nessuno;
+        break;
+    case 8:
+        e.OffsetQuotaPrecedente = Nessuno;
+        break;
+    case 47:
+        e.PuntoPreso = e.PuntoCursore;
+        e.PuntoPrecedente = {-Nessuno, -Nessuno};
+        break;
+    case 2: case 45: case 5: case 58:
+        PaintBox1->setCursor(croce);
+        e.PuntoPrecedente = e.PuntoPreso = nessuno;
+        CaricaPuntiEdit(v, s.Buffer, modo == 2 || modo == 58, modo == 45 || modo == 58, modo == 5 || modo == 58,
+                        modo == 5 || modo == 58);
+        break;
+    case 22: case 452: case 52: case 582:
+        e.DisegnoGuidato = true;
+        // The move dialog's own choice: its points mode opens the destination edits.
+        if (frmSpostaDuplica) frmSpostaDuplica->AbilitaSpostaDuplica(modo, frmSpostaDuplica->RadioButton1->isChecked());
+        break;
+    case 31: case 34:
+        popupDisegno_ = nullptr;
+        e.PuntoPrecedente = e.PuntoPreso = nessuno;
+        e.DisegnoGuidato = true;
+        break;
+    case 53: case 54: case 55: case 56: case 57:
+        prepara(croce, nullptr);
+        e.PuntoPrecedente = e.PuntoPreso = nessuno;
+        CaricaPuntiEdit(v, s.Buffer, modo == 53 || modo == 57, modo == 54 || modo == 57, modo == 55 || modo == 57,
+                        modo == 56 || modo == 57);
+        break;
+    default:
+        break;
+    }
 }
+
+namespace {
+
+// A point field of a dialog read while the mouse writes it: a text that does
+// not read counts as 0, without a message.
+double LeggiCampo(const QLineEdit* campo) {
+    const auto numero = suite::ConvertiRealeSistema(suite::NormalizzaNumero(campo->text().toStdString()));
+    return numero ? *numero : 0;
+}
+
+}  // namespace
+
+PuntoEdit TfrmInputNDORVAN::PuntoMondo(const QPoint& pixel, Qt::KeyboardModifiers tasti, bool aggancio) {
+    StatoEditInput& e = Edit;
+    grafico_->ApriGrafico(1);
+    const suite::PointD q = grafica_->PixelAMondo(pixel.x(), pixel.y());
+    grafico_->ApriGrafico(0);
+    e.PuntoCursore = {q.x, q.y};
+    PuntoEdit p = e.PuntoCursore;
+    const double passo = programma_.preferenze.PassoSnap;
+    if (passo > 0) {
+        p.x = std::round(p.x / passo) * passo;
+        p.y = std::round(p.y / passo) * passo;
+    }
+    const int m = programma_.stato.ModoEditInput;
+    if (aggancio && m != 0 && m != 11 && m != 12 && m != 111)
+        AgganciaElemento(programma_.verifica, programma_.stato.Buffer, m, programma_.preferenze.DimensioneMirino,
+                         (tasti & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier,
+                         p.x, p.y);
+    const int decimali = programma_.preferenze.DecimaliLunghezze;
+    PannelloBarra("Panel43")->findChild<QLabel*>("Label45")->setText(
+        QString::fromStdString("x=" + suite::FormatoFisso(p.x, 7, decimali)));
+    PannelloBarra("Panel43")->findChild<QLabel*>("Label46")->setText(
+        QString::fromStdString("y=" + suite::FormatoFisso(p.y, 7, decimali)));
+    return p;
+}
+
+void TfrmInputNDORVAN::AbilitaPopup1() {
+    const int m = programma_.stato.ModoEditInput;
+    const bool vuota = Edit.SelezioneInput.empty();
+    for (const auto& [nome, testo] : Operazioni) {
+        const std::string_view n = nome;
+        bool attiva = n == "Annulla1" || !vuota;
+        if (!vuota && m == 7 && (n == "Duplica1" || n == "Ruota1")) attiva = false;
+        if (!vuota && n == "Specchia1" && m != 1 && m != 4) attiva = false;
+        if (!vuota && m == 17) attiva = n == "Annulla1" || n == "Sposta1" || n == "Proprieta1";
+        Voce(nome)->setEnabled(attiva);
+    }
+}
+
+void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
+    StatoDORVAN& s = programma_.stato;
+    StatoEditInput& e = Edit;
+    DatiVerifica& v = programma_.verifica;
+    const Qt::MouseButton tasto = event->button();
+    const PuntoEdit p = PuntoMondo(event->position().toPoint(), event->modifiers(), false);
+    const int m = s.ModoEditInput;
+    const bool sinistro = tasto == Qt::LeftButton, destro = tasto == Qt::RightButton;
+    switch (m) {
+    case 1: case 4: case 7: case 41: case 42: case 17:
+        if (destro) {
+            AbilitaPopup1();
+        } else if (sinistro) {
+            int tipo = 0, indice = 0;
+            CercaElemento(v, s.Buffer, m, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x, e.PuntoCursore.y,
+                          tipo, indice);
+            if (tipo != 0) {
+                CommutaSelezioneInput(e.SelezioneInput, tipo, indice);
+            } else if (m != 17) {
+                e.AngoloFinestra = e.PuntoPrecedente = e.PuntoCursore;
+                ImpostaModoEditInput(m + 2);
+            }
+            PaintBox1->invalidate();
+        }
+        break;
+    case 3: case 6: case 9: case 19: case 43: case 44:
+        if (sinistro)
+            SelezionaFinestra(v, e.SelezioneInput, m, e.AngoloFinestra.x, e.AngoloFinestra.y, e.PuntoCursore.x,
+                              e.PuntoCursore.y);
+        ImpostaModoEditInput(m - 2);
+        PaintBox1->invalidate();
+        break;
+    case 10: case 18: {
+        BufferEdit& b = s.Buffer;
+        const int esistenti = m == 10 ? v.NVerticiSez1 : v.NVerticiSez2;
+        if (sinistro) {
+            if (b.NPunti + esistenti >= MaxVertici || b.NPunti >= 400) {
+                suite::Bip();
+                break;
+            }
+            ++b.NPunti;
+            b.XPunti[static_cast<std::size_t>(b.NPunti)] = p.x;
+            b.YPunti[static_cast<std::size_t>(b.NPunti)] = p.y;
+        } else if (destro) {
+            if (b.NPunti == 0) {
+                suite::Bip();
+                break;
+            }
+            --b.NPunti;
+        }
+        PaintBox1->invalidate();
+        break;
+    }
+    case 11: case 111: {
+        const bool tipoA = m == 11;
+        int& n = tipoA ? v.NArmatureA : v.NArmatureB;
+        if (sinistro) {
+            if (n >= MaxArmature) {
+                suite::Bip();
+                break;
+            }
+            ++n;
+            Armatura& a = (tipoA ? v.ArmatureA : v.ArmatureB)[n];
+            const double d = programma_.preferenze.DiametroBarreMouse;
+            const double f = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
+            a = Armatura{p.x, p.y, M_PI * std::pow(d / 20 * f, 2), d, 1};
+            (tipoA ? v.EtichetteArmatureA : v.EtichetteArmatureB)[n] = EtichettaArmatura{};
+        } else if (destro) {
+            // Only the bars placed since the mode began can be taken back.
+            if (n <= s.Buffer.NBarre) {
+                suite::Bip();
+                break;
+            }
+            --n;
+        } else {
+            break;
+        }
+        e.DiametroInserimento = 0;
+        PaintBox1->invalidate();
+        if (Dati) tipoA ? Dati->RiempiArmatureA() : Dati->RiempiArmatureB();
+        AggiornaOutput(true, true, true, true);
+        SegnalaModifica();
+        break;
+    }
+    case 2: case 45: case 5: case 58:
+        if (frmSpostaDuplica) {
+            e.PuntoPreso = {LeggiCampo(frmSpostaDuplica->Edit1), LeggiCampo(frmSpostaDuplica->Edit2)};
+            ImpostaModoEditInput(m * 10 + 2);
+        }
+        break;
+    case 22: case 452: case 52: case 582:
+        if (!frmSpostaDuplica) break;
+        if (sinistro) frmSpostaDuplica->Button1Click();
+        else if (destro) frmSpostaDuplica->Button2Click();
+        break;
+    case 31: case 34:
+        if (sinistro && frmSpecchia && frmSpecchia->Edit1->isEnabled()) {
+            // The first axis point is the element under the mouse, if any.
+            int tipo = 0, indice = 0;
+            if ((event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier)
+                CercaElemento(v, s.Buffer, m, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x,
+                              e.PuntoCursore.y, tipo, indice);
+            e.PuntoPreso = CoordinateElemento(v, s.Buffer, tipo, indice);
+            ImpostaModoEditInput(m * 10);
+        } else {
+            suite::Bip();
+        }
+        break;
+    case 53: case 54: case 55: case 56: case 57:
+        if (sinistro) {
+            e.PuntoPreso = p;
+            ImpostaModoEditInput(m * 10 + 1);
+        } else {
+            suite::Bip();
+        }
+        break;
+    case 14:
+        if (sinistro) {
+            int tipo = 0, indice = 0;
+            CercaElemento(v, s.Buffer, m, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x, e.PuntoCursore.y,
+                          tipo, indice);
+            if (tipo == 0) {
+                suite::Bip();
+                break;
+            }
+            CommutaSelezioneInput(e.SelezioneInput, tipo, indice);  // a second pick takes an end back
+            PaintBox1->invalidate();
+            if (e.SelezioneInput.size() != 2) break;
+            const PuntoEdit a = CoordinateElemento(v, s.Buffer, e.SelezioneInput[0].Tipo, e.SelezioneInput[0].Indice);
+            const PuntoEdit b = CoordinateElemento(v, s.Buffer, e.SelezioneInput[1].Tipo, e.SelezioneInput[1].Indice);
+            if (a.x != b.x && a.y != b.y) frmTipoQuota->exec();
+            else e.TipoQuotaCorrente = 2;
+            ImpostaModoEditInput(15);
+        } else if (destro) {
+            if (e.SelezioneInput.empty()) suite::Bip();
+            else e.SelezioneInput.pop_back();
+            PaintBox1->invalidate();
+        }
+        break;
+    case 15:
+        if (!sinistro) {
+            suite::Bip();
+            break;
+        }
+        if (v.NQuotature >= MaxQuotature || e.SelezioneInput.size() != 2) {
+            suite::Bip();
+        } else {
+            const PuntoEdit a = CoordinateElemento(v, s.Buffer, e.SelezioneInput[0].Tipo, e.SelezioneInput[0].Indice);
+            const PuntoEdit b = CoordinateElemento(v, s.Buffer, e.SelezioneInput[1].Tipo, e.SelezioneInput[1].Indice);
+            Quotatura& q = v.Quotature[static_cast<std::size_t>(++v.NQuotature)];
+            q = {e.SelezioneInput[0].Indice, e.SelezioneInput[0].Tipo, e.SelezioneInput[1].Indice,
+                 e.SelezioneInput[1].Tipo, e.TipoQuotaCorrente,
+                 OffsetQuota(e.TipoQuotaCorrente, a.x, a.y, b.x, b.y, e.PuntoCursore.x, e.PuntoCursore.y)};
+            SegnalaModifica();
+        }
+        ImpostaModoEditInput(14);
+        PaintBox1->invalidate();
+        break;
+    // Second step of a mirror or a rotation: the left button confirms, the
+    // right goes back to the first pick.
+    case 310: case 340: case 531: case 541: case 551: case 561: case 571:
+        if (sinistro) {
+            if (m == 310 || m == 340) frmSpecchia->Button1Click();
+            else frmRuota->Button1Click();
+        } else if (destro) {
+            ImpostaModoEditInput(m / 10);
+            PaintBox1->invalidate();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmInputNDORVAN::PaintBox1MouseMove(QMouseEvent* event) {
+    StatoDORVAN& s = programma_.stato;
+    StatoEditInput& e = Edit;
+    const PuntoEdit p = PuntoMondo(event->position().toPoint(), event->modifiers(), true);
+    const int m = s.ModoEditInput;
+    auto scrivi = [this](QLineEdit* x, QLineEdit* y, const PuntoEdit& q) {
+        const int decimali = programma_.preferenze.DecimaliLunghezze;
+        x->setText(QString::fromStdString(suite::FormatoFisso(q.x, 7, decimali)));
+        y->setText(QString::fromStdString(suite::FormatoFisso(q.y, 7, decimali)));
+    };
+    auto scriviGenerale = [](QLineEdit* x, QLineEdit* y, const PuntoEdit& q) {
+        x->setText(QString::fromStdString(suite::FormatoGenerale(q.x)));
+        y->setText(QString::fromStdString(suite::FormatoGenerale(q.y)));
+    };
+    switch (m) {
+    case 3: case 6: case 9: case 19: case 43: case 44:
+        e.PuntoPrecedente = e.PuntoCursore;
+        PaintBox1->invalidate();
+        break;
+    case 10: case 18: {
+        // The moving end of the polyline follows the snapped mouse.
+        BufferEdit& b = s.Buffer;
+        if (b.NPunti < 400) {
+            b.XPunti[static_cast<std::size_t>(b.NPunti + 1)] = p.x;
+            b.YPunti[static_cast<std::size_t>(b.NPunti + 1)] = p.y;
+        }
+        PaintBox1->invalidate();
+        break;
+    }
+    case 2: case 45: case 5: case 58:
+        if (frmSpostaDuplica) scrivi(frmSpostaDuplica->Edit1, frmSpostaDuplica->Edit2, p);
+        break;
+    case 31: case 34:
+        if (frmSpecchia) scriviGenerale(frmSpecchia->Edit1, frmSpecchia->Edit2, p);
+        break;
+    case 310: case 340:
+        if (!frmSpecchia) break;
+        e.DisegnoGuidato = false;
+        scriviGenerale(frmSpecchia->Edit3, frmSpecchia->Edit4, p);
+        e.PuntoPreso = {LeggiCampo(frmSpecchia->Edit1), LeggiCampo(frmSpecchia->Edit2)};
+        frmSpecchia->SpecchiaSelezione(e.PuntoPreso.x, e.PuntoPreso.y, p.x, p.y);
+        break;
+    case 53: case 54: case 55: case 56: case 57:
+        if (frmRuota) scriviGenerale(frmRuota->Edit1, frmRuota->Edit2, p);
+        break;
+    case 531: case 541: case 551: case 561: case 571:
+        if (frmRuota) {
+            e.DisegnoGuidato = false;
+            e.PuntoPreso = {LeggiCampo(frmRuota->Edit1), LeggiCampo(frmRuota->Edit2)};
+            const double theta = suite::AngoloSegmento(e.PuntoPreso.x, e.PuntoPreso.y, p.x, p.y);
+            const int base = m / 10;
+            BufferEdit& b = s.Buffer;
+            CaricaPuntiEdit(programma_.verifica, b, base == 53 || base == 57, base == 54 || base == 57,
+                            base == 55 || base == 57, base == 56 || base == 57);
+            const double c = std::cos(theta), sn = std::sin(theta);
+            for (int i = 1; i <= b.NPunti; ++i) {
+                const auto k = static_cast<std::size_t>(i);
+                const PuntoEdit q = RuotaAttornoPuntoMouse(b.XPunti[k], b.YPunti[k], e.PuntoPreso.x, e.PuntoPreso.y, c, sn);
+                b.XPunti[k] = q.x;
+                b.YPunti[k] = q.y;
+            }
+            for (int i = 1; i <= b.NBarre; ++i) {
+                auto& barra = b.Barre[static_cast<std::size_t>(i)];
+                const PuntoEdit q = RuotaAttornoPuntoMouse(barra[0], barra[1], e.PuntoPreso.x, e.PuntoPreso.y, c, sn);
+                barra[0] = q.x;
+                barra[1] = q.y;
+            }
+            // Confirming turns by minus the field, so the field holds minus
+            // the angle: OK reproduces the preview.
+            suite::ImpostaUnitaCorrenti();
+            frmRuota->Edit3->setText(QString::fromStdString(
+                suite::FormatoGenerale(-theta * suite::Impostazioni().FattoriUnita[suite::Angolo])));
+        }
+        break;
+    case 22: case 452: case 52: case 582:
+        if (!frmSpostaDuplica) break;
+        e.DisegnoGuidato = false;
+        scrivi(frmSpostaDuplica->Edit3, frmSpostaDuplica->Edit4, p);
+        e.PuntoPreso = {LeggiCampo(frmSpostaDuplica->Edit1), LeggiCampo(frmSpostaDuplica->Edit2)};
+        frmSpostaDuplica->AggiornaDelta(p.x - e.PuntoPreso.x, p.y - e.PuntoPreso.y);
+        break;
+    default:
+        break;
+    }
+    e.AgganciatoPrecedente = p;
+    e.DimensioneMirino = programma_.preferenze.DimensioneMirino;
+}
+
+void TfrmInputNDORVAN::PaintBox1MouseUp(QMouseEvent*) {}
 
 bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
     StatoDORVAN& s = programma_.stato;
@@ -1204,6 +1660,21 @@ void TfrmInputNDORVAN::PassoCancellazione() {
 }
 
 bool TfrmInputNDORVAN::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == PaintBox1) {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+            PaintBox1MouseDown(static_cast<QMouseEvent*>(evento));
+            break;
+        case QEvent::MouseMove:
+            PaintBox1MouseMove(static_cast<QMouseEvent*>(evento));
+            break;
+        case QEvent::MouseButtonRelease:
+            PaintBox1MouseUp(static_cast<QMouseEvent*>(evento));
+            break;
+        default:
+            break;
+        }
+    }
     if (evento->type() == QEvent::Resize) {
         if (oggetto == ScrollBox1->viewport()) ScrollBox1Resize();
         else if (oggetto == Panel1) Panel1Resize();

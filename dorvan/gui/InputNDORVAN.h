@@ -20,6 +20,7 @@
 #include "dorvan/input/LayoutDORVAN.h"
 #include "dorvan/input/OspiteDORVAN.h"
 #include "dorvan/input/PulsantiDORVAN.h"
+#include "dorvan/output/SelezioneDORVAN.h"
 #include "foundation/GrafA.h"
 #include "foundation/GrafB.h"
 #include "foundation/gui/GraphView.h"
@@ -121,12 +122,9 @@ public:
     TfrmPropEti* frmPropEti = nullptr;
     TfrmPropVert* frmPropVert = nullptr;
     TfrmPropQuotNDORVAN* frmPropQuotNDORVAN = nullptr;
-    /// Direction of the next dimension line (0 horizontal, 1 vertical, 2
-    /// parallel), chosen in frmTipoQuota (held here until the drawing's edit state lands).
-    int TipoQuotaCorrente = 0;
-    /// The elements selected in the input drawing, in selection order (held
-    /// here until the drawing's picking lands).
-    Selezione SelezioneInput;
+    /// The drawing's edit state: the selection, the points picked, the
+    /// direction of the next dimension line (chosen in frmTipoQuota).
+    StatoEditInput Edit;
 
     // Components named as the form names them.
     QWidget* Panel1 = nullptr;             ///< toolbar
@@ -178,8 +176,14 @@ public:
     /// The host poll: runs the host's command file when there is one.
     void CaricadatidafileGU1Click();
 
-    /// Seam of the drawing's edit modes until the mouse editing lands: stores it.
+    /// Leaves the drawing's current edit mode and enters modo.
     void ImpostaModoEditInput(int modo);
+    static constexpr double LatoSimboloSelezione = 4;  ///< half side of a selection mark [px]
+    /// The drawing's pop-up in the current mode: PopupMenu1, PopupMenu2 or none.
+    QMenu* PopupDisegno() const { return popupDisegno_; }
+    void PaintBox1MouseDown(QMouseEvent* event);
+    void PaintBox1MouseMove(QMouseEvent* event);
+    void PaintBox1MouseUp(QMouseEvent* event);
     /// The delete command of the main commands; nothing until they land.
     std::function<void()> Cancella1Click;
     /// The open and closed hands of the pan tool (screen cursors 1 and 2).
@@ -233,6 +237,12 @@ private:
     bool inPanel1Resize_ = false;
     bool aggiornamentoOfferto_ = false;
     QString testoCancellato_;  ///< panel 0's text while it is wiped
+    QMenu* popupDisegno_ = nullptr;
+    /// The mouse in world coordinates, snapped to the snap step.
+    PuntoEdit PuntoMondo(const QPoint& pixel, Qt::KeyboardModifiers tasti, bool aggancio);
+    void AbilitaPopup1();
+    /// The selection marks, the polyline being entered and the selection window.
+    void DisegnaFiguraEdit(suite::GrafA& g);
 };
 
 }  // namespace dorvan

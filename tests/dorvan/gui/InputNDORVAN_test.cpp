@@ -159,7 +159,7 @@ TEST_F(FinestraTest, MoveDialogFromTheSelectionPopUpSitsTopRightAndMovesTheSelec
     v.NVerticiSez1 = 3;
     v.XVerticiSez1[2] = 4;
     v.YVerticiSez1[2] = 5;
-    finestra->SelezioneInput = {{2, 1}};
+    finestra->Edit.SelezioneInput = {{2, 1}};
     programma->stato.ModoEditInput = 1;
     suite::Condivisi().DatiSalvati = true;
     QAction* sposta = finestra->Voce("Sposta1");
@@ -213,7 +213,7 @@ TEST_F(FinestraTest, PropertiesCommandOpensTheDialogOfTheEditMode) {
     DatiVerifica& v = programma->verifica;
     v.NVerticiSez1 = 2;
     v.NArmatureA = 1;
-    finestra->SelezioneInput = {{2, 1}, {1, 2}};
+    finestra->Edit.SelezioneInput = {{2, 1}, {1, 2}};
     programma->stato.ModoEditInput = 1;
     QAction* proprieta = finestra->Voce("Proprieta1");
     proprieta->setEnabled(true);  // as the selection mode enables it
@@ -230,7 +230,7 @@ TEST_F(FinestraTest, PropertiesCommandOpensTheDialogOfTheEditMode) {
 
     // Labels: the outcome is cleared, so no recalculation follows.
     programma->stato.ModoEditInput = 17;
-    finestra->SelezioneInput = {{1, 10}};
+    finestra->Edit.SelezioneInput = {{1, 10}};
     QTimer::singleShot(0, finestra->frmPropEti, [&] { QTest::mouseClick(finestra->frmPropEti->Button1, Qt::LeftButton); });
     proprieta->trigger();
     EXPECT_FALSE(suite::Condivisi().EsitoOK);
@@ -252,11 +252,11 @@ TEST_F(FinestraTest, KeysOfTheForm) {
     EXPECT_EQ(programma->stato.ModoEditInput, 0);
 
     // "c" closes the outline being entered into section 1.
+    finestra->ImpostaModoEditInput(10);  // entering the outline empties the buffer
     BufferEdit& b = programma->stato.Buffer;
     b.NPunti = 3;
     b.XPunti = {0, 0, 20, 20};
     b.YPunti = {0, 0, 0, 30};
-    finestra->ImpostaModoEditInput(10);
     QKeyEvent c(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c");
     QApplication::sendEvent(finestra.get(), &c);
     EXPECT_EQ(programma->verifica.NVerticiSez1, 3);

@@ -1,0 +1,349 @@
+// Editing the section with the mouse in the main window's drawing, offscreen.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+#include "FinestraDORVAN.h"
+#include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
+#include "foundation/Unita.h"
+
+namespace dorvan::test {
+namespace {
+
+class ModificaMouse : public FinestraDORVAN {
+protected:
+    void SetUp() override {
+        FinestraDORVAN::SetUp();
+        finestra->resize(1000, 700);
+        QApplication::processEvents();
+        // A world window of 200 x 200 around the origin; no step, no grid.
+        programma->stato.FinestraGrafico1 = {0, 0, 200, 200};
+        programma->preferenze.PassoSnap = 0;
+        programma->preferenze.DimensioneMirino = 10;
+        programma->preferenze.DisegnoGriglia = false;
+        Ridisegna();
+    }
+    void Ridisegna() {
+        finestra->PaintBox1->invalidate();
+        finestra->PaintBox1->repaint();
+    }
+    QPoint Pixel(double x, double y) {
+        finestra->Grafico().ApriGrafico(1);
+        const suite::PointD q = finestra->Grafico().Grafica().MondoAPixel(x, y);
+        finestra->Grafico().ApriGrafico(0);
+        return {static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y))};
+    }
+    void Premi(double x, double y, Qt::MouseButton tasto = Qt::LeftButton, Qt::KeyboardModifiers tasti = {}) {
+        QTest::mousePress(finestra->PaintBox1, tasto, tasti, Pixel(x, y));
+        QTest::mouseRelease(finestra->PaintBox1, tasto, tasti, Pixel(x, y));
+    }
+    void Muovi(double x, double y, Qt::KeyboardModifiers tasti = {}) {
+        QMouseEvent e(QEvent::MouseMove, Pixel(x, y), finestra->PaintBox1->mapToGlobal(Pixel(x, y)), Qt::NoButton,
+                      Qt::NoButton, tasti);
+        QApplication::sendEvent(finestra->PaintBox1, &e);
+    }
+    QString Lettura(const char* nome) {
+        return finestra->PannelloBarra("Panel43")->findChild<QLabel*>(nome)->text();
+    }
+    void Vertice(int sezione, double x, double y) {
+        DatiVerifica& v = programma->verifica;
+        int& n = sezione == 1 ? v.NVerticiSez1 : v.NVerticiSez2;
+        ++n;
+        (sezione == 1 ? v.XVerticiSez1 : v.XVerticiSez2)[static_cast<std::size_t>(n)] = x;
+        (sezione == 1 ? v.YVerticiSez1 : v.YVerticiSez2)[static_cast<std::size_t>(n)] = y;
+    }
+    int Modo() const { return programma->stato.ModoEditInput; }
+    Selezione& Scelti() { return finestra->Edit.SelezioneInput; }
+};
+
+TEST_F(ModificaMouse, ReadOutShowsTheSnappedPositionAndCtrlAloneDoesNotSnapToAVertex) {
+    programma->preferenze.PassoSnap = 5;
+    Muovi(12.4, 30);
+    EXPECT_EQ(Lettura("Label45"), "x=10.00");
+    EXPECT_EQ(Lettura("Label46"), "y=30.00");
+    programma->preferenze.PassoSnap = 0;
+    Muovi(12.4, 30);
+    const double x = finestra->Edit.PuntoCursore.x;
+    EXPECT_NEAR(x, 12.4, 0.5);  // within a pixel
+    EXPECT_EQ(Lettura("Label45").toStdString(), "x=" + suite::FormatoFisso(x, 7, 2));
+
+    // Placing a polygon, the mouse snaps onto a vertex under it unless Ctrl alone is held.
+    Vertice(1, 20, 20);
+    finestra->ImpostaModoEditInput(18);
+    Muovi(21, 21, Qt::ControlModifier);
+    EXPECT_NE(Lettura("Label45"), "x=20.00");
+    Muovi(21, 21, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Lettura("Label45"), "x=20.00");
+    EXPECT_EQ(Lettura("Label46"), "y=20.00");
+}
+
+TEST_F(ModificaMouse, SelectionModePicksTogglesAndSelectsByWindow) {
+    Vertice(1, 0, 0);
+    Vertice(1, 50, 0);
+    Vertice(1, 50, 50);
+    Ridisegna();
+    finestra->ImpostaModoEditInput(1);
+    EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(finestra->PopupDisegno(), finestra->PopupMenu1);
+    const int lato = static_cast<int>(TfrmInputNDORVAN::LatoSimboloSelezione);
+    const QPoint angolo = Pixel(50, 0) - QPoint(lato, lato);
+    const QRgb prima = finestra->PaintBox1->image().pixel(angolo);
+
+    Premi(51, 1);  // within the tolerance of vertex 2
+    EXPECT_EQ(Scelti(), (Selezione{{2, 1}}));
+    Ridisegna();
+    EXPECT_NE(finestra->PaintBox1->image().pixel(angolo), prima);  // the vertex is marked
+    Premi(51, 1);
+    EXPECT_TRUE(Scelti().empty());
+    Ridisegna();
+    EXPECT_EQ(finestra->PaintBox1->image().pixel(angolo), prima);
+
+    // A press on empty space starts a window; the next press selects in it.
+    Premi(-20, -20);
+    EXPECT_EQ(Modo(), 3);
+    Muovi(60, 30);
+    Premi(60, 30);
+    EXPECT_EQ(Modo(), 1);
+    EXPECT_EQ(Scelti(), (Selezione{{1, 1}, {2, 1}}));
+
+    // Right press: the pop-up offers what fits a vertex selection.
+    QTest::mousePress(finestra->PaintBox1, Qt::RightButton, {}, Pixel(-50, 50));
+    for (const char* nome : {"Annulla1", "Cancella1", "Sposta1", "Duplica1", "Specchia1", "Ruota1", "Proprieta1"})
+        EXPECT_TRUE(finestra->Voce(nome)->isEnabled()) << nome;
+    finestra->PopupMenu1->close();
+    Scelti().clear();
+    QTest::mousePress(finestra->PaintBox1, Qt::RightButton, {}, Pixel(-50, 50));
+    EXPECT_TRUE(finestra->Voce("Annulla1")->isEnabled());
+    EXPECT_FALSE(finestra->Voce("Sposta1")->isEnabled());
+    finestra->PopupMenu1->close();
+}
+
+TEST_F(ModificaMouse, WholeSectionSelectionToggles) {
+    Vertice(1, 0, 0);
+    Vertice(1, 50, 0);
+    Vertice(2, 10, 10);
+    programma->verifica.NArmatureA = 2;
+    finestra->ImpostaModoEditInput(23);
+    EXPECT_EQ(Scelti(), (Selezione{{1, 1}, {2, 1}, {1, 6}, {1, 2}, {2, 2}}));
+    finestra->ImpostaModoEditInput(0);
+    finestra->ImpostaModoEditInput(1);
+    Premi(50, 0);
+    EXPECT_EQ(Scelti(), (Selezione{{2, 1}}));
+    finestra->ImpostaModoEditInput(23);  // from a selection mode: a toggle
+    EXPECT_EQ(Scelti(), (Selezione{{1, 1}, {1, 6}, {1, 2}, {2, 2}}));
+    finestra->ImpostaModoEditInput(0);
+    EXPECT_EQ(finestra->PopupDisegno(), finestra->PopupMenu2);
+    EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(ModificaMouse, PolygonEntryStopsAtTheSectionLimitAndTakesBackPoints) {
+    for (int i = 1; i <= 196; ++i) Vertice(1, 500 + i, 500);
+    finestra->ImpostaModoEditInput(10);
+    EXPECT_EQ(finestra->PopupDisegno(), nullptr);
+    const BufferEdit& b = programma->stato.Buffer;
+    const double punti[][2] = {{0, 0}, {40, 0}, {40, 30}, {0, 30}, {-10, 10}};
+    for (const auto& p : punti) {
+        Muovi(p[0], p[1]);
+        Premi(p[0], p[1]);
+    }
+    EXPECT_EQ(b.NPunti, 4);
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_NEAR(b.XPunti[2], 40, 0.5);
+    Premi(0, 0, Qt::RightButton);
+    EXPECT_EQ(b.NPunti, 3);
+    for (int i = 0; i < 3; ++i) Premi(0, 0, Qt::RightButton);
+    EXPECT_EQ(b.NPunti, 0);
+    EXPECT_EQ(messaggi.bip, 1);
+    Premi(0, 0, Qt::RightButton);
+    EXPECT_EQ(messaggi.bip, 2);
+    EXPECT_EQ(programma->verifica.NVerticiSez1, 196);
+}
+
+TEST_F(ModificaMouse, PlacingBarsAndTakingBackOnlyTheNewOnes) {
+    DatiVerifica& v = programma->verifica;
+    v.NArmatureA = 1;
+    v.ArmatureA[1] = {5, 5, 2, 0, 0};
+    suite::Condivisi().DatiSalvati = true;
+    finestra->ImpostaModoEditInput(11);
+    EXPECT_TRUE(finestra->PannelloBarra("Panel44")->isVisible());
+    EXPECT_EQ(programma->stato.Buffer.NBarre, 1);
+    Premi(30, 20);
+    ASSERT_EQ(v.NArmatureA, 2);
+    const Armatura& a = v.ArmatureA[2];
+    EXPECT_NEAR(a.Area, M_PI * 0.6 * 0.6, 1e-9);  // 12 mm in centimetres
+    EXPECT_EQ(a.Numero, 1);
+    EXPECT_NEAR(a.X, 30, 0.5);
+    EXPECT_EQ(v.EtichetteArmatureA[2].Flag, (std::array<bool, 5>{true, true, true, false, true}));
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+    Premi(0, 0, Qt::RightButton);
+    EXPECT_EQ(v.NArmatureA, 1);
+    Premi(0, 0, Qt::RightButton);  // the bar that was there stays
+    EXPECT_EQ(v.NArmatureA, 1);
+    EXPECT_EQ(messaggi.bip, 1);
+    finestra->ImpostaModoEditInput(0);
+    EXPECT_FALSE(finestra->PannelloBarra("Panel44")->isVisible());
+    EXPECT_EQ(programma->stato.Buffer.NBarre, 0);
+
+    finestra->ImpostaModoEditInput(111);
+    EXPECT_EQ(programma->stato.Buffer.NBarre, v.NArmatureB);
+}
+
+TEST_F(ModificaMouse, MoveByBaseAndDestinationPicks) {
+    DatiVerifica& v = programma->verifica;
+    Vertice(1, 0, 0);
+    Vertice(1, 40, 0);
+    Vertice(1, 40, 30);
+    finestra->ImpostaModoEditInput(1);
+    Premi(40, 30);
+    ASSERT_EQ(Scelti(), (Selezione{{3, 1}}));
+    QAction* sposta = finestra->Voce("Sposta1");
+    QTest::mousePress(finestra->PaintBox1, Qt::RightButton, {}, Pixel(-50, 50));
+    finestra->PopupMenu1->close();
+    ASSERT_TRUE(sposta->isEnabled());
+    sposta->trigger();
+    TfrmSpostaDuplica* d = finestra->frmSpostaDuplica;
+    ASSERT_EQ(Modo(), 2);
+    EXPECT_EQ(programma->stato.Buffer.NPunti, 3);
+    d->RadioButton1->setChecked(true);
+    d->RadioButton1Click();
+    Muovi(41, 31);  // snaps onto vertex 3
+    EXPECT_EQ(d->Edit1->text(), "40.00");
+    EXPECT_EQ(d->Edit2->text(), "30.00");
+    Premi(41, 31);
+    EXPECT_EQ(Modo(), 22);
+    EXPECT_TRUE(d->Edit3->isEnabled());
+    Muovi(0, 0);  // snaps onto vertex 1
+    EXPECT_EQ(d->Edit3->text(), "0.00");
+    EXPECT_EQ(d->Edit5->text().trimmed(), "-40.00");
+    EXPECT_EQ(d->Edit6->text().trimmed(), "-30.00");
+    Premi(0, 0);
+    EXPECT_EQ(v.XVerticiSez1[3], 0);
+    EXPECT_EQ(v.YVerticiSez1[3], 0);
+    EXPECT_EQ(Modo(), 0);
+}
+
+TEST_F(ModificaMouse, DimensionLinesByTwoPicksAndAnOffset) {
+    DatiVerifica& v = programma->verifica;
+    programma->preferenze.PassoSnap = 1;
+    Vertice(1, 0, 0);
+    Vertice(1, 40, 0);
+    Vertice(1, 40, 30);
+    suite::Condivisi().DatiSalvati = true;
+    finestra->ImpostaModoEditInput(14);
+    Premi(-60, -60);  // nothing there
+    EXPECT_EQ(messaggi.bip, 1);
+    Premi(0, 0);
+    Premi(40, 0);  // one horizontal: parallel, no dialog
+    EXPECT_EQ(Modo(), 15);
+    EXPECT_EQ(finestra->Edit.TipoQuotaCorrente, 2);
+    Muovi(20, -10);
+    Premi(20, -10);
+    ASSERT_EQ(v.NQuotature, 1);
+    const Quotatura& q = v.Quotature[1];
+    EXPECT_EQ((std::array{q.Elemento1, q.Tipo1, q.Elemento2, q.Tipo2, q.Direzione}), (std::array{1, 1, 2, 1, 2}));
+    EXPECT_NEAR(q.Offset, -10, 0.5);  // from the cursor itself, within a pixel
+    EXPECT_EQ(Modo(), 14);
+    EXPECT_TRUE(Scelti().empty());
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+
+    // Ends differing in x and y: the dialog asks the direction.
+    Premi(0, 0);
+    Premi(0, 0, Qt::RightButton);  // takes the end back
+    EXPECT_TRUE(Scelti().empty());
+    Premi(0, 0);
+    QTimer::singleShot(0, finestra->frmTipoQuota, [this] {
+        finestra->frmTipoQuota->RadioButton[1]->setChecked(true);
+        finestra->frmTipoQuota->accept();
+    });
+    Premi(40, 30);
+    EXPECT_EQ(Modo(), 15);
+    EXPECT_EQ(finestra->Edit.TipoQuotaCorrente, 1);
+    Premi(-5, 10);
+    ASSERT_EQ(v.NQuotature, 2);
+    EXPECT_EQ(v.Quotature[2].Direzione, 1);
+    EXPECT_NEAR(v.Quotature[2].Offset, 5, 0.5);  // from the vertical through the first end
+}
+
+TEST_F(ModificaMouse, RotationByCentreAndCursorReproducesThePreview) {
+    DatiVerifica& v = programma->verifica;
+    programma->preferenze.PassoSnap = 1;  // exact picks
+    Vertice(1, 10, 0);
+    Vertice(1, 30, 30);
+    finestra->ImpostaModoEditInput(1);
+    Premi(10, 0);
+    ASSERT_EQ(Scelti(), (Selezione{{1, 1}}));
+    finestra->frmRuota->show();
+    ASSERT_EQ(Modo(), 53);
+    Muovi(-40, 40);
+    EXPECT_EQ(finestra->frmRuota->Edit1->text(), "-40");
+    Premi(0, 0, Qt::RightButton);
+    EXPECT_EQ(messaggi.bip, 1);
+    Muovi(0, 0);
+    Premi(0, 0);
+    EXPECT_EQ(Modo(), 531);
+    Muovi(0, 40);
+    // Minus the quarter turn, in the current angle unit.
+    const double fattore = suite::Impostazioni().FattoriUnita[suite::Angolo];
+    EXPECT_EQ(finestra->frmRuota->Edit3->text().toStdString(), suite::FormatoGenerale(-M_PI / 2 * fattore));
+    const BufferEdit& b = programma->stato.Buffer;
+    EXPECT_NEAR(b.XPunti[1], 0, 1e-12);
+    EXPECT_NEAR(b.YPunti[1], 10, 1e-12);
+    Premi(0, 40, Qt::RightButton);  // back to the centre pick, nothing turned
+    EXPECT_EQ(Modo(), 53);
+    EXPECT_EQ(v.XVerticiSez1[1], 10);
+    Premi(0, 0);
+    Muovi(0, 40);
+    Premi(0, 40);
+    EXPECT_NEAR(v.XVerticiSez1[1], 0, 1e-9);
+    EXPECT_NEAR(v.YVerticiSez1[1], 10, 1e-9);
+    EXPECT_EQ(v.XVerticiSez1[2], 30);  // not selected
+    EXPECT_EQ(Modo(), 0);
+}
+
+TEST_F(ModificaMouse, MirrorAxisByTwoPicks) {
+    DatiVerifica& v = programma->verifica;
+    programma->preferenze.PassoSnap = 1;
+    Vertice(1, 0, 0);
+    Vertice(1, 20, 0);
+    Vertice(1, 20, 10);
+    finestra->ImpostaModoEditInput(1);
+    Premi(-30, -30);
+    Muovi(50, 50);
+    Premi(50, 50);
+    ASSERT_EQ(Scelti().size(), 3u);
+    finestra->frmSpecchia->show();
+    ASSERT_EQ(Modo(), 31);
+    EXPECT_EQ(finestra->PopupDisegno(), nullptr);
+    Muovi(-60, 7);
+    EXPECT_EQ(finestra->frmSpecchia->Edit1->text(), "-60");
+    EXPECT_EQ(finestra->frmSpecchia->Edit2->text(), "7");
+    Premi(-60, 7);  // the first axis point is the element under the mouse: none, so the origin
+    EXPECT_EQ(Modo(), 310);
+    EXPECT_EQ(finestra->Edit.PuntoPreso.x, 0);
+    finestra->frmSpecchia->Edit1->setText("-50");
+    finestra->frmSpecchia->Edit2->setText("0");
+    Muovi(-50, 40);  // a vertical axis x = -50
+    EXPECT_EQ(finestra->frmSpecchia->Edit3->text(), "-50");
+    Premi(-50, 40, Qt::RightButton);
+    EXPECT_EQ(Modo(), 31);
+    Premi(-60, 7);
+    finestra->frmSpecchia->Edit1->setText("-50");
+    finestra->frmSpecchia->Edit2->setText("0");
+    Muovi(-50, 40);
+    Premi(-50, 40);
+    ASSERT_FALSE(finestra->frmSpecchia->isVisible());
+    // Copies or moved originals: either way the mirrored points are there.
+    bool trovato = false;
+    for (int i = 1; i <= v.NVerticiSez1; ++i)
+        trovato = trovato || (std::abs(v.XVerticiSez1[static_cast<std::size_t>(i)] + 120) < 1e-9 &&
+                              std::abs(v.YVerticiSez1[static_cast<std::size_t>(i)] - 10) < 1e-9);
+    EXPECT_TRUE(trovato);
+}
+
+}  // namespace
+}  // namespace dorvan::test

@@ -1,0 +1,183 @@
+#include "dorvan/output/SelezioneDORVAN.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace dorvan {
+namespace {
+
+void Vertice(DatiVerifica& v, int sezione, double x, double y) {
+    int& n = sezione == 1 ? v.NVerticiSez1 : v.NVerticiSez2;
+    ++n;
+    (sezione == 1 ? v.XVerticiSez1 : v.XVerticiSez2)[static_cast<std::size_t>(n)] = x;
+    (sezione == 1 ? v.YVerticiSez1 : v.YVerticiSez2)[static_cast<std::size_t>(n)] = y;
+}
+
+void Barra(DatiVerifica& v, bool tipoA, double x, double y) {
+    int& n = tipoA ? v.NArmatureA : v.NArmatureB;
+    ++n;
+    Armatura& a = (tipoA ? v.ArmatureA : v.ArmatureB)[n];
+    a.X = x;
+    a.Y = y;
+    a.Area = 1.13;
+}
+
+TEST(CercaElemento, NearestOfTheModesKindsWithinTheSquare) {
+    DatiVerifica v;
+    BufferEdit b;
+    Vertice(v, 1, 100, 100);
+    Vertice(v, 1, 50, 0);
+    Vertice(v, 1, 0, 0);  // vertex 3 of section 1 ...
+    Vertice(v, 2, 0, 0);  // ... and vertex 1 of section 2 at one point
+    Barra(v, true, 0, 0);
+    Vertice(v, 2, 30, 30);
+    struct Caso {
+        int modo, getti;
+        double x, y;
+        int tipo, indice;
+    } casi[] = {
+        {14, 0, 1, 1, 1, 3},     // a vertex and a bar at one point: the vertex, the first found
+        {14, 0, 5, 0, 0, 77},    // exactly half the tolerance away: outside
+        {14, 0, 4.9, 0, 1, 3},   // just inside
+        {41, 0, 0, 0, 6, 1},     // mode 41 never finds section 1
+        {14, 1, 30, 30, 0, 77},  // only section 1 cast: section 2 never
+        {14, 2, 0, 0, 6, 1},     // only section 2 cast
+        {4, 0, 0, 0, 2, 1},      // bars A only
+        {1, 0, 30, 30, 0, 77},   // mode 1: section 1 only
+        {0, 0, 0, 0, 0, 77},     // no mode, nothing
+        {14, 0, 50, 3, 1, 2},
+    };
+    for (const Caso& c : casi) {
+        v.OpzioniVista.GettiAttivi = c.getti;
+        int tipo = -1, indice = 77;
+        CercaElemento(v, b, c.modo, 10, c.x, c.y, tipo, indice);
+        EXPECT_EQ(tipo, c.tipo) << c.modo << " " << c.x << "," << c.y;
+        EXPECT_EQ(indice, c.indice) << c.modo << " " << c.x << "," << c.y;
+    }
+}
+
+TEST(CercaElemento, StrictlyNearerReplacesAndBarsBOnlyWhenEnabled) {
+    DatiVerifica v;
+    BufferEdit b;
+    Barra(v, true, 2, 0);
+    Barra(v, false, 1, 0);
+    int tipo = 0, indice = 0;
+    CercaElemento(v, b, 14, 10, 0, 0, tipo, indice);
+    EXPECT_EQ(tipo, 2);  // bars B are off
+    v.AbilitaArmatureB = true;
+    CercaElemento(v, b, 14, 10, 0, 0, tipo, indice);
+    EXPECT_EQ(tipo, 4);
+    CercaElemento(v, b, 4, 10, 0, 0, tipo, indice);
+    EXPECT_EQ(tipo, 2);  // mode 4 never looks at bars B
+    CercaElemento(v, b, 42, 10, 0, 0, tipo, indice);
+    EXPECT_EQ(tipo, 4);
+    // Entered points only while a polygon is entered.
+    b.NPunti = 1;
+    b.XPunti[1] = 0.5;
+    CercaElemento(v, b, 10, 10, 0, 0, tipo, indice);
+    EXPECT_EQ(tipo, 7);
+}
+
+TEST(CommutaSelezioneInput, TogglesAndNeverGrowsPastItsLimit) {
+    Selezione s{{1, 1}, {2, 1}, {3, 1}};
+    const Selezione prima = s;
+    EXPECT_EQ(CommutaSelezioneInput(s, 2, 5), 4);
+    EXPECT_EQ(CommutaSelezioneInput(s, 2, 5), 0);
+    EXPECT_EQ(s, prima);
+    EXPECT_EQ(CommutaSelezioneInput(s, 1, 2), 0);
+    EXPECT_EQ(s, (Selezione{{1, 1}, {3, 1}}));  // later entries move up
+    s.clear();
+    for (int i = 1; i <= MaxSelezione; ++i) ASSERT_EQ(CommutaSelezioneInput(s, 1, i), i);
+    EXPECT_EQ(CommutaSelezioneInput(s, 2, 1), 0);
+    EXPECT_EQ(s.size(), static_cast<std::size_t>(MaxSelezione));
+}
+
+TEST(SelezionaFinestra, TakesOnlyPointsStrictlyInside) {
+    DatiVerifica v;
+    Vertice(v, 1, 0, 0);
+    Vertice(v, 1, 10, 5);  // on the edge
+    Vertice(v, 1, 5, 5);
+    Barra(v, true, 5, 5);
+    Selezione s;
+    const Selezione presi = SelezionaFinestra(v, s, 3, 10, 10, 1, -1);
+    EXPECT_EQ(s, (Selezione{{3, 1}}));
+    EXPECT_EQ(presi, s);
+    SelezionaFinestra(v, s, 6, 10, 10, 1, -1);
+    EXPECT_EQ(s, (Selezione{{3, 1}, {1, 2}}));
+    SelezionaFinestra(v, s, 3, 10, 10, 1, -1);  // a second window toggles back
+    EXPECT_EQ(s, (Selezione{{1, 2}}));
+}
+
+TEST(AgganciaElemento, CtrlAloneLeavesThePointAndBarsDoNotSnap) {
+    DatiVerifica v;
+    BufferEdit b;
+    Vertice(v, 1, 1, 1);
+    Barra(v, true, 20, 20);
+    double x = 0, y = 0;
+    AgganciaElemento(v, b, 14, 10, true, x, y);
+    EXPECT_EQ(x, 0);
+    AgganciaElemento(v, b, 14, 10, false, x, y);
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(y, 1);
+    x = 21, y = 21;
+    AgganciaElemento(v, b, 14, 10, false, x, y);
+    EXPECT_EQ(x, 21);
+}
+
+TEST(CaricaPuntiEdit, CopiesTheChosenSetsUpToTheBufferLimits) {
+    DatiVerifica v;
+    BufferEdit b;
+    for (int i = 1; i <= 3; ++i) Vertice(v, 1, i, 0);
+    for (int i = 1; i <= 5; ++i) Barra(v, true, i, 1);
+    Vertice(v, 2, 9, 9);
+    CaricaPuntiEdit(v, b, true, false, true, false);
+    EXPECT_EQ(b.NPunti, 3);
+    EXPECT_EQ(b.NBarre, 5);
+    EXPECT_EQ(b.XPunti[3], 3);
+    EXPECT_EQ(b.Barre[5][0], 5);  // buffer index = element index
+    v = {};
+    for (int i = 1; i <= MaxVertici; ++i) {
+        Vertice(v, 1, i, 0);
+        Vertice(v, 2, i, 1);
+    }
+    v.AbilitaArmatureB = true;
+    for (int i = 1; i <= MaxArmature; ++i) {
+        Barra(v, true, i, 2);
+        Barra(v, false, i, 3);
+    }
+    CaricaPuntiEdit(v, b, true, true, true, true);
+    EXPECT_EQ(b.NPunti, 400);
+    EXPECT_EQ(b.NBarre, 2000);
+    EXPECT_EQ(b.YPunti[400], 1);
+    EXPECT_EQ(b.Barre[2000][1], 3);
+}
+
+}  // namespace
+}  // namespace dorvan
+
+namespace dorvan {
+namespace {
+
+TEST(OffsetQuota, SignedDistanceFromTheMeasuredLine) {
+    struct Caso {
+        int tipo;
+        double atteso;
+    } casi[] = {{0, 4}, {1, -3}, {2, 25 / std::sqrt(125.0)}};
+    for (const Caso& c : casi) EXPECT_NEAR(OffsetQuota(c.tipo, 0, 0, 10, 5, 3, 4), c.atteso, 1e-12) << c.tipo;
+    EXPECT_EQ(OffsetQuota(2, 1, 1, 1, 1, 3, 4), 0);
+    EXPECT_EQ(OffsetQuota(1, 0, 0, 10, 0, 3, 4), 0);  // a vertical line between two points of one height
+}
+
+TEST(RuotaAttornoPuntoMouse, QuarterTurnAboutAnOffsetCentre) {
+    const PuntoEdit p = RuotaAttornoPuntoMouse(3, 1, 1, 1, 0, 1);  // 90 degrees about (1, 1)
+    EXPECT_NEAR(p.x, 1, 1e-12);
+    EXPECT_NEAR(p.y, 3, 1e-12);
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    const PuntoEdit q = RuotaAttornoPuntoMouse(2, 0, 0, 0, c, s);
+    EXPECT_NEAR(std::hypot(q.x, q.y), 2, 1e-12);
+    EXPECT_NEAR(std::atan2(q.y, q.x), M_PI / 6, 1e-12);
+}
+
+}  // namespace
+}  // namespace dorvan
