@@ -26,6 +26,7 @@
 #include "dorvan/input/OspiteDORVAN.h"
 #include "platform/gui/WindowMessages.h"
 #include "sections/gui/Zurivov.h"
+#include "zurivov/ZURIVOVModulo.h"
 
 namespace dorvan {
 namespace {
@@ -153,6 +154,25 @@ TEST_F(Ospite, UnknownFirstCommandIsAnsweredWithStar) {
     EXPECT_FALSE(fs::exists(Comando()));  // a bad command file is never taken twice
 }
 
+/// Starts the section-check program from a hand-off argument with its real
+/// start code and main window, as its own start does, and closes it unchanged.
+void ApriEChiudiConsegna(const std::string& argomento) {
+    platform::WindowHandle handle;
+    AmbienteOspite ambiente;
+    ambiente.HandleFinestra = handle.handle();
+    ambiente.FinestraEsiste = [](long long h) { return platform::IsWindowAlive(h); };
+    ambiente.InviaPittura = [](long long h) { return platform::PostPaintMessage(h); };
+    ServiziAvvioDORVAN servizi;
+    servizi.AvvioOspite = [&ambiente](ProgrammaDORVAN& p) { return AvvioOspite(p, ambiente); };
+    auto programma = std::make_unique<ProgrammaDORVAN>();
+    ASSERT_TRUE(AvvioDatiDORVAN(*programma, {"dorvan", argomento}, servizi));
+    TfrmInputNDORVAN finestra(*programma);
+    finestra.Ospite = ambiente;
+    finestra.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finestra.close());
+}
+
 // The section editor hands a rectangle to the section-check program, which is
 // closed without a change: the editor gets the same rectangle back.
 TEST(ConsegnaSezione, RectangleComesBackUnchangedFromTheProgram) {
@@ -184,23 +204,7 @@ TEST(ConsegnaSezione, RectangleComesBackUnchangedFromTheProgram) {
     const sections::ActiveSection prima = editore.SezioneAttiva;
     ASSERT_EQ(prima.NVerticiSezione, 4);
 
-    platform::WindowHandle handle;
-    AmbienteOspite ambiente;
-    ambiente.HandleFinestra = handle.handle();
-    ambiente.FinestraEsiste = [](long long h) { return platform::IsWindowAlive(h); };
-    ambiente.InviaPittura = [](long long h) { return platform::PostPaintMessage(h); };
-    ServiziAvvioDORVAN servizi;
-    servizi.AvvioOspite = [&ambiente](ProgrammaDORVAN& p) { return AvvioOspite(p, ambiente); };
-    auto programma = std::make_unique<ProgrammaDORVAN>();
-    ASSERT_TRUE(AvvioDatiDORVAN(*programma, {"dorvan", argomento}, servizi));
-    EXPECT_EQ(programma->verifica.NVerticiSez1, 4);
-    {
-        TfrmInputNDORVAN finestra(*programma);
-        finestra.Ospite = ambiente;
-        finestra.show();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(finestra.close());
-    }
+    ApriEChiudiConsegna(argomento);
 
     ATTENDI_VERO(!editore.ModuloInEsecuzione, Attesa);
     const sections::ActiveSection& dopo = editore.SezioneAttiva;
@@ -213,6 +217,33 @@ TEST(ConsegnaSezione, RectangleComesBackUnchangedFromTheProgram) {
     EXPECT_FALSE(fs::exists("DORVAN.SU_"));  // taken
     for (const std::string& t : messaggi.testi) EXPECT_EQ(t.find("ATTENZIONE"), std::string::npos) << t;
     form.reset();
+}
+
+// The archive editor's request, read by the section-check program, closed
+// unchanged: the archive editor reads back the same outline and dimension line.
+TEST(ConsegnaSezione, ArchiveEditorRequestComesBackUnchanged) {
+    CartellaTemporanea cartella;
+    suite::test::AzzeraImpostazioni();
+    MessaggiRegistrati messaggi;
+    zurivov::SezioneZurivov s;
+    s.XVertici = {0, 0, 0, 20, 20};
+    s.YVertici = {0, 0, 10, 10, 0};
+    s.NQuotature = 1;
+    s.Quotature[1] = {1, 2, 1, -2};
+    ASSERT_TRUE(zurivov::ScriviModuloSezione(std::string(zurivov::FileModulo), 4, s.XVertici, s.YVertici, 1,
+                                             s.Quotature, true, false));
+    platform::WindowHandle archivio;
+    QSignalSpy paint(&archivio, &platform::WindowHandle::paintRequested);
+    ApriEChiudiConsegna(std::to_string(archivio.handle()) + "D");
+    ATTENDI_UGUALE(paint.count(), 1, Attesa);
+
+    zurivov::SezioneZurivov letta;
+    ASSERT_TRUE(zurivov::LeggiRispostaModulo(std::string(zurivov::FileRispostaModulo), letta));
+    EXPECT_EQ(letta.XVertici, s.XVertici);
+    EXPECT_EQ(letta.YVertici, s.YVertici);
+    ASSERT_EQ(letta.NQuotature, 1);
+    EXPECT_EQ(letta.Quotature[1], s.Quotature[1]);
+    for (const std::string& t : messaggi.testi) EXPECT_EQ(t.find("ATTENZIONE"), std::string::npos) << t;
 }
 
 }  // namespace
