@@ -30,4 +30,8 @@ void MostraErrore(std::string_view testo) {
     Messaggi().Messaggio(IconaMessaggio::Errore, testo, PulsanteOK, PulsanteOK);
 }
 
+void MostraMessaggio(std::string_view testo) {
+    Messaggi().Messaggio(IconaMessaggio::Nessuna, testo, PulsanteOK, PulsanteOK);
+}
+
 }  // namespace suite

@@ -8,7 +8,8 @@
 
 namespace suite {
 
-enum class IconaMessaggio { Errore, Avviso, Informazione, Domanda };
+/// Nessuna: the plain box, text and buttons only.
+enum class IconaMessaggio { Errore, Avviso, Informazione, Domanda, Nessuna };
 
 /// Buttons of a message box, combinable; the answer is one of them.
 enum PulsantiMessaggio : int { PulsanteOK = 1, PulsanteAnnulla = 2, PulsanteSi = 4, PulsanteNo = 8 };
@@ -32,5 +33,7 @@ void ImpostaMessaggi(InterfacciaMessaggi* interfaccia);
 
 /// Shorthands: an error box with one OK button, and the beep.
 void MostraErrore(std::string_view testo);
+/// The plain box (no icon) with one OK button.
+void MostraMessaggio(std::string_view testo);
 
 }  // namespace suite

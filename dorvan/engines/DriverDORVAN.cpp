@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "dorvan/core/UnitaDORVAN.h"
+#include "dorvan/engines/DominioSLU.h"
+#include "dorvan/engines/DoziZOV.h"
 #include "dorvan/engines/IngressiMotori.h"
 #include "dorvan/engines/TensioniDueGetti.h"
 #include "dorvan/engines/TensioniSLE.h"
@@ -66,7 +68,7 @@ void CalcolaVerifiche(ProgrammaDORVAN& programma, RisultatiDORVAN& r, const Moto
     if (v.AbilitaSLU) {
         if (v.AbilitaTaglio && taglio && m.CalcolaTaglioSLU) m.CalcolaTaglioSLU(programma, r);
         if (flessioneSLU) {
-            if (v.ProceduraSLU == 1 && m.CalcoloDominioSLU) m.CalcoloDominioSLU(programma, r);
+            if (v.ProceduraSLU == 1 && m.CalcoloDominioSLU) m.CalcoloDominioSLU(programma, r, u);
             else if (v.ProceduraSLU == 2 && m.CalcoloDoziZOV) m.CalcoloDoziZOV(programma, r);
         }
     }
@@ -127,6 +129,13 @@ void RegistraMotoriTaglioFessurazione(MotoriDORVAN& m) {
     m.CalcolaFessurazione = [](ProgrammaDORVAN& p, RisultatiDORVAN& r) {
         CalcolaFessurazione(IngressiDaVerifica(p.verifica), p.verifica, r.TensioniSLE, r.Fessurazione);
     };
+}
+
+void RegistraMotoriSLU(MotoriDORVAN& m) {
+    m.CalcoloDominioSLU = [](ProgrammaDORVAN& p, RisultatiDORVAN& r, UscitaDORVAN& u) {
+        CalcoloDominioSLU(p.verifica, r.LIMD, r.DoziZOV, [&u](double x) { return u.AggiornaAttesa(x); });
+    };
+    m.CalcoloDoziZOV = [](ProgrammaDORVAN& p, RisultatiDORVAN& r) { CalcoloDoziZOV(p.verifica, r.DoziZOV); };
 }
 
 void RicalcolaTutto(ProgrammaDORVAN& programma, RisultatiDORVAN& r, const MotoriDORVAN& m, UscitaDORVAN& u,

@@ -11,16 +11,16 @@
 
 #include "dorvan/core/ProgrammaDORVAN.h"
 #include "dorvan/engines/Fessurazione.h"
+#include "dorvan/engines/RisultatiSLU.h"
 #include "dorvan/engines/RisultatiTensioniSLE.h"
 #include "dorvan/engines/TaglioSLU.h"
 
 namespace dorvan {
 
-// The result records. Each engine declares its fields in its own record;
-// drawing, results window and report only read them.
-struct RisultatiLIMD {};          ///< interaction domain and its tracing
-struct RisultatiDoziZOV {};       ///< limit search
+class UscitaDORVAN;
 
+/// The result records. Each engine declares its fields in its own record;
+/// drawing, results window and report only read them.
 struct RisultatiDORVAN {
     RisultatiLIMD LIMD;
     RisultatiDoziZOV DoziZOV;
@@ -36,7 +36,8 @@ struct MotoriDORVAN {
     /// section properties).
     std::function<void(ProgrammaDORVAN&, RisultatiDORVAN&, int primo, int ultimo)> CalcolaTensioniSLE;
     std::function<void(ProgrammaDORVAN&, RisultatiDORVAN&)> CalcolaTaglioSLU;
-    std::function<void(ProgrammaDORVAN&, RisultatiDORVAN&)> CalcoloDominioSLU;
+    /// The interaction domain reports its progress to the progress window.
+    std::function<void(ProgrammaDORVAN&, RisultatiDORVAN&, UscitaDORVAN&)> CalcoloDominioSLU;
     std::function<void(ProgrammaDORVAN&, RisultatiDORVAN&)> CalcoloDoziZOV;
     std::function<void(ProgrammaDORVAN&, RisultatiDORVAN&)> TensioniDueFasi;
     std::function<void(ProgrammaDORVAN&, RisultatiDORVAN&)> CalcolaFessurazione;
@@ -50,6 +51,10 @@ void RegistraMotoriTensioniSLE(MotoriDORVAN& motori);
 /// Registers the shear resistance (CalcolaTaglioSLU) and the crack widths
 /// (CalcolaFessurazione), both over the check's joined outline and bars.
 void RegistraMotoriTaglioFessurazione(MotoriDORVAN& motori);
+
+/// Registers the ultimate bending procedures: the interaction domain with its
+/// tracing (CalcoloDominioSLU) and the limit search (CalcoloDoziZOV).
+void RegistraMotoriSLU(MotoriDORVAN& motori);
 
 /// The results window, the progress window and the report preview as the
 /// driver sees them.

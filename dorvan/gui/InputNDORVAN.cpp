@@ -347,6 +347,7 @@ MotoriDORVAN& Motori() {
         MotoriDORVAN m;
         RegistraMotoriTensioniSLE(m);
         RegistraMotoriTaglioFessurazione(m);
+        RegistraMotoriSLU(m);
         return m;
     }();
     return motori;

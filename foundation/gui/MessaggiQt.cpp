@@ -27,6 +27,7 @@ QMessageBox::Icon IconaQt(IconaMessaggio icona) {
     case IconaMessaggio::Avviso: return QMessageBox::Warning;
     case IconaMessaggio::Informazione: return QMessageBox::Information;
     case IconaMessaggio::Domanda: return QMessageBox::Question;
+    case IconaMessaggio::Nessuna: return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }

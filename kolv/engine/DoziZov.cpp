@@ -2,6 +2,7 @@
 // axial force matches the one asked, the curvature set by the governing pivot.
 #include "kolv/engine/DoziZov.h"
 
+#include "foundation/ParabolaRettangolo.h"
 #include "foundation/Testi.h"
 
 #include <algorithm>
@@ -107,41 +108,10 @@ void IntegraSezione(const SezioneLimite& s, double x, double k, RisultantiCurvat
         // Strips this thin come from nearly equal levels: their integrals are
         // noise, so they are left out.
         if (!(h > sottile)) continue;
-        const double dTop = dBot + h;
-        const double g = (s.bSup[i] - s.bInf[i]) / h;
-        const double b0 = s.bInf[i] - g * dBot;
-        double eLo = k * dBot, eHi = k * dTop;
-        const bool scambio = eLo > eHi;
-        if (scambio) std::swap(eLo, eHi);
-        if (eLo >= 0) continue;
-        const double eUp = eHi > 0 ? 0 : eHi;
-
-        const double K = 1000 * fcd * b0, L = 1000 * fcd * g / k + 250000 * fcd * b0, Q = 250000 * fcd * g / k;
-        const double N0 = fcd * b0, O0 = fcd * g / k;
-        auto R = [&](double e) { return e * e * (K / 2 + e * (L / 3 + e * Q / 4)); };
-        auto S = [&](double e) { return e * e * e * (K / 3 + e * (L / 4 + e * Q / 5)); };
-        auto Rc = [&](double e) { return -(N0 * e + O0 * e * e / 2); };
-        auto Sc = [&](double e) { return -(N0 * e * e / 2 + O0 * e * e * e / 3); };
-        double F, T;
-        if (eLo >= EpsC2) {
-            F = R(eUp) - R(eLo);
-            T = S(eUp) - S(eLo);
-        } else if (eHi > EpsC2) {
-            F = R(eUp) - R(EpsC2) + Rc(EpsC2) - Rc(eLo);
-            T = S(eUp) - S(EpsC2) + Sc(EpsC2) - Sc(eLo);
-        } else {
-            F = Rc(eHi) - Rc(eLo);
-            T = Sc(eHi) - Sc(eLo);
-        }
-        F /= k;
-        T = T / k / k;
-        double Mc = T - (s.yG - x) * F;
-        if (scambio) {
-            F = -F;
-            Mc = -Mc;
-        }
-        N += F;
-        M += Mc;
+        const suite::ForzaStriscia f =
+            suite::StrisciaParabolaRettangolo(dBot, h, s.bInf[i], s.bSup[i], k, fcd, EpsC2, s.yG - x);
+        N += f.F;
+        M += f.M;
     }
     for (int j = 1; j <= s.nb; ++j) {
         const double y = s.yb[j] - s.yRif;

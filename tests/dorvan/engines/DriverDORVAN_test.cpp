@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../foundation/Supporto.h"
+#include "RiferimentoSLU.h"
 #include "SupportoMotori.h"
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/engines/IngressiMotori.h"
@@ -65,7 +66,7 @@ struct MotoriRegistrati {
             Esegui("SLE " + std::to_string(a) + ".." + std::to_string(b));
         };
         motori.CalcolaTaglioSLU = motore("taglio");
-        motori.CalcoloDominioSLU = motore("dominio");
+        motori.CalcoloDominioSLU = [this](ProgrammaDORVAN&, RisultatiDORVAN&, UscitaDORVAN&) { Esegui("dominio"); };
         motori.CalcoloDoziZOV = motore("doziZOV");
         motori.TensioniDueFasi = motore("due fasi");
         motori.CalcolaFessurazione = motore("fessure");
@@ -403,6 +404,47 @@ TEST_F(MotoriSLETest, CrackWidthsRunThroughTheDriver) {
     EXPECT_GT(r.Fessurazione.Wk[1], 0.0) << r.Fessurazione.MessaggioFessurazione[1];
     EXPECT_EQ(r.Fessurazione.Wk[1], diretto.Wk[1]);
     EXPECT_EQ(r.Fessurazione.SrMax[1], diretto.SrMax[1]);
+}
+
+// The ultimate bending procedures registered as the program registers them:
+// the choice of procedure picks the engine, the domain shows the progress.
+TEST(MotoriSLU, BothProceduresRunThroughTheDriver) {
+    suite::test::MessaggiRegistrati messaggi;
+    ProgrammaDORVAN p;
+    DatiVerifica& v = p.verifica;
+    test::MaterialiProva(v);
+    test::SezioneRif s;
+    s.Anelli = {{{0, 0}, {0, 45}, {25, 45}, {25, 0}}};
+    const double as = test::AreaBarra(20);
+    s.Barre = {{5, 4, as}, {12.5, 4, as}, {20, 4, as}};
+    s.Verifica(v);
+    v.NCombSLU = 1;
+    v.CombSLU[1].Mx = -1e7;
+    v.AbilitaTaglio = v.AbilitaTensioniSLE = v.AbilitaFessurazione = false;
+    p.stato.RichiestaCalcolo = true;
+    MotoriDORVAN motori;
+    RegistraMotoriSLU(motori);
+    RisultatiDORVAN r;
+    for (int procedura : {2, 1}) {
+        UscitaRegistrata u;
+        v.ProceduraSLU = procedura;
+        p.stato.RichiestaCalcolo = true;
+        AggiornaOutput(p, r, motori, u, true, true);
+        ASSERT_TRUE(suite::Condivisi().EsitoOK) << procedura;
+        EXPECT_TRUE(u.risultati);
+        const bool attesa = std::find(u.eventi.begin(), u.eventi.end(), "attesa") != u.eventi.end();
+        EXPECT_EQ(attesa, procedura == 1);
+        // The limit search: the stress-block moment over the acting one.
+        if (procedura == 2) {
+            EXPECT_NEAR(r.DoziZOV.CoeffSicurezza[1], 1.31394, 3e-4);
+        }
+    }
+    EXPECT_NEAR(r.DoziZOV.MLimite1[1], -13139400, 2e-4 * 13139400);
+    // The domain, run second, wrote its own coefficient over it: pure bending
+    // about x, within the chords of the facets below the exact resistance.
+    EXPECT_LT(r.LIMD.SollMinima[2], 0);
+    EXPECT_NEAR(r.DoziZOV.CoeffSicurezza[1], -r.LIMD.SollMinima[2] / 1e7, 0.02);
+    EXPECT_LE(r.DoziZOV.CoeffSicurezza[1], 1.31394 * 1.001);
 }
 
 }  // namespace
