@@ -308,11 +308,11 @@ FormRisultatiSeam::FormRisultatiSeam(QWidget* parent) : FormSeam("frmOutputNDORV
 namespace {
 
 /// The windows of the results as the driver sees them (seams until the
-/// results window, the progress window and the report land: the progress
-/// never asks to stop and there is no report, so the preview closes).
+/// results window and the report land: there is no report, so the preview
+/// closes).
 class UscitaFinestre final : public UscitaDORVAN {
 public:
-    UscitaFinestre(FormRisultatiSeam& risultati, QWidget& bozza, QWidget& attesa)
+    UscitaFinestre(FormRisultatiSeam& risultati, QWidget& bozza, TfrmAttesaCalcolo& attesa)
         : risultati_(risultati), bozza_(bozza), attesa_(attesa) {}
     bool RisultatiVisibili() override { return risultati_.isVisible(); }
     void MostraRisultati() override { risultati_.show(); }
@@ -333,12 +333,12 @@ public:
     bool AttesaVisibile() override { return attesa_.isVisible(); }
     void MostraAttesa() override { attesa_.show(); }
     void ChiudiAttesa() override { attesa_.hide(); }
-    bool AggiornaAttesa(double) override { return true; }
+    bool AggiornaAttesa(double x) override { return attesa_.AggiornaAttesa(x); }
 
 private:
     FormRisultatiSeam& risultati_;
     QWidget& bozza_;
-    QWidget& attesa_;
+    TfrmAttesaCalcolo& attesa_;
 };
 
 /// The engine table, filled once by each family of engines.
@@ -456,7 +456,7 @@ void TfrmInputNDORVAN::CreaForme() {
     frmPropVert = new TfrmPropVert(programma_.verifica, programma_.preferenze, agganciModifica_, this);
     aggiungi("TfrmPropVert", frmPropVert);
     seam("TfrmDatiAcc");
-    frmAttesaCalcolo = new FormSeam("frmAttesaCalcolo", this);
+    frmAttesaCalcolo = new TfrmAttesaCalcolo(this);
     aggiungi("TfrmAttesaCalcolo", frmAttesaCalcolo);
     frmRuota = new TfrmRuota(programma_.verifica, agganciModifica_, this);
     aggiungi("TfrmRuota", frmRuota);
@@ -1066,7 +1066,7 @@ void TfrmInputNDORVAN::closeEvent(QCloseEvent* event) {
         return;
     }
     FormClose();
-    for (QWidget* w : {static_cast<QWidget*>(frmOutputNDORVAN), frmBozza, frmAttesaCalcolo}) w->close();
+    for (QWidget* w : {static_cast<QWidget*>(frmOutputNDORVAN), frmBozza, static_cast<QWidget*>(frmAttesaCalcolo)}) w->close();
     event->accept();
     emit Chiusa();
 }
