@@ -1,4 +1,5 @@
 #include "dorvan/gui/InputNDORVAN.h"
+#include "dorvan/output/EstensioneDisegno.h"
 
 #include <QAction>
 #include <QApplication>
@@ -969,25 +970,11 @@ void TfrmInputNDORVAN::ScrollBox1Resize() {
 }
 
 void TfrmInputNDORVAN::ZoomEstensione1Click() {
-    // Seam of the drawing extent until the section drawings land: the box of
-    // both outlines and the bars; the grid limits when there is nothing.
-    const DatiVerifica& v = programma_.verifica;
-    double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
-    auto punto = [&](double x, double y) {
-        xmin = std::min(xmin, x);
-        xmax = std::max(xmax, x);
-        ymin = std::min(ymin, y);
-        ymax = std::max(ymax, y);
-    };
-    for (int i = 1; i <= v.NVerticiSez1; ++i) punto(v.XVerticiSez1[i], v.YVerticiSez1[i]);
-    if (v.AbilitaSezione2)
-        for (int i = 1; i <= v.NVerticiSez2; ++i) punto(v.XVerticiSez2[i], v.YVerticiSez2[i]);
-    for (int i = 1; i <= v.NArmatureA; ++i) punto(v.ArmatureA[i].X, v.ArmatureA[i].Y);
-    if (xmin > xmax) {
-        const PreferenzeDORVAN& p = programma_.preferenze;
-        punto(p.GrigliaXMin, p.GrigliaYMin);
-        punto(p.GrigliaXMax, p.GrigliaYMax);
-    }
+    // The dimension lines join the extents once their geometry lands with the
+    // drawing elements.
+    const Estensione e =
+        EstensioneDisegno(programma_.verifica, programma_.preferenze, programma_.stato.ScalaGrafica, false, false);
+    const double xmin = e.XMin, ymin = e.YMin, xmax = e.XMax, ymax = e.YMax;
     suite::WorldWindow& w = programma_.stato.FinestraGrafico1;
     w.width = xmax - xmin;
     w.height = ymax - ymin;
