@@ -50,13 +50,6 @@ void AggiungiInteroFile(std::string& out, std::int64_t n);
 std::string FormatoFisso(double x, int precisione, int decimali);
 std::string FormatoFisso(double x, int precisione, int decimali, char separatore);
 
-/// The class library's number format: the fixed format with the integer part
-/// grouped by threes with the thousands separator (1234567.5 at 2 decimals ->
-/// "1,234,567.50"). Where the fixed format falls back to the general one, so
-/// does this, without groups. The separators default to the system's ones.
-std::string FormatoNumero(double x, int precisione, int decimali);
-std::string FormatoNumero(double x, int precisione, int decimali, char separatore, char migliaia);
-
 /// General format: the shortest text of at most `precisione` significant digits;
 /// fixed notation when the integer part has at most `precisione` digits and the
 /// rounded magnitude is at least 0.0001, otherwise "d.dddE[-]x" with no '+' and
@@ -72,9 +65,6 @@ std::string FormatoEsponente(double x, int precisione, int cifreEsponente, char 
 /// The decimal separator of the "system" formats ('.' until the GUI sets it).
 char SeparatoreDecimale();
 void ImpostaSeparatoreDecimale(char separatore);
-/// The thousands separator of the number format (',' until the GUI sets it).
-char SeparatoreMigliaia();
-void ImpostaSeparatoreMigliaia(char separatore);
 
 /// Integer syntax of the suite's files: optional sign, decimal digits, or "$"
 /// and hexadecimal digits. nullopt when the text is not such an integer.

@@ -6,6 +6,7 @@
 
 #include "foundation/GrafA.h"
 #include "foundation/Numeri.h"
+#include "foundation/FormatoNumero.h"
 
 namespace dorvan {
 

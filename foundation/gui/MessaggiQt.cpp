@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "foundation/Initiera.h"
+#include "foundation/FormatoNumero.h"
 #include "foundation/Numeri.h"
 
 namespace suite {

@@ -1,4 +1,5 @@
 #include "foundation/Numeri.h"
+#include "foundation/FormatoNumero.h"
 
 #include <gtest/gtest.h>
 

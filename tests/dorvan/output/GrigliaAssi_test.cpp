@@ -8,6 +8,7 @@
 #include "dorvan/output/GrigliaAssi.h"
 #include "foundation/GrafA.h"
 #include "foundation/Numeri.h"
+#include "foundation/FormatoNumero.h"
 
 namespace dorvan {
 namespace {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Initiera.h"
+#include "foundation/FormatoNumero.h"
 #include "foundation/Numeri.h"
 
 namespace suite {
