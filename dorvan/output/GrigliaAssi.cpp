@@ -119,8 +119,9 @@ void DisegnaGrigliaAssi(suite::GrafA& g, const StileGrigliaAssi& stile, int deci
         asseY(0);
         return;
     }
-    for (long long i = py.inferiore; i <= py.superiore; ++i) {
-        if (!righeY && i != 0) continue;
+    // Without grid lines only the axis (index 0) is visited.
+    for (long long i = righeY ? py.inferiore : 0; i <= (righeY ? py.superiore : 0); ++i) {
+        if (i < py.inferiore || i > py.superiore) continue;
         const double y = static_cast<double>(i) * py.passo;
         if (i == 0) {
             asseX(0);
@@ -137,8 +138,8 @@ void DisegnaGrigliaAssi(suite::GrafA& g, const StileGrigliaAssi& stile, int deci
         g.ScriviTesto(testo, p.x - 2 - m.x, p.y - m.y / 2);
     }
     g.InclinaFont(std::numbers::pi / 2);
-    for (long long i = px.inferiore; i <= px.superiore; ++i) {
-        if (!righeX && i != 0) continue;
+    for (long long i = righeX ? px.inferiore : 0; i <= (righeX ? px.superiore : 0); ++i) {
+        if (i < px.inferiore || i > px.superiore) continue;
         const double x = static_cast<double>(i) * px.passo;
         if (i == 0) {
             g.InclinaFont(0);
