@@ -112,9 +112,13 @@ std::string TestoSimbolo(std::string_view utf8) {
         "ν", "ο", "π", "θ", "ρ", "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
     std::string r;
     r.reserve(utf8.size() * 2);
-    for (char c : utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         if (c >= 'A' && c <= 'Z') r += maiuscole[c - 'A'];
         else if (c >= 'a' && c <= 'z') r += minuscole[c - 'a'];
+        // Character 198 of the font is the empty-set sign that drawings use
+        // as the diameter sign.
+        else if (utf8.substr(i, 2) == "\xC3\x86") r += "∅", ++i;
         else r += c;
     }
     return r;

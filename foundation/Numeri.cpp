@@ -1,4 +1,5 @@
 #include "foundation/Numeri.h"
+#include "foundation/FormatoNumero.h"
 
 #include <array>
 #include <charconv>
@@ -12,6 +13,7 @@ namespace suite {
 namespace {
 
 char separatoreSistema = '.';
+char separatoreMigliaia = ',';
 
 constexpr int CifreInterne = 18;
 
@@ -265,6 +267,27 @@ std::string FormatoEsponente(double x, int precisione, int cifreEsponente, char 
 }
 
 char SeparatoreDecimale() { return separatoreSistema; }
+char SeparatoreMigliaia() { return separatoreMigliaia; }
+void ImpostaSeparatoreMigliaia(char separatore) { separatoreMigliaia = separatore; }
+
+std::string FormatoNumero(double x, int precisione, int decimali) {
+    return FormatoNumero(x, precisione, decimali, separatoreSistema, separatoreMigliaia);
+}
+
+std::string FormatoNumero(double x, int precisione, int decimali, char sep, char migliaia) {
+    std::string fisso = FormatoFisso(x, precisione, decimali, sep);
+    if (!std::isfinite(x) || fisso.find('E') != std::string::npos) return fisso;
+    const std::size_t inizio = fisso[0] == '-' ? 1 : 0;
+    std::size_t fine = inizio;
+    while (fine < fisso.size() && fisso[fine] >= '0' && fisso[fine] <= '9') ++fine;
+    std::string out = fisso.substr(0, inizio);
+    for (std::size_t i = inizio; i < fine; ++i) {
+        if (i > inizio && (fine - i) % 3 == 0) out += migliaia;
+        out += fisso[i];
+    }
+    out.append(fisso, fine, std::string::npos);
+    return out;
+}
 void ImpostaSeparatoreDecimale(char separatore) { separatoreSistema = separatore; }
 
 std::optional<std::int64_t> ConvertiIntero(std::string_view t) {

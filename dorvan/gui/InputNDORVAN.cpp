@@ -1,4 +1,5 @@
 #include "dorvan/gui/InputNDORVAN.h"
+#include "dorvan/output/EstensioneDisegno.h"
 
 #include <QAction>
 #include <QApplication>
@@ -318,11 +319,11 @@ FormRisultatiSeam::FormRisultatiSeam(QWidget* parent) : FormSeam("frmOutputNDORV
 namespace {
 
 /// The windows of the results as the driver sees them (seams until the
-/// results window, the progress window and the report land: the progress
-/// never asks to stop and there is no report, so the preview closes).
+/// results window and the report land: there is no report, so the preview
+/// closes).
 class UscitaFinestre final : public UscitaDORVAN {
 public:
-    UscitaFinestre(FormRisultatiSeam& risultati, QWidget& bozza, QWidget& attesa)
+    UscitaFinestre(FormRisultatiSeam& risultati, QWidget& bozza, TfrmAttesaCalcolo& attesa)
         : risultati_(risultati), bozza_(bozza), attesa_(attesa) {}
     bool RisultatiVisibili() override { return risultati_.isVisible(); }
     void MostraRisultati() override { risultati_.show(); }
@@ -343,12 +344,12 @@ public:
     bool AttesaVisibile() override { return attesa_.isVisible(); }
     void MostraAttesa() override { attesa_.show(); }
     void ChiudiAttesa() override { attesa_.hide(); }
-    bool AggiornaAttesa(double) override { return true; }
+    bool AggiornaAttesa(double x) override { return attesa_.AggiornaAttesa(x); }
 
 private:
     FormRisultatiSeam& risultati_;
     QWidget& bozza_;
-    QWidget& attesa_;
+    TfrmAttesaCalcolo& attesa_;
 };
 
 /// The engine table, filled once by each family of engines.
@@ -472,7 +473,7 @@ void TfrmInputNDORVAN::CreaForme() {
     frmPropVert = new TfrmPropVert(programma_.verifica, programma_.preferenze, agganciModifica_, this);
     aggiungi("TfrmPropVert", frmPropVert);
     aggiungi("TfrmDatiAcc", new TfrmDatiAcc(programma_, this));
-    frmAttesaCalcolo = new FormSeam("frmAttesaCalcolo", this);
+    frmAttesaCalcolo = new TfrmAttesaCalcolo(this);
     aggiungi("TfrmAttesaCalcolo", frmAttesaCalcolo);
     frmRuota = new TfrmRuota(programma_.verifica, agganciModifica_, this);
     aggiungi("TfrmRuota", frmRuota);
@@ -1034,25 +1035,11 @@ void TfrmInputNDORVAN::ScrollBox1Resize() {
 }
 
 void TfrmInputNDORVAN::ZoomEstensione1Click() {
-    // Seam of the drawing extent until the section drawings land: the box of
-    // both outlines and the bars; the grid limits when there is nothing.
-    const DatiVerifica& v = programma_.verifica;
-    double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
-    auto punto = [&](double x, double y) {
-        xmin = std::min(xmin, x);
-        xmax = std::max(xmax, x);
-        ymin = std::min(ymin, y);
-        ymax = std::max(ymax, y);
-    };
-    for (int i = 1; i <= v.NVerticiSez1; ++i) punto(v.XVerticiSez1[i], v.YVerticiSez1[i]);
-    if (v.AbilitaSezione2)
-        for (int i = 1; i <= v.NVerticiSez2; ++i) punto(v.XVerticiSez2[i], v.YVerticiSez2[i]);
-    for (int i = 1; i <= v.NArmatureA; ++i) punto(v.ArmatureA[i].X, v.ArmatureA[i].Y);
-    if (xmin > xmax) {
-        const PreferenzeDORVAN& p = programma_.preferenze;
-        punto(p.GrigliaXMin, p.GrigliaYMin);
-        punto(p.GrigliaXMax, p.GrigliaYMax);
-    }
+    // The dimension lines join the extents once their geometry lands with the
+    // drawing elements.
+    const Estensione e =
+        EstensioneDisegno(programma_.verifica, programma_.preferenze, programma_.stato.ScalaGrafica, false, false);
+    const double xmin = e.XMin, ymin = e.YMin, xmax = e.XMax, ymax = e.YMax;
     suite::WorldWindow& w = programma_.stato.FinestraGrafico1;
     w.width = xmax - xmin;
     w.height = ymax - ymin;
@@ -1134,7 +1121,7 @@ void TfrmInputNDORVAN::closeEvent(QCloseEvent* event) {
         return;
     }
     FormClose();
-    for (QWidget* w : {static_cast<QWidget*>(frmOutputNDORVAN), frmBozza, frmAttesaCalcolo}) w->close();
+    for (QWidget* w : {static_cast<QWidget*>(frmOutputNDORVAN), frmBozza, static_cast<QWidget*>(frmAttesaCalcolo)}) w->close();
     event->accept();
     emit Chiusa();
 }

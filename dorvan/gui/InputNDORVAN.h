@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "dorvan/gui/AttesaCalcolo.h"
 #include "dorvan/core/ProgrammaDORVAN.h"
 #include "dorvan/core/dialoghi/AutoArm.h"
 #include "dorvan/core/dialoghi/DialoghiModifica.h"
@@ -111,7 +112,7 @@ public:
     // The forms the program block creates after the main window.
     FormRisultatiSeam* frmOutputNDORVAN = nullptr;  ///< results window (seam)
     QWidget* frmBozza = nullptr;           ///< report preview
-    QWidget* frmAttesaCalcolo = nullptr;   ///< progress window (seam)
+    TfrmAttesaCalcolo* frmAttesaCalcolo = nullptr;  ///< progress window
     TfrmDxfKESTRO* frmDxfKESTRO = nullptr; ///< DXF import
     TfrmSpostaDuplica* frmSpostaDuplica = nullptr;
     TfrmSpecchia* frmSpecchia = nullptr;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "foundation/Initiera.h"
+#include "foundation/FormatoNumero.h"
 #include "foundation/Numeri.h"
 
 namespace suite {
@@ -71,6 +72,11 @@ void ImpostaSeparatoreDecimaleDi(const QLocale& locale) {
     const QString s = locale.decimalPoint();
     const bool ascii = s.size() == 1 && s[0].unicode() > ' ' && s[0].unicode() < 0x7F;
     ImpostaSeparatoreDecimale(ascii ? static_cast<char>(s[0].unicode()) : '.');
+    // Locales that group with a narrow or no-break space get a plain blank:
+    // the texts are single-byte.
+    const QString g = locale.groupSeparator();
+    const bool gAscii = g.size() == 1 && g[0].unicode() >= ' ' && g[0].unicode() < 0x7F;
+    ImpostaSeparatoreMigliaia(gAscii ? static_cast<char>(g[0].unicode()) : (g.size() == 1 && g[0].isSpace() ? ' ' : ','));
 }
 
 void ImpostaSeparatoreDecimaleDiSistema() { ImpostaSeparatoreDecimaleDi(QLocale::system()); }

@@ -207,6 +207,7 @@ TEST(GrafAImpostazione, CanvasSetsResolutionAndResetsColours) {
 TEST(TestoSimbolo, GreekLetters) {
     EXPECT_EQ(TestoSimbolo("a=2, D, s"), "α=2, Δ, σ");
     EXPECT_EQ(TestoSimbolo("f 12"), "φ 12");
+    EXPECT_EQ(TestoSimbolo("\xC3\x86"), "∅");  // character 198: the diameter sign
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "foundation/Numeri.h"
+#include "foundation/FormatoNumero.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,30 @@ TEST(FormatoFisso, DecimalsAndPrecision) {
     for (const Caso& c : casi)
         EXPECT_EQ(FormatoFisso(c.x, c.precisione, c.decimali, '.'), c.testo)
             << c.x << " " << c.precisione << " " << c.decimali;
+}
+
+TEST(FormatoNumero, GroupsTheIntegerPartByThrees) {
+    struct Caso { double x; int precisione, decimali; const char* testo; };
+    const Caso casi[] = {
+        {1234567.5, 10, 2, "1,234,567.50"},
+        {-1234.5, 10, 1, "-1,234.5"},
+        {999.996, 10, 2, "1,000.00"},    // the rounding carry makes a new group
+        {123, 10, 0, "123"},
+        {123456, 10, 0, "123,456"},
+        {-0.001, 10, 2, "0.00"},
+        {12345678901.0, 10, 2, "1.23456789E10"},  // beyond the precision: general, no groups
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(FormatoNumero(c.x, c.precisione, c.decimali, '.', ','), c.testo) << c.x;
+    EXPECT_EQ(FormatoNumero(-1234567.25, 10, 2, ',', '.'), "-1.234.567,25");
+    const char prima = SeparatoreMigliaia();
+    const char primoDecimale = SeparatoreDecimale();
+    ImpostaSeparatoreMigliaia('\'');
+    ImpostaSeparatoreDecimale('.');
+    EXPECT_EQ(FormatoNumero(12345.0, 10, 1), "12'345.0");
+    ImpostaSeparatoreMigliaia(prima);
+    ImpostaSeparatoreDecimale(primoDecimale);
+    EXPECT_EQ(FormatoNumero(std::nan(""), 10, 2), FormatoFisso(std::nan(""), 10, 2));
 }
 
 TEST(FormatoGenerale, ShortestTextFixedOrScientific) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Initiera.h"
+#include "foundation/FormatoNumero.h"
 #include "foundation/Numeri.h"
 
 namespace suite {
@@ -106,6 +107,8 @@ TEST(SeparatoreDecimale, ComesFromTheRegionalSettings) {
     ImpostaSeparatoreDecimaleDi(QLocale(QLocale::Italian, QLocale::Italy));
     EXPECT_EQ(SeparatoreDecimale(), ',');
     EXPECT_EQ(FormatoFisso(1.5, 15, 2), "1,50");
+    EXPECT_EQ(SeparatoreMigliaia(), '.');
+    EXPECT_EQ(FormatoNumero(1234.5, 10, 2), "1.234,50");
     ImpostaSeparatoreDecimaleDi(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(SeparatoreDecimale(), '.');
     ImpostaSeparatoreDecimaleDi(QLocale(QLocale::Arabic, QLocale::Egypt));  // not ASCII: the point
@@ -116,6 +119,7 @@ TEST(SeparatoreDecimale, ComesFromTheRegionalSettings) {
         EXPECT_EQ(SeparatoreDecimale(), static_cast<char>(sistema[0].unicode()));
     }
     ImpostaSeparatoreDecimale(prima);
+    ImpostaSeparatoreMigliaia(',');
 }
 
 }  // namespace
