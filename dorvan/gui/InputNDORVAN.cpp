@@ -845,9 +845,14 @@ void TfrmInputNDORVAN::CreaAgganciModifica() {
     a.ImpostaModo = [this](int modo) { ImpostaModoEditInput(modo); };
     a.SelezioneCorrente = [this] { return Edit.SelezioneInput; };
     a.Ridisegna = [this] { PaintBox1->update(); };
-    // The tables of the data pane show the check at their next refill (they
-    // come with the input tables).
-    a.Riempi = [](int) {};
+    // An edit refills the tables of the data pane it touched.
+    a.Riempi = [this](int tabelle) {
+        if (!Dati) return;
+        const std::pair<int, int> quali[] = {{TabellaSez1, TabellaVertici1}, {TabellaSez2, TabellaVertici2},
+                                             {TabellaArmA, TabellaArmatureA}, {TabellaArmB, TabellaArmatureB}};
+        for (const auto& [bit, codice] : quali)
+            if (tabelle & bit) Dati->RiempiTabella(codice);
+    };
     a.SegnalaModifica = [this] { SegnalaModifica(); };
     a.AggiornaOutput = [this](bool f1, bool f2, bool f3, bool f4) { AggiornaOutput(f1, f2, f3, f4); };
     a.Principale = this;

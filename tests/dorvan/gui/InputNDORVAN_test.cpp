@@ -23,6 +23,8 @@
 #include "dorvan/core/FileVerifica.h"
 #include "dorvan/core/ImpostazioniDORVAN.h"
 #include "dorvan/gui/InputNDORVAN.h"
+#include "dorvan/gui/PannelliDORVAN.h"
+#include "foundation/gui/GeneralProcGriglia.h"
 #include "dorvan/input/AvvioDORVAN.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
@@ -183,6 +185,11 @@ TEST_F(FinestraTest, MoveDialogFromTheSelectionPopUpSitsTopRightAndMovesTheSelec
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(v.XVerticiSez1[2], 7);
     EXPECT_EQ(v.YVerticiSez1[2], 1);
+    // The vertex table of section 1 shows the moved vertex at once.
+    suite::StringGrid* vertici = finestra->Dati->Griglia(TabellaVertici1);
+    ASSERT_NE(vertici, nullptr);
+    EXPECT_DOUBLE_EQ(vertici->Cell(1, 2).replace(',', '.').toDouble(), 7);
+    EXPECT_DOUBLE_EQ(vertici->Cell(2, 2).replace(',', '.').toDouble(), 1);
     EXPECT_EQ(programma->stato.ModoEditInput, 0);
     EXPECT_FALSE(suite::Condivisi().DatiSalvati);
 }

@@ -37,6 +37,7 @@ protected:
         }
         p.AcciaioPrec[1].N = 6;
         p.AcciaioPrec[2].N = 9;
+        p.NAcciaiPrec = 2;  // the check refuses a group whose steel is not in the list
         p.CoeffCarichiFase1 = {1.0, 1.0};
         Segmento(1, 1, 0, 1000, 30, 60);
         Appoggio(0, true);
