@@ -26,7 +26,7 @@ public:
     QComboBox* ComboBox3;              ///< precast beam
     QComboBox* ComboBox4;              ///< phase-2 instant (5, 7, 6)
     QCheckBox* CheckBox1;              ///< forces for the change of supports
-    QCheckBox* CheckBox4;              ///< railway specification (shown inverted)
+    QCheckBox* CheckBox4;              ///< railway bridge rules (shown inverted)
     QRadioButton *RadioButton1, *RadioButton2;
     QGroupBox *GroupBox1, *GroupBox4;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;

@@ -1,6 +1,5 @@
-// A beam program's main window with its data dialogs, for tests that open a
-// dialog from the menu, act on it while it is shown modally and look at what
-// the confirmed dialog left in the project and what the window ran after it.
+// The dialog window fixture with a typed menu step: the action gets the dialog
+// the command shows, and a dialog it leaves open fails the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,34 +9,15 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "foundation/GeneralProc.h"
-#include "kolv/dialogs/DialoghiKOLV.h"
-#include "kolv/gui/InputKOLV.h"
-#include "tests/foundation/Supporto.h"
+#include "menu_dialoghi_helpers.h"
 
 namespace kolv::test {
 
-class FinestraDialoghi : public ::testing::Test {
+class FinestraDialoghi : public FinestraDialoghiTest {
 protected:
-    void SetUp() override {
-        suite::test::AzzeraImpostazioni();
-        programma = std::make_unique<ProgrammaKOLV>();
-        finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
-        dialoghi = std::make_unique<DialoghiKOLV>(*programma, finestra.get());
-        finestra->MostraDialogo = [this](const std::string& f, int tag) { return dialoghi->MostraDialogo(f, tag); };
-        finestra->AggiornaCalcoloSeam = [this] { ++ricalcoli; };
-        finestra->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        dialoghi.reset();
-        finestra->hide();
-        finestra.reset();
-    }
     /// Menus enabled for the project as it stands, the project saved, no
     /// recalculation counted yet.
     void Pronto() {
@@ -67,13 +47,6 @@ protected:
         finestra->Voce(voce)->trigger();
         EXPECT_TRUE(eseguita) << voce;
     }
-
-    suite::test::MessaggiRegistrati messaggi;
-    std::unique_ptr<ProgrammaKOLV> programma;
-    ServiziKOLV servizi;
-    std::unique_ptr<TfrmInputKOLV> finestra;
-    std::unique_ptr<DialoghiKOLV> dialoghi;
-    int ricalcoli = 0;
 };
 
 }  // namespace kolv::test
