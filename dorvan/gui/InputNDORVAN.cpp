@@ -495,7 +495,13 @@ void TfrmInputNDORVAN::AggiornaOutput(bool flessioneSLU, bool taglio, bool flag3
     dorvan::AggiornaOutput(programma_, risultati_, Motori(), *uscita_, flessioneSLU, taglio, flag3, flag4);
 }
 
-TfrmInputNDORVAN::~TfrmInputNDORVAN() = default;
+TfrmInputNDORVAN::~TfrmInputNDORVAN() {
+    // The panels filter the events of child widgets that are destroyed after
+    // this window's own part: the filter goes first, so no late focus event
+    // reaches a window that is no longer whole.
+    delete Dati;
+    Dati = nullptr;
+}
 
 void TfrmInputNDORVAN::CreaMenu() {
     QMenu* menu = nullptr;

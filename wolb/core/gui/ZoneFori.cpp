@@ -121,7 +121,8 @@ bool TfrmZoneFori::eventFilter(QObject* oggetto, QEvent* evento) {
         GrigliaDialogo& g = Griglia(scheda);
         if (oggetto != g.viewport()) continue;
         if (evento->type() != QEvent::MouseButtonPress && evento->type() != QEvent::MouseMove) break;
-        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        const auto* mouse = dynamic_cast<QMouseEvent*>(evento);
+        if (!mouse) break;
         if (evento->type() == QEvent::MouseButtonPress) {
             const QModelIndex i = g.indexAt(mouse->position().toPoint());
             if (!i.isValid()) break;
