@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QProcess>
+#include <QTimer>
+#include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,26 @@ void AvviaProgramma(const std::string& nome, const std::vector<std::string>& arg
     QProcess::startDetached(QString::fromStdString(percorso), lista,
                             QString::fromStdString(platform::CartellaInstallazione()));
 }
+
+/// Runs a task once, as soon as the first paint of any window is over.
+class DopoPrimoDisegno : public QObject {
+public:
+    explicit DopoPrimoDisegno(std::function<void()> compito) : compito_(std::move(compito)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && oggetto->isWidgetType()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Two hops: the rest of this repaint, and what it posts, go first.
+            QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, compito_); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> compito_;
+};
 
 }  // namespace
 
@@ -94,8 +117,15 @@ int main(int argc, char** argv) {
                          collegamento.ScriviProgettoKQV(kolv::Programma().stato.NomeFileProgetto + ".KQV");
                          finestra.AggiornaBarraStato();
                      });
-    kolv::DialoghiKOLV dialoghi(kolv::Programma(), &finestra);
-    finestra.MostraDialogo = [&dialoghi](const std::string& form, int tag) { return dialoghi.MostraDialogo(form, tag); };
+    // The data dialogs are some thirty forms with their grids: they are made
+    // right after the window's first paint, or when one is asked for before.
+    std::unique_ptr<kolv::DialoghiKOLV> dialoghi;
+    const auto Dialoghi = [&dialoghi, &finestra]() -> kolv::DialoghiKOLV& {
+        if (!dialoghi) dialoghi = std::make_unique<kolv::DialoghiKOLV>(kolv::Programma(), &finestra);
+        return *dialoghi;
+    };
+    finestra.MostraDialogo = [Dialoghi](const std::string& form, int tag) { return Dialoghi().MostraDialogo(form, tag); };
+    DopoPrimoDisegno dopoPrimoDisegno([Dialoghi] { Dialoghi(); });
     suite::TfrmBozza frmBozza(suite::TestiBozzaKolv);
     finestra.frmBozza = &frmBozza;
     finestra.ChiudiFinestreUscita = [&frmBozza] {

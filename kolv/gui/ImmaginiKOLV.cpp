@@ -192,18 +192,14 @@ void DisegnaFotogramma(QPainter& p, int f, const QPixmap& immagine) {
     p.restore();
 }
 
-QPixmap StrisciaPulsante(const QPixmap& normale, const QPixmap& grigia, const QPixmap& agganciata, double dpr) {
-    QPixmap striscia(QSize(Lato, Lato * FotogrammiPulsante) * dpr);
-    striscia.setDevicePixelRatio(dpr);
-    striscia.fill(Qt::transparent);
-    QPainter p(&striscia);
-    for (int f = 0; f < FotogrammiPulsante; ++f) {
-        p.save();
-        p.translate(0, Lato * f);
-        DisegnaFotogramma(p, f, f == 6 || f == 7 ? grigia : f >= 8 ? agganciata : normale);
-        p.restore();
-    }
-    return striscia;
+QPixmap FotogrammaPulsante(int f, const QPixmap& immagine, double dpr) {
+    QImage fotogramma(QSize(Lato, Lato) * dpr, QImage::Format_ARGB32_Premultiplied);
+    fotogramma.setDevicePixelRatio(dpr);
+    fotogramma.fill(Qt::transparent);
+    QPainter p(&fotogramma);
+    DisegnaFotogramma(p, f, immagine);
+    p.end();
+    return QPixmap::fromImage(std::move(fotogramma));
 }
 
 QPixmap FotogrammaCalcolo(int k) {

@@ -42,9 +42,8 @@ inline constexpr int FotogrammiPulsante = 13;
 /// mouse latched; `immagine` is the picture of the look (ImmagineComando).
 void DisegnaFotogramma(QPainter& p, int f, const QPixmap& immagine);
 
-/// The 13 frames of a tool button one under the other (40 x 520): the normal
-/// picture on 0..5, the greyed one on 6 and 7, the latched one on 8..12.
-QPixmap StrisciaPulsante(const QPixmap& normale, const QPixmap& grigia, const QPixmap& agganciata, double dpr);
+/// Frame `f` of a tool button as a picture of its own (40 x 40).
+QPixmap FotogrammaPulsante(int f, const QPixmap& immagine, double dpr);
 
 /// Frame k (1..9) of the calculation indicator, 0 its idle picture (32 x 18).
 QPixmap FotogrammaCalcolo(int k);

@@ -72,12 +72,9 @@ void PulsanteKOLV::Tick() {
 }
 
 void PulsanteKOLV::paintEvent(QPaintEvent*) {
-    // The strip is drawn at the first paint: the start of the program does not
-    // wait for pictures of buttons nobody looks at yet.
-    if (striscia_.isNull()) striscia_ = StrisciaPulsante(Aspetto(0), Aspetto(6), Aspetto(8), devicePixelRatioF());
-    QPainter p(this);
-    p.drawPixmap(QPointF(0, 0), striscia_, QRectF(QPointF(0, Lato * Fotogramma()) * striscia_.devicePixelRatio(),
-                                                 QSizeF(Lato, Lato) * striscia_.devicePixelRatio()));
+    const int f = Fotogramma();
+    if (fotogrammi_[f].isNull()) fotogrammi_[f] = FotogrammaPulsante(f, Aspetto(f), devicePixelRatioF());
+    QPainter(this).drawPixmap(0, 0, fotogrammi_[f]);
 }
 
 void PulsanteKOLV::mousePressEvent(QMouseEvent* event) {

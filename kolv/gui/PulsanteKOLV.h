@@ -5,9 +5,11 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "kolv/drawings/StrumentiInput.h"
+#include "kolv/gui/ImmaginiKOLV.h"
 
 class QAction;
 
@@ -59,9 +61,10 @@ private:
     QPixmap Aspetto(int fotogramma) const;
     void AggiornaNome();
     QString immagine_, seconda_, lettere_, lettereSeconda_, suggerimento_;
-    // Drawn at the first paint that needs them: the start of the program does
-    // not wait for pictures of buttons nobody looks at yet.
-    mutable QPixmap normale_, grigia_, secondaImmagine_, striscia_;
+    // Drawn at the first paint that needs them, a frame at a time: the start
+    // of the program does not wait for pictures nobody looks at yet.
+    mutable QPixmap normale_, grigia_, secondaImmagine_;
+    std::array<QPixmap, FotogrammiPulsante> fotogrammi_;
     QAction* comando_ = nullptr;
     AnimazionePulsante animazione_;
     bool sopra_ = false;

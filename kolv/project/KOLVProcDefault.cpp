@@ -6,6 +6,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
+#include "platform/MemoriaGrande.h"
 
 namespace kolv {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // mapped and cleared, where a copy only overwrites the project's own memory.
 template <class Meta>
 const Meta& Vuoto() {
-    static const std::unique_ptr<const Meta> vuoto = std::make_unique<const Meta>();
+    static const platform::PuntatoreGrande<const Meta> vuoto = platform::CreaGrande<const Meta>();
     return *vuoto;
 }
 

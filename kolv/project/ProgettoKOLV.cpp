@@ -1,11 +1,11 @@
 #include "kolv/project/ProgettoKOLV.h"
 
-#include <memory>
+#include "platform/MemoriaGrande.h"
 
 namespace kolv {
 
 ProgrammaKOLV& Programma() {
-    static const std::unique_ptr<ProgrammaKOLV> programma = std::make_unique<ProgrammaKOLV>();
+    static const platform::PuntatoreGrande<ProgrammaKOLV> programma = platform::CreaGrande<ProgrammaKOLV>();
     return *programma;
 }
 
