@@ -32,8 +32,30 @@ function(suite_library name)
   endif()
 endfunction()
 
+# The compile settings shared by the test executables and their folder's helpers.
+function(suite_test_settings target gui)
+  # Test code itself is compiled with light optimisation: the code under test
+  # comes optimised from its libraries, and the many assertion macros of a
+  # test file take twice as long to compile at full optimisation. At that
+  # level GCC 12 warns of "maybe uninitialized" pairs inside brace lists it
+  # has built itself, so that warning (kept for the libraries) is off here.
+  target_compile_options(${target} PRIVATE ${SUITE_WARNINGS}
+    "$<$<NOT:$<CONFIG:Debug>>:-O1;-Wno-maybe-uninitialized>")
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE
+    SUITE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    SUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    SUITE_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  if(NOT gui)
+    # A test without an application declares no Qt objects: its moc scan
+    # and the empty file it makes would be build steps for nothing.
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  endif()
+endfunction()
+
 # suite_tests(LIBS <targets...> [GUI])
 # One test executable per *_test.cpp of the calling folder, registered with CTest.
+# The folder's *_helpers.cpp are compiled once and linked into each of them.
 # GUI tests run on Qt's offscreen platform. Every test gets its own scratch
 # installation folder through VUX_HOME so nothing is written into the source tree.
 function(suite_tests)
@@ -42,31 +64,27 @@ function(suite_tests)
   string(REPLACE "/" "_" prefix "${rel}")
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_helpers.cpp)
+  set(libs ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(ARG_GUI)
+    list(APPEND libs Qt6::Test Qt6::Widgets)
+  endif()
+  if(helpers)
+    add_library(${prefix}_helpers OBJECT ${helpers})
+    suite_test_settings(${prefix}_helpers "${ARG_GUI}")
+    target_link_libraries(${prefix}_helpers PUBLIC ${libs})
+    list(APPEND libs ${prefix}_helpers)
+  endif()
   foreach(src IN LISTS tests)
     get_filename_component(base ${src} NAME_WE)
     set(target ${prefix}_${base})
-    add_executable(${target} ${src} ${helpers})
+    add_executable(${target} ${src})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    # Test code itself is compiled with light optimisation: the code under test
-    # comes optimised from its libraries, and the many assertion macros of a
-    # test file take twice as long to compile at full optimisation. At that
-    # level GCC 12 warns of "maybe uninitialized" pairs inside brace lists it
-    # has built itself, so that warning (kept for the libraries) is off here.
-    target_compile_options(${target} PRIVATE ${SUITE_WARNINGS}
-      "$<$<NOT:$<CONFIG:Debug>>:-O1;-Wno-maybe-uninitialized>")
-    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-    target_compile_definitions(${target} PRIVATE
-      SUITE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
-      SUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      SUITE_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+    suite_test_settings(${target} "${ARG_GUI}")
+    target_link_libraries(${target} PRIVATE ${libs})
     if(ARG_GUI)
-      target_link_libraries(${target} PRIVATE suite_gui_test_main Qt6::Test Qt6::Widgets)
+      target_link_libraries(${target} PRIVATE suite_gui_test_main)
     else()
       target_link_libraries(${target} PRIVATE GTest::gtest_main)
-      # A test without an application declares no Qt objects: its moc scan
-      # and the empty file it makes would be build steps for nothing.
-      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
     endif()
     add_test(NAME ${target} COMMAND ${target})
     set(env "QT_QPA_PLATFORM=offscreen")
