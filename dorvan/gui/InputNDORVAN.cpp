@@ -386,6 +386,10 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     PaintBox1->setObjectName("PaintBox1");
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (popupSoppresso_) {
+            popupSoppresso_ = false;
+            return;
+        }
         if (popupDisegno_) popupDisegno_->popup(PaintBox1->mapToGlobal(p));
     });
     PaintBox1->setMouseTracking(true);
@@ -420,12 +424,9 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     // FormCreate: the form takes the drawing's background colour; the file
     // commands are the host's in host mode.
     PaintBox1->setBackground(programma_.preferenze.Colori[ColoreSfondo]);
-    for (const char* nome : {"Nuovaverifica1", "Caricaverifica1", "Salvaverifica1", "Salvaverificacome1", "ImportaDXF1"})
-        Voce(nome)->setEnabled(false);  // commands arrive with the main commands; never in host mode
-
     CreaAgganciModifica();
     CreaForme();
-    Voce("ImportaDXF1")->setEnabled(!programma_.stato.ModoOspite);
+    CollegaComandi();
     Voce("Inseriscimagliaarmature1")->setEnabled(true);
     connect(Voce("Inseriscimagliaarmature1"), &QAction::triggered, this,
             &TfrmInputNDORVAN::Inseriscimagliaarmature1Click);
@@ -643,6 +644,8 @@ void TfrmInputNDORVAN::CreaPulsanti() {
         }
         immagini_[static_cast<std::size_t>(p.gruppo)][static_cast<std::size_t>(b)] = l;
         pulsanti_->Registra(p.gruppo, b);
+        pulsantiBarra_.insert(l, {p.gruppo, b});
+        l->installEventFilter(this);
     }
     TimerCancellazione.setInterval(5);
     connect(&TimerCancellazione, &QTimer::timeout, this, &TfrmInputNDORVAN::PassoCancellazione);
@@ -714,7 +717,12 @@ void TfrmInputNDORVAN::PaintBox1Paint() {
         grafico_->ApriGrafico(0);
         return;
     }
-    suite::GrafA& g = *grafica_;
+    DisegnaVistaSezione(*grafica_);
+    DisegnaFiguraEdit(*grafica_);
+    grafico_->ApriGrafico(0);
+}
+
+void TfrmInputNDORVAN::DisegnaVistaSezione(suite::GrafA& g) {
     const DatiVerifica& v = programma_.verifica;
     const PreferenzeDORVAN& p = programma_.preferenze;
     auto poligono = [&g](int n, const auto& xs, const auto& ys, suite::Colore bordo, suite::Colore riempimento) {
@@ -757,8 +765,6 @@ void TfrmInputNDORVAN::PaintBox1Paint() {
     };
     barre(v.ArmatureA, v.NArmatureA, p.Colori[ColoreArmatureA]);
     if (v.AbilitaArmatureB) barre(v.ArmatureB, v.NArmatureB, p.Colori[ColoreArmatureB]);
-    DisegnaFiguraEdit(g);
-    grafico_->ApriGrafico(0);
 }
 
 void TfrmInputNDORVAN::DisegnaFiguraEdit(suite::GrafA& g) {
@@ -784,6 +790,13 @@ void TfrmInputNDORVAN::DisegnaFiguraEdit(suite::GrafA& g) {
             const suite::PointD q = g.MondoAPixel(b.XPunti[static_cast<std::size_t>(i)], b.YPunti[static_cast<std::size_t>(i)]);
             g.TracciaA(q.x, q.y);
         }
+    }
+    if (s.StatoZoomPan == 2) {
+        const suite::PointD a = g.MondoAPixel(angoloZoom_.x, angoloZoom_.y);
+        const suite::PointD b = g.MondoAPixel(fineZoom_.x, fineZoom_.y);
+        g.StilePenna(suite::PenStyle::Dot);
+        g.Rettangolo(a.x, a.y, b.x, b.y);
+        g.StilePenna(suite::PenStyle::Solid);
     }
     if (m == 3 || m == 6 || m == 9 || m == 19 || m == 43 || m == 44) {
         const suite::PointD a = g.MondoAPixel(e.AngoloFinestra.x, e.AngoloFinestra.y);
@@ -867,10 +880,7 @@ void TfrmInputNDORVAN::CreaAgganciModifica() {
         d->show();
         d->raise();
     };
-    connect(Voce("Sposta1"), &QAction::triggered, this, [this, mostra] {
-        frmSpostaDuplica->Tag = 1;
-        mostra(frmSpostaDuplica);
-    });
+    connect(Voce("Sposta1"), &QAction::triggered, this, &TfrmInputNDORVAN::Sposta1Click);
     connect(Voce("Duplica1"), &QAction::triggered, this, [this, mostra] {
         frmSpostaDuplica->Tag = 2;
         mostra(frmSpostaDuplica);
@@ -1328,6 +1338,8 @@ void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
     DatiVerifica& v = programma_.verifica;
     const Qt::MouseButton tasto = event->button();
     const PuntoEdit p = PuntoMondo(event->position().toPoint(), event->modifiers(), false);
+    popupSoppresso_ = false;
+    if (ZoomPanMouseDown(event)) return;
     const int m = s.ModoEditInput;
     const bool sinistro = tasto == Qt::LeftButton, destro = tasto == Qt::RightButton;
     switch (m) {
@@ -1352,6 +1364,7 @@ void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
             SelezionaFinestra(v, e.SelezioneInput, m, e.AngoloFinestra.x, e.AngoloFinestra.y, e.PuntoCursore.x,
                               e.PuntoCursore.y);
         ImpostaModoEditInput(m - 2);
+        popupSoppresso_ = true;
         PaintBox1->invalidate();
         break;
     case 10: case 18: {
@@ -1501,6 +1514,22 @@ void TfrmInputNDORVAN::PaintBox1MouseMove(QMouseEvent* event) {
     StatoEditInput& e = Edit;
     const PuntoEdit p = PuntoMondo(event->position().toPoint(), event->modifiers(), true);
     const int m = s.ModoEditInput;
+    if (s.StatoZoomPan == 2) {
+        fineZoom_ = e.PuntoCursore;
+        PaintBox1->invalidate();
+    }
+    if (s.StatoZoomPan > 3) {
+        const Qt::MouseButtons b = event->buttons();
+        if (panInCorso_ && (b & (Qt::MiddleButton | Qt::LeftButton))) {
+            // The grabbed point stays under the mouse.
+            suite::WorldWindow& w = s.FinestraGrafico1;
+            w.cx += ancoraPan_.x - e.PuntoCursore.x;
+            w.cy += ancoraPan_.y - e.PuntoCursore.y;
+            s.VistaInMovimento = true;
+            PaintBox1->invalidate();
+        }
+        return;
+    }
     auto scrivi = [this](QLineEdit* x, QLineEdit* y, const PuntoEdit& q) {
         const int decimali = programma_.preferenze.DecimaliLunghezze;
         x->setText(QString::fromStdString(suite::FormatoFisso(q.x, 7, decimali)));
@@ -1584,7 +1613,56 @@ void TfrmInputNDORVAN::PaintBox1MouseMove(QMouseEvent* event) {
     e.DimensioneMirino = programma_.preferenze.DimensioneMirino;
 }
 
-void TfrmInputNDORVAN::PaintBox1MouseUp(QMouseEvent*) {}
+void TfrmInputNDORVAN::PaintBox1MouseUp(QMouseEvent*) {
+    if (programma_.stato.StatoZoomPan > 3) Pan1Click();
+}
+
+bool TfrmInputNDORVAN::ZoomPanMouseDown(QMouseEvent* event) {
+    StatoDORVAN& s = programma_.stato;
+    const Qt::MouseButton tasto = event->button();
+    const PuntoEdit c = Edit.PuntoCursore;
+    if (s.StatoZoomPan == 1 || s.StatoZoomPan == 2) {
+        if (tasto == Qt::MiddleButton) {
+            suite::Bip();
+        } else if (tasto == Qt::RightButton) {
+            popupSoppresso_ = true;
+            if (s.StatoZoomPan == 1) {
+                ZoomWindow1Click();
+            } else {
+                s.StatoZoomPan = 1;
+                PaintBox1->invalidate();
+            }
+        } else if (tasto == Qt::LeftButton) {
+            if (s.StatoZoomPan == 1) {
+                angoloZoom_ = fineZoom_ = c;
+                s.StatoZoomPan = 2;
+                PaintBox1->invalidate();
+            } else {
+                const double x1 = std::min(angoloZoom_.x, c.x), x2 = std::max(angoloZoom_.x, c.x);
+                const double y1 = std::min(angoloZoom_.y, c.y), y2 = std::max(angoloZoom_.y, c.y);
+                // A window of no extent would leave no scale to draw with.
+                if (x2 > x1 && y2 > y1) {
+                    suite::WorldWindow& w = s.FinestraGrafico1;
+                    w.width = x2 - x1;
+                    w.height = y2 - y1;
+                    w.cx = x1 + w.width / 2;
+                    w.cy = y1 + w.height / 2;
+                }
+                ZoomWindow1Click();
+                PaintBox1->invalidate();
+            }
+        }
+        return true;
+    }
+    if (tasto == Qt::MiddleButton) Pan1Click();
+    if (s.StatoZoomPan > 3 && (tasto == Qt::MiddleButton || tasto == Qt::LeftButton)) {
+        PaintBox1->setCursor(CurPugno);
+        ancoraPan_ = c;
+        panInCorso_ = true;
+        return true;
+    }
+    return tasto == Qt::MiddleButton;
+}
 
 bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
     StatoDORVAN& s = programma_.stato;
@@ -1672,6 +1750,12 @@ bool TfrmInputNDORVAN::eventFilter(QObject* oggetto, QEvent* evento) {
         default:
             break;
         }
+    }
+    if (evento->type() == QEvent::MouseButtonPress && pulsantiBarra_.contains(oggetto) &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        const auto [g, b] = pulsantiBarra_.value(oggetto);
+        PremiPulsanteBarra(g, b);
+        return true;
     }
     if (evento->type() == QEvent::Resize) {
         if (oggetto == ScrollBox1->viewport()) ScrollBox1Resize();
