@@ -180,7 +180,9 @@ public:
 
     /// Leaves the drawing's current edit mode and enters modo.
     void ImpostaModoEditInput(int modo);
-    static constexpr double LatoSimboloSelezione = 4;  ///< half side of a selection mark [px]
+    /// What the last drawing of the section left for the picking (label
+    /// frames, centroids).
+    DisegnoSezione Disegno;
     /// The drawing's pop-up in the current mode: PopupMenu1, PopupMenu2 or none.
     QMenu* PopupDisegno() const { return popupDisegno_; }
     void PaintBox1MouseDown(QMouseEvent* event);
@@ -311,6 +313,13 @@ private:
     QMap<QObject*, std::pair<int, int>> pulsantiBarra_;
     /// Zoom window and pan: true when they took the press.
     bool ZoomPanMouseDown(QMouseEvent* event);
+    /// The offset of the dimension line being placed (15) or moved (8) with
+    /// the cursor where it is: an existing line under it lends its own unless
+    /// Ctrl alone is held.
+    double OffsetDalCursore(Qt::KeyboardModifiers tasti);
+    /// The mesh (12) or circle (13) fields of the bars dialog into the edit
+    /// state; false when one does not read.
+    bool LeggiParametriMaglia(int modo);
     /// The selection marks, the polyline being entered and the selection window.
     void DisegnaFiguraEdit(suite::GrafA& g);
 };

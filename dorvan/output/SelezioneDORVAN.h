@@ -35,7 +35,9 @@ struct StatoEditInput {
     /// = ParametriMaglia: angle, row and column spacing, rows, columns, central
     /// bars (0/1); 7 and 8 the circle's radius and bar count (= ParametriCerchio).
     std::array<double, 9> ParametriMaglia{};
+    double OffsetQuota = 0;                  ///< of the dimension line being placed or moved
     double OffsetQuotaPrecedente = Nessuno;  ///< = UltimoOffsetQuota
+    bool MagliaValida = false;               ///< the mesh or circle fields read: a preview is drawn
     int TipoQuotaCorrente = 0;               ///< = ModoNuovaQuota: 0 horizontal, 1 vertical, 2 parallel
     bool DisegnoGuidato = false;             ///< = AnteprimaSospesa
 };
