@@ -1259,6 +1259,8 @@ void TfrmInputNDORVAN::ImpostaModoEditInput(int modo) {
     if (vecchio == 11 || vecchio == 111) {
         PannelloBarra("Panel44")->hide();
         s.Buffer.NBarre = 0;
+        // The bar-placing button shows the mode only while it is on.
+        if (modo != vecchio) pulsanti_->ImpostaStatoPulsante(4, vecchio == 11 ? 5 : 6, 2);
     }
     s.ModoEditInput = modo;
     const PuntoEdit nessuno;

@@ -374,6 +374,11 @@ TEST_F(Comandi, ToolBarPicturesRunTheirCommands) {
     QTest::mousePress(finestra->Immagine(4, 5), Qt::LeftButton);
     EXPECT_EQ(s.ModoEditInput, 0);
     EXPECT_EQ(finestra->Pulsanti().Pulsante(4, 5).Stato, 2);
+    // Leaving the mode otherwise also sets the button back.
+    QTest::mousePress(finestra->Immagine(4, 5), Qt::LeftButton);
+    QTest::keyClick(finestra.get(), Qt::Key_Escape);
+    EXPECT_EQ(s.ModoEditInput, 0);
+    EXPECT_EQ(finestra->Pulsanti().Pulsante(4, 5).Stato, 2);
     QTest::mousePress(finestra->Immagine(2, 2), Qt::LeftButton);
     EXPECT_EQ(s.StatoZoomPan, 1);
     QTest::mousePress(finestra->Immagine(2, 2), Qt::LeftButton);

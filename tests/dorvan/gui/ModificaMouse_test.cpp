@@ -443,6 +443,12 @@ TEST_F(ModificaMouse, MeshPreviewFollowsTheMouseAndAPressPlacesTheMesh) {
     programma->preferenze.PassoSnap = 1;
     Ridisegna();
     const QImage prima = finestra->PaintBox1->image();
+    // Leaving a selection mode without a mouse move leaves no mark behind.
+    finestra->ImpostaModoEditInput(1);
+    Ridisegna();
+    finestra->ImpostaModoEditInput(0);
+    Ridisegna();
+    EXPECT_EQ(finestra->PaintBox1->image(), prima);
     TfrmAutoArm* d = finestra->frmAutoArm;
     finestra->Inseriscimagliaarmature1Click();
     d->RadioButton1->setChecked(true);
