@@ -1009,10 +1009,9 @@ void TfrmInputNDORVAN::ImportaDXF1Click() {
     if (!c.EsitoOK) return;
     frmDxfKESTRO->exec();
     if (!c.EsitoOK) return;
-    if (frmOutputNDORVAN->isVisible()) frmOutputNDORVAN->close();
-    if (frmBozza->isVisible()) frmBozza->close();
-    // The tables of section 1 and of the type A bars show the check as it is
-    // at their next refill (they come with the input tables).
+    ChiudiUscita();
+    Dati->RiempiSezione1();
+    Dati->RiempiArmatureA();
     ZoomEstensione1Click();
     c.NomeFileProgetto.clear();
     AggiornaBarraStato();

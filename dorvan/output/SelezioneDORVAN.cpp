@@ -37,6 +37,9 @@ const ContornoEtichetta* ContornoDi(const DisegnoSezione& d, int tipo, int indic
         return indice >= 1 && indice <= MaxArmature ? &d.ArmatureB[i] : nullptr;
     case 15:
         return indice >= 3 ? &d.ArmatureB[0] : &d.ArmatureA[0];
+    case 11:
+        return indice >= 1 && indice < static_cast<int>(d.ContorniEtichetteSLU.size()) ? &d.ContorniEtichetteSLU[i]
+                                                                                     : nullptr;
     default:
         return nullptr;
     }
@@ -203,6 +206,77 @@ void CercaElemento(const DatiVerifica& v, const BufferEdit& b, int m, double tol
                 indice = i;
             }
         });
+}
+
+namespace {
+
+/// The labels of the results window in their search order.
+template <class F>
+void PerOgniEtichettaRisultati(const DisegnoSezione& d, int grafico, F&& f) {
+    if (grafico == 1) {
+        const int n = std::min(static_cast<int>(d.ContorniEtichetteSLU.size()) - 1, MaxContorniSLU);
+        for (int i = 1; i <= n; ++i) f(11, i);
+    } else if (grafico == 2) {
+        for (int i = 1; i <= 8; ++i) f(5, i);
+        for (int i = 1; i <= 20; ++i) f(9, i);
+    }
+}
+
+}  // namespace
+
+void CercaEtichetta(const DatiVerifica& v, const DisegnoSezione& d, int modo, int grafico, double tolleranza,
+                    double x, double y, const std::vector<PuntoEdit>& asseNeutro1,
+                    const std::vector<PuntoEdit>& asseNeutro2, int& tipo, int& indice) {
+    tipo = 0;
+    if (modo == 70) {
+        PerOgniEtichettaRisultati(d, grafico, [&](int k, int i) {
+            const ContornoEtichetta* c = ContornoDi(d, k, i);
+            if (c && DentroContorno(*c, x, y)) {
+                tipo = k;
+                indice = i;
+            }
+        });
+        return;
+    }
+    if (modo != 15) return;
+    const double t = tolleranza / 2;
+    double migliore = 1e30;
+    auto prova = [&](double cx, double cy, int k, int i) {
+        if (!(std::abs(x - cx) < t && std::abs(y - cy) < t)) return;
+        const double dist = std::hypot(x - cx, y - cy);
+        if (dist < migliore) {
+            migliore = dist;
+            tipo = k;
+            indice = i;
+        }
+    };
+    const int getti = v.OpzioniVista.GettiAttivi;
+    if (getti != 2)
+        for (int i = 1; i <= v.NVerticiSez1; ++i)
+            prova(v.XVerticiSez1[static_cast<std::size_t>(i)], v.YVerticiSez1[static_cast<std::size_t>(i)], 1, i);
+    if (getti != 1)
+        for (int i = 1; i <= v.NVerticiSez2; ++i)
+            prova(v.XVerticiSez2[static_cast<std::size_t>(i)], v.YVerticiSez2[static_cast<std::size_t>(i)], 6, i);
+    for (int i = 1; i <= v.NArmatureA; ++i) prova(v.ArmatureA[i].X, v.ArmatureA[i].Y, 2, i);
+    if (v.AbilitaArmatureB)
+        for (int i = 1; i <= v.NArmatureB; ++i) prova(v.ArmatureB[i].X, v.ArmatureB[i].Y, 4, i);
+    int k = 0;
+    for (const PuntoEdit& p : asseNeutro1) prova(p.x, p.y, 12, ++k);
+    for (const PuntoEdit& p : asseNeutro2) prova(p.x, p.y, 12, ++k);
+}
+
+Selezione SelezionaEtichetteFinestra(const DisegnoSezione& d, Selezione& s, int modo, int grafico, double x1,
+                                     double y1, double x2, double y2, bool shift) {
+    Selezione presi;
+    if (modo != 71) return presi;
+    PerOgniEtichettaRisultati(d, grafico, [&](int k, int i) {
+        const ContornoEtichetta* c = ContornoDi(d, k, i);
+        if (c && c->N > 0 && ContornoInRettangolo(*c, x1, y1, x2, y2, shift)) {
+            CommutaSelezioneInput(s, k, i);
+            presi.push_back({i, k});
+        }
+    });
+    return presi;
 }
 
 int CommutaSelezioneInput(Selezione& s, int tipo, int indice) {

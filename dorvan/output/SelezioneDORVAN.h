@@ -57,8 +57,13 @@ struct DisegnoSezione {
     std::vector<ContornoEtichetta> ArmatureB = std::vector<ContornoEtichetta>(MaxArmature + 1);
     std::array<ContornoEtichetta, 9> Tensioni{};  ///< stress label slots 1..8
     std::array<ContornoEtichetta, 21> Varie{};    ///< free labels 1..20
+    /// The labels of the ultimate combinations in the domain plot, 1..2008;
+    /// sized by the plot that draws them.
+    std::vector<ContornoEtichetta> ContorniEtichetteSLU;
     PuntoEdit BaricentroSezione{0, 0}, BaricentroIdeale{0, 0};
 };
+
+constexpr int MaxContorniSLU = 2008;
 
 /// The frame of label (kind, index): kinds 5 and 14 the stress slots, 9 the
 /// free labels, 10 and 13 the bar labels, 15 the centroid boxes (index 3 or
@@ -82,6 +87,22 @@ void GeometriaQuota(const DatiVerifica& v, const BufferEdit& b, int k1, int tipo
 /// The centroid and the labels are searched only with a drawing.
 void CercaElemento(const DatiVerifica& v, const BufferEdit& b, int modo, double tolleranza, double x,
                    double y, int& tipo, int& indice, const DisegnoSezione* d = nullptr);
+
+/// Picking in the results window, whose edit mode and graph (1 the domain
+/// plot, 2 the section) are given: in mode 70 the label whose frame holds
+/// the point, the last of the search order (graph 1 the ultimate
+/// combinations, kind 11; graph 2 the stress slots, kind 5, then the free
+/// labels, kind 9); in mode 15 the nearest vertex, bar or point of the
+/// neutral-axis lists of the chosen serviceability combination (kind 12,
+/// numbered across both lists). tipo 0 and indice unchanged when none is.
+void CercaEtichetta(const DatiVerifica& v, const DisegnoSezione& d, int modo, int grafico, double tolleranza,
+                    double x, double y, const std::vector<PuntoEdit>& asseNeutro1,
+                    const std::vector<PuntoEdit>& asseNeutro2, int& tipo, int& indice);
+
+/// Window selection of the results window's labels in its mode 71: frames
+/// wholly inside, or with Shift any with a point inside, are toggled.
+Selezione SelezionaEtichetteFinestra(const DisegnoSezione& d, Selezione& s, int modo, int grafico, double x1,
+                                     double y1, double x2, double y2, bool shift);
 
 /// Toggles (kind, index) in the selection: the new count when it was added,
 /// 0 when it was removed or the list was full.

@@ -315,5 +315,38 @@ TEST(SelezionaFinestra, DimensionLinesAndLabelsWithAndWithoutShift) {
     EXPECT_EQ(SelezionaFinestra(v, s, 19, -1, -1, 11, 11, false, &d), (Selezione{{1, 10}}));
 }
 
+TEST(CercaEtichetta, ResultsWindowLabelsAndTheQueryPoints) {
+    DatiVerifica v;
+    DisegnoSezione d;
+    d.ContorniEtichetteSLU.resize(MaxContorniSLU + 1);
+    d.ContorniEtichetteSLU[7] = Quadro(0, 0, 10, 10);
+    d.ContorniEtichetteSLU[9] = Quadro(5, 5, 15, 15);
+    d.Tensioni[8] = Quadro(0, 0, 10, 10);
+    d.Varie[2] = Quadro(5, 5, 15, 15);
+    int tipo = 0, indice = 0;
+    // Overlapping frames: the one searched last.
+    CercaEtichetta(v, d, 70, 1, 10, 7, 7, {}, {}, tipo, indice);
+    EXPECT_EQ((std::pair{tipo, indice}), (std::pair{11, 9}));
+    CercaEtichetta(v, d, 70, 2, 10, 7, 7, {}, {}, tipo, indice);
+    EXPECT_EQ((std::pair{tipo, indice}), (std::pair{9, 2}));
+    CercaEtichetta(v, d, 70, 2, 10, 2, 2, {}, {}, tipo, indice);
+    EXPECT_EQ((std::pair{tipo, indice}), (std::pair{5, 8}));
+    CercaEtichetta(v, d, 70, 2, 10, 50, 50, {}, {}, tipo, indice);
+    EXPECT_EQ((std::pair{tipo, indice}), (std::pair{0, 8}));
+
+    // The query: the neutral-axis points count on across both lists.
+    Vertice(v, 1, 0, 0);
+    CercaEtichetta(v, d, 15, 2, 10, 20.8, 0, {{20, 0}}, {{21, 0}}, tipo, indice);
+    EXPECT_EQ((std::pair{tipo, indice}), (std::pair{12, 2}));
+    CercaEtichetta(v, d, 15, 2, 10, 1, 0, {{20, 0}}, {{21, 0}}, tipo, indice);
+    EXPECT_EQ((std::pair{tipo, indice}), (std::pair{1, 1}));
+
+    Selezione s;
+    EXPECT_EQ(SelezionaEtichetteFinestra(d, s, 71, 2, -1, -1, 11, 11, false), (Selezione{{8, 5}}));
+    EXPECT_EQ(SelezionaEtichetteFinestra(d, s, 71, 2, -1, -1, 11, 11, true), (Selezione{{8, 5}, {2, 9}}));
+    EXPECT_EQ(s, (Selezione{{2, 9}}));
+    EXPECT_TRUE(SelezionaEtichetteFinestra(d, s, 70, 2, -1, -1, 11, 11, true).empty());
+}
+
 }  // namespace
 }  // namespace dorvan
