@@ -489,7 +489,7 @@ void TfrmInputNDORVAN::Vista3D1Click() {
     v3d = !v3d;
     pulsanti_->ImpostaStatoPulsante(3, 1, v3d ? 3 : 2);
     PaintBox1->invalidate();
-    if (frmOutputNDORVAN->isVisible()) frmOutputNDORVAN->update();
+    RidisegnaSezioneRisultatiSeam();
 }
 
 void TfrmInputNDORVAN::Getto11Click() {
@@ -499,7 +499,7 @@ void TfrmInputNDORVAN::Getto11Click() {
     else if (v.AbilitaSezione2) g = 0;
     AggiornaTitolo();
     PaintBox1->invalidate();
-    if (frmOutputNDORVAN->isVisible()) frmOutputNDORVAN->update();
+    RidisegnaSezioneRisultatiSeam();
 }
 
 void TfrmInputNDORVAN::Getto21Click() {
@@ -507,6 +507,12 @@ void TfrmInputNDORVAN::Getto21Click() {
     g = g == 1 ? 0 : 1;
     AggiornaTitolo();
     PaintBox1->invalidate();
+    RidisegnaSezioneRisultatiSeam();
+}
+
+void TfrmInputNDORVAN::RidisegnaSezioneRisultatiSeam() {
+    // Seam of the results window: until its section drawing lands, the
+    // whole window is repainted when it shows.
     if (frmOutputNDORVAN->isVisible()) frmOutputNDORVAN->update();
 }
 

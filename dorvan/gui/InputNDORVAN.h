@@ -293,6 +293,8 @@ private:
     void AbilitaPopup1();
     void CollegaComandi();
     void CommutaPiazzaBarre(int modo, int pulsante);
+    /// Seam: the results window's section drawing repainted when it shows.
+    void RidisegnaSezioneRisultatiSeam();
     /// Units to base and back around a reset or a reading of the check.
     void UnitaBase();
     void UnitaCorrenti();

@@ -99,9 +99,13 @@ TEST_F(Comandi, SaveWithoutANameAsksForOneAndAFailedWriteSaysSo) {
     EXPECT_TRUE(C().DatiSalvati);
     EXPECT_EQ(RigheInfo().value(0), "FSAL: True");
 
-    // With a name, save writes without asking.
-    C().DatiSalvati = false;
+    // An edit: a bar placed with the mouse.
+    finestra->Inserisciarmature1Click();
+    Premi(10, 10);
+    finestra->Inserisciarmature1Click();
+    ASSERT_EQ(programma->verifica.NArmatureA, 1);
     EXPECT_EQ(RigheInfo().value(0), "FSAL: False");
+    // With a name, save writes without asking.
     finestra->Voce("Salvaverifica1")->trigger();
     EXPECT_EQ(richieste.size(), 1u);
     EXPECT_TRUE(C().DatiSalvati);
@@ -325,13 +329,25 @@ TEST_F(Comandi, PanStepsMoveTheViewByATenthOfTheDrawingArea) {
     EXPECT_NEAR(prima.x() - Pixel(0, 0).x(), larghezza / 10, 1);
 
     // At 2 px per unit with an area 400 px high the centre moves by 20.
-    programma->stato.FinestraGrafico1 = {0, 0, 400 / 2.0 / 0.85, 400 / 2.0 / 0.85};
+    finestra->PaintBox1->setFixedHeight(401);
+    QApplication::processEvents();
+    auto scala = [this] {
+        finestra->Grafico().ApriGrafico(1);
+        const double sy = std::abs(finestra->Grafico().Grafica().ScalaY);
+        finestra->Grafico().ApriGrafico(0);
+        return sy;
+    };
+    suite::WorldWindow& w = programma->stato.FinestraGrafico1;
+    const double f = scala() / 2;
+    w.width *= f;
+    w.height *= f;
+    ASSERT_NEAR(scala(), 2, 1e-9);
     finestra->Grafico().ApriGrafico(1);
-    const double sy = std::abs(finestra->Grafico().Grafica().ScalaY);
+    ASSERT_EQ(finestra->Grafico().AreaDispositivo.y, 400);
     finestra->Grafico().ApriGrafico(0);
-    const double cy = programma->stato.FinestraGrafico1.cy;
+    const double cy = w.cy;
     finestra->PanPasso(0, 1);
-    EXPECT_NEAR(programma->stato.FinestraGrafico1.cy - cy, altezza / sy / 10, 1e-9);
+    EXPECT_NEAR(w.cy - cy, 20, 1e-9);
 
     // Zoom all: the grid limits.
     finestra->Voce("ZoomTutto1")->trigger();

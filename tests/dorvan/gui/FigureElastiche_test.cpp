@@ -119,6 +119,17 @@ TEST(FigureGeometria, MeshCircleAndDimensionPreviewPoints) {
     EXPECT_NEAR(p.x, 1 + 20 * std::cos(a) - 20 * std::sin(a), 1e-12);
     EXPECT_NEAR(p.x - 1, 7.3205, 1e-4);
     EXPECT_NEAR(p.y - 2, 27.3205, 1e-4);
+    // A 16 mm bar at 10 pixels per cm has a radius of 8 pixels.
+    suite::RecordingCanvas registro;
+    suite::GrafA g;
+    g.ImpostaCanvas(registro);
+    g.ScalaX = 10;
+    g.ScalaY = -10;
+    g.ImpostaTrasformazione(0, 0, 100, 100);
+    DisegnaBarreAnteprima(g, {{0, 0}}, 16, 1);
+    ASSERT_EQ(registro.operations().size(), 1u);
+    const auto& box = registro.operations()[0].points;
+    EXPECT_EQ(box[1].x - box[0].x, 2 * 8 + 1);
     const auto c = PuntiCerchio(6, 10, {3, 4});
     ASSERT_EQ(c.size(), 6u);
     EXPECT_NEAR(c[0].x, 13, 1e-12);
