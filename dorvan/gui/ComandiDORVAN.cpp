@@ -218,7 +218,10 @@ void TfrmInputNDORVAN::Caricaverifica1Click() {
 }
 
 bool TfrmInputNDORVAN::ScriviVerifica(const std::string& nome) {
-    if (ScriviFileVerifica(programma_.verifica, nome)) return true;
+    if (ScriviFileVerifica(programma_.verifica, nome)) {
+        CancellaBarraStato();
+        return true;
+    }
     // The writer says nothing: a save that did not happen must not look done.
     suite::Bip();
     suite::MostraErrore(suite::TestoNumerato("0229Impossibile eseguire l'operazione") + " " + nome);

@@ -97,6 +97,7 @@ TEST_F(Comandi, SaveWithoutANameAsksForOneAndAFailedWriteSaysSo) {
     EXPECT_TRUE(std::filesystem::exists(nome));
     EXPECT_EQ(C().NomeFileProgetto, nome);
     EXPECT_TRUE(C().DatiSalvati);
+    EXPECT_TRUE(finestra->TimerCancellazione.isActive());  // the status bar's short wipe
     EXPECT_EQ(RigheInfo().value(0), "FSAL: True");
 
     // An edit: a bar placed with the mouse.
