@@ -1,10 +1,14 @@
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/output/EstensioneDisegno.h"
+#include "dorvan/output/FigureElastiche.h"
+#include "dorvan/output/ProprietaSezione.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QCursor>
 #include <QPixmap>
 #include <QRadioButton>
@@ -23,8 +27,10 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <tuple>
 
 #include "dorvan/core/FileVerifica.h"
@@ -386,6 +392,10 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     PaintBox1->setObjectName("PaintBox1");
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (popupSoppresso_) {
+            popupSoppresso_ = false;
+            return;
+        }
         if (popupDisegno_) popupDisegno_->popup(PaintBox1->mapToGlobal(p));
     });
     PaintBox1->setMouseTracking(true);
@@ -420,12 +430,9 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     // FormCreate: the form takes the drawing's background colour; the file
     // commands are the host's in host mode.
     PaintBox1->setBackground(programma_.preferenze.Colori[ColoreSfondo]);
-    for (const char* nome : {"Nuovaverifica1", "Caricaverifica1", "Salvaverifica1", "Salvaverificacome1", "ImportaDXF1"})
-        Voce(nome)->setEnabled(false);  // commands arrive with the main commands; never in host mode
-
     CreaAgganciModifica();
     CreaForme();
-    Voce("ImportaDXF1")->setEnabled(!programma_.stato.ModoOspite);
+    CollegaComandi();
     Voce("Inseriscimagliaarmature1")->setEnabled(true);
     connect(Voce("Inseriscimagliaarmature1"), &QAction::triggered, this,
             &TfrmInputNDORVAN::Inseriscimagliaarmature1Click);
@@ -643,6 +650,8 @@ void TfrmInputNDORVAN::CreaPulsanti() {
         }
         immagini_[static_cast<std::size_t>(p.gruppo)][static_cast<std::size_t>(b)] = l;
         pulsanti_->Registra(p.gruppo, b);
+        pulsantiBarra_.insert(l, {p.gruppo, b});
+        l->installEventFilter(this);
     }
     TimerCancellazione.setInterval(5);
     connect(&TimerCancellazione, &QTimer::timeout, this, &TfrmInputNDORVAN::PassoCancellazione);
@@ -714,7 +723,12 @@ void TfrmInputNDORVAN::PaintBox1Paint() {
         grafico_->ApriGrafico(0);
         return;
     }
-    suite::GrafA& g = *grafica_;
+    DisegnaVistaSezione(*grafica_);
+    DisegnaFiguraEdit(*grafica_);
+    grafico_->ApriGrafico(0);
+}
+
+void TfrmInputNDORVAN::DisegnaVistaSezione(suite::GrafA& g) {
     const DatiVerifica& v = programma_.verifica;
     const PreferenzeDORVAN& p = programma_.preferenze;
     auto poligono = [&g](int n, const auto& xs, const auto& ys, suite::Colore bordo, suite::Colore riempimento) {
@@ -741,6 +755,25 @@ void TfrmInputNDORVAN::PaintBox1Paint() {
     }
     programma_.stato.VistaInMovimento = false;
     const int gettiAttivi = v.OpzioniVista.GettiAttivi;
+    {
+        // The centroid of the casts shown, for the picking of kind 8.
+        std::vector<double> xs{0}, ys{0};
+        int inizio2 = 0;
+        auto aggiungi = [&](int n, const auto& x, const auto& y) {
+            for (int i = 1; i <= n; ++i) {
+                xs.push_back(x[static_cast<std::size_t>(i)]);
+                ys.push_back(y[static_cast<std::size_t>(i)]);
+            }
+        };
+        if (gettiAttivi != 2) aggiungi(v.NVerticiSez1, v.XVerticiSez1, v.YVerticiSez1);
+        if (v.AbilitaSezione2 && gettiAttivi != 1) {
+            inizio2 = static_cast<int>(xs.size());
+            aggiungi(v.NVerticiSez2, v.XVerticiSez2, v.YVerticiSez2);
+        }
+        const ProprietaGeometriche pg =
+            ProprietaSezioneCls(static_cast<int>(xs.size()) - 1, xs.data(), ys.data(), inizio2, 1);
+        Disegno.BaricentroSezione = {pg.XG, pg.YG};
+    }
     if (gettiAttivi != 2)
         poligono(v.NVerticiSez1, v.XVerticiSez1, v.YVerticiSez1, p.Colori[ColoreBordoSez1], p.Colori[ColoreRiempimentoSez1]);
     if (v.AbilitaSezione2 && gettiAttivi != 1)
@@ -757,40 +790,92 @@ void TfrmInputNDORVAN::PaintBox1Paint() {
     };
     barre(v.ArmatureA, v.NArmatureA, p.Colori[ColoreArmatureA]);
     if (v.AbilitaArmatureB) barre(v.ArmatureB, v.NArmatureB, p.Colori[ColoreArmatureB]);
-    DisegnaFiguraEdit(g);
-    grafico_->ApriGrafico(0);
 }
 
+namespace {
+
+bool Tra(int m, std::initializer_list<int> modi) { return std::find(modi.begin(), modi.end(), m) != modi.end(); }
+
+/// The modes where the cursor picks a point for an insertion or an operation.
+bool ModoDiPresa(int m) {
+    return Tra(m, {2, 5, 10, 11, 12, 13, 18, 22, 31, 34, 45, 52, 53, 54, 55, 56, 57, 58, 111, 112, 310, 340, 452, 531,
+                   541, 551, 561, 571, 582});
+}
+
+}  // namespace
+
 void TfrmInputNDORVAN::DisegnaFiguraEdit(suite::GrafA& g) {
-    // The figure of the edit mode goes over the picture in exclusive-or, so
-    // that it shows on every colour of the section.
+    // The figures of the edit mode go over the picture in exclusive-or, so
+    // that they show on every colour of the section.
     const StatoDORVAN& s = programma_.stato;
     const StatoEditInput& e = Edit;
-    g.ColorePenna(suite::ColoreXor);  // inverts every colour it crosses
-    g.ColorePennello(0xFFFFFFFF);
-    g.StilePenna(suite::PenStyle::Solid);
-    for (const ElementoSelezione& el : e.SelezioneInput) {
-        const PuntoEdit w = CoordinateElemento(programma_.verifica, s.Buffer, el.Tipo, el.Indice);
-        const suite::PointD q = g.MondoAPixel(w.x, w.y);
-        g.Rettangolo(q.x - LatoSimboloSelezione, q.y - LatoSimboloSelezione, q.x + LatoSimboloSelezione,
-                     q.y + LatoSimboloSelezione);
-    }
+    const DatiVerifica& v = programma_.verifica;
     const int m = s.ModoEditInput;
-    if ((m == 10 || m == 18) && s.Buffer.NPunti > 0) {
-        const BufferEdit& b = s.Buffer;
-        const suite::PointD q0 = g.MondoAPixel(b.XPunti[1], b.YPunti[1]);
-        g.MuoviPenna(q0.x, q0.y);
-        for (int i = 2; i <= std::min(b.NPunti + 1, 400); ++i) {
-            const suite::PointD q = g.MondoAPixel(b.XPunti[static_cast<std::size_t>(i)], b.YPunti[static_cast<std::size_t>(i)]);
-            g.TracciaA(q.x, q.y);
+    const Selezione& sel = e.SelezioneInput;
+    // Labels being moved show displaced by the cursor's way from the anchor.
+    const double dx = m == 47 ? e.PuntoCursore.x - e.PuntoPreso.x : 0;
+    const double dy = m == 47 ? e.PuntoCursore.y - e.PuntoPreso.y : 0;
+    for (std::size_t r = 0; r < sel.size(); ++r) {
+        const ElementoSelezione& el = sel[r];
+        switch (el.Tipo) {
+        case 1: case 6:
+            DisegnaLatiVerticeSelezionato(g, v, sel, r);
+            break;
+        case 3:
+            if (el.Indice >= 1 && el.Indice <= v.NQuotature) {
+                const Quotatura& q = v.Quotature[static_cast<std::size_t>(el.Indice)];
+                PuntoEdit e1, e2;
+                GeometriaQuota(v, s.Buffer, q.Elemento1, q.Tipo1, q.Elemento2, q.Tipo2, q.Direzione, q.Offset, e1, e2,
+                               &Disegno);
+                DisegnaSimboloCursore(g, e1);
+                DisegnaSimboloCursore(g, e2);
+            }
+            break;
+        case 10: case 13: case 14: case 15:
+            DisegnaContornoEtichetta(g, Disegno, el.Tipo, el.Indice, dx, dy);
+            break;
+        default:
+            DisegnaSimboloCursore(g, CoordinateElemento(v, s.Buffer, el.Tipo, el.Indice, &Disegno));
+            break;
         }
     }
-    if (m == 3 || m == 6 || m == 9 || m == 19 || m == 43 || m == 44) {
-        const suite::PointD a = g.MondoAPixel(e.AngoloFinestra.x, e.AngoloFinestra.y);
-        const suite::PointD b = g.MondoAPixel(e.PuntoPrecedente.x, e.PuntoPrecedente.y);
-        g.StilePenna(suite::PenStyle::Dot);
-        g.Rettangolo(a.x, a.y, b.x, b.y);
-        g.StilePenna(suite::PenStyle::Solid);
+    const PuntoEdit& a = e.AgganciatoPrecedente;
+    const double f = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
+    if (m == 10 || m == 18) DisegnaInserimentoCorrente(g, s.Buffer, false, true);
+    if (Tra(m, {22, 452, 52, 582, 310, 340, 531, 541, 551, 561, 571})) DisegnaInserimentoCorrente(g, s.Buffer, e.DisegnoGuidato);
+    if (!e.DisegnoGuidato && Tra(m, {22, 452, 52, 582, 310, 340}))
+        DisegnaLineaElastica(g, suite::PenStyle::Dash, e.PuntoPreso, a);
+    if (m == 11 || m == 111) {
+        const double d = programma_.preferenze.DiametroBarreMouse;
+        DisegnaArmaturaElastica(g, M_PI * std::pow(d / 20 * f, 2), d, a);
+    }
+    if ((m == 12 || m == 13) && e.MagliaValida) {
+        const auto& p = e.ParametriMaglia;
+        if (m == 12)
+            DisegnaBarreAnteprima(g, PuntiMaglia(static_cast<int>(p[3]), static_cast<int>(p[4]), p[5] != 0, p[0], p[1], p[2], a),
+                                  p[6], f);
+        else
+            DisegnaBarreAnteprima(g, PuntiCerchio(static_cast<int>(p[8]), p[7], a), p[6], f);
+    }
+    if (m == 14 && e.AngoloFinestra.x != Nessuno) DisegnaMarcatoreCroce(g, e.AngoloFinestra);
+    if (m == 15 && sel.size() == 2)
+        DisegnaAnteprimaQuota(g, v, s.Buffer, sel[0].Indice, sel[0].Tipo, sel[1].Indice, sel[1].Tipo, e.OffsetQuota,
+                              e.TipoQuotaCorrente, s.ScalaGrafica[4], &Disegno);
+    if (m == 8 && !sel.empty() && sel[0].Tipo == 3 && sel[0].Indice >= 1 && sel[0].Indice <= v.NQuotature) {
+        const double spostamento = e.OffsetQuota - v.Quotature[static_cast<std::size_t>(sel[0].Indice)].Offset;
+        for (const ElementoSelezione& el : sel)
+            if (el.Tipo == 3 && el.Indice >= 1 && el.Indice <= v.NQuotature) {
+                const Quotatura& q = v.Quotature[static_cast<std::size_t>(el.Indice)];
+                DisegnaAnteprimaQuota(g, v, s.Buffer, q.Elemento1, q.Tipo1, q.Elemento2, q.Tipo2, q.Offset + spostamento,
+                                      q.Direzione, s.ScalaGrafica[4], &Disegno);
+            }
+    }
+    if (Tra(m, {3, 6, 9, 19, 43, 44})) DisegnaRettangoloElastico(g, e.AngoloFinestra, e.PuntoPrecedente);
+    if (s.StatoZoomPan == 2) DisegnaRettangoloElastico(g, angoloZoom_, fineZoom_);
+    if (s.StatoZoomPan == 0) {
+        if (ModoDiPresa(m) && m != 11 && m != 12 && m != 111) DisegnaMarcatoreCroce(g, a);
+        if ((ModoDiPresa(m) && m != 11 && m != 12 && m != 111) || Tra(m, {1, 4, 7, 14, 41, 42}))
+            DisegnaMarcatoreQuadrato(g, e.PuntoPrecedente, e.DimensioneMirino);
     }
 }
 
@@ -867,10 +952,7 @@ void TfrmInputNDORVAN::CreaAgganciModifica() {
         d->show();
         d->raise();
     };
-    connect(Voce("Sposta1"), &QAction::triggered, this, [this, mostra] {
-        frmSpostaDuplica->Tag = 1;
-        mostra(frmSpostaDuplica);
-    });
+    connect(Voce("Sposta1"), &QAction::triggered, this, &TfrmInputNDORVAN::Sposta1Click);
     connect(Voce("Duplica1"), &QAction::triggered, this, [this, mostra] {
         frmSpostaDuplica->Tag = 2;
         mostra(frmSpostaDuplica);
@@ -927,10 +1009,9 @@ void TfrmInputNDORVAN::ImportaDXF1Click() {
     if (!c.EsitoOK) return;
     frmDxfKESTRO->exec();
     if (!c.EsitoOK) return;
-    if (frmOutputNDORVAN->isVisible()) frmOutputNDORVAN->close();
-    if (frmBozza->isVisible()) frmBozza->close();
-    // The tables of section 1 and of the type A bars show the check as it is
-    // at their next refill (they come with the input tables).
+    ChiudiUscita();
+    Dati->RiempiSezione1();
+    Dati->RiempiArmatureA();
     ZoomEstensione1Click();
     c.NomeFileProgetto.clear();
     AggiornaBarraStato();
@@ -1177,6 +1258,8 @@ void TfrmInputNDORVAN::ImpostaModoEditInput(int modo) {
     if (vecchio == 11 || vecchio == 111) {
         PannelloBarra("Panel44")->hide();
         s.Buffer.NBarre = 0;
+        // The bar-placing button shows the mode only while it is on.
+        if (modo != vecchio) pulsanti_->ImpostaStatoPulsante(4, vecchio == 11 ? 5 : 6, 2);
     }
     s.ModoEditInput = modo;
     const PuntoEdit nessuno;
@@ -1210,6 +1293,7 @@ void TfrmInputNDORVAN::ImpostaModoEditInput(int modo) {
         prepara(croce, nullptr);
         e.PuntoPreso = e.PuntoPrecedente = nessuno;
         s.Buffer.NPunti = 0;
+        s.Buffer.NBarre = 0;
         break;
     case 11: case 111:
         suite::ImpostaUnitaCorrenti();
@@ -1232,7 +1316,7 @@ void TfrmInputNDORVAN::ImpostaModoEditInput(int modo) {
         break;
     case 14:
         prepara(croce, nullptr);
-        e.PuntoPrecedente = e.PrimoEstremoQuota = nessuno;
+        e.PuntoPrecedente = e.PrimoEstremoQuota = e.AngoloFinestra = nessuno;
         e.TipoQuotaCorrente = 0;
         break;
     case 15:
@@ -1241,8 +1325,13 @@ void TfrmInputNDORVAN::ImpostaModoEditInput(int modo) {
         break;
     case 8:
         e.OffsetQuotaPrecedente = Nessuno;
+        prepara(croce, nullptr);
+        if (!e.SelezioneInput.empty() && e.SelezioneInput[0].Tipo == 3 && e.SelezioneInput[0].Indice >= 1 &&
+            e.SelezioneInput[0].Indice <= v.NQuotature)
+            e.OffsetQuota = v.Quotature[static_cast<std::size_t>(e.SelezioneInput[0].Indice)].Offset;
         break;
     case 47:
+        prepara(QCursor(Qt::SizeAllCursor), nullptr);
         e.PuntoPreso = e.PuntoCursore;
         e.PuntoPrecedente = {-Nessuno, -Nessuno};
         break;
@@ -1309,6 +1398,58 @@ PuntoEdit TfrmInputNDORVAN::PuntoMondo(const QPoint& pixel, Qt::KeyboardModifier
     return p;
 }
 
+double TfrmInputNDORVAN::OffsetDalCursore(Qt::KeyboardModifiers tasti) {
+    const DatiVerifica& v = programma_.verifica;
+    const BufferEdit& b = programma_.stato.Buffer;
+    const StatoEditInput& e = Edit;
+    const Selezione& sel = e.SelezioneInput;
+    const bool soloCtrl = (tasti & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    if (!soloCtrl) {
+        int tipo = 0, indice = 0;
+        CercaElemento(v, b, 15, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x, e.PuntoCursore.y, tipo,
+                      indice, &Disegno);
+        if (tipo == 3) return v.Quotature[static_cast<std::size_t>(indice)].Offset;
+    }
+    int k1 = 0, t1 = 0, k2 = 0, t2 = 0, direzione = e.TipoQuotaCorrente;
+    if (programma_.stato.ModoEditInput == 8) {
+        if (sel.empty() || sel[0].Tipo != 3 || sel[0].Indice < 1 || sel[0].Indice > v.NQuotature) return 0;
+        const Quotatura& q = v.Quotature[static_cast<std::size_t>(sel[0].Indice)];
+        k1 = q.Elemento1, t1 = q.Tipo1, k2 = q.Elemento2, t2 = q.Tipo2, direzione = q.Direzione;
+    } else {
+        if (sel.size() != 2) return 0;
+        k1 = sel[0].Indice, t1 = sel[0].Tipo, k2 = sel[1].Indice, t2 = sel[1].Tipo;
+    }
+    const PuntoEdit a = CoordinateElemento(v, b, t1, k1, &Disegno), c = CoordinateElemento(v, b, t2, k2, &Disegno);
+    return OffsetQuota(direzione, a.x, a.y, c.x, c.y, e.PuntoCursore.x, e.PuntoCursore.y);
+}
+
+bool TfrmInputNDORVAN::LeggiParametriMaglia(int modo) {
+    TfrmAutoArm& d = *frmAutoArm;
+    std::array<double, 9>& p = Edit.ParametriMaglia;
+    auto campo = [&d](int i, double& x) {
+        const auto numero = suite::ConvertiRealeSistema(suite::NormalizzaNumero(d.E[static_cast<std::size_t>(i)]->text().toStdString()));
+        if (!numero) return false;
+        x = *numero;
+        return true;
+    };
+    suite::ImpostaUnitaCorrenti();
+    if (modo == 12) {
+        double angolo = 0;
+        if (!campo(13, angolo) || !campo(11, p[1]) || !campo(12, p[2]) || !campo(14, p[6])) return false;
+        p[0] = angolo / suite::Impostazioni().FattoriUnita[suite::Angolo];
+        p[3] = d.SpinEdit2->value();
+        p[4] = d.SpinEdit3->value();
+        p[5] = d.CheckBox1->isChecked() ? 1 : 0;
+        p[6] = std::round(p[6]);
+        return true;
+    }
+    double n = 0;
+    if (!campo(15, n) || !campo(16, p[7]) || !campo(17, p[6])) return false;
+    if (!(n >= 0 && n <= MaxArmature)) return false;
+    p[8] = std::round(n);
+    return true;
+}
+
 void TfrmInputNDORVAN::AbilitaPopup1() {
     const int m = programma_.stato.ModoEditInput;
     const bool vuota = Edit.SelezioneInput.empty();
@@ -1328,6 +1469,8 @@ void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
     DatiVerifica& v = programma_.verifica;
     const Qt::MouseButton tasto = event->button();
     const PuntoEdit p = PuntoMondo(event->position().toPoint(), event->modifiers(), false);
+    popupSoppresso_ = false;
+    if (ZoomPanMouseDown(event)) return;
     const int m = s.ModoEditInput;
     const bool sinistro = tasto == Qt::LeftButton, destro = tasto == Qt::RightButton;
     switch (m) {
@@ -1337,7 +1480,7 @@ void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
         } else if (sinistro) {
             int tipo = 0, indice = 0;
             CercaElemento(v, s.Buffer, m, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x, e.PuntoCursore.y,
-                          tipo, indice);
+                          tipo, indice, &Disegno);
             if (tipo != 0) {
                 CommutaSelezioneInput(e.SelezioneInput, tipo, indice);
             } else if (m != 17) {
@@ -1350,8 +1493,9 @@ void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
     case 3: case 6: case 9: case 19: case 43: case 44:
         if (sinistro)
             SelezionaFinestra(v, e.SelezioneInput, m, e.AngoloFinestra.x, e.AngoloFinestra.y, e.PuntoCursore.x,
-                              e.PuntoCursore.y);
+                              e.PuntoCursore.y, (event->modifiers() & Qt::ShiftModifier) != 0, &Disegno);
         ImpostaModoEditInput(m - 2);
+        popupSoppresso_ = true;
         PaintBox1->invalidate();
         break;
     case 10: case 18: {
@@ -1442,7 +1586,7 @@ void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
         if (sinistro) {
             int tipo = 0, indice = 0;
             CercaElemento(v, s.Buffer, m, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x, e.PuntoCursore.y,
-                          tipo, indice);
+                          tipo, indice, &Disegno);
             if (tipo == 0) {
                 suite::Bip();
                 break;
@@ -1450,8 +1594,10 @@ void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
             CommutaSelezioneInput(e.SelezioneInput, tipo, indice);  // a second pick takes an end back
             PaintBox1->invalidate();
             if (e.SelezioneInput.size() != 2) break;
-            const PuntoEdit a = CoordinateElemento(v, s.Buffer, e.SelezioneInput[0].Tipo, e.SelezioneInput[0].Indice);
-            const PuntoEdit b = CoordinateElemento(v, s.Buffer, e.SelezioneInput[1].Tipo, e.SelezioneInput[1].Indice);
+            const PuntoEdit a =
+                CoordinateElemento(v, s.Buffer, e.SelezioneInput[0].Tipo, e.SelezioneInput[0].Indice, &Disegno);
+            const PuntoEdit b =
+                CoordinateElemento(v, s.Buffer, e.SelezioneInput[1].Tipo, e.SelezioneInput[1].Indice, &Disegno);
             if (a.x != b.x && a.y != b.y) frmTipoQuota->exec();
             else e.TipoQuotaCorrente = 2;
             ImpostaModoEditInput(15);
@@ -1469,15 +1615,75 @@ void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
         if (v.NQuotature >= MaxQuotature || e.SelezioneInput.size() != 2) {
             suite::Bip();
         } else {
-            const PuntoEdit a = CoordinateElemento(v, s.Buffer, e.SelezioneInput[0].Tipo, e.SelezioneInput[0].Indice);
-            const PuntoEdit b = CoordinateElemento(v, s.Buffer, e.SelezioneInput[1].Tipo, e.SelezioneInput[1].Indice);
+            const double offset = OffsetDalCursore(event->modifiers());
             Quotatura& q = v.Quotature[static_cast<std::size_t>(++v.NQuotature)];
             q = {e.SelezioneInput[0].Indice, e.SelezioneInput[0].Tipo, e.SelezioneInput[1].Indice,
-                 e.SelezioneInput[1].Tipo, e.TipoQuotaCorrente,
-                 OffsetQuota(e.TipoQuotaCorrente, a.x, a.y, b.x, b.y, e.PuntoCursore.x, e.PuntoCursore.y)};
+                 e.SelezioneInput[1].Tipo, e.TipoQuotaCorrente, offset};
             SegnalaModifica();
         }
         ImpostaModoEditInput(14);
+        PaintBox1->invalidate();
+        break;
+    case 12: case 13:
+        if (sinistro) {
+            const PuntoEdit q = PuntoMondo(event->position().toPoint(), event->modifiers(), false);
+            QLineEdit* ex = frmAutoArm->E[m == 12 ? 9 : 18];
+            QLineEdit* ey = frmAutoArm->E[m == 12 ? 10 : 19];
+            ex->setText(QString::fromStdString(suite::FormatoGenerale(q.x)));
+            ey->setText(QString::fromStdString(suite::FormatoGenerale(q.y)));
+            ex->setModified(true);
+            ey->setModified(true);
+            frmAutoArm->Button1Click();
+        } else if (destro) {
+            suite::Bip();
+        }
+        break;
+    case 8:
+        if (!sinistro) {
+            if (destro) suite::Bip();
+            break;
+        }
+        if (!e.SelezioneInput.empty() && e.SelezioneInput[0].Tipo == 3 && e.SelezioneInput[0].Indice >= 1 &&
+            e.SelezioneInput[0].Indice <= v.NQuotature) {
+            const double spostamento =
+                OffsetDalCursore(event->modifiers()) - v.Quotature[static_cast<std::size_t>(e.SelezioneInput[0].Indice)].Offset;
+            for (const ElementoSelezione& el : e.SelezioneInput)
+                if (el.Tipo == 3 && el.Indice >= 1 && el.Indice <= v.NQuotature)
+                    v.Quotature[static_cast<std::size_t>(el.Indice)].Offset += spostamento;
+        }
+        ImpostaModoEditInput(0);
+        PaintBox1->invalidate();
+        SegnalaModifica();
+        break;
+    case 47:
+        if (sinistro) {
+            // The way of the cursor itself, not of the snapped one.
+            const double dx = e.PuntoCursore.x - e.PuntoPreso.x, dy = e.PuntoCursore.y - e.PuntoPreso.y;
+            for (const ElementoSelezione& el : e.SelezioneInput) {
+                const int i = el.Indice;
+                double* ox = nullptr;
+                double* oy = nullptr;
+                if ((el.Tipo == 10 || el.Tipo == 13) && i >= 0 && i <= MaxArmature) {
+                    EtichettaArmatura& t = (el.Tipo == 10 ? v.EtichetteArmatureA : v.EtichetteArmatureB)[i];
+                    ox = &t.DX, oy = &t.DY;
+                } else if (el.Tipo == 14 && i >= 1 && i <= GruppiEtichetteSLE) {
+                    Etichetta& t = v.EtichetteCombinazioni.Voce500[static_cast<std::size_t>(i)];
+                    ox = &t.DX, oy = &t.DY;
+                } else if (el.Tipo == 15 && i >= 0 && i <= 5) {
+                    Etichetta& t = v.OpzioniGraficiFile.EtichetteDisegnoInput[static_cast<std::size_t>(i + 1)];
+                    ox = &t.DX, oy = &t.DY;
+                }
+                if (!ox) continue;
+                *ox += dx;
+                *oy += dy;
+            }
+            // The offsets are kept in the check file: a move left unsignalled
+            // would be lost at closing without a question.
+            SegnalaModifica();
+        } else {
+            suite::Bip();
+        }
+        ImpostaModoEditInput(0);
         PaintBox1->invalidate();
         break;
     // Second step of a mirror or a rotation: the left button confirms, the
@@ -1501,6 +1707,22 @@ void TfrmInputNDORVAN::PaintBox1MouseMove(QMouseEvent* event) {
     StatoEditInput& e = Edit;
     const PuntoEdit p = PuntoMondo(event->position().toPoint(), event->modifiers(), true);
     const int m = s.ModoEditInput;
+    if (s.StatoZoomPan == 2) {
+        fineZoom_ = e.PuntoCursore;
+        PaintBox1->invalidate();
+    }
+    if (s.StatoZoomPan > 3) {
+        const Qt::MouseButtons b = event->buttons();
+        if (panInCorso_ && (b & (Qt::MiddleButton | Qt::LeftButton))) {
+            // The grabbed point stays under the mouse.
+            suite::WorldWindow& w = s.FinestraGrafico1;
+            w.cx += ancoraPan_.x - e.PuntoCursore.x;
+            w.cy += ancoraPan_.y - e.PuntoCursore.y;
+            s.VistaInMovimento = true;
+            PaintBox1->invalidate();
+        }
+        return;
+    }
     auto scrivi = [this](QLineEdit* x, QLineEdit* y, const PuntoEdit& q) {
         const int decimali = programma_.preferenze.DecimaliLunghezze;
         x->setText(QString::fromStdString(suite::FormatoFisso(q.x, 7, decimali)));
@@ -1570,21 +1792,103 @@ void TfrmInputNDORVAN::PaintBox1MouseMove(QMouseEvent* event) {
                 suite::FormatoGenerale(-theta * suite::Impostazioni().FattoriUnita[suite::Angolo])));
         }
         break;
-    case 22: case 452: case 52: case 582:
+    case 22: case 452: case 52: case 582: {
         if (!frmSpostaDuplica) break;
         e.DisegnoGuidato = false;
         scrivi(frmSpostaDuplica->Edit3, frmSpostaDuplica->Edit4, p);
         e.PuntoPreso = {LeggiCampo(frmSpostaDuplica->Edit1), LeggiCampo(frmSpostaDuplica->Edit2)};
-        frmSpostaDuplica->AggiornaDelta(p.x - e.PuntoPreso.x, p.y - e.PuntoPreso.y);
+        const double dx = p.x - e.PuntoPreso.x, dy = p.y - e.PuntoPreso.y;
+        frmSpostaDuplica->AggiornaDelta(dx, dy);
+        // The elements concerned, moved by the displacement, as the preview.
+        BufferEdit& b = s.Buffer;
+        CaricaPuntiEdit(programma_.verifica, b, m == 22 || m == 582, m == 452 || m == 582, m == 52 || m == 582,
+                        m == 52 || m == 582);
+        for (int i = 1; i <= b.NPunti; ++i) {
+            b.XPunti[static_cast<std::size_t>(i)] += dx;
+            b.YPunti[static_cast<std::size_t>(i)] += dy;
+        }
+        for (int i = 1; i <= b.NBarre; ++i) {
+            b.Barre[static_cast<std::size_t>(i)][0] += dx;
+            b.Barre[static_cast<std::size_t>(i)][1] += dy;
+        }
+        break;
+    }
+    case 12: case 13:
+        // A field that does not read hides the preview.
+        e.MagliaValida = frmAutoArm && LeggiParametriMaglia(m);
+        break;
+    case 14: {
+        int tipo = 0, indice = 0;
+        CercaElemento(programma_.verifica, s.Buffer, m, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x,
+                      e.PuntoCursore.y, tipo, indice, &Disegno);
+        e.AngoloFinestra = tipo != 0 ? CoordinateElemento(programma_.verifica, s.Buffer, tipo, indice, &Disegno)
+                                     : PuntoEdit{};
+        break;
+    }
+    case 15: case 8:
+        e.OffsetQuotaPrecedente = e.OffsetQuota;
+        e.OffsetQuota = OffsetDalCursore(event->modifiers());
         break;
     default:
         break;
     }
+    if (m != 3 && m != 6 && m != 9 && m != 19 && m != 43 && m != 44) e.PuntoPrecedente = e.PuntoCursore;
     e.AgganciatoPrecedente = p;
     e.DimensioneMirino = programma_.preferenze.DimensioneMirino;
+    // The figures of the mode follow the mouse.
+    if (m != 0) PaintBox1->invalidate();
 }
 
-void TfrmInputNDORVAN::PaintBox1MouseUp(QMouseEvent*) {}
+void TfrmInputNDORVAN::PaintBox1MouseUp(QMouseEvent*) {
+    if (programma_.stato.StatoZoomPan > 3) Pan1Click();
+}
+
+bool TfrmInputNDORVAN::ZoomPanMouseDown(QMouseEvent* event) {
+    StatoDORVAN& s = programma_.stato;
+    const Qt::MouseButton tasto = event->button();
+    const PuntoEdit c = Edit.PuntoCursore;
+    if (s.StatoZoomPan == 1 || s.StatoZoomPan == 2) {
+        if (tasto == Qt::MiddleButton) {
+            suite::Bip();
+        } else if (tasto == Qt::RightButton) {
+            popupSoppresso_ = true;
+            if (s.StatoZoomPan == 1) {
+                ZoomWindow1Click();
+            } else {
+                s.StatoZoomPan = 1;
+                PaintBox1->invalidate();
+            }
+        } else if (tasto == Qt::LeftButton) {
+            if (s.StatoZoomPan == 1) {
+                angoloZoom_ = fineZoom_ = c;
+                s.StatoZoomPan = 2;
+                PaintBox1->invalidate();
+            } else {
+                const double x1 = std::min(angoloZoom_.x, c.x), x2 = std::max(angoloZoom_.x, c.x);
+                const double y1 = std::min(angoloZoom_.y, c.y), y2 = std::max(angoloZoom_.y, c.y);
+                // A window of no extent would leave no scale to draw with.
+                if (x2 > x1 && y2 > y1) {
+                    suite::WorldWindow& w = s.FinestraGrafico1;
+                    w.width = x2 - x1;
+                    w.height = y2 - y1;
+                    w.cx = x1 + w.width / 2;
+                    w.cy = y1 + w.height / 2;
+                }
+                ZoomWindow1Click();
+                PaintBox1->invalidate();
+            }
+        }
+        return true;
+    }
+    if (tasto == Qt::MiddleButton) Pan1Click();
+    if (s.StatoZoomPan > 3 && (tasto == Qt::MiddleButton || tasto == Qt::LeftButton)) {
+        PaintBox1->setCursor(CurPugno);
+        ancoraPan_ = c;
+        panInCorso_ = true;
+        return true;
+    }
+    return tasto == Qt::MiddleButton;
+}
 
 bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
     StatoDORVAN& s = programma_.stato;
@@ -1672,6 +1976,12 @@ bool TfrmInputNDORVAN::eventFilter(QObject* oggetto, QEvent* evento) {
         default:
             break;
         }
+    }
+    if (evento->type() == QEvent::MouseButtonPress && pulsantiBarra_.contains(oggetto) &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        const auto [g, b] = pulsantiBarra_.value(oggetto);
+        PremiPulsanteBarra(g, b);
+        return true;
     }
     if (evento->type() == QEvent::Resize) {
         if (oggetto == ScrollBox1->viewport()) ScrollBox1Resize();

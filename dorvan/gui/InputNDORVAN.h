@@ -37,6 +37,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QUrl;
 class QSplitter;
 
 namespace dorvan {
@@ -179,14 +180,62 @@ public:
 
     /// Leaves the drawing's current edit mode and enters modo.
     void ImpostaModoEditInput(int modo);
-    static constexpr double LatoSimboloSelezione = 4;  ///< half side of a selection mark [px]
+    /// What the last drawing of the section left for the picking (label
+    /// frames, centroids).
+    DisegnoSezione Disegno;
     /// The drawing's pop-up in the current mode: PopupMenu1, PopupMenu2 or none.
     QMenu* PopupDisegno() const { return popupDisegno_; }
     void PaintBox1MouseDown(QMouseEvent* event);
     void PaintBox1MouseMove(QMouseEvent* event);
     void PaintBox1MouseUp(QMouseEvent* event);
-    /// The delete command of the main commands; nothing until they land.
+    /// The delete command (also the Delete key): the selection, from the
+    /// highest index down.
     std::function<void()> Cancella1Click;
+
+    // ------------------------------------------------------------ commands
+    void Nuovaverifica1Click();
+    void Caricaverifica1Click();
+    void Salvaverifica1Click();
+    void Salvaverificacome1Click();
+    void Stampagrafico1Click();
+    void Copiaimmagine1Click();
+    void Unitadimisura2Click();
+    /// Captions and visibility of the edit menu by what the check holds.
+    void Editgrafico1Click();
+    void Datisezione1Click();
+    void Visualizza1Click();
+    /// The two bar-placing commands: on when no mode is, else back to mode 0.
+    void Inserisciarmature1Click();
+    void Inserisciarmaturetipo21Click();
+    void Annulla1Click();
+    void CancellaSelezione();
+    void Sposta1Click();
+    /// Scrolls the data pane smoothly until the panel's middle is at its middle.
+    void MostraPannelloDati(const QString& nome);
+    void Calcolo2Click();
+    void ZoomTutto1Click();
+    void ZoomIn1Click();
+    void ZoomOut1Click();
+    /// Pan by a tenth of the visible extent: dx, dy are -1, 0 or 1.
+    void PanPasso(int dx, int dy);
+    void ZoomWindow1Click();
+    void Pan1Click();
+    void Vista3D1Click();
+    void Getto11Click();
+    void Getto21Click();
+    void Resetetichettearmature1Click();
+    void Sitoweb1Click();
+    void Scaricanuovarevisione1Click();
+    void Cercaaggiornamentiallavvio1Click();
+    void Info1Click();
+    /// A press on a tool-bar picture: its animation, then its command.
+    void PremiPulsanteBarra(int gruppo, int pulsante);
+    /// The file dialogs (open, or save when salva); empty when cancelled.
+    std::function<std::string(bool salva, const std::string& proposto)> ScegliFile;
+    /// Opens a page in the desktop's browser.
+    std::function<void(const QUrl&)> ApriIndirizzo;
+    /// Draws the section on an open graph (print, copy, screen).
+    void DisegnaVistaSezione(suite::GrafA& g);
     /// The open and closed hands of the pan tool (screen cursors 1 and 2).
     QCursor CurMano, CurPugno;
 
@@ -242,6 +291,37 @@ private:
     /// The mouse in world coordinates, snapped to the snap step.
     PuntoEdit PuntoMondo(const QPoint& pixel, Qt::KeyboardModifiers tasti, bool aggancio);
     void AbilitaPopup1();
+    void CollegaComandi();
+    void CommutaPiazzaBarre(int modo, int pulsante);
+    /// Seam: the results window's section drawing repainted when it shows.
+    void RidisegnaSezioneRisultatiSeam();
+    /// Units to base and back around a reset or a reading of the check.
+    void UnitaBase();
+    void UnitaCorrenti();
+    /// The results window and the report preview closed when visible.
+    void ChiudiUscita();
+    /// Writes the check to nome; a failure beeps and says so.
+    bool ScriviVerifica(const std::string& nome);
+    void StampaOCopia(int grafico);
+    /// Cursor and pop-up of the drawing kept while zoom window or pan is on.
+    QCursor cursoreSalvato_;
+    QMenu* popupSalvato_ = nullptr;
+    /// Zoom window corners and the pan's grabbed point [world].
+    PuntoEdit angoloZoom_, fineZoom_, ancoraPan_;
+    bool panInCorso_ = false;
+    /// The press just handled must not open the drawing's pop-up.
+    bool popupSoppresso_ = false;
+    /// The tool-bar pictures and their (group, button).
+    QMap<QObject*, std::pair<int, int>> pulsantiBarra_;
+    /// Zoom window and pan: true when they took the press.
+    bool ZoomPanMouseDown(QMouseEvent* event);
+    /// The offset of the dimension line being placed (15) or moved (8) with
+    /// the cursor where it is: an existing line under it lends its own unless
+    /// Ctrl alone is held.
+    double OffsetDalCursore(Qt::KeyboardModifiers tasti);
+    /// The mesh (12) or circle (13) fields of the bars dialog into the edit
+    /// state; false when one does not read.
+    bool LeggiParametriMaglia(int modo);
     /// The selection marks, the polyline being entered and the selection window.
     void DisegnaFiguraEdit(suite::GrafA& g);
 };

@@ -1093,7 +1093,7 @@ void PannelliDatiDORVAN::CollegaPreferenze() {
     comando("Miscellanea1", "TfrmMiscellaneaNDORVAN", [this] {
         finestra_.AggiornaTitolo();
         RidisegnaInput();
-        Aggiorna(1, 1, 1, 1);
+        Aggiorna(0, 0, 0, 0);
     });
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "foundation/Geometria.h"
+
 namespace dorvan {
 
 namespace {
@@ -22,9 +24,111 @@ bool CercaBarre(int m) {
 
 }  // namespace
 
-PuntoEdit CoordinateElemento(const DatiVerifica& v, const BufferEdit& b, int tipo, int indice) {
+const ContornoEtichetta* ContornoDi(const DisegnoSezione& d, int tipo, int indice) {
     const auto i = static_cast<std::size_t>(indice);
     switch (tipo) {
+    case 5: case 14:
+        return indice >= 1 && indice <= 8 ? &d.Tensioni[i] : nullptr;
+    case 9:
+        return indice >= 1 && indice <= 20 ? &d.Varie[i] : nullptr;
+    case 10:
+        return indice >= 1 && indice <= MaxArmature ? &d.ArmatureA[i] : nullptr;
+    case 13:
+        return indice >= 1 && indice <= MaxArmature ? &d.ArmatureB[i] : nullptr;
+    case 15:
+        return indice >= 3 ? &d.ArmatureB[0] : &d.ArmatureA[0];
+    case 11:
+        return indice >= 1 && indice < static_cast<int>(d.ContorniEtichetteSLU.size()) ? &d.ContorniEtichetteSLU[i]
+                                                                                     : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+void GeometriaQuota(const DatiVerifica& v, const BufferEdit& b, int k1, int tipo1, int k2, int tipo2, int modo,
+                    double offset, PuntoEdit& e1, PuntoEdit& e2, const DisegnoSezione* d) {
+    const PuntoEdit p1 = CoordinateElemento(v, b, tipo1, k1, d);
+    PuntoEdit p2 = CoordinateElemento(v, b, tipo2, k2, d);
+    if (modo == 0) p2.y = p1.y;
+    else if (modo == 1) p2.x = p1.x;
+    const double a = suite::AngoloSegmento(p1.x, p1.y, p2.x, p2.y) + M_PI / 2;
+    const double ox = offset * std::cos(a), oy = offset * std::sin(a);
+    e1 = {p1.x + ox, p1.y + oy};
+    e2 = {p2.x + ox, p2.y + oy};
+}
+
+namespace {
+
+/// Whether the drawn segment e1-e2 passes through the square of half side t
+/// about (x, y): the line meets the sides, each meeting point classed against
+/// the segment's ends along that side; the first two decide.
+bool QuotaNelQuadrato(const PuntoEdit& e1, const PuntoEdit& e2, double x, double y, double t) {
+    int classi[2] = {0, 0};
+    int n = 0;
+    auto classe = [](double c, double a, double b) {
+        if (c < a && c < b) return 0;
+        if (c > a && c > b) return 2;
+        return 1;
+    };
+    // Horizontal sides.
+    for (double ys : {y - t, y + t}) {
+        if (n == 2 || e1.y == e2.y) break;
+        const double xs = e1.x + (ys - e1.y) * (e2.x - e1.x) / (e2.y - e1.y);
+        if (std::abs(xs - x) > t) continue;
+        classi[n++] = classe(ys, e1.y, e2.y);
+    }
+    // Vertical sides.
+    for (double xs : {x - t, x + t}) {
+        if (n == 2 || e1.x == e2.x) break;
+        const double ys = e1.y + (xs - e1.x) * (e2.y - e1.y) / (e2.x - e1.x);
+        if (std::abs(ys - y) > t) continue;
+        classi[n++] = classe(xs, e1.x, e2.x);
+    }
+    return n == 2 && (classi[0] != classi[1] || classi[0] == 1);
+}
+
+bool DentroContorno(const ContornoEtichetta& c, double x, double y) {
+    if (c.N < 3) return false;
+    // The geometry helpers count from 1.
+    std::array<double, 19> xs{}, ys{};
+    std::copy(c.X.begin(), c.X.begin() + c.N, xs.begin() + 1);
+    std::copy(c.Y.begin(), c.Y.begin() + c.N, ys.begin() + 1);
+    return suite::PuntoInPoligono(c.N, xs, ys, x, y);
+}
+
+bool ContornoInRettangolo(const ContornoEtichetta& c, double x1, double y1, double x2, double y2, bool uno) {
+    std::array<double, 19> xs{}, ys{};
+    std::copy(c.X.begin(), c.X.begin() + c.N, xs.begin() + 1);
+    std::copy(c.Y.begin(), c.Y.begin() + c.N, ys.begin() + 1);
+    return suite::PuntiInRettangolo(c.N, xs, ys, x1, y1, x2, y2, uno ? 1 : 0);
+}
+
+/// The labels of the input drawing in their search order: bars A and B,
+/// the stress slots of the sections shown, the centroid boxes.
+template <class F>
+void PerOgniEtichetta(const DatiVerifica& v, F&& f) {
+    for (int i = 1; i <= v.NArmatureA; ++i) f(10, i);
+    for (int i = 1; i <= v.NArmatureB; ++i) f(13, i);
+    if (v.NVerticiSez1 > 0)
+        for (int i : {1, 2}) f(14, i);
+    if (v.AbilitaSezione2 && v.NVerticiSez2 > 0)
+        for (int i : {5, 6}) f(14, i);
+    if (v.OpzioniVista.BaricentroSezione && (v.NVerticiSez1 > 0 || v.NVerticiSez2 > 0)) {
+        const int g = v.OpzioniVista.GettiAttivi;
+        f(15, g);
+        if (v.NArmatureA + v.NArmatureB > 0) f(15, g + 3);
+    }
+}
+
+}  // namespace
+
+PuntoEdit CoordinateElemento(const DatiVerifica& v, const BufferEdit& b, int tipo, int indice,
+                             const DisegnoSezione* d) {
+    const auto i = static_cast<std::size_t>(indice);
+    switch (tipo) {
+    case 8:
+        if (d) return d->BaricentroSezione;
+        break;
     case 1:
         if (indice >= 1 && indice <= v.NVerticiSez1) return {v.XVerticiSez1[i], v.YVerticiSez1[i]};
         break;
@@ -48,7 +152,7 @@ PuntoEdit CoordinateElemento(const DatiVerifica& v, const BufferEdit& b, int tip
 }
 
 void CercaElemento(const DatiVerifica& v, const BufferEdit& b, int m, double tolleranza, double x, double y,
-                   int& tipo, int& indice) {
+                   int& tipo, int& indice, const DisegnoSezione* d) {
     const double t = tolleranza / 2;
     double migliore = 1e30;
     tipo = 0;
@@ -79,6 +183,100 @@ void CercaElemento(const DatiVerifica& v, const BufferEdit& b, int m, double tol
         if (v.AbilitaArmatureB && m != 4)
             for (int i = 1; i <= v.NArmatureB; ++i) prova(v.ArmatureB[i].X, v.ArmatureB[i].Y, 4, i);
     }
+    if (m == 7 || m == 15)
+        for (int i = 1; i <= std::min(v.NQuotature, MaxQuotature); ++i) {
+            const Quotatura& q = v.Quotature[static_cast<std::size_t>(i)];
+            PuntoEdit e1, e2;
+            GeometriaQuota(v, b, q.Elemento1, q.Tipo1, q.Elemento2, q.Tipo2, q.Direzione, q.Offset, e1, e2, d);
+            if (!QuotaNelQuadrato(e1, e2, x, y, t)) continue;
+            const double dist = std::abs(suite::DistanzaPuntoRetta(x, y, e1.x, e1.y, e2.x, e2.y));
+            if (dist < migliore) {
+                migliore = dist;
+                tipo = 3;
+                indice = i;
+            }
+        }
+    if (d && Tra(m, {11, 13, 14, 16, 111, 112}))
+        prova(d->BaricentroSezione.x, d->BaricentroSezione.y, 8, getti);
+    if (d && m == 17)
+        PerOgniEtichetta(v, [&](int k, int i) {
+            const ContornoEtichetta* c = ContornoDi(*d, k, i);
+            if (c && DentroContorno(*c, x, y)) {
+                tipo = k;
+                indice = i;
+            }
+        });
+}
+
+namespace {
+
+/// The labels of the results window in their search order.
+template <class F>
+void PerOgniEtichettaRisultati(const DisegnoSezione& d, int grafico, F&& f) {
+    if (grafico == 1) {
+        const int n = std::min(static_cast<int>(d.ContorniEtichetteSLU.size()) - 1, MaxContorniSLU);
+        for (int i = 1; i <= n; ++i) f(11, i);
+    } else if (grafico == 2) {
+        for (int i = 1; i <= 8; ++i) f(5, i);
+        for (int i = 1; i <= 20; ++i) f(9, i);
+    }
+}
+
+}  // namespace
+
+void CercaEtichetta(const DatiVerifica& v, const DisegnoSezione& d, int modo, int grafico, double tolleranza,
+                    double x, double y, const std::vector<PuntoEdit>& asseNeutro1,
+                    const std::vector<PuntoEdit>& asseNeutro2, int& tipo, int& indice) {
+    tipo = 0;
+    if (modo == 70) {
+        PerOgniEtichettaRisultati(d, grafico, [&](int k, int i) {
+            const ContornoEtichetta* c = ContornoDi(d, k, i);
+            if (c && DentroContorno(*c, x, y)) {
+                tipo = k;
+                indice = i;
+            }
+        });
+        return;
+    }
+    if (modo != 15) return;
+    const double t = tolleranza / 2;
+    double migliore = 1e30;
+    auto prova = [&](double cx, double cy, int k, int i) {
+        if (!(std::abs(x - cx) < t && std::abs(y - cy) < t)) return;
+        const double dist = std::hypot(x - cx, y - cy);
+        if (dist < migliore) {
+            migliore = dist;
+            tipo = k;
+            indice = i;
+        }
+    };
+    const int getti = v.OpzioniVista.GettiAttivi;
+    if (getti != 2)
+        for (int i = 1; i <= v.NVerticiSez1; ++i)
+            prova(v.XVerticiSez1[static_cast<std::size_t>(i)], v.YVerticiSez1[static_cast<std::size_t>(i)], 1, i);
+    if (getti != 1)
+        for (int i = 1; i <= v.NVerticiSez2; ++i)
+            prova(v.XVerticiSez2[static_cast<std::size_t>(i)], v.YVerticiSez2[static_cast<std::size_t>(i)], 6, i);
+    for (int i = 1; i <= v.NArmatureA; ++i) prova(v.ArmatureA[i].X, v.ArmatureA[i].Y, 2, i);
+    if (v.AbilitaArmatureB)
+        for (int i = 1; i <= v.NArmatureB; ++i) prova(v.ArmatureB[i].X, v.ArmatureB[i].Y, 4, i);
+    int k = 0;
+    for (const PuntoEdit& p : asseNeutro1) prova(p.x, p.y, 12, ++k);
+    for (const PuntoEdit& p : asseNeutro2) prova(p.x, p.y, 12, ++k);
+}
+
+Selezione SelezionaEtichetteFinestra(const DisegnoSezione& d, Selezione& s, int modo, int grafico, double x1,
+                                     double y1, double x2, double y2, bool shift) {
+    Selezione presi;
+    if (modo != 71) return presi;
+    PerOgniEtichettaRisultati(d, grafico, [&](int k, int i) {
+        const ContornoEtichetta* c = ContornoDi(d, k, i);
+        if (c && c->N > 0 && ContornoInRettangolo(*c, x1, y1, x2, y2, shift)) {
+            CommutaSelezioneInput(s, k, i);
+            presi.push_back({i, k});
+        }
+    });
+    return presi;
 }
 
 int CommutaSelezioneInput(Selezione& s, int tipo, int indice) {
@@ -92,7 +290,8 @@ int CommutaSelezioneInput(Selezione& s, int tipo, int indice) {
     return static_cast<int>(s.size());
 }
 
-Selezione SelezionaFinestra(const DatiVerifica& v, Selezione& s, int m, double x1, double y1, double x2, double y2) {
+Selezione SelezionaFinestra(const DatiVerifica& v, Selezione& s, int m, double x1, double y1, double x2, double y2,
+                            bool shift, const DisegnoSezione* d) {
     const double xMin = std::min(x1, x2), xMax = std::max(x1, x2);
     const double yMin = std::min(y1, y2), yMax = std::max(y1, y2);
     Selezione presi;
@@ -112,6 +311,27 @@ Selezione SelezionaFinestra(const DatiVerifica& v, Selezione& s, int m, double x
         for (int i = 1; i <= v.NArmatureA; ++i) prova(v.ArmatureA[i].X, v.ArmatureA[i].Y, 2, i);
     else if (m == 44)
         for (int i = 1; i <= v.NArmatureB; ++i) prova(v.ArmatureB[i].X, v.ArmatureB[i].Y, 4, i);
+    auto prendi = [&](int k, int i) {
+        CommutaSelezioneInput(s, k, i);
+        presi.push_back({i, k});
+    };
+    if (m == 9) {
+        static const BufferEdit nessuno;
+        for (int i = 1; i <= std::min(v.NQuotature, MaxQuotature); ++i) {
+            const Quotatura& q = v.Quotature[static_cast<std::size_t>(i)];
+            PuntoEdit e1, e2;
+            GeometriaQuota(v, nessuno, q.Elemento1, q.Tipo1, q.Elemento2, q.Tipo2, q.Direzione, q.Offset, e1, e2, d);
+            auto dentro = [&](const PuntoEdit& p) { return xMin < p.x && p.x < xMax && yMin < p.y && p.y < yMax; };
+            if (shift ? suite::SegmentoInRettangolo(e1.x, e1.y, e2.x, e2.y, xMin, yMin, xMax, yMax)
+                      : dentro(e1) && dentro(e2))
+                prendi(3, i);
+        }
+    } else if (m == 19 && d) {
+        PerOgniEtichetta(v, [&](int k, int i) {
+            const ContornoEtichetta* c = ContornoDi(*d, k, i);
+            if (c && c->N > 0 && ContornoInRettangolo(*c, xMin, yMin, xMax, yMax, shift)) prendi(k, i);
+        });
+    }
     return presi;
 }
 

@@ -6,6 +6,9 @@
 #include "dorvan/core/OperazioniModifica.h"
 #include "dorvan/core/ProgrammaDORVAN.h"
 
+#include <array>
+#include <vector>
+
 namespace dorvan {
 
 constexpr int MaxSelezione = 1000;
@@ -32,30 +35,86 @@ struct StatoEditInput {
     /// = ParametriMaglia: angle, row and column spacing, rows, columns, central
     /// bars (0/1); 7 and 8 the circle's radius and bar count (= ParametriCerchio).
     std::array<double, 9> ParametriMaglia{};
+    double OffsetQuota = 0;                  ///< of the dimension line being placed or moved
     double OffsetQuotaPrecedente = Nessuno;  ///< = UltimoOffsetQuota
+    bool MagliaValida = false;               ///< the mesh or circle fields read: a preview is drawn
     int TipoQuotaCorrente = 0;               ///< = ModoNuovaQuota: 0 horizontal, 1 vertical, 2 parallel
     bool DisegnoGuidato = false;             ///< = AnteprimaSospesa
 };
 
+/// The frame of a label as last drawn [world], at most 18 points.
+struct ContornoEtichetta {
+    int N = 0;
+    std::array<double, 18> X{}, Y{};
+};
+
+/// What one window's last drawing of the section left for the picking: the
+/// label frames and the two centroids.
+struct DisegnoSezione {
+    /// Bar A labels 1..1000; slot 0 the concrete centroid's box.
+    std::vector<ContornoEtichetta> ArmatureA = std::vector<ContornoEtichetta>(MaxArmature + 1);
+    /// Bar B labels 1..1000; slot 0 the ideal section's box.
+    std::vector<ContornoEtichetta> ArmatureB = std::vector<ContornoEtichetta>(MaxArmature + 1);
+    std::array<ContornoEtichetta, 9> Tensioni{};  ///< stress label slots 1..8
+    std::array<ContornoEtichetta, 21> Varie{};    ///< free labels 1..20
+    /// The labels of the ultimate combinations in the domain plot, 1..2008;
+    /// sized by the plot that draws them.
+    std::vector<ContornoEtichetta> ContorniEtichetteSLU;
+    PuntoEdit BaricentroSezione{0, 0}, BaricentroIdeale{0, 0};
+};
+
+constexpr int MaxContorniSLU = 2008;
+
+/// The frame of label (kind, index): kinds 5 and 14 the stress slots, 9 the
+/// free labels, 10 and 13 the bar labels, 15 the centroid boxes (index 3 or
+/// more: the ideal one). Null for any other kind or an index out of range.
+const ContornoEtichetta* ContornoDi(const DisegnoSezione& d, int tipo, int indice);
+
 /// Position of element (kind, index) in world coordinates; (0, 0) when the
-/// index is outside its kind's range. Kind 7 reads the edit buffer.
-PuntoEdit CoordinateElemento(const DatiVerifica& v, const BufferEdit& b, int tipo, int indice);
+/// index is outside its kind's range. Kind 7 reads the edit buffer, kind 8
+/// (the concrete centroid) the drawing when there is one.
+PuntoEdit CoordinateElemento(const DatiVerifica& v, const BufferEdit& b, int tipo, int indice,
+                             const DisegnoSezione* d = nullptr);
+
+/// The two ends of a dimension line as drawn: from the elements' positions,
+/// the second end levelled (mode 0) or plumbed (mode 1) on the first, both
+/// moved by the offset square to the line.
+void GeometriaQuota(const DatiVerifica& v, const BufferEdit& b, int k1, int tipo1, int k2, int tipo2, int modo,
+                    double offset, PuntoEdit& e1, PuntoEdit& e2, const DisegnoSezione* d = nullptr);
 
 /// The element of the mode's kinds nearest to (x, y) within the square of
 /// half side tolerance / 2; tipo stays 0 and indice unchanged when none is.
-/// Dimension lines and labels are not searched here.
+/// The centroid and the labels are searched only with a drawing.
 void CercaElemento(const DatiVerifica& v, const BufferEdit& b, int modo, double tolleranza, double x,
-                   double y, int& tipo, int& indice);
+                   double y, int& tipo, int& indice, const DisegnoSezione* d = nullptr);
+
+/// Picking in the results window, whose edit mode and graph (1 the domain
+/// plot, 2 the section) are given: in mode 70 the label whose frame holds
+/// the point, the last of the search order (graph 1 the ultimate
+/// combinations, kind 11; graph 2 the stress slots, kind 5, then the free
+/// labels, kind 9); in mode 15 the nearest vertex, bar or point of the
+/// neutral-axis lists of the chosen serviceability combination (kind 12,
+/// numbered across both lists). tipo 0 and indice unchanged when none is.
+void CercaEtichetta(const DatiVerifica& v, const DisegnoSezione& d, int modo, int grafico, double tolleranza,
+                    double x, double y, const std::vector<PuntoEdit>& asseNeutro1,
+                    const std::vector<PuntoEdit>& asseNeutro2, int& tipo, int& indice);
+
+/// Window selection of the results window's labels in its mode 71: frames
+/// wholly inside, or with Shift any with a point inside, are toggled.
+Selezione SelezionaEtichetteFinestra(const DisegnoSezione& d, Selezione& s, int modo, int grafico, double x1,
+                                     double y1, double x2, double y2, bool shift);
 
 /// Toggles (kind, index) in the selection: the new count when it was added,
 /// 0 when it was removed or the list was full.
 int CommutaSelezioneInput(Selezione& s, int tipo, int indice);
 
-/// Window selection of the points of mode 3, 43, 6 or 44: every point
-/// strictly inside the rectangle is toggled. The toggled elements are returned
-/// so that they can be marked.
+/// Window selection: the points of mode 3, 43, 6 or 44 strictly inside the
+/// rectangle; in mode 9 the dimension lines with both ends strictly inside,
+/// or with Shift any that touches it; in mode 19 (with a drawing) the labels
+/// whose frame lies inside, or with Shift any with a point inside. Each is
+/// toggled; the toggled elements are returned so that they can be marked.
 Selezione SelezionaFinestra(const DatiVerifica& v, Selezione& s, int modo, double x1, double y1, double x2,
-                            double y2);
+                            double y2, bool shift = false, const DisegnoSezione* d = nullptr);
 
 /// Snap to a vertex or entered point under (x, y): x, y untouched when none is
 /// found or when Ctrl alone is held.

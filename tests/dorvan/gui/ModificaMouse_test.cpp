@@ -1,5 +1,8 @@
 // Editing the section with the mouse in the main window's drawing, offscreen.
 #include <QAction>
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -90,8 +93,8 @@ TEST_F(ModificaMouse, SelectionModePicksTogglesAndSelectsByWindow) {
     finestra->ImpostaModoEditInput(1);
     EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(finestra->PopupDisegno(), finestra->PopupMenu1);
-    const int lato = static_cast<int>(TfrmInputNDORVAN::LatoSimboloSelezione);
-    const QPoint angolo = Pixel(50, 0) - QPoint(lato, lato);
+    // A pixel of the selection pin, which leans up and right from the vertex.
+    const QPoint angolo = Pixel(50, 0) + QPoint(4, -8);
     const QRgb prima = finestra->PaintBox1->image().pixel(angolo);
 
     Premi(51, 1);  // within the tolerance of vertex 2
@@ -343,6 +346,145 @@ TEST_F(ModificaMouse, MirrorAxisByTwoPicks) {
         trovato = trovato || (std::abs(v.XVerticiSez1[static_cast<std::size_t>(i)] + 120) < 1e-9 &&
                               std::abs(v.YVerticiSez1[static_cast<std::size_t>(i)] - 10) < 1e-9);
     EXPECT_TRUE(trovato);
+}
+
+TEST_F(ModificaMouse, DimensionLinesLineUpMoveTheirOffsetAndArePickedBySegment) {
+    DatiVerifica& v = programma->verifica;
+    programma->preferenze.PassoSnap = 1;
+    Vertice(1, 0, 0);
+    Vertice(1, 40, 0);
+    Vertice(1, 60, 0);
+    Vertice(1, 100, 0);
+    v.NQuotature = 1;
+    v.Quotature[1] = {1, 1, 2, 1, 0, 5};  // drawn from (0, 5) to (40, 5)
+
+    // A new line placed with the cursor over line 1 takes its offset ...
+    finestra->ImpostaModoEditInput(14);
+    Premi(60, 0);
+    Premi(100, 0);
+    ASSERT_EQ(Modo(), 15);
+    Muovi(20, 8);
+    EXPECT_DOUBLE_EQ(finestra->Edit.OffsetQuota, 5);
+    Premi(20, 8);
+    ASSERT_EQ(v.NQuotature, 2);
+    EXPECT_DOUBLE_EQ(v.Quotature[2].Offset, 5);
+    // ... unless Ctrl alone is held.
+    Premi(60, 0);
+    Premi(100, 0);
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, Qt::ControlModifier, Pixel(20, 8));
+    ASSERT_EQ(v.NQuotature, 3);
+    EXPECT_NEAR(v.Quotature[3].Offset, 8, 0.5);
+
+    // Mode 7 picks a line by its drawn segment; moving it changes every
+    // selected offset by the same amount.
+    finestra->ImpostaModoEditInput(0);
+    finestra->ImpostaModoEditInput(7);
+    Premi(80, 8);  // line 3, drawn at y = 8 between x 60 and 100
+    Premi(20, 5);  // line 1
+    EXPECT_EQ(Scelti(), (Selezione{{3, 3}, {1, 3}}));
+    finestra->Voce("Sposta1")->setEnabled(true);
+    finestra->Voce("Sposta1")->trigger();
+    ASSERT_EQ(Modo(), 8);
+    suite::Condivisi().DatiSalvati = true;
+    QTest::mousePress(finestra->PaintBox1, Qt::RightButton, {}, Pixel(80, 20));
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_EQ(Modo(), 8);
+    const double tre = v.Quotature[3].Offset;
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, Qt::ControlModifier, Pixel(80, 20));
+    EXPECT_NEAR(v.Quotature[3].Offset, 20, 0.5);
+    EXPECT_NEAR(v.Quotature[1].Offset - 5, v.Quotature[3].Offset - tre, 1e-9);
+    EXPECT_DOUBLE_EQ(v.Quotature[2].Offset, 5);
+    EXPECT_EQ(Modo(), 0);
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+}
+
+TEST_F(ModificaMouse, LabelsArePickedByTheirFramesAndMovedWithTheCursor) {
+    DatiVerifica& v = programma->verifica;
+    v.NArmatureA = 1;
+    v.ArmatureA[1].X = 0;
+    v.ArmatureA[1].Y = 0;
+    ContornoEtichetta c;
+    c.N = 4;
+    c.X = {10, 30, 30, 10};
+    c.Y = {10, 10, 20, 20};
+    finestra->Disegno.ArmatureA[1] = c;
+    v.OpzioniVista.BaricentroSezione = false;
+    finestra->ImpostaModoEditInput(17);
+    Premi(20, 15);
+    EXPECT_EQ(Scelti(), (Selezione{{1, 10}}));
+    Muovi(20, 15);
+    finestra->Voce("Sposta1")->setEnabled(true);
+    finestra->Voce("Sposta1")->trigger();
+    ASSERT_EQ(Modo(), 47);
+    // A right press ends the move and changes nothing.
+    Premi(50, 40, Qt::RightButton);
+    EXPECT_EQ(Modo(), 0);
+    EXPECT_EQ(v.EtichetteArmatureA[1].DX, 0);
+    EXPECT_EQ(messaggi.bip, 1);
+
+    finestra->ImpostaModoEditInput(17);
+    Premi(20, 15);
+    Muovi(20, 15);
+    finestra->Sposta1Click();
+    const PuntoEdit ancora = finestra->Edit.PuntoCursore;
+    suite::Condivisi().DatiSalvati = true;
+    Muovi(50, 40);
+    Premi(50, 40);
+    EXPECT_DOUBLE_EQ(v.EtichetteArmatureA[1].DX, finestra->Edit.PuntoCursore.x - ancora.x);
+    EXPECT_NEAR(v.EtichetteArmatureA[1].DX, 30, 1);
+    EXPECT_NEAR(v.EtichetteArmatureA[1].DY, 25, 1);
+    EXPECT_EQ(Modo(), 0);
+    // The offsets live in the check file: the move counts as a change.
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+}
+
+TEST_F(ModificaMouse, MeshPreviewFollowsTheMouseAndAPressPlacesTheMesh) {
+    DatiVerifica& v = programma->verifica;
+    programma->preferenze.PassoSnap = 1;
+    Ridisegna();
+    const QImage prima = finestra->PaintBox1->image();
+    // Leaving a selection mode without a mouse move leaves no mark behind.
+    finestra->ImpostaModoEditInput(1);
+    Ridisegna();
+    finestra->ImpostaModoEditInput(0);
+    Ridisegna();
+    EXPECT_EQ(finestra->PaintBox1->image(), prima);
+    TfrmAutoArm* d = finestra->frmAutoArm;
+    finestra->Inseriscimagliaarmature1Click();
+    d->RadioButton1->setChecked(true);
+    d->SpeedButton[2]->click();
+    ASSERT_EQ(Modo(), 12);
+    d->SpinEdit2->setValue(3);
+    d->SpinEdit3->setValue(3);
+    d->CheckBox1->setChecked(false);
+    for (auto [e, t] : {std::pair{11, "10"}, std::pair{12, "10"}, std::pair{13, "0"}, std::pair{14, "16"}})
+        d->E[static_cast<std::size_t>(e)]->setText(t);
+    Muovi(-20, -20);
+    EXPECT_TRUE(finestra->Edit.MagliaValida);
+    Ridisegna();
+    EXPECT_NE(finestra->PaintBox1->image(), prima);
+    d->E[11]->setText("x");
+    Muovi(-21, -20);
+    EXPECT_FALSE(finestra->Edit.MagliaValida);
+    d->E[11]->setText("10");
+    Muovi(-20, -20);
+    // Leaving the mode after a preview restores the picture exactly.
+    finestra->ImpostaModoEditInput(0);
+    Ridisegna();
+    EXPECT_EQ(finestra->PaintBox1->image(), prima);
+
+    d->SpeedButton[1]->click();
+    d->SpeedButton[2]->click();
+    ASSERT_EQ(Modo(), 12);
+    Premi(0, 0, Qt::RightButton);
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_EQ(Modo(), 12);
+    Muovi(-20, -20);
+    Premi(-20, -20);
+    EXPECT_EQ(d->E[9]->text(), "-20");
+    EXPECT_EQ(d->E[10]->text(), "-20");
+    ASSERT_EQ(v.NArmatureA, 8);  // the ring of a 3 x 3 mesh
+    EXPECT_DOUBLE_EQ(v.ArmatureA[1].X, -20);
 }
 
 }  // namespace

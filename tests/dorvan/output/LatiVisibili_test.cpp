@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace dorvan {
@@ -29,6 +31,23 @@ TEST(LatiVisibili, TheSeamOfAHoleIsHiddenAndAnEdgeMatchingTwoOthersStaysVisible)
     EXPECT_FALSE(w[5]);
     EXPECT_FALSE(w[6]);
     EXPECT_TRUE(MarcaLatiVisibili(0, x.data(), y.data()).size() == 1);
+}
+
+TEST(FacceVisibili3D, FacesTowardsTheOffsetInPaintingOrder) {
+    // The clockwise square seen with the offset (2, 1): top and right.
+    const double x[] = {0, 0, 0, 10, 10}, y[] = {0, 0, 10, 10, 0};
+    EXPECT_EQ(FacceVisibili3D(4, x, y, 2, 1), (std::vector<int>{0, 0, 2, 3, 0}));
+    // Run the other way round the same square lists the opposite faces.
+    const double xa[] = {0, 0, 10, 10, 0}, ya[] = {0, 0, 0, 10, 10};
+    EXPECT_EQ(FacceVisibili3D(4, xa, ya, 2, 1), (std::vector<int>{0, 1, 0, 0, 4}));
+
+    // A C-shaped outline run clockwise, seen with the offset (0, 1): its two
+    // edges running right, the top (edge 2, depth 10) and the inner one
+    // (edge 6, depth 3), overlap across the offset: the less deep goes first.
+    const double xc[] = {0, 0, 0, 10, 10, 3, 3, 10, 10}, yc[] = {0, 0, 10, 10, 7, 7, 3, 3, 0};
+    EXPECT_EQ(FacceVisibili3D(8, xc, yc, 0, 1), (std::vector<int>{0, 0, 6, 0, 0, 0, 2, 0, 0}));
+    EXPECT_DOUBLE_EQ(InterpolaProfondita(2, 6, 0, 4, 1), 3);
+    EXPECT_DOUBLE_EQ(InterpolaProfondita(2, 6, 1, 1, 1), 2);
 }
 
 }  // namespace

@@ -179,5 +179,174 @@ TEST(RuotaAttornoPuntoMouse, QuarterTurnAboutAnOffsetCentre) {
     EXPECT_NEAR(std::atan2(q.y, q.x), M_PI / 6, 1e-12);
 }
 
+ContornoEtichetta Quadro(double x1, double y1, double x2, double y2) {
+    ContornoEtichetta c;
+    c.N = 4;
+    c.X = {x1, x2, x2, x1};
+    c.Y = {y1, y1, y2, y2};
+    return c;
+}
+
+TEST(GeometriaQuota, EndsMovedSquareToTheMeasuredLine) {
+    DatiVerifica v;
+    BufferEdit b;
+    Vertice(v, 1, 0, 0);
+    Vertice(v, 1, 10, 7);
+    struct Caso {
+        int modo, k2;
+        double offset, x1, y1, x2, y2;
+    } casi[] = {
+        {0, 2, -3, 0, -3, 10, -3},   // levelled, below
+        {1, 2, 3, -3, 0, -3, 7},     // plumbed, to the left
+        {2, 5, 0, 0, 0, 0, 0},       // an end beyond its count stands at (0, 0)
+    };
+    for (const Caso& c : casi) {
+        PuntoEdit e1, e2;
+        GeometriaQuota(v, b, 1, 1, c.k2, 1, c.modo, c.offset, e1, e2);
+        EXPECT_NEAR(e1.x, c.x1, 1e-12) << c.modo;
+        EXPECT_NEAR(e1.y, c.y1, 1e-12) << c.modo;
+        EXPECT_NEAR(e2.x, c.x2, 1e-12) << c.modo;
+        EXPECT_NEAR(e2.y, c.y2, 1e-12) << c.modo;
+    }
+    // The parallel kind keeps the slope: both ends move by the same vector.
+    PuntoEdit e1, e2;
+    GeometriaQuota(v, b, 1, 1, 2, 1, 2, 2, e1, e2);
+    const double l = std::hypot(10, 7);
+    EXPECT_NEAR(e1.x, -2 * 7 / l, 1e-12);
+    EXPECT_NEAR(e2.y, 7 + 2 * 10 / l, 1e-12);
+}
+
+TEST(CercaElemento, DimensionLinesByTheirDrawnSegmentOnly) {
+    DatiVerifica v;
+    BufferEdit b;
+    Vertice(v, 1, -20, 1);
+    Vertice(v, 1, -6, 1);
+    Vertice(v, 1, -4, 1);
+    v.NQuotature = 1;
+    v.Quotature[1] = {1, 1, 2, 1, 2, 0};
+    int tipo = 0, indice = 0;
+    // The line passes 1 from the mouse but its segment ends short of the square.
+    CercaElemento(v, b, 7, 10, 0, 0, tipo, indice);
+    EXPECT_EQ(tipo, 0);
+    v.Quotature[1].Elemento2 = 3;
+    CercaElemento(v, b, 7, 10, 0, 0, tipo, indice);
+    EXPECT_EQ(tipo, 3);
+    EXPECT_EQ(indice, 1);
+    // Not in the vertex modes; a slanted line crossing the square is found.
+    CercaElemento(v, b, 1, 10, 0, 0, tipo, indice);
+    EXPECT_NE(tipo, 3);
+    Vertice(v, 1, 10, -7);
+    v.NQuotature = 2;
+    v.Quotature[2] = {1, 1, 4, 1, 2, 0};
+    CercaElemento(v, b, 15, 10, 3, -3, tipo, indice);
+    EXPECT_EQ(tipo, 3);
+    EXPECT_EQ(indice, 2);  // line 1 ends short of this square
+}
+
+TEST(CercaElemento, CentroidAndLabelsWithTheDrawing) {
+    DatiVerifica v;
+    BufferEdit b;
+    DisegnoSezione d;
+    Vertice(v, 1, -10, -10);
+    Vertice(v, 1, 10, -10);
+    Vertice(v, 1, 10, 10);
+    Barra(v, true, 40, 40);
+    d.BaricentroSezione = {1, 1};
+    v.OpzioniVista.GettiAttivi = 1;
+    int tipo = 0, indice = 0;
+    CercaElemento(v, b, 14, 10, 2, 2, tipo, indice, &d);
+    EXPECT_EQ(tipo, 8);
+    EXPECT_EQ(indice, 1);
+    EXPECT_EQ(CoordinateElemento(v, b, 8, 9, &d).x, 1);
+    CercaElemento(v, b, 14, 10, 2, 2, tipo, indice);  // without a drawing, nothing
+    EXPECT_EQ(tipo, 0);
+
+    // A bar label under the concrete centroid's box: the box, searched last.
+    d.ArmatureA[1] = Quadro(0, 0, 20, 10);
+    d.ArmatureA[0] = Quadro(5, 5, 30, 30);
+    d.ArmatureB[0] = Quadro(100, 100, 110, 110);
+    CercaElemento(v, b, 17, 10, 8, 8, tipo, indice, &d);
+    EXPECT_EQ(tipo, 15);
+    EXPECT_EQ(indice, 1);
+    CercaElemento(v, b, 17, 10, 2, 2, tipo, indice, &d);
+    EXPECT_EQ(tipo, 10);
+    EXPECT_EQ(indice, 1);
+    // Stress slots 3 and 4 are never searched; 1 and 2 with section 1.
+    d.Tensioni[3] = Quadro(-50, -50, -40, -40);
+    d.Tensioni[2] = Quadro(-60, 0, -50, 10);
+    CercaElemento(v, b, 17, 10, -45, -45, tipo, indice, &d);
+    EXPECT_EQ(tipo, 0);
+    CercaElemento(v, b, 17, 10, -55, 5, tipo, indice, &d);
+    EXPECT_EQ(tipo, 14);
+    EXPECT_EQ(indice, 2);
+    // The ideal box only with at least one bar.
+    CercaElemento(v, b, 17, 10, 105, 105, tipo, indice, &d);
+    EXPECT_EQ(tipo, 15);
+    EXPECT_EQ(indice, 4);
+    v.NArmatureA = 0;
+    CercaElemento(v, b, 17, 10, 105, 105, tipo, indice, &d);
+    EXPECT_EQ(tipo, 0);
+}
+
+TEST(SelezionaFinestra, DimensionLinesAndLabelsWithAndWithoutShift) {
+    DatiVerifica v;
+    DisegnoSezione d;
+    Vertice(v, 1, -20, 0);
+    Vertice(v, 1, 20, 0);
+    Vertice(v, 1, 0, 5);
+    v.NQuotature = 1;
+    v.Quotature[1] = {1, 1, 2, 1, 0, 0};
+    Selezione s;
+    // The line crosses the window: taken with Shift only.
+    EXPECT_TRUE(SelezionaFinestra(v, s, 9, -5, -5, 5, 5).empty());
+    EXPECT_EQ(SelezionaFinestra(v, s, 9, -5, -5, 5, 5, true), (Selezione{{1, 3}}));
+    EXPECT_EQ(s, (Selezione{{1, 3}}));
+    // Both ends inside: taken either way (the toggle removes it again).
+    SelezionaFinestra(v, s, 9, -30, -5, 30, 5);
+    EXPECT_TRUE(s.empty());
+
+    // A label with one point inside: Shift only; wholly inside: both.
+    v.OpzioniVista.BaricentroSezione = false;
+    Barra(v, true, 0, 0);
+    d.ArmatureA[1] = Quadro(0, 0, 10, 10);
+    EXPECT_TRUE(SelezionaFinestra(v, s, 19, -1, -1, 5, 5, false, &d).empty());
+    EXPECT_EQ(SelezionaFinestra(v, s, 19, -1, -1, 5, 5, true, &d), (Selezione{{1, 10}}));
+    s.clear();
+    EXPECT_EQ(SelezionaFinestra(v, s, 19, -1, -1, 11, 11, false, &d), (Selezione{{1, 10}}));
+}
+
+TEST(CercaEtichetta, ResultsWindowLabelsAndTheQueryPoints) {
+    DatiVerifica v;
+    DisegnoSezione d;
+    d.ContorniEtichetteSLU.resize(MaxContorniSLU + 1);
+    d.ContorniEtichetteSLU[7] = Quadro(0, 0, 10, 10);
+    d.ContorniEtichetteSLU[9] = Quadro(5, 5, 15, 15);
+    d.Tensioni[8] = Quadro(0, 0, 10, 10);
+    d.Varie[2] = Quadro(5, 5, 15, 15);
+    int tipo = 0, indice = 0;
+    // Overlapping frames: the one searched last.
+    CercaEtichetta(v, d, 70, 1, 10, 7, 7, {}, {}, tipo, indice);
+    EXPECT_EQ((std::pair{tipo, indice}), (std::pair{11, 9}));
+    CercaEtichetta(v, d, 70, 2, 10, 7, 7, {}, {}, tipo, indice);
+    EXPECT_EQ((std::pair{tipo, indice}), (std::pair{9, 2}));
+    CercaEtichetta(v, d, 70, 2, 10, 2, 2, {}, {}, tipo, indice);
+    EXPECT_EQ((std::pair{tipo, indice}), (std::pair{5, 8}));
+    CercaEtichetta(v, d, 70, 2, 10, 50, 50, {}, {}, tipo, indice);
+    EXPECT_EQ((std::pair{tipo, indice}), (std::pair{0, 8}));
+
+    // The query: the neutral-axis points count on across both lists.
+    Vertice(v, 1, 0, 0);
+    CercaEtichetta(v, d, 15, 2, 10, 20.8, 0, {{20, 0}}, {{21, 0}}, tipo, indice);
+    EXPECT_EQ((std::pair{tipo, indice}), (std::pair{12, 2}));
+    CercaEtichetta(v, d, 15, 2, 10, 1, 0, {{20, 0}}, {{21, 0}}, tipo, indice);
+    EXPECT_EQ((std::pair{tipo, indice}), (std::pair{1, 1}));
+
+    Selezione s;
+    EXPECT_EQ(SelezionaEtichetteFinestra(d, s, 71, 2, -1, -1, 11, 11, false), (Selezione{{8, 5}}));
+    EXPECT_EQ(SelezionaEtichetteFinestra(d, s, 71, 2, -1, -1, 11, 11, true), (Selezione{{8, 5}, {2, 9}}));
+    EXPECT_EQ(s, (Selezione{{2, 9}}));
+    EXPECT_TRUE(SelezionaEtichetteFinestra(d, s, 70, 2, -1, -1, 11, 11, true).empty());
+}
+
 }  // namespace
 }  // namespace dorvan

@@ -1,0 +1,452 @@
+// The commands of the section-check program's main window, offscreen: file,
+// menus, delete, view, zoom window and pan, help and the tool-bar pictures.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "FinestraDORVAN.h"
+#include "foundation/Initiera.h"
+#include "foundation/gui/Info.h"
+
+namespace dorvan::test {
+namespace {
+
+class Comandi : public FinestraDORVAN {
+protected:
+    void SetUp() override {
+        FinestraDORVAN::SetUp();
+        finestra->resize(1000, 700);
+        QApplication::processEvents();
+        programma->stato.FinestraGrafico1 = {0, 0, 200, 200};
+        programma->preferenze.PassoSnap = 0;
+        programma->preferenze.DisegnoGriglia = false;
+        finestra->ScegliFile = [this](bool salva, const std::string& proposto) {
+            richieste.push_back({salva, proposto});
+            return risposta;
+        };
+        finestra->ApriIndirizzo = [this](const QUrl& u) { indirizzi << u.toString(); };
+        Azzera();
+    }
+    QPoint Pixel(double x, double y) {
+        finestra->Grafico().ApriGrafico(1);
+        const suite::PointD q = finestra->Grafico().Grafica().MondoAPixel(x, y);
+        finestra->Grafico().ApriGrafico(0);
+        return {static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y))};
+    }
+    void Premi(double x, double y, Qt::MouseButton tasto = Qt::LeftButton) {
+        QTest::mousePress(finestra->PaintBox1, tasto, {}, Pixel(x, y));
+        QTest::mouseRelease(finestra->PaintBox1, tasto, {}, Pixel(x, y));
+    }
+    void Muovi(double x, double y, Qt::MouseButtons tasti = Qt::NoButton) {
+        const QPoint p = Pixel(x, y);
+        QMouseEvent e(QEvent::MouseMove, p, finestra->PaintBox1->mapToGlobal(p), Qt::NoButton, tasti, {});
+        QApplication::sendEvent(finestra->PaintBox1, &e);
+    }
+    void Vertice(int sezione, double x, double y) {
+        DatiVerifica& v = programma->verifica;
+        int& n = sezione == 1 ? v.NVerticiSez1 : v.NVerticiSez2;
+        ++n;
+        (sezione == 1 ? v.XVerticiSez1 : v.XVerticiSez2)[static_cast<std::size_t>(n)] = x;
+        (sezione == 1 ? v.YVerticiSez1 : v.YVerticiSez2)[static_cast<std::size_t>(n)] = y;
+    }
+    /// The rows of the about box while it is open.
+    QStringList RigheInfo() {
+        QStringList righe;
+        auto* info = static_cast<suite::TfrmInfo*>(finestra->Forma("TfrmInfo"));
+        QTimer::singleShot(0, info, [info, &righe] {
+            for (int i = 0; i < info->ListView1->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* r = info->ListView1->topLevelItem(i);
+                QStringList parti;
+                for (int c = 1; c < r->columnCount(); ++c) parti << r->text(c);
+                righe << parti.join(' ');
+            }
+            info->close();
+        });
+        finestra->Voce("Info1")->trigger();
+        return righe;
+    }
+    suite::StatoCondiviso& C() { return suite::Condivisi(); }
+
+    std::vector<std::pair<bool, std::string>> richieste;
+    std::string risposta;
+    QStringList indirizzi;
+};
+
+TEST_F(Comandi, SaveWithoutANameAsksForOneAndAFailedWriteSaysSo) {
+    Vertice(1, 0, 0);
+    Vertice(1, 30, 0);
+    Vertice(1, 30, 50);
+    dati->AggiornaGriglie();
+    C().DatiSalvati = false;
+    const std::string nome = (cartella.Percorso() / "a.DQY").string();
+    risposta = nome;
+    finestra->Voce("Salvaverifica1")->trigger();
+    ASSERT_EQ(richieste.size(), 1u);
+    EXPECT_TRUE(richieste[0].first);  // the save dialog
+    EXPECT_TRUE(std::filesystem::exists(nome));
+    EXPECT_EQ(C().NomeFileProgetto, nome);
+    EXPECT_TRUE(C().DatiSalvati);
+    EXPECT_TRUE(finestra->TimerCancellazione.isActive());  // the status bar's short wipe
+    EXPECT_EQ(RigheInfo().value(0), "FSAL: True");
+
+    // An edit: a bar placed with the mouse.
+    finestra->Inserisciarmature1Click();
+    Premi(10, 10);
+    finestra->Inserisciarmature1Click();
+    ASSERT_EQ(programma->verifica.NArmatureA, 1);
+    EXPECT_EQ(RigheInfo().value(0), "FSAL: False");
+    // With a name, save writes without asking.
+    finestra->Voce("Salvaverifica1")->trigger();
+    EXPECT_EQ(richieste.size(), 1u);
+    EXPECT_TRUE(C().DatiSalvati);
+
+    // A folder that does not exist: a beep, the message, and nothing looks saved.
+    Azzera();
+    C().DatiSalvati = false;
+    const std::string cattivo = (cartella.Percorso() / "manca" / "b.DQY").string();
+    risposta = cattivo;
+    finestra->Voce("Salvaverificacome1")->trigger();
+    EXPECT_EQ(messaggi.bip, 1);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "Impossibile eseguire l'operazione " + cattivo);
+    EXPECT_EQ(C().NomeFileProgetto, nome);
+    EXPECT_FALSE(C().DatiSalvati);
+    C().NomeFileProgetto = cattivo;
+    finestra->Voce("Salvaverifica1")->trigger();
+    EXPECT_FALSE(C().DatiSalvati);
+    EXPECT_EQ(messaggi.testi.size(), 2u);
+}
+
+TEST_F(Comandi, OpenReadsTheCheckBackAndAFailedReadKeepsNoName) {
+    Vertice(1, 0, 0);
+    Vertice(1, 30, 0);
+    Vertice(1, 30, 50);
+    dati->AggiornaGriglie();
+    const std::string nome = (cartella.Percorso() / "c.DQY").string();
+    risposta = nome;
+    finestra->Voce("Salvaverificacome1")->trigger();
+    ASSERT_TRUE(C().DatiSalvati);
+
+    finestra->Voce("Nuovaverifica1")->trigger();
+    EXPECT_EQ(programma->verifica.NVerticiSez1, 0);
+    EXPECT_TRUE(C().NomeFileProgetto.empty());
+    programma->verifica.NVerticiSez1 = 0;
+
+    richieste.clear();
+    finestra->Voce("Caricaverifica1")->trigger();
+    ASSERT_EQ(richieste.size(), 1u);
+    EXPECT_FALSE(richieste[0].first);
+    EXPECT_EQ(C().NomeFileProgetto, nome);
+    EXPECT_TRUE(C().DatiSalvati);
+    ASSERT_EQ(programma->verifica.NVerticiSez1, 3);
+    EXPECT_DOUBLE_EQ(programma->verifica.YVerticiSez1[3], 50);
+
+    // A file that cannot be opened: the message of the reader, no current name.
+    Azzera();
+    risposta = (cartella.Percorso() / "nessuno.DQY").string();
+    richieste.clear();
+    finestra->Voce("Caricaverifica1")->trigger();
+    EXPECT_EQ(richieste[0].second, nome);  // the current name was proposed
+    EXPECT_TRUE(C().NomeFileProgetto.empty());
+    EXPECT_EQ(messaggi.bip, 1);
+}
+
+TEST_F(Comandi, EditMenuFollowsWhatTheCheckHolds) {
+    DatiVerifica& v = programma->verifica;
+    v.AbilitaSezione2 = true;
+    v.AbilitaArmatureB = false;
+    finestra->Editgrafico1Click();
+    EXPECT_EQ(finestra->Voce("Inseriscisezione1")->text(), QString("Inserisci &sezione"));
+    EXPECT_TRUE(finestra->Voce("Inseriscisezione21")->isVisible());
+    EXPECT_FALSE(finestra->Voce("Selezionavertici21")->isVisible());
+    EXPECT_FALSE(finestra->Voce("Inserisciarmaturetipo21")->isVisible());
+    EXPECT_FALSE(finestra->Voce("Selezionaarmature21")->isVisible());
+    Vertice(1, 0, 0);
+    Vertice(2, 0, 0);
+    v.AbilitaArmatureB = true;
+    v.NArmatureB = 1;
+    finestra->Editgrafico1Click();
+    EXPECT_EQ(finestra->Voce("Inseriscisezione1")->text(), QString("Aggiungi vertici alla &sezione"));
+    EXPECT_EQ(finestra->Voce("Inseriscisezione21")->text(), QString("Aggiungi vertici alla se&zione 2"));
+    EXPECT_EQ(finestra->Voce("Inserisciarmaturetipo21")->text(), QString("Aggiungi armature tipo &2"));
+    EXPECT_EQ(finestra->Voce("Inserisciarmature1")->text(), QString("Inserisci &armature"));
+    EXPECT_TRUE(finestra->Voce("Selezionavertici21")->isVisible());
+    EXPECT_TRUE(finestra->Voce("Selezionaarmature21")->isVisible());
+
+    // The commands set their modes; the pop-up runs the same.
+    finestra->Voce("Selezionavertici1")->trigger();
+    EXPECT_EQ(programma->stato.ModoEditInput, 1);
+    finestra->Voce("Inseriscisezione22")->trigger();
+    EXPECT_EQ(programma->stato.ModoEditInput, 18);
+    finestra->Annulla1Click();
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
+}
+
+TEST_F(Comandi, DeleteGoesFromTheHighestIndexDownWithTheDimensionLines) {
+    DatiVerifica& v = programma->verifica;
+    for (int i = 1; i <= 6; ++i) Vertice(1, i * 10, 0);
+    v.NQuotature = 3;
+    v.Quotature[1] = {2, 1, 3, 1, 0, 1};
+    v.Quotature[2] = {3, 1, 4, 1, 0, 2};
+    v.Quotature[3] = {5, 1, 6, 1, 0, 3};
+    finestra->ImpostaModoEditInput(1);
+    finestra->Edit.SelezioneInput = {{5, 1}, {2, 1}};
+    C().DatiSalvati = true;
+    QTest::keyClick(finestra.get(), Qt::Key_Delete);
+    ASSERT_EQ(v.NVerticiSez1, 4);
+    // Vertices 1, 3, 4 and 6 stay, in order.
+    EXPECT_EQ((std::array{v.XVerticiSez1[1], v.XVerticiSez1[2], v.XVerticiSez1[3], v.XVerticiSez1[4]}),
+              (std::array{10.0, 30.0, 40.0, 60.0}));
+    ASSERT_EQ(v.NQuotature, 1);
+    EXPECT_EQ(v.Quotature[1], (Quotatura{2, 1, 3, 1, 0, 2}));
+    EXPECT_FALSE(C().DatiSalvati);
+    EXPECT_EQ(programma->stato.ModoEditInput, 0);
+    EXPECT_EQ(dati->Griglia(TabellaVertici1)->Cell(1, 4).toDouble(), 60);  // the table was refilled
+
+    // Dimension lines go by themselves; the ones after move down.
+    v.NQuotature = 3;
+    v.Quotature[1] = {1, 1, 2, 1, 0, 1};
+    v.Quotature[2] = {2, 1, 3, 1, 0, 2};
+    v.Quotature[3] = {3, 1, 4, 1, 0, 3};
+    finestra->ImpostaModoEditInput(7);
+    finestra->Edit.SelezioneInput = {{1, 3}, {2, 3}};
+    finestra->Voce("Cancella1")->setEnabled(true);
+    finestra->Voce("Cancella1")->trigger();
+    ASSERT_EQ(v.NQuotature, 1);
+    EXPECT_EQ(v.Quotature[1].Offset, 3);
+}
+
+TEST_F(Comandi, CastsViewTogglesAndLabelReset) {
+    DatiVerifica& v = programma->verifica;
+    int& g = v.OpzioniVista.GettiAttivi;
+    v.AbilitaSezione2 = true;
+    struct Caso {
+        bool getto1;
+        int prima, dopo;
+    };
+    for (const Caso& c : {Caso{true, 0, 2}, Caso{true, 1, 2}, Caso{true, 2, 0}, Caso{false, 1, 0}, Caso{false, 0, 1},
+                          Caso{false, 2, 1}}) {
+        g = c.prima;
+        finestra->Voce(c.getto1 ? "Getto11" : "Getto21")->trigger();
+        EXPECT_EQ(g, c.dopo) << c.getto1 << " " << c.prima;
+    }
+    v.AbilitaSezione2 = false;
+    g = 2;
+    finestra->Getto11Click();
+    EXPECT_EQ(g, 2);
+
+    g = 0;
+    v.AbilitaSezione2 = true;
+    finestra->Visualizza1Click();
+    EXPECT_TRUE(finestra->Voce("Getto11")->isChecked());
+    EXPECT_TRUE(finestra->Voce("Getto21")->isChecked());
+    const bool numeri = v.OpzioniVista.NumerazioneVertici;
+    finestra->Voce("Numerazionevertici1")->trigger();
+    EXPECT_EQ(v.OpzioniVista.NumerazioneVertici, !numeri);
+    finestra->Voce("Vista3D1")->trigger();
+    EXPECT_TRUE(v.OpzioniVista.Vista3D);
+    EXPECT_EQ(finestra->Pulsanti().Pulsante(3, 1).Stato, 3);
+
+    v.EtichetteArmatureA[0].DX = 4;
+    v.EtichetteArmatureB[1000].Flag = {false, false, false, true, false};
+    finestra->Voce("Resetetichettearmature1")->trigger();
+    EXPECT_EQ(v.EtichetteArmatureA[0], EtichettaArmatura{});
+    EXPECT_EQ(v.EtichetteArmatureB[1000].Flag, (std::array{true, true, true, false, true}));
+}
+
+TEST_F(Comandi, ZoomWindowByTwoCornersAndPanInsideIt) {
+    StatoDORVAN& s = programma->stato;
+    finestra->ImpostaModoEditInput(1);
+    finestra->Voce("ZoomWindow1")->trigger();
+    EXPECT_EQ(s.StatoZoomPan, 1);
+    EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(finestra->PopupDisegno(), nullptr);
+    Premi(-40, 30);
+    EXPECT_EQ(s.StatoZoomPan, 2);
+    // A right press at the second corner goes back to the first.
+    Premi(0, 0, Qt::RightButton);
+    EXPECT_EQ(s.StatoZoomPan, 1);
+    Premi(-40, 30);
+    Muovi(20, -10);
+
+    // A pan during the zoom window returns to it, with the cross.
+    finestra->Voce("Pan1")->trigger();
+    EXPECT_EQ(s.StatoZoomPan, 6);
+    EXPECT_EQ(finestra->Pulsanti().Pulsante(2, 2).Stato, 0);
+    finestra->Voce("Pan1")->trigger();
+    EXPECT_EQ(s.StatoZoomPan, 2);
+    EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(finestra->Pulsanti().Pulsante(2, 2).Stato, 3);
+
+    Premi(20, -10);
+    EXPECT_EQ(s.StatoZoomPan, 0);
+    const suite::WorldWindow& w = s.FinestraGrafico1;
+    EXPECT_NEAR(w.width, 60, 1.5);  // within a pixel at each corner
+    EXPECT_NEAR(w.height, 40, 1.5);
+    EXPECT_NEAR(w.cx, -10, 1);
+    EXPECT_NEAR(w.cy, 10, 1);
+    // The selection mode had its cursor and pop-up back; its mode saw no press.
+    EXPECT_EQ(finestra->PopupDisegno(), finestra->PopupMenu1);
+    EXPECT_EQ(s.ModoEditInput, 1);
+    EXPECT_TRUE(finestra->Edit.SelezioneInput.empty());
+}
+
+TEST_F(Comandi, PanByTheMiddleButtonKeepsTheGrabbedPointUnderTheMouse) {
+    StatoDORVAN& s = programma->stato;
+    const QPoint da = Pixel(10, 10), a = Pixel(40, -20);
+    QTest::mousePress(finestra->PaintBox1, Qt::MiddleButton, {}, da);
+    EXPECT_EQ(s.StatoZoomPan, 4);
+    EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::ClosedHandCursor);
+    QMouseEvent e(QEvent::MouseMove, a, finestra->PaintBox1->mapToGlobal(a), Qt::NoButton, Qt::MiddleButton, {});
+    QApplication::sendEvent(finestra->PaintBox1, &e);
+    QTest::mouseRelease(finestra->PaintBox1, Qt::MiddleButton, {}, a);
+    EXPECT_EQ(s.StatoZoomPan, 0);
+    // The world point (10, 10) is now under the pixel of the release.
+    const QPoint ora = Pixel(10, 10);
+    EXPECT_LE((ora - a).manhattanLength(), 2);
+}
+
+TEST_F(Comandi, PanStepsMoveTheViewByATenthOfTheDrawingArea) {
+    finestra->Grafico().ApriGrafico(1);
+    const double altezza = finestra->Grafico().AreaDispositivo.y, larghezza = finestra->Grafico().AreaDispositivo.x;
+    finestra->Grafico().ApriGrafico(0);
+    const QPoint prima = Pixel(0, 0);
+    finestra->Voce("PanNord1")->trigger();
+    // The view moves up: what was drawn moves down by a tenth of the area.
+    EXPECT_NEAR(Pixel(0, 0).y() - prima.y(), altezza / 10, 1);
+    finestra->Voce("PanSud1")->trigger();
+    finestra->Voce("PanEst1")->trigger();
+    EXPECT_NEAR(prima.x() - Pixel(0, 0).x(), larghezza / 10, 1);
+
+    // At 2 px per unit with an area 400 px high the centre moves by 20.
+    finestra->PaintBox1->setFixedHeight(401);
+    QApplication::processEvents();
+    auto scala = [this] {
+        finestra->Grafico().ApriGrafico(1);
+        const double sy = std::abs(finestra->Grafico().Grafica().ScalaY);
+        finestra->Grafico().ApriGrafico(0);
+        return sy;
+    };
+    suite::WorldWindow& w = programma->stato.FinestraGrafico1;
+    const double f = scala() / 2;
+    w.width *= f;
+    w.height *= f;
+    ASSERT_NEAR(scala(), 2, 1e-9);
+    finestra->Grafico().ApriGrafico(1);
+    ASSERT_EQ(finestra->Grafico().AreaDispositivo.y, 400);
+    finestra->Grafico().ApriGrafico(0);
+    const double cy = w.cy;
+    finestra->PanPasso(0, 1);
+    EXPECT_NEAR(w.cy - cy, 20, 1e-9);
+
+    // Zoom all: the grid limits.
+    finestra->Voce("ZoomTutto1")->trigger();
+    const PreferenzeDORVAN& p = programma->preferenze;
+    EXPECT_DOUBLE_EQ(programma->stato.FinestraGrafico1.width, p.GrigliaXMax - p.GrigliaXMin);
+    EXPECT_DOUBLE_EQ(programma->stato.FinestraGrafico1.cy, (p.GrigliaYMax + p.GrigliaYMin) / 2);
+    finestra->Voce("ZoomIn1")->trigger();
+    EXPECT_DOUBLE_EQ(programma->stato.FinestraGrafico1.width, (p.GrigliaXMax - p.GrigliaXMin) / 1.1);
+
+    // An empty check zooms onto a window that can be drawn.
+    finestra->Voce("ZoomEstensione1")->trigger();
+    EXPECT_GT(programma->stato.FinestraGrafico1.width, 0);
+    EXPECT_TRUE(std::isfinite(programma->stato.FinestraGrafico1.cx));
+}
+
+TEST_F(Comandi, CalculationWaitsForEveryCellToRead) {
+    DatiVerifica& v = programma->verifica;
+    Vertice(1, 0, 0);
+    Vertice(1, 0, 40);
+    Vertice(1, 25, 40);
+    Vertice(1, 25, 0);
+    dati->AggiornaGriglie();
+    dati->AggiornaOutput = [this](bool a, bool b, bool c, bool d) { finestra->AggiornaOutput(a, b, c, d); };
+    dati->Griglia(TabellaVertici1)->SetCell(1, 1, "?");
+    QTest::keyClick(finestra.get(), Qt::Key_F3);
+    EXPECT_TRUE(programma->stato.RichiestaCalcolo);
+    EXPECT_FALSE(finestra->frmOutputNDORVAN->isVisible());
+    dati->Griglia(TabellaVertici1)->SetCell(1, 1, "0");
+    finestra->AggiornaOutput(true, true, true, true);
+    EXPECT_FALSE(programma->stato.RichiestaCalcolo);
+    EXPECT_TRUE(finestra->frmOutputNDORVAN->isVisible());
+    EXPECT_EQ(v.NVerticiSez1, 4);
+}
+
+TEST_F(Comandi, ToolBarPicturesRunTheirCommands) {
+    StatoDORVAN& s = programma->stato;
+    QTest::mousePress(finestra->Immagine(4, 5), Qt::LeftButton);
+    EXPECT_EQ(s.ModoEditInput, 11);
+    EXPECT_EQ(finestra->Pulsanti().Pulsante(4, 5).Stato, 3);
+    QTest::mousePress(finestra->Immagine(4, 5), Qt::LeftButton);
+    EXPECT_EQ(s.ModoEditInput, 0);
+    EXPECT_EQ(finestra->Pulsanti().Pulsante(4, 5).Stato, 2);
+    // Leaving the mode otherwise also sets the button back.
+    QTest::mousePress(finestra->Immagine(4, 5), Qt::LeftButton);
+    QTest::keyClick(finestra.get(), Qt::Key_Escape);
+    EXPECT_EQ(s.ModoEditInput, 0);
+    EXPECT_EQ(finestra->Pulsanti().Pulsante(4, 5).Stato, 2);
+    QTest::mousePress(finestra->Immagine(2, 2), Qt::LeftButton);
+    EXPECT_EQ(s.StatoZoomPan, 1);
+    QTest::mousePress(finestra->Immagine(2, 2), Qt::LeftButton);
+    EXPECT_EQ(s.StatoZoomPan, 0);
+    QTest::mousePress(finestra->Immagine(4, 4), Qt::LeftButton);
+    EXPECT_EQ(s.ModoEditInput, 10);
+}
+
+TEST_F(Comandi, DataPanelCommandsBringThePanelToTheMiddle) {
+    QScrollBar* barra = finestra->ScrollBox1->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    finestra->Voce("SollSLU1")->trigger();
+    const QFrame* p = finestra->PannelloDati("Panel13");
+    const int atteso = std::clamp(
+        p->y() + static_cast<int>(std::lround((p->height() - finestra->ScrollBox1->viewport()->height()) / 2.0)), 0,
+        barra->maximum());
+    EXPECT_EQ(barra->value(), atteso);
+    finestra->Voce("Datigenerali1")->trigger();
+    EXPECT_EQ(barra->value(), 0);
+}
+
+TEST_F(Comandi, HelpCommandsAndTheCopiedPicture) {
+    finestra->Voce("Sitoweb1")->trigger();
+    finestra->Scaricanuovarevisione1Click();
+    ASSERT_EQ(indirizzi.size(), 2);
+    EXPECT_TRUE(indirizzi[0].startsWith("http://"));
+    EXPECT_TRUE(indirizzi[0].endsWith("/vux2kusr.htm"));
+    EXPECT_TRUE(indirizzi[1].endsWith("/sito_nuovo/download.php"));
+    auto& avvisi = suite::Impostazioni().StatoAvvisi;
+    avvisi.Valore1 = 3;
+    avvisi.Testo1 = "x";
+    finestra->Cercaaggiornamentiallavvio1Click();
+    EXPECT_EQ(avvisi.Valore1, 0);
+    EXPECT_TRUE(avvisi.Testo1.empty());
+
+    const QStringList righe = RigheInfo();
+    ASSERT_EQ(righe.size(), 3);
+    EXPECT_TRUE(righe[1].startsWith("Archivio_sez_acciaio:"));
+    EXPECT_TRUE(righe[1].endsWith("ZURIVOV.ACC"));
+    EXPECT_TRUE(righe[2].endsWith("ZURIVOV.CAP"));
+
+    Vertice(1, 0, 0);
+    Vertice(1, 30, 0);
+    Vertice(1, 30, 50);
+    QApplication::clipboard()->clear();
+    finestra->Voce("Copiaimmagine1")->trigger();
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->hasFormat("image/svg+xml"));
+    EXPECT_TRUE(m->hasImage());
+}
+
+}  // namespace
+}  // namespace dorvan::test
