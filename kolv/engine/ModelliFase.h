@@ -8,6 +8,7 @@
 // window's message list); every text passes through the numbered-text lookup.
 #pragma once
 
+#include "kolv/engine/Inviluppi.h"
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/RisultatiVerifiche.h"
 #include "kolv/frame/RisolviTelaio.h"
@@ -75,6 +76,8 @@ struct CalcoloKOLV {
     double SDopoGetto = 0;              ///< percent of the beam shrinkage after the slab cast
     double Ns = 0, Np1 = 0, Np2 = 0;    ///< modular ratios of the passive and prestressing steels 1, 2
     RisultatiVerifiche Verifiche;       ///< the result store of the checks
+    CatalogoDiagrammi Diagrammi;        ///< the instants and rows each diagram offers
+    InviluppiDiagrammi Inviluppi;       ///< the envelopes and scales of the diagrams
     /// [beam][item][first-phase section] the prestress of each strand group and
     /// tendon through the first phase: 1 the initial tension of an active
     /// strand group (-1 where it is not active), 2 at t=0, 3 after the losses

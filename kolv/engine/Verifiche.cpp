@@ -223,6 +223,8 @@ void IndiciCampateVerifica(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     }
     campate[static_cast<std::size_t>(p.NAppoggi - 1)][2] = n;
 }
-void CalcolaInviluppi(ProgrammaKOLV&, CalcoloKOLV&) {}
+void CalcolaInviluppi(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
+    CalcolaInviluppi(programma, calcolo.Verifiche, calcolo.Diagrammi, calcolo.Inviluppi);
+}
 
 }  // namespace kolv
