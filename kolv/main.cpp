@@ -13,6 +13,7 @@
 #include "foundation/gui/TraduzioniQt.h"
 #include "kolv/dialogs/DialoghiKOLV.h"
 #include "kolv/gui/InputKOLV.h"
+#include "kolv/gui/RicalcoloKOLV.h"
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/project/KOLVProcDefault.h"
 #include "kolv/project/KOLVProcFileJWX.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
                          collegamento.ScriviProgettoKQV(kolv::Programma().stato.NomeFileProgetto + ".KQV");
                          finestra.AggiornaBarraStato();
                      });
+    kolv::RicalcoloKOLV ricalcolo(finestra, kolv::Programma());
     kolv::DialoghiKOLV dialoghi(kolv::Programma(), &finestra);
     finestra.MostraDialogo = [&dialoghi](const std::string& form, int tag) { return dialoghi.MostraDialogo(form, tag); };
     suite::TfrmBozza frmBozza(suite::TestiBozzaKolv);
