@@ -33,9 +33,9 @@ void Rettangolo(Vertici& v, double w, double z0, double h) {
 std::unique_ptr<ProgrammaKOLV> Programma(int travi, int campioni, int combinazioni) {
     auto programma = std::make_unique<ProgrammaKOLV>();
     ProgettoKOLV& p = programma->progetto;
-    p.CalcestruzzoPref = {.UnitWeight = 0.0025, .Rck = 5000, .Rckj = 3500, .E = 350000, .Shrinkage = 0.0003,
+    p.CalcestruzzoPref = {.ClassName = "", .UnitWeight = 0.0025, .Rck = 5000, .Rckj = 3500, .E = 350000, .Shrinkage = 0.0003,
                           .Creep = 2, .SafetyFactor = 1.5};
-    p.CalcestruzzoGetto = {.UnitWeight = 0.0025, .Rck = 3000, .E = 300000, .Shrinkage = 0.0003, .Creep = 2,
+    p.CalcestruzzoGetto = {.ClassName = "", .UnitWeight = 0.0025, .Rck = 3000, .E = 300000, .Shrinkage = 0.0003, .Creep = 2,
                            .SafetyFactor = 1.5};
     p.AcciaioLento = {.Name = "B450C", .Fyk = 45000, .E = 2e7, .N = 15, .SafetyFactor = 1.15};
     p.NAcciaiPrec = 1;
