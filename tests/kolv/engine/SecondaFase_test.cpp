@@ -167,8 +167,11 @@ TEST_F(SecondaFaseTest, InactiveServiceStagesHoldZerosWhateverAnEarlierRunLeft) 
         for (int c : {6, 7}) EXPECT_EQ(r.TensioniAcciaiFase2Cavi[c][1][1][q][k], 0);
         for (int c : {1, 2}) EXPECT_EQ(r.SpostamentiFase2[c][q][k], 0);
     }
-    // Stage 3 without variable loads of its kind still follows stage 2.
+    // Stage 3 without variable loads of its kind: a zero increment, so the
+    // planes and the strand group's stress stay at their stage-2 values.
     EXPECT_EQ(r.TensioniFase2[1][q][2], r.TensioniFase2[1][q][1]);
+    EXPECT_EQ(r.TensioniAcciaiFase2Cavi[6][1][1][q][2], r.TensioniAcciaiFase2Cavi[6][1][1][q][1]);
+    EXPECT_EQ(r.TensioniAcciaiFase2Cavi[7][1][1][q][2], r.TensioniAcciaiFase2Cavi[7][1][1][q][1]);
 }
 
 TEST_F(SecondaFaseTest, ShearTorsionTermsWithoutResistance) {
