@@ -174,6 +174,61 @@ TEST_F(SecondaFaseTest, InactiveServiceStagesHoldZerosWhateverAnEarlierRunLeft) 
     EXPECT_EQ(r.TensioniAcciaiFase2Cavi[7][1][1][q][2], r.TensioniAcciaiFase2Cavi[7][1][1][q][1]);
 }
 
+TEST_F(SecondaFaseTest, SecondPhaseTendonOnlyWhereItsPathRuns) {
+    Trefoli(10, 4, 10000);
+    p.NCaviB = 1;
+    auto& c = p.CavoB[1];
+    c.Strands = 4, c.Area = 1, c.InitialStress = 10000, c.Material = 1;
+    p.TracciatoCavoB[1].N = 2;
+    p.TracciatoCavoB[1].Points[1] = {200, 0, 70};
+    p.TracciatoCavoB[1].Points[2] = {800, 0, 70};
+    Combinazione(3, QMomento, 2e6, 2e6);
+    Esegui();
+    const int dentro = Q(500);
+    EXPECT_EQ(r.FlessioneSLUFase2_3[dentro], 1);
+    EXPECT_EQ(r.FlessioneSLUFase2CaviB[2][1][dentro], 70);
+    EXPECT_NE(r.TensioniAcciaiFase2CaviB[8][1][dentro][2], 0);
+    // Its initial strain at t = inf: the stage-2 stress over its modulus.
+    EXPECT_DOUBLE_EQ(r.FlessioneSLUFase2CaviB[8][1][dentro], r.TensioniAcciaiFase2CaviB[9][1][dentro][1] / 1.95e7);
+    // Outside its path: no tendon at the section, no stress at any stage.
+    const int fuori = Q(0);
+    EXPECT_EQ(r.FlessioneSLUFase2_3[fuori], 0);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(r.TensioniAcciaiFase2CaviB[8][1][fuori][k], 0) << k;
+        EXPECT_EQ(r.TensioniAcciaiFase2CaviB[9][1][fuori][k], 0) << k;
+    }
+}
+
+TEST_F(SecondaFaseTest, SectionOutsideTheBeamsKeepsOnlyTheModelEffects) {
+    // The slab runs on 200 beyond the beam, to a third support.
+    Trefoli(10, 4, 10000);
+    p.XTrattoGetto[1][1] = {0, 1200};
+    Appoggio(1200, false);
+    p.XPuntoCampione[3] = 1100;
+    p.NPuntiCampione = 4;
+    p.XPuntoCampione[4] = 1200;
+    Esegui();
+    const int q = Q(1100);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(r.TensioniAcciaiFase2Cavi[6][1][1][q][k], 0) << k;
+        EXPECT_EQ(r.TensioniFase2[9][q][k], 0) << k;
+    }
+    // The strand group's loss still acts on the continuous structure there.
+    auto& rv = calcolo.Verifiche;
+    rv.RitiroCavi[1][1][4] = 0.2;
+    rv.RilassamentoCavi[1][1][4] = 0;
+    rv.CaduteCaviValori[1][1] = 0;
+    VerificheFase2SezioneA(programma, calcolo, q);
+    const TdatiGOLP& t = m.ModelloFase2;
+    int asta = 1;
+    while (asta < t.NAste && t.XNodo[asta + 1] < 1100) ++asta;
+    const double xs[2] = {0, (1100 - t.XNodo[asta]) / t.CosAsta[asta]};
+    double M[2] = {};
+    MomentoAsta(asta, 3, 1, xs, M, t);
+    ASSERT_NE(M[1], 0);
+    EXPECT_NEAR(rv.SollecitazioniFase2[10][q] - rv.SollecitazioniFase2[6][q], -0.2 * M[1], 1e-9 * std::abs(M[1]));
+}
+
 TEST_F(SecondaFaseTest, ShearTorsionTermsWithoutResistance) {
     EXPECT_EQ(TermineInterazione(0, 0), 0);
     EXPECT_GT(TermineInterazione(5, 0), 1);
