@@ -54,6 +54,32 @@ protected:
             p.SollPuntoComb.Imposta(q + 1 + TabellaSollPuntoComb::ValoriPerSet, p.NCombinazioni, k, vMin);
         }
     }
+    /// Gives strand group 1 the loss ratio `perdita` at t = inf alone and
+    /// runs the service stages of section q again.
+    void SoloPerdita(int q, double perdita) {
+        auto& rv = calcolo.Verifiche;
+        rv.RitiroCavi[1][1][4] = perdita;
+        rv.RilassamentoCavi[1][1][4] = 0;
+        rv.CaduteCaviValori[1][1] = 0;
+        VerificheFase2SezioneA(programma, calcolo, q);
+    }
+    /// N, M, V and the vertical displacement of condition `cond` of the final
+    /// model at x, read on the member that holds x.
+    struct Effetti {
+        double N, M, V, DY, Sin;
+    };
+    Effetti Condizione(double x, int cond) const {
+        const TdatiGOLP& t = m.ModelloFase2;
+        int asta = 1;
+        while (asta < t.NAste && t.XNodo[asta + 1] < x) ++asta;
+        const double xs[2] = {0, (x - t.XNodo[asta]) / t.CosAsta[asta]};
+        double N[2] = {}, M[2] = {}, V[2] = {}, DX[2] = {}, DY[2] = {}, P[2] = {};
+        SforzoNormaleAsta(asta, cond, 1, xs, N, t);
+        MomentoAsta(asta, cond, 1, xs, M, t);
+        TaglioAsta(asta, cond, 1, xs, V, t);
+        SpostamentoAsta(asta, cond, 1, xs, DX, DY, P, t);
+        return {N[1], M[1], V[1], DY[1], t.SinAsta[asta]};
+    }
     int Q(double x) const {
         for (int q = 1; q <= r.NPuntiFase2; ++q)
             if (std::abs(r.XPuntiFase2[q] - x) < 1e-9) return q;
@@ -79,31 +105,19 @@ TEST_F(SecondaFaseTest, LossEffectIsMinusTheRatioTimesTheConditionAtTheSection) 
     Trefoli(10, 4, 10000);
     Esegui();
     const int q = Q(500);
-    auto& rv = calcolo.Verifiche;
-    rv.RitiroCavi[1][1][4] = 0.1;
-    rv.RilassamentoCavi[1][1][4] = 0;
-    rv.CaduteCaviValori[1][1] = 0;
-    VerificheFase2SezioneA(programma, calcolo, q);
-    // The strand group's condition of the final model, read on its member here.
-    const TdatiGOLP& t = m.ModelloFase2;
-    int asta = 1;
-    while (asta < t.NAste && t.XNodo[asta + 1] < 500) ++asta;
-    const double xs[2] = {0, (500 - t.XNodo[asta]) / t.CosAsta[asta]};
-    double N[2] = {}, M[2] = {}, V[2] = {}, DX[2] = {}, DY[2] = {}, P[2] = {};
-    SforzoNormaleAsta(asta, 3, 1, xs, N, t);
-    MomentoAsta(asta, 3, 1, xs, M, t);
-    TaglioAsta(asta, 3, 1, xs, V, t);
-    SpostamentoAsta(asta, 3, 1, xs, DX, DY, P, t);
-    ASSERT_EQ(t.SinAsta[asta], 0);
-    ASSERT_NE(N[1], 0);
-    const auto& S = rv.SollecitazioniFase2;
-    EXPECT_NEAR(S[9][q] - S[5][q], -0.1 * N[1], 1e-9 * std::abs(N[1]));
-    EXPECT_NEAR(S[10][q] - S[6][q], -0.1 * M[1], 1e-9 * std::abs(M[1]) + 1e-9);
-    EXPECT_NEAR(S[11][q] - S[7][q], -0.1 * V[1], 1e-6);
+    SoloPerdita(q, 0.1);
+    // The strand group's condition of the final model (the third).
+    const Effetti e = Condizione(500, 3);
+    ASSERT_EQ(e.Sin, 0);
+    ASSERT_NE(e.N, 0);
+    const auto& S = r.SollecitazioniFase2;
+    EXPECT_NEAR(S[9][q] - S[5][q], -0.1 * e.N, 1e-9 * std::abs(e.N));
+    EXPECT_NEAR(S[10][q] - S[6][q], -0.1 * e.M, 1e-9 * std::abs(e.M) + 1e-9);
+    EXPECT_NEAR(S[11][q] - S[7][q], -0.1 * e.V, 1e-6);
     const double creep = S[8][q] * p.CalcestruzzoPref.Creep * p.SviluppoViscosita[1] / 100 * RiduzioneViscosita;
-    EXPECT_NEAR(S[12][q] - S[8][q] - creep, -0.1 * DY[1], 1e-12);
+    EXPECT_NEAR(S[12][q] - S[8][q] - creep, -0.1 * e.DY, 1e-12);
     // No tendon B at the section.
-    EXPECT_EQ(rv.FlessioneSLUFase2_3[q], 0);
+    EXPECT_EQ(r.FlessioneSLUFase2_3[q], 0);
 }
 
 TEST_F(SecondaFaseTest, ServiceStageIncrementFollowsTheCompositeSection) {
@@ -214,19 +228,10 @@ TEST_F(SecondaFaseTest, SectionOutsideTheBeamsKeepsOnlyTheModelEffects) {
         EXPECT_EQ(r.TensioniFase2[9][q][k], 0) << k;
     }
     // The strand group's loss still acts on the continuous structure there.
-    auto& rv = calcolo.Verifiche;
-    rv.RitiroCavi[1][1][4] = 0.2;
-    rv.RilassamentoCavi[1][1][4] = 0;
-    rv.CaduteCaviValori[1][1] = 0;
-    VerificheFase2SezioneA(programma, calcolo, q);
-    const TdatiGOLP& t = m.ModelloFase2;
-    int asta = 1;
-    while (asta < t.NAste && t.XNodo[asta + 1] < 1100) ++asta;
-    const double xs[2] = {0, (1100 - t.XNodo[asta]) / t.CosAsta[asta]};
-    double M[2] = {};
-    MomentoAsta(asta, 3, 1, xs, M, t);
-    ASSERT_NE(M[1], 0);
-    EXPECT_NEAR(rv.SollecitazioniFase2[10][q] - rv.SollecitazioniFase2[6][q], -0.2 * M[1], 1e-9 * std::abs(M[1]));
+    SoloPerdita(q, 0.2);
+    const Effetti e = Condizione(1100, 3);
+    ASSERT_NE(e.M, 0);
+    EXPECT_NEAR(r.SollecitazioniFase2[10][q] - r.SollecitazioniFase2[6][q], -0.2 * e.M, 1e-9 * std::abs(e.M));
 }
 
 TEST_F(SecondaFaseTest, ShearTorsionTermsWithoutResistance) {
