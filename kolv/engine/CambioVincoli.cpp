@@ -65,6 +65,22 @@ VoceTrave VoceDellaTrave(const ProgettoKOLV& p, int b, int k) {
     return v;
 }
 
+bool EffettiCondizione(const TdatiGOLP& t, int m, double d, int cond, EffettiSezione& e) {
+    if (cond < 1 || cond > t.NCondizioni || m < 1 || m > t.NAste) return false;
+    const double c = t.CosAsta[I(m)], sn = t.SinAsta[I(m)];
+    const double xs[2] = {0, d};
+    double N[2] = {}, M[2] = {}, V[2] = {}, DX[2] = {}, DY[2] = {}, P[2] = {};
+    SforzoNormaleAsta(m, cond, 1, xs, N, t);
+    MomentoAsta(m, cond, 1, xs, M, t);
+    TaglioAsta(m, cond, 1, xs, V, t);
+    SpostamentoAsta(m, cond, 1, xs, DX, DY, P, t);
+    e.N = N[1] * c + V[1] * sn;
+    e.M = M[1];
+    e.V = V[1] * c - N[1] * sn;
+    e.Spostamento = DY[1];
+    return true;
+}
+
 int PrimaCondizioneCaviB(const ProgettoKOLV& p) {
     int c = 3;
     for (int b = 1; b <= p.NPref; ++b) c += p.NGruppiTrefoli[I(b)] + p.NCaviA[I(b)];
@@ -206,16 +222,10 @@ void SollecitazioniFase2Punti(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
         double d = 0;
         AstaInAscissa(calcolo, t, r.XPuntiFase2[I(q)], m, d);
         calcolo.MessaggioCalcolo.clear();
-        const double c = t.CosAsta[I(m)], sn = t.SinAsta[I(m)];
-        const double xs[2] = {0, d};
         const auto effetti = [&](int cond, double& n, double& mom, double& v, double& dy) {
-            double N[2] = {}, M[2] = {}, V[2] = {}, DX[2] = {}, DY[2] = {}, P[2] = {};
-            if (cond < 1 || cond > t.NCondizioni) return false;
-            SforzoNormaleAsta(m, cond, 1, xs, N, t);
-            MomentoAsta(m, cond, 1, xs, M, t);
-            TaglioAsta(m, cond, 1, xs, V, t);
-            SpostamentoAsta(m, cond, 1, xs, DX, DY, P, t);
-            n = N[1] * c + V[1] * sn, mom = M[1], v = V[1] * c - N[1] * sn, dy = DY[1];
+            EffettiSezione e;
+            if (!EffettiCondizione(t, m, d, cond, e)) return false;
+            n = e.N, mom = e.M, v = e.V, dy = e.Spostamento;
             return true;
         };
         double n = 0, mom = 0, v = 0, dy = 0;
@@ -329,6 +339,7 @@ struct PassoCambioVincoli {
             FuoriTravi();
         else
             StatoFineFase1(b, sigma1);
+        if (I(q) < calcolo.TensioniCaviFase2.size()) calcolo.TensioniCaviFase2[I(q)] = sigma1;
         // 4
         for (int c : {5, 6, 7, 8, 13, 14, 15, 16}) Tens(c)[0] = 0;
         for (int i = 3; i <= 4; ++i)

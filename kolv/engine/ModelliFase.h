@@ -8,6 +8,7 @@
 // window's message list); every text passes through the numbered-text lookup.
 #pragma once
 
+#include "kolv/engine/Inviluppi.h"
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/RisultatiVerifiche.h"
 #include "kolv/frame/RisolviTelaio.h"
@@ -74,12 +75,21 @@ struct CalcoloKOLV {
     double C28 = 0, CRest = 0;          ///< creep shares: 28 days after the slab cast, then to t = inf
     double SDopoGetto = 0;              ///< percent of the beam shrinkage after the slab cast
     double Ns = 0, Np1 = 0, Np2 = 0;    ///< modular ratios of the passive and prestressing steels 1, 2
+    /// The smaller design tensile and compressive strengths of the two
+    /// concretes at the interface, as the last section checked them.
+    double FctdInterfaccia = 0, FcdInterfaccia = 0;
     RisultatiVerifiche Verifiche;       ///< the result store of the checks
+    CatalogoDiagrammi Diagrammi;        ///< the instants and rows each diagram offers
+    InviluppiDiagrammi Inviluppi;       ///< the envelopes and scales of the diagrams
     /// [beam][item][first-phase section] the prestress of each strand group and
     /// tendon through the first phase: 1 the initial tension of an active
     /// strand group (-1 where it is not active), 2 at t=0, 3 after the losses
     /// up to the slab cast, 4 up to 28 days after it. Lives for the run.
     Lista3<R4> TensioniCaviPunti;
+    /// [second-phase section][item] the prestress of each strand group and
+    /// tendon of the section's beam at the end of the first phase (-1 for a
+    /// strand group not active there), as the restraint change found it.
+    Lista2<double> TensioniCaviFase2;
     /// Forces the repaint of the busy animation (the main window's status-bar
     /// panel 8) while a run keeps the event loop waiting; empty does nothing.
     std::function<void()> Avanzamento;

@@ -29,6 +29,14 @@ double ModuloAcciaioPrec(const ProgettoKOLV& progetto, int acciaio);
 /// conditions 1 and 2, then one per strand group and tendon of every beam.
 int PrimaCondizioneCaviB(const ProgettoKOLV& progetto);
 
+/// The axial force, moment and shear in the frame of the beam line and the
+/// vertical displacement of condition `cond` at distance d along member m of
+/// a solved model; false when there is no such condition or member.
+struct EffettiSezione {
+    double N = 0, M = 0, V = 0, Spostamento = 0;
+};
+bool EffettiCondizione(const TdatiGOLP& t, int m, double d, int cond, EffettiSezione& e);
+
 /// The creep share of the second-phase stages: the long-term share after the
 /// first 28 days following the slab cast, the period these stages cover.
 inline double QuotaViscositaSecondaFase(const CalcoloKOLV& calcolo) { return calcolo.CRest; }
@@ -37,6 +45,24 @@ inline double QuotaViscositaSecondaFase(const CalcoloKOLV& calcolo) { return cal
 /// causes in every strand group and tendon of the beams and in every
 /// second-phase tendon.
 void CaduteCambioVincoli(ProgrammaKOLV& programma, CalcoloKOLV& calcolo);
+
+/// Whether the concretes of a second-phase section react in tension and the
+/// modular ratios that follow: precast when its axial force nPref or the
+/// section's n is compressive, cast part when n is, each only where the
+/// project allows it; the ratios of the run when either reacts, else 15.
+struct RapportiSezione {
+    bool ReagentePref = false, ReagenteGetto = false;
+    double ns = 15, np1 = 15, np2 = 15;
+};
+RapportiSezione RapportiSezioneFase2(const ProgettoKOLV& progetto, const CalcoloKOLV& calcolo, double nPref, double n);
+
+/// The shear-torsion term of a section with no resistance under an action:
+/// a failure, shown as a utilisation well above 1 that keeps the diagram
+/// scales readable.
+constexpr double UtilizzazioneSenzaResistenza = 10;
+/// |action / resistance|; with no resistance 0 without an action, else
+/// UtilizzazioneSenzaResistenza.
+double TermineInterazione(double azione, double resistenza);
 
 /// What a second-phase stage update reads of the section being checked and
 /// what it gives back.

@@ -8,23 +8,11 @@ namespace kolv {
 
 namespace {
 
-/// Where x falls in a sorted list X[1..n] shifted by s: entries a and b and the
-/// weight of b. The interval is the one of the first entry u >= 1 with
-/// X[u] + s >= x (n when there is none), taken from u - 1 to u and never
-/// before entry 1; a list of one entry gives that entry everywhere.
-struct Tratto {
-    int a = 0, b = 0;
-    double w = 0;
-    bool valido = false;
-
-    template <class Valore>
-    double operator()(Valore&& v) const {
-        if (!valido) return 0;
-        const double va = v(a);
-        if (a == b) return va;
-        return va + (v(b) - va) * w;
-    }
-};
+/// Where x falls in a sorted list X[1..n] shifted by s: the interval of the
+/// first entry u >= 1 with X[u] + s >= x (n when there is none), taken from
+/// u - 1 to u and never before entry 1; a list of one entry gives that entry
+/// everywhere.
+using Tratto = TrattoAscissa;
 
 Tratto TrovaTratto(std::span<const double> X, int n, double s, double x) {
     Tratto t;

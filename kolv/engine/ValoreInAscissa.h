@@ -26,6 +26,22 @@ struct EstremiAscissa {
     }
 };
 
+/// Two entries a and b of a sorted abscissa list and the weight of b at an
+/// abscissa: a value is interpolated (or extended) between the two entries.
+struct TrattoAscissa {
+    int a = 0, b = 0;
+    double w = 0;
+    bool valido = false;  ///< false for an empty list: every value is 0
+
+    template <class Valore>
+    double operator()(Valore&& v) const {
+        if (!valido) return 0;
+        const double va = v(a);
+        if (a == b) return va;
+        return va + (v(b) - va) * w;
+    }
+};
+
 /// Greatest (vmax) and smallest (vmin) value of quantity q at global abscissa
 /// x for construction instant `istante` (0..6) and combination kind `riga`
 /// (1 every ultimate kind, 2..8 one kind). Both are 0 when nothing was merged.

@@ -180,6 +180,7 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     // 10
     PuntiCampioneFase2(programma, calcolo);
     DimensionaFase2(p, r);
+    calcolo.TensioniCaviFase2.assign(static_cast<std::size_t>(r.NPuntiFase2) + 1, {});
     // 11
     calcolo.MostraAvanzamento();
     if (!Risolvi(m.ModelloFase2, calcolo)) return;
@@ -198,15 +199,13 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     }
     // 14
     calcolo.MostraAvanzamento();
+    SpostamentiAppoggiFase2(programma, calcolo);
     IndiciCampateVerifica(programma, calcolo);
     CalcolaInviluppi(programma, calcolo);
     calcolo.CalcoloCompleto = true;
     calcolo.MostraAvanzamento();
 }
 
-// Stages whose parts of the engine have not landed yet.
-void VerificheFase2SezioneA(ProgrammaKOLV&, CalcoloKOLV&, int) {}
-void VerificheFase2SezioneB(ProgrammaKOLV&, CalcoloKOLV&, int) {}
 void IndiciCampateVerifica(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     ProgettoKOLV& p = programma.progetto;
     const RisultatiVerifiche& r = calcolo.Verifiche;
@@ -223,6 +222,8 @@ void IndiciCampateVerifica(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     }
     campate[static_cast<std::size_t>(p.NAppoggi - 1)][2] = n;
 }
-void CalcolaInviluppi(ProgrammaKOLV&, CalcoloKOLV&) {}
+void CalcolaInviluppi(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
+    CalcolaInviluppi(programma, calcolo.Verifiche, calcolo.Diagrammi, calcolo.Inviluppi);
+}
 
 }  // namespace kolv

@@ -64,6 +64,8 @@ void StatoDopoPostTensione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int q
 /// Stage 13, per second-phase section q: the second-phase checks, in two halves.
 void VerificheFase2SezioneA(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int q);
 void VerificheFase2SezioneB(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int q);
+/// Stage 14: the displacements and rotations at the supports at every stage.
+void SpostamentiAppoggiFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo);
 /// Stage 14: the first and last second-phase section of each span, the first
 /// two fields of the span's record in the project.
 void IndiciCampateVerifica(ProgrammaKOLV& programma, CalcoloKOLV& calcolo);

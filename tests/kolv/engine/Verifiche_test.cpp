@@ -183,10 +183,12 @@ TEST_F(VerificheTest, ValuesSetBeforeTheChecks) {
     EXPECT_DOUBLE_EQ(calcolo.ToleranzaMomento, 70 * 1e-8 * 5000 / 2);
     EXPECT_DOUBLE_EQ(calcolo.EpsilonCampione, 1e-5);
     // Stages 1, 5, 6, 8, 9 (and once per beam), 11 (twice), 12 (and once per
-    // second-phase section), 13 (and twice per section), 14 (twice).
+    // second-phase section), 13 (and five times per section: after the
+    // service stages, before and after the ultimate checks and after each
+    // half), 14 (twice).
     const int n2 = calcolo.Verifiche.NPuntiFase2;
     EXPECT_EQ(n2, 2);
-    EXPECT_EQ(avanzamenti, 12 + 3 * n2);
+    EXPECT_EQ(avanzamenti, 12 + 6 * n2);
 
     p.CalcestruzzoGetto.Rck = 3000;  // the larger of the two
     EseguiVerifiche(programma, calcolo);
@@ -203,14 +205,14 @@ TEST_F(VerificheTest, WithoutPrecastBeamsTheRunGoesOnToTheSecondPhase) {
     ASSERT_TRUE(calcolo.ModelliGenerati) << messaggi.front();
     EseguiVerifiche(programma, calcolo);
     EXPECT_TRUE(calcolo.CalcoloCompleto);
-    EXPECT_EQ(avanzamenti, 11 + 3 * calcolo.Verifiche.NPuntiFase2);
+    EXPECT_EQ(avanzamenti, 11 + 6 * calcolo.Verifiche.NPuntiFase2);
     EXPECT_DOUBLE_EQ(calcolo.ToleranzaSforzoNormale, 1e-8 * 3000);
     EXPECT_EQ(calcolo.Verifiche.NPuntiFase1.size(), 1u);
 }
 
 TEST_F(VerificheTest, SolverFailuresStopTheRun) {
     DueTraviRisolte();
-    EXPECT_EQ(avanzamenti, 13 + 3 * calcolo.Verifiche.NPuntiFase2);
+    EXPECT_EQ(avanzamenti, 13 + 6 * calcolo.Verifiche.NPuntiFase2);
 
     // The lifting model of the last beam loses its supports: a mechanism.
     TogliVincoli(m.ModelliSollevamento[2]);

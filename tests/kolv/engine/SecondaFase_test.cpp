@@ -1,0 +1,377 @@
+// The second-phase stages of a precast beam with a slab cast on it: the loss
+// effect at t = inf, the service stages, the ultimate checks (shear-torsion
+// terms, strut angle, interface, railway principal stress) and the whole
+// calculation against closed forms written here.
+#include "prima_fase_helpers.h"
+
+#include "kolv/engine/SecondaFase.h"
+#include "kolv/engine/ValoreInAscissa.h"
+
+#include <numbers>
+
+namespace kolv::test {
+namespace {
+
+// EN 1992-1-1 table 3.1 in MPa, fck = 0.83 Rck.
+double FctmMPa(double rMPa) {
+    const double fck = 0.83 * rMPa;
+    return rMPa > 60 ? 2.12 * std::log(1 + (fck + 8) / 10) : 0.3 * std::pow(fck, 2.0 / 3.0);
+}
+
+/// The 30 x 60 beam of 1000 with a 100 x 20 slab on it, strands at 10, web
+/// and torsion data in the template, sample points at 0, 500 and 1000.
+class SecondaFaseTest : public PrimaFaseTest {
+protected:
+    void SetUp() override {
+        PrimaFaseTest::SetUp();
+        Getto(1, 0, 1000, 100, 20, 60);
+        p.CalcestruzzoGetto.Rck = 3000;
+        p.CalcestruzzoGetto.SafetyFactor = 1.5;
+        auto& dati = p.MascheraTrefoliPref[1].DatiMaschera;
+        for (int s : {0, 5}) {
+            dati[s + 1] = 1200;  // Ak
+            dati[s + 2] = 30;    // bw
+            dati[s + 4] = 8;     // teff
+            dati[s + 5] = 160;   // uk
+        }
+        p.NPuntiCampione = 3;
+        p.XPuntoCampione[2] = 500;
+        p.XPuntoCampione[3] = 1000;
+        p.ScelteStampa.Voci[19] = p.ScelteStampa.Voci[20] = true;
+        p.SituazioniAttive.fill(true);
+    }
+    /// One combination of kind `tipo` at t = inf, the same at every sample
+    /// point: quantity q (0 M, 1 V, 2 T, 3 N) with its maximum and minimum set.
+    void Combinazione(int tipo, int q, double vMax, double vMin) {
+        if (p.NCombinazioni == 0 || p.TipoCombinazione[p.NCombinazioni] != tipo) {
+            ++p.NCombinazioni;
+            p.TipoCombinazione[p.NCombinazioni] = tipo;
+            p.SottocasoCombinazione[p.NCombinazioni] = 3;
+        }
+        p.SollPuntoComb.Prevedi(p.NCombinazioni, p.NPuntiCampione);
+        for (int k = 1; k <= p.NPuntiCampione; ++k) {
+            p.SollPuntoComb.Imposta(q + 1, p.NCombinazioni, k, vMax);
+            p.SollPuntoComb.Imposta(q + 1 + TabellaSollPuntoComb::ValoriPerSet, p.NCombinazioni, k, vMin);
+        }
+    }
+    /// Gives strand group 1 the loss ratio `perdita` at t = inf alone and
+    /// runs the service stages of section q again.
+    void SoloPerdita(int q, double perdita) {
+        auto& rv = calcolo.Verifiche;
+        rv.RitiroCavi[1][1][4] = perdita;
+        rv.RilassamentoCavi[1][1][4] = 0;
+        rv.CaduteCaviValori[1][1] = 0;
+        VerificheFase2SezioneA(programma, calcolo, q);
+    }
+    /// N, M, V and the vertical displacement of condition `cond` of the final
+    /// model at x, read on the member that holds x.
+    struct Effetti {
+        double N, M, V, DY, Sin;
+    };
+    Effetti Condizione(double x, int cond) const {
+        const TdatiGOLP& t = m.ModelloFase2;
+        int asta = 1;
+        while (asta < t.NAste && t.XNodo[asta + 1] < x) ++asta;
+        const double xs[2] = {0, (x - t.XNodo[asta]) / t.CosAsta[asta]};
+        double N[2] = {}, M[2] = {}, V[2] = {}, DX[2] = {}, DY[2] = {}, P[2] = {};
+        SforzoNormaleAsta(asta, cond, 1, xs, N, t);
+        MomentoAsta(asta, cond, 1, xs, M, t);
+        TaglioAsta(asta, cond, 1, xs, V, t);
+        SpostamentoAsta(asta, cond, 1, xs, DX, DY, P, t);
+        return {N[1], M[1], V[1], DY[1], t.SinAsta[asta]};
+    }
+    int Q(double x) const {
+        for (int q = 1; q <= r.NPuntiFase2; ++q)
+            if (std::abs(r.XPuntiFase2[q] - x) < 1e-9) return q;
+        ADD_FAILURE() << "no second-phase section at " << x;
+        return 1;
+    }
+    /// The transformed section about y = 0: beam, slab weighted nc, strands n
+    /// times their area at 10; the static moment of the part above the centroid.
+    struct Ideale {
+        double A, yG, J, S;
+    };
+    static Ideale SezioneComposta(double nc, double n, double ap) {
+        const double A = 1800 + nc * 2000 + n * ap;
+        const double yG = (1800 * 30 + nc * 2000 * 70 + n * ap * 10) / A;
+        const double J = 30 * 60.0 * 60 * 60 / 12 + 1800 * (30 - yG) * (30 - yG) +
+                         nc * (100 * 20.0 * 20 * 20 / 12 + 2000 * (70 - yG) * (70 - yG)) + n * ap * (10 - yG) * (10 - yG);
+        const double S = 30 * (60 - yG) * (60 - yG) / 2 + nc * 2000 * (70 - yG);
+        return {A, yG, J, S};
+    }
+};
+
+TEST_F(SecondaFaseTest, LossEffectIsMinusTheRatioTimesTheConditionAtTheSection) {
+    Trefoli(10, 4, 10000);
+    Esegui();
+    const int q = Q(500);
+    SoloPerdita(q, 0.1);
+    // The strand group's condition of the final model (the third).
+    const Effetti e = Condizione(500, 3);
+    ASSERT_EQ(e.Sin, 0);
+    ASSERT_NE(e.N, 0);
+    const auto& S = r.SollecitazioniFase2;
+    EXPECT_NEAR(S[9][q] - S[5][q], -0.1 * e.N, 1e-9 * std::abs(e.N));
+    EXPECT_NEAR(S[10][q] - S[6][q], -0.1 * e.M, 1e-9 * std::abs(e.M) + 1e-9);
+    EXPECT_NEAR(S[11][q] - S[7][q], -0.1 * e.V, 1e-6);
+    const double creep = S[8][q] * p.CalcestruzzoPref.Creep * p.SviluppoViscosita[1] / 100 * RiduzioneViscosita;
+    EXPECT_NEAR(S[12][q] - S[8][q] - creep, -0.1 * e.DY, 1e-12);
+    // No tendon B at the section.
+    EXPECT_EQ(r.FlessioneSLUFase2_3[q], 0);
+}
+
+TEST_F(SecondaFaseTest, ServiceStageIncrementFollowsTheCompositeSection) {
+    Trefoli(10, 4, 10000);
+    const double M = 3e6, N = -4e5;
+    Combinazione(3, QMomento, M, M);
+    Combinazione(3, QSforzoNormale, N, N);
+    // The rare combinations with and without their axial force. A service
+    // envelope always holds 0, so the maximum branch takes (0, M) and the
+    // minimum branch (N, 0). Each increment is that of the transformed section
+    // under its N (at the centroid of the two castings) and M.
+    for (bool conN : {false, true}) {
+        p.SituazioniAttive[8] = conN;
+        Esegui();
+        const int q = Q(500);
+        const double nc = 0.5, np = calcolo.Np1;
+        // The slab is compressed in both branches: the section stays whole.
+        ASSERT_LT(r.TensioniFase2[14][q][2], 0);
+        ASSERT_LT(r.TensioniFase2[16][q][2], 0);
+        ASSERT_LE(r.TensioniFase2[13][q][2], 0);
+        const Ideale s = SezioneComposta(nc, np, 4);
+        const double y0 = (1800 * 30 + 2000 * 70) / 3800.0;
+        const double Sy = s.A * s.yG, Jy = s.J + s.A * s.yG * s.yG;
+        const double det = s.A * Jy - Sy * Sy;
+        const auto piano = [&](double n, double mom) {
+            const double Mk = -mom + n * y0;
+            return PianoTensioni{(s.A * Mk - Sy * n) / det, (n * Jy - Sy * Mk) / det};
+        };
+        const PianoTensioni pMax = piano(0, M), pMin = piano(conN ? N : 0, 0);
+        const auto inc = [&](int c) { return r.TensioniFase2[c][q][2] - r.TensioniFase2[c][q][1]; };
+        EXPECT_NEAR(inc(1), pMax.Kappa, 1e-9 * std::abs(pMax.Kappa)) << conN;
+        EXPECT_NEAR(inc(3), pMax.Sigma0, 1e-6 * std::abs(pMax.Sigma0)) << conN;
+        EXPECT_NEAR(inc(2), pMin.Kappa, 1e-9 * std::abs(pMin.Kappa) + 1e-15) << conN;
+        EXPECT_NEAR(inc(4), pMin.Sigma0, 1e-6 * std::abs(pMin.Sigma0) + 1e-12) << conN;
+        // The cast planes move by the same increments.
+        EXPECT_NEAR(inc(5), pMax.Kappa, 1e-9 * std::abs(pMax.Kappa));
+        EXPECT_NEAR(inc(8), pMin.Sigma0, 1e-6 * std::abs(pMin.Sigma0) + 1e-12);
+        // The strand group: n times the increment at its level on top of stage 2.
+        const double y = r.FlessioneSLUFase2Cavi[1][1][1][q];
+        const double a = np * pMax.In(y), b = np * pMin.In(y);
+        EXPECT_NEAR(r.TensioniAcciaiFase2Cavi[6][1][1][q][2] - r.TensioniAcciaiFase2Cavi[6][1][1][q][1],
+                    std::max(a, b), 1e-6);
+        EXPECT_NEAR(r.TensioniAcciaiFase2Cavi[7][1][1][q][2] - r.TensioniAcciaiFase2Cavi[7][1][1][q][1],
+                    std::min(a, b), 1e-6);
+    }
+}
+
+TEST_F(SecondaFaseTest, InactiveServiceStagesHoldZerosWhateverAnEarlierRunLeft) {
+    Trefoli(10, 4, 10000);
+    Combinazione(4, QMomento, 1e6, 1e6);
+    Combinazione(5, QMomento, 2e6, 2e6);
+    Esegui();
+    const int q = Q(500);
+    ASSERT_NE(r.TensioniFase2[9][q][3], 0);
+    ASSERT_NE(r.TensioniAcciaiFase2Cavi[6][1][1][q][4], 0);
+    // Only the rare combinations active now.
+    p.SituazioniAttive[4] = p.SituazioniAttive[5] = false;
+    Esegui();
+    for (int k : {3, 4}) {
+        for (int c = 1; c <= 16; ++c) EXPECT_EQ(r.TensioniFase2[c][q][k], 0) << c;
+        for (int c : {6, 7}) EXPECT_EQ(r.TensioniAcciaiFase2Cavi[c][1][1][q][k], 0);
+        for (int c : {1, 2}) EXPECT_EQ(r.SpostamentiFase2[c][q][k], 0);
+    }
+    // Stage 3 without variable loads of its kind: a zero increment, so the
+    // planes and the strand group's stress stay at their stage-2 values.
+    EXPECT_EQ(r.TensioniFase2[1][q][2], r.TensioniFase2[1][q][1]);
+    EXPECT_EQ(r.TensioniAcciaiFase2Cavi[6][1][1][q][2], r.TensioniAcciaiFase2Cavi[6][1][1][q][1]);
+    EXPECT_EQ(r.TensioniAcciaiFase2Cavi[7][1][1][q][2], r.TensioniAcciaiFase2Cavi[7][1][1][q][1]);
+}
+
+TEST_F(SecondaFaseTest, SecondPhaseTendonOnlyWhereItsPathRuns) {
+    Trefoli(10, 4, 10000);
+    p.NCaviB = 1;
+    auto& c = p.CavoB[1];
+    c.Strands = 4, c.Area = 1, c.InitialStress = 10000, c.Material = 1;
+    p.TracciatoCavoB[1].N = 2;
+    p.TracciatoCavoB[1].Points[1] = {200, 0, 70};
+    p.TracciatoCavoB[1].Points[2] = {800, 0, 70};
+    Combinazione(3, QMomento, 2e6, 2e6);
+    Esegui();
+    const int dentro = Q(500);
+    EXPECT_EQ(r.FlessioneSLUFase2_3[dentro], 1);
+    EXPECT_EQ(r.FlessioneSLUFase2CaviB[2][1][dentro], 70);
+    EXPECT_NE(r.TensioniAcciaiFase2CaviB[8][1][dentro][2], 0);
+    // Its initial strain at t = inf: the stage-2 stress over its modulus.
+    EXPECT_DOUBLE_EQ(r.FlessioneSLUFase2CaviB[8][1][dentro], r.TensioniAcciaiFase2CaviB[9][1][dentro][1] / 1.95e7);
+    // Outside its path: no tendon at the section, no stress at any stage.
+    const int fuori = Q(0);
+    EXPECT_EQ(r.FlessioneSLUFase2_3[fuori], 0);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(r.TensioniAcciaiFase2CaviB[8][1][fuori][k], 0) << k;
+        EXPECT_EQ(r.TensioniAcciaiFase2CaviB[9][1][fuori][k], 0) << k;
+    }
+}
+
+TEST_F(SecondaFaseTest, SectionOutsideTheBeamsKeepsOnlyTheModelEffects) {
+    // The slab runs on 200 beyond the beam, to a third support.
+    Trefoli(10, 4, 10000);
+    p.XTrattoGetto[1][1] = {0, 1200};
+    Appoggio(1200, false);
+    p.XPuntoCampione[3] = 1100;
+    p.NPuntiCampione = 4;
+    p.XPuntoCampione[4] = 1200;
+    Esegui();
+    const int q = Q(1100);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(r.TensioniAcciaiFase2Cavi[6][1][1][q][k], 0) << k;
+        EXPECT_EQ(r.TensioniFase2[9][q][k], 0) << k;
+    }
+    // The strand group's loss still acts on the continuous structure there.
+    SoloPerdita(q, 0.2);
+    const Effetti e = Condizione(1100, 3);
+    ASSERT_NE(e.M, 0);
+    EXPECT_NEAR(r.SollecitazioniFase2[10][q] - r.SollecitazioniFase2[6][q], -0.2 * e.M, 1e-9 * std::abs(e.M));
+}
+
+TEST_F(SecondaFaseTest, ShearTorsionTermsWithoutResistance) {
+    EXPECT_EQ(TermineInterazione(0, 0), 0);
+    EXPECT_GT(TermineInterazione(5, 0), 1);
+    EXPECT_EQ(TermineInterazione(-5, 0), TermineInterazione(5, 0));
+    EXPECT_DOUBLE_EQ(TermineInterazione(-5, 20), 0.25);
+}
+
+TEST_F(SecondaFaseTest, StrutAngleStaysWithinItsBounds) {
+    Trefoli(10, 4, 10000);
+    p.SituazioniAttive[7] = true;
+    // No shear and no torsion at mid-span: pi/4.
+    Esegui();
+    const int q = Q(500);
+    EXPECT_NEAR(r.TaglioTorsioneFase2[21][q][2], std::numbers::pi / 4, 1e-12);
+    EXPECT_EQ(r.TaglioTorsioneFase2[19][q][2], 30);
+    // No stirrups: no stirrup area.
+    EXPECT_EQ(r.TaglioTorsioneFase2[20][q][2], 0);
+    EXPECT_EQ(r.TaglioTorsioneFase2[33][q][2], 0);
+    // A strong compression with a small shear: the angle is raised to the bound.
+    Combinazione(1, QTaglio, 1000, -1000);
+    Combinazione(1, QSforzoNormale, -5e7, -5e7);
+    Esegui();
+    EXPECT_DOUBLE_EQ(r.TaglioTorsioneFase2[21][q][2], std::atan(0.4));
+}
+
+TEST_F(SecondaFaseTest, WithoutTheUltimateAxialForceComponentOneIsNotWritten) {
+    Trefoli(10, 4, 10000);
+    p.SituazioniAttive[7] = false;
+    Esegui();
+    const int q = Q(500);
+    for (int c : {1, 2, 6, 11}) calcolo.Verifiche.TaglioTorsioneFase2[c][q][0] = 77;
+    VerificheFase2SezioneB(programma, calcolo, q);
+    for (int c : {1, 2, 6, 11}) EXPECT_EQ(r.TaglioTorsioneFase2[c][q][0], 77);
+}
+
+TEST_F(SecondaFaseTest, InterfaceResistanceFollowsTheCodeFormula) {
+    Trefoli(10, 4, 10000);
+    p.NZoneStaffePref[1] = 1;
+    auto& z = p.ZonaStaffePref[1][1];
+    z.Legs = 2, z.Diameter = 10, z.Spacing = 20, z.Roles = 2, z.Symmetric = false;
+    z.StartRef = 1, z.StartDistance = 0, z.EndRef = 3, z.EndDistance = 0;
+    Esegui();
+    const int q = Q(500);
+    const auto& di = p.DatiInterfacciaGetti;
+    // Design strengths in MPa: the smaller of the two concretes.
+    const double fctd = std::min(0.7 * FctmMPa(40) / 1.5, 0.7 * FctmMPa(30) / 1.5) * 100;
+    const double fcd = std::min(0.83 * 0.85 * 4000 / 1.5, 0.83 * 0.85 * 3000 / 1.5);
+    const double bi = di.WidthRatio * 30;
+    const double asi = 2 * std::numbers::pi * 0.5 * 0.5 / 20;
+    const double fyd = 45000 / 1.15;
+    const double atteso = std::min(0.5 * 0.5 * fcd * bi, (di.Cohesion * fctd + di.Friction * di.NormalCompression) * bi +
+                                                             asi * fyd * di.Friction);
+    EXPECT_NEAR(r.InterfacciaGettiRis[6][q], asi, 1e-12);
+    EXPECT_NEAR(r.InterfacciaGettiRis[8][q], atteso, 1e-9 * atteso);
+    // Without the stirrup zone only cohesion and friction remain.
+    p.NZoneStaffePref[1] = 0;
+    Esegui();
+    EXPECT_NEAR(r.InterfacciaGettiRis[8][q], (di.Cohesion * fctd + di.Friction * di.NormalCompression) * bi, 1e-9);
+    // No cast part: no interface.
+    p.NGetti = 0;
+    Esegui();
+    for (int c = 4; c <= 8; ++c) EXPECT_EQ(r.InterfacciaGettiRis[c][Q(500)], 0) << c;
+}
+
+TEST_F(SecondaFaseTest, RailwayPrincipalStress) {
+    Trefoli(10, 4, 10000);
+    Combinazione(3, QTaglio, 5000, -5000);
+    p.SituazioniAttive[8] = false;
+    p.SpecificaRFI = true;  // not ticked
+    Esegui();
+    const int q = Q(500);
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(r.InterfacciaGettiRis[c][q], 0);
+    p.SpecificaRFI = false;  // ticked
+    Esegui();
+    bool trovato = false;
+    double v4Max = 0, v4Min = 0;
+    ValoreInAscissa(p, r, QTaglio, 4, 3, 500, trovato, v4Max, v4Min);
+    const double s11 = r.SollecitazioniFase2[11][q];
+    const double V = std::max(std::abs(5000 + v4Max + s11), std::abs(-5000 + v4Min + s11));
+    // The precast concrete reacts (compressed by the strands): the run's ratios.
+    const Ideale s = SezioneComposta(0.5, calcolo.Np1, 4);
+    const double sigma = r.SollecitazioniFase2[9][q] / s.A;
+    const double tau = V * s.S / (s.J * 30);
+    EXPECT_NEAR(r.InterfacciaGettiRis[1][q], sigma, 1e-9 * std::abs(sigma));
+    EXPECT_NEAR(r.InterfacciaGettiRis[2][q], tau, 1e-9 * tau);
+    EXPECT_NEAR(r.InterfacciaGettiRis[3][q], (std::sqrt(sigma * sigma + 4 * tau * tau) + sigma) / 2, 1e-9 * tau);
+}
+
+TEST_F(SecondaFaseTest, EndToEndBendingResistanceOfTheCompositeBeam) {
+    // 16 strands of area 1 at 10 that yield, the compression zone in the slab.
+    Trefoli(10, 16, 5000);
+    p.SituazioniAttive[7] = false;
+    Esegui();
+    const int q = Q(500);
+    const double fcd = 0.85 * 0.83 * 3000 / 1.5, fpd = 160000 / 1.15;
+    const double F = 16 * fpd, c = F / (17.0 / 21.0 * fcd * 100);
+    // The concrete pivot governs and the strands yield.
+    const double eps = 0.0035 * (70 - c) / c;
+    ASSERT_LT(c, 20);
+    ASSERT_GT(eps, fpd / 1.95e7);
+    ASSERT_LT(eps + r.FlessioneSLUFase2Cavi[7][1][1][q], 0.01);
+    EXPECT_NEAR(r.TaglioTorsioneFase2[1][q][2], F * (70 - 99.0 / 238.0 * c), 2e-4 * F * 70);
+    EXPECT_NEAR(r.TaglioTorsioneFase2[7][q][2], -0.0035, 1e-9);
+
+    // A second run gives the same arrays.
+    const RisultatiVerifiche prima = r;
+    const InviluppiDiagrammi inviluppi = calcolo.Inviluppi;
+    Esegui();
+    EXPECT_EQ(r.TensioniFase2, prima.TensioniFase2);
+    EXPECT_EQ(r.TensioniAcciaiFase2, prima.TensioniAcciaiFase2);
+    EXPECT_EQ(r.TensioniAcciaiFase2Cavi, prima.TensioniAcciaiFase2Cavi);
+    EXPECT_EQ(r.SpostamentiFase2, prima.SpostamentiFase2);
+    EXPECT_EQ(r.SollecitazioniFase2, prima.SollecitazioniFase2);
+    EXPECT_EQ(r.TaglioTorsioneFase2, prima.TaglioTorsioneFase2);
+    EXPECT_EQ(r.InterfacciaGettiRis, prima.InterfacciaGettiRis);
+    EXPECT_EQ(r.FlessioneSLUFase2Cavi, prima.FlessioneSLUFase2Cavi);
+    EXPECT_EQ(calcolo.Inviluppi.InviluppoMax, inviluppi.InviluppoMax);
+    EXPECT_EQ(calcolo.Inviluppi.ScalaDiagrammiMin, inviluppi.ScalaDiagrammiMin);
+}
+
+TEST_F(SecondaFaseTest, SupportValuesAddTheCreepOfTheConditions) {
+    Trefoli(10, 4, 10000);
+    p.CalcestruzzoPref.Creep = 2;
+    Esegui();
+    const TdatiGOLP& t = m.ModelloFase2;
+    // The right support: the last node at its abscissa.
+    int i = t.NNodi;
+    while (i > 1 && t.XNodo[i] != 1000) --i;
+    const double phiC = 2 * calcolo.CRest * RiduzioneViscosita;
+    const double rot3 = t.RotNodo[2][i];
+    const double rot4 = rot3 + phiC * (t.RotNodo[1][i] + t.RotNodo[3][i]);
+    const R5& u = r.SpostamentiFase2[4][2];
+    EXPECT_EQ(u[0], 0);
+    EXPECT_EQ(u[1], 0);
+    EXPECT_DOUBLE_EQ(u[2], rot3);
+    EXPECT_NEAR(u[3], rot4, 1e-12 * std::abs(rot4) + 1e-15);
+    EXPECT_EQ(u[4], u[3]);
+}
+
+}  // namespace
+}  // namespace kolv::test
