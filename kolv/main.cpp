@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,17 @@
 #include "foundation/gui/MessaggiQt.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "kolv/dialogs/DialoghiKOLV.h"
+#include "kolv/engine/ModelliFase.h"
+#include "kolv/engine/Verifiche.h"
+#include "kolv/frame/gui/StampeGOLP.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/project/KOLVProcDefault.h"
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/project/KOLVProcFileKQV.h"
 #include "kolv/results/QuoteElementi.h"
+#include "kolv/results/gui/FinestreCalcolo.h"
+#include "kolv/results/gui/OutputKOLV.h"
 #include "kolv/linked/CollegamentoKOLV.h"
 #include "platform/Cartelle.h"
 
@@ -98,7 +104,35 @@ int main(int argc, char** argv) {
     finestra.MostraDialogo = [&dialoghi](const std::string& form, int tag) { return dialoghi.MostraDialogo(form, tag); };
     suite::TfrmBozza frmBozza(suite::TestiBozzaKolv);
     finestra.frmBozza = &frmBozza;
-    finestra.ChiudiFinestreUscita = [&frmBozza] {
+    // The calculation, the results window and the driver that keeps them up
+    // to date after every change.
+    auto calcolo = std::make_unique<kolv::CalcoloKOLV>();
+    kolv::RisultatiDiagrammi risultati;
+    risultati.Verifiche = &calcolo->Verifiche;
+    risultati.CalcolaInviluppi = [&calcolo] { kolv::CalcolaInviluppi(kolv::Programma(), *calcolo); };
+    kolv::TfrmOutputKOLV frmOutputKOLV(kolv::Programma(), risultati);
+    frmOutputKOLV.StampaModello = [&frmOutputKOLV, &frmBozza](int tipo, int indice) {
+        kolv::TfrmStampeGOLP dialogo(&frmOutputKOLV);
+        dialogo.TipoModelloDaStampare = tipo;
+        dialogo.IndiceModelloDaStampare = indice;
+        dialogo.frmBozza = &frmBozza;
+        dialogo.ModelloDaStampare = [](int t, int i) -> kolv::TdatiGOLP* {
+            kolv::ModelliTelaioKOLV& m = kolv::Programma().modelli;
+            if (t == 1) return &m.ModelloFase2;
+            if (i < 0 || i > kolv::MaxPref) return nullptr;
+            const auto k = static_cast<std::size_t>(i);
+            if (t == 2) return &m.ModelliFase1T0[k];
+            if (t == 3) return &m.ModelliGettoSoletta[k];
+            if (t == 4) return &m.ModelliSollevamento[k];
+            if (t == 5) return &m.ModelliTrasporto[k];
+            return nullptr;
+        };
+        dialogo.exec();
+    };
+    kolv::FinestreCalcolo driver(kolv::Programma(), *calcolo, finestra, frmOutputKOLV, &frmBozza);
+    finestra.AggiornaCalcoloSeam = [&driver] { driver.AggiornaCalcolo(); };
+    finestra.ChiudiFinestreUscita = [&frmBozza, &frmOutputKOLV] {
+        if (frmOutputKOLV.isVisible()) frmOutputKOLV.close();
         if (frmBozza.isVisible()) frmBozza.close();
     };
     finestra.FineProgramma = [] { QCoreApplication::exit(0); };

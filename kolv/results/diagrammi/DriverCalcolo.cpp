@@ -6,6 +6,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
+#include "kolv/input/InputKOLVBarra.h"
 
 namespace kolv {
 
@@ -52,12 +53,6 @@ void PassiCalcolo(ProgrammaKOLV& programma, InterfacciaCalcolo& f, StatoDriverCa
 
 }  // namespace
 
-int AltezzaMessaggi(int n, int altezzaRiga) {
-    if (n <= 0) return 0;
-    if (n >= 5) return 56;
-    return n * altezzaRiga + 4;
-}
-
 void AggiornaNomiIstanti(ProgrammaKOLV& programma) {
     const ProgettoKOLV& p = programma.progetto;
     auto& nomi = programma.stato.NomiIstanti;
@@ -93,7 +88,7 @@ void AggiornaCalcolo(ProgrammaKOLV& programma, InterfacciaCalcolo& f, StatoDrive
         f.PannelloMessaggi(false, 0, {});
     } else {
         suite::Bip();
-        f.PannelloMessaggi(true, AltezzaMessaggi(n, AltezzaRigaMessaggi),
+        f.PannelloMessaggi(true, AltezzaPannelloMessaggi(n, AltezzaRigaMessaggi),
                            std::to_string(n) + " " + suite::TestoNumerato("0991messaggi"));
     }
     f.DisponiPannelli();

@@ -63,10 +63,6 @@ struct StatoDriverCalcolo {
     double OraInizioCalcolo = 0;
 };
 
-/// Height of the message panel for n messages with rows of `altezzaRiga`
-/// pixels: 0 when hidden, n rows plus 4 up to four messages, 56 from five on.
-int AltezzaMessaggi(int n, int altezzaRiga);
-
 /// Renames the 5th, 6th and 8th construction instants from the project.
 void AggiornaNomiIstanti(ProgrammaKOLV& programma);
 
