@@ -153,6 +153,7 @@ void TfrmOutputKOLV::CreaPannelli() {
     layout->setSpacing(0);
     Panel1 = new QWidget(centro);
     Panel1->setObjectName("Panel1");
+    Panel1->installEventFilter(this);
     layout->addWidget(Panel1);
     PaintBox1 = new suite::GraphView(centro);
     PaintBox1->setObjectName("PaintBox1");
@@ -792,6 +793,7 @@ void TfrmOutputKOLV::MouseInMondo(int x, int y) {
 }
 
 bool TfrmOutputKOLV::eventFilter(QObject* oggetto, QEvent* event) {
+    if (oggetto == Panel1 && event->type() == QEvent::Resize) Panel1Resize();
     if (oggetto == PaintBox1) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
