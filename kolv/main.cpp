@@ -22,6 +22,7 @@
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/project/KOLVProcFileKQV.h"
 #include "kolv/results/QuoteElementi.h"
+#include "kolv/results/diagrammi/EsportaDORVAN.h"
 #include "kolv/results/gui/FinestreCalcolo.h"
 #include "kolv/results/gui/OutputKOLV.h"
 #include "kolv/linked/CollegamentoKOLV.h"
@@ -128,6 +129,14 @@ int main(int argc, char** argv) {
             return nullptr;
         };
         dialogo.exec();
+    };
+    frmOutputKOLV.AvviaProgramma = AvviaProgramma;
+    // The cross-section of the input view, without actions.
+    finestra.EsportaSezioneDORVAN = [&finestra, &calcolo] {
+        const kolv::ProgrammaKOLV& p = kolv::Programma();
+        return kolv::EsportaSezioneDORVAN({p, calcolo->Verifiche, finestra.VisteSezione().Sezione, 0},
+                                          kolv::FileSezioneDORVAN, p.progetto.IntestazioneKQV[0], -1,
+                                          p.progetto.AscissaSezioneTrasversale);
     };
     kolv::FinestreCalcolo driver(kolv::Programma(), *calcolo, finestra, frmOutputKOLV, &frmBozza);
     finestra.AggiornaCalcoloSeam = [&driver] { driver.AggiornaCalcolo(); };

@@ -23,6 +23,8 @@
 #include "kolv/gui/ImmaginiKOLV.h"
 #include "kolv/gui/PosizioneFinestre.h"
 #include "kolv/gui/PulsanteKOLV.h"
+#include "kolv/engine/KOLVCalcolo.h"
+#include "kolv/results/diagrammi/EsportaDORVAN.h"
 #include "kolv/results/diagrammi/ModelloFase2File.h"
 
 namespace kolv {
@@ -314,9 +316,7 @@ void TfrmOutputKOLV::CreaMenu() {
     Collega("Dettagliverifica1", [this] {
         if (DettagliVerifica) DettagliVerifica();
     });
-    Collega("DORVAN1", [this] {
-        if (EsportaSezione) EsportaSezione();
-    });
+    Collega("DORVAN1", [this] { DORVAN1Click(); });
     Collega("Sposta1", [this] { Sposta1Click(); });
     Collega("Componi1", [this] { Componi1Click(); });
     Collega("Cancella1", [this] { Cancella1Click(); });
@@ -1253,6 +1253,25 @@ void TfrmOutputKOLV::Riposiziona1Click() {
         }
     }
     FineComandoEtichette();
+}
+
+void TfrmOutputKOLV::DORVAN1Click() {
+    const int k = Tipo();
+    const int t = Opzioni().TempoDiagramma;
+    const double x = AscissaInterrogata;
+    SezioneCorrente sezione;
+    SezioneInAscissa(programma_.progetto, IstanteTempo(k, t), x, sezione);
+    // The strands go at Y = 0: the section-check program sees the beam's
+    // resultant, not the one strand row the cut happens to show.
+    for (int i = 1; i <= sezione.NTrefoliSezione; ++i) sezione.YTrefolo[Z(i)] = 0;
+    const ListaDiagramma& tempi = risultati_.Tempi[Z(k)];
+    const int pos = PosizioneTempo(risultati_, k, t);
+    const std::string titolo =
+        programma_.progetto.IntestazioneKQV[0] + " - " + (pos > 0 ? tempi.Nomi[Z(pos)] : std::string());
+    static const RisultatiVerifiche vuoti;
+    const RisultatiVerifiche& r = risultati_.Verifiche ? *risultati_.Verifiche : vuoti;
+    if (EsportaSezioneDORVAN({programma_, r, sezione, k}, FileSezioneDORVAN, titolo, t, x) && AvviaProgramma)
+        AvviaProgramma("dorvan", {FileSezioneDORVAN});
 }
 
 void TfrmOutputKOLV::PopupMenu1Popup() {

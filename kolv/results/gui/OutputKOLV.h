@@ -54,9 +54,8 @@ public:
     std::function<void()> DettagliVerifica;
     /// The label-properties dialog over the selection, modal.
     std::function<void()> ProprietaEtichette;
-    /// Exports the section at the queried abscissa and instant to the
-    /// section-check program.
-    std::function<void()> EsportaSezione;
+    /// Starts a program of the installation folder with its arguments.
+    std::function<void(const std::string& programma, const std::vector<std::string>& argomenti)> AvviaProgramma;
 
     // --- State --------------------------------------------------------------
     std::array<suite::WorldWindow, NumeroDiagrammi> FinestraVista{};
@@ -141,6 +140,10 @@ public:
     void Cancella1Click();
     void Riposiziona1Click();
     void PopupMenu1Popup();
+
+    /// Hands the section at the queried abscissa and the instant shown to the
+    /// section-check program.
+    void DORVAN1Click();
 
     // Output.
     void Copiagrafico1Click();

@@ -464,6 +464,36 @@ TEST_F(Risultati, ExportPopupOnlyForStresses) {
     EXPECT_TRUE(f->Voce("DORVAN1")->isEnabled());
 }
 
+TEST_F(Risultati, ExportStartsTheSectionProgramOnlyAfterAGoodWrite) {
+    Crea();
+    programma->progetto.IntestazioneKQV[0] = "Viadotto";
+    std::vector<std::vector<std::string>> avvii;
+    f->AvviaProgramma = [&](const std::string& p, const std::vector<std::string>& a) {
+        std::vector<std::string> r{p};
+        r.insert(r.end(), a.begin(), a.end());
+        avvii.push_back(r);
+    };
+    f->ScegliTipo(4);
+    f->AscissaInterrogata = 1500;
+    f->Voce("DORVAN1")->setEnabled(true);
+    f->Voce("DORVAN1")->trigger();
+    ASSERT_EQ(avvii.size(), 1u);
+    EXPECT_EQ(avvii[0], (std::vector<std::string>{"dorvan", "DORVAN.GU_"}));
+    std::ifstream file("DORVAN.GU_", std::ios::binary);
+    std::string intestazione, titolo;
+    std::getline(file, intestazione);
+    std::getline(file, titolo);
+    EXPECT_EQ(intestazione, "vuxdqy0814\r");
+    EXPECT_EQ(titolo, "Viadotto - t=inf.\r");
+    // A file that cannot be written: the message, and nothing is started.
+    std::filesystem::remove("DORVAN.GU_");
+    std::filesystem::create_directory("DORVAN.GU_");
+    f->DORVAN1Click();
+    EXPECT_EQ(avvii.size(), 1u);
+    ASSERT_FALSE(messaggi.testi.empty());
+    EXPECT_EQ(messaggi.testi.back(), "KOLV - Impossibile scrivere il file DORVAN.GU_");
+}
+
 TEST_F(Risultati, SecondPhaseModelFileInBaseUnitsWhateverTheDialogDid) {
     Crea();
     suite::ImpostazioniSuite& imp = suite::Impostazioni();
