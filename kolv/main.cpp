@@ -22,6 +22,7 @@
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/project/KOLVProcFileKQV.h"
 #include "kolv/results/QuoteElementi.h"
+#include "kolv/views/VistaLongitudinale.h"
 #include "kolv/results/diagrammi/EsportaDORVAN.h"
 #include "kolv/results/gui/FinestreCalcolo.h"
 #include "kolv/results/gui/OutputKOLV.h"
@@ -131,6 +132,27 @@ int main(int argc, char** argv) {
         dialogo.exec();
     };
     frmOutputKOLV.AvviaProgramma = AvviaProgramma;
+    // The beam seen from the side under the diagrams; its label outlines and
+    // section markers go to stores of their own, so the input views' picking
+    // keeps what the input views drew.
+    auto etichetteStruttura = std::make_unique<kolv::BoxEtichetteInput>();
+    kolv::BoxMarcatoreSezione marcatoriStruttura{};
+    frmOutputKOLV.DisegnaStruttura = [&finestra, &etichetteStruttura, &marcatoriStruttura](suite::GrafB& grafico) {
+        const kolv::ProgrammaKOLV& p = kolv::Programma();
+        kolv::ContestoVisteInput contesto{p,
+                                          finestra.VisteSezione().Sezione,
+                                          finestra.VisteSezione().Contorni,
+                                          finestra.StatoViste,
+                                          p.stato.IstanteVisualizzato,
+                                          true,
+                                          false,
+                                          finestra.Retini,
+                                          kolv::DidascaliaInput(p, std::string()),
+                                          *etichetteStruttura,
+                                          marcatoriStruttura,
+                                          nullptr};
+        kolv::DisegnaVistaLongitudinale(grafico, contesto);
+    };
     // The cross-section of the input view, without actions.
     finestra.EsportaSezioneDORVAN = [&finestra, &calcolo] {
         const kolv::ProgrammaKOLV& p = kolv::Programma();
