@@ -400,6 +400,18 @@ void TfrmOutputKOLV::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+// The placement follows the window while it is shown, so the settings written
+// at the end of the program hold it also when the window is still open.
+void TfrmOutputKOLV::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (isVisible()) programma_.impostazioni.PosizioneFinestre[WindowResults] = LeggiPosizione(*this);
+}
+
+void TfrmOutputKOLV::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isVisible()) programma_.impostazioni.PosizioneFinestre[WindowResults] = LeggiPosizione(*this);
+}
+
 void TfrmOutputKOLV::FormShow() {
     OpzioniVistaOutputProgetto& o = programma_.progetto.OpzioniVistaOutput;
     const int corrente = Tipo();
@@ -522,7 +534,8 @@ void TfrmOutputKOLV::AggiornaToolBar() {
 void TfrmOutputKOLV::Edit2Change() {
     if (!suite::Condivisi().GestoriAttivi) return;
     bool ok = false;
-    const double a = suite::Condivisi().GestoriAttivi ? Edit2->text().trimmed().replace(',', '.').toDouble(&ok) : 0;
+    // The scale is shown with the system's decimal separator.
+    const double a = Edit2->text().trimmed().replace(',', '.').toDouble(&ok);
     if (!ok || !std::isfinite(a)) {
         suite::Bip();
         return;

@@ -5,6 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPrinter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -128,6 +132,19 @@ TEST_F(Risultati, CreationSetsCaptionsHintsAndHidesPanning) {
     const std::string nome = (cartellaImmagini / "kolv_results_window.png").string();
     ASSERT_TRUE(immagine.save(QString::fromStdString(nome)));
     std::cout << "Screenshot: " << nome << "\n";
+}
+
+TEST_F(Risultati, PlacedFromTheSettingsAndKeptThere) {
+    programma->impostazioni.PosizioneFinestre[WindowResults] = {0, 40, 30, 700, 500};
+    f = std::make_unique<TfrmOutputKOLV>(*programma, ris);
+    EXPECT_EQ(f->width(), 700);
+    EXPECT_EQ(f->height(), 500);
+    f->show();
+    f->resize(750, 520);
+    QApplication::processEvents();
+    const PosizioneFinestra& p = programma->impostazioni.PosizioneFinestre[WindowResults];
+    EXPECT_EQ(p.Width, 750);
+    EXPECT_EQ(p.Height, 520);
 }
 
 TEST_F(Risultati, ShowingFitsEveryKindAndEnablesTheNineCommands) {
@@ -462,6 +479,31 @@ TEST_F(Risultati, ExportPopupOnlyForStresses) {
     f->ScegliTipo(5);
     f->PopupMenu1Popup();
     EXPECT_TRUE(f->Voce("DORVAN1")->isEnabled());
+}
+
+TEST_F(Risultati, CopyAndPrintOfTheDiagram) {
+    Crea();
+    QApplication::clipboard()->clear();
+    f->Voce("Copiagrafico1")->trigger();
+    const QMimeData* dati = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(dati != nullptr);
+    ASSERT_TRUE(dati->hasFormat("image/svg+xml"));
+    EXPECT_TRUE(dati->hasImage());
+    const QString svg = QString::fromUtf8(dati->data("image/svg+xml"));
+    EXPECT_TRUE(svg.contains("verifica 1"));  // the check title of the moment
+    EXPECT_TRUE(svg.contains("t=inf."));      // the instants box
+    // Printing: cancelled draws nothing, confirmed prints one page.
+    const QString pdf = QString::fromStdString((cartella.Percorso() / "diagramma.pdf").string());
+    f->Dispositivi().printerDialog = [](QPrinter&) { return false; };
+    f->Grafico2Click();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    f->Dispositivi().printerDialog = [pdf](QPrinter& stampante) {
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(pdf);
+        return true;
+    };
+    f->Voce("Grafico2")->trigger();
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
 TEST_F(Risultati, ExportStartsTheSectionProgramOnlyAfterAGoodWrite) {
