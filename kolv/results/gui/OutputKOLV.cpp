@@ -58,9 +58,11 @@ constexpr std::array<const char*, 7> ComandiVista{"ZoomEstensione1", "ZoomWindow
 constexpr std::array<const char*, 7> LettereVista{"[ ]", "Zw", "Zp", "Zt", "+", "\u2212", "P"};
 
 /// Files the window before a command; a command resumes the recording that a
-/// run of wheel notches or pan drags left suspended.
+/// run of wheel notches or pan drags left suspended. A kind never framed has
+/// no window worth going back to; the moment's window is upside down (its
+/// height is negative with the negative scale) and is filed all the same.
 void Registra(StoriaZoomInput& storia, const suite::WorldWindow& f) {
-    if (!(f.width > 0 && f.height > 0)) return;
+    if (!(f.width > 0)) return;
     if (!storia.Registrando()) storia.RegistraFinestra(0, f, true);
     storia.RegistraFinestra(0, f, true);
 }

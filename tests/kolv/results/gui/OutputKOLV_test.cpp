@@ -267,6 +267,26 @@ TEST_F(Risultati, ZoomInOutAndTheWheelAboutTheCursor) {
     EXPECT_TRUE(std::isfinite(Vista(0).width));
 }
 
+TEST_F(Risultati, ARunOfWheelNotchesFilesOnlyTheWindowItStartedFrom) {
+    Crea();
+    EXPECT_FALSE(f->Voce("ZoomPrecedente1")->isEnabled());
+    const suite::WorldWindow w0 = Vista(0);
+    for (int i = 0; i < 3; ++i) Rotella(QPoint(300, 200), 120, f->PaintBox1);
+    ASSERT_TRUE(f->Voce("ZoomPrecedente1")->isEnabled());
+    f->ZoomPrecedente1Click();
+    EXPECT_EQ(Vista(0), w0);
+    EXPECT_FALSE(f->Voce("ZoomPrecedente1")->isEnabled());
+    EXPECT_EQ(f->Pulsante(2, 3)->Stato(), 0);
+    // Each menu command files the window it changes; previous steps back.
+    f->ZoomIn1Click();
+    const suite::WorldWindow w1 = Vista(0);
+    f->ZoomIn1Click();
+    f->ZoomPrecedente1Click();
+    EXPECT_EQ(Vista(0), w1);
+    f->ZoomPrecedente1Click();
+    EXPECT_EQ(Vista(0), w0);
+}
+
 TEST_F(Risultati, ZoomWindowInEitherOrderAndItsCancellation) {
     Crea();
     const QCursor prima = f->PaintBox1->cursor();
@@ -365,9 +385,16 @@ TEST_F(Risultati, QuerySnapsTheAbscissaAndShowsTheValues) {
     EXPECT_EQ(f->EtichetteLettura[8]->text().toStdString(), "X=" + suite::FormatoFisso(atteso, 15, 2));
     EXPECT_EQ(f->EtichetteLettura[10]->text().toStdString(), suite::FormatoFisso(atteso / 10, 15, 2));
     EXPECT_EQ(f->EtichetteLettura[7]->text().toStdString(), "-500.00");
+    EXPECT_NEAR(f->MarcatorePrecedente.DMax, atteso / 10 / Opzioni(0).ScalaOrdinateDiagramma, 1e-9);
     // Outside the drawn range the marker and the readout stay.
     QTest::mouseMove(f->PaintBox1, Pixel(-400, 0));
     EXPECT_EQ(f->AscissaInterrogata, atteso);
+    // With scale 0 the marker lies on the axis; the readout keeps the values.
+    Opzioni(0).ScalaOrdinateDiagramma = 0;
+    QTest::mouseMove(f->PaintBox1, p + QPoint(3, 0));
+    EXPECT_EQ(f->MarcatorePrecedente.DMax, 0);
+    EXPECT_EQ(f->MarcatorePrecedente.RMin, 0);
+    EXPECT_EQ(f->EtichetteLettura[10]->text().toStdString(), suite::FormatoFisso(f->AscissaInterrogata / 10, 15, 2));
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_EQ(f->ModoDiagramma, 0);
     EXPECT_FALSE(f->Panel6->isVisible());
