@@ -15,6 +15,9 @@
 #include "foundation/gui/MessaggiQt.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "kolv/dialogs/DialoghiKOLV.h"
+#include "kolv/engine/ModelliFase.h"
+#include "kolv/engine/Verifiche.h"
+#include "kolv/frame/gui/StampeGOLP.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/RicalcoloKOLV.h"
 #include "kolv/input/ServiziKOLV.h"
@@ -22,6 +25,10 @@
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/project/KOLVProcFileKQV.h"
 #include "kolv/results/QuoteElementi.h"
+#include "kolv/views/VistaLongitudinale.h"
+#include "kolv/results/diagrammi/EsportaDORVAN.h"
+#include "kolv/results/gui/FinestreCalcolo.h"
+#include "kolv/results/gui/OutputKOLV.h"
 #include "kolv/linked/CollegamentoKOLV.h"
 #include "platform/Cartelle.h"
 
@@ -130,7 +137,64 @@ int main(int argc, char** argv) {
     DopoPrimoDisegno dopoPrimoDisegno([Dialoghi] { Dialoghi(); });
     suite::TfrmBozza frmBozza(suite::TestiBozzaKolv);
     finestra.frmBozza = &frmBozza;
-    finestra.ChiudiFinestreUscita = [&frmBozza] {
+    // The calculation, the results window and the driver that keeps them up
+    // to date after every change.
+    auto calcolo = std::make_unique<kolv::CalcoloKOLV>();
+    kolv::RisultatiDiagrammi risultati;
+    risultati.Verifiche = &calcolo->Verifiche;
+    risultati.CalcolaInviluppi = [&calcolo] { kolv::CalcolaInviluppi(kolv::Programma(), *calcolo); };
+    kolv::TfrmOutputKOLV frmOutputKOLV(kolv::Programma(), risultati);
+    frmOutputKOLV.StampaModello = [&frmOutputKOLV, &frmBozza](int tipo, int indice) {
+        kolv::TfrmStampeGOLP dialogo(&frmOutputKOLV);
+        dialogo.TipoModelloDaStampare = tipo;
+        dialogo.IndiceModelloDaStampare = indice;
+        dialogo.frmBozza = &frmBozza;
+        dialogo.ModelloDaStampare = [](int t, int i) -> kolv::TdatiGOLP* {
+            kolv::ModelliTelaioKOLV& m = kolv::Programma().modelli;
+            if (t == 1) return &m.ModelloFase2;
+            if (i < 0 || i > kolv::MaxPref) return nullptr;
+            const auto k = static_cast<std::size_t>(i);
+            if (t == 2) return &m.ModelliFase1T0[k];
+            if (t == 3) return &m.ModelliGettoSoletta[k];
+            if (t == 4) return &m.ModelliSollevamento[k];
+            if (t == 5) return &m.ModelliTrasporto[k];
+            return nullptr;
+        };
+        dialogo.exec();
+    };
+    frmOutputKOLV.AvviaProgramma = AvviaProgramma;
+    // The beam seen from the side under the diagrams; its label outlines and
+    // section markers go to stores of their own, so the input views' picking
+    // keeps what the input views drew.
+    auto etichetteStruttura = std::make_unique<kolv::BoxEtichetteInput>();
+    kolv::BoxMarcatoreSezione marcatoriStruttura{};
+    frmOutputKOLV.DisegnaStruttura = [&finestra, &etichetteStruttura, &marcatoriStruttura](suite::GrafB& grafico) {
+        const kolv::ProgrammaKOLV& p = kolv::Programma();
+        kolv::ContestoVisteInput contesto{p,
+                                          finestra.VisteSezione().Sezione,
+                                          finestra.VisteSezione().Contorni,
+                                          finestra.StatoViste,
+                                          p.stato.IstanteVisualizzato,
+                                          true,
+                                          false,
+                                          finestra.Retini,
+                                          kolv::DidascaliaInput(p, std::string()),
+                                          *etichetteStruttura,
+                                          marcatoriStruttura,
+                                          nullptr};
+        kolv::DisegnaVistaLongitudinale(grafico, contesto);
+    };
+    // The cross-section of the input view, without actions.
+    finestra.EsportaSezioneDORVAN = [&finestra, &calcolo] {
+        const kolv::ProgrammaKOLV& p = kolv::Programma();
+        return kolv::EsportaSezioneDORVAN({p, calcolo->Verifiche, finestra.VisteSezione().Sezione, 0},
+                                          kolv::FileSezioneDORVAN, p.progetto.IntestazioneKQV[0], -1,
+                                          p.progetto.AscissaSezioneTrasversale);
+    };
+    kolv::FinestreCalcolo driver(kolv::Programma(), *calcolo, finestra, frmOutputKOLV, &frmBozza);
+    finestra.AggiornaCalcoloSeam = [&driver] { driver.AggiornaCalcolo(); };
+    finestra.ChiudiFinestreUscita = [&frmBozza, &frmOutputKOLV] {
+        if (frmOutputKOLV.isVisible()) frmOutputKOLV.close();
         if (frmBozza.isVisible()) frmBozza.close();
     };
     finestra.FineProgramma = [] { QCoreApplication::exit(0); };

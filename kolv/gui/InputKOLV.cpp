@@ -26,6 +26,7 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
 #include "kolv/gui/ImmaginiKOLV.h"
+#include "kolv/gui/PosizioneFinestre.h"
 #include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/gui/StatusBarKOLV.h"
 #include "kolv/input/InputKOLVAvvio.h"
@@ -110,24 +111,6 @@ const std::array<GruppoPulsanti, 9>& Gruppi() {
     return gruppi;
 }
 
-/// A stored placement: minimised keeps the designed place, maximised
-/// maximises, anything else sets the rectangle.
-void ApplicaPosizione(QWidget& finestra, const PosizioneFinestra& f) {
-    if (f.State == 1) return;
-    if (f.State == 2) finestra.setWindowState(finestra.windowState() | Qt::WindowMaximized);
-    else if (f.Width > 0 && f.Height > 0) finestra.setGeometry(f.Left, f.Top, f.Width, f.Height);
-}
-
-PosizioneFinestra LeggiPosizione(const QWidget& finestra) {
-    PosizioneFinestra f;
-    f.State = finestra.isMinimized() ? 1 : finestra.isMaximized() ? 2 : 0;
-    const QRect g = finestra.normalGeometry().isValid() ? finestra.normalGeometry() : finestra.geometry();
-    f.Left = g.left();
-    f.Top = g.top();
-    f.Width = g.width();
-    f.Height = g.height();
-    return f;
-}
 
 }  // namespace
 
@@ -979,7 +962,7 @@ void TfrmInputKOLV::MostraMessaggi(const std::vector<std::string>& messaggi) {
     } else {
         suite::Bip();
         const int riga = ListBox1->sizeHintForRow(0) > 0 ? ListBox1->sizeHintForRow(0) : ListBox1->fontMetrics().height();
-        Panel10->setFixedHeight(AltezzaPannelloMessaggi(static_cast<int>(messaggi.size()), riga) + 4);
+        Panel10->setFixedHeight(AltezzaPannelloMessaggi(static_cast<int>(messaggi.size()), riga));
         Panel10->show();
     }
     DisponiPannelli();

@@ -1,0 +1,84 @@
+#include "kolv/results/gui/FinestreCalcolo.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "foundation/gui/Bozza.h"
+#include "kolv/engine/Verifiche.h"
+#include "kolv/gui/InputKOLV.h"
+#include "kolv/gui/StatusBarKOLV.h"
+#include "kolv/results/gui/OutputKOLV.h"
+
+namespace kolv {
+
+namespace {
+void Mostra(QWidget& w) {
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+}  // namespace
+
+FinestreCalcolo::FinestreCalcolo(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, TfrmInputKOLV& input,
+                                 TfrmOutputKOLV& output, suite::TfrmBozza* bozza)
+    : programma_(programma), calcolo_(calcolo), input_(input), output_(output), bozza_(bozza) {
+    calcolo_.Telaio.Messaggi = [this](const std::string& t) { AggiungiMessaggio(t); };
+    calcolo_.Avanzamento = [this] { input_.MostraAvanzamento(); };
+}
+
+void FinestreCalcolo::AggiornaCalcolo() { kolv::AggiornaCalcolo(programma_, *this, Stato); }
+
+void FinestreCalcolo::GeneraModelliFase() { kolv::GeneraModelliFase(programma_, calcolo_); }
+void FinestreCalcolo::EseguiVerifiche() { kolv::EseguiVerifiche(programma_, calcolo_); }
+bool FinestreCalcolo::ModelliFaseGenerati() const { return calcolo_.ModelliGenerati; }
+bool FinestreCalcolo::VerificheEseguite() const { return calcolo_.CalcoloCompleto; }
+void FinestreCalcolo::CalcoloIncompleto() { calcolo_.CalcoloCompleto = false; }
+
+void FinestreCalcolo::SvuotaMessaggi() { input_.ListBox1->clear(); }
+void FinestreCalcolo::AggiungiMessaggio(const std::string& testo) {
+    input_.ListBox1->addItem(QString::fromStdString(testo));
+}
+int FinestreCalcolo::NumeroMessaggi() const { return input_.ListBox1->count(); }
+
+void FinestreCalcolo::PannelloMessaggi(bool visibile, int altezza, const std::string& didascalia) {
+    if (!visibile) {
+        input_.Panel10->hide();
+        return;
+    }
+    input_.Panel10->setFixedHeight(altezza);
+    input_.Label1->setText(QString::fromStdString(didascalia));
+    input_.Panel10->show();
+}
+
+void FinestreCalcolo::DisponiPannelli() { input_.DisponiPannelli(); }
+void FinestreCalcolo::RidisegnaSchemaStatico() { input_.RidisegnaPaintBox(3); }
+void FinestreCalcolo::RidisegnaBarraStato() { input_.StatusBar1->update(); }
+int FinestreCalcolo::LarghezzaBarraStato() const { return input_.StatusBar1->width(); }
+int FinestreCalcolo::LarghezzaPannelloStato(int k) const {
+    const auto& l = input_.StatusBar1->Barra.Larghezze;
+    return k >= 0 && k < static_cast<int>(l.size()) ? l[static_cast<std::size_t>(k)] : 0;
+}
+
+bool FinestreCalcolo::RisultatiVisibile() const { return output_.isVisible(); }
+void FinestreCalcolo::MostraRisultati() { Mostra(output_); }
+void FinestreCalcolo::ChiudiRisultati() { output_.close(); }
+void FinestreCalcolo::AggiornaToolBarRisultati() { output_.AggiornaToolBar(); }
+
+bool FinestreCalcolo::AnteprimaVisibile() const { return bozza_ && bozza_->isVisible(); }
+void FinestreCalcolo::MostraAnteprima() {
+    if (bozza_) Mostra(*bozza_);
+}
+void FinestreCalcolo::ChiudiAnteprima() {
+    if (bozza_) bozza_->close();
+}
+void FinestreCalcolo::AnteprimaRelazione() {
+    if (ScriviAnteprima) ScriviAnteprima();
+}
+
+bool FinestreCalcolo::DettagliVisibile() const { return DettagliAperti && DettagliAperti(); }
+bool FinestreCalcolo::AggiornaDettagli() { return !RiscriviDettagli || RiscriviDettagli(); }
+void FinestreCalcolo::ChiudiDettagli() {
+    if (ChiudiFinestraDettagli) ChiudiFinestraDettagli();
+}
+
+}  // namespace kolv

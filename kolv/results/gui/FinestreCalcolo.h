@@ -1,0 +1,72 @@
+// The recalculation driver of the running program: the engine's calculation,
+// the main window's message list and status bar, the results window, the
+// report preview and the verification details, as the driver sees them.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "kolv/engine/ModelliFase.h"
+#include "kolv/results/diagrammi/DriverCalcolo.h"
+
+namespace suite {
+class TfrmBozza;
+}
+
+namespace kolv {
+
+class TfrmInputKOLV;
+class TfrmOutputKOLV;
+
+class FinestreCalcolo : public InterfacciaCalcolo {
+public:
+    /// Every reference must outlive this object; the preview may be null.
+    FinestreCalcolo(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, TfrmInputKOLV& input, TfrmOutputKOLV& output,
+                    suite::TfrmBozza* bozza);
+
+    /// Runs the driver.
+    void AggiornaCalcolo();
+    StatoDriverCalcolo Stato;
+
+    /// Seams: the report writer of the preview, the verification-details
+    /// window (visible, refresh with its success, close).
+    std::function<void()> ScriviAnteprima;
+    std::function<bool()> DettagliAperti;
+    std::function<bool()> RiscriviDettagli;
+    std::function<void()> ChiudiFinestraDettagli;
+
+    void GeneraModelliFase() override;
+    void EseguiVerifiche() override;
+    bool ModelliFaseGenerati() const override;
+    bool VerificheEseguite() const override;
+    void CalcoloIncompleto() override;
+    void SvuotaMessaggi() override;
+    void AggiungiMessaggio(const std::string& testo) override;
+    int NumeroMessaggi() const override;
+    void PannelloMessaggi(bool visibile, int altezza, const std::string& didascalia) override;
+    void DisponiPannelli() override;
+    void RidisegnaSchemaStatico() override;
+    void RidisegnaBarraStato() override;
+    int LarghezzaBarraStato() const override;
+    int LarghezzaPannelloStato(int k) const override;
+    bool RisultatiVisibile() const override;
+    void MostraRisultati() override;
+    void ChiudiRisultati() override;
+    void AggiornaToolBarRisultati() override;
+    bool AnteprimaVisibile() const override;
+    void MostraAnteprima() override;
+    void ChiudiAnteprima() override;
+    void AnteprimaRelazione() override;
+    bool DettagliVisibile() const override;
+    bool AggiornaDettagli() override;
+    void ChiudiDettagli() override;
+
+private:
+    ProgrammaKOLV& programma_;
+    CalcoloKOLV& calcolo_;
+    TfrmInputKOLV& input_;
+    TfrmOutputKOLV& output_;
+    suite::TfrmBozza* bozza_;
+};
+
+}  // namespace kolv

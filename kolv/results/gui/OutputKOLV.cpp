@@ -1,0 +1,1355 @@
+#include "kolv/results/gui/OutputKOLV.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/GeneralProc.h"
+#include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
+#include "foundation/Testi.h"
+#include "kolv/drawings/MarcheInput.h"
+#include "kolv/gui/ImmaginiKOLV.h"
+#include "kolv/gui/PosizioneFinestre.h"
+#include "kolv/gui/PulsanteKOLV.h"
+#include "kolv/engine/KOLVCalcolo.h"
+#include "kolv/results/diagrammi/EsportaDORVAN.h"
+#include "kolv/results/diagrammi/ModelloFase2File.h"
+
+namespace kolv {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+/// The kind commands: menu item, picture, letters, kind (10: the query).
+struct ComandoTipo {
+    const char* voce;
+    const char* immagine;
+    const char* lettere;
+    int tipo;
+};
+constexpr std::array<ComandoTipo, 10> ComandiTipo{{
+    {"M1", "Image27", "M", 0},
+    {"V1", "Image28", "V", 1},
+    {"T1", "Image29", "T", 2},
+    {"VT1", "Image20", "V+T", 3},
+    {"Interfaccia1", "Image21", "Vi", 8},
+    {"Tensionicalcestruzzo1", "Image22", "Sc", 4},
+    {"Tensioniacciaio1", "Image23", "Sa", 5},
+    {"Aperturafessure1", "Image24", "w", 6},
+    {"Deformazioni1", "Image25", "f", 7},
+    {"Interrogazionediagrammi1", "Image26", "?", 10},
+}};
+constexpr std::array<const char*, 7> ComandiVista{"ZoomEstensione1", "ZoomWindow1", "ZoomPrecedente1", "ZoomTutto1",
+                                                  "ZoomIn1",         "ZoomOut1",    "Pan1"};
+constexpr std::array<const char*, 7> LettereVista{"[ ]", "Zw", "Zp", "Zt", "+", "\u2212", "P"};
+
+/// Files the window before a command; a command resumes the recording that a
+/// run of wheel notches or pan drags left suspended. A kind never framed has
+/// no window worth going back to; the moment's window is upside down (its
+/// height is negative with the negative scale) and is filed all the same.
+void Registra(StoriaZoomInput& storia, const suite::WorldWindow& f) {
+    if (!(f.width > 0)) return;
+    if (!storia.Registrando()) storia.RegistraFinestra(0, f, true);
+    storia.RegistraFinestra(0, f, true);
+}
+
+void GestoriAttivi(bool v) { suite::Condivisi().GestoriAttivi = v; }
+
+}  // namespace
+
+TfrmOutputKOLV::TfrmOutputKOLV(ProgrammaKOLV& programma, RisultatiDiagrammi& risultati, QWidget* parent)
+    : QMainWindow(parent), programma_(programma), risultati_(risultati) {
+    Disegno.Box = &Etichette.Diagramma;
+    FormCreate();
+}
+
+TfrmOutputKOLV::~TfrmOutputKOLV() = default;
+
+QAction* TfrmOutputKOLV::Voce(const std::string& nome) const {
+    const auto it = voci_.find(nome);
+    return it == voci_.end() ? nullptr : it->second;
+}
+
+PulsanteKOLV* TfrmOutputKOLV::Pulsante(int riga, int bottone) const {
+    const auto it = pulsanti_.find({riga, bottone});
+    return it == pulsanti_.end() ? nullptr : it->second;
+}
+
+int TfrmOutputKOLV::Tipo() const {
+    return std::clamp(programma_.progetto.OpzioniVistaOutput.DiagrammaCorrente, 0, NumeroDiagrammi - 1);
+}
+
+OpzioniDiagramma& TfrmOutputKOLV::Opzioni() { return programma_.progetto.OpzioniVistaOutput.Diagrammi[Z(Tipo())]; }
+
+int TfrmOutputKOLV::BottoneTipoDiagramma(int k) {
+    if (k >= 0 && k <= 3) return k + 1;
+    if (k >= 4 && k <= 7) return k + 2;
+    return k == 8 ? 5 : 0;
+}
+
+QAction* TfrmOutputKOLV::Azione(QMenu* menu, const std::string& nome, const std::string& letterale,
+                                const std::string& suffisso) {
+    QAction* a = menu->addAction(Q(suite::TestoNumerato(letterale) + suffisso));
+    a->setObjectName(Q(nome));
+    voci_[nome] = a;
+    return a;
+}
+
+void TfrmOutputKOLV::Collega(const std::string& nome, const std::function<void()>& comando) {
+    if (QAction* a = Voce(nome)) connect(a, &QAction::triggered, this, [comando] { comando(); });
+}
+
+void TfrmOutputKOLV::FormCreate() {
+    resize(817, 472);
+    CreaPannelli();
+    CreaMenu();
+    CreaGrafici();
+    // Captions, then the hints of the kind buttons from their menus.
+    setWindowTitle(Q(suite::TestoNumerato("0503Verifiche precompresso - risultati")));
+    for (int b = 1; b <= 10; ++b) {
+        const ComandoTipo& c = ComandiTipo[Z(b - 1)];
+        QAction* voce = Voce(c.voce);
+        QString suggerimento = Q(suite::TogliAcceleratore(voce->text().toStdString()));
+        if (c.tipo != 10) {
+            QMenu* sotto = (c.tipo <= 3 || c.tipo == 8) ? SLU1 : SLE1;
+            suggerimento = Q(suite::TogliAcceleratore(sotto->title().toStdString())) + " - " + suggerimento;
+        }
+        Pulsante(1, b)->ImpostaComando(voce, suggerimento);
+    }
+    for (int b = 1; b <= 7; ++b) Pulsante(2, b)->ImpostaComando(Voce(ComandiVista[Z(b - 1)]), {});
+    // The window takes the colour of the results drawings.
+    const suite::Colore sfondo = static_cast<suite::Colore>(programma_.impostazioni.ColoreSfondoOutput);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(suite::Rosso(sfondo), suite::Verde(sfondo), suite::Blu(sfondo)));
+    setPalette(pal);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setPalette(pal);
+    PaintBox1->setBackground(sfondo);
+    Panel6->hide();
+    for (const char* p : {"Pan1", "PanNord1", "PanSud1", "PanEst1", "PanOvest1"}) {
+        Voce(p)->setEnabled(false);
+        Voce(p)->setVisible(false);
+    }
+    Timer15ms.setInterval(15);
+    connect(&Timer15ms, &QTimer::timeout, this, [this] { Timer15msTimer(); });
+    Timer15ms.start();
+    ApplicaPosizione(*this, programma_.impostazioni.PosizioneFinestre[WindowResults]);
+}
+
+void TfrmOutputKOLV::CreaPannelli() {
+    auto* centro = new QWidget(this);
+    auto* layout = new QVBoxLayout(centro);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Panel1 = new QWidget(centro);
+    Panel1->setObjectName("Panel1");
+    Panel1->installEventFilter(this);
+    layout->addWidget(Panel1);
+    PaintBox1 = new suite::GraphView(centro);
+    PaintBox1->setObjectName("PaintBox1");
+    PaintBox1->setMouseTracking(true);
+    PaintBox1->installEventFilter(this);
+    layout->addWidget(PaintBox1, 1);
+    setCentralWidget(centro);
+
+    Panel3 = new QWidget(Panel1);
+    Panel3->setObjectName("Panel3");
+    Panel3->setFixedSize(10 * 40, 40);
+    for (int b = 1; b <= 10; ++b) {
+        const ComandoTipo& c = ComandiTipo[Z(b - 1)];
+        auto* p = new PulsanteKOLV(c.immagine, PercorsoImmagineComando(c.voce), c.lettere, Panel3);
+        p->setGeometry((b - 1) * 40, 0, 40, 40);
+        p->AlClic = [this, p, b, voce = std::string(c.voce)] {
+            if (QAction* a = Voce(voce); a && a->isEnabled()) a->trigger();
+            ImpostaBottone(1, b, p->Stato() + 7);
+        };
+        pulsanti_[{1, b}] = p;
+    }
+    Panel4 = new QWidget(Panel1);
+    Panel4->setObjectName("Panel4");
+    Panel4->setFixedSize(6 * 40, 40);
+    for (int b = 1; b <= 7; ++b) {
+        auto* p = new PulsanteKOLV(Q("Image" + std::to_string(b + 4)), PercorsoImmagineComando(ComandiVista[Z(b - 1)]),
+                                   LettereVista[Z(b - 1)], Panel4);
+        p->setGeometry((b - 1) * 40, 0, 40, 40);
+        p->AlClic = [this, b] {
+            ImpostaBottone(2, b, 9);
+            if (QAction* a = Voce(ComandiVista[Z(b - 1)])) a->trigger();
+        };
+        if (b == 7) p->hide();  // pan is reached with the middle button only
+        pulsanti_[{2, b}] = p;
+    }
+    for (const auto& [chiave, p] : pulsanti_) p->ImpostaStato(2);
+
+    Panel5 = new QWidget(Panel1);
+    Panel5->setObjectName("Panel5");
+    Panel5->setFixedHeight(40);
+    Label2 = new QLabel(Panel5);
+    Edit2 = new QLineEdit(Panel5);
+    Edit2->setObjectName("Edit2");
+    Edit2->setFixedWidth(80);
+    Label1 = new QLabel(Panel5);
+    TrackBar1 = new QSlider(Qt::Horizontal, Panel5);
+    TrackBar1->setObjectName("TrackBar1");
+    TrackBar1->setRange(0, 70);
+    TrackBar1->setFixedWidth(110);
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+
+    Panel6 = new QWidget(Panel1);
+    Panel6->setObjectName("Panel6");
+    Panel6->setFixedSize(420, 40);
+    for (int i = 3; i <= 12; ++i) {
+        EtichetteLettura[Z(i)] = new QLabel(Panel6);
+        EtichetteLettura[Z(i)]->setObjectName(Q("Label" + std::to_string(i)));
+    }
+    // Unit, then the design values over the resisting ones, then the abscissa.
+    const std::array<std::array<int, 3>, 10> posti{{{3, 4, 12},
+                                                    {9, 60, 2},
+                                                    {10, 130, 2},
+                                                    {11, 220, 2},
+                                                    {12, 290, 2},
+                                                    {4, 60, 21},
+                                                    {5, 130, 21},
+                                                    {6, 220, 21},
+                                                    {7, 290, 21},
+                                                    {8, 360, 12}}};
+    for (const auto& [i, x, y] : posti) EtichetteLettura[Z(i)]->setGeometry(x, y, i == 8 ? 60 : 70, 17);
+    for (int i : {10, 12}) EtichetteLettura[Z(i)]->setStyleSheet("color: rgb(255,0,0); background: rgb(255,255,0);");
+    for (int i : {5, 7}) EtichetteLettura[Z(i)]->setStyleSheet("color: rgb(0,128,0); background: rgb(128,128,0);");
+}
+
+void TfrmOutputKOLV::CreaMenu() {
+    QMenu* grafico = menuBar()->addMenu(Q(suite::TestoNumerato("0340&Grafico")));
+    SLU1 = grafico->addMenu(Q(suite::TestoNumerato("0504SL&U")));
+    Azione(SLU1, "M1", "0505&M - momento flettente");
+    Azione(SLU1, "V1", "0506&V - taglio");
+    Azione(SLU1, "T1", "0507&T - momento torcente");
+    Azione(SLU1, "VT1", "0508V&+T - taglio-torsione");
+    Azione(SLU1, "Interfaccia1", "0509&Scorrimento interfaccia getti");
+    SLE1 = grafico->addMenu(Q(suite::TestoNumerato("0510SL&E")));
+    Azione(SLE1, "Tensionicalcestruzzo1", "0511Tensioni &calcestruzzo");
+    Azione(SLE1, "Tensioniacciaio1", "0512Tensioni &acciaio");
+    Azione(SLE1, "Aperturafessure1", "0513Apertura &fessure");
+    Azione(SLE1, "Deformazioni1", "0514&Deformazioni");
+    for (QMenu* m : {SLU1, SLE1})
+        for (QAction* a : m->actions()) a->setCheckable(true);
+    Azione(grafico, "Interrogazionediagrammi1", "0515&Interrogazione diagrammi");
+    Azione(grafico, "Selezioneetichette1", "0516&Selezione etichette");
+    Azione(grafico, "Copiagrafico1", "0517Copia &grafico")->setShortcut(QKeySequence("Ctrl+C"));
+    QMenu* stampa = menuBar()->addMenu(Q(suite::TestoNumerato("0078&Stampa")));
+    Azione(stampa, "Relazionedicalcolo1", "0518Relazione di calcolo", "...");
+    Azione(stampa, "Grafico2", "0519Grafico", "...")->setShortcut(QKeySequence("F10"));
+    Azione(stampa, "Modellidi1afaset01", "0521Modelli di calcolo fase 1");
+    Azione(stampa, "Modellodi1afasealgettosoletta1", "0522Modelli di calcolo al getto soletta");
+    Azione(stampa, "Modellifasesollevamento1", "0523Modelli di calcolo al sollevamento");
+    Azione(stampa, "Modellifasetrasporto1", "0524Modelli di calcolo in fase di trasporto");
+    Azione(stampa, "Modellodi2afase1", "0520Modello di calcolo fase 2");
+    QMenu* vista = menuBar()->addMenu(Q(suite::TestoNumerato("0417&Vista")));
+    Azione(vista, "ZoomEstensione1", "0418Zoom &Estensione");
+    Azione(vista, "ZoomWindow1", "0419Zoom &Window");
+    Azione(vista, "ZoomPrecedente1", "0420Zoom &Precedente");
+    Azione(vista, "ZoomTutto1", "0421Zoom &Tutto");
+    Azione(vista, "ZoomIn1", "0422Zoom &In (rotella)")->setShortcut(QKeySequence("Ctrl+Shift+F"));
+    Azione(vista, "ZoomOut1", "0423Zoom O&ut (rotella)")->setShortcut(QKeySequence("Ctrl+Shift+A"));
+    Azione(vista, "Pan1", "0424P&an (Ctrl+Click sx)");
+    Azione(vista, "PanNord1", "0425Pan &Nord")->setShortcut(QKeySequence("Ctrl+Shift+E"));
+    Azione(vista, "PanSud1", "0426Pan Su&d")->setShortcut(QKeySequence("Ctrl+Shift+X"));
+    Azione(vista, "PanEst1", "0427Pan E&st")->setShortcut(QKeySequence("Ctrl+Shift+D"));
+    Azione(vista, "PanOvest1", "0428Pan &Ovest")->setShortcut(QKeySequence("Ctrl+Shift+S"));
+    Visualizza1 = vista->addMenu(Q(suite::TestoNumerato("0429&Visualizza")));
+    Azione(Visualizza1, "Griglia1", "0525Griglia di riferimento");
+    Azione(Visualizza1, "Punticampione1", "1034Punti campione");
+    Azione(Visualizza1, "Etichetteassi1", "0526Struttura");
+    Azione(Visualizza1, "Menu2esteso1", "0535Menù selezione acciai esteso")->setShortcut(QKeySequence("Ctrl+E"));
+    Azione(Visualizza1, "Menseleztempi1", "0527Menù selezione tempi")->setShortcut(QKeySequence("F4"));
+    Azione(Visualizza1, "Menselezelementi1", "0528Menù selezione elementi")->setShortcut(QKeySequence("F5"));
+    for (QAction* a : Visualizza1->actions()) a->setCheckable(true);
+
+    PopupMenu0 = new QMenu(this);
+    Azione(PopupMenu0, "Interrogazionediagrammi2", "0529Interrogazione diagrammi");
+    Azione(PopupMenu0, "Selezionaetichette2", "&Seleziona etichette");
+    PopupMenu1 = new QMenu(this);
+    Azione(PopupMenu1, "Annulla1", "0012Annulla");
+    Azione(PopupMenu1, "Inseriscietichettamassimo1", "0530Inserisci etichetta massimo")
+        ->setShortcut(QKeySequence("Ctrl+A"));
+    Azione(PopupMenu1, "Inseriscietichettaminimo1", "0531Inserisci etichetta minimo")
+        ->setShortcut(QKeySequence("Ctrl+I"));
+    Azione(PopupMenu1, "Dettagliverifica1", "0532Dettagli verifica");
+    Azione(PopupMenu1, "DORVAN1", "0533Esporta verifica", " (DORVAN)");
+    PopupMenu2 = new QMenu(this);
+    Azione(PopupMenu2, "Annulla2", "0012Annulla");
+    Azione(PopupMenu2, "Sposta1", "0138Sposta");
+    Azione(PopupMenu2, "Componi1", "0465Proprietà", "...");
+    Azione(PopupMenu2, "Cancella1", "Cancella");
+    Azione(PopupMenu2, "Riposiziona1", "0534Annulla spostamento");
+    // Shortcuts of the popup menus work while the window has the focus.
+    for (QMenu* m : {PopupMenu0, PopupMenu1, PopupMenu2}) addActions(m->actions());
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+    popupCorrente_ = PopupMenu0;
+
+    connect(SLU1, &QMenu::aboutToShow, this, [this] { ApriSLU(); });
+    connect(SLE1, &QMenu::aboutToShow, this, [this] { ApriSLE(); });
+    connect(Visualizza1, &QMenu::aboutToShow, this, [this] { ApriVisualizza(); });
+    for (const ComandoTipo& c : ComandiTipo)
+        if (c.tipo != 10) Collega(c.voce, [this, k = c.tipo] { ScegliTipo(k); });
+    Collega("Interrogazionediagrammi1", [this] { Interrogazionediagrammi1Click(); });
+    Collega("Interrogazionediagrammi2", [this] { Interrogazionediagrammi1Click(); });
+    Collega("Annulla1", [this] { Interrogazionediagrammi1Click(); });
+    Collega("Selezioneetichette1", [this] { Selezioneetichette1Click(); });
+    Collega("Selezionaetichette2", [this] { Selezioneetichette1Click(); });
+    Collega("Annulla2", [this] { Selezioneetichette1Click(); });
+    Collega("Inseriscietichettamassimo1", [this] { InserisciEtichetta(1); });
+    Collega("Inseriscietichettaminimo1", [this] { InserisciEtichetta(2); });
+    Collega("Dettagliverifica1", [this] {
+        if (DettagliVerifica) DettagliVerifica();
+    });
+    Collega("DORVAN1", [this] { DORVAN1Click(); });
+    Collega("Sposta1", [this] { Sposta1Click(); });
+    Collega("Componi1", [this] { Componi1Click(); });
+    Collega("Cancella1", [this] { Cancella1Click(); });
+    Collega("Riposiziona1", [this] { Riposiziona1Click(); });
+    Collega("Copiagrafico1", [this] { Copiagrafico1Click(); });
+    Collega("Relazionedicalcolo1", [this] {
+        if (RelazioneDiCalcolo) RelazioneDiCalcolo();
+    });
+    Collega("Grafico2", [this] { Grafico2Click(); });
+    const std::array<std::pair<const char*, int>, 4> modelli{{{"Modellidi1afaset01", 2},
+                                                              {"Modellodi1afasealgettosoletta1", 3},
+                                                              {"Modellifasesollevamento1", 4},
+                                                              {"Modellifasetrasporto1", 5}}};
+    for (const auto& [voce, tipo] : modelli)
+        Collega(voce, [this, tipo] {
+            if (StampaModello) StampaModello(tipo, 1);
+        });
+    Collega("Modellodi2afase1", [this] { Modellodi2afase1Click(); });
+    Collega("ZoomEstensione1", [this] { ZoomEstensione1Click(); });
+    Collega("ZoomTutto1", [this] { ZoomEstensione1Click(); });
+    Collega("ZoomWindow1", [this] { ZoomWindow1Click(); });
+    Collega("ZoomPrecedente1", [this] { ZoomPrecedente1Click(); });
+    Collega("ZoomIn1", [this] { ZoomIn1Click(); });
+    Collega("ZoomOut1", [this] { ZoomOut1Click(); });
+    Collega("Pan1", [this] { Pan1Click(); });
+    Collega("Griglia1", [this] {
+        Opzioni().GrigliaDiagramma = !Opzioni().GrigliaDiagramma;
+        PaintBox1->invalidate();
+    });
+    Collega("Punticampione1", [this] {
+        programma_.stato.MostraPuntiCampione = !programma_.stato.MostraPuntiCampione;
+        PaintBox1->invalidate();
+    });
+    Collega("Etichetteassi1", [this] {
+        Opzioni().StrutturaDiagramma = !Opzioni().StrutturaDiagramma;
+        PaintBox1->invalidate();
+    });
+    Collega("Menseleztempi1", [this] {
+        Opzioni().MenuSelezioneDiagramma[0] = !Opzioni().MenuSelezioneDiagramma[0];
+        PaintBox1->invalidate();
+    });
+    Collega("Menselezelementi1", [this] {
+        Opzioni().MenuSelezioneDiagramma[1] = !Opzioni().MenuSelezioneDiagramma[1];
+        PaintBox1->invalidate();
+    });
+    Collega("Menu2esteso1", [this] {
+        programma_.stato.MenuAcciaiSintetico = !programma_.stato.MenuAcciaiSintetico;
+        if (risultati_.CalcolaInviluppi) risultati_.CalcolaInviluppi();
+        PaintBox1->invalidate();
+    });
+}
+
+void TfrmOutputKOLV::CreaGrafici() {
+    grafica_ = std::make_unique<suite::GrafA>();
+    dispositivi_ = std::make_unique<suite::QtGraphDevices>();
+    grafico_ = std::make_unique<suite::GrafB>(*grafica_, *dispositivi_);
+    dispositivi_->addSurface("PaintBox1", PaintBox1);
+    const std::array<std::pair<int, suite::GraphDevice>, 3> grafici{
+        {{10, suite::GraphDevice::Screen}, {12, suite::GraphDevice::Printer}, {1010, suite::GraphDevice::Clipboard}}};
+    for (const auto& [numero, dispositivo] : grafici) {
+        suite::GraphDefinition d;
+        d.number = numero;
+        d.device = dispositivo;
+        d.surface = "PaintBox1";
+        d.window = [this] { return FinestraVista[Z(Tipo())]; };
+        d.printTitle = [this] { return programma_.stato.NomiVerifiche[Z(Tipo() + 1)]; };
+        grafico_->RegistraGrafico(d);
+    }
+    connect(PaintBox1, &suite::GraphView::paintRequested, this, [this] { PaintBox1Paint(); });
+}
+
+// ---- Showing, closing ------------------------------------------------------
+
+void TfrmOutputKOLV::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TfrmOutputKOLV::closeEvent(QCloseEvent* event) {
+    programma_.impostazioni.PosizioneFinestre[WindowResults] = LeggiPosizione(*this);
+    QMainWindow::closeEvent(event);
+}
+
+// The placement follows the window while it is shown, so the settings written
+// at the end of the program hold it also when the window is still open.
+void TfrmOutputKOLV::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (isVisible()) programma_.impostazioni.PosizioneFinestre[WindowResults] = LeggiPosizione(*this);
+}
+
+void TfrmOutputKOLV::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isVisible()) programma_.impostazioni.PosizioneFinestre[WindowResults] = LeggiPosizione(*this);
+}
+
+void TfrmOutputKOLV::FormShow() {
+    OpzioniVistaOutputProgetto& o = programma_.progetto.OpzioniVistaOutput;
+    const int corrente = Tipo();
+    for (int k = 0; k < NumeroDiagrammi; ++k) {
+        if (o.Diagrammi[Z(k)].ScalaOrdinateDiagramma != 0) {
+            const EstensioneDiagrammaRis e = EstensioneDiagramma(
+                programma_, risultati_, k, PaintBox1->width(), [this](const std::string& t) {
+                    return static_cast<double>(PaintBox1->fontMetrics().horizontalAdvance(Q(t)));
+                });
+            FinestraVista[Z(k)] = {(e.XMin + e.XMax) / 2, (e.YMin + e.YMax) / 2, e.XMax - e.XMin, e.YMax - e.YMin};
+        } else {
+            o.DiagrammaCorrente = k;
+            ZoomEstensione1Click();
+        }
+        if (const int b = BottoneTipoDiagramma(k)) ImpostaBottone(1, b, k == corrente ? 1 : 2);
+    }
+    o.DiagrammaCorrente = corrente;
+    ModoDiagramma = -1;  // the mode is entered anew
+    ImpostaModoDiagramma(0);
+    Voce("Interrogazionediagrammi1")->setEnabled(true);
+    ImpostaBottone(1, 10, 2);
+    Voce("Selezioneetichette1")->setEnabled(true);
+    StatoZoomPan = 0;
+    Voce("ZoomWindow1")->setEnabled(true);
+    ImpostaBottone(2, 2, 2);
+    ImpostaBottone(2, 7, 2);
+    AggiornaZoomPrecedente();
+}
+
+// ---- Buttons, menus, scale ---------------------------------------------------
+
+void TfrmOutputKOLV::ImpostaBottone(int riga, int bottone, int stato) {
+    if (PulsanteKOLV* p = Pulsante(riga, bottone)) p->ImpostaStato(stato);
+}
+
+void TfrmOutputKOLV::Timer15msTimer() {
+    for (const auto& [chiave, p] : pulsanti_)
+        if (p->isVisible()) p->Tick();
+}
+
+void TfrmOutputKOLV::AbilitaMenu(bool valore) {
+    for (const ComandoTipo& c : ComandiTipo)
+        if (c.tipo != 10) Voce(c.voce)->setEnabled(valore);
+    Voce("Copiagrafico1")->setEnabled(valore);
+    const int corrente = BottoneTipoDiagramma(Tipo());
+    for (int b = 1; b <= 9; ++b)
+        if (b != corrente) ImpostaBottone(1, b, valore ? 2 : 0);
+}
+
+void TfrmOutputKOLV::ScegliTipo(int k) {
+    OpzioniVistaOutputProgetto& o = programma_.progetto.OpzioniVistaOutput;
+    if (k == o.DiagrammaCorrente) return;
+    ImpostaBottone(1, BottoneTipoDiagramma(o.DiagrammaCorrente), 2);
+    o.DiagrammaCorrente = k;
+    ImpostaBottone(1, BottoneTipoDiagramma(k), 1);
+    AggiornaToolBar();
+}
+
+void TfrmOutputKOLV::ApriSLU() {
+    for (QAction* a : SLU1->actions()) a->setChecked(false);
+    const int k = Tipo();
+    for (const ComandoTipo& c : ComandiTipo)
+        if (c.tipo == k && (k <= 3 || k == 8)) Voce(c.voce)->setChecked(true);
+    const ProgettoKOLV& p = programma_.progetto;
+    Voce("Interfaccia1")->setVisible(p.NPref != 0 && p.NGetti != 0);
+}
+
+void TfrmOutputKOLV::ApriSLE() {
+    for (QAction* a : SLE1->actions()) a->setChecked(false);
+    const int k = Tipo();
+    for (const ComandoTipo& c : ComandiTipo)
+        if (c.tipo == k && k >= 4 && k <= 7) Voce(c.voce)->setChecked(true);
+}
+
+void TfrmOutputKOLV::ApriVisualizza() {
+    const OpzioniDiagramma& od = Opzioni();
+    const bool sintetico = programma_.stato.MenuAcciaiSintetico;
+    Voce("Griglia1")->setChecked(od.GrigliaDiagramma);
+    Voce("Punticampione1")->setChecked(programma_.stato.MostraPuntiCampione);
+    Voce("Etichetteassi1")->setChecked(od.StrutturaDiagramma);
+    Voce("Menseleztempi1")->setChecked(od.MenuSelezioneDiagramma[0]);
+    Voce("Menselezelementi1")->setChecked(od.MenuSelezioneDiagramma[1]);
+    Voce("Menu2esteso1")->setChecked(!sintetico);
+    Voce("Menu2esteso1")
+        ->setText(Q(suite::TestoNumerato(sintetico ? "0535Menù selezione acciai esteso"
+                                                   : "0536Menù selezione acciai sintetico")));
+}
+
+void TfrmOutputKOLV::MostraScala(double s) {
+    const DatiTipoDiagramma d = DatiDiagramma(programma_, Tipo());
+    const bool prima = suite::Condivisi().GestoriAttivi;
+    GestoriAttivi(false);
+    Edit2->setText(Q(suite::FormatoFisso(s, 7, d.Decimali + 3)));
+    GestoriAttivi(prima);
+}
+
+void TfrmOutputKOLV::AggiornaToolBar() {
+    const DatiTipoDiagramma d = DatiDiagramma(programma_, Tipo());
+    Label2->setText(Q(suite::TestoNumerato("0537Scala:") + " 1 " + suite::Impostazioni().NomiUnita[0] + " ="));
+    Label2->adjustSize();
+    Label2->move(4, (40 - Label2->height()) / 2);
+    Edit2->move(Label2->x() + Label2->width() + 4, (40 - Edit2->height()) / 2);
+    const bool prima = suite::Condivisi().GestoriAttivi;
+    // Emptied first so that the change below runs even with the same text:
+    // the scale is stored as shown, the bar moved and the diagram repainted.
+    GestoriAttivi(false);
+    Edit2->setText(QString());
+    GestoriAttivi(true);
+    Edit2->setText(Q(suite::FormatoFisso(d.Scala, 7, d.Decimali + 3)));
+    GestoriAttivi(prima);
+    Label1->setText(Q(d.Unita));
+    Label1->adjustSize();
+    Label1->move(Edit2->x() + Edit2->width() + 4, (40 - Label1->height()) / 2);
+    TrackBar1->move(Label1->x() + Label1->width() + 4, (40 - TrackBar1->height()) / 2);
+    Panel5->setFixedWidth(TrackBar1->x() + TrackBar1->width() + 4);
+    Panel1Resize();
+    PaintBox1->invalidate();
+}
+
+void TfrmOutputKOLV::Edit2Change() {
+    if (!suite::Condivisi().GestoriAttivi) return;
+    bool ok = false;
+    // The scale is shown with the system's decimal separator.
+    const double a = Edit2->text().trimmed().replace(',', '.').toDouble(&ok);
+    if (!ok || !std::isfinite(a)) {
+        suite::Bip();
+        return;
+    }
+    const int k = Tipo();
+    Opzioni().ScalaOrdinateDiagramma = a;
+    // With fewer than two supports there is no mean span: the bar stays.
+    if (CampataMedia(programma_.progetto) > 0) {
+        GestoriAttivi(false);
+        TrackBar1->setValue(PosizioneTrackBar(programma_, risultati_, k, a));
+        GestoriAttivi(true);
+    }
+    PaintBox1->invalidate();
+}
+
+void TfrmOutputKOLV::TrackBar1Change() {
+    if (!suite::Condivisi().GestoriAttivi) return;
+    double s = 0;
+    if (!ScalaDaTrackBar(programma_, risultati_, Tipo(), TrackBar1->value(), s)) return;
+    Opzioni().ScalaOrdinateDiagramma = s;
+    MostraScala(s);
+    PaintBox1->invalidate();
+}
+
+void TfrmOutputKOLV::Panel1Resize() {
+    if (!suite::Condivisi().GestoriAttivi) return;
+    const int larghezza = Panel1->width();
+    int x = larghezza, y = 0;
+    for (QWidget* p : {Panel3, Panel4, Panel5, Panel6}) {
+        if (p->isHidden()) continue;
+        if (x + p->width() + 1 < larghezza) {
+            p->move(x + 1, y - p->height());
+        } else {
+            p->move(1, y + 1);
+        }
+        x = p->x() + p->width();
+        y = p->y() + p->height();
+    }
+    GestoriAttivi(false);
+    Panel1->setFixedHeight(y);
+    GestoriAttivi(true);
+}
+
+// ---- Painting and output ---------------------------------------------------
+
+void TfrmOutputKOLV::PaintBox1Paint() {
+    if (grafico_->ApriGrafico(10) == 10) {
+        ContestoDiagramma c{programma_, risultati_, Disegno, [this] { PaintBox1->invalidate(); }, DisegnaStruttura,
+                            PanInCorso};
+        const OpzioniDiagramma& od = Opzioni();
+        DisegnaDiagramma(*grafico_, c, Tipo(), od.TempoDiagramma, od.RigaDiagramma);
+        DisegnaSovrapposizioni();
+    }
+    grafico_->ApriGrafico(0);
+}
+
+void TfrmOutputKOLV::Copiagrafico1Click() {
+    grafico_->ApriGrafico(1010);
+    ContestoDiagramma c{programma_, risultati_, Disegno, [this] { PaintBox1->invalidate(); }, DisegnaStruttura,
+                        PanInCorso};
+    DisegnaDiagramma(*grafico_, c, Tipo(), Opzioni().TempoDiagramma, Opzioni().RigaDiagramma);
+    grafico_->ApriGrafico(0);
+}
+
+void TfrmOutputKOLV::Grafico2Click() {
+    if (grafico_->ApriGrafico(12) > 0) {
+        ContestoDiagramma c{programma_, risultati_, Disegno, [this] { PaintBox1->invalidate(); }, DisegnaStruttura,
+                            PanInCorso};
+        DisegnaDiagramma(*grafico_, c, Tipo(), Opzioni().TempoDiagramma, Opzioni().RigaDiagramma);
+        grafico_->ApriGrafico(0);
+    }
+}
+
+void TfrmOutputKOLV::Modellodi2afase1Click() {
+    if (StampaModello) StampaModello(1, 1);
+    // Written whatever the dialog did, in base units; the live model keeps its own.
+    ScriviModelloFase2Base(programma_.modelli.ModelloFase2, "MERV.TEL");
+}
+
+// ---- View ------------------------------------------------------------------
+
+void TfrmOutputKOLV::RegistraVista(int k) { Registra(StoriaVista[Z(k)], FinestraVista[Z(k)]); }
+
+void TfrmOutputKOLV::AggiornaZoomPrecedente() {
+    const bool precedente = StoriaVista[Z(Tipo())].HaPrecedente(0);
+    Voce("ZoomPrecedente1")->setEnabled(precedente);
+    ImpostaBottone(2, 3, precedente ? 2 : 0);
+}
+
+void TfrmOutputKOLV::VistaDiagramma(bool conferma) {
+    const int k = Tipo();
+    if (conferma) RegistraVista(k);
+    else StoriaVista[Z(k)].RegistraFinestra(0, FinestraVista[Z(k)], false);
+    AggiornaZoomPrecedente();
+    PaintBox1->invalidate();
+}
+
+void TfrmOutputKOLV::ZoomEstensione1Click() {
+    const int k = Tipo();
+    RegistraVista(k);
+    OpzioniDiagramma& od = Opzioni();
+    const auto misura = [this](const std::string& t) {
+        return static_cast<double>(PaintBox1->fontMetrics().horizontalAdvance(Q(t)));
+    };
+    od.ScalaOrdinateDiagramma = 1.0;
+    EstensioneDiagrammaRis e = EstensioneDiagramma(programma_, risultati_, k, PaintBox1->width(), misura);
+    const double cw = PaintBox1->width(), ch = PaintBox1->height();
+    double c = 0;
+    if (e.YMax - e.YMin != 0 && cw > 0) c = (ch / cw) * (e.XMax - e.XMin) / (e.YMax - e.YMin);
+    if (c != 0 && std::isfinite(c)) od.ScalaOrdinateDiagramma = k == 0 ? -1 / c : 1 / c;
+    e = EstensioneDiagramma(programma_, risultati_, k, PaintBox1->width(), misura);
+    FinestraVista[Z(k)] = {(e.XMin + e.XMax) / 2, (e.YMin + e.YMax) / 2, e.XMax - e.XMin, e.YMax - e.YMin};
+    AggiornaZoomPrecedente();
+    PaintBox1->invalidate();
+}
+
+void TfrmOutputKOLV::ZoomPrecedente1Click() {
+    const int k = Tipo();
+    suite::WorldWindow f;
+    if (StoriaVista[Z(k)].Precedente(0, f)) FinestraVista[Z(k)] = f;
+    AggiornaZoomPrecedente();
+    PaintBox1->invalidate();
+}
+
+void TfrmOutputKOLV::ZoomIn1Click() {
+    RegistraVista(Tipo());
+    suite::WorldWindow& f = FinestraVista[Z(Tipo())];
+    f.width /= 1.1;
+    f.height /= 1.1;
+    AggiornaZoomPrecedente();
+    PaintBox1->invalidate();
+}
+
+void TfrmOutputKOLV::ZoomOut1Click() {
+    RegistraVista(Tipo());
+    suite::WorldWindow& f = FinestraVista[Z(Tipo())];
+    f.width *= 1.1;
+    f.height *= 1.1;
+    AggiornaZoomPrecedente();
+    PaintBox1->invalidate();
+}
+
+bool TfrmOutputKOLV::FormMouseWheel(int delta, const QPoint& globale) {
+    const QPoint p = PaintBox1->mapFromGlobal(globale);
+    if (p.x() < 0 || p.y() < 0 || p.x() > PaintBox1->width() || p.y() > PaintBox1->height()) return false;
+    // Huge deltas must not turn the window into zero or infinity.
+    const double f = std::clamp(std::pow(1.1, delta / 360.0), 1e-6, 1e6);
+    MouseInMondo(p.x(), p.y());
+    VistaDiagramma(false);
+    suite::WorldWindow& w = FinestraVista[Z(Tipo())];
+    const suite::PointD c = PuntoMouseDiagramma;
+    w.width /= f;
+    w.height /= f;
+    w.cx = c.x + (w.cx - c.x) / f;
+    w.cy = c.y + (w.cy - c.y) / f;
+    return true;
+}
+
+void TfrmOutputKOLV::wheelEvent(QWheelEvent* event) {
+    if (FormMouseWheel(event->angleDelta().y(), event->globalPosition().toPoint())) event->accept();
+    else event->ignore();
+}
+
+void TfrmOutputKOLV::ImpostaCursore(const QCursor& c) {
+    PaintBox1->setCursor(c);
+    // Applied at once, not at the next mouse move.
+    if (PaintBox1->underMouse()) QApplication::changeOverrideCursor(c), QApplication::restoreOverrideCursor();
+}
+
+void TfrmOutputKOLV::RiabilitaComandi() {
+    if (ModoDiagramma == 0) AbilitaMenu(true);
+    if (ModoDiagramma == 15) {
+        Voce("Interrogazionediagrammi1")->setEnabled(true);
+        ImpostaBottone(1, 10, 3);
+    } else if (ModoDiagramma == 7 || ModoDiagramma == 71 || ModoDiagramma == 72) {
+        Voce("Selezioneetichette1")->setEnabled(true);
+    } else {
+        Voce("Interrogazionediagrammi1")->setEnabled(true);
+        ImpostaBottone(1, 10, 2);
+        Voce("Selezioneetichette1")->setEnabled(true);
+    }
+}
+
+void TfrmOutputKOLV::ZoomWindow1Click() {
+    if (StatoZoomPan >= 4) return;
+    if (StatoZoomPan == 0) {
+        StatoZoomPan = 1;
+        AbilitaMenu(false);
+        Voce("Interrogazionediagrammi1")->setEnabled(false);
+        ImpostaBottone(1, 10, ModoDiagramma == 15 ? 1 : 0);
+        cursoreSalvato_ = PaintBox1->cursor();
+        menuSalvato_ = popupCorrente_;
+        popupCorrente_ = nullptr;
+        ImpostaCursore(Qt::CrossCursor);
+        ImpostaBottone(2, 2, 3);
+        return;
+    }
+    FineZoomWindow();
+}
+
+void TfrmOutputKOLV::FineZoomWindow() {
+    if (StatoZoomPan == 2) {
+        Sovrapponi([&] {
+            ElasticoRettangolo(*grafica_, AngoloFinestraA.x, AngoloFinestraA.y, AngoloFinestraB.x, AngoloFinestraB.y);
+        });
+    }
+    StatoZoomPan = 0;
+    RiabilitaComandi();
+    ImpostaCursore(cursoreSalvato_);
+    popupCorrente_ = menuSalvato_;
+    ImpostaBottone(2, 2, 2);
+}
+
+void TfrmOutputKOLV::Pan1Click() {
+    if (StatoZoomPan < 4) {
+        StatoZoomPan += 4;
+        if (StatoZoomPan == 4) {
+            AbilitaMenu(false);
+            Voce("Interrogazionediagrammi1")->setEnabled(false);
+            ImpostaBottone(1, 10, ModoDiagramma == 15 ? 1 : 0);
+            Voce("Selezioneetichette1")->setEnabled(false);
+            cursoreSalvato_ = PaintBox1->cursor();
+            menuSalvato_ = popupCorrente_;
+            popupCorrente_ = nullptr;
+            ImpostaBottone(2, 2, 0);
+            PanInCorso = true;
+            PaintBox1->invalidate();
+        } else {
+            ImpostaBottone(2, 2, 1);
+        }
+        Voce("ZoomWindow1")->setEnabled(false);
+        ImpostaCursore(CursoreMano());
+        ImpostaBottone(2, 7, 3);
+    } else {
+        StatoZoomPan -= 4;
+        if (StatoZoomPan == 0) {
+            RiabilitaComandi();
+            ImpostaCursore(cursoreSalvato_);
+            popupCorrente_ = menuSalvato_;
+            ImpostaBottone(2, 2, 2);
+            PanInCorso = false;
+            PaintBox1->invalidate();
+        } else {
+            ImpostaCursore(Qt::CrossCursor);
+            ImpostaBottone(2, 2, 3);
+        }
+        Voce("ZoomWindow1")->setEnabled(true);
+        ImpostaBottone(2, 7, 2);
+    }
+}
+
+// ---- Mouse ---------------------------------------------------------------------
+
+bool TfrmOutputKOLV::ApriSchermo() { return grafico_->ApriGrafico(10) == 10; }
+
+void TfrmOutputKOLV::Sovrapponi(const std::function<void()>& disegno) {
+    // The picture is brought up to date first, so that an exclusive-or mark
+    // is erased from the picture it was drawn on.
+    PaintBox1->repaint();
+    if (ApriSchermo()) disegno();
+    grafico_->ApriGrafico(0);
+    PaintBox1->update();
+}
+
+void TfrmOutputKOLV::MouseInMondo(int x, int y) {
+    if (ApriSchermo()) PuntoMouseDiagramma = grafica_->PixelAMondo(x, y);
+    grafico_->ApriGrafico(0);
+}
+
+bool TfrmOutputKOLV::eventFilter(QObject* oggetto, QEvent* event) {
+    if (oggetto == Panel1 && event->type() == QEvent::Resize) Panel1Resize();
+    if (oggetto == PaintBox1) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            PaintBox1MouseDown(m->button(), m->modifiers(), m->position().toPoint().x(), m->position().toPoint().y());
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            PaintBox1MouseMove(m->buttons(), m->position().toPoint().x(), m->position().toPoint().y());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            PaintBox1MouseUp(m->button(), m->position().toPoint().x(), m->position().toPoint().y());
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(oggetto, event);
+}
+
+void TfrmOutputKOLV::PaintBox1MouseDown(Qt::MouseButton tasto, Qt::KeyboardModifiers stato, int x, int y) {
+    MouseInMondo(x, y);
+    // Zoom window and pan come first.
+    if (StatoZoomPan == 1) {
+        if (tasto == Qt::LeftButton) {
+            AngoloFinestraA = AngoloFinestraB = PuntoMouseDiagramma;
+            Sovrapponi([&] { ElasticoRettangolo(*grafica_, AngoloFinestraA.x, AngoloFinestraA.y, AngoloFinestraB.x, AngoloFinestraB.y); });
+            StatoZoomPan = 2;
+        } else {
+            suite::Bip();
+        }
+        return;
+    }
+    if (StatoZoomPan == 2) {
+        if (tasto == Qt::LeftButton) {
+            const suite::PointD a = AngoloFinestraA, b = PuntoMouseDiagramma;
+            ZoomWindow1Click();
+            VistaDiagramma(true);
+            FinestraVista[Z(Tipo())] = {(a.x + b.x) / 2, (a.y + b.y) / 2, std::abs(a.x - b.x), std::abs(a.y - b.y)};
+            PaintBox1->invalidate();
+        } else if (tasto == Qt::RightButton) {
+            Sovrapponi([&] { ElasticoRettangolo(*grafica_, AngoloFinestraA.x, AngoloFinestraA.y, AngoloFinestraB.x, AngoloFinestraB.y); });
+            StatoZoomPan = 1;
+        } else {
+            suite::Bip();
+        }
+        return;
+    }
+    if (tasto == Qt::MiddleButton) {
+        if (StatoZoomPan == 0) Pan1Click();
+        if (StatoZoomPan >= 4) {
+            ImpostaCursore(CursorePugno());
+            InizioPan = PuntoMouseDiagramma;
+        }
+        return;
+    }
+    if (StatoZoomPan >= 4) return;
+
+    const int k = Tipo();
+    OpzioniDiagramma& od = Opzioni();
+    if (tasto == Qt::RightButton) {
+        if (ModoDiagramma == 7) {
+            QAction* cancella = Voce("Cancella1");
+            QAction* componi = Voce("Componi1");
+            bool automatica = false;
+            for (const OggettoSelezionato& o : Selezione.Oggetti) automatica = automatica || o.Tipo == 12;
+            cancella->setEnabled(!automatica);
+            componi->setEnabled(!automatica);
+            OrigineSpostamento = PuntoMouseDiagramma;
+            PopupMenu2->popup(PaintBox1->mapToGlobal(QPoint(x, y)));
+            return;
+        }
+        if (ModoDiagramma == 71) {
+            ElasticoBox();
+            ImpostaModoDiagramma(7);
+            return;
+        }
+        if (ModoDiagramma == 72) {
+            suite::Bip();
+            popupAutomatico_ = false;
+            FineComandoEtichette();
+            return;
+        }
+        if (popupCorrente_ && popupAutomatico_) popupCorrente_->popup(PaintBox1->mapToGlobal(QPoint(x, y)));
+        popupAutomatico_ = true;
+        return;
+    }
+    if (tasto != Qt::LeftButton) return;
+    switch (ModoDiagramma) {
+    case 0:
+        for (int b = 0; b <= 1; ++b) {
+            if (!od.MenuSelezioneDiagramma[Z(b)]) continue;
+            const BoxPixel& r = Disegno.RettangoloBox[Z(k)][Z(b)];
+            if (!(x > r.Sinistra && x < r.Destra && y > r.Alto && y < r.Basso)) continue;
+            if (y < r.Alto + 10) {
+                PresaBox = QPoint(x, y);
+                BoxTrascinato = b;
+                ImpostaModoDiagramma(10);
+                return;
+            }
+            const ListaDiagramma& lista = b == 0 ? risultati_.Tempi[Z(k)] : risultati_.Righe[Z(k)];
+            if (lista.N <= 0) continue;
+            const double h = (r.Basso - r.Alto - 13) / lista.N;
+            int scelta = 0;
+            for (int i = 1; i <= lista.N && scelta == 0; ++i)
+                if (y < r.Alto + 10 + i * h) scelta = i;
+            if (scelta == 0) continue;
+            const int codice = lista.Codici[Z(scelta)];
+            if (b == 0) {
+                od.TempoDiagramma = codice;
+                PaintBox1->invalidate();
+            } else {
+                const bool sintetico = programma_.stato.MenuAcciaiSintetico;
+                const bool scegli = !RigaConVerifica(k, od.TempoDiagramma) || (k == 4 && (codice == 1 || codice == 2)) ||
+                                    (k == 5 && sintetico && (codice <= 2 || codice == 5 || (codice >= 6 && codice <= 200))) ||
+                                    (k == 5 && !sintetico && codice <= 200);
+                if (scegli) {
+                    od.RigaDiagramma = codice;
+                    PaintBox1->invalidate();
+                }
+            }
+        }
+        break;
+    case 7: {
+        const EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
+        const OggettoSelezionato o =
+            EtichettaInPunto(Etichette, u, 10, 7, PuntoMouseDiagramma.x, PuntoMouseDiagramma.y);
+        if (o.Tipo != 0) {
+            // A refused selection (the list is full) draws no highlight.
+            if (CommutaSelezione(Selezione, o.Tipo, o.Indice) >= 0) {
+                Sovrapponi([&] { SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, 0, 0); });
+            }
+        } else {
+            AngoloSelezione = UltimoPunto = PuntoMouseDiagramma;
+            ImpostaModoDiagramma(71);
+        }
+        break;
+    }
+    case 71: {
+        ElasticoBox();
+        UltimoPunto = PuntoMouseDiagramma;
+        const EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
+        Sovrapponi([&] { EtichetteInFinestra(*grafica_, Selezione, Etichette, u, 10, 71, (stato & Qt::ShiftModifier) ? 0 : 1, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y); });
+        ImpostaModoDiagramma(7);
+        break;
+    }
+    case 72: {
+        const double dx = PuntoMouseDiagramma.x - OrigineSpostamento.x, dy = PuntoMouseDiagramma.y - OrigineSpostamento.y;
+        EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
+        const int pT = std::max(PosizioneTempo(risultati_, k, od.TempoDiagramma), 1) - 1;
+        const int pR = std::max(PosizioneRiga(risultati_, k, od.RigaDiagramma), 1) - 1;
+        for (const OggettoSelezionato& o : Selezione.Oggetti) {
+            if (o.Tipo == 11 && o.Indice >= 1 && o.Indice <= u.N) {
+                u.Etichette[Z(o.Indice)].Reals[1] += dx;
+                u.Etichette[Z(o.Indice)].Reals[2] += dy;
+            } else if (o.Tipo == 12) {
+                const int e = o.Indice > 100 ? 1 : 0, j = o.Indice > 100 ? o.Indice - 100 : o.Indice;
+                Offset2& s = SpostamentoEtichettaAutomatica(programma_.progetto, Disegno, e, k, j, pT, pR);
+                s.DX += dx;
+                s.DY += dy;
+                SalvaSpostamentoEtichetta(programma_.progetto, Disegno, e, k, j, pT, pR);
+            }
+        }
+        popupAutomatico_ = false;
+        FineComandoEtichette();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TfrmOutputKOLV::PaintBox1MouseMove(Qt::MouseButtons tasti, int x, int y) {
+    MouseInMondo(x, y);
+    if (StatoZoomPan == 2) {
+        Sovrapponi([&] {
+            ElasticoRettangolo(*grafica_, AngoloFinestraA.x, AngoloFinestraA.y, AngoloFinestraB.x, AngoloFinestraB.y);
+            ElasticoRettangolo(*grafica_, AngoloFinestraA.x, AngoloFinestraA.y, PuntoMouseDiagramma.x,
+                               PuntoMouseDiagramma.y);
+        
+        });
+        AngoloFinestraB = PuntoMouseDiagramma;
+        return;
+    }
+    if (StatoZoomPan >= 4) {
+        if (tasti & Qt::MiddleButton) {
+            VistaDiagramma(false);
+            suite::WorldWindow& w = FinestraVista[Z(Tipo())];
+            w.cx = w.cx - PuntoMouseDiagramma.x + InizioPan.x;
+            w.cy = w.cy - PuntoMouseDiagramma.y + InizioPan.y;
+        }
+        return;
+    }
+    if (StatoZoomPan != 0) return;
+    const int k = Tipo();
+    switch (ModoDiagramma) {
+    case 0: {
+        QCursor c(Qt::ArrowCursor);
+        for (int b = 0; b <= 1; ++b) {
+            if (!Opzioni().MenuSelezioneDiagramma[Z(b)]) continue;
+            const BoxPixel& r = Disegno.RettangoloBox[Z(k)][Z(b)];
+            if (x > r.Sinistra && x < r.Destra && y > r.Alto && y < r.Alto + 9) c = QCursor(Qt::PointingHandCursor);
+        }
+        ImpostaCursore(c);
+        break;
+    }
+    case 10: {
+        const BoxPixel& r = Disegno.RettangoloBox[Z(k)][Z(BoxTrascinato)];
+        Sovrapponi([&] {
+            if (SpostamentoBox.x() > -1000) {
+                grafica_->ColorePenna(ColoreXorDi(suite::Nero) | suite::ColoreXor);
+                grafica_->ColorePennello(0xFFFFFFFFu);
+                grafica_->Rettangolo(r.Sinistra + SpostamentoBox.x(), r.Alto + SpostamentoBox.y(),
+                                     r.Destra + SpostamentoBox.x(), r.Basso + SpostamentoBox.y());
+            }
+            const int gx = PresaBox.x(), gy = PresaBox.y();
+            const int dl = static_cast<int>(suite::Arrotonda(gx - r.Sinistra)),
+                      dt = static_cast<int>(suite::Arrotonda(gy - r.Alto)),
+                      dr = static_cast<int>(suite::Arrotonda(gx - r.Destra)),
+                      db = static_cast<int>(suite::Arrotonda(gy - r.Basso));
+            int L = x - dl, T = y - dt, R = x - dr, B = y - db;
+            const int Wd = static_cast<int>(grafico_->AreaDispositivo.x),
+                      Hd = static_cast<int>(grafico_->AreaDispositivo.y);
+            const int w = R - L, h = B - T;
+            AncoraggioTrascinato = 0;
+            if (L * L + T * T < 400) AncoraggioTrascinato = 1, L = 0, T = 0;
+            if (L * L + (B - Hd) * (B - Hd) < 400) AncoraggioTrascinato = 2, L = 0, T = Hd - h;
+            if ((R - Wd) * (R - Wd) + T * T < 400) AncoraggioTrascinato = 3, L = Wd - w, T = 0;
+            if ((R - Wd) * (R - Wd) + (B - Hd) * (B - Hd) < 400) AncoraggioTrascinato = 4, L = Wd - w, T = Hd - h;
+            SpostamentoBox = QPoint(L - static_cast<int>(r.Sinistra), T - static_cast<int>(r.Alto));
+            grafica_->ColorePenna(ColoreXorDi(suite::Nero) | suite::ColoreXor);
+            grafica_->ColorePennello(0xFFFFFFFFu);
+            grafica_->Rettangolo(r.Sinistra + SpostamentoBox.x(), r.Alto + SpostamentoBox.y(),
+                                 r.Destra + SpostamentoBox.x(), r.Basso + SpostamentoBox.y());
+        
+        });
+        break;
+    }
+    case 15:
+        MuoviInterrogazione();
+        break;
+    case 71:
+        Sovrapponi([&] {
+            ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y);
+            ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, PuntoMouseDiagramma.x,
+                               PuntoMouseDiagramma.y);
+        
+        });
+        break;
+    case 72:
+        Sovrapponi([&] {
+            for (const OggettoSelezionato& o : Selezione.Oggetti) {
+                if (UltimoPunto.x < 1e29)
+                    SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, UltimoPunto.x - OrigineSpostamento.x,
+                                     UltimoPunto.y - OrigineSpostamento.y);
+                SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, PuntoMouseDiagramma.x - OrigineSpostamento.x,
+                                 PuntoMouseDiagramma.y - OrigineSpostamento.y);
+            }
+        
+        });
+        break;
+    default:
+        break;
+    }
+    UltimoPunto = PuntoMouseDiagramma;
+}
+
+void TfrmOutputKOLV::PaintBox1MouseUp(Qt::MouseButton tasto, int x, int y) {
+    if (StatoZoomPan >= 4) {
+        Pan1Click();
+        return;
+    }
+    if (ModoDiagramma != 10) return;
+    OpzioniDiagramma& od = Opzioni();
+    const BoxPixel& r = Disegno.RettangoloBox[Z(Tipo())][Z(BoxTrascinato)];
+    od.AncoraggioBox[Z(BoxTrascinato)] = AncoraggioTrascinato;
+    if (AncoraggioTrascinato == 0) {
+        const double px = x - (PresaBox.x() - r.Sinistra), py = y - (PresaBox.y() - r.Alto);
+        if (ApriSchermo()) {
+            const suite::PointD w = grafica_->PixelAMondo(px, py);
+            od.PosizioneBox[Z(BoxTrascinato)] = {w.x, w.y};
+        }
+        grafico_->ApriGrafico(0);
+    }
+    ImpostaModoDiagramma(0);
+    PaintBox1->invalidate();
+}
+
+void TfrmOutputKOLV::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        FormKeyDown(Qt::Key_Escape);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TfrmOutputKOLV::FormKeyDown(int tasto) {
+    if (tasto != Qt::Key_Escape) return;
+    if (StatoZoomPan == 0) {
+        if (ModoDiagramma == 7) Selezioneetichette1Click();
+        else if (ModoDiagramma == 15) Interrogazionediagrammi1Click();
+        else if (ModoDiagramma != 0) {
+            ImpostaModoDiagramma(0);
+            PaintBox1->invalidate();
+        }
+    } else if (StatoZoomPan == 1 || StatoZoomPan == 2) {
+        ZoomWindow1Click();
+    } else {
+        Pan1Click();
+    }
+}
+
+// ---- Query and labels ------------------------------------------------------
+
+void TfrmOutputKOLV::ImpostaModoDiagramma(int modo) {
+    if (modo == ModoDiagramma) return;
+    const int prima = ModoDiagramma;
+    if (prima == 0) Selezione.Oggetti.clear();
+    if (prima == 15) {
+        Panel6->hide();
+        Panel1Resize();
+    }
+    ModoDiagramma = modo;
+    switch (modo) {
+    case 0:
+        PaintBox1->setCursor(Qt::ArrowCursor);
+        popupCorrente_ = PopupMenu0;
+        AbilitaMenu(true);
+        break;
+    case 7:
+        PaintBox1->setCursor(Qt::PointingHandCursor);
+        popupCorrente_ = nullptr;
+        AbilitaMenu(false);
+        break;
+    case 10:
+        SpostamentoBox = QPoint(-1000, -1000);
+        AncoraggioTrascinato = Opzioni().AncoraggioBox[Z(BoxTrascinato)];
+        break;
+    case 15: {
+        PaintBox1->setCursor(Qt::WhatsThisCursor);
+        popupCorrente_ = PopupMenu1;
+        AbilitaMenu(false);
+        const DatiTipoDiagramma d = DatiDiagramma(programma_, Tipo());
+        EtichetteLettura[9]->setText(Q(d.Simbolo + "d sup ="));
+        EtichetteLettura[11]->setText(Q(d.Simbolo + "d inf ="));
+        EtichetteLettura[4]->setText(Q(d.Simbolo + "r sup ="));
+        EtichetteLettura[6]->setText(Q(d.Simbolo + "r inf ="));
+        EtichetteLettura[3]->setText(Q("[" + d.Unita + "]"));
+        for (int i : {10, 12, 5, 7}) EtichetteLettura[Z(i)]->clear();
+        MarcatorePrecedente.Valido = false;
+        Panel6->show();
+        Panel1Resize();
+        break;
+    }
+    case 71:
+        PaintBox1->setCursor(Qt::CrossCursor);
+        popupCorrente_ = nullptr;
+        break;
+    case 72:
+        OrigineSpostamento = PuntoMouseDiagramma;
+        UltimoPunto = {1e30, -1e30};
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmOutputKOLV::Interrogazionediagrammi1Click() {
+    if (ModoDiagramma != 0) {
+        ImpostaModoDiagramma(0);
+        PaintBox1->invalidate();
+        Voce("Selezioneetichette1")->setEnabled(true);
+        ImpostaBottone(1, 10, 2);
+    } else {
+        ImpostaModoDiagramma(15);
+        Voce("Selezioneetichette1")->setEnabled(false);
+        ImpostaBottone(1, 10, 3);
+    }
+}
+
+void TfrmOutputKOLV::Selezioneetichette1Click() {
+    if (ModoDiagramma == 0) {
+        ImpostaModoDiagramma(7);
+        Voce("Interrogazionediagrammi1")->setEnabled(false);
+        ImpostaBottone(1, 10, 0);
+        return;
+    }
+    Sovrapponi([&] {
+        if (ModoDiagramma == 71)
+            ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y);
+        EvidenziaSelezione(0, 0);
+    });
+    Selezione.Oggetti.clear();
+    FineComandoEtichette();
+}
+
+void TfrmOutputKOLV::InserisciEtichetta(int estremo) {
+    if (ModoDiagramma != 15) return;
+    EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
+    if (u.N >= MaxEtichetteDiagramma) {
+        suite::Bip();
+        return;
+    }
+    ++u.N;
+    EtichettaDiagramma& e = u.Etichette[Z(u.N)];
+    e = {};
+    e.Integers = {Tipo(), estremo, Opzioni().TempoDiagramma, Opzioni().RigaDiagramma};
+    e.Reals = {AscissaInterrogata, 0, 0};
+    PaintBox1->invalidate();
+}
+
+void TfrmOutputKOLV::FineComandoEtichette() {
+    ImpostaModoDiagramma(0);
+    Voce("Interrogazionediagrammi1")->setEnabled(true);
+    ImpostaBottone(1, 10, 2);
+    PaintBox1->invalidate();
+}
+
+void TfrmOutputKOLV::Sposta1Click() { ImpostaModoDiagramma(72); }
+
+void TfrmOutputKOLV::Componi1Click() {
+    if (ProprietaEtichette) ProprietaEtichette();
+    ImpostaModoDiagramma(0);
+    PaintBox1->invalidate();
+}
+
+void TfrmOutputKOLV::Cancella1Click() {
+    std::vector<int> indici;
+    for (const OggettoSelezionato& o : Selezione.Oggetti)
+        if (o.Tipo == 11) indici.push_back(o.Indice);
+    std::sort(indici.begin(), indici.end());
+    EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
+    // From the highest down: each deletion shifts the labels after it.
+    for (auto it = indici.rbegin(); it != indici.rend(); ++it) CancellaEtichetta(u, *it);
+    Selezione.Oggetti.clear();
+    FineComandoEtichette();
+}
+
+void TfrmOutputKOLV::Riposiziona1Click() {
+    const int k = Tipo();
+    EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
+    const int pT = std::max(PosizioneTempo(risultati_, k, Opzioni().TempoDiagramma), 1) - 1;
+    const int pR = std::max(PosizioneRiga(risultati_, k, Opzioni().RigaDiagramma), 1) - 1;
+    for (const OggettoSelezionato& o : Selezione.Oggetti) {
+        if (o.Tipo == 11 && o.Indice >= 1 && o.Indice <= u.N) {
+            u.Etichette[Z(o.Indice)].Reals[1] = 0;
+            u.Etichette[Z(o.Indice)].Reals[2] = 0;
+        } else if (o.Tipo == 12) {
+            const int e = o.Indice > 100 ? 1 : 0, j = o.Indice > 100 ? o.Indice - 100 : o.Indice;
+            SpostamentoEtichettaAutomatica(programma_.progetto, Disegno, e, k, j, pT, pR) = {};
+            SalvaSpostamentoEtichetta(programma_.progetto, Disegno, e, k, j, pT, pR);
+        }
+    }
+    FineComandoEtichette();
+}
+
+void TfrmOutputKOLV::DORVAN1Click() {
+    const int k = Tipo();
+    const int t = Opzioni().TempoDiagramma;
+    const double x = AscissaInterrogata;
+    SezioneCorrente sezione;
+    SezioneInAscissa(programma_.progetto, IstanteTempo(k, t), x, sezione);
+    // The strands go at Y = 0: the section-check program sees the beam's
+    // resultant, not the one strand row the cut happens to show.
+    for (int i = 1; i <= sezione.NTrefoliSezione; ++i) sezione.YTrefolo[Z(i)] = 0;
+    const ListaDiagramma& tempi = risultati_.Tempi[Z(k)];
+    const int pos = PosizioneTempo(risultati_, k, t);
+    const std::string titolo =
+        programma_.progetto.IntestazioneKQV[0] + " - " + (pos > 0 ? tempi.Nomi[Z(pos)] : std::string());
+    static const RisultatiVerifiche vuoti;
+    const RisultatiVerifiche& r = risultati_.Verifiche ? *risultati_.Verifiche : vuoti;
+    if (EsportaSezioneDORVAN({programma_, r, sezione, k}, FileSezioneDORVAN, titolo, t, x) && AvviaProgramma)
+        AvviaProgramma("dorvan", {FileSezioneDORVAN});
+}
+
+void TfrmOutputKOLV::PopupMenu1Popup() {
+    const int k = Tipo();
+    Voce("DORVAN1")->setEnabled(k == 4 || k == 5);
+}
+
+void TfrmOutputKOLV::MuoviInterrogazione() {
+    const double passo = programma_.impostazioni.PassoSnap;
+    double x = PuntoMouseDiagramma.x;
+    if (passo > 0) x = static_cast<double>(suite::Arrotonda(x / passo)) * passo;
+    if (x < Disegno.AreaMin || x > Disegno.AreaMax) return;
+    AscissaInterrogata = x;
+    const int k = Tipo();
+    const OpzioniDiagramma& od = Opzioni();
+    double dmax = 0, dmin = 0, rmax = 1e30, rmin = -1e30;
+    if (risultati_.ValoreDiagramma) risultati_.ValoreDiagramma(k, od.TempoDiagramma, od.RigaDiagramma, 1, x, dmax, dmin);
+    if (risultati_.TensioniSezione)
+        risultati_.TensioniSezione(k, od.TempoDiagramma, od.RigaDiagramma, 1, x, programma_.stato.MenuAcciaiSintetico,
+                                   rmax, rmin);
+    const DatiTipoDiagramma d = DatiDiagramma(programma_, k);
+    const double f = d.Scala != 0 ? 1 / d.Scala : 0;
+    Marcatore m{true, x, dmax * f, dmin * f, rmax * f, rmin * f};
+    Sovrapponi([&] {
+        if (MarcatorePrecedente.Valido) DisegnaMarcatore(MarcatorePrecedente);
+        DisegnaMarcatore(m);
+    });
+    MarcatorePrecedente = m;
+    const int decL = programma_.impostazioni.OpzioniMiscellanea.DecimaliLunghezze;
+    EtichetteLettura[8]->setText(Q("X=" + suite::FormatoFisso(x, 15, decL)));
+    EtichetteLettura[10]->setText(Q(suite::FormatoFisso(dmax, 15, d.Decimali)));
+    EtichetteLettura[12]->setText(Q(suite::FormatoFisso(dmin, 15, d.Decimali)));
+    EtichetteLettura[5]->setText(Q(suite::FormatoFisso(rmax, 15, d.Decimali)));
+    EtichetteLettura[7]->setText(Q(suite::FormatoFisso(rmin, 15, d.Decimali)));
+    PuntoMouseDiagramma.x = x;
+}
+
+void TfrmOutputKOLV::DisegnaMarcatore(const Marcatore& m) {
+    // Absent limits are drawn at the edge of what a pixel can hold.
+    const auto limite = [](double v) { return std::clamp(v, -1e15, 1e15); };
+    MarcatoreInterrogazione(*grafica_, limite(m.RMin), limite(m.RMax), limite(m.DMin), limite(m.DMax), m.X);
+}
+
+void TfrmOutputKOLV::EvidenziaSelezione(double dx, double dy) {
+    for (const OggettoSelezionato& o : Selezione.Oggetti)
+        SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, dx, dy);
+}
+
+void TfrmOutputKOLV::ElasticoBox() {
+    Sovrapponi([&] { ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y); });
+}
+
+void TfrmOutputKOLV::DisegnaSovrapposizioni() {
+    if (StatoZoomPan % 4 == 2)
+        ElasticoRettangolo(*grafica_, AngoloFinestraA.x, AngoloFinestraA.y, AngoloFinestraB.x, AngoloFinestraB.y);
+    if (ModoDiagramma == 7 || ModoDiagramma == 71 || ModoDiagramma == 72) EvidenziaSelezione(0, 0);
+    if (ModoDiagramma == 71)
+        ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y);
+    if (ModoDiagramma == 72 && UltimoPunto.x < 1e29)
+        for (const OggettoSelezionato& o : Selezione.Oggetti)
+            SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, UltimoPunto.x - OrigineSpostamento.x,
+                             UltimoPunto.y - OrigineSpostamento.y);
+    if (ModoDiagramma == 15 && MarcatorePrecedente.Valido) DisegnaMarcatore(MarcatorePrecedente);
+}
+
+}  // namespace kolv

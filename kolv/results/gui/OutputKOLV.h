@@ -1,0 +1,206 @@
+// The results window of the beam program: one diagram along the beam at a
+// time, chosen by kind, instant and row, with its scale, the view of each kind
+// (zoom, wheel, pan), the query of values along the beam, the labels and the
+// selection boxes, copy and print, the prints of the frame models and the
+// hand-over of a section to the section-check program.
+//
+// Created at program start and never destroyed; the recalculation driver shows,
+// refreshes and closes it. Parts of the program that live elsewhere are
+// reached through the std::function members, each one a named seam.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/GrafA.h"
+#include "foundation/GrafB.h"
+#include "foundation/gui/GraphView.h"
+#include "foundation/gui/QtGraphDevices.h"
+#include "kolv/drawings/GestioneViste.h"
+#include "kolv/drawings/SelezioneInput.h"
+#include "kolv/results/diagrammi/DiagrammiKOLV.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSlider;
+
+namespace kolv {
+
+class PulsanteKOLV;
+
+class TfrmOutputKOLV : public QMainWindow {
+    Q_OBJECT
+public:
+    /// `programma` and `risultati` must outlive the window.
+    TfrmOutputKOLV(ProgrammaKOLV& programma, RisultatiDiagrammi& risultati, QWidget* parent = nullptr);
+    ~TfrmOutputKOLV() override;
+
+    // --- Seams ------------------------------------------------------------
+    /// The side view of the beam under a diagram ("Struttura").
+    std::function<void(suite::GrafB&)> DisegnaStruttura;
+    /// The report-contents dialog, modal.
+    std::function<void()> RelazioneDiCalcolo;
+    /// The frame-model print dialog, modal, for a model family and index.
+    std::function<void(int tipo, int indice)> StampaModello;
+    /// The verification details of the section last queried.
+    std::function<void()> DettagliVerifica;
+    /// The label-properties dialog over the selection, modal.
+    std::function<void()> ProprietaEtichette;
+    /// Starts a program of the installation folder with its arguments.
+    std::function<void(const std::string& programma, const std::vector<std::string>& argomenti)> AvviaProgramma;
+
+    // --- State --------------------------------------------------------------
+    std::array<suite::WorldWindow, NumeroDiagrammi> FinestraVista{};
+    /// The windows filed for zoom previous, per kind (view 0 of each).
+    std::array<StoriaZoomInput, NumeroDiagrammi> StoriaVista;
+    /// 0 idle, 1 zoom window armed, 2 first corner set; +4 while panning.
+    int StatoZoomPan = 0;
+    /// 0 normal, 7 label selection, 10 box drag, 15 query, 71 window selection,
+    /// 72 moving labels.
+    int ModoDiagramma = 0;
+    bool PanInCorso = false;
+    double AscissaInterrogata = 0;
+    suite::PointD PuntoMouseDiagramma, AngoloFinestraA, AngoloFinestraB, InizioPan;
+    suite::PointD AngoloSelezione, UltimoPunto{1e30, -1e30}, OrigineSpostamento;
+    /// The query marker last drawn: abscissa and four ordinates; valid when set.
+    struct Marcatore {
+        bool Valido = false;
+        double X = 0, DMax = 0, DMin = 0, RMax = 0, RMin = 0;
+    } MarcatorePrecedente;
+    int BoxTrascinato = 0;
+    QPoint PresaBox, SpostamentoBox{-1000, -1000};
+    int AncoraggioTrascinato = 0;
+    StatoDisegnoDiagramma Disegno;
+    ArchivioEtichette Etichette;
+    OggettiSelezionati Selezione;
+
+    // --- Components -------------------------------------------------------
+    QAction* Voce(const std::string& nome) const;
+    PulsanteKOLV* Pulsante(int riga, int bottone) const;
+    QWidget *Panel1 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr, *Panel6 = nullptr;
+    suite::GraphView* PaintBox1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr;
+    /// Label3 .. Label12 of the query readout at 3..12.
+    std::array<QLabel*, 13> EtichetteLettura{};
+    QLineEdit* Edit2 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QMenu *PopupMenu0 = nullptr, *PopupMenu1 = nullptr, *PopupMenu2 = nullptr;
+    QMenu *SLU1 = nullptr, *SLE1 = nullptr, *Visualizza1 = nullptr;
+    QTimer Timer15ms;
+    suite::GrafB& Grafico() { return *grafico_; }
+    suite::QtGraphDevices& Dispositivi() { return *dispositivi_; }
+
+    // --- Routines -----------------------------------------------------------
+    void AggiornaToolBar();
+    void AbilitaMenu(bool valore);
+    void ImpostaBottone(int riga, int bottone, int stato);
+    static int BottoneTipoDiagramma(int k);
+    void ScegliTipo(int k);
+    void Edit2Change();
+    void TrackBar1Change();
+    void Panel1Resize();
+    void Timer15msTimer();
+    void ApriSLU();
+    void ApriSLE();
+    void ApriVisualizza();
+    void PaintBox1Paint();
+
+    // View.
+    void ZoomEstensione1Click();
+    void ZoomWindow1Click();
+    void ZoomPrecedente1Click();
+    void ZoomIn1Click();
+    void ZoomOut1Click();
+    void Pan1Click();
+    void VistaDiagramma(bool conferma);
+    /// Zooms about the mouse at `globale`; false (not handled) outside the paint box.
+    bool FormMouseWheel(int delta, const QPoint& globale);
+
+    // Mouse on the diagram (pixels of the paint box).
+    void PaintBox1MouseDown(Qt::MouseButton tasto, Qt::KeyboardModifiers stato, int x, int y);
+    void PaintBox1MouseMove(Qt::MouseButtons tasti, int x, int y);
+    void PaintBox1MouseUp(Qt::MouseButton tasto, int x, int y);
+    void FormKeyDown(int tasto);
+
+    // Query and labels.
+    void ImpostaModoDiagramma(int modo);
+    void Interrogazionediagrammi1Click();
+    void Selezioneetichette1Click();
+    void InserisciEtichetta(int estremo);
+    void Sposta1Click();
+    void Componi1Click();
+    void Cancella1Click();
+    void Riposiziona1Click();
+    void PopupMenu1Popup();
+
+    /// Hands the section at the queried abscissa and the instant shown to the
+    /// section-check program.
+    void DORVAN1Click();
+
+    // Output.
+    void Copiagrafico1Click();
+    void Grafico2Click();
+    void Modellodi2afase1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* oggetto, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void CreaMenu();
+    void CreaPannelli();
+    void CreaGrafici();
+    void FormShow();
+    QAction* Azione(QMenu* menu, const std::string& nome, const std::string& letterale,
+                    const std::string& suffisso = {});
+    void Collega(const std::string& nome, const std::function<void()>& comando);
+    int Tipo() const;
+    OpzioniDiagramma& Opzioni();
+    /// Opens the screen graph and converts the pixel into PuntoMouseDiagramma.
+    bool ApriSchermo();
+    void MouseInMondo(int x, int y);
+    /// Draws exclusive-or marks over the picture now shown.
+    void Sovrapponi(const std::function<void()>& disegno);
+    void RegistraVista(int k);
+    void AggiornaZoomPrecedente();
+    void FineZoomWindow();
+    void RiabilitaComandi();
+    void MostraScala(double s);
+    void ImpostaCursore(const QCursor& c);
+    void DisegnaSovrapposizioni();
+    /// Back to mode 0 with the query command enabled, after a label command.
+    void FineComandoEtichette();
+    void EvidenziaSelezione(double dx, double dy);
+    void ElasticoBox();
+    void MuoviInterrogazione();
+    void DisegnaMarcatore(const Marcatore& m);
+
+    ProgrammaKOLV& programma_;
+    RisultatiDiagrammi& risultati_;
+    std::map<std::string, QAction*> voci_;
+    std::map<std::pair<int, int>, PulsanteKOLV*> pulsanti_;
+    std::unique_ptr<suite::GrafA> grafica_;
+    std::unique_ptr<suite::QtGraphDevices> dispositivi_;
+    std::unique_ptr<suite::GrafB> grafico_;
+    QCursor cursoreSalvato_;
+    QMenu* menuSalvato_ = nullptr;
+    QMenu* popupCorrente_ = nullptr;
+    bool popupAutomatico_ = true;
+    bool collocata_ = false;
+};
+
+}  // namespace kolv

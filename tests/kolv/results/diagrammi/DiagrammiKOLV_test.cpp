@@ -1,0 +1,344 @@
+#include "kolv/results/diagrammi/DiagrammiKOLV.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
+#include "tests/kolv/drawings/disegno_test.h"
+
+namespace kolv {
+namespace {
+
+TEST(AssiDiagramma, BoundsAreWholeStepsBeyondTheValues) {
+    struct Caso {
+        double b, d, e, U, L;
+    };
+    const std::vector<Caso> casi{
+        {20, -37, 240, 250, -50},
+        {20, -0.041, 0.032, 0.035, -0.045},
+        {20, 0, 100, 150, -50},
+        {0, -3, 7, 7, -3},
+        {20, 0, 0, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        double U = 1, L = 1;
+        AssiDiagramma(nullptr, 2, c.b, 0, c.d, c.e, 0, 0, 0, U, L);
+        EXPECT_NEAR(U, c.U, 1e-12) << c.d << " " << c.e;
+        EXPECT_NEAR(L, c.L, 1e-12) << c.d << " " << c.e;
+    }
+}
+
+struct Assi : test::GraficoRegistrato {
+    std::vector<std::string> Testi() const {
+        std::vector<std::string> r;
+        for (const suite::DrawOp& op : Tipo(suite::DrawOp::Text)) r.push_back(op.text);
+        return r;
+    }
+    /// Horizontal lines from the frame's left to its right edge: the value
+    /// lines and the frame's top edge.
+    int LineeValore(double xmin, double xmax) const {
+        int n = 0;
+        for (const suite::DrawOp& op : Tipo(suite::DrawOp::Line))
+            if (op.points[0].y == op.points[1].y && op.points[0].x == xmin + 200 && op.points[1].x == xmax + 200) ++n;
+        return n;
+    }
+};
+
+TEST_F(Assi, WithoutDivisionsOnlyTheZeroLineIsDrawn) {
+    double U = 0, L = 0;
+    AssiDiagramma(&g, 2, 0, 1, -30, 40, 0, 0, 100, U, L, 0);
+    EXPECT_EQ(U, 40);
+    EXPECT_EQ(L, -30);
+    EXPECT_EQ(Testi(), std::vector<std::string>{"0.00"});
+    EXPECT_EQ(LineeValore(0, 100), 1 + 1);
+}
+
+TEST_F(Assi, AZeroRangeDrawsNothing) {
+    double U = 1, L = 1;
+    AssiDiagramma(&g, 2, 20, 1, 0, 0, 0, 0, 100, U, L);
+    EXPECT_TRUE(canvas.operations().empty());
+}
+
+TEST_F(Assi, ValueLinesEveryStepWithTheirLabels) {
+    double U = 0, L = 0;
+    AssiDiagramma(&g, 1, 20, 1, -37, 240, 0, 0, 100, U, L, 0);
+    // Steps of 50 from -50 to 250: seven lines, labelled with one decimal.
+    EXPECT_EQ(Testi(), (std::vector<std::string>{"-50.0", "0.0", "50.0", "100.0", "150.0", "200.0", "250.0"}));
+    EXPECT_EQ(LineeValore(0, 100), 7 + 1);
+}
+
+TEST_F(Assi, AbscissaLinesStartAtTheTruncatedMultiple) {
+    struct Caso {
+        double xmin, xmax;
+        std::string primo, ultimo;
+        int linee;
+    };
+    for (const Caso& c : std::vector<Caso>{{30, 1030, "0", "1000", 11}, {-150, 120, "-100", "100", 3}}) {
+        canvas.clear();
+        double U = 0, L = 0;
+        AssiDiagramma(&g, 0, 0, 1, 0, 10, 0, c.xmin, c.xmax, U, L, 100);
+        std::vector<std::string> t = Testi();
+        t.erase(t.begin());  // the zero value line's label
+        ASSERT_EQ(static_cast<int>(t.size()), c.linee);
+        EXPECT_EQ(t.front(), c.primo);
+        EXPECT_EQ(t.back(), c.ultimo);
+        // Each abscissa line is 80 single points.
+        int punti = 0;
+        for (const suite::DrawOp& op : Tipo(suite::DrawOp::Line))
+            if (op.points[1].x == op.points[0].x + 1) ++punti;
+        EXPECT_EQ(punti, 80 * c.linee);
+    }
+}
+
+struct Diagrammi : test::GraficoRegistrato {
+    ProgrammaKOLV programma;
+    RisultatiDiagrammi ris;
+    RisultatiVerifiche verifiche;
+    StatoDisegnoDiagramma stato;
+    BoxEtichetteDiagramma box;
+    int ridisegni = 0;
+
+    void SetUp() override {
+        GraficoRegistrato::SetUp();
+        auto& nomi = suite::Impostazioni().NomiUnita;
+        nomi[0] = "cm", nomi[2] = "N";
+        ProgettoKOLV& p = programma.progetto;
+        p.NPref = 1;
+        p.XInizioPref[1] = 0;
+        p.LunghezzaPref[1] = 300;
+        p.NAppoggi = 2;
+        p.XAppoggio[1] = 0;
+        p.XAppoggio[2] = 300;
+        for (auto& d : p.OpzioniVistaOutput.Diagrammi) {
+            d.ElementiDiagramma.fill(true);
+            d.StrutturaDiagramma = false;
+            d.MenuSelezioneDiagramma = {false, false};
+            d.ScalaOrdinateDiagramma = 1;
+        }
+        verifiche.NPuntiFase1 = {0, 4};
+        verifiche.XPuntiFase1 = {{}, {0, 0, 100, 200, 300}};
+        verifiche.NPuntiFase2 = 4;
+        verifiche.XPuntiFase2 = {0, 0, 100, 200, 300};
+        ris.Verifiche = &verifiche;
+        stato.Box = &box;
+    }
+    ContestoDiagramma Contesto() {
+        ContestoDiagramma c{programma, ris, stato, [this] { ++ridisegni; }, {}, false};
+        return c;
+    }
+    void Disegna(int k, int t, int r) {
+        ContestoDiagramma c = Contesto();
+        DisegnaDiagramma(grafico, c, k, t, r);
+    }
+    std::vector<suite::DrawOp> Poligoni() const { return Tipo(suite::DrawOp::Polygon); }
+    bool HaTesto(const std::string& t) const {
+        for (const suite::DrawOp& op : Tipo(suite::DrawOp::Text))
+            if (op.text == t) return true;
+        return false;
+    }
+};
+
+TEST_F(Diagrammi, KindTextsAndDecimals) {
+    programma.impostazioni.OpzioniMiscellanea.DecimaliSollecitazioni = 1;
+    programma.impostazioni.OpzioniMiscellanea.DecimaliPressioni = 2;
+    programma.progetto.OpzioniVistaOutput.Diagrammi[0].ScalaOrdinateDiagramma = -0.5;
+    const DatiTipoDiagramma m = DatiDiagramma(programma, 0);
+    EXPECT_EQ(m.Scala, -0.5);
+    EXPECT_EQ(m.Decimali, 1);
+    EXPECT_EQ(m.Simbolo, "M");
+    EXPECT_EQ(m.Unita, "N\u00B7cm");
+    EXPECT_EQ(DatiDiagramma(programma, 4).Unita, "N/cm\u00B2");
+    const DatiTipoDiagramma k = DatiDiagramma(programma, 3);
+    EXPECT_EQ(k.Simbolo, "k");
+    EXPECT_EQ(k.Unita, "[-]");
+    EXPECT_EQ(k.Decimali, 3);
+    const DatiTipoDiagramma fuori = DatiDiagramma(programma, 9);
+    EXPECT_EQ(fuori.Scala, 0);
+    EXPECT_EQ(fuori.Unita, "");
+}
+
+TEST_F(Diagrammi, TrackBarScaleFromTheMeanSpan) {
+    ProgettoKOLV& p = programma.progetto;
+    p.NAppoggi = 3;
+    p.XAppoggio[1] = 0, p.XAppoggio[2] = 1000, p.XAppoggio[3] = 3000;
+    ris.ScalaDiagrammi[0] = {-500, 200};
+    ris.ScalaDiagrammi[1] = {-100, 500};
+    double s = 0;
+    ASSERT_TRUE(ScalaDaTrackBar(programma, ris, 0, 35, s));
+    const double atteso = 70.0 / 35 * 500 / 1500;
+    EXPECT_NEAR(s, -atteso, 1e-12);
+    ASSERT_TRUE(ScalaDaTrackBar(programma, ris, 1, 35, s));
+    EXPECT_NEAR(s, atteso, 1e-12);
+    EXPECT_EQ(suite::FormatoFisso(-atteso, 7, 2 + 3), "-0.66667");
+    EXPECT_EQ(PosizioneTrackBar(programma, ris, 0, -0.66667), 35);
+    ASSERT_TRUE(ScalaDaTrackBar(programma, ris, 0, 0, s));
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(PosizioneTrackBar(programma, ris, 0, 0), 0);
+    // Fewer than two supports: no mean span, nothing to store.
+    p.NAppoggi = 1;
+    s = 7;
+    EXPECT_FALSE(ScalaDaTrackBar(programma, ris, 0, 35, s));
+    EXPECT_EQ(s, 7);
+    EXPECT_EQ(PosizioneTrackBar(programma, ris, 0, 2), 0);
+}
+
+TEST_F(Diagrammi, ExtentsTakeTheBeamAndTheWidenedAxis) {
+    ris.NCampateCalcolo = 1;
+    ris.ScalaDiagrammi[1] = {-37, 240};
+    programma.progetto.OpzioniVistaOutput.Diagrammi[1].ScalaOrdinateDiagramma = 2;
+    const EstensioneDiagrammaRis e =
+        EstensioneDiagramma(programma, ris, 1, 850, [](const std::string& t) { return 10.0 * t.size(); });
+    // Widest label "250.00" (6 characters, 60 pixels) over 0.85 of 850 pixels.
+    EXPECT_NEAR(e.XMin, 0 - 60 * 300.0 / (0.85 * 850), 1e-9);
+    EXPECT_EQ(e.XMax, 300);
+    EXPECT_NEAR(e.YMin, -50 / 2.0, 1e-12);
+    EXPECT_NEAR(e.YMax, 250 / 2.0, 1e-12);
+}
+
+TEST_F(Diagrammi, UndrawableRowMovesToTheFirstDrawableAndRepaints) {
+    ListaDiagramma& righe = ris.Righe[5];
+    righe.Aggiungi(3, "getto");
+    righe.Aggiungi(7, "cavi B");
+    righe.Aggiungi(5, "trefoli");
+    righe.Aggiungi(1, "lente");
+    Disegna(5, 0, 3);
+    EXPECT_EQ(programma.progetto.OpzioniVistaOutput.Diagrammi[5].RigaDiagramma, 5);
+    EXPECT_EQ(ridisegni, 1);
+    EXPECT_TRUE(canvas.operations().empty());
+    // A row in no list is drawn as it is: no endless repaint.
+    Disegna(5, 0, 0);
+    EXPECT_EQ(ridisegni, 1);
+    EXPECT_FALSE(canvas.operations().empty());
+}
+
+TEST_F(Diagrammi, BandsTakeTheLimitsAndValuesWithTheirColours) {
+    ris.ScalaDiagrammi[3] = {0, 0.8};
+    ris.TensioniSezione = [](int, int, int, int, double, bool, double& s, double& i) { s = 1, i = 0; };
+    ris.ValoreDiagramma = [](int, int, int, int, double x, double& mx, double& mn) { mx = x / 375, mn = 0; };
+    Disegna(3, 0, 0);
+    const std::vector<suite::DrawOp> p = Poligoni();
+    ASSERT_GE(p.size(), 2u);
+    // Lightened as the drawings lighten: +51 on every channel below 205.
+    const auto schiarisci = [](int c) { return c < 205 ? c + 51 : 255; };
+    const suite::Colore verde = suite::RGB(schiarisci(schiarisci(schiarisci(schiarisci(0)))), 255,
+                                           schiarisci(schiarisci(schiarisci(schiarisci(0)))));
+    EXPECT_EQ(verde, suite::RGB(204, 255, 204));
+    EXPECT_EQ(p[0].brush.color, verde);
+    // Kind 3 lives on the second-phase structure: yellow lightened twice.
+    EXPECT_EQ(p[1].brush.color, suite::RGB(255, 255, schiarisci(schiarisci(0))));
+    // The allowed band runs from 0 up to 1 (pixel y = 450 - value with scale 1).
+    int alto = 10000, basso = -10000;
+    for (const suite::Point& q : p[0].points) alto = std::min(alto, q.y), basso = std::max(basso, q.y);
+    EXPECT_EQ(alto, 449);
+    EXPECT_EQ(basso, 450);
+    // First-phase values on red lightened once.
+    ris.ScalaDiagrammi[0] = {-100, 100};
+    canvas.clear();
+    Disegna(0, 0, 0);
+    EXPECT_EQ(Poligoni()[1].brush.color, suite::RGB(255, schiarisci(0), schiarisci(0)));
+}
+
+TEST_F(Diagrammi, SupportLinesFollowTheInstant) {
+    ProgettoKOLV& p = programma.progetto;
+    p.OrigineAssiPref[1].X = 0;
+    p.SchemaFase1[1].Props = 2;
+    p.SchemaFase1[1].Lengths = {0, 10, 100, 0, 0, 90, 20};
+    ris.ScalaDiagrammi[0] = {-100, 100};
+    const auto linee = [&] {
+        std::vector<int> x;
+        for (const suite::DrawOp& op : Tipo(suite::DrawOp::Line))
+            if (op.pen.style == suite::PenStyle::DashDot) x.push_back(op.points[0].x - 200);
+        return x;
+    };
+    // After the cast, two span breaks: P1, P2, P4, P5.
+    Disegna(0, 4, 0);
+    EXPECT_EQ(linee(), (std::vector<int>{10, 110, 190, 280}));
+    canvas.clear();
+    Disegna(0, 3, 0);
+    EXPECT_TRUE(linee().empty());
+    canvas.clear();
+    Disegna(0, 6, 0);
+    EXPECT_EQ(linee(), (std::vector<int>{0, 300}));
+    // Crack widths: lifting overhangs at code 0, nothing at transport.
+    p.SchemaSollevamento.LeftOverhang[1] = 30;
+    p.SchemaSollevamento.RightOverhang[1] = 40;
+    canvas.clear();
+    Disegna(6, 0, 0);
+    EXPECT_EQ(linee(), (std::vector<int>{30, 260}));
+    canvas.clear();
+    Disegna(6, 1, 0);
+    EXPECT_TRUE(linee().empty());
+}
+
+TEST_F(Diagrammi, AutomaticLabelsWithTheBreakingRatio) {
+    programma.impostazioni.OpzioniMiscellanea.DecimaliSollecitazioni = 2;
+    ris.ScalaDiagrammi[0] = {-500, 500};
+    ris.Tempi[0].Aggiungi(6, "t=inf.");
+    for (auto& e : ris.AscisseMaxMin)
+        e[0] = {{}, {{150}}};
+    ris.ValoreDiagramma = [](int, int, int, int, double, double& mx, double& mn) { mx = 400, mn = 0.004; };
+    ris.TensioniSezione = [](int, int, int, int, double, bool, double& s, double& i) { s = 500, i = -500; };
+    Disegna(0, 6, 0);
+    const double kr = 500.0 / 400.0;
+    EXPECT_TRUE(HaTesto("Kr=" + suite::FormatoFisso(kr, 15, 4)));
+    EXPECT_TRUE(HaTesto("Kr=1.2500"));
+    EXPECT_TRUE(HaTesto("M=400.00"));
+    // The minimum 0.004 reads 0.00: no label, no outline.
+    EXPECT_FALSE(HaTesto("M=0.00"));
+    EXPECT_GT(box.Automatiche[0][1].N, 0);
+    EXPECT_EQ(box.Automatiche[1][1].N, 0);
+}
+
+TEST_F(Diagrammi, MovedUserLabelKeepsItsLeaderFromTheCurve) {
+    ris.ScalaDiagrammi[1] = {-100, 100};
+    ris.ValoreDiagramma = [](int, int, int, int, double, double& mx, double& mn) { mx = 50, mn = -20; };
+    EtichetteUtenteDiagrammaLista& u = programma.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
+    u.N = 1;
+    u.Etichette[1].Integers = {1, 1, 6, 0};
+    u.Etichette[1].Reals = {120, 40, 30};
+    Disegna(1, 6, 0);
+    // The dotted leader starts at the curve point (120, 50).
+    bool trovato = false;
+    for (const suite::DrawOp& op : Tipo(suite::DrawOp::Line))
+        if (op.pen.style == suite::PenStyle::Dot && op.points[0] == suite::Point{320, 400} && op.points[1].x == 360)
+            trovato = true;
+    EXPECT_TRUE(trovato);
+    EXPECT_GT(box.Utente[1].N, 0);
+    // A label of another instant is not drawn and keeps no outline.
+    u.Etichette[1].Integers[2] = 5;
+    canvas.clear();
+    Disegna(1, 6, 0);
+    EXPECT_EQ(box.Utente[1].N, 0);
+}
+
+TEST_F(Diagrammi, LimitLabelsStandRightOfTheFrame) {
+    programma.impostazioni.OpzioniMiscellanea.DecimaliPressioni = 1;
+    ris.ScalaDiagrammi[4] = {-100, 100};
+    ris.TensioniSezione = [](int, int, int, int, double, bool, double& s, double& i) { s = 25, i = -80; };
+    Disegna(4, 6, 0);
+    EXPECT_TRUE(HaTesto("25.0"));
+    EXPECT_TRUE(HaTesto("-80.0"));
+    EXPECT_EQ(stato.AreaMin, 0);
+    EXPECT_EQ(stato.AreaMax, 300);
+    // The short lines start at the frame's right edge.
+    int corte = 0;
+    for (const suite::DrawOp& op : Tipo(suite::DrawOp::Line))
+        if (op.points[0].x == 500 && op.points[1].x == 506 && op.pen.style == suite::PenStyle::Solid) ++corte;
+    EXPECT_EQ(corte, 2);
+}
+
+TEST_F(Diagrammi, FlatCrackWidthsDrawNoFrameAndNoLabels) {
+    ris.ScalaDiagrammi[6] = {0, 0};
+    ris.Tempi[6].Aggiungi(604, "t=inf.");
+    Disegna(6, 604, 0);
+    EXPECT_FALSE(HaTesto("0.0000"));
+    EXPECT_EQ(box.Automatiche[0][1].N, 0);
+}
+
+}  // namespace
+}  // namespace kolv
