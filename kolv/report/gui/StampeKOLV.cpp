@@ -1,10 +1,7 @@
 #include "kolv/report/gui/StampeKOLV.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,9 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTabWidget>
-#include <QUrl>
 
 #include <climits>
 
@@ -25,6 +20,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/DestinazioniRelazione.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "kolv/report/RelazioniKOLV.h"
@@ -142,19 +138,10 @@ TfrmStampeKOLV::TfrmStampeKOLV(ProgrammaKOLV& programma, QWidget* parent) : QDia
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
 
     ChiediNomeFile = [this](const std::string& proposto) {
-        QFileDialog dialogo(this);
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setNameFilter(T("0741File RichTextFormat") + "(*.RTF)");
-        dialogo.setDefaultSuffix("RTF");
-        dialogo.selectFile(Q(proposto));
-        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::string();
-        return S(dialogo.selectedFiles().front());
+        return suite::ChiediFileRelazioneRTF(this, suite::TestoNumerato("0741File RichTextFormat"), proposto);
     };
-    CartellaDocumenti = [] {
-        const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return cartella.isEmpty() ? std::string() : S(QDir::toNativeSeparators(cartella) + QDir::separator());
-    };
-    ApriDocumento = [](const std::string& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(Q(file))); };
+    CartellaDocumenti = suite::CartellaDocumentiUtente;
+    ApriDocumento = suite::ApriDocumentoDesktop;
     ScegliFont = [this](const QFont& iniziale) { return suite::ScegliFontStandard(iniziale, this); };
 
     FormCreate();
