@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,17 @@
 #include "kolv/project/ProgettoKOLV.h"
 
 namespace kolv {
+
+/// The limits of a diagram quantity at a section: upper (tension) and lower
+/// (compression); 1e30 and -1e30 mean none.
+struct LimitiTensione {
+    double Superiore = 1e30, Inferiore = -1e30;
+};
+/// The check limits of diagram kind `tipo`, time code `tempo` and row code
+/// `riga` at abscissa x, `campione` the sample section after it; `sintetico`
+/// the summary form of the reinforcement rows.
+using TensioniSezioneKOLV =
+    std::function<LimitiTensione(int tipo, int tempo, int riga, int campione, double x, bool sintetico)>;
 
 /// One report being written.
 class RelazioneKOLV {
@@ -84,6 +96,12 @@ public:
     /// The plain table writer.
     void Tabella(std::string_view didascalia, int livello, int righe, const Colonna& numeri,
                  const std::vector<Colonna>& colonne);
+
+    /// The check limits the stress tables mark against; unset: no limits.
+    TensioniSezioneKOLV TensioniSezione;
+    LimitiTensione Limiti(int tipo, int tempo, int riga, int campione, double x, bool sintetico) const {
+        return TensioniSezione ? TensioniSezione(tipo, tempo, riga, campione, x, sintetico) : LimitiTensione{};
+    }
 
     /// Last node written at each heading depth (0 the chapter), -1 for none.
     std::array<int, 7> NodiTitoli{};
@@ -180,5 +198,28 @@ void CapitoloCaduteTrefoli(RelazioneKOLV& r, int t, int trave, const std::vector
                            const std::vector<double>& viscosita3, const std::string& didascalia);
 /// The loss table of second-phase tendon i.
 void CapitoloCaduteCavo(RelazioneKOLV& r, const std::string& didascalia, int i);
+
+// ---- Internal forces and stresses at a check section
+//
+// i1, i2: the samples of the phase that enclose x (x1, x2 their abscissae);
+// s the side code of the section in the first phase (ScegliLato).
+
+/// The number of combinations of each kind (entry 9 every other kind).
+using ConteggioCombinazioni = std::array<int, 10>;
+
+void CapitoloSollecitazioniFase1(RelazioneKOLV& r, int b, int i1, int i2, int s, double x1, double x2, double x);
+void CapitoloTensioniClsFase1(RelazioneKOLV& r, int b, int i1, int i2, int s, double x1, double x2, double x);
+void CapitoloTensioniAcciaiFase1(RelazioneKOLV& r, int b, int i1, int i2, int s, double x1, double x2, double x,
+                                 int trefoli, int barre);
+/// Row `riga` of the first-phase steel table at instant field a (0, 3, 4).
+void RigaTensioniAcciaiFase1(RelazioneKOLV& r, int a, int riga, int b, int i1, int i2, double x1, double x2, double x);
+void CapitoloSollecitazioniFase2(RelazioneKOLV& r, int i1, int i2, double x1, double x2, double x);
+void CapitoloTensioniClsPostensione(RelazioneKOLV& r, int b, int g, int i1, int i2, double x1, double x2, double x);
+void CapitoloTensioniClsFase2(RelazioneKOLV& r, int b, int g, int i1, int i2, double x1, double x2, double x,
+                              const ConteggioCombinazioni& conteggi);
+/// `rif` the bar origins of the section composed for the service stages
+/// (RifBarraSezione, entries 1..n).
+void CapitoloTensioniAcciaiFase2(RelazioneKOLV& r, int b, int n, const std::vector<int>& rif, int i1, int i2,
+                                 double x1, double x2, double x, const ConteggioCombinazioni& conteggi);
 
 }  // namespace kolv
