@@ -10,11 +10,14 @@
 #include "foundation/Numeri.h"
 #include "kolv/engine/ValoreInAscissa.h"
 #include "kolv/report/KOLVRTF.h"
+#include "kolv/report/LetturaRisultati.h"
 
 namespace kolv {
 
 namespace {
 
+using lettura::At;
+using lettura::I;
 using Colonna = RelazioneKOLV::Colonna;
 const Colonna SenzaNumeri{};
 
@@ -25,24 +28,6 @@ Colonna Testo(std::string h, int w, suite::DatiColonnaRTF d, std::string a = "qr
 }
 Colonna Reale(std::string h, int w, suite::DatiColonnaRTF d, int dec) {
     return Colonna{std::move(h), w, "qr", "qr", suite::ColonnaReale, d, dec};
-}
-
-/// Element i of a store list; beyond it the store does not fit the project,
-/// which ends the report.
-template <class V>
-const typename V::value_type& At(const V& v, int i) {
-    if (i < 0 || i >= static_cast<int>(v.size())) throw std::out_of_range("result store of the report");
-    return v[static_cast<std::size_t>(i)];
-}
-
-/// The value of a per-sample list at x.
-double I(const Lista<double>& a, int i1, int i2, double x1, double x2, double x) {
-    return suite::Interpola(At(a, i1), At(a, i2), x1, x2, x);
-}
-/// Field `campo` of a per-sample list of records at x.
-template <class R>
-double I(const Lista<R>& a, int campo, int i1, int i2, double x1, double x2, double x) {
-    return suite::Interpola(At(At(a, i1), campo), At(At(a, i2), campo), x1, x2, x);
 }
 
 /// Instant name k (0..7).

@@ -222,4 +222,30 @@ void CapitoloTensioniClsFase2(RelazioneKOLV& r, int b, int g, int i1, int i2, do
 void CapitoloTensioniAcciaiFase2(RelazioneKOLV& r, int b, int n, const std::vector<int>& rif, int i1, int i2,
                                  double x1, double x2, double x, const ConteggioCombinazioni& conteggi);
 
+// ---- Interface shear, deformations and transitional checks
+
+/// The interface shear at x, between second-phase samples i and i + 1;
+/// `introduzione` writes the three lead-in lines first.
+void CapitoloScorrimentoGetti(RelazioneKOLV& r, int i, bool introduzione, double x);
+/// The deformation sub-chapters under heading `prefisso` at depth `livello`.
+void CapitoloDeformazioni(RelazioneKOLV& r, const std::string& prefisso, int livello);
+/// The lifting and transport checks of beam b at the sections of their groups.
+void CapitoloSollevamento(RelazioneKOLV& r, int b, int livello, const std::string& numero, const std::string& suffisso);
+void CapitoloTrasporto(RelazioneKOLV& r, int b, int livello, const std::string& numero, const std::string& suffisso);
+
+// ---- Ultimate limit states at a section
+
+/// The index of SituazioniAttive of the option "consider the axial force in
+/// the ultimate checks".
+constexpr int SforzoNormaleSLU = 7;
+
+/// Bending at construction instant `istante` (0..4 first phase, 5 and 6
+/// second phase) and global abscissa x.
+void CapitoloFlessioneSLU(RelazioneKOLV& r, int istante, double x);
+/// The fourteen shear quantities (entries 1..14) between samples i1 and i2.
+std::array<double, 15> ValoriTaglioSLU(const RelazioneKOLV& r, int istante, int trave, int i1, double x, int i2);
+void CapitoloTaglioSLU(RelazioneKOLV& r, int istante, int trave, int i1, int i2, double x);
+void CapitoloTorsioneSLU(RelazioneKOLV& r, int istante, int i1, int i2, double x);
+void CapitoloTaglioTorsioneSLU(RelazioneKOLV& r, int istante, int i1, double x);
+
 }  // namespace kolv
