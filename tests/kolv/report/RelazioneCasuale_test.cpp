@@ -110,6 +110,10 @@ void ProgettoCasuale(Caso& c, ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
         d.N = c.I(0, MaxCarichiFase1);
         for (int i = 1; i <= d.N; ++i) d.Carichi[i].Stage = c.I(0, 4);
         p.CarichiConcFase1[b].N = c.I(0, MaxCarichiFase1);
+        for (int k = 1; k <= 3; ++k) {
+            p.ZurivovVerifica.Gruppi[std::size_t(k)].N = c.I(0, 3);
+            for (int i = 1; i <= 3; ++i) p.ZurivovVerifica.Gruppi[std::size_t(k)].X[std::size_t(i)] = c.R(-10, a + 10);
+        }
     }
     p.NAppoggi = c.I(0, 4);
     for (int i = 1; i <= p.NAppoggi; ++i) p.XAppoggio[i] = x * i / 4;
@@ -145,6 +149,24 @@ void ProgettoCasuale(Caso& c, ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
 
     RisultatiVerifiche& r = calcolo.Verifiche;
     DimensionaPuntiCampione(p, r);
+    for (int b = 1; b <= p.NPref; ++b) {
+        // A solved project has samples on every beam; now and then none, which
+        // the writers must refuse rather than read.
+        const int n = c.I(0, 9) == 0 ? 0 : c.I(1, 5);
+        r.NPuntiFase1[b] = n;
+        r.XPuntiFase1[b].assign(std::size_t(n) + 1, 0.0);
+        for (int i = 1; i <= n; ++i)
+            r.XPuntiFase1[b][i] = p.XInizioPref[b] + p.LunghezzaPref[b] * (i - 1) / std::max(n - 1, 1);
+    }
+    r.NPuntiFase2 = c.I(0, 9) == 0 ? 0 : c.I(1, 6);
+    r.XPuntiFase2.assign(std::size_t(r.NPuntiFase2) + 1, 0.0);
+    for (int i = 1; i <= r.NPuntiFase2; ++i) r.XPuntiFase2[i] = x * (i - 1) / std::max(r.NPuntiFase2 - 1, 1);
+    r.NTempiRelazione = c.B();
+    DimensionaFase1(p, r);
+    DimensionaFase2(p, r);
+    for (auto& lista : r.TensioniFase2)
+        for (R5& v : lista) v[std::size_t(c.I(0, 4))] = c.R(-100, 100);
+    for (int k = 0; k < 4; ++k) p.SituazioniAttive[std::size_t(k + 5)] = c.B();
     DimensionaCadute(p, r);
     for (int b = 1; b <= p.NPref; ++b)
         for (std::size_t k = 1; k < r.RitiroCavi[b].size(); ++k) {
@@ -209,6 +231,60 @@ void TuttiICapitoli(Caso& c, RelazioneKOLV& r) {
     }
 }
 
+/// The writers of a check section, as the reports call them, at random
+/// abscissae on, between and beyond the beams.
+void CapitoliSezione(Caso& c, RelazioneKOLV& r) {
+    const ProgettoKOLV& p = r.progetto;
+    const RisultatiVerifiche& ris = r.risultati;
+    const double fine = std::max(p.EstensioniModello[EstMaxX], 1.0);
+    ConteggioCombinazioni conteggi{};
+    for (int& k : conteggi) k = c.I(0, 2);
+    r.TensioniSezione = [&c](int, int, int, int, double, bool) { return LimitiTensione{c.R(-10, 100), c.R(-100, 10)}; };
+    for (int s = 0; s < 4; ++s) {
+        const double x = c.R(-10, fine + 10);
+        int b = 0;
+        for (int k = 1; k <= p.NPref; ++k)
+            if (p.XInizioPref[k] <= x && x <= p.XInizioPref[k] + p.LunghezzaPref[k]) b = k;
+        if (b > 0 && ris.NPuntiFase1[b] >= 2) {
+            const auto& X = ris.XPuntiFase1[b];
+            int i2 = 1;
+            while (i2 < ris.NPuntiFase1[b] && x > X[i2]) ++i2;
+            i2 = std::max(i2, 2);
+            const int lato = c.I(0, 2);
+            CapitoloSollecitazioniFase1(r, b, i2 - 1, i2, lato, X[i2 - 1], X[i2], x);
+            CapitoloTensioniClsFase1(r, b, i2 - 1, i2, lato, X[i2 - 1], X[i2], x);
+            CapitoloTensioniAcciaiFase1(r, b, i2 - 1, i2, lato, X[i2 - 1], X[i2], x, 0, c.I(0, 2));
+            CapitoloFlessioneSLU(r, c.I(0, 4), x);
+            CapitoloTaglioSLU(r, 4, b, i2 - 1, i2, x);
+            CapitoloTorsioneSLU(r, 4, i2 - 1, i2, x);
+        }
+        if (ris.NPuntiFase2 >= 2) {
+            const auto& X = ris.XPuntiFase2;
+            int i2 = 1;
+            while (i2 < ris.NPuntiFase2 && x > X[i2]) ++i2;
+            i2 = std::max(i2, 2);
+            SezioneCorrente sez;
+            SezioneInAscissa(p, 6, x, sez);
+            const int g = c.I(0, 1);
+            CapitoloSollecitazioniFase2(r, i2 - 1, i2, X[i2 - 1], X[i2], x);
+            CapitoloTensioniClsPostensione(r, b, g, i2 - 1, i2, X[i2 - 1], X[i2], x);
+            CapitoloTensioniClsFase2(r, b, g, i2 - 1, i2, X[i2 - 1], X[i2], x, conteggi);
+            CapitoloTensioniAcciaiFase2(r, b, sez.NBarreSezione, sez.RifBarraSezione, i2 - 1, i2, X[i2 - 1], X[i2], x,
+                                        conteggi);
+            CapitoloFlessioneSLU(r, c.I(5, 6), x);
+            CapitoloTaglioSLU(r, 6, b, i2 - 1, i2, x);
+            CapitoloTorsioneSLU(r, c.I(5, 6), i2 - 1, i2, x);
+            CapitoloTaglioTorsioneSLU(r, 6, i2 - 1, x);
+            CapitoloScorrimentoGetti(r, i2 - 1, c.B(), x);
+        }
+    }
+    for (int b = 1; b <= p.NPref; ++b) {
+        CapitoloSollevamento(r, b, 2, "2.1", "");
+        CapitoloTrasporto(r, b, 2, "2.2", "");
+    }
+    CapitoloDeformazioni(r, "3", 1);
+}
+
 TEST(RelazioneCasuale, EveryWriterOnRandomSmallProjects) {
     suite::test::RegistroMessaggi messaggi;  // the supports check reports what it finds
     int scritte = 0, rifiutate = 0;
@@ -219,6 +295,7 @@ TEST(RelazioneCasuale, EveryWriterOnRandomSmallProjects) {
         banco.doc.TestoFissoRTF = seme % 2 == 0;
         try {
             TuttiICapitoli(c, *banco.r);
+            CapitoliSezione(c, *banco.r);
             ++scritte;
         } catch (const std::out_of_range&) {
             ++rifiutate;  // data the writers cannot read end the report
