@@ -63,7 +63,7 @@ TEST_F(Armature, StrandAreaPrintsInSquareMillimetresWhateverTheLengthUnit) {
     // The same strand with lengths in metres: 0.000139 m².
     prova::Banco m;
     suite::Impostazioni().NomiUnita[0] = "m";
-    m.p() = p;
+    m.CopiaDa(b);
     m.p().GruppoTrefoli[1][1].Area = 0.000139;
     CapitoloTrefoliPretesi(*m.r, 1, 1);
     EXPECT_EQ(Riga(Righe(m.Testo()), "area trefolo = ")[1], "139.000");

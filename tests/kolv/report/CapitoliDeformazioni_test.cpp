@@ -11,7 +11,7 @@ namespace {
 using prova::Righe;
 using Righe_t = std::vector<std::vector<std::string>>;
 
-std::string F(double x, int d) { return suite::FormatoFisso(x, 15, d); }
+using prova::F;
 
 /// Beams 1 (global 0..1000) and 2 (1000..2000), each with first-phase
 /// samples at its ends and middle; second-phase samples at 0, 1000, 2000.
@@ -61,8 +61,7 @@ TEST_F(Deformazioni, InterfaceShearWithAndWithoutLeadIn) {
     EXPECT_EQ(b.Testo().rfind("{\\sl240", 0), 0u);  // the table alone
 
     prova::Banco c;
-    c.p() = p;
-    c.calcolo->Verifiche = ris;
+    c.CopiaDa(b);
     CapitoloScorrimentoGetti(*c.r, 1, true, 250);
     const std::string bi = F((20 + 10 * 0.25) * 0.5, 3);
     EXPECT_EQ(c.Testo().rfind("Con riferimento ad una area di interfaccia tra i getti di " + bi +
@@ -89,8 +88,7 @@ TEST_F(Deformazioni, BothPhasesWithSupportsAndSpans) {
     ASSERT_GE(b.capitoli.Nodes.size(), 0u);
     b.doc.TestoFissoRTF = false;
     prova::Banco c;
-    c.p() = p;
-    c.calcolo->Verifiche = ris;
+    c.CopiaDa(b);
     CapitoloDeformazioni(*c.r, "2.5", 2);
     const std::string& t = c.Testo();
     EXPECT_NE(t.find(" Prima fase\\par}"), std::string::npos);
@@ -125,8 +123,7 @@ TEST_F(Deformazioni, WithoutBeamsOnlySupportsAndSpans) {
     EXPECT_TRUE(b.capitoli.Nodes.empty());
     EXPECT_EQ(b.Testo().find("Prima fase"), std::string::npos);
     prova::Banco c;
-    c.p() = p;
-    c.calcolo->Verifiche = ris;
+    c.CopiaDa(b);
     CapitoloDeformazioni(*c.r, "3", 2);
     Righe_t righe = Righe(c.Testo());
     EXPECT_EQ(righe.back()[2], "");  // no first-phase deflection
@@ -162,8 +159,7 @@ TEST_F(Deformazioni, LiftingWithoutSectionsOrBars) {
     CapitoloSollevamento(*b.r, 1, 2, "2.6", "");
     EXPECT_EQ(b.Testo(), "\\par\r\n<nessuna sezione richiesta>\\par\r\n");
     prova::Banco c;
-    c.p() = p;
-    c.calcolo->Verifiche = ris;
+    c.CopiaDa(b);
     c.p().ZurivovVerifica.Gruppi[2].N = 1;
     c.doc.TestoFissoRTF = true;
     CapitoloSollevamento(*c.r, 1, 2, "2.6", ".1");

@@ -14,7 +14,7 @@ namespace {
 using prova::Righe;
 using Righe_t = std::vector<std::vector<std::string>>;
 
-std::string F(double x, int d) { return suite::FormatoFisso(x, 15, d); }
+using prova::F;
 
 /// One beam over 0..100 with first- and second-phase samples at 0 and 100.
 class SLU : public ::testing::Test {
@@ -111,9 +111,7 @@ TEST_F(SLU, BendingRatioAndNegativeMoments) {
     EXPECT_NE(t.find("Presollecitazione armature pretese gruppo 2: "), std::string::npos);
 
     prova::Banco c;
-    c.p() = p;
-    c.calcolo->Verifiche = ris;
-    c.programma->impostazioni = b.programma->impostazioni;
+    c.CopiaDa(b);
     c.p().TabelleFase1Pref[1].Set1.Blocchi[5].Valori[1][1] = -700;
     c.p().TabelleFase1Pref[1].Set1.Blocchi[5].Valori[1][2] = -700;
     CapitoloFlessioneSLU(*c.r, 4, 25);
@@ -148,8 +146,7 @@ TEST_F(SLU, AxialForceOptionChoosesTheSlotOfEachRow) {
     EXPECT_EQ(righe[2], (std::vector<std::string>{"(-)", "11.75", "-500.00", "12.75000", "13.75", "14.75000", "15.75"}));
     // Instant 5 reads slot 1 whatever the option.
     prova::Banco c;
-    c.p() = p;
-    c.calcolo->Verifiche = ris;
+    c.CopiaDa(b);
     Costante(c.calcolo->Verifiche.TaglioTorsioneFase2[1], 1, 480);
     Costante(c.calcolo->Verifiche.TaglioTorsioneFase2[2], 1, -480);
     CapitoloFlessioneSLU(*c.r, 5, 50);
@@ -209,8 +206,7 @@ TEST_F(SLU, ShearInDegreesWithStirrupsAndTheTensionLine) {
     EXPECT_NE(t.find("Trazione per taglio (V=100.00) = 75.00 [N]\\par"), std::string::npos);
 
     prova::Banco c;
-    c.p() = p;
-    c.calcolo->Verifiche = ris;
+    c.CopiaDa(b);
     CapitoloTaglioSLU(*c.r, 5, 1, 1, 2, 50);
     EXPECT_EQ(c.Testo().find("Trazione per taglio"), std::string::npos);
 }
@@ -248,25 +244,19 @@ TEST_F(SLU, TorsionTensionAndLongitudinalSteel) {
 
     // -N = F: A_min 0 on the "minima" line.
     prova::Banco c;
-    c.p() = p;
-    c.programma->impostazioni = b.programma->impostazioni;
-    c.calcolo->Verifiche = ris;
+    c.CopiaDa(b);
     c.calcolo->Verifiche.SollecitazioniFase2[9] = {0, -f, -f};
     CapitoloTorsioneSLU(*c.r, 6, 1, 2, 50);
     EXPECT_NE(c.Testo().find("armatura longitudinale minima (T=T{\\sub Ed,max}=500.00) = 0.000 [cm"), std::string::npos);
     // A compression beyond F: no longitudinal steel needed.
     prova::Banco e;
-    e.p() = p;
-    e.programma->impostazioni = b.programma->impostazioni;
-    e.calcolo->Verifiche = ris;
+    e.CopiaDa(b);
     e.calcolo->Verifiche.SollecitazioniFase2[9] = {0, -f - 1, -f - 1};
     CapitoloTorsioneSLU(*e.r, 6, 1, 2, 50);
     EXPECT_NE(e.Testo().find("<armatura longitudinale non necessaria>\\par"), std::string::npos);
     // T_Ed = T_Rd fails.
     prova::Banco d;
-    d.p() = p;
-    d.programma->impostazioni = b.programma->impostazioni;
-    d.calcolo->Verifiche = ris;
+    d.CopiaDa(b);
     Costante(d.calcolo->Verifiche.TaglioTorsioneFase2[4], 2, 500);
     CapitoloTorsioneSLU(*d.r, 6, 1, 2, 50);
     EXPECT_NE(d.Testo().find("T{\\sub Ed,max} = 500.00  > 500.00 - verifica non soddisfatta\\par"), std::string::npos);
@@ -279,12 +269,11 @@ TEST_F(SLU, TorsionWithoutPerimeterOrResistance) {
     CapitoloTorsioneSLU(*b.r, 6, 1, 2, 50);
     EXPECT_EQ(b.Testo().find("Trazione per torsione"), std::string::npos);
     prova::Banco c;
-    c.p() = p;
-    c.calcolo->Verifiche = ris;
+    c.CopiaDa(b);
     Costante(c.calcolo->Verifiche.TaglioTorsioneFase2[32], 2, 100);
     Costante(c.calcolo->Verifiche.TaglioTorsioneFase2[34], 2, 1);
     CapitoloTorsioneSLU(*c.r, 6, 1, 2, 50);
-    EXPECT_NE(c.Testo().find("Trazione per torsione (T=500.00) = 0.0 [N]"), std::string::npos);
+    EXPECT_NE(c.Testo().find("Trazione per torsione (T=500.00) = 0.00 [N]"), std::string::npos);
     EXPECT_NE(c.Testo().find("armatura longitudinale minima (T=T{\\sub Ed,max}=500.00) = 0.000 [cm"), std::string::npos);
 }
 
@@ -300,8 +289,7 @@ TEST_F(SLU, ShearWithTorsionBySignCode) {
                                                 {1, "|40.00/100.00| + |200.00/1000.00|"}};
     for (const auto& [codice, atteso] : casi) {
         prova::Banco c;
-        c.p() = p;
-        c.calcolo->Verifiche = ris;
+        c.CopiaDa(b);
         c.calcolo->Verifiche.TaglioTorsioneFase2_37 = {0, codice, 0};
         // Half-way between samples 1 and 2: 1.5 rounds to the even index 2.
         c.calcolo->Verifiche.TaglioTorsioneFase2_37[2] = codice;

@@ -14,7 +14,7 @@ namespace {
 using prova::Righe;
 using Righe_t = std::vector<std::vector<std::string>>;
 
-std::string F(double x, int d) { return suite::FormatoFisso(x, 15, d); }
+using prova::F;
 
 class Sezioni : public ::testing::Test {
 protected:

@@ -12,7 +12,7 @@ namespace {
 using prova::Righe;
 using Righe_t = std::vector<std::vector<std::string>>;
 
-std::string F(double x, int d) { return suite::FormatoFisso(x, 15, d); }
+using prova::F;
 
 /// Samples 1 at x = 0 and 2 at x = 100; the section at x = 25.
 constexpr double X1 = 0, X2 = 100, X = 25;
@@ -60,9 +60,7 @@ TEST_F(Sollecitazioni, WithoutASideOnlyTheTwoCastRows) {
     EXPECT_EQ(righe[2], (std::vector<std::string>{"getto in opera", "0.0"}));
 
     prova::Banco c;
-    c.p() = p;
-    c.calcolo->Verifiche = ris;
-    c.programma->stato = b.programma->stato;
+    c.CopiaDa(b);
     CapitoloTensioniClsFase1(*c.r, 1, 1, 2, 0, X1, X2, X);
     Righe_t tensioni = Righe(c.Testo());
     ASSERT_EQ(tensioni.size(), 3u);
@@ -93,9 +91,7 @@ TEST_F(Sollecitazioni, StrandsWithoutTendonsGiveThreeRowsOfFourColumns) {
     EXPECT_EQ(righe[2][3], F(Lin(100, 200), 2));
     // The stress tables show the same three rows.
     prova::Banco c;
-    c.p() = p;
-    c.calcolo->Verifiche = ris;
-    c.programma->stato = b.programma->stato;
+    c.CopiaDa(b);
     CapitoloTensioniClsFase1(*c.r, 1, 1, 2, 1, X1, X2, X);
     CapitoloTensioniAcciaiFase1(*c.r, 1, 1, 2, 1, X1, X2, X, 0, 0);
     Righe_t tensioni = Righe(c.Testo());
@@ -176,7 +172,7 @@ TEST_F(Sollecitazioni, FirstPhaseSteelMaximaMinimaAndTheirMarks) {
                                                   "superiori", "-100.00", "", "superiori"}));
     // A beam without bars: 0 and empty positions.
     prova::Banco c;
-    c.p() = p;
+    c.CopiaDa(b);
     c.p().NBarreLongPref[1] = 0;
     c.calcolo->Verifiche = ris;
     c.programma->stato = b.programma->stato;
@@ -194,9 +190,7 @@ TEST_F(Sollecitazioni, FirstPhaseMinimumMarkedOnlyAboveTheTensionLimit) {
     Righe_t righe = Righe(b.Testo());
     EXPECT_EQ(righe[2][7], "*");
     prova::Banco c;
-    c.p() = p;
-    c.calcolo->Verifiche = ris;
-    c.programma->stato = b.programma->stato;
+    c.CopiaDa(b);
     c.calcolo->Verifiche.TensioniAcciaiFase1[2][1][1][1][4] = -600;
     c.calcolo->Verifiche.TensioniAcciaiFase1[2][1][1][2][4] = -600;
     c.r->TensioniSezione = b.r->TensioniSezione;
@@ -253,9 +247,7 @@ TEST_F(Sollecitazioni, StagesShownByTendonsRestraintsAndCombinations) {
     EXPECT_EQ(righe[1][0], "t=inf-senza carichi");
 
     prova::Banco c;
-    c.p() = p;
-    c.calcolo->Verifiche = ris;
-    c.programma->stato = b.programma->stato;
+    c.CopiaDa(b);
     conteggi[3] = 2;
     CapitoloTensioniClsFase2(*c.r, 1, 0, 1, 2, X1, X2, X, conteggi);
     righe = Righe(c.Testo());
@@ -316,9 +308,7 @@ TEST_F(Sollecitazioni, SecondPhaseSteelByStage) {
                                                   "-500.00", "", "soletta"}));
     // No bars: 0 and empty positions.
     prova::Banco c;
-    c.p() = p;
-    c.calcolo->Verifiche = ris;
-    c.programma->stato = b.programma->stato;
+    c.CopiaDa(b);
     CapitoloTensioniAcciaiFase2(*c.r, 0, 0, {0}, 1, 2, X1, X2, X, conteggi);
     EXPECT_EQ(Righe(c.Testo())[2], (std::vector<std::string>{"t=inf-Rara", "0.00", "", "0.00", "", "", "0.00", "", ""}));
 }

@@ -8,6 +8,7 @@
 
 #include "foundation/GeneralProcRTF.h"
 #include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
 #include "kolv/engine/ModelliFase.h"
 #include "kolv/project/ProgettoKOLV.h"
 #include "kolv/report/KOLVRTF.h"
@@ -49,12 +50,21 @@ struct Banco {
         r = std::make_unique<RelazioneKOLV>(doc, capitoli, *programma, *calcolo);
     }
     ProgettoKOLV& p() { return programma->progetto; }
+    /// A second report over a copy of another bench's program and results.
+    void CopiaDa(const Banco& altro) {
+        *programma = *altro.programma;
+        calcolo->Verifiche = altro.calcolo->Verifiche;
+        calcolo->Risultati = altro.calcolo->Risultati;
+    }
     const std::string& Testo() const { return doc.Testo(); }
 };
 
 }  // namespace kolv::prova
 
 namespace kolv::prova {
+
+/// A number as the report tables write it: fixed notation, d decimals.
+inline std::string F(double x, int d) { return suite::FormatoFisso(x, 15, d); }
 
 /// The rows of the word-processor tables of an RTF text, header rows
 /// included, each as its cell texts (alignment words dropped).
