@@ -2,17 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "foundation/GeneralProc.h"
@@ -21,6 +16,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/DestinazioniRelazione.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/RtfReader.h"
 
@@ -149,20 +145,10 @@ TfrmStampeGOLP::TfrmStampeGOLP(QWidget* parent) : QDialog(parent) {
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 
     ChiediNomeFile = [this](const std::string& proposto) {
-        QFileDialog dialogo(this);
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setOption(QFileDialog::DontUseNativeDialog, false);
-        dialogo.setNameFilter(T("0741File RichTextFormat") + "(*.RTF)");
-        dialogo.setDefaultSuffix("RTF");
-        dialogo.selectFile(Q(proposto));
-        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::string();
-        return S(dialogo.selectedFiles().front());
+        return suite::ChiediFileRelazioneRTF(this, suite::TestoNumerato("0741File RichTextFormat"), proposto);
     };
-    CartellaDocumenti = [] {
-        const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return cartella.isEmpty() ? std::string() : S(QDir::toNativeSeparators(cartella) + QDir::separator());
-    };
-    ApriDocumento = [](const std::string& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(Q(file))); };
+    CartellaDocumenti = suite::CartellaDocumentiUtente;
+    ApriDocumento = suite::ApriDocumentoDesktop;
 
     FormCreate();
 }

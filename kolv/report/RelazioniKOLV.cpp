@@ -1,0 +1,94 @@
+#include "kolv/report/RelazioniKOLV.h"
+
+#include <cctype>
+#include <exception>
+#include <memory>
+
+#include "foundation/GeneralProc.h"
+#include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
+#include "foundation/TxtFls.h"
+#include "kolv/report/KOLVRTF.h"
+
+namespace kolv {
+
+bool FileBozzaKOLV(const std::string& nomeFile) {
+    std::string maiuscolo = nomeFile;
+    for (char& c : maiuscolo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return maiuscolo == NomeFileBozzaKOLV;
+}
+
+bool ScriviRelazioneKOLV(const std::string& nomeFile, const ProgrammaKOLV& programma, const CalcoloKOLV& calcolo,
+                         suite::ReportChapters& capitoli, const ContenutoRelazioneKOLV& contenuto) {
+    bool& esito = suite::Condivisi().EsitoOK;
+    esito = false;
+    capitoli.Clear();
+    const auto errore = [&] {
+        suite::Bip();
+        suite::MostraErrore(T("0038Impossibile scrivere il file") + " " + nomeFile);
+        capitoli.Clear();
+        esito = false;
+        return false;
+    };
+    std::unique_ptr<suite::ScritturaTesto> file;
+    try {
+        file = std::make_unique<suite::ScritturaTesto>(nomeFile);
+    } catch (const std::exception&) {
+        return errore();
+    }
+    try {
+        const ImpostazioniKOLV& k = programma.impostazioni;
+        const suite::ImpostazioniSuite& s = suite::Impostazioni();
+        suite::DocumentoRTF doc(*file);
+        doc.TestoFissoRTF = FileBozzaKOLV(nomeFile);
+        doc.IntestazioneRTF(s.NomeSocieta, s.TitoloApplicazione, programma.progetto.ZurivovVerifica.PrimaPagina,
+                            s.UnitaNonUsate,
+                            suite::FontRelazioneRTF{k.FontRelazione, k.DimensioneFontRelazione, k.StileFontRelazione});
+        doc.Riga("{" + (doc.TestoFissoRTF ? doc.StileTestoFissoRTF : doc.StileTestoRTF));
+        RelazioneKOLV r(doc, capitoli, programma, calcolo);
+        if (contenuto) contenuto(r);
+        doc.Riga("}");
+        doc.Riga("}");
+        doc.Svuota();
+        file->Conferma();
+    } catch (const std::exception&) {
+        // A write that fails, or data that the report cannot read, end the
+        // report; the temporary file goes with the writer and the previous
+        // report stays whole.
+        file.reset();
+        return errore();
+    }
+    esito = true;
+    return true;
+}
+
+bool RelazioneSintetica(const std::string& nomeFile, const ProgrammaKOLV& programma, const CalcoloKOLV& calcolo,
+                        suite::ReportChapters& capitoli) {
+    return ScriviRelazioneKOLV(nomeFile, programma, calcolo, capitoli, ContenutoRelazioneSintetica);
+}
+
+bool RelazioneEstesa(const std::string& nomeFile, const ProgrammaKOLV& programma, const CalcoloKOLV& calcolo,
+                     suite::ReportChapters& capitoli) {
+    return ScriviRelazioneKOLV(nomeFile, programma, calcolo, capitoli, ContenutoRelazioneEstesa);
+}
+
+bool RelazioneCompatta(const std::string& nomeFile, const ProgrammaKOLV& programma, const CalcoloKOLV& calcolo,
+                       suite::ReportChapters& capitoli) {
+    return ScriviRelazioneKOLV(nomeFile, programma, calcolo, capitoli, ContenutoRelazioneCompatta);
+}
+
+bool RelazioneScelta(const std::string& nomeFile, const ProgrammaKOLV& programma, const CalcoloKOLV& calcolo,
+                     suite::ReportChapters& capitoli) {
+    const ScelteStampaProgetto& s = programma.progetto.ScelteStampa;
+    if (s.Sintetica) return RelazioneSintetica(nomeFile, programma, calcolo, capitoli);
+    if (s.Voci[18]) return RelazioneEstesa(nomeFile, programma, calcolo, capitoli);
+    return RelazioneCompatta(nomeFile, programma, calcolo, capitoli);
+}
+
+// The variants' own chapters are written by their own units; until they are
+// there, a variant's report holds the frame alone.
+void ContenutoRelazioneSintetica(RelazioneKOLV&) {}
+void ContenutoRelazioneEstesa(RelazioneKOLV&) {}
+void ContenutoRelazioneCompatta(RelazioneKOLV&) {}
+
+}  // namespace kolv

@@ -1,0 +1,102 @@
+// A beam program and a calculation on the heap for the report tests, the
+// suite settings the report reads, and an in-memory report to write into.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/GeneralProcRTF.h"
+#include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
+#include "kolv/engine/ModelliFase.h"
+#include "kolv/project/ProgettoKOLV.h"
+#include "kolv/report/KOLVRTF.h"
+
+namespace kolv::prova {
+
+/// Units cm, kg, N, N/cm², °C, rad; Italian texts; two decimals for lengths.
+inline void ImpostaSuite() {
+    suite::ImpostazioniSuite& s = suite::Impostazioni();
+    s.NomiUnita = {"cm", "kg", "N", "N/cm²", "°C", "rad"};
+    s.FattoriUnita = {1, 1, 1, 1, 1, 1};
+    s.Unita[0].N = 2;
+    s.Unita[0].Nomi[1] = "cm";
+    s.Unita[0].Fattori[1] = 1;
+    s.Unita[0].Nomi[2] = "m";
+    s.Unita[0].Fattori[2] = 0.01;
+    s.TabellaTraduzione.clear();
+    s.MostraIdTesti = false;
+    s.NomeSocieta = "Studio Rossi";
+    s.TitoloApplicazione = "KOLV ed. 9.4 - 02/2019";
+    s.UnitaNonUsate = 26;
+}
+
+struct Banco {
+    std::unique_ptr<ProgrammaKOLV> programma = std::make_unique<ProgrammaKOLV>();
+    std::unique_ptr<CalcoloKOLV> calcolo = std::make_unique<CalcoloKOLV>();
+    suite::DocumentoRTF doc;
+    suite::ReportChapters capitoli;
+    std::unique_ptr<RelazioneKOLV> r;
+
+    Banco() {
+        ImpostaSuite();
+        OpzioniMiscellaneaKOLV& o = programma->impostazioni.OpzioniMiscellanea;
+        o.DecimaliLunghezze = 2;
+        o.DecimaliForze = 1;
+        o.DecimaliPressioni = 2;
+        o.DecimaliAngoli = 4;
+        o.DecimaliCarichiLineari = 3;
+        r = std::make_unique<RelazioneKOLV>(doc, capitoli, *programma, *calcolo);
+    }
+    ProgettoKOLV& p() { return programma->progetto; }
+    /// A second report over a copy of another bench's program and results.
+    void CopiaDa(const Banco& altro) {
+        *programma = *altro.programma;
+        calcolo->Verifiche = altro.calcolo->Verifiche;
+        calcolo->Risultati = altro.calcolo->Risultati;
+    }
+    const std::string& Testo() const { return doc.Testo(); }
+};
+
+}  // namespace kolv::prova
+
+namespace kolv::prova {
+
+/// A number as the report tables write it: fixed notation, d decimals.
+inline std::string F(double x, int d) { return suite::FormatoFisso(x, 15, d); }
+
+/// The rows of the word-processor tables of an RTF text, header rows
+/// included, each as its cell texts (alignment words dropped).
+inline std::vector<std::vector<std::string>> Righe(const std::string& rtf) {
+    std::vector<std::vector<std::string>> righe;
+    std::size_t inizio = 0;
+    while (inizio < rtf.size()) {
+        std::size_t fine = rtf.find("\r\n", inizio);
+        if (fine == std::string::npos) fine = rtf.size();
+        const std::string riga = rtf.substr(inizio, fine - inizio);
+        inizio = fine + 2;
+        if (riga.find("\\intbl\\row") == std::string::npos) continue;
+        std::vector<std::string> celle;
+        std::size_t p = 0;
+        for (;;) {
+            const std::size_t q = riga.find("\\cell ", p);
+            if (q == std::string::npos) break;
+            std::string c = riga.substr(p, q - p);
+            p = q + 6;
+            for (bool tolto = true; tolto;) {
+                tolto = false;
+                for (const char* prefisso : {"{\\b \\trhdr ", "\\qc\\intbl ", "\\qr ", "\\ql ", "\\qc "}) {
+                    const std::string s = prefisso;
+                    if (c.rfind(s, 0) == 0) c.erase(0, s.size()), tolto = true;
+                }
+                if (c.rfind("{\\q", 0) == 0) c.erase(0, 1), tolto = true;
+            }
+            celle.push_back(c);
+        }
+        righe.push_back(celle);
+    }
+    return righe;
+}
+
+}  // namespace kolv::prova
