@@ -11,8 +11,11 @@ constexpr suite::Colore Rosso = 0x0000FF;
 constexpr suite::Colore NessunPennello = 0xFFFFFFFFu;
 
 void PennaXor(suite::GrafA& g, suite::PenStyle stile, int spessore = 1) {
-    g.SpessorePenna(spessore);
-    g.StilePenna(stile);
+    // A styled pen is one pixel wide; the width resets the style.
+    if (stile == suite::PenStyle::Solid)
+        g.SpessorePenna(spessore);
+    else
+        g.StilePenna(stile);
     g.ColorePenna(ColoreXorDi(suite::Bianco));
 }
 
