@@ -403,6 +403,8 @@ void TfrmInputKOLV::CreaMenu() {
     Azione(h, "Guida2", IndirizzoSito("/vux2kusr.htm"));
     h->addSeparator();
     Azione(h, "Cercaaggiornamentiallavvio1", "0455&Cerca aggiornamenti all' avvio")->setVisible(false);
+    Voce("Cercaaggiornamentiallavvio1")->setCheckable(true);
+    connect(h, &QMenu::aboutToShow, this, &TfrmInputKOLV::Aiuto1Click);
     Azione(h, "Scaricanuovarevisione1", "0456&Scarica nuova revisione", dlg)->setVisible(false);
     h->addSeparator();
     Azione(h, "Guida3", "0457&Info");

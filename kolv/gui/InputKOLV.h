@@ -230,6 +230,10 @@ public:
     void Guida2Click();
     void Scaricanuovarevisione1Click();
     void Cercaaggiornamentiallavvio1Click();
+    /// The help menu opens: the start-up update item is ticked only while
+    /// both update notices of the suite settings are off, and enabled only
+    /// while unticked.
+    void Aiuto1Click();
     void Guida3Click();
     void Messaggiderrore1Click();
     void SpeedButton1Click();
