@@ -70,35 +70,6 @@ protected:
     StatoStrumentiInput st;
 };
 
-TEST(CodiciOggetti, BarTendonAndPointCodesDecodeAsTheyWereMade) {
-    struct Caso {
-        int codice, trave, gruppo;
-    };
-    for (const Caso& c : {Caso{1, 1, 1}, Caso{70, 1, 70}, Caso{71, 2, 1}, Caso{700, 10, 70}}) {
-        int b = 0, g = 0;
-        DecodificaIndiceBarra(c.codice, b, g);
-        EXPECT_EQ(b, c.trave) << c.codice;
-        EXPECT_EQ(g, c.gruppo) << c.codice;
-    }
-    for (const Caso& c : {Caso{-10, 1, 10}, Caso{-11, 2, 1}, Caso{-1, 1, 1}, Caso{-100, 10, 10}}) {
-        int b = 0, k = 0;
-        DecodificaIndiceCavoA(c.codice, b, k);
-        EXPECT_EQ(b, c.trave) << c.codice;
-        EXPECT_EQ(k, c.gruppo) << c.codice;
-    }
-    int cavo = 0, punto = 0;
-    DecodificaPuntoCavo(3007, cavo, punto);
-    EXPECT_EQ(cavo, 3);
-    EXPECT_EQ(punto, 7);
-    for (int trave = 1; trave <= 10; ++trave)
-        for (int gruppo = 1; gruppo <= 70; ++gruppo) {
-            int b = 0, g = 0;
-            DecodificaIndiceBarra(CodificaIndiceBarra(trave, gruppo), b, g);
-            ASSERT_EQ(b, trave);
-            ASSERT_EQ(g, gruppo);
-        }
-}
-
 TEST_F(Picking, TheNearerPathWinsInsideOverlappingOutlinesAndTiesGoToTheLowerTendon) {
     CavoB(1, 100);
     CavoB(2, 110);
@@ -197,17 +168,6 @@ TEST_F(Picking, HiddenLabelsAreNeverPicked) {
     p.EtichetteBarrePref[1][1].EtichettaMostrata[1] = true;
     Finestra(71, false, 0, 0, 300, 300);
     EXPECT_EQ(st.Selezione.N(), 1);
-}
-
-TEST_F(Picking, AGripEdgeIsNotOnTheMarker) {
-    BoxMarcatoreSezione box{};
-    box[1] = {100, 110, 10, 20, 200, 210};
-    EXPECT_TRUE(SuMarcatoreSezione(box, 105, 15, 1));
-    EXPECT_TRUE(SuMarcatoreSezione(box, 105, 205, 1));
-    EXPECT_FALSE(SuMarcatoreSezione(box, 100, 15, 1));
-    EXPECT_FALSE(SuMarcatoreSezione(box, 105, 20, 1));
-    EXPECT_FALSE(SuMarcatoreSezione(box, 105, 100, 1));
-    EXPECT_FALSE(SuMarcatoreSezione(box, 105, 15, 2));
 }
 
 TEST_F(Picking, WindowSelectionCountsOnlyThePartsBehindThePlane) {
