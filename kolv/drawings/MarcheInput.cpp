@@ -11,8 +11,11 @@ constexpr suite::Colore Rosso = 0x0000FF;
 constexpr suite::Colore NessunPennello = 0xFFFFFFFFu;
 
 void PennaXor(suite::GrafA& g, suite::PenStyle stile, int spessore = 1) {
-    g.SpessorePenna(spessore);
-    g.StilePenna(stile);
+    // A styled pen is one pixel wide; the width resets the style.
+    if (stile == suite::PenStyle::Solid)
+        g.SpessorePenna(spessore);
+    else
+        g.StilePenna(stile);
     g.ColorePenna(ColoreXorDi(suite::Bianco));
 }
 
@@ -82,6 +85,40 @@ void MarcatoreInterrogazione(suite::GrafA& g, double a, double b, double c, doub
     }
     punto(PixelArrotondato(g, e, b));
     punto(PixelArrotondato(g, e, a));
+}
+
+PulsantiAngolo DisegnaPulsantiAngolo(suite::GrafA& g, double w, double h, bool attivo) {
+    constexpr suite::Colore Argento = 0xC0C0C0, Scuro = 0x808080, Chiaro = 0xFFFFFF, VerdeIcona = 0x008000;
+    PulsantiAngolo p;
+    p.Zoom = {{{w - 29, h - 2}, {w - 3, h - 2}, {w - 16, h - 15}}};
+    p.Griglia = {{{w - 2, h - 29}, {w - 2, h - 3}, {w - 15, h - 16}}};
+    const auto tasto = [&g](const std::array<suite::PointD, 3>& v) {
+        g.SpessorePenna(1);
+        g.ColorePenna(Argento);
+        g.ColorePennello(Argento);
+        const double x[3] = {v[0].x, v[1].x, v[2].x}, y[3] = {v[0].y, v[1].y, v[2].y};
+        g.Poligono(x, y);
+        // Lit from the top left: the base in shadow, the sides lighter.
+        g.ColorePenna(Scuro);
+        g.Linea(v[0].x, v[0].y, v[1].x, v[1].y);
+        g.Linea(v[1].x, v[1].y, v[2].x, v[2].y);
+        g.ColorePenna(Chiaro);
+        g.Linea(v[2].x, v[2].y, v[0].x, v[0].y);
+    };
+    tasto(p.Zoom);
+    tasto(p.Griglia);
+    const suite::Colore icona = attivo ? VerdeIcona : Argento;
+    g.ColorePenna(icona);
+    g.ColorePennello(0xFFFFFFFFu);
+    // The lens, 60 % of the way from the apex to the base.
+    const double cx = w - 16, cy = h - 15 + 0.6 * 13;
+    g.Cerchio(cx, cy, 0.14 * 26);
+    g.Cerchio(cx, cy, 0.07 * 26);
+    // Two strokes across the grid button.
+    const double gx = w - 15 + 0.6 * 13, gy = h - 16;
+    g.Linea(gx - 2, gy - 4, gx - 2, gy + 4);
+    g.Linea(gx + 2, gy - 4, gx + 2, gy + 4);
+    return p;
 }
 
 }  // namespace kolv

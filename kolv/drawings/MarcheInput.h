@@ -5,6 +5,8 @@
 // with the same arguments erases it.
 #pragma once
 
+#include <array>
+
 #include "foundation/GrafA.h"
 
 namespace kolv {
@@ -25,5 +27,14 @@ void DisegnaCroceXor(suite::GrafA& g, double x, double y);
 /// The query marker of the results window at abscissa e: red dots at the
 /// ordinates d and (when on another pixel) c joined by a line, and at b and a.
 void MarcatoreInterrogazione(suite::GrafA& g, double a, double b, double c, double d, double e);
+
+/// The vertices [pixel] of the two triangular corner buttons of a view: zoom
+/// to extents on the bottom edge, grid on the right edge.
+struct PulsantiAngolo {
+    std::array<suite::PointD, 3> Zoom{}, Griglia{};
+};
+/// Draws the corner buttons of a drawing area W x H pixels as raised silver
+/// keys, their icons green when the view is active, and returns where they are.
+PulsantiAngolo DisegnaPulsantiAngolo(suite::GrafA& g, double w, double h, bool attivo);
 
 }  // namespace kolv

@@ -43,4 +43,12 @@ void AgganciaAppoggio(const ProgettoKOLV& progetto, const PuntoVista& mouse, dou
         snap.x = progetto.XAppoggio[static_cast<std::size_t>(i)];
 }
 
+bool SuMarcatoreSezione(const BoxMarcatoreSezione& box, double px, double py, int vista) {
+    if (vista < 1 || vista > 2) return false;
+    const BoxMarcatore& m = box[static_cast<std::size_t>(vista)];
+    const auto tra = [](double v, double a, double b) { return v > std::min(a, b) && v < std::max(a, b); };
+    return tra(px, m.Sinistra, m.Destra) &&
+           (tra(py, m.AltoSuperiore, m.BassoSuperiore) || tra(py, m.AltoInferiore, m.BassoInferiore));
+}
+
 }  // namespace kolv

@@ -3,6 +3,7 @@
 // snaps to while moving objects in the longitudinal view. Plain C++.
 #pragma once
 
+#include "kolv/drawings/DisegniInput.h"
 #include "kolv/drawings/StrumentiInput.h"
 #include "kolv/project/ProgettoKOLV.h"
 
@@ -29,5 +30,10 @@ int AppoggioInAscissa(const ProgettoKOLV& progetto, double x, double tolleranza)
 /// `latoMirino` of the mouse point `mouse`; not when Ctrl alone is held.
 void AgganciaAppoggio(const ProgettoKOLV& progetto, const PuntoVista& mouse, double latoMirino, PuntoVista& snap,
                       bool soloCtrl);
+
+/// Whether the pixel (px, py) lies strictly inside the horizontal range of the
+/// section marker of view `vista` (1, 2) and strictly inside its top or
+/// bottom grip, as the marker was last drawn.
+bool SuMarcatoreSezione(const BoxMarcatoreSezione& box, double px, double py, int vista);
 
 }  // namespace kolv

@@ -83,8 +83,8 @@ ContornoEtichetta* ContornoDiEtichetta(ArchivioEtichette& a, int tipo, int indic
     switch (tipo) {
     case 1: return Voce(t.Aste, indice);
     case 2: return Voce(t.CarichiDistribuiti, indice);
-    case 3: return Voce(t.CarichiNodali, indice);
-    case 4: return Voce(t.CarichiParziali, indice);
+    case 3: return Voce(t.CarichiParziali, indice);
+    case 4: return Voce(t.CarichiNodali, indice);
     case 5: return Voce(t.CarichiConcentrati, indice);
     case 6: return Voce(t.Coppie, indice);
     default: return nullptr;

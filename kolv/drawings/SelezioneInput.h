@@ -69,7 +69,9 @@ struct BoxEtichetteDiagramma {
 /// Every store of label outlines that picking and dragging read.
 struct ArchivioEtichette {
     BoxEtichetteInput Input;
-    TBoxCarichiTelaio* Telaio = nullptr;  ///< the static scheme's labels, kinds 1..6; not owned
+    /// The static scheme's labels, kinds 1 members, 2 distributed, 3 partial,
+    /// 4 nodal, 5 concentrated loads, 6 couples; not owned.
+    TBoxCarichiTelaio* Telaio = nullptr;
     BoxEtichetteDiagramma Diagramma;
 };
 

@@ -386,6 +386,8 @@ void TfrmInputKOLV::CreaMenu() {
     Azione(h, "Guida2", IndirizzoSito("/vux2kusr.htm"));
     h->addSeparator();
     Azione(h, "Cercaaggiornamentiallavvio1", "0455&Cerca aggiornamenti all' avvio")->setVisible(false);
+    Voce("Cercaaggiornamentiallavvio1")->setCheckable(true);
+    connect(h, &QMenu::aboutToShow, this, &TfrmInputKOLV::Aiuto1Click);
     Azione(h, "Scaricanuovarevisione1", "0456&Scarica nuova revisione", dlg)->setVisible(false);
     h->addSeparator();
     Azione(h, "Guida3", "0457&Info");
@@ -558,8 +560,12 @@ void TfrmInputKOLV::CreaPopup() {
           "Resetquotature2", "Resetetichette1", "Selezionaetichette4", "Selezionacavi3", "Selezionaarmaturalenta3",
           "Resetquotature3", "Resetetichette2", "Resetdisposizionetrefoli1", "Selezionaetichette2",
           "Resetquotature4", "Resetetichette3", "Sposta2", "Cancella1", "Duplica1", "Propriet1", "Sposta3",
-          "Cancella2", "Duplica2", "Propriet2", "Rendiinvisibile1", "Sposta1", "Riposiziona1", "Composizione1"})
+          "Cancella2", "Duplica2", "Propriet2"})
         vista(v);
+    Collega("Rendiinvisibile1", &TfrmInputKOLV::Rendiinvisibile1Click);
+    Collega("Sposta1", &TfrmInputKOLV::Sposta1Click);
+    Collega("Riposiziona1", &TfrmInputKOLV::Riposiziona1Click);
+    Collega("Composizione1", &TfrmInputKOLV::Composizione1Click);
 
     popupViste_ = {nullptr, PopupMenu01, PopupMenu02, PopupMenu03};
     for (int k = 1; k <= 3; ++k) {
@@ -608,6 +614,7 @@ void TfrmInputKOLV::CreaPannelli() {
     PaintBox2->setObjectName("PaintBox2");
     for (suite::GraphView* v : {PaintBox1, PaintBox2, PaintBox3}) {
         v->setMinimumSize(0, 0);
+        v->setMouseTracking(true);
         v->installEventFilter(this);
     }
     colonna->addWidget(Splitter1, 1);
@@ -760,6 +767,7 @@ void TfrmInputKOLV::CreaGrafici() {
             const int numero = GraficoSchermo(k);
             if (grafico_->ApriGrafico(numero) == numero) {
                 if (DisegnaVistaInput) DisegnaVistaInput(k, *grafico_);
+                DisegnaSopraVista(k);
             }
             grafico_->ApriGrafico(0);
         });

@@ -24,12 +24,15 @@
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
 #include "kolv/drawings/GestioneViste.h"
+#include "kolv/drawings/MarcheInput.h"
 #include "kolv/drawings/StrumentiInput.h"
 #include "kolv/input/InputKOLVMenu.h"
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/results/ContorniVistaLongitudinale.h"
 #include "kolv/results/SezioneCorrente.h"
 #include "kolv/views/ContestoViste.h"
+#include "kolv/views/EvidenziazioniInput.h"
+#include "kolv/views/PickingViste.h"
 
 class QAction;
 class QCheckBox;
@@ -97,6 +100,23 @@ public:
     std::function<void()> AnnullaSposta;
     /// Closes the tendon properties dialog of the path generator when shown.
     std::function<void()> ChiudiProprietaCavo;
+    /// The move dialog: the displacement a drag has reached is written into
+    /// its two edits; its OK applies it. Empty until that dialog exists.
+    std::function<void(double d1, double d2)> ScriviSposta;
+    std::function<void()> ConfermaSposta;
+    /// What the tendon dialogs highlight while they are shown: the tendon of
+    /// the current row and the point of the path grid.
+    struct CaviDialoghi {
+        bool Cavi = false;        ///< the tendons dialog is shown
+        bool SecondaFase = true;  ///< it serves the second-phase tendons (else those of Trave)
+        int Trave = 0, Cavo = 0;
+        bool Punti = false;       ///< the path grid is shown
+        int CodicePunti = 0;      ///< the tendon code of the path grid's highlight
+        int Punto = 0;
+    };
+    std::function<CaviDialoghi()> CaviEvidenziatiDialoghi;
+    /// The label properties dialog, modal, with `tag`.
+    std::function<void(int tag)> MostraProprietaEtichette;
     /// The output windows (results, preview, verification details).
     std::function<void()> ChiudiFinestreUscita;
     /// The file dialogs: the chosen name, or empty when cancelled.
@@ -160,12 +180,27 @@ public:
     /// Redraws the aperture square of the active view with side `lato` and
     /// keeps the side.
     void ImpostaMirino(double lato);
+    /// The mouse on paint box v (1, 2, 3): button 1 left, 2 right, 3 middle;
+    /// the pixel in the box.
+    void PaintBoxMouseDown(int v, int bottone, Qt::KeyboardModifiers tasti, QPoint pixel);
+    void PaintBoxMouseMove(int v, Qt::MouseButtons bottoni, Qt::KeyboardModifiers tasti, QPoint pixel);
+    void PaintBoxMouseUp(int v);
     /// The keys of the views: Esc cancels the zoom window, the pan or the tool.
     void FormKeyDown(int tasto);
     /// Zooms the view under `globale` (screen pixels) about the mouse point;
     /// false when no view takes the turn.
     bool FormMouseWheel(int delta, const QPoint& globale);
     void RidisegnaPaintBox(int vista);
+    /// What the highlights and picking read: the views' graphs, the section
+    /// and tendon outlines drawn, the situation shown.
+    ContestoEvidenziazioni ContestoViste();
+    /// The highlights the tendon dialogs move from row to row (drawn twice
+    /// they vanish).
+    void EvidenziaCavoA(int trave, int cavo, int strumento, double dZ, double dY, double dX);
+    void EvidenziaCavoB(int cavo, int strumento, double dZ, double dY, double dX);
+    void EvidenziaPuntoCavo(int codice, int k);
+    /// Vertices [pixel] of the corner buttons of each view as last painted.
+    std::array<PulsantiAngolo, 4> PulsantiAngoloViste{};
     void EspandiPannelloCalcolo();
     /// Advances the calculation indicator (panel 8) while a calculation holds
     /// the event loop: the panel is repainted at once.
@@ -230,6 +265,10 @@ public:
     void Guida2Click();
     void Scaricanuovarevisione1Click();
     void Cercaaggiornamentiallavvio1Click();
+    /// The help menu opens: the start-up update item is ticked only while
+    /// both update notices of the suite settings are off, and enabled only
+    /// while unticked.
+    void Aiuto1Click();
     void Guida3Click();
     void Messaggiderrore1Click();
     void SpeedButton1Click();
@@ -242,6 +281,11 @@ public:
     void Timer1Timer();
     void Splitter1Moved();
     void Splitter2Moved();
+    /// The label popup: hide, move, put back, composition.
+    void Rendiinvisibile1Click();
+    void Sposta1Click();
+    void Riposiziona1Click();
+    void Composizione1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -302,6 +346,30 @@ private:
     std::unique_ptr<TdatiGOLP> modelloSchema_ = std::make_unique<TdatiGOLP>();
     /// Draws input view v on the open graph (the default of DisegnaVistaInput).
     void DisegnaVista(int v, suite::GrafB& grafico);
+    /// After view v is drawn: its corner buttons, the tool's XOR feedback,
+    /// the tendon dialogs' highlights and those of the selection.
+    void DisegnaSopraVista(int v);
+    void RidisegnaTracce(int v);
+    void EvidenziaSelezione(int v);
+    /// Draws on the picture of view v as it stands (pending paints flushed).
+    void DisegnaSuVista(int v, const std::function<void(suite::GrafA&)>& disegno);
+    PuntoVista PixelAMondo(int v, QPoint pixel);
+    /// The tool branches of the mouse by view.
+    void MouseDownStrumento(int v, int bottone, Qt::KeyboardModifiers tasti, QPoint pixel);
+    /// The path preview and control symbols of the generator's scratch tendon.
+    void DisegnaSimboliGeneratore(suite::GrafA& g);
+    void MouseMoveVista(int v, Qt::KeyboardModifiers tasti, QPoint pixel);
+    /// Picks and toggles under the mouse (tools 2..6, 7, 70); false when
+    /// nothing was found.
+    bool ScegliInPunto(int v);
+    /// Ends a window selection (codes 21..71) with the corner clicked.
+    void ChiudiElastico(int v, int bottone, Qt::KeyboardModifiers tasti);
+    /// The drag of a move or duplicate: highlights of the selection displaced
+    /// by (d1, d2) in view v's axes, drawn or erased.
+    void EvidenziaSpostamento(int v, double d1, double d2);
+    /// Adds (dx, dy) to the offsets of the selected labels of view v.
+    void SpostaEtichette(int v, double dx, double dy);
+    ContestoPicking ContestoScelta(ContestoEvidenziazioni& viste);
 };
 
 /// The window of the running program (frmInputKOLV); null before it exists.

@@ -337,6 +337,14 @@ void TfrmInputKOLV::Cercaaggiornamentiallavvio1Click() {
     programma_.impostazioni.CodiceVersioneIgnorata.clear();
 }
 
+void TfrmInputKOLV::Aiuto1Click() {
+    const auto& avvisi = suite::Impostazioni().StatoAvvisi;
+    const bool spunta = avvisi.Valore1 == 0 && avvisi.Valore2 == 0;
+    QAction* voce = Voce("Cercaaggiornamentiallavvio1");
+    voce->setChecked(spunta);
+    voce->setEnabled(!spunta);
+}
+
 void TfrmInputKOLV::Guida3Click() {
     suite::TfrmInfo info(this);
     info.exec();

@@ -16,19 +16,6 @@ void TfrmInputKOLV::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-// The paint boxes pass their wheel turns to the window, which picks the view
-// by the pointer.
-bool TfrmInputKOLV::eventFilter(QObject* oggetto, QEvent* event) {
-    if (event->type() == QEvent::Wheel && (oggetto == PaintBox1 || oggetto == PaintBox2 || oggetto == PaintBox3)) {
-        auto* ruota = static_cast<QWheelEvent*>(event);
-        if (FormMouseWheel(ruota->angleDelta().y(), ruota->globalPosition().toPoint())) {
-            ruota->accept();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(oggetto, event);
-}
-
 void TfrmInputKOLV::FormKeyDown(int tasto) {
     if (tasto != 27) return;
     const int attiva = programma_.stato.VistaAttiva;

@@ -14,6 +14,7 @@ namespace kolv {
 struct OggettoSelezionato {
     int Tipo = 0;
     int Indice = 0;
+    bool operator==(const OggettoSelezionato&) const = default;
 };
 
 /// The input views' decoding of object codes into a beam and a group or

@@ -76,5 +76,16 @@ TEST(AgganciaAppoggioTest, TheAbscissaJumpsOntoANearSupportUnlessCtrlAlone) {
     EXPECT_EQ(AppoggioInAscissa(p, 250, 1000), 1);
 }
 
+TEST(MarcatoreSezione, AGripEdgeIsNotOnTheMarker) {
+    BoxMarcatoreSezione box{};
+    box[1] = {100, 110, 10, 20, 200, 210};
+    EXPECT_TRUE(SuMarcatoreSezione(box, 105, 15, 1));
+    EXPECT_TRUE(SuMarcatoreSezione(box, 105, 205, 1));
+    EXPECT_FALSE(SuMarcatoreSezione(box, 100, 15, 1));
+    EXPECT_FALSE(SuMarcatoreSezione(box, 105, 20, 1));
+    EXPECT_FALSE(SuMarcatoreSezione(box, 105, 100, 1));
+    EXPECT_FALSE(SuMarcatoreSezione(box, 105, 15, 2));
+}
+
 }  // namespace
 }  // namespace kolv

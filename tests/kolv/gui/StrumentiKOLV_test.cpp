@@ -21,6 +21,8 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/QtCanvas.h"
 #include "kolv/drawings/MarcheInput.h"
+#include "kolv/views/EvidenziazioniInput.h"
+#include "tests/foundation/FakeGraphDevices.h"
 #include "kolv/gui/InputKOLV.h"
 #include "tests/kolv/gui/finestra_test.h"
 #include "kolv/gui/PulsanteKOLV.h"
@@ -35,10 +37,7 @@ protected:
         FinestraInputTest::SetUp();
         // The test drives the animation tick by tick.
         finestra->Timer15ms.stop();
-        ProgettoKOLV& p = programma->progetto;
-        p.EstensioniModello = {0, 0, 1000, -60, 60, 0, 100};
-        p.NAppoggi = 2;
-        p.XAppoggio[1] = 0, p.XAppoggio[2] = 1000;
+        TraveSuDueAppoggi();
     }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) finestra->Timer15msTimer();
@@ -362,20 +361,32 @@ TEST_F(TastiTest, TheWheelZoomsTheViewUnderThePointerAboutThePointer) {
     EXPECT_EQ(programma->stato.VistaAttiva, 1);
 }
 
+// A picture of two colours with a graph on it, world origin at its centre.
+struct ImmagineXor {
+    ImmagineXor(int w, int h) : immagine(w, h, QImage::Format_RGB32) {
+        immagine.fill(QColor(40, 120, 200));
+        {
+            QPainter p(&immagine);
+            p.fillRect(w / 4, h / 4, w * 3 / 10, h / 3, Qt::yellow);
+        }
+        originale = immagine.copy();
+        canvas = std::make_unique<suite::QtCanvas>(immagine, 96, 96);
+        g.ImpostaCanvas(*canvas);
+        g.AbilitaDisegno(1);
+        g.ImpostaTrasformazione(0, 0, w / 2, h / 2);
+    }
+    QImage immagine, originale;
+    std::unique_ptr<suite::QtCanvas> canvas;
+    suite::GrafA g;
+};
+
 // Every mark drawn twice with the same arguments leaves the picture as it was.
 TEST(MarcheXor, DrawnTwiceTheyLeaveThePictureAsItWas) {
-    QImage immagine(200, 150, QImage::Format_RGB32);
-    immagine.fill(QColor(40, 120, 200));
-    {
-        QPainter p(&immagine);
-        p.fillRect(50, 40, 60, 50, Qt::yellow);
-    }
-    const QImage originale = immagine.copy();
-    suite::QtCanvas canvas(immagine, 96, 96);
-    suite::GrafA g;
-    g.ImpostaCanvas(canvas);
-    g.AbilitaDisegno(1);
-    g.ImpostaTrasformazione(0, 0, 100, 75);
+    ImmagineXor x(200, 150);
+    QImage& immagine = x.immagine;
+    const QImage& originale = x.originale;
+    suite::QtCanvas& canvas = *x.canvas;
+    suite::GrafA& g = x.g;
     const std::vector<std::function<void()>> marche{
         [&] { ElasticoRettangolo(g, -30, -20, 40, 25); },
         [&] { LineaElastica(g, -30, -20, 40, 25); },
@@ -394,6 +405,181 @@ TEST(MarcheXor, DrawnTwiceTheyLeaveThePictureAsItWas) {
         canvas.end();
         EXPECT_EQ(immagine, originale);
     }
+}
+
+}  // namespace
+}  // namespace kolv
+
+namespace kolv {
+namespace {
+
+// Every highlight drawn twice with the same arguments leaves the picture as
+// it was: one row per routine, with shifts and tool codes of each colour.
+TEST(EvidenziazioniXor, DrawnTwiceTheyLeaveThePictureAsItWas) {
+    suite::test::AzzeraImpostazioni();
+    suite::Impostazioni().FattoriUnita.fill(1);
+    ImmagineXor xor_(300, 200);
+    QImage& immagine = xor_.immagine;
+    const QImage& originale = xor_.originale;
+    suite::QtCanvas& canvas = *xor_.canvas;
+    suite::GrafA& g = xor_.g;
+    suite::test::FakeGraphDevices dispositivi;
+    suite::GrafB grafico(g, dispositivi);
+
+    ProgrammaKOLV programma;
+    ProgettoKOLV& p = programma.progetto;
+    p.NPref = 1;
+    p.LunghezzaPref[1] = 100;
+    p.NBarreLongPref[1] = 1;
+    BarraLongitudinale& b = p.BarraLongPref[1][1];
+    b.Count = 3, b.Diameter = 20, b.Y = 5, b.Z = 10, b.StartRef = 1, b.EndRef = 2, b.Symmetric = true;
+    p.NBarreLongGetto = 1;
+    p.BarraLongGetto[1] = b;
+    p.BarraLongGetto[1].Count = 1;
+    p.NCaviB = 1;
+    p.NCaviA[1] = 1;
+    p.TracciatoCavoB[1].N = 3;
+    p.TracciatoCavoB[1].Points[2] = {20, 0, -10};
+    ContornoCavo contorno;
+    contorno.X = {-40, 30, 30, -40, -40};
+    contorno.Y = {-20, -20, 15, 15, -20};
+    ContorniCaviVista cavi;
+    cavi.B = {{}, contorno};
+    cavi.A = {{}, {{}, contorno}};
+    SezioneCorrente s;
+    TipoTrefolo sagoma;
+    sagoma.NFili = 1;
+    sagoma.DFilo[1] = 2;
+    for (const int codice : {1, CodificaIndiceOggetto(1, 1)}) {
+        const int k = s.AggiungiCavo(codice, 10, 5, 4, 3, 20);
+        PoniInLista(s.SagomaCavo, k, sagoma);
+    }
+    StatoVisteInput stato;
+    ContestoEvidenziazioni c{grafico, programma, s, cavi, stato, 6};
+    GenerazioneCavo tratti;
+    tratti.N = 2;
+    tratti.Tratti[1].Values = {0, -60, 20, 0, 0, -10, 0, -30, 0};
+    tratti.Tratti[2].Values = {0, 0, -10, 0, 60, 30, 0, 0, 0};
+    tratti.Tratti[2].Shape = 1;
+    const std::array<double, 4> x{0, -50, 0, 50}, z{0, 20, -10, 30};
+    const auto L = VisteEvidenziate::Longitudinale, T = VisteEvidenziate::Trasversale;
+    const std::vector<std::function<void()>> marche{
+        [&] { EvidenziaBarra(c, 4, 1, 4, 0, 0, 0, L); },
+        [&] { EvidenziaBarra(c, 4, 1, 421, 3, 0, 7, L); },
+        [&] { EvidenziaBarra(c, 5, 1, 431, -2, 4, 0, T); },
+        [&] { EvidenziaBarra(c, 4, 1, 0, 0, -3, 0, T); },
+        [&] { EvidenziaCavoB(c, 1, 2, 0, 0, 0, L); },
+        [&] { EvidenziaCavoB(c, 1, 221, 4, 0, 9, L); },
+        [&] { EvidenziaCavoB(c, 1, 331, 2, 5, 0, T); },
+        [&] { EvidenziaCavoA(c, 1, 1, 81, 0, 0, 0, L); },
+        [&] { EvidenziaCavoA(c, 1, 1, 7, 1, 1, 0, T); },
+        [&] { EvidenziaPuntoCavo(c, 1, 2, true); },
+        [&] { DisegnaAnteprimaTracciato(g, 3, x, z); },
+        [&] { DisegnaControlliParabola(g, tratti, 10, 3); },
+        [&] { DisegnaPulsantiAngolo(g, 300, 200, true); },
+    };
+    for (std::size_t i = 0; i < marche.size(); ++i) {
+        SCOPED_TRACE(i);
+        marche[i]();
+        canvas.end();
+        EXPECT_NE(immagine, originale);
+        if (i + 1 == marche.size()) break;  // the corner buttons draw opaque
+        marche[i]();
+        canvas.end();
+        EXPECT_EQ(immagine, originale);
+    }
+}
+
+class EvidenziazioniFinestraTest : public test::FinestraInputTest {};
+
+TEST_F(EvidenziazioniFinestraTest, TheHelpMenuTicksTheUpdateItemOnlyWithBothNoticesOff) {
+    auto& avvisi = suite::Impostazioni().StatoAvvisi;
+    QAction* voce = finestra->Voce("Cercaaggiornamentiallavvio1");
+    QMenu* aiuto = finestra->findChild<QMenu*>("Aiuto1");
+    ASSERT_NE(aiuto, nullptr);
+    for (const auto& [v1, v2, spunta] : {std::tuple{0, 0, true}, {1, 0, false}, {0, 2, false}}) {
+        avvisi.Valore1 = v1, avvisi.Valore2 = v2;
+        emit aiuto->aboutToShow();
+        // The item is hidden, and Qt reports hidden actions disabled: only
+        // the tick can be seen.
+        EXPECT_EQ(voce->isChecked(), spunta);
+    }
+}
+
+TEST_F(EvidenziazioniFinestraTest, TheCornerButtonsSitInTheCornerAndShowGreenIconsOnTheActiveView) {
+    programma->stato.VistaAttiva = 1;
+    for (int v = 1; v <= 2; ++v) {
+        finestra->RidisegnaPaintBox(v);
+        finestra->PaintBox(v)->repaint();
+    }
+    const auto verdi = [&](int v) {
+        const QImage& im = finestra->PaintBox(v)->image();
+        int n = 0;
+        for (int y = im.height() - 30; y < im.height(); ++y)
+            for (int x = im.width() - 30; x < im.width(); ++x)
+                if (im.pixelColor(x, y) == QColor(0, 128, 0)) ++n;
+        return n;
+    };
+    EXPECT_GT(verdi(1), 0);
+    EXPECT_EQ(verdi(2), 0);
+    const double w = finestra->PaintBox1->width(), h = finestra->PaintBox1->height();
+    const PulsantiAngolo& p = finestra->PulsantiAngoloViste[1];
+    EXPECT_DOUBLE_EQ(p.Zoom[0].x, w - 29);
+    EXPECT_DOUBLE_EQ(p.Zoom[2].y, h - 15);
+    EXPECT_DOUBLE_EQ(p.Griglia[1].y, h - 3);
+    EXPECT_EQ(finestra->PaintBox1->image().pixelColor(int(w) - 24, int(h) - 4), QColor(192, 192, 192));
+}
+
+TEST_F(EvidenziazioniFinestraTest, HidingAndPuttingBackLabelsOfTheSelection) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NPref = 1;
+    p.NBarreLongPref[1] = 1;
+    p.NCaviB = 1;
+    p.NCaviA[1] = 1;
+    SezioneCorrente& s = finestra->VisteSezione().Sezione;
+    s = {};
+    s.TraveCorrente = 1;
+    s.AggiungiBarra(0, 0, 1, 1);
+    s.AggiungiCavo(1, 0, 0, 1, 1, 1);
+    s.AggiungiCavo(CodificaIndiceOggetto(1, 1), 0, 0, 1, 1, 1);
+    p.EtichetteCaviB[1].SpostamentoEtichetta[2] = {3, 4};
+    p.EtichetteBarrePref[1][1].SpostamentoEtichetta[2] = {5, 6};
+    const auto scegli = [&](int vista) {
+        finestra->ImpostaStrumento(7);
+        finestra->Strumenti.VistaStrumento = vista;
+        finestra->ImpostaStrumento(70);
+        finestra->Strumenti.Selezione.Oggetti = {{702, 1}, {705, 1}, {706, 2}};
+    };
+    scegli(2);
+    Comando("Rendiinvisibile1");
+    EXPECT_FALSE(p.EtichetteBarrePref[1][1].EtichettaMostrata[2]);
+    EXPECT_TRUE(p.EtichetteBarrePref[1][1].EtichettaMostrata[1]);
+    EXPECT_TRUE(p.EtichetteCaviB[1].EtichettaMostrata[2]);
+    EXPECT_TRUE(p.EtichetteCaviA[1][1].EtichettaMostrata[2]);
+    EXPECT_EQ(finestra->Strumenti.StrumentoCorrente, 0);
+    scegli(2);
+    Comando("Riposiziona1");
+    EXPECT_EQ(p.EtichetteCaviB[1].SpostamentoEtichetta[2], (Offset2{}));
+    EXPECT_EQ(p.EtichetteBarrePref[1][1].SpostamentoEtichetta[2], (Offset2{}));
+    scegli(2);
+    Comando("Sposta1");
+    EXPECT_EQ(finestra->Strumenti.StrumentoCorrente, 72);
+
+    // In the static scheme the change lands in the model of the situation shown.
+    programma->stato.IstanteVisualizzato = 6;
+    TdatiGOLP& modello = ModelloSituazione(*programma, 6);
+    modello.NAste = 2;
+    modello.DxEtichettaAsta[2] = 7;
+    finestra->ImpostaStrumento(0);
+    scegli(3);
+    finestra->Strumenti.Selezione.Oggetti = {{1, 2}};
+    Comando("Riposiziona1");
+    EXPECT_EQ(ModelloSituazione(*programma, 6).DxEtichettaAsta[2], 0);
+    scegli(3);
+    finestra->Strumenti.Selezione.Oggetti = {{1, 2}};
+    Comando("Rendiinvisibile1");
+    EXPECT_FALSE(ModelloSituazione(*programma, 6).EtichettaAsta[2]);
+    EXPECT_TRUE(ModelloSituazione(*programma, 6).EtichettaAsta[1]);
 }
 
 }  // namespace

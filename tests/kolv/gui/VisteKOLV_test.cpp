@@ -18,11 +18,7 @@ class VisteTest : public test::FinestraInputTest {
 protected:
     void SetUp() override {
         FinestraInputTest::SetUp();
-        // A beam 1000 long, 120 wide and 100 high on two supports at its ends.
-        ProgettoKOLV& p = programma->progetto;
-        p.EstensioniModello = {0, 0, 1000, -60, 60, 0, 100};
-        p.NAppoggi = 2;
-        p.XAppoggio[1] = 0, p.XAppoggio[2] = 1000;
+        TraveSuDueAppoggi();
     }
     FinestraVista& Finestra(int v) { return finestra->StatoViste.Finestra[static_cast<std::size_t>(v)]; }
 };

@@ -32,6 +32,13 @@ protected:
         finestra.reset();
     }
     void Comando(const char* voce) { finestra->Voce(voce)->trigger(); }
+    /// A beam 1000 long, 120 wide and 100 high on two supports at its ends.
+    void TraveSuDueAppoggi() {
+        ProgettoKOLV& p = programma->progetto;
+        p.EstensioniModello = {0, 0, 1000, -60, 60, 0, 100};
+        p.NAppoggi = 2;
+        p.XAppoggio[1] = 0, p.XAppoggio[2] = 1000;
+    }
 
     suite::test::CartellaTemporanea cartella;
     suite::test::MessaggiRegistrati messaggi;
