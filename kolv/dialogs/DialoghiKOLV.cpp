@@ -1,6 +1,9 @@
 #include "kolv/dialogs/DialoghiKOLV.h"
 
 #include "kolv/dialogs/Appoggi.h"
+#include "kolv/dialogs/CarichiFase1.h"
+#include "kolv/dialogs/CombFase1.h"
+#include "kolv/dialogs/GeomFase1.h"
 #include "kolv/dialogs/ArmLong.h"
 #include "kolv/dialogs/ArmLongTraveApp.h"
 #include "kolv/dialogs/ArmStaffe.h"
@@ -78,6 +81,11 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmSituaz = std::make_unique<TfrmSituaz>(programma, parent);
     frmSollCond = std::make_unique<TfrmSollCond>(parent);
     frmSollComb = std::make_unique<TfrmSollComb>(programma, parent);
+    // Phase-1 schemes, loads and combinations.
+    frmGeomFase1revB = std::make_unique<TfrmGeomFase1revB>(programma, parent);
+    frmCombFase1 = std::make_unique<TfrmCombFase1>(programma, parent);
+    frmCarichiDistrFase1 = std::make_unique<TfrmCarichiDistrFase1>(programma, parent);
+    frmCarichiConcFase1 = std::make_unique<TfrmCarichiConcFase1>(programma, parent);
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;
@@ -120,6 +128,11 @@ bool DialoghiKOLV::MostraDialogo(const std::string& form, int tag) {
         frmSollComb->Tag = tag;
         return frmSollComb->Mostra();
     }
+    // Phase-1 schemes, loads and combinations.
+    if (form == "TfrmGeomFase1revB") return frmGeomFase1revB->Mostra();
+    if (form == "TfrmCombFase1") return frmCombFase1->Mostra();
+    if (form == "TfrmCarichiDistrFase1") return frmCarichiDistrFase1->Mostra();
+    if (form == "TfrmCarichiConcFase1") return frmCarichiConcFase1->Mostra();
     return false;
 }
 

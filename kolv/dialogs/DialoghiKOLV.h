@@ -43,6 +43,10 @@ class TfrmSituaz;
 class TfrmSollCond;
 class TfrmDatiGenKOLV;
 class TfrmSollComb;
+class TfrmGeomFase1revB;
+class TfrmCombFase1;
+class TfrmCarichiDistrFase1;
+class TfrmCarichiConcFase1;
 
 class DialoghiKOLV {
 public:
@@ -86,6 +90,11 @@ public:
     std::unique_ptr<TfrmSituaz> frmSituaz;
     std::unique_ptr<TfrmSollCond> frmSollCond;
     std::unique_ptr<TfrmSollComb> frmSollComb;
+    // Phase-1 schemes, loads and combinations.
+    std::unique_ptr<TfrmGeomFase1revB> frmGeomFase1revB;
+    std::unique_ptr<TfrmCombFase1> frmCombFase1;
+    std::unique_ptr<TfrmCarichiDistrFase1> frmCarichiDistrFase1;
+    std::unique_ptr<TfrmCarichiConcFase1> frmCarichiConcFase1;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);

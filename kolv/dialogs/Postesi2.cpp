@@ -1,5 +1,7 @@
 #include "kolv/dialogs/Postesi2.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
@@ -280,7 +282,18 @@ void TfrmPostesi2::Tasto(int& key, Qt::KeyboardModifiers shift) {
     }
     const int tasto = key;
     const QRect sel = g.Selection();
+    const int colonna = g.Col(), riga = g.Row();
     suite::TastoGriglia(g, key, shift, programma_.impostazioni.AvanzamentoAutomaticoCursore, false);
+    const bool ctrl = shift & Qt::ControlModifier, maiuscole = shift & Qt::ShiftModifier;
+    if ((ctrl && tasto == Qt::Key_C) || (!maiuscole && tasto == Qt::Key_Insert)) {
+        if (sel.left() <= ColonnaTracciato && sel.right() >= ColonnaTracciato)
+            CopiaTracciati(Copia, TraveMostrata(), sel.top(), sel.bottom(), Appunti);
+    } else if ((ctrl && tasto == Qt::Key_V) || (maiuscole && tasto == Qt::Key_Insert)) {
+        // The text came from outside: only what lands on the grid's tendons counts.
+        const QString testo = QApplication::clipboard()->text();
+        if (IncollaTracciati(Copia, TraveMostrata(), colonna, riga, testo.toStdString(), ColonnaTracciato, Appunti) > 0)
+            g.viewport()->update();
+    }
     if (tasto == Qt::Key_Delete && shift == Qt::NoModifier) {
         const int b = TraveMostrata();
         for (int r = std::max(sel.top(), 1); r <= std::min(sel.bottom(), n); ++r) {

@@ -32,6 +32,8 @@ public:
     QSpinBox* SpinEdit3;
     QPushButton *Button3, *Button4;
     CopiaCavi Copia;
+    /// Paths copied from the grid; kept from one showing to the next.
+    AppuntiTracciati Appunti;
 
     void FormShow() override;
     void Button1Click() override;

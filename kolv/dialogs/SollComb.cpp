@@ -37,9 +37,7 @@ quint64 Chiave(int punto, int colonna) { return (static_cast<quint64>(punto) << 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 /// Value k (0..9) of point p of a combination.
-double& Valore(CombinazioneLocale& c, int k, int p) {
-    return c.Valori[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)];
-}
+double Valore(const CombinazioneLocale& c, int k, int p) { return c.Valore(k, p); }
 
 }  // namespace
 
@@ -549,7 +547,7 @@ void TfrmSollComb::DisegnaDiagramma(QPainter& painter) {
         QPolygonF linea;
         for (int p = 1; p <= n; ++p)
             linea << QPointF(px(xs[static_cast<std::size_t>(p)]),
-                             py(c.Valori[static_cast<std::size_t>(componente + 5 * set)][static_cast<std::size_t>(p)]));
+                             py(c.Valore(componente + 5 * set, p)));
         painter.drawPolyline(linea);
     }
     const int riga = StringGrid1->currentIndex().row() + 1;

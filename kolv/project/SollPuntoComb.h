@@ -36,6 +36,12 @@ public:
         const std::size_t i = static_cast<std::size_t>(p) * ValoriPerSet;
         return i + ValoriPerSet <= blocco.size() ? blocco.data() + i : nullptr;
     }
+    /// The values of set s (0..1) of combination c as written: point p's five at
+    /// p * 5 .. p * 5 + 4, points beyond the span read 0. Unchecked like ValoriPunto.
+    std::span<const double> BloccoSet(int s, int c) const {
+        if (c >= static_cast<int>(righe_.size())) return {};
+        return righe_[static_cast<std::size_t>(c)].set[static_cast<std::size_t>(s)];
+    }
     /// Value k (1..10) of combination c (0..1000) at the points 0..size - 1 of
     /// `destinazione` (at most 5001), unwritten ones 0: Valore for a whole column.
     void LeggiValori(int k, int c, std::span<double> destinazione) const;

@@ -12,8 +12,25 @@ constexpr int ValoriPerSet = TabellaSollPuntoComb::ValoriPerSet;
 
 CombinazioneLocale Vuota(int nPunti) {
     CombinazioneLocale c;
-    for (auto& v : c.Valori) v.assign(static_cast<std::size_t>(nPunti) + 1, 0.0);
+    c.NPunti = nPunti;
     return c;
+}
+
+/// Value `indice` (0..4) of every point of a set block as written, with its stride.
+struct Colonna {
+    const double* dati = nullptr;
+    std::size_t passo = 0;
+    std::size_t punti = 0;  ///< points 0..punti - 1 present; the others read 0
+};
+
+Colonna ColonnaDi(const CombinazioneLocale& c, int k) {
+    if (c.Propri()) {
+        const std::vector<double>& v = c.Valori[static_cast<std::size_t>(k)];
+        return {v.data(), 1, v.size()};
+    }
+    if (c.Sorgente == nullptr || c.Origine < 1) return {};
+    const std::span<const double> b = c.Sorgente->BloccoSet(k / ValoriPerSet, c.Origine);
+    return {b.data() + k % ValoriPerSet, ValoriPerSet, b.size() / ValoriPerSet};
 }
 
 /// Moves combination `da` of the list onto `a`: its data and its values at the
@@ -34,12 +51,36 @@ void ScriviVoce(ProgettoKOLV& p, int c, const CombinazioneLocale& v, int nPunti)
     p.DescrCombinazione[i] = v.Descrizione;
     p.SottocasoCombinazione[i] = v.Applicazione;
     p.CombAttivaTinf[i] = v.Inviluppo;
+    // Unchanged values read through from this very place are there already.
+    if (!v.Propri() && v.Sorgente == &p.SollPuntoComb && v.Origine == c) return;
+    if (!v.Propri()) {
+        for (int k = 1; k <= TabellaSollPuntoComb::NumeroValori; ++k)
+            for (int q = 1; q <= nPunti; ++q) p.SollPuntoComb.Imposta(k, c, q, v.Valore(k - 1, q));
+        return;
+    }
     for (int k = 1; k <= TabellaSollPuntoComb::NumeroValori; ++k)
         for (int q = 1; q <= nPunti; ++q)
             p.SollPuntoComb.Imposta(k, c, q, v.Valori[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(q)]);
 }
 
 }  // namespace
+
+double CombinazioneLocale::Valore(int k, int p) const {
+    const Colonna col = ColonnaDi(*this, k);
+    const auto q = static_cast<std::size_t>(p);
+    return q < col.punti ? col.dati[q * col.passo] : 0.0;
+}
+
+void CombinazioneLocale::RendiPropri() {
+    if (Propri()) return;
+    for (int k = 0; k < TabellaSollPuntoComb::NumeroValori; ++k) {
+        std::vector<double>& v = Valori[static_cast<std::size_t>(k)];
+        v.assign(static_cast<std::size_t>(NPunti) + 1, 0.0);
+        if (Sorgente != nullptr && Origine > 0) Sorgente->LeggiValori(k + 1, Origine, v);
+    }
+    Sorgente = nullptr;
+    Origine = 0;
+}
 
 CopiaCombinazioni CopiaDelTipo(const ProgettoKOLV& p, int tipo) {
     CopiaCombinazioni copia;
@@ -53,8 +94,8 @@ CopiaCombinazioni CopiaDelTipo(const ProgettoKOLV& p, int tipo) {
         v.Descrizione = p.DescrCombinazione[i];
         v.Applicazione = p.SottocasoCombinazione[i];
         v.Inviluppo = p.CombAttivaTinf[i];
-        for (int k = 1; k <= TabellaSollPuntoComb::NumeroValori; ++k)
-            p.SollPuntoComb.LeggiValori(k, c, v.Valori[static_cast<std::size_t>(k - 1)]);
+        v.Sorgente = &p.SollPuntoComb;
+        v.Origine = c;
         copia.Voci.push_back(std::move(v));
     }
     copia.NApertura = copia.N();
@@ -84,6 +125,7 @@ std::optional<double> ValoreCella(std::string_view testo) {
 }
 
 void ScriviValore(CombinazioneLocale& c, int componente, int p, int set, double valore) {
+    c.RendiPropri();
     const auto q = static_cast<std::size_t>(p);
     const bool minimo = c.Inviluppo && set == 1;
     c.Valori[static_cast<std::size_t>(componente + (minimo ? ValoriPerSet : 0))][q] = valore;
@@ -97,9 +139,10 @@ InviluppoColonna CalcolaInviluppoColonna(const CopiaCombinazioni& copia, int com
     inv.Massimo.assign(static_cast<std::size_t>(n) + 2, 0.0);
     for (const CombinazioneLocale& c : copia.Voci)
         for (int set = 0; set < 2; ++set) {
-            const std::vector<double>& v = c.Valori[static_cast<std::size_t>(componente + set * ValoriPerSet)];
+            const Colonna v = ColonnaDi(c, componente + set * ValoriPerSet);
             for (int p = 1; p <= n; ++p) {
-                const double x = v[static_cast<std::size_t>(p)];
+                const auto q = static_cast<std::size_t>(p);
+                const double x = q < v.punti ? v.dati[q * v.passo] : 0.0;
                 inv.Minimo[static_cast<std::size_t>(p)] = std::min(inv.Minimo[static_cast<std::size_t>(p)], x);
                 inv.Massimo[static_cast<std::size_t>(p)] = std::max(inv.Massimo[static_cast<std::size_t>(p)], x);
             }
@@ -123,7 +166,20 @@ InviluppoColonna CalcolaInviluppoColonna(const CopiaCombinazioni& copia, int com
     return inv;
 }
 
-void ScriviCombinazioni(ProgettoKOLV& p, const CopiaCombinazioni& copia) {
+void ScriviCombinazioni(ProgettoKOLV& p, const CopiaCombinazioni& copiaAperta) {
+    // Entries reading through from another place than the one they go to take
+    // their values first: the writing below moves and overwrites those places.
+    CopiaCombinazioni copia = copiaAperta;
+    {
+        std::vector<int> posti;
+        for (int c = 1; c <= p.NCombinazioni; ++c)
+            if (p.TipoCombinazione[static_cast<std::size_t>(c)] == copia.Tipo) posti.push_back(c);
+        for (int k = 1; k <= copia.N(); ++k) {
+            CombinazioneLocale& v = copia[k];
+            const bool alPosto = k <= static_cast<int>(posti.size()) && v.Origine == posti[static_cast<std::size_t>(k - 1)];
+            if (!v.Propri() && v.Origine > 0 && !alPosto) v.RendiPropri();
+        }
+    }
     const int n = copia.N();
     const int nPunti = std::min(copia.NPunti, std::clamp(p.NPuntiCampione, 0, MaxPuntiCampione));
     int k = 0;

@@ -17,11 +17,25 @@ namespace kolv {
 
 /// One combination of the copy: values [k 0..9][p 0..NPuntiCampione], the
 /// maximum set M V T N f at k = 0..4 and the minimum set at k = 5..9.
+///
+/// A thousand combinations at 5000 points are 400 MB, so the copy takes a
+/// combination's values only at its first change: until then they are read
+/// from the project's table (Origine), or are zeros for a new entry.
 struct CombinazioneLocale {
     std::string Descrizione;
     int Applicazione = 3;   ///< 1 permanent, 2 instantaneous at the day, 3 active at t = inf.
     bool Inviluppo = true;  ///< maximum and minimum sets given apart
+    /// Own values; all empty while the combination reads through.
     std::array<std::vector<double>, TabellaSollPuntoComb::NumeroValori> Valori;
+    const TabellaSollPuntoComb* Sorgente = nullptr;  ///< the project's table, while reading through
+    int Origine = 0;  ///< the project's combination read through; 0 none (zeros)
+    int NPunti = 0;   ///< points 1..NPunti taken when the values are made own
+
+    bool Propri() const { return !Valori[0].empty(); }
+    /// Value k (0..9) at point p (0..NPunti).
+    double Valore(int k, int p) const;
+    /// Takes the values as own (from the project or zeros); nothing when done.
+    void RendiPropri();
 };
 
 /// The combinations of one kind while the window is open.
@@ -52,6 +66,7 @@ int CancellaCombinazione(CopiaCombinazioni& copia, int corrente);
 std::optional<double> ValoreCella(std::string_view testo);
 /// Stores component `componente` (0..4) of point p as read with set `set`
 /// shown (0 maximum, 1 minimum): without the envelope flag into both sets.
+/// The combination's values become its own first.
 void ScriviValore(CombinazioneLocale& c, int componente, int p, int set, double valore);
 
 /// Minimum and maximum at every point over both sets of every combination,
@@ -67,7 +82,8 @@ InviluppoColonna CalcolaInviluppoColonna(const CopiaCombinazioni& copia, int com
 /// Writes the copy into the project's list: the kind's k-th combination takes
 /// local entry k in place, the kind's surplus ones are removed (later ones move
 /// down), extra entries are appended with the kind. Values beyond the sample
-/// points are never touched.
+/// points are never touched. Entries still reading through from the place they
+/// go back to leave their values there as they are.
 void ScriviCombinazioni(ProgettoKOLV& progetto, const CopiaCombinazioni& copia);
 
 }  // namespace kolv

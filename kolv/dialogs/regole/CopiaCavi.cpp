@@ -116,4 +116,43 @@ bool CancellaCavo(CopiaCavi& c, int b, int a) {
     return true;
 }
 
+void CopiaTracciati(const CopiaCavi& c, int b, int da, int a, AppuntiTracciati& appunti) {
+    appunti.Voci.clear();
+    const int n = c.Blocchi[static_cast<std::size_t>(std::clamp(b, 1, MaxPref))];
+    for (int r = std::max(da, 1); r <= std::min(a, n) && static_cast<int>(appunti.Voci.size()) < AppuntiTracciati::Massimo; ++r) {
+        const RigaCavo& w = c.Righe[static_cast<std::size_t>(c.Scostamento(b) + r)];
+        appunti.Voci.push_back({w.Tracciato, w.Tratti});
+    }
+}
+
+int IncollaTracciati(CopiaCavi& c, int b, int colonna, int riga, std::string_view testo, int colonnaTracciato,
+                     const AppuntiTracciati& appunti) {
+    const int n = c.Blocchi[static_cast<std::size_t>(std::clamp(b, 1, MaxPref))];
+    int cambiati = 0;
+    int k = 0;
+    std::size_t inizio = 0;
+    while (inizio <= testo.size()) {
+        std::size_t fine = testo.find('\n', inizio);
+        const bool ultima = fine == std::string_view::npos;
+        if (ultima) fine = testo.size();
+        std::string_view linea = testo.substr(inizio, fine - inizio);
+        if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+        // The text's closing line end opens no further line.
+        if (ultima && linea.empty() && k > 0) break;
+        const int celle = 1 + static_cast<int>(std::count(linea.begin(), linea.end(), '\t'));
+        const int r = riga + k;
+        if (colonnaTracciato >= colonna && colonnaTracciato < colonna + celle && r >= 1 && r <= n &&
+            k < static_cast<int>(appunti.Voci.size())) {
+            RigaCavo& w = c.Riga(b, r);
+            w.Tracciato = appunti.Voci[static_cast<std::size_t>(k)].Tracciato;
+            w.Tratti = appunti.Voci[static_cast<std::size_t>(k)].Tratti;
+            ++cambiati;
+        }
+        ++k;
+        if (ultima) break;
+        inizio = fine + 1;
+    }
+    return cambiati;
+}
+
 }  // namespace kolv

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kolv/project/ProgettoKOLV.h"
@@ -55,5 +56,27 @@ RigaCavo CavoNuovo(const ImpostazioniKOLV& impostazioni);
 bool InserisciCavo(CopiaCavi& c, int b, int a, const RigaCavo& nuovo);
 /// Deletes grid row a of block b; false when there is no such row.
 bool CancellaCavo(CopiaCavi& c, int b, int a);
+
+/// The paths copied from the tendons grid, kept for the program's run.
+struct AppuntiTracciati {
+    static constexpr int Massimo = 20;
+    struct Voce {
+        TracciatoCavo Tracciato;
+        GenerazioneCavo Tratti;
+    };
+    std::vector<Voce> Voci;  ///< at most 20, top row first
+};
+
+/// Copies the paths and stretches of grid rows da..a of block b (only the
+/// tendons the block holds, at most 20) in place of what the clipboard held.
+void CopiaTracciati(const CopiaCavi& c, int b, int da, int a, AppuntiTracciati& appunti);
+
+/// Pastes paths as a text pasted at grid cell (colonna, riga) of block b
+/// walks the grid: line k covers its cells from `colonna` on, and where that
+/// reaches the path column on a tendon of the block, the tendon takes entry k
+/// of the clipboard. Lines beyond the block's tendons or the clipboard's
+/// entries assign nothing. Returns the tendons changed.
+int IncollaTracciati(CopiaCavi& c, int b, int colonna, int riga, std::string_view testo, int colonnaTracciato,
+                     const AppuntiTracciati& appunti);
 
 }  // namespace kolv

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace kolv {
 namespace {
@@ -39,10 +40,11 @@ TEST_F(CombinazioniTest, DeletingTheSecondOfAKindRemovesItsLastPlaceAfterTheEdit
     CopiaCombinazioni copia = CopiaDelTipo(p(), STR);
     ASSERT_EQ(copia.N(), 3);
     EXPECT_EQ(copia[2].Descrizione, "c");
-    EXPECT_EQ(copia[3].Valori[0][2], 41);
+    EXPECT_EQ(copia[3].Valore(0, 2), 41);
     EXPECT_EQ(CancellaCombinazione(copia, 2), 2);
     copia[1].Descrizione = "a'";
     copia[2].Descrizione = "d'";
+    copia[2].RendiPropri();
     copia[2].Valori[0][1] = 99;
     ScriviCombinazioni(p(), copia);
     ASSERT_EQ(p().NCombinazioni, 3);
@@ -91,7 +93,7 @@ TEST_F(CombinazioniTest, NewCombinationsAreAppendedAfterEveryKind) {
     // A new entry: envelope on, active at t = inf., all values zero.
     EXPECT_TRUE(copia[2].Inviluppo);
     EXPECT_EQ(copia[2].Applicazione, 3);
-    EXPECT_EQ(copia[2].Valori[9][2], 0);
+    EXPECT_EQ(copia[2].Valore(9, 2), 0);
     ScriviCombinazioni(p(), copia);
     ASSERT_EQ(p().NCombinazioni, 5);
     EXPECT_EQ(p().DescrCombinazione[3], "c");
@@ -100,6 +102,23 @@ TEST_F(CombinazioniTest, NewCombinationsAreAppendedAfterEveryKind) {
     EXPECT_EQ(p().TipoCombinazione[5], RARE);
     EXPECT_EQ(p().SottocasoCombinazione[5], 3);
     EXPECT_TRUE(p().CombAttivaTinf[5]);
+}
+
+TEST_F(CombinazioniTest, UnchangedCombinationsMovedByAnInsertKeepTheirValues) {
+    Aggiungi(STR, "a", 10);
+    Aggiungi(STR, "b", 20);
+    Aggiungi(RARE, "c", 30);
+    CopiaCombinazioni copia = CopiaDelTipo(p(), STR);
+    // A new first entry pushes a into b's place and b to the end of the list.
+    ASSERT_EQ(NuovaCombinazione(copia, 0), 1);
+    ScriviCombinazioni(p(), copia);
+    ASSERT_EQ(p().NCombinazioni, 4);
+    const std::tuple<int, const char*, double> attesi[] = {{1, "", 0}, {2, "a", 10}, {3, "c", 30}, {4, "b", 20}};
+    for (const auto& [c, nome, m] : attesi) {
+        EXPECT_EQ(p().DescrCombinazione[c], nome) << c;
+        EXPECT_EQ(p().SollPuntoComb.Valore(1, c, 1), m) << c;
+        EXPECT_EQ(p().SollPuntoComb.Valore(1, c, 2), m == 0 ? 0 : m + 1) << c;
+    }
 }
 
 TEST_F(CombinazioniTest, TheProjectHoldsAThousandCombinationsOfAllKinds) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <tuple>
 
 #include "foundation/Initiera.h"
 #include "kolv/project/KOLVProcCatalogo.h"
@@ -110,6 +111,60 @@ TEST_F(CopiaCaviTest, SecondPhaseTendonsAndNewTendonDefaults) {
     EXPECT_EQ(p->TracciatoCavoB[20].N, 4);
     EXPECT_FALSE(p->EtichetteCaviB[20].EtichettaMostrata[2]);
     EXPECT_TRUE(p->EtichetteCaviB[1].EtichettaMostrata[2]);
+}
+
+}  // namespace
+}  // namespace kolv
+
+namespace kolv {
+namespace {
+
+TEST_F(CopiaCaviTest, CopiedPathsGoToTheTendonsThePastedLinesReach) {
+    CopiaCavi c;
+    CaricaCopiaCavi(*p, InsiemeCaviA, c);
+    AppuntiTracciati appunti;
+    // Beam 1's two tendons, and a spare row below that adds nothing.
+    CopiaTracciati(c, 1, 1, 3, appunti);
+    ASSERT_EQ(appunti.Voci.size(), 2u);
+    EXPECT_EQ(appunti.Voci[1].Tracciato.Points[1].Z, 12);
+    // Two lines pasted from column 9 of beam 3's second row: each spans
+    // columns 9..11, so both reach the path column 10.
+    EXPECT_EQ(IncollaTracciati(c, 3, 9, 2, "a\tb\tc\r\nd\te\tf\r\n", 10, appunti), 2);
+    EXPECT_EQ(c.Riga(3, 1).Tracciato.Points[1].Z, 31);
+    EXPECT_EQ(c.Riga(3, 2).Tracciato.N, 1);
+    EXPECT_EQ(c.Riga(3, 2).Tracciato.Points[1].Z, 11);
+    EXPECT_EQ(c.Riga(3, 3).Tracciato.Points[1].Z, 12);
+    EXPECT_EQ(c.Riga(3, 3).Tratti.N, 1);
+    // Beam 1 itself is untouched.
+    EXPECT_EQ(c.Riga(1, 2).Tracciato.Points[1].Z, 12);
+}
+
+TEST_F(CopiaCaviTest, PastedTextBeyondTheGridOrTheClipboardAssignsNothing) {
+    CopiaCavi c;
+    CaricaCopiaCavi(*p, InsiemeCaviA, c);
+    AppuntiTracciati appunti;
+    CopiaTracciati(c, 1, 1, 1, appunti);
+    const CopiaCavi prima = c;
+    const std::tuple<int, int, const char*> casi[] = {
+        {11, 1, "x\r\n"},          // starts right of the path column
+        {2, 1, "a\tb\r\n"},        // ends left of it
+        {10, 4, "x\r\n"},          // below beam 3's tendons
+        {10, 0, "x\r\n"},          // the title row
+    };
+    for (const auto& [colonna, riga, testo] : casi)
+        EXPECT_EQ(IncollaTracciati(c, 3, colonna, riga, testo, 10, appunti), 0) << colonna << " " << riga;
+    // A second line has no clipboard entry of its own.
+    EXPECT_EQ(IncollaTracciati(c, 3, 10, 1, "x\r\ny\r\nz", 10, appunti), 1);
+    EXPECT_EQ(c.Riga(3, 2).Tracciato, prima.Righe[static_cast<std::size_t>(c.Scostamento(3) + 2)].Tracciato);
+    EXPECT_EQ(c.Riga(3, 1).Tracciato.Points[1].Z, 11);
+    // Twenty entries at most.
+    CopiaCavi grande;
+    grande.Insieme = InsiemeCaviB;
+    grande.Blocchi[1] = 20;
+    grande.Righe[20].Tracciato.N = 7;
+    CopiaTracciati(grande, 1, 1, 25, appunti);
+    ASSERT_EQ(appunti.Voci.size(), 20u);
+    EXPECT_EQ(appunti.Voci[19].Tracciato.N, 7);
 }
 
 }  // namespace

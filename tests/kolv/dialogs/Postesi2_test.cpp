@@ -134,6 +134,38 @@ TEST_F(Postesi2Test, CancelAndBadCellsLeaveThingsAsTheyWere) {
     EXPECT_EQ(ricalcoli, 0);
 }
 
+TEST_F(Postesi2Test, PathsCopiedInOneBeamArePastedOnAnother) {
+    ProgettoKOLV& p = programma->progetto;
+    p.CavoA[1][2].Path.N = 3;
+    p.CavoA[1][2].Path.Points[3] = {7, 8, 9};
+    SetA([](TfrmPostesi2& f) {
+        suite::StringGrid& g = *f.StringGrid1;
+        g.SetCurrent(9, 1);
+        g.setRangeSelected(QTableWidgetSelectionRange(0, 8, 1, 9), true);
+        g.PremiTasto(Qt::Key_C, Qt::ControlModifier);
+        ASSERT_EQ(f.Appunti.Voci.size(), 2u);
+        f.SpinEdit3->setValue(3);
+        ASSERT_EQ(f.TraveMostrata(), 3);
+        g.SetCurrent(10, 2);
+        g.PremiTasto(Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+    });
+    EXPECT_EQ(p.CavoA[3][1].Path.N, 12);
+    EXPECT_EQ(p.CavoA[3][2].Path.N, 12);
+    EXPECT_EQ(p.CavoA[3][3].Path.N, 3);
+    EXPECT_EQ(p.CavoA[3][3].Path.Points[3], (Point3{7, 8, 9}));
+    EXPECT_EQ(p.CavoA[1][2].Path.N, 3);
+    // The clipboard lasts from one showing to the next; Cancel drops the paste.
+    const ProgettoKOLV prima = p;
+    SetA([](TfrmPostesi2& f) {
+        EXPECT_EQ(f.Appunti.Voci.size(), 2u);
+        f.StringGrid1->SetCurrent(10, 1);
+        f.StringGrid1->PremiTasto(Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+    });
+    EXPECT_TRUE(p == prima);
+}
+
 TEST_F(Postesi2Test, SecondPhaseTendons) {
     programma->progetto.NCaviB = 1;
     programma->progetto.CavoB[1].Description = "B";

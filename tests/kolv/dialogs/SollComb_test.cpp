@@ -174,7 +174,7 @@ TEST_F(SollCombTest, TextInAValueCellIsReportedAndOkWritesNothing) {
         EXPECT_EQ(messaggi.testi.size(), 2u);
         EXPECT_TRUE(D().isVisible());
         // The cell read before the bad one stays in the working copy.
-        EXPECT_EQ(D().Copia[1].Valori[2][1], 2);
+        EXPECT_EQ(D().Copia[1].Valore(2, 1), 2);
         D().close();
     }));
     EXPECT_TRUE(programma->progetto == prima);
