@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     };
     for (const wolb::DialogoDati& d : wolb::DialoghiDati)
         frmInputWOLB.ImpostaDialogo(d.voce, static_cast<QDialog&>(*forme[d.forma]));
-    wolb::DisegniWOLB disegni(wolb::Programma(), frmInputWOLB.Grafici().Grafica());
+    wolb::DisegniWOLB disegni(wolb::Programma(), frmInputWOLB.Grafici().Grafica(), analisi.Risultati, analisi.Estremi);
     disegni.Dimensioni = [&frmInputWOLB] {
         return suite::PointD{double(frmInputWOLB.PaintBox1->width()), double(frmInputWOLB.PaintBox1->height())};
     };
