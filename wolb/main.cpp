@@ -29,6 +29,7 @@
 #include "wolb/core/gui/ZoneFori.h"
 #include "wolb/output/drawing/DisegniWOLB.h"
 #include "wolb/output/drawing/gui/ModiInputWOLB.h"
+#include "wolb/output/gui/OutputWOLB.h"
 #include "wolb/output/gui/StampeWOLB.h"
 #include "wolb/output/results/AnalisiWOLB.h"
 
@@ -45,7 +46,9 @@ public:
     void ChiudiRisultati() override {
         if (risultati_) risultati_->close();
     }
-    void AggiornaToolBar() override {}
+    void AggiornaToolBar() override {
+        if (auto* finestra = qobject_cast<wolb::TfrmOutputWOLB*>(risultati_)) finestra->AggiornaToolBar();
+    }
     bool BozzaVisibile() const override { return bozza_ && bozza_->isVisible(); }
     void MostraBozza() override {
         if (bozza_) bozza_->show();
@@ -96,6 +99,7 @@ int main(int argc, char** argv) {
     wolb::TfrmInputWOLB frmInputWOLB(wolb::Programma(), servizi, argomenti);
     wolb::ServiziDialoghiVOMA serviziModello = frmInputWOLB.ServiziModello();
     wolb::AnalisiWOLB analisi;
+    wolb::DisegniWOLB disegni(wolb::Programma(), frmInputWOLB.Grafici().Grafica(), analisi.Risultati, analisi.Estremi);
     for (const char* nome : wolb::NomiFormeWOLB) {
         const std::string n = nome;
         std::unique_ptr<QWidget> forma;
@@ -104,6 +108,9 @@ int main(int argc, char** argv) {
             auto bozza = std::make_unique<suite::TfrmBozza>(suite::TestiBozzaWolb);
             frmInputWOLB.frmBozza = bozza.get();
             forma = std::move(bozza);
+        } else if (n == "TfrmOutputWOLB") {
+            forma = std::make_unique<wolb::TfrmOutputWOLB>(wolb::Programma(), frmInputWOLB.Grafici(),
+                                                           frmInputWOLB.Dispositivi(), disegni, analisi);
         } else if (n == "TfrmStampeWOLB") {
             forma = std::make_unique<wolb::TfrmStampeWOLB>(wolb::Programma(), analisi.Risultati, frmInputWOLB.frmBozza);
         } else if (n == "TfrmUnita") {
@@ -152,6 +159,10 @@ int main(int argc, char** argv) {
     servizi.frmOutputWOLB = forme["TfrmOutputWOLB"].get();
     servizi.frmVOMA = forme["TfrmVOMA"].get();
     servizi.frmStampeWOLB = forme["TfrmStampeWOLB"].get();
+    if (auto* risultati = qobject_cast<wolb::TfrmOutputWOLB*>(servizi.frmOutputWOLB))
+        risultati->ApriStampe = [&servizi] {
+            if (auto* stampe = qobject_cast<QDialog*>(servizi.frmStampeWOLB)) stampe->exec();
+        };
     suite::TfrmBozza* bozza = frmInputWOLB.frmBozza;
     analisi.ScriviRelazione = [&](const std::string& nome) {
         return bozza && wolb::ScriviRelazioneBozza(wolb::Programma(), analisi.Risultati, nome, *bozza);
@@ -163,7 +174,6 @@ int main(int argc, char** argv) {
     };
     for (const wolb::DialogoDati& d : wolb::DialoghiDati)
         frmInputWOLB.ImpostaDialogo(d.voce, static_cast<QDialog&>(*forme[d.forma]));
-    wolb::DisegniWOLB disegni(wolb::Programma(), frmInputWOLB.Grafici().Grafica(), analisi.Risultati, analisi.Estremi);
     disegni.Dimensioni = [&frmInputWOLB] {
         return suite::PointD{double(frmInputWOLB.PaintBox1->width()), double(frmInputWOLB.PaintBox1->height())};
     };

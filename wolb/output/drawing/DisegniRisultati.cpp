@@ -40,8 +40,8 @@ GenereValore GenereRisultato(const OpzioniWOLB& o, int vista, int grandezza) {
         return {o.Decimali[DecAngoli], Unita(Angolo)};
     case 2:
         if (grandezza == 3 || grandezza == 4) return {o.Decimali[DecTotaliCarichi], forza + "/" + lunghezza};
-        return {o.Decimali[DecForze], forza + "\xB7" + lunghezza + "/" + lunghezza};
-    case 3: return {o.Decimali[DecPressioni], forza + "/" + lunghezza + "\xB2"};
+        return {o.Decimali[DecForze], forza + "·" + lunghezza + "/" + lunghezza};
+    case 3: return {o.Decimali[DecPressioni], forza + "/" + lunghezza + "²"};
     case 4: return {o.Decimali[DecTotaliCarichi], forza};
     default: return {};
     }
