@@ -28,6 +28,7 @@
 #include "wolb/core/gui/MiscellaneaWOLB.h"
 #include "wolb/core/gui/ZoneFori.h"
 #include "wolb/output/drawing/DisegniWOLB.h"
+#include "wolb/output/drawing/gui/ComandiInputWOLB.h"
 #include "wolb/output/drawing/gui/ModiInputWOLB.h"
 #include "wolb/output/gui/OutputWOLB.h"
 #include "wolb/output/gui/StampeWOLB.h"
@@ -174,6 +175,15 @@ int main(int argc, char** argv) {
     };
     for (const wolb::DialogoDati& d : wolb::DialoghiDati)
         frmInputWOLB.ImpostaDialogo(d.voce, static_cast<QDialog&>(*forme[d.forma]));
+    // The slab's own data dialogs, built with the forms above.
+    static const std::vector<wolb::DialogoDati> dialoghiPiastra = {
+        {"TfrmZoneFori", "Zoneefori1"},       {"TfrmNervature", "Nervature1"},  {"TfrmPilastri", "Pilastri1"},
+        {"TfrmWOLBPareti", "Pareti1"},        {"TfrmWOLBCZ", "Uniformi1"},      {"TfrmWOLBCP", "CarPilastri1"},
+        {"TfrmWOLBCR", "CarPareti1"},         {"TfrmWOLBDG", "CarDistribuitiGenerici1"},
+        {"TfrmWOLBLG", "CarLineariGenerici1"}, {"TfrmWOLBCG", "CarConcGenerici1"},
+        {"TfrmCondiz", "Condizionidicarico2"}, {"TfrmCombSL1", "CoefficientiSL1"}};
+    for (const wolb::DialogoDati& d : dialoghiPiastra)
+        frmInputWOLB.ImpostaDialogo(d.voce, static_cast<QDialog&>(*forme[d.forma]));
     disegni.Dimensioni = [&frmInputWOLB] {
         return suite::PointD{double(frmInputWOLB.PaintBox1->width()), double(frmInputWOLB.PaintBox1->height())};
     };
@@ -181,6 +191,14 @@ int main(int argc, char** argv) {
     wolb::ModiInputWOLB modi(frmInputWOLB);
     wolb::CollegaModi(servizi, disegni.Modi, modi);
     servizi.CostruisciLatiModello();
+    wolb::ComandiInputWOLB comandi(frmInputWOLB, wolb::Programma(), servizi, disegni);
+    comandi.DialogoUnita = static_cast<QDialog*>(forme["TfrmUnita"].get());
+    comandi.DialogoCombTA = static_cast<QDialog*>(forme["TfrmCombTA"].get());
+    comandi.DialogoCombSL = static_cast<QDialog*>(forme["TfrmCombSL"].get());
+    comandi.DialogoInfo = static_cast<suite::TfrmInfo*>(forme["TfrmInfo"].get());
+    comandi.ManigliaRisultati = [&servizi] {
+        return servizi.frmOutputWOLB ? static_cast<long long>(servizi.frmOutputWOLB->winId()) : 0LL;
+    };
     frmInputWOLB.show();
     return app.exec();
 }

@@ -132,13 +132,9 @@ void AzzeraAnello(AnelloZoom a) {
     a.Inizio = 0;
 }
 
-namespace {
-
 AnelloZoom AnelloInput(StatoDisegnoWOLB& d) {
     return {d.FinestraInput, d.StoriaZoomInput, d.IndiceStoriaZoom, d.InizioStoriaZoom};
 }
-
-}  // namespace
 
 bool SalvaStoriaZoom(StatoDisegnoWOLB& d, bool arma) { return SalvaZoom(AnelloInput(d), arma); }
 

@@ -69,6 +69,9 @@ bool ZoomIndietro(AnelloZoom anello);
 /// Empties the ring.
 void AzzeraAnello(AnelloZoom anello);
 
+/// The input window's ring.
+AnelloZoom AnelloInput(StatoDisegnoWOLB& d);
+
 /// Stores the input window in the zoom history; `arma` arms the ring. True when
 /// the previous-zoom command becomes available.
 bool SalvaStoriaZoom(StatoDisegnoWOLB& d, bool arma);

@@ -241,8 +241,16 @@ void DisegnoModello::DisegnaModello(int vista, bool soloBordi) {
         Font(2);
         g_.ColorePenna(o.Font[2].Colore);
         g_.ColorePennello(sfondo);
-        for (int n = 1; n <= p.NumNodi; ++n)
-            if (nodoDisegnato(n)) centrato(std::to_string(n), pixel[n].x, pixel[n].y, false);
+        // Digits share one width in drawing fonts: one measure per count of
+        // digits keeps thousands of numbers from being laid out twice.
+        std::array<suite::PointD, 12> misure{};
+        for (int n = 1; n <= p.NumNodi; ++n) {
+            if (!nodoDisegnato(n)) continue;
+            const std::string testo = std::to_string(n);
+            suite::PointD& m = misure[testo.size()];
+            if (m.x == 0 && m.y == 0) m = g_.MisuraTesto(testo);
+            g_.ScriviTesto(testo, pixel[n].x - std::abs(m.x) / 2, pixel[n].y + std::abs(m.y) / 2);
+        }
     }
     // 9. Node markers.
     if (opzione(2) && !piastra) {

@@ -575,6 +575,7 @@ Riquadro SimboliWOLB::Legenda(int primo, int n, std::span<const std::string> nom
     for (int k = primo; k <= n; ++k) {
         const int riga = k - primo + 1;
         g_.ColoreFont(neri[k] ? Nero : Argento);
+        g_.ColorePennello(VuotoPennello);   // the previous line's marker must not back the text
         g_.ScriviTesto(nomi[k], r.Sinistra + q + 6, r.Alto + 9 + riga * h);
         const int my = r.Alto + 9 + Arrotonda((riga - 0.5) * h);
         const Colore colore = colori[IndiceColore(std::max(k, 1))];

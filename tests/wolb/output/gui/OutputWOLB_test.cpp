@@ -351,6 +351,8 @@ TEST_F(Risultati, PrintCopyAndScreenshotsOfEachSlot) {
     p.RotazioneZVista.fill(AssonometriaZ);
     for (int s = 1; s <= 5; ++s) {
         finestra->SelezionaVista(s);
+        programma.disegno.VistaImpostata = -1;
+        finestra->Zoomestensione1Click();
         finestra->PaintBox1->repaint();
         const QImage immagine = finestra->PaintBox1->image();
         ASSERT_FALSE(immagine.isNull());
