@@ -491,7 +491,7 @@ void ComandiInputWOLB::AzzeraStoria() {
 }
 
 void ComandiInputWOLB::ZoomTutto1Click() {
-    SalvaStoria(true);
+    SalvaStoria(false);
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     if (servizi_.CalcolaEstensione) servizi_.CalcolaEstensione(-1, xmin, ymin, xmax, ymax);
     FinestraSuEstensione(programma_.disegno, xmin, ymin, xmax, ymax);
@@ -677,7 +677,7 @@ void ComandiInputWOLB::Esc() {
     const int modo = finestra_.ModoInput();
     if (modo == 0) return;
     if (modo == 55 || modo == 551) {
-        sposta_->close();
+        sposta_->reject();
         return;
     }
     finestra_.ImpostaModo(0);
@@ -906,7 +906,7 @@ void ComandiInputWOLB::ApplicaSpostamento(double dx, double dy) {
     programma_.disegno.ModelloVOMAModificato = false;
     // The generated model no longer carries the moved loads.
     p.ModelloGenerato = false;
-    sposta_->close();
+    sposta_->reject();
     if (servizi_.EseguiAnalisi) servizi_.EseguiAnalisi();
 }
 

@@ -47,7 +47,7 @@ TfrmSposta::TfrmSposta(QWidget* parent) : QDialog(parent) {
     Edit2->setText(QStringLiteral("0"));
     c.GestoriAttivi = attivi;
     connect(Button1, &QPushButton::clicked, this, &TfrmSposta::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, [this] { close(); });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     adjustSize();
 }
 
