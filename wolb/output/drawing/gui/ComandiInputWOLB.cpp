@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -27,6 +28,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/Info.h"
+#include "foundation/gui/PropEti.h"
 #include "wolb/core/FileModelloVOMA.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
@@ -41,6 +43,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double pi = std::numbers::pi;
+constexpr int NumeroIcone = 8;
 
 std::string T(const char* letterale) { return suite::TestoNumerato(letterale); }
 
@@ -212,6 +215,28 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
         for (int k = 1; k < voci.size(); ++k) voci[k]->setEnabled(disegni_.Modi.NumSelezionati > 0);
     });
 
+    Adesso = [] {
+        const auto t = std::chrono::steady_clock::now().time_since_epoch();
+        return std::chrono::duration<double>(t).count() / 86400.0;
+    };
+    finestra_.StatusBar1->installEventFilter(this);
+    finestra_.StatusBar1->setMouseTracking(true);
+    connect(&finestra_.Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    ProprietaEtichette = [this] {
+        suite::TfrmPropEti dialogo(&finestra_);
+        dialogo.Tag = 0;
+        dialogo.Selezione.N = disegni_.Modi.NumSelezionati;
+        dialogo.Selezione.CampoEtichetta = [this](int k, int campo) {
+            const VoceSelezionata& v = disegni_.Modi.Selezionati[k];
+            const Etichetta* e = EtichettaDi(v.Tipo, v.Numero);
+            return e && e->Contenuto[campo];
+        };
+        dialogo.Selezione.ImpostaCampoEtichetta = [this](int k, int campo, bool valore) {
+            const VoceSelezionata& v = disegni_.Modi.Selezionati[k];
+            if (Etichetta* e = EtichettaDi(v.Tipo, v.Numero)) e->Contenuto[campo] = valore;
+        };
+        dialogo.exec();
+    };
     finestra_.PaintBox1->installEventFilter(this);
     finestra_.PaintBox1->setMouseTracking(true);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), &finestra_);
@@ -609,6 +634,103 @@ void ComandiInputWOLB::Info1Click() {
     DialogoInfo->SvuotaRigheInfo();
 }
 
+// The status bar.
+
+int ComandiInputWOLB::SlotIcone(int x) const {
+    const PannelliStato& p = finestra_.StatusBar1->Pannelli();
+    int fine7 = 0;
+    for (int k = 0; k <= 7; ++k) fine7 += p.Larghezze[k];
+    if (x < fine7) return -1;
+    if (x < fine7 + 28) return 0;
+    const int slot = 1 + (x - fine7 - 28) / 20;
+    return slot <= NumeroIcone ? slot : 9;
+}
+
+void ComandiInputWOLB::LarghezzaPannelloIcone(int larghezza) {
+    PannelliStato p = finestra_.StatusBar1->Pannelli();
+    const int passo = larghezza > p.Larghezze[8] ? 1 : -1;
+    // One pixel at a time, the bar refreshed at each step.
+    while (p.Larghezze[8] != larghezza) {
+        p.Larghezze[8] += passo;
+        p.Larghezze[0] = std::max(p.Larghezze[0] - passo, 0);
+        finestra_.StatusBar1->Imposta(p);
+        finestra_.StatusBar1->repaint();
+    }
+}
+
+void ComandiInputWOLB::ApriPannelloIcone() {
+    LarghezzaPannelloIcone(20 * NumeroIcone + 47);
+    finestra_.Timer1.start();
+    tempoPannelloIcone_ = Adesso();
+}
+
+void ComandiInputWOLB::Timer1Timer() {
+    if (Adesso() - tempoPannelloIcone_ <= 2.3e-5) return;
+    LarghezzaPannelloIcone(34);
+    tempoPannelloIcone_ = 0;
+    finestra_.Timer1.stop();
+}
+
+void ComandiInputWOLB::StatusBar1MouseDown(int x) {
+    const PannelliStato& p = finestra_.StatusBar1->Pannelli();
+    int inizio = p.Larghezze[0];
+    if (x < inizio) return;
+    for (int k = 1; k <= 6; ++k) {
+        if (x < inizio + p.Larghezze[k]) {
+            if (!finestra_.Menu("File1")->isEnabled()) {
+                suite::Bip();
+                return;
+            }
+            if (DialogoUnita) {
+                suite::Impostazioni().PaginaUnita = k;
+                OperazioneRiuscita() = false;
+                DialogoUnita->exec();
+                if (OperazioneRiuscita())
+                    ApplicaUnita(
+                        programma_,
+                        [this] {
+                            finestra_.AggiornaToolBar();
+                            finestra_.AggiornaStatusBar(finestra_.Menu("File1")->isEnabled(), false);
+                        },
+                        servizi_.EseguiAnalisi);
+            }
+            Ridisegna();
+            return;
+        }
+        inizio += p.Larghezze[k];
+    }
+    ProgettoPiastra& q = programma_.progetto;
+    OpzioniWOLB& o = programma_.opzioni;
+    switch (SlotIcone(x)) {
+    case 1: q.OpzioniVistaModello[1][0] = !q.OpzioniVistaModello[1][0]; break;
+    case 2: q.OpzioniVistaModello[3][0] = !q.OpzioniVistaModello[3][0]; break;
+    case 5: o.GrigliaVisibile = !o.GrigliaVisibile; break;
+    case 6:
+        o.Mirino = !o.Mirino;
+        finestra_.AggiornaToolBar();
+        break;
+    case 7: finestra_.Sceltacoloriefont1Click(); break;
+    default: break;
+    }
+    Ridisegna();
+}
+
+QString ComandiInputWOLB::SuggerimentoStatusBar(int x) {
+    const PannelliStato& p = finestra_.StatusBar1->Pannelli();
+    const auto Q = [](const std::string& s) { return QString::fromStdString(s); };
+    if (x < p.Larghezze[0]) return Q(suite::Condivisi().NomeFileProgetto);
+    int fine6 = 0;
+    for (int k = 0; k <= 6; ++k) fine6 += p.Larghezze[k];
+    if (x < fine6) return finestra_.Menu("File1")->isEnabled() ? finestra_.Bottone(1, 4)->toolTip() : QString();
+    const OpzioniWOLB& o = programma_.opzioni;
+    switch (SlotIcone(x)) {
+    case 5: return Q(T(o.GrigliaVisibile ? "0362Nascondi griglia" : "0363Mostra griglia"));
+    case 6: return Q(T(o.Mirino ? "0364Nascondi mirino" : "0365Regola mirino"));
+    case 7: return Q(suite::TogliAcceleratore(finestra_.Voce("Sceltacoloriefont1")->text().toStdString()));
+    default: return {};
+    }
+}
+
 // The pointer.
 
 std::pair<std::string, std::string> ComandiInputWOLB::LetturaCoordinate(double x, double y, double passo, int decimali) {
@@ -641,6 +763,18 @@ void ComandiInputWOLB::AgganciaVerticeZona(double& x, double& y, Qt::KeyboardMod
 }
 
 bool ComandiInputWOLB::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == finestra_.StatusBar1) {
+        if (evento->type() == QEvent::MouseButtonPress) {
+            StatusBar1MouseDown(static_cast<int>(static_cast<QMouseEvent*>(evento)->position().x()));
+            return true;
+        }
+        if (evento->type() == QEvent::MouseMove) {
+            const int x = static_cast<int>(static_cast<QMouseEvent*>(evento)->position().x());
+            if (SlotIcone(x) >= 0) ApriPannelloIcone();
+            finestra_.StatusBar1->setToolTip(SuggerimentoStatusBar(x));
+        }
+        return false;
+    }
     if (oggetto == finestra_.PaintBox1) {
         switch (evento->type()) {
         case QEvent::MouseButtonPress: MouseDown(static_cast<QMouseEvent*>(evento)); return false;

@@ -75,6 +75,17 @@ public:
     /// The about box's rows, as comma texts.
     std::vector<std::string> RigheInfo() const;
 
+    /// Unrolls the status bar's icon panel to its full width and starts the roll-back timer.
+    void ApriPannelloIcone();
+    /// The roll-back timer: about 2 s after the unrolling the panel rolls back.
+    void Timer1Timer();
+    /// Now, in days; tests drive it.
+    std::function<double()> Adesso;
+    /// The press on the status bar at x.
+    void StatusBar1MouseDown(int x);
+    /// The hint of the status bar at x.
+    QString SuggerimentoStatusBar(int x);
+
     int StatoZoomPan() const { return statoZoomPan_; }
     TfrmSposta& Sposta() { return *sposta_; }
     /// The read-out of a view point: "x=" and "y=" texts with the snap.
@@ -109,6 +120,9 @@ private:
     std::vector<double> ImprontaCarico(int i) const;   ///< x1, y1, x2, y2 ... in pixels
     void ApplicaSpostamento(double dx, double dy);
     void Mirino(double x, double y);
+    /// Icon slot at x of the status bar (0..8), -1 before the icon panel, 9 beyond it.
+    int SlotIcone(int x) const;
+    void LarghezzaPannelloIcone(int larghezza);
 
     TfrmInputWOLB& finestra_;
     ProgrammaWOLB& programma_;
@@ -126,6 +140,7 @@ private:
     int pressioneX_ = 0, pressioneY_ = 0, riquadro_ = -1, codiceAngolo_ = 0;
     Riquadro contorno_{};
     bool contornoDisegnato_ = false;
+    double tempoPannelloIcone_ = 0;
     QCursor cursoreSalvato_;
     Qt::ContextMenuPolicy menuSalvato_ = Qt::CustomContextMenu;
 };

@@ -609,5 +609,47 @@ TEST_F(Comandi, DisplaySwitchesViewsAndAbout) {
     EXPECT_EQ(righe[3], ",FSAL: False");
 }
 
+TEST_F(Comandi, StatusBarPanelsIconsAndHints) {
+    const PannelliStato& p = finestra->StatusBar1->Pannelli();
+    const int unita = p.Larghezze[0] + 3;   // inside panel 1
+    QDialog dialogo;
+    comandi->DialogoUnita = &dialogo;
+    // A selection mode disables the menus: the unit panel only beeps.
+    Esegui("Selezionaetichette1");
+    const int bip = messaggi.bip;
+    comandi->StatusBar1MouseDown(unita);
+    EXPECT_EQ(messaggi.bip, bip + 1);
+    EXPECT_FALSE(dialogo.isVisible());
+    EXPECT_TRUE(comandi->SuggerimentoStatusBar(unita).isEmpty());
+    finestra->ImpostaModo(0);
+    EXPECT_FALSE(comandi->SuggerimentoStatusBar(unita).isEmpty());
+    // Icon slot 5 toggles the grid; its hint follows.
+    comandi->ApriPannelloIcone();
+    EXPECT_EQ(p.Larghezze[8], 20 * 8 + 47);
+    int fine7 = 0;   // the unrolled panel takes its room from panel 0
+    for (int k = 0; k <= 7; ++k) fine7 += p.Larghezze[k];
+    const int slot5 = fine7 + 28 + 4 * 20 + 5;
+    const bool griglia = programma.opzioni.GrigliaVisibile;
+    EXPECT_NE(comandi->SuggerimentoStatusBar(slot5).toStdString().find(griglia ? "Nascondi griglia" : "Mostra griglia"),
+              std::string::npos);
+    comandi->StatusBar1MouseDown(slot5);
+    EXPECT_NE(programma.opzioni.GrigliaVisibile, griglia);
+    const int slot6 = slot5 + 20;
+    programma.opzioni.Mirino = false;
+    EXPECT_NE(comandi->SuggerimentoStatusBar(slot6).toStdString().find("Regola mirino"), std::string::npos);
+    // The icon panel rolls back about 2 s after it was unrolled.
+    double adesso = 10;
+    comandi->Adesso = [&] { return adesso; };
+    comandi->ApriPannelloIcone();
+    adesso += 1.0 / 86400;
+    comandi->Timer1Timer();
+    EXPECT_EQ(p.Larghezze[8], 207);
+    EXPECT_TRUE(finestra->Timer1.isActive());
+    adesso += 1.5 / 86400;
+    comandi->Timer1Timer();
+    EXPECT_EQ(p.Larghezze[8], 34);
+    EXPECT_FALSE(finestra->Timer1.isActive());
+}
+
 }  // namespace
 }  // namespace wolb
