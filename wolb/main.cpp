@@ -32,7 +32,9 @@
 #include "wolb/output/drawing/gui/ModiInputWOLB.h"
 #include "wolb/output/gui/OutputWOLB.h"
 #include "wolb/output/gui/StampeWOLB.h"
+#include "wolb/fem/gui/ParamCreazModello.h"
 #include "wolb/output/results/AnalisiWOLB.h"
+#include "wolb/output/results/GeneratoreWOLB.h"
 
 namespace {
 
@@ -198,6 +200,16 @@ int main(int argc, char** argv) {
     comandi.DialogoInfo = static_cast<suite::TfrmInfo*>(forme["TfrmInfo"].get());
     comandi.ManigliaRisultati = [&servizi] {
         return servizi.frmOutputWOLB ? static_cast<long long>(servizi.frmOutputWOLB->winId()) : 0LL;
+    };
+    comandi.CreaModelloVOMA = [] { return wolb::GeneraModelloProgetto(wolb::Programma()); };
+    servizi.ParamCreazModello = [&frmInputWOLB] {
+        wolb::ProgettoPiastra& p = wolb::Programma().progetto;
+        wolb::TParametriCreazione parametri = wolb::ParametriDaProgetto(p.ParametriCreazione);
+        bool& riuscita = wolb::OperazioneRiuscita();
+        wolb::TfrmParamCreazModello dialogo(parametri, riuscita, suite::Condivisi().DatiSalvati, &frmInputWOLB);
+        dialogo.exec();
+        if (riuscita) wolb::ParametriInProgetto(parametri, p.ParametriCreazione);
+        return riuscita;
     };
     frmInputWOLB.show();
     return app.exec();
