@@ -28,9 +28,13 @@
 #include "wolb/core/gui/MiscellaneaWOLB.h"
 #include "wolb/core/gui/ZoneFori.h"
 #include "wolb/output/drawing/DisegniWOLB.h"
+#include "wolb/output/drawing/gui/ComandiInputWOLB.h"
 #include "wolb/output/drawing/gui/ModiInputWOLB.h"
+#include "wolb/output/gui/OutputWOLB.h"
 #include "wolb/output/gui/StampeWOLB.h"
+#include "wolb/fem/gui/ParamCreazModello.h"
 #include "wolb/output/results/AnalisiWOLB.h"
+#include "wolb/output/results/GeneratoreWOLB.h"
 
 namespace {
 
@@ -45,7 +49,9 @@ public:
     void ChiudiRisultati() override {
         if (risultati_) risultati_->close();
     }
-    void AggiornaToolBar() override {}
+    void AggiornaToolBar() override {
+        if (auto* finestra = qobject_cast<wolb::TfrmOutputWOLB*>(risultati_)) finestra->AggiornaToolBar();
+    }
     bool BozzaVisibile() const override { return bozza_ && bozza_->isVisible(); }
     void MostraBozza() override {
         if (bozza_) bozza_->show();
@@ -96,6 +102,7 @@ int main(int argc, char** argv) {
     wolb::TfrmInputWOLB frmInputWOLB(wolb::Programma(), servizi, argomenti);
     wolb::ServiziDialoghiVOMA serviziModello = frmInputWOLB.ServiziModello();
     wolb::AnalisiWOLB analisi;
+    wolb::DisegniWOLB disegni(wolb::Programma(), frmInputWOLB.Grafici().Grafica(), analisi.Risultati, analisi.Estremi);
     for (const char* nome : wolb::NomiFormeWOLB) {
         const std::string n = nome;
         std::unique_ptr<QWidget> forma;
@@ -104,6 +111,9 @@ int main(int argc, char** argv) {
             auto bozza = std::make_unique<suite::TfrmBozza>(suite::TestiBozzaWolb);
             frmInputWOLB.frmBozza = bozza.get();
             forma = std::move(bozza);
+        } else if (n == "TfrmOutputWOLB") {
+            forma = std::make_unique<wolb::TfrmOutputWOLB>(wolb::Programma(), frmInputWOLB.Grafici(),
+                                                           frmInputWOLB.Dispositivi(), disegni, analisi);
         } else if (n == "TfrmStampeWOLB") {
             forma = std::make_unique<wolb::TfrmStampeWOLB>(wolb::Programma(), analisi.Risultati, frmInputWOLB.frmBozza);
         } else if (n == "TfrmUnita") {
@@ -152,6 +162,10 @@ int main(int argc, char** argv) {
     servizi.frmOutputWOLB = forme["TfrmOutputWOLB"].get();
     servizi.frmVOMA = forme["TfrmVOMA"].get();
     servizi.frmStampeWOLB = forme["TfrmStampeWOLB"].get();
+    if (auto* risultati = qobject_cast<wolb::TfrmOutputWOLB*>(servizi.frmOutputWOLB))
+        risultati->ApriStampe = [&servizi] {
+            if (auto* stampe = qobject_cast<QDialog*>(servizi.frmStampeWOLB)) stampe->exec();
+        };
     suite::TfrmBozza* bozza = frmInputWOLB.frmBozza;
     analisi.ScriviRelazione = [&](const std::string& nome) {
         return bozza && wolb::ScriviRelazioneBozza(wolb::Programma(), analisi.Risultati, nome, *bozza);
@@ -163,7 +177,15 @@ int main(int argc, char** argv) {
     };
     for (const wolb::DialogoDati& d : wolb::DialoghiDati)
         frmInputWOLB.ImpostaDialogo(d.voce, static_cast<QDialog&>(*forme[d.forma]));
-    wolb::DisegniWOLB disegni(wolb::Programma(), frmInputWOLB.Grafici().Grafica());
+    // The slab's own data dialogs, built with the forms above.
+    static const std::vector<wolb::DialogoDati> dialoghiPiastra = {
+        {"TfrmZoneFori", "Zoneefori1"},       {"TfrmNervature", "Nervature1"},  {"TfrmPilastri", "Pilastri1"},
+        {"TfrmWOLBPareti", "Pareti1"},        {"TfrmWOLBCZ", "Uniformi1"},      {"TfrmWOLBCP", "CarPilastri1"},
+        {"TfrmWOLBCR", "CarPareti1"},         {"TfrmWOLBDG", "CarDistribuitiGenerici1"},
+        {"TfrmWOLBLG", "CarLineariGenerici1"}, {"TfrmWOLBCG", "CarConcGenerici1"},
+        {"TfrmCondiz", "Condizionidicarico2"}, {"TfrmCombSL1", "CoefficientiSL1"}};
+    for (const wolb::DialogoDati& d : dialoghiPiastra)
+        frmInputWOLB.ImpostaDialogo(d.voce, static_cast<QDialog&>(*forme[d.forma]));
     disegni.Dimensioni = [&frmInputWOLB] {
         return suite::PointD{double(frmInputWOLB.PaintBox1->width()), double(frmInputWOLB.PaintBox1->height())};
     };
@@ -171,6 +193,24 @@ int main(int argc, char** argv) {
     wolb::ModiInputWOLB modi(frmInputWOLB);
     wolb::CollegaModi(servizi, disegni.Modi, modi);
     servizi.CostruisciLatiModello();
+    wolb::ComandiInputWOLB comandi(frmInputWOLB, wolb::Programma(), servizi, disegni);
+    comandi.DialogoUnita = static_cast<QDialog*>(forme["TfrmUnita"].get());
+    comandi.DialogoCombTA = static_cast<QDialog*>(forme["TfrmCombTA"].get());
+    comandi.DialogoCombSL = static_cast<QDialog*>(forme["TfrmCombSL"].get());
+    comandi.DialogoInfo = static_cast<suite::TfrmInfo*>(forme["TfrmInfo"].get());
+    comandi.ManigliaRisultati = [&servizi] {
+        return servizi.frmOutputWOLB ? static_cast<long long>(servizi.frmOutputWOLB->winId()) : 0LL;
+    };
+    comandi.CreaModelloVOMA = [] { return wolb::GeneraModelloProgetto(wolb::Programma()); };
+    servizi.ParamCreazModello = [&frmInputWOLB] {
+        wolb::ProgettoPiastra& p = wolb::Programma().progetto;
+        wolb::TParametriCreazione parametri = wolb::ParametriDaProgetto(p.ParametriCreazione);
+        bool& riuscita = wolb::OperazioneRiuscita();
+        wolb::TfrmParamCreazModello dialogo(parametri, riuscita, suite::Condivisi().DatiSalvati, &frmInputWOLB);
+        dialogo.exec();
+        if (riuscita) wolb::ParametriInProgetto(parametri, p.ParametriCreazione);
+        return riuscita;
+    };
     frmInputWOLB.show();
     return app.exec();
 }

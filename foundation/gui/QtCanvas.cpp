@@ -235,23 +235,44 @@ void QtCanvas::textOut(int x, int y, std::string_view utf8) {
     applyMode(PenMode::Copy);
     statoValido_ = false;  // the text's pen and font replace the painter's
     const QString testo = Testo(font(), utf8);
-    p.save();
-    p.setFont(FontQt(font()));
-    const QFontMetrics m(p.font(), &device_);
-    p.translate(x, y);
-    p.rotate(-font().escapement / 10.0);
-    // An opaque brush paints the text's cell first, as text output does.
-    if (!brush().clear)
-        p.fillRect(QRect(0, 0, m.horizontalAdvance(testo), m.height()), ColoreQt(brush().color));
+    p.setFont(fontCorrente());
+    const QFontMetrics& m = metricaCorrente();
     p.setPen(ColoreQt(font().color));
-    p.drawText(QPoint(0, m.ascent()), testo);
-    p.restore();
+    if (font().escapement == 0) {
+        // Upright text (nearly all of it): no transform to save and undo.
+        if (!brush().clear) p.fillRect(QRect(x, y, m.horizontalAdvance(testo), m.height()), ColoreQt(brush().color));
+        p.drawText(QPoint(x, y + m.ascent()), testo);
+    } else {
+        p.save();
+        p.translate(x, y);
+        p.rotate(-font().escapement / 10.0);
+        // An opaque brush paints the text's cell first, as text output does.
+        if (!brush().clear)
+            p.fillRect(QRect(0, 0, m.horizontalAdvance(testo), m.height()), ColoreQt(brush().color));
+        p.drawText(QPoint(0, m.ascent()), testo);
+        p.restore();
+    }
     changed();
 }
 
 Size QtCanvas::textExtent(std::string_view utf8) {
-    const QFontMetrics m(FontQt(font()), &device_);
+    const QFontMetrics& m = metricaCorrente();
     return {m.horizontalAdvance(Testo(font(), utf8)), m.height()};
+}
+
+const QFont& QtCanvas::fontCorrente() {
+    const Font& f = font();
+    if (!fontMemo_ || fontMemo_->name != f.name || fontMemo_->size != f.size || fontMemo_->style != f.style) {
+        fontMemo_ = std::make_unique<Font>(f);
+        fontQt_ = FontQt(f);
+        metrica_ = std::make_unique<QFontMetrics>(fontQt_, &device_);
+    }
+    return fontQt_;
+}
+
+const QFontMetrics& QtCanvas::metricaCorrente() {
+    fontCorrente();
+    return *metrica_;
 }
 
 }  // namespace suite

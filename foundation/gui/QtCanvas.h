@@ -9,6 +9,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -65,6 +66,11 @@ private:
     void applyPen();
     void applyBrush();
     void applyMode(PenMode mode);
+    /// The Qt font and its metrics on this device for the canvas's font;
+    /// rebuilt only when name, size or style change (labels of a drawing
+    /// share a font, and building one per text dominates their cost).
+    const QFont& fontCorrente();
+    const QFontMetrics& metricaCorrente();
 
     QPaintDevice& device_;
     double dpiX_, dpiY_;
@@ -76,6 +82,9 @@ private:
     Brush brushApplicato_;
     PenMode modoApplicato_ = PenMode::Copy;
     QImage retinoApplicato_;
+    std::unique_ptr<Font> fontMemo_;
+    QFont fontQt_;
+    std::unique_ptr<QFontMetrics> metrica_;
 };
 
 }  // namespace suite

@@ -484,6 +484,10 @@ struct StatoDisegnoWOLB {
     int InizioStoriaZoom = 0;    ///< slot at which going back stops; -1 none
     std::array<FinestraGrafica, NumViste> FinestraVista{};
     std::array<std::array<FinestraGrafica, 10>, NumViste> StoriaZoom{};
+    /// Per slot: the ring position of StoriaZoom (bit-inverted while not
+    /// confirmed) and the oldest usable entry (-1 none), as for the input window.
+    std::array<int, NumViste> PosizioneZoom{-1, -1, -1, -1, -1, -1};
+    std::array<int, NumViste> InizioZoom{};
     /// The length tolerances of the drawings (picking, symbol size ...) [L].
     std::array<double, 4> TolleranzeGrafiche{};
 };

@@ -103,24 +103,42 @@ void AnimazioneBottone::Tick(bool sopra) {
     }
 }
 
-bool SalvaStoriaZoom(StatoDisegnoWOLB& d, bool arma) {
-    int& i = d.IndiceStoriaZoom;
+bool SalvaZoom(AnelloZoom a, bool conferma) {
+    int& i = a.Posizione;
     if (i >= 0) {
-        d.StoriaZoomInput[i % 10] = d.FinestraInput;
+        a.Voci[i % 10] = a.Finestra;
         i = (i + 1) % 10;
-        if (i == d.InizioStoriaZoom) d.InizioStoriaZoom = -1;   // the ring has wrapped
-        if (!arma) i = ~i;
+        if (i == a.Inizio) a.Inizio = -1;   // the ring has wrapped
+        if (!conferma) i = ~i;
         return false;
     }
-    if (!arma) return false;
+    if (!conferma) return false;
     i = ~i;
-    return i == d.InizioStoriaZoom;
+    return i == a.Inizio;
 }
 
-void AzzeraStoriaZoom(StatoDisegnoWOLB& d) {
-    d.IndiceStoriaZoom = -1;
-    d.InizioStoriaZoom = 0;
+bool ZoomIndietro(AnelloZoom a) {
+    int& i = a.Posizione;
+    if (i < 0) i = ~i;
+    if (i == a.Inizio) return false;
+    if (a.Inizio == -1) a.Inizio = i;
+    i = (i + 9) % 10;
+    a.Finestra = a.Voci[i];
+    return true;
 }
+
+void AzzeraAnello(AnelloZoom a) {
+    a.Posizione = -1;
+    a.Inizio = 0;
+}
+
+AnelloZoom AnelloInput(StatoDisegnoWOLB& d) {
+    return {d.FinestraInput, d.StoriaZoomInput, d.IndiceStoriaZoom, d.InizioStoriaZoom};
+}
+
+bool SalvaStoriaZoom(StatoDisegnoWOLB& d, bool arma) { return SalvaZoom(AnelloInput(d), arma); }
+
+void AzzeraStoriaZoom(StatoDisegnoWOLB& d) { AzzeraAnello(AnelloInput(d)); }
 
 void FinestraSuEstensione(StatoDisegnoWOLB& d, double xmin, double ymin, double xmax, double ymax) {
     d.FinestraInput = {(xmin + xmax) / 2, (ymin + ymax) / 2, xmax - xmin, ymax - ymin};

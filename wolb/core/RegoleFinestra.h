@@ -7,9 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "wolb/core/DatiPiastra.h"
+
 namespace wolb {
 
-struct StatoDisegnoWOLB;
 
 /// Widths and texts of the ten status-bar panels.
 struct PannelliStato {
@@ -49,6 +50,27 @@ struct AnimazioneBottone {
     /// One 15 ms tick of the animation.
     void Tick(bool sopra);
 };
+
+/// A ring of ten zoom windows: `posizione` the next entry (bit-inverted while
+/// the run of steps that stored it is not confirmed), `inizio` the oldest
+/// usable entry (-1 none).
+struct AnelloZoom {
+    FinestraGrafica& Finestra;
+    std::array<FinestraGrafica, 10>& Voci;
+    int& Posizione;
+    int& Inizio;
+};
+/// Stores the window in the ring; `conferma` confirms the run. True when going
+/// back becomes available.
+bool SalvaZoom(AnelloZoom anello, bool conferma);
+/// One step back: false when the ring is used up (the caller shows the
+/// extents and empties the ring), else the window before becomes current.
+bool ZoomIndietro(AnelloZoom anello);
+/// Empties the ring.
+void AzzeraAnello(AnelloZoom anello);
+
+/// The input window's ring.
+AnelloZoom AnelloInput(StatoDisegnoWOLB& d);
 
 /// Stores the input window in the zoom history; `arma` arms the ring. True when
 /// the previous-zoom command becomes available.

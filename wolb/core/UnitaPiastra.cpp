@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Initiera.h"
+#include "foundation/Unita.h"
 
 namespace wolb {
 
@@ -250,6 +251,17 @@ void AzzeraFinestreGrafiche(StatoDisegnoWOLB& d) {
         scala(d.FinestraVista[s]);
         for (auto& w : d.StoriaZoom[s]) scala(w);
     }
+}
+
+void ApplicaUnita(ProgrammaWOLB& programma, const std::function<void()>& aggiorna,
+                  const std::function<void()>& eseguiAnalisi) {
+    suite::ScalaCostantiMateriali();
+    ConvertiUnitaDati(programma.progetto);
+    ConvertiUnitaOpzioni(programma.opzioni);
+    AzzeraFinestreGrafiche(programma.disegno);
+    programma.disegno.ModelloVOMAModificato = false;
+    if (aggiorna) aggiorna();
+    if (eseguiAnalisi) eseguiAnalisi();
 }
 
 }  // namespace wolb

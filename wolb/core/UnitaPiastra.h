@@ -4,6 +4,8 @@
 // units, their reciprocals (InvertiFattoriUnita) take them back.
 #pragma once
 
+#include <functional>
+
 #include "wolb/core/DatiPiastra.h"
 
 namespace wolb {
@@ -15,5 +17,13 @@ void ConvertiUnitaModelloVOMA(ProgettoPiastra& p);
 /// Converts the stored world windows, zoom histories and length tolerances of
 /// the drawings by the length factor.
 void AzzeraFinestreGrafiche(StatoDisegnoWOLB& d);
+
+/// After the units dialog was confirmed (FattoriUnita hold the ratios from the
+/// old units to the new): the material constants, the project, the length
+/// settings and the drawing windows into the new units; the stored results
+/// (read in the old units) stop being valid so that the refresh solves again;
+/// then `aggiorna` (tool bar and status bar) and `eseguiAnalisi`.
+void ApplicaUnita(ProgrammaWOLB& programma, const std::function<void()>& aggiorna,
+                  const std::function<void()>& eseguiAnalisi);
 
 }  // namespace wolb

@@ -716,7 +716,8 @@ void TfrmInputWOLB::DisegnoMinimo() {
 
 void TfrmInputWOLB::Zoomestensione1Click() {
     StatoDisegnoWOLB& d = programma_.disegno;
-    if (SalvaStoriaZoom(d, true)) {
+    // One step of a run: only a finished zoom window arms the history.
+    if (SalvaStoriaZoom(d, false)) {
         Voce("ZoomPrecedente1")->setEnabled(true);
         ImpostaStatoBottone(2, 3, 2);
     }

@@ -4,19 +4,71 @@
 
 namespace wolb {
 
-DisegniWOLB::DisegniWOLB(ProgrammaWOLB& programma, suite::GrafA& grafica)
-    : Viste(programma, grafica), Simboli(Viste), Piastra(Simboli) {}
-
-void DisegniWOLB::DisegnaVistaInput() {
-    if (Dimensioni) {
-        const suite::PointD d = Dimensioni();
-        Simboli.LarghezzaDisegno = d.x;
-        Simboli.AltezzaDisegno = d.y;
+void DisegnaVista(ProgettoPiastra& p, const PittoriVista& pittori, int vista, int grandezza, int modo) {
+    if (vista < 0 || vista >= NumViste) return;
+    const bool soloBordi = p.OpzioniVistaModello[8][vista];
+    if (vista == 0) {
+        if (p.ParametriCreazione.InputDaPiastra) {
+            pittori.Piastra(0);
+            if (p.OpzioniVistaInput[2]) pittori.Modello(0, soloBordi);
+            pittori.Griglia();
+        } else {
+            pittori.Modello(0, soloBordi);
+            if (p.OpzioniVistaInput[1]) pittori.Piastra(0);
+            pittori.Assi();
+        }
+        return;
     }
-    Viste.ImpostaVista(0);
-    Simboli.DisegnaGrigliaRiferimento();
-    Piastra.DisegnaPiastra(0);
-    Simboli.DisegnaAssi();
+    pittori.Modello(vista, soloBordi);
+    const std::vector<bool>& elementi = p.SelezioneElementi[vista];
+    if (vista == 4) {
+        pittori.Reazioni(grandezza);
+        return;
+    }
+    if (vista == 5) return;
+    switch (modo) {
+    case 0: pittori.Diagramma3D(vista, grandezza); break;
+    case 1: pittori.VettoriVerticali(vista, grandezza, elementi); break;
+    case 2: pittori.Isolinee(vista, grandezza, elementi); break;
+    case 3:
+        if (vista == 2) pittori.VettoriOrizzontali(grandezza, p.SelezioneElementi[2]);
+        break;
+    default: break;
+    }
+}
+
+DisegniWOLB::DisegniWOLB(ProgrammaWOLB& programma, suite::GrafA& grafica, const RisultatiVOMA& risultati,
+                         const EstremiRisultati& estremi)
+    : Viste(programma, grafica), Simboli(Viste), Piastra(Simboli), Modello(Simboli, risultati),
+      Risultati(Simboli, Modello, risultati, estremi, Isolinee) {
+    Pittori.Piastra = [this](int vista) { Piastra.DisegnaPiastra(vista); };
+    Pittori.Modello = [this](int vista, bool soloBordi) { Modello.DisegnaModello(vista, soloBordi); };
+    Pittori.Griglia = [this] { Simboli.DisegnaGrigliaRiferimento(); };
+    Pittori.Assi = [this] { Simboli.DisegnaAssi(); };
+    Pittori.Diagramma3D = [this](int vista, int grandezza) { Risultati.DisegnaDiagramma3D(vista, grandezza); };
+    Pittori.VettoriVerticali = [this](int vista, int grandezza, const std::vector<bool>& elementi) {
+        Risultati.DisegnaVettoriVerticali(vista, grandezza, elementi);
+    };
+    Pittori.VettoriOrizzontali = [this](int grandezza, const std::vector<bool>& elementi) {
+        Risultati.DisegnaVettoriOrizzontali(grandezza, elementi);
+    };
+    Pittori.Isolinee = [this](int vista, int grandezza, const std::vector<bool>& elementi) {
+        Risultati.DisegnaIsolinee(vista, grandezza, elementi);
+    };
+    Pittori.Reazioni = [this](int grandezza) { Risultati.DisegnaReazioni(grandezza); };
+}
+
+void DisegniWOLB::ImpostaDimensioni() {
+    if (!Dimensioni) return;
+    const suite::PointD d = Dimensioni();
+    Simboli.LarghezzaDisegno = d.x;
+    Simboli.AltezzaDisegno = d.y;
+}
+
+void DisegniWOLB::DisegnaVista(int vista, int grandezza, int modo) {
+    if (vista == 0) ImpostaDimensioni();
+    Viste.ImpostaVista(vista);
+    wolb::DisegnaVista(Viste.Programma().progetto, Pittori, vista, grandezza, modo);
 }
 
 void DisegniWOLB::DisegnaTrascinamento(int tipo, int indice, double dx, double dy) {
@@ -50,9 +102,7 @@ void DisegniWOLB::EvidenziaCaricoDistribuito(int i, double dx, double dy) {
 }
 
 void DisegniWOLB::Collega(ServiziWOLB& servizi) {
-    servizi.DisegnaVista = [this](int vista, int, int) {
-        if (vista == 0) DisegnaVistaInput();
-    };
+    servizi.DisegnaVista = [this](int vista, int grandezza, int modo) { DisegnaVista(vista, grandezza, modo); };
     servizi.CalcolaEstensione = [this](int vista, double& xmin, double& ymin, double& xmax, double& ymax) {
         Viste.CalcolaEstensione(vista, xmin, ymin, xmax, ymax);
     };

@@ -80,13 +80,7 @@ DisegnoPiastra::Contorno DisegnoPiastra::ContornoZona(int i) const {
     return c;
 }
 
-void DisegnoPiastra::Font(int indice) {
-    const FontWOLB& f = viste_.Programma().opzioni.Font[indice];
-    if (!f.Nome.empty()) g_.NomeFont(f.Nome);
-    if (f.Dimensione > 0) g_.DimensioneFont(f.Dimensione);
-    g_.ColoreFont(f.Colore);
-    g_.StileFont(f.Stile);
-}
+void DisegnoPiastra::Font(int indice) { simboli_.ImpostaFont(indice); }
 
 void DisegnoPiastra::Etichetta(const std::vector<std::string>& righe, double ax, double ay, double az,
                                const wolb::Etichetta& e, double quota, Sagoma& sagoma) {

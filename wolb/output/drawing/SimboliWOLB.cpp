@@ -339,10 +339,7 @@ void SimboliWOLB::DisegnaGrigliaRiferimento() {
     g_.ColorePennello(VuotoPennello);
     g_.ColorePenna(o.Colori[ColGriglia]);
     g_.StilePenna(PenStyle::Solid);
-    const FontWOLB& f = o.Font[5];
-    if (!f.Nome.empty()) g_.NomeFont(f.Nome);
-    if (f.Dimensione > 0) g_.DimensioneFont(f.Dimensione);
-    g_.ColoreFont(f.Colore);
+    ImpostaFont(5);
     DisegnaGriglia(o.GrigliaXMin, o.GrigliaYMin, o.GrigliaXMax, o.GrigliaYMax);
 }
 
@@ -373,6 +370,14 @@ void SimboliWOLB::DisegnaAssi() {
         g_.ScriviTesto(nomi[k], p.x + 3, p.y - 3);
     }
     g_.StileFont(0);
+}
+
+void SimboliWOLB::ImpostaFont(int indice) {
+    const FontWOLB& f = viste_.Programma().opzioni.Font[indice];
+    if (!f.Nome.empty()) g_.NomeFont(f.Nome);
+    if (f.Dimensione > 0) g_.DimensioneFont(f.Dimensione);
+    g_.ColoreFont(f.Colore);
+    g_.StileFont(f.Stile);
 }
 
 void SimboliWOLB::PennaPerModo(Colore a, Colore b) {
@@ -570,6 +575,7 @@ Riquadro SimboliWOLB::Legenda(int primo, int n, std::span<const std::string> nom
     for (int k = primo; k <= n; ++k) {
         const int riga = k - primo + 1;
         g_.ColoreFont(neri[k] ? Nero : Argento);
+        g_.ColorePennello(VuotoPennello);   // the previous line's marker must not back the text
         g_.ScriviTesto(nomi[k], r.Sinistra + q + 6, r.Alto + 9 + riga * h);
         const int my = r.Alto + 9 + Arrotonda((riga - 0.5) * h);
         const Colore colore = colori[IndiceColore(std::max(k, 1))];

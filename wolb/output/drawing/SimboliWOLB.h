@@ -82,6 +82,8 @@ public:
     void DisegnaGrigliaRiferimento();
     void DisegnaAssi();
     void PennaPerModo(Colore a, Colore b);
+    /// Name, size, colour and style of drawing font 1..11 of the settings.
+    void ImpostaFont(int indice);
     void PennelloPerModo(Colore a, Colore b);
 
     // Three-dimensional load symbols and labels.

@@ -53,21 +53,50 @@ double& VisteWOLB::CentroVistaY(int s) {
     return s == 0 ? programma_.disegno.FinestraInput[1] : programma_.disegno.FinestraVista[s][1];
 }
 
+int FunzioniFormaGrafiche(int codice, int n, double a, double b, double c, std::array<double, 9>& N) {
+    N.fill(0.0);
+    if (codice == 4 && n >= 6) {
+        const double L1 = c, L2 = a, L3 = b;
+        N[1] = (2 * L1 - 1) * L1;
+        N[2] = 4 * L2 * L1;
+        N[3] = (2 * L2 - 1) * L2;
+        N[4] = 4 * L3 * L2;
+        N[5] = (2 * L3 - 1) * L3;
+        N[6] = 4 * L1 * L3;
+        return codice;
+    }
+    if (codice == 9 && n >= 8) {
+        const double x = c, e = b, x2 = x * x, e2 = e * e;
+        N[1] = (x2 + x2 * e + x * e + x * e2 + e2 - 1) / 4;
+        N[2] = (1 - e2 + x - x * e2) / 2;
+        N[3] = (x2 - x2 * e - x * e + x * e2 + e2 - 1) / 4;
+        N[4] = (1 - e - x2 + x2 * e) / 2;
+        N[5] = (x2 - x2 * e + x * e - x * e2 + e2 - 1) / 4;
+        N[6] = (1 - e2 - x + x * e2) / 2;
+        N[7] = (x2 + x2 * e - x * e - x * e2 + e2 - 1) / 4;
+        N[8] = (1 + e - x2 - x2 * e) / 2;
+        return codice;
+    }
+    return 0;
+}
+
 void VisteWOLB::CalcolaCentriElementi() {
     const ProgettoPiastra& p = programma_.progetto;
     CentroElementoX.assign(p.NumElementi + 1, 0);
     CentroElementoY.assign(p.NumElementi + 1, 0);
+    std::array<double, 9> N{};
     for (int e = 1; e <= p.NumElementi; ++e) {
-        // Shape functions at the centre: quadrilateral xi = eta = 0 (corners
-        // -1/4, mid-sides 1/2); triangle L = 1/3 (corners -1/9, mid-sides 4/9).
-        const bool quad = p.ElemNumNodi[e] == 8;
-        const double angolo = quad ? -0.25 : -1.0 / 9, medio = quad ? 0.5 : 4.0 / 9;
+        const int n = p.ElemNumNodi[e];
+        const double terzo = 1.0 / 3;
+        if (n == 8)
+            FunzioniFormaGrafiche(9, n, 0, 0, 0, N);
+        else
+            FunzioniFormaGrafiche(4, n, terzo, terzo, terzo, N);
         double x = 0, y = 0;
-        for (int k = 1; k <= p.ElemNumNodi[e]; ++k) {
-            const int n = p.ElemNodi[e][k];
-            const double w = (k % 2 == 1) ? angolo : medio;
-            x += w * p.NodoX[n];
-            y += w * p.NodoY[n];
+        for (int k = 1; k <= n; ++k) {
+            const int nodo = p.ElemNodi[e][k];
+            x += N[k] * p.NodoX[nodo];
+            y += N[k] * p.NodoY[nodo];
         }
         CentroElementoX[e] = x;
         CentroElementoY[e] = y;

@@ -22,6 +22,12 @@ constexpr double PassoRotazione = 0.19634954084936207;  ///< pi/16
 constexpr double AssonometriaX = -5 * 0.19634954084936207;
 constexpr double AssonometriaZ = 3 * 0.19634954084936207;
 
+/// Shape functions of the drawings: code 4 the 6-node triangle with area
+/// co-ordinates (L1, L2, L3) = (c, a, b), code 9 the 8-node quadrilateral with
+/// (xi, eta) = (c, b). Fills N[1..n] and returns the code; any other code
+/// clears N[1..8] and returns 0.
+int FunzioniFormaGrafiche(int codice, int n, double a, double b, double c, std::array<double, 9>& N);
+
 /// What the animated rotation needs from its surroundings; the clock and the
 /// sleep are injectable so the animation can be driven without waiting.
 struct AmbienteRotazione {
@@ -63,7 +69,8 @@ public:
     double& CentroVistaX(int s);
     double& CentroVistaY(int s);
 
-    /// Element centres from the shape functions at the element's centre.
+    /// Element centres from the shape functions at the element's centre
+    /// (xi = eta = 0, or L1 = L2 = L3 = 1/3).
     void CalcolaCentriElementi();
 
     std::array<std::array<double, 3>, 2> CoefficientiVista{{{1, 0, 0}, {0, 1, 0}}};

@@ -25,7 +25,7 @@ protected:
         std::filesystem::current_path(cartella.Percorso());
         suite::Impostazioni().TitoloApplicazione = "WOLB ed. 9.4 02/2020";
         finestra = std::make_unique<TfrmInputWOLB>(programma, servizi, std::vector<std::string>{"wolb"});
-        disegni = std::make_unique<DisegniWOLB>(programma, finestra->Grafici().Grafica());
+        disegni = std::make_unique<DisegniWOLB>(programma, finestra->Grafici().Grafica(), risultati, estremi);
         disegni->Dimensioni = [this] {
             return suite::PointD{double(finestra->PaintBox1->width()), double(finestra->PaintBox1->height())};
         };
@@ -88,6 +88,8 @@ protected:
     suite::test::RegistroMessaggi messaggi;
     ServiziWOLB servizi;
     ProgrammaWOLB programma;
+    RisultatiVOMA risultati;
+    EstremiRisultati estremi;
     std::unique_ptr<TfrmInputWOLB> finestra;
     std::unique_ptr<DisegniWOLB> disegni;
     std::unique_ptr<ModiInputWOLB> modi;
