@@ -234,6 +234,39 @@ TEST_F(SecondaFaseTest, SectionOutsideTheBeamsKeepsOnlyTheModelEffects) {
     EXPECT_NEAR(r.SollecitazioniFase2[10][q] - r.SollecitazioniFase2[6][q], -0.2 * e.M, 1e-9 * std::abs(e.M));
 }
 
+TEST_F(SecondaFaseTest, GroupActiveAtOneBracketingSectionTakesTheNearerOne) {
+    // Strands are bonded only beyond their transfer length from the ends:
+    // near the ends a second-phase section falls between a first-phase
+    // section where the group acts and one where it does not.
+    Trefoli(10, 4, 10000);
+    p.PassoPuntiCalcolo = 20;
+    Esegui();
+    const auto& X1 = r.XPuntiFase1[1];
+    const int n1 = r.NPuntiFase1[1];
+    int casi = 0;
+    for (int q = 1; q <= r.NPuntiFase2; ++q) {
+        const double x = r.XPuntiFase2[q];
+        if (x <= X1[1] || x >= X1[n1]) continue;
+        int k = 1;
+        while (k < n1 && X1[k] < x) ++k;
+        const R4& a = Tcp(1, k - 1);
+        const R4& b = Tcp(1, k);
+        if ((a[0] == -1) == (b[0] == -1)) continue;
+        ++casi;
+        const bool primaVicina = x - X1[k - 1] < X1[k] - x;
+        const R4& vicina = primaVicina ? a : b;
+        const double s = calcolo.TensioniCaviFase2[q][1];
+        if (vicina[0] == -1) {
+            EXPECT_EQ(s, -1) << x;
+            EXPECT_EQ(r.TensioniAcciaiFase2Cavi[6][1][1][q][0], 0) << x;
+            EXPECT_EQ(r.TensioniAcciaiFase2Cavi[6][1][1][q][1], 0) << x;
+        } else {
+            EXPECT_EQ(s, vicina[3]) << x;
+        }
+    }
+    EXPECT_GT(casi, 0);
+}
+
 TEST_F(SecondaFaseTest, ShearTorsionTermsWithoutResistance) {
     EXPECT_EQ(TermineInterazione(0, 0), 0);
     EXPECT_GT(TermineInterazione(5, 0), 1);
