@@ -197,6 +197,22 @@ TEST_F(Risultati, ScaleFromTheTrackBarAndTheEditBox) {
     EXPECT_EQ(f->Label1->text().toStdString(), "N\u00B7cm");
 }
 
+TEST_F(Risultati, ClickingAKindButtonFlashesItThenLeavesItOn) {
+    Crea();
+    PulsanteKOLV* vecchio = f->Pulsante(1, 1);
+    PulsanteKOLV* nuovo = f->Pulsante(1, 6);
+    QTest::mouseClick(nuovo, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(programma->progetto.OpzioniVistaOutput.DiagrammaCorrente, 4);
+    EXPECT_EQ(vecchio->Stato(), 2);
+    EXPECT_EQ(nuovo->Fotogramma(), 5);
+    // Eleven ticks of 15 ms: the pressed frame, then the look of a kind shown.
+    for (int i = 0; i < 10; ++i) f->Timer15msTimer();
+    EXPECT_EQ(nuovo->Fotogramma(), 5);
+    f->Timer15msTimer();
+    EXPECT_EQ(nuovo->Fotogramma(), 7);
+    EXPECT_EQ(nuovo->Stato(), 1);
+}
+
 TEST_F(Risultati, WithoutAMeanSpanNoScaleIsLostOrInfinite) {
     Crea();
     programma->progetto.NAppoggi = 1;
