@@ -249,7 +249,7 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
         finestra_.Edit2->setText(QString::fromStdString(
             suite::FormatoFisso(dimensione, 7, programma_.opzioni.Decimali[DecLunghezze])));
         c.GestoriAttivi = true;
-        programma_.opzioni.DimensioneMirino = dimensione;
+        ImpostaDimensioneMirino(dimensione);
     });
     connect(finestra_.Edit2, &QLineEdit::textChanged, this, [this](const QString& testo) {
         suite::StatoCondiviso& c = suite::Condivisi();
@@ -259,7 +259,7 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
             suite::Bip();
             return;
         }
-        programma_.opzioni.DimensioneMirino = *valore;
+        ImpostaDimensioneMirino(*valore);
         const double fattore = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
         const double posizione = fattore > 0 ? std::round(*valore / fattore) : 0;
         if (posizione >= finestra_.TrackBar1->minimum() && posizione <= finestra_.TrackBar1->maximum()) {
@@ -1022,6 +1022,17 @@ void ComandiInputWOLB::SpostaEtichette(double dx, double dy, bool azzera) {
 void ComandiInputWOLB::Mirino(double x, double y) {
     disegni_.Simboli.DisegnaMirino(x, y);
     disegni_.Simboli.DisegnaQuadratoCattura(programma_.opzioni.DimensioneMirino, x, y);
+}
+
+void ComandiInputWOLB::ImpostaDimensioneMirino(double dimensione) {
+    const int modo = finestra_.ModoInput();
+    if ((modo == 55 || modo == 551) && mirinoDisegnato_) {
+        ApriGrafico();
+        disegni_.Simboli.DisegnaQuadratoCattura(programma_.opzioni.DimensioneMirino, mirinoX_, mirinoY_);
+        disegni_.Simboli.DisegnaQuadratoCattura(dimensione, mirinoX_, mirinoY_);
+        finestra_.PaintBox1->update();
+    }
+    programma_.opzioni.DimensioneMirino = dimensione;
 }
 
 void ComandiInputWOLB::ApplicaSpostamento(double dx, double dy) {

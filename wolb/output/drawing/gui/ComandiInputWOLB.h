@@ -92,6 +92,8 @@ public:
     static std::pair<std::string, std::string> LetturaCoordinate(double x, double y, double passo, int decimali);
     /// The nearest zone vertex within half the viewfinder size, unless only Ctrl is held.
     void AgganciaVerticeZona(double& x, double& y, Qt::KeyboardModifiers tasti) const;
+    /// A new viewfinder size; in the move modes the snap square is redrawn with it.
+    void ImpostaDimensioneMirino(double dimensione);
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
