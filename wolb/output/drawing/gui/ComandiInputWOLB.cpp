@@ -76,7 +76,7 @@ constexpr GenereEtichetta Generi[] = {{SelEtichetteZone, EtZone, MaxZone},
 ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& programma, ServiziWOLB& servizi,
                                    DisegniWOLB& disegni)
     : finestra_(finestra), programma_(programma), servizi_(servizi), disegni_(disegni),
-      sposta_(std::make_unique<TfrmSposta>(&finestra)) {
+      sposta_(new TfrmSposta(&finestra)) {
     SceltaFile = [this](const std::string& filtro, const std::string& estensione, const std::string& iniziale,
                         bool salva) {
         QFileDialog dialogo(&finestra_);
@@ -270,7 +270,13 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
     });
 }
 
-ComandiInputWOLB::~ComandiInputWOLB() = default;
+ComandiInputWOLB::~ComandiInputWOLB() {
+    // The dialog belongs to the main window, which may outlive these commands.
+    if (sposta_) {
+        sposta_->Applica = nullptr;
+        sposta_->Chiusura = nullptr;
+    }
+}
 
 void ComandiInputWOLB::Comando(const char* voce, std::function<void()> comando) {
     finestra_.ImpostaComando(QString::fromLatin1(voce), std::move(comando));

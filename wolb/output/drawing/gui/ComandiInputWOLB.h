@@ -130,7 +130,7 @@ private:
     ProgrammaWOLB& programma_;
     ServiziWOLB& servizi_;
     DisegniWOLB& disegni_;
-    std::unique_ptr<TfrmSposta> sposta_;
+    QPointer<TfrmSposta> sposta_;   ///< a child of the main window
     int statoZoomPan_ = 0;
     double x_ = 0, y_ = 0;             ///< the pointer's last view point
     double angoloX_ = 0, angoloY_ = 0; ///< first corner of a window
