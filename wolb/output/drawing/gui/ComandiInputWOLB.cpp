@@ -76,7 +76,7 @@ constexpr GenereEtichetta Generi[] = {{SelEtichetteZone, EtZone, MaxZone},
 ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& programma, ServiziWOLB& servizi,
                                    DisegniWOLB& disegni)
     : finestra_(finestra), programma_(programma), servizi_(servizi), disegni_(disegni),
-      sposta_(std::make_unique<TfrmSposta>(&finestra)) {
+      sposta_(new TfrmSposta(&finestra)) {
     SceltaFile = [this](const std::string& filtro, const std::string& estensione, const std::string& iniziale,
                         bool salva) {
         QFileDialog dialogo(&finestra_);
@@ -249,7 +249,7 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
         finestra_.Edit2->setText(QString::fromStdString(
             suite::FormatoFisso(dimensione, 7, programma_.opzioni.Decimali[DecLunghezze])));
         c.GestoriAttivi = true;
-        programma_.opzioni.DimensioneMirino = dimensione;
+        ImpostaDimensioneMirino(dimensione);
     });
     connect(finestra_.Edit2, &QLineEdit::textChanged, this, [this](const QString& testo) {
         suite::StatoCondiviso& c = suite::Condivisi();
@@ -259,7 +259,7 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
             suite::Bip();
             return;
         }
-        programma_.opzioni.DimensioneMirino = *valore;
+        ImpostaDimensioneMirino(*valore);
         const double fattore = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
         const double posizione = fattore > 0 ? std::round(*valore / fattore) : 0;
         if (posizione >= finestra_.TrackBar1->minimum() && posizione <= finestra_.TrackBar1->maximum()) {
@@ -270,7 +270,13 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
     });
 }
 
-ComandiInputWOLB::~ComandiInputWOLB() = default;
+ComandiInputWOLB::~ComandiInputWOLB() {
+    // The dialog belongs to the main window, which may outlive these commands.
+    if (sposta_) {
+        sposta_->Applica = nullptr;
+        sposta_->Chiusura = nullptr;
+    }
+}
 
 void ComandiInputWOLB::Comando(const char* voce, std::function<void()> comando) {
     finestra_.ImpostaComando(QString::fromLatin1(voce), std::move(comando));
@@ -1022,6 +1028,17 @@ void ComandiInputWOLB::SpostaEtichette(double dx, double dy, bool azzera) {
 void ComandiInputWOLB::Mirino(double x, double y) {
     disegni_.Simboli.DisegnaMirino(x, y);
     disegni_.Simboli.DisegnaQuadratoCattura(programma_.opzioni.DimensioneMirino, x, y);
+}
+
+void ComandiInputWOLB::ImpostaDimensioneMirino(double dimensione) {
+    const int modo = finestra_.ModoInput();
+    if ((modo == 55 || modo == 551) && mirinoDisegnato_) {
+        ApriGrafico();
+        disegni_.Simboli.DisegnaQuadratoCattura(programma_.opzioni.DimensioneMirino, mirinoX_, mirinoY_);
+        disegni_.Simboli.DisegnaQuadratoCattura(dimensione, mirinoX_, mirinoY_);
+        finestra_.PaintBox1->update();
+    }
+    programma_.opzioni.DimensioneMirino = dimensione;
 }
 
 void ComandiInputWOLB::ApplicaSpostamento(double dx, double dy) {

@@ -92,6 +92,8 @@ public:
     static std::pair<std::string, std::string> LetturaCoordinate(double x, double y, double passo, int decimali);
     /// The nearest zone vertex within half the viewfinder size, unless only Ctrl is held.
     void AgganciaVerticeZona(double& x, double& y, Qt::KeyboardModifiers tasti) const;
+    /// A new viewfinder size; in the move modes the snap square is redrawn with it.
+    void ImpostaDimensioneMirino(double dimensione);
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -128,7 +130,7 @@ private:
     ProgrammaWOLB& programma_;
     ServiziWOLB& servizi_;
     DisegniWOLB& disegni_;
-    std::unique_ptr<TfrmSposta> sposta_;
+    QPointer<TfrmSposta> sposta_;   ///< a child of the main window
     int statoZoomPan_ = 0;
     double x_ = 0, y_ = 0;             ///< the pointer's last view point
     double angoloX_ = 0, angoloY_ = 0; ///< first corner of a window

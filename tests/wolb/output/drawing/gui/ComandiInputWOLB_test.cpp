@@ -548,6 +548,20 @@ TEST_F(Comandi, CombinationsGenerationAnalysisAndModes) {
     QTimer::singleShot(0, &combinazioni, [&] { combinazioni.reject(); });
     Esegui("Combinazionidicarico1");
     EXPECT_EQ(analisi, 0);
+    // The first design code opens the free combinations; confirmed, the analysis runs.
+    QDialog libere;
+    comandi->DialogoCombTA = &libere;
+    p.IndiceNormativa = 0;
+    bool aperta = false;
+    QTimer::singleShot(0, &libere, [&] {
+        aperta = libere.isVisible();
+        OperazioneRiuscita() = true;
+        libere.accept();
+    });
+    Esegui("Combinazionidicarico1");
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(analisi, 1);
+    analisi = 0;
 
     // The analysis generates the model once while the slab is unchanged.
     programma.opzioni.CartellaProgetto = cartella.Percorso() + "/";
