@@ -270,5 +270,117 @@ TEST_F(MouseTest, TheReadoutShowsTheSnappedCoordinatesOfTheView) {
     EXPECT_EQ(l5->text().left(2), "x=");
 }
 
+class ComandiEditTest : public MouseTest {
+protected:
+    void SetUp() override {
+        MouseTest::SetUp();
+        finestra->DisegnaVistaInput = [this](int v, suite::GrafB&) { ++disegni[static_cast<std::size_t>(v)]; };
+    }
+    std::array<int, 4> Disegnate() {
+        for (int v = 1; v <= 3; ++v) Box(v)->repaint();
+        const std::array<int, 4> d = disegni;
+        disegni = {};
+        return d;
+    }
+    std::array<int, 4> disegni{};
+};
+
+TEST_F(ComandiEditTest, TheMenuOffersBarSelectionOnlyWithBarsInBothPartsAndNamesTheView) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NPref = 1;
+    p.NBarreLongGetto = 2;
+    programma->stato.VistaAttiva = 2;
+    finestra->Editgrafico1Click();
+    EXPECT_FALSE(finestra->Voce("Selezionaarmaturalenta1")->isEnabled());
+    EXPECT_FALSE(finestra->Voce("Selezionacavi1")->isEnabled());
+    EXPECT_TRUE(finestra->Voce("Copiagrafico1")->text().endsWith(" sezione trasversale"));
+    // The popup items stay available.
+    EXPECT_TRUE(finestra->Voce("Selezionaarmaturalenta3")->isEnabled());
+    Comando("Selezionaarmaturalenta3");
+    EXPECT_EQ(Codice(), 5);
+    p.NBarreLongPref[1] = 1;
+    p.NCaviB = 1;
+    finestra->Editgrafico1Click();
+    EXPECT_TRUE(finestra->Voce("Selezionaarmaturalenta1")->isEnabled());
+    EXPECT_TRUE(finestra->Voce("Selezionacavi1")->isEnabled());
+}
+
+TEST_F(ComandiEditTest, StandardDimensionsOfTheLiftingSchemeOnlyRepaintTheScheme) {
+    programma->stato.IstanteVisualizzato = 2;
+    programma->stato.VistaAttiva = 3;
+    programma->progetto.MostraSchemaStatico = true;
+    finestra->DisponiPannelli();
+    QApplication::processEvents();
+    ASSERT_TRUE(Box(3)->isVisible());
+    Disegnate();
+    Comando("Resetquotature4");
+    EXPECT_EQ(Disegnate(), (std::array<int, 4>{0, 0, 0, 1}));
+}
+
+TEST_F(ComandiEditTest, DeleteRecalculatesOnlyWhenSomethingWasSelected) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NCaviB = 2;
+    programma->stato.DatiSalvati = true;
+    finestra->ImpostaStrumento(2);
+    Comando("Cancella1");
+    EXPECT_EQ(Codice(), 0);
+    EXPECT_EQ(ricalcoli, 0);
+    EXPECT_TRUE(programma->stato.DatiSalvati);
+    EXPECT_EQ(p.NCaviB, 2);
+    finestra->ImpostaStrumento(2);
+    finestra->Strumenti.Selezione.Oggetti = {{2, 1}};
+    Comando("Cancella1");
+    EXPECT_EQ(p.NCaviB, 1);
+    EXPECT_EQ(ricalcoli, 1);
+    EXPECT_FALSE(programma->stato.DatiSalvati);
+}
+
+TEST_F(ComandiEditTest, LabelAndStrandResetsMarkTheProjectUnsavedWithoutRecalculating) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NCaviB = 1;
+    p.EtichetteCaviB[1].SpostamentoEtichetta[2] = {4, 4};
+    p.OpzioniVistaInput.Etichettecavidiprecompressione2 = false;
+    programma->stato.VistaAttiva = 2;
+    programma->stato.DatiSalvati = true;
+    Comando("Resetetichette2");
+    EXPECT_EQ(p.EtichetteCaviB[1].SpostamentoEtichetta[2], (Offset2{}));
+    EXPECT_TRUE(p.OpzioniVistaInput.Etichettecavidiprecompressione2);
+    EXPECT_FALSE(programma->stato.DatiSalvati);
+    // The strands of the beam at the section's abscissa.
+    p.NPref = 1;
+    p.XInizioPref[1] = 0;
+    p.LunghezzaPref[1] = 1000;
+    p.AscissaSezioneTrasversale = 500;
+    p.NGruppiTrefoli[1] = 1;
+    p.MascheraTrefoliPref[1].NLivelliMaschera = 1;
+    p.MascheraTrefoliPref[1].NForiLivello[1] = 5;
+    p.LivelliTrefoli[1].Gruppi[1][1].Strands = 1;
+    programma->stato.DatiSalvati = true;
+    Comando("Resetdisposizionetrefoli1");
+    EXPECT_EQ(p.LivelliTrefoli[1].Occupazione[1][3], 1);
+    EXPECT_FALSE(programma->stato.DatiSalvati);
+    EXPECT_EQ(ricalcoli, 0);
+}
+
+TEST_F(ComandiEditTest, MoveAndDuplicateArmTheirCodesAndShowTheDialog) {
+    int mostrato = 0;
+    finestra->MostraSposta = [&] { ++mostrato; };
+    finestra->ImpostaStrumento(3);
+    Comando("Duplica2");
+    EXPECT_EQ(Codice(), 33);
+    finestra->ImpostaStrumento(0);
+    finestra->ImpostaStrumento(4);
+    Comando("Sposta2");
+    EXPECT_EQ(Codice(), 42);
+    EXPECT_EQ(mostrato, 2);
+    // Bar properties confirmed: back to the plain tool and recalculated.
+    finestra->ImpostaStrumento(0);
+    finestra->ImpostaStrumento(5);
+    finestra->MostraProprietaBarre = [] { return true; };
+    Comando("Propriet2");
+    EXPECT_EQ(Codice(), 0);
+    EXPECT_EQ(ricalcoli, 1);
+}
+
 }  // namespace
 }  // namespace kolv
