@@ -51,6 +51,7 @@ class TfrmBozza;
 namespace kolv {
 
 class PulsanteKOLV;
+class TfrmSposta;
 class StatusBarKOLV;
 
 /// The program's composed cross-section and the cut outlines of the
@@ -108,6 +109,8 @@ public:
     /// dialog shown (modeless), the bar properties dialog shown modally (true
     /// when confirmed). Empty until those dialogs exist.
     std::function<void()> MostraSposta;
+    /// The move and duplicate dialog (a child of this window).
+    TfrmSposta* frmSposta = nullptr;
     std::function<void()> MostraProprietaCavi;
     std::function<bool()> MostraProprietaBarre;
     /// What the tendon dialogs highlight while they are shown: the tendon of

@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 
 #include "kolv/gui/InputKOLV.h"
+#include "kolv/gui/Sposta.h"
 #include "tests/kolv/gui/finestra_test.h"
 
 namespace kolv {
@@ -380,6 +383,46 @@ TEST_F(ComandiEditTest, MoveAndDuplicateArmTheirCodesAndShowTheDialog) {
     Comando("Propriet2");
     EXPECT_EQ(Codice(), 0);
     EXPECT_EQ(ricalcoli, 1);
+}
+
+TEST_F(ComandiEditTest, TheMoveDialogTakesTheDragAndAppliesItOnOk) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NCaviB = 1;
+    p.TracciatoCavoB[1].N = 2;
+    p.TracciatoCavoB[1].Points[2] = {100, 0, 10};
+    finestra->ImpostaStrumento(2);
+    Comando("Sposta2");
+    TfrmSposta& d = *finestra->frmSposta;
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(d.windowTitle(), "Sposta elementi selezionati");
+    EXPECT_EQ(d.Label1->text(), QString::fromUtf8("\u0394\u03a7"));
+    // An empty selection: OK closes without the refresh.
+    d.Button1->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Codice(), 0);
+    EXPECT_EQ(ricalcoli, 0);
+    // A drag writes the displacement; a wrong text keeps the dialog open.
+    finestra->ImpostaStrumento(2);
+    finestra->Strumenti.Selezione.Oggetti = {{2, 1}};
+    Comando("Duplica1");
+    EXPECT_EQ(d.windowTitle(), "Duplica elementi selezionati");
+    finestra->Strumenti.PuntoAncora = {0, 0};
+    finestra->ImpostaStrumento(231);
+    const PuntoVista m = Muovi(1, {150, 70});
+    EXPECT_EQ(d.Edit1->text().toDouble(), m.x);
+    d.Edit2->setText("abc");
+    d.Button1->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(p.NCaviB, 1);
+    d.Edit1->setText("5");
+    d.Edit2->setText("-1");
+    d.Button1->click();
+    EXPECT_FALSE(d.isVisible());
+    ASSERT_EQ(p.NCaviB, 2);
+    EXPECT_DOUBLE_EQ(p.TracciatoCavoB[2].Points[2].X, 105);
+    EXPECT_DOUBLE_EQ(p.TracciatoCavoB[2].Points[2].Z, 9);
+    EXPECT_EQ(ricalcoli, 1);
+    EXPECT_EQ(Codice(), 0);
 }
 
 }  // namespace
