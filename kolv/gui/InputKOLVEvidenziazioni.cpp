@@ -289,7 +289,10 @@ void TfrmInputKOLV::Riposiziona1Click() {
 }
 
 void TfrmInputKOLV::Composizione1Click() {
-    if (MostraProprietaEtichette) MostraProprietaEtichette(0);
+    if (MostraProprietaEtichette)
+        MostraProprietaEtichette(0);
+    else if (MostraDialogo)
+        MostraDialogo("TfrmPropEti", 0);
     ImpostaStrumento(0);
     RidisegnaPaintBox(1);
 }
