@@ -15,6 +15,7 @@
 #include "foundation/gui/MessaggiQt.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "kolv/dialogs/DialoghiKOLV.h"
+#include "kolv/drawings/ComandiEdit.h"
 #include "kolv/engine/ModelliFase.h"
 #include "kolv/engine/Verifiche.h"
 #include "kolv/frame/gui/StampeGOLP.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     collegamento.AggiornaBarraStatoFinestra = [&finestra] { finestra.AggiornaBarraStato(); };
     collegamento.AggiornaCalcoloFinestra = [&finestra] { finestra.AggiornaCalcolo(); };
     collegamento.RidisegnaVista = [&finestra](int vista) { finestra.RidisegnaPaintBox(vista); };
+    collegamento.ResetTrefoli = [](int pref) { kolv::ResetDisposizioneTrefoli(kolv::Programma().progetto, pref); };
     collegamento.Collega(&finestra);
     QObject::connect(finestra.Voce("CaricadatidafileGU1"), &QAction::triggered, &collegamento,
                      [&collegamento] { collegamento.Esamina(); });

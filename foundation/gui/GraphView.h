@@ -25,6 +25,11 @@ public:
     const QImage& image() const { return image_; }
     /// Has the picture drawn again (through paintRequested) at the next paint.
     void invalidate();
+    /// Draws the picture now when it waits to be drawn again, so that marks
+    /// drawn next land on the picture the user will see.
+    void flush() {
+        if (daRidisegnare_) repaint();
+    }
     /// Colour the backing store is cleared to before the picture is drawn.
     void setBackground(Colore colore);
 

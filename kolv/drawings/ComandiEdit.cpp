@@ -1,7 +1,11 @@
 #include "kolv/drawings/ComandiEdit.h"
 
+#include "kolv/drawings/PickingInput.h"
+
 #include <algorithm>
 
+#include "foundation/Initiera.h"
+#include "foundation/Testi.h"
 #include "kolv/results/GeometriaTrave.h"
 
 namespace kolv {
@@ -47,6 +51,89 @@ bool CancellaSelezione(ProgettoKOLV& p, const OggettiSelezionati& selezione, int
             TogliVoce(p.BarraLongGetto, k, n);
             TogliVoce(p.EtichetteBarreGetto, k, n);
             p.NBarreLongGetto = n - 1;
+        }
+    }
+    return selezione.N() > 0;
+}
+
+bool ApplicaSpostamento(ProgettoKOLV& p, const OggettiSelezionati& selezione, int strumento, double d1, double d2) {
+    const int codice = strumento > 100 ? strumento / 10 : strumento;
+    const int vista = codice / 10 % 2 == 0 ? 1 : 2;  // 2x, 4x, 6x longitudinal; 3x, 5x cross-section
+    const bool duplica = codice % 10 == 3;
+    // The path and stretches of a tendon shifted as the move of the view shifts them.
+    const auto spostaTracciato = [&](TracciatoCavo& t, GenerazioneCavo& gen) {
+        for (int j = 1; j <= std::clamp(t.N, 0, MaxPuntiTracciato); ++j) {
+            Point3& q = t.Points[j];
+            (vista == 1 ? q.X : q.Y) += d1;
+            q.Z += d2;
+        }
+        if (vista != 1) return;
+        for (int m = 1; m <= std::clamp(gen.N, 0, MaxTrattiGenerazione); ++m) {
+            auto& v = gen.Tratti[m].Values;
+            v[1] += d1, v[4] += d1;
+            v[2] += d2, v[5] += d2, v[7] += d2;
+        }
+    };
+    const auto spostaBarra = [&](BarraLongitudinale& b) {
+        if (vista == 1) {
+            b.StartDistance += d1;
+            b.EndDistance += d1;
+        } else {
+            b.Y += d1;
+        }
+        b.Z += d2;
+    };
+    for (const OggettoSelezionato& o : selezione.Oggetti) {
+        if (codice == 22 || codice == 32 || codice == 23 || codice == 33) {
+            const int k = o.Indice;
+            if (o.Tipo != 2 || k < 1 || k > std::min(p.NCaviB, MaxCaviB)) continue;
+            if (!duplica) {
+                spostaTracciato(p.TracciatoCavoB[k], p.GenerazioneCavoB[k]);
+                continue;
+            }
+            if (p.NCaviB >= MaxCaviB) {
+                suite::Bip();
+                continue;
+            }
+            const int n = ++p.NCaviB;
+            p.CavoB[n] = p.CavoB[k];
+            p.CavoB[n].Description = suite::TestoNumerato("0141cavo") + " " + std::to_string(n);
+            p.TracciatoCavoB[n] = p.TracciatoCavoB[k];
+            p.GenerazioneCavoB[n] = p.GenerazioneCavoB[k];
+            p.EtichetteCaviB[n] = EtichettaElemento{};
+            spostaTracciato(p.TracciatoCavoB[n], p.GenerazioneCavoB[n]);
+        } else if (codice == 62) {
+            int k = 0, j = 0;
+            DecodificaPuntoCavo(o.Indice, k, j);
+            if (o.Tipo != 3 || k < 1 || k > std::min(p.NCaviB, MaxCaviB) || j < 1 ||
+                j > std::min(p.TracciatoCavoB[k].N, MaxPuntiTracciato))
+                continue;
+            p.TracciatoCavoB[k].Points[j].X += d1;
+            p.TracciatoCavoB[k].Points[j].Z += d2;
+        } else if (codice == 42 || codice == 52 || codice == 43 || codice == 53) {
+            int b = 0, g = o.Indice;
+            if (o.Tipo == 4) {
+                DecodificaIndiceBarra(o.Indice, b, g);
+                if (b < 1 || b > std::min(p.NPref, MaxPref)) continue;
+            } else if (o.Tipo != 5) {
+                continue;
+            }
+            int& n = b > 0 ? p.NBarreLongPref[b] : p.NBarreLongGetto;
+            auto& barre = b > 0 ? p.BarraLongPref[b] : p.BarraLongGetto;
+            auto& etichette = b > 0 ? p.EtichetteBarrePref[b] : p.EtichetteBarreGetto;
+            if (g < 1 || g > std::min(n, MaxBarreLong)) continue;
+            if (!duplica) {
+                spostaBarra(barre[g]);
+                continue;
+            }
+            if (n >= MaxBarreLong) {
+                suite::Bip();
+                continue;
+            }
+            ++n;
+            barre[n] = barre[g];
+            etichette[n] = EtichettaElemento{};
+            spostaBarra(barre[n]);
         }
     }
     return selezione.N() > 0;

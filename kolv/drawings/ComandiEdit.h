@@ -16,6 +16,15 @@ namespace kolv {
 /// the selection held any object.
 bool CancellaSelezione(ProgettoKOLV& progetto, const OggettiSelezionati& selezione, int strumento);
 
+/// The move or duplicate of the selection by (d1, d2) along the view's axes
+/// (view 1: abscissa and height; view 2: transverse position and height),
+/// by the tool code (a code and its drag variant alike). Duplicates go to
+/// the end of their list; one that finds its list full is refused with a
+/// beep and the others still go. Tendons of the precast beams are skipped.
+/// True when the selection held any object.
+bool ApplicaSpostamento(ProgettoKOLV& progetto, const OggettiSelezionati& selezione, int strumento, double d1,
+                        double d2);
+
 /// Lays the strand groups of precast beam b into the holes of its pattern
 /// again, level by level: holes in the symmetric order from the middle
 /// outwards, a single strand on a level of odd count in the middle hole while

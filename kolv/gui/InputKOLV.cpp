@@ -388,6 +388,7 @@ void TfrmInputKOLV::CreaMenu() {
     Azione(h, "Cercaaggiornamentiallavvio1", "0455&Cerca aggiornamenti all' avvio")->setVisible(false);
     Voce("Cercaaggiornamentiallavvio1")->setCheckable(true);
     connect(h, &QMenu::aboutToShow, this, &TfrmInputKOLV::Aiuto1Click);
+    connect(e, &QMenu::aboutToShow, this, &TfrmInputKOLV::Editgrafico1Click);
     Azione(h, "Scaricanuovarevisione1", "0456&Scarica nuova revisione", dlg)->setVisible(false);
     h->addSeparator();
     Azione(h, "Guida3", "0457&Info");
@@ -445,7 +446,7 @@ void TfrmInputKOLV::CreaMenu() {
           "Reazioniappoggiprovvisori1"}) {
         const std::string nome = voce;
         connect(Voce(nome), &QAction::triggered, this, [this, nome] {
-            if (!ComandoVisteInput(nome) && ComandoViste) ComandoViste(nome);
+            if (!ComandoVisteInput(nome) && !ComandoEditInput(nome) && ComandoViste) ComandoViste(nome);
         });
     }
     // The static scheme's four switches live in each frame model: they act on
@@ -481,7 +482,7 @@ void TfrmInputKOLV::CreaPopup() {
     };
     const auto vista = [this](const std::string& nome) {
         connect(Voce(nome), &QAction::triggered, this, [this, nome] {
-            if (ComandoViste) ComandoViste(nome);
+            if (!ComandoEditInput(nome) && ComandoViste) ComandoViste(nome);
         });
     };
     const std::string sel1 = suite::TogliAcceleratore(Voce("Selezionaetichette1")->text().toStdString());
@@ -554,13 +555,14 @@ void TfrmInputKOLV::CreaPopup() {
         });
     Collega("Esportasezione1", &TfrmInputKOLV::Esportasezione1Click);
     Collega("Esportamodello1", &TfrmInputKOLV::Esportamodello1Click);
-    for (const char* v : {"Annulla1", "Annulla2", "Annulla3"}) Collega(v, &TfrmInputKOLV::Annulla1Click);
+    Collega("Annulla1", &TfrmInputKOLV::Annulla1Click);
+    connect(PopupMenu01, &QMenu::aboutToShow, this, &TfrmInputKOLV::PopupMenu01Popup);
     for (const char* v :
          {"Selezionaetichette3", "Selezionacavi2", "Selezionapunticavi1", "Selezionaarmaturalenta2",
           "Resetquotature2", "Resetetichette1", "Selezionaetichette4", "Selezionacavi3", "Selezionaarmaturalenta3",
           "Resetquotature3", "Resetetichette2", "Resetdisposizionetrefoli1", "Selezionaetichette2",
           "Resetquotature4", "Resetetichette3", "Sposta2", "Cancella1", "Duplica1", "Propriet1", "Sposta3",
-          "Cancella2", "Duplica2", "Propriet2"})
+          "Cancella2", "Duplica2", "Propriet2", "Annulla2", "Annulla3"})
         vista(v);
     Collega("Rendiinvisibile1", &TfrmInputKOLV::Rendiinvisibile1Click);
     Collega("Sposta1", &TfrmInputKOLV::Sposta1Click);

@@ -51,6 +51,7 @@ class TfrmBozza;
 namespace kolv {
 
 class PulsanteKOLV;
+class TfrmSposta;
 class StatusBarKOLV;
 
 /// The program's composed cross-section and the cut outlines of the
@@ -104,6 +105,14 @@ public:
     /// its two edits; its OK applies it. Empty until that dialog exists.
     std::function<void(double d1, double d2)> ScriviSposta;
     std::function<void()> ConfermaSposta;
+    /// The move and duplicate dialog shown (modeless), the tendon properties
+    /// dialog shown (modeless), the bar properties dialog shown modally (true
+    /// when confirmed). Empty until those dialogs exist.
+    std::function<void()> MostraSposta;
+    /// The move and duplicate dialog (a child of this window).
+    TfrmSposta* frmSposta = nullptr;
+    std::function<void()> MostraProprietaCavi;
+    std::function<bool()> MostraProprietaBarre;
     /// What the tendon dialogs highlight while they are shown: the tendon of
     /// the current row and the point of the path grid.
     struct CaviDialoghi {
@@ -281,6 +290,17 @@ public:
     void Timer1Timer();
     void Splitter1Moved();
     void Splitter2Moved();
+    /// The edit commands of the views (by item name); false for other items.
+    bool ComandoEditInput(const std::string& voce);
+    void Editgrafico1Click();
+    void PopupMenu01Popup();
+    void Resetquotature1Click();
+    void Resetetichette1Click();
+    void Resetdisposizionetrefoli1Click();
+    void Cancella1Click();
+    /// Move (true) or duplicate the selection of the current tool.
+    void SpostaODuplica(bool sposta);
+    void Propriet1Click();
     /// The label popup: hide, move, put back, composition.
     void Rendiinvisibile1Click();
     void Sposta1Click();

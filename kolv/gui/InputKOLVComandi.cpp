@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QUrl>
 #include <cstring>
 
@@ -15,6 +16,7 @@
 #include "foundation/gui/Unita.h"
 #include "kolv/drawings/DisegniInput.h"
 #include "kolv/gui/InputKOLV.h"
+#include "kolv/gui/Sposta.h"
 #include "kolv/input/InputKOLVAvvio.h"
 #include "kolv/input/InputKOLVBarra.h"
 #include "kolv/project/KOLVProcUnita.h"
@@ -107,6 +109,11 @@ void TfrmInputKOLV::ImpostaSeamPredefiniti() {
     };
     ApriIndirizzo = [](const std::string& indirizzo) { QDesktopServices::openUrl(QUrl(Q(indirizzo))); };
     ZoomEstensioneSeam = [this] { ZoomEstensioneVistaAttiva(); };
+    frmSposta = new TfrmSposta(*this, programma_);
+    MostraSposta = [this] { frmSposta->Mostra(); };
+    ScriviSposta = [this](double d1, double d2) { frmSposta->Scrivi(d1, d2); };
+    ConfermaSposta = [this] { frmSposta->Button1Click(); };
+    AnnullaSposta = [this] { frmSposta->Button2->click(); };
     DisegnaVistaInput = [this](int vista, suite::GrafB& grafico) { DisegnaVista(vista, grafico); };
     Etichette.Telaio = &BoxCarichiTelaio;
     LatiVisibiliPoligono = [](int n, std::span<const double> y, std::span<const double> z,

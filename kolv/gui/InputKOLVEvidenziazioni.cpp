@@ -157,21 +157,21 @@ void TfrmInputKOLV::DisegnaSimboliGeneratore(suite::GrafA& g) {
 
 void TfrmInputKOLV::EvidenziaCavoA(int trave, int cavo, int strumento, double dZ, double dY, double dX) {
     // Drawn on the pictures as they stand, so that a second call erases.
-    PaintBox1->repaint();
-    PaintBox2->repaint();
+    PaintBox1->flush();
+    PaintBox2->flush();
     ContestoEvidenziazioni c = ContestoViste();
     kolv::EvidenziaCavoA(c, trave, cavo, strumento, dZ, dY, dX);
 }
 
 void TfrmInputKOLV::EvidenziaCavoB(int cavo, int strumento, double dZ, double dY, double dX) {
-    PaintBox1->repaint();
-    PaintBox2->repaint();
+    PaintBox1->flush();
+    PaintBox2->flush();
     ContestoEvidenziazioni c = ContestoViste();
     kolv::EvidenziaCavoB(c, cavo, strumento, dZ, dY, dX);
 }
 
 void TfrmInputKOLV::EvidenziaPuntoCavo(int codice, int k) {
-    PaintBox1->repaint();
+    PaintBox1->flush();
     ContestoEvidenziazioni c = ContestoViste();
     kolv::EvidenziaPuntoCavo(c, codice, k);
 }
@@ -289,7 +289,10 @@ void TfrmInputKOLV::Riposiziona1Click() {
 }
 
 void TfrmInputKOLV::Composizione1Click() {
-    if (MostraProprietaEtichette) MostraProprietaEtichette(0);
+    if (MostraProprietaEtichette)
+        MostraProprietaEtichette(0);
+    else if (MostraDialogo)
+        MostraDialogo("TfrmPropEti", 0);
     ImpostaStrumento(0);
     RidisegnaPaintBox(1);
 }

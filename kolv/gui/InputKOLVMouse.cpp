@@ -93,7 +93,7 @@ PuntoVista TfrmInputKOLV::PixelAMondo(int v, QPoint pixel) {
 void TfrmInputKOLV::DisegnaSuVista(int v, const std::function<void(suite::GrafA&)>& disegno) {
     suite::GraphView* box = PaintBox(v);
     if (!box) return;
-    box->repaint();
+    box->flush();
     const int numero = GraficoSchermo(v);
     if (grafico_->ApriGrafico(numero) == numero) disegno(grafico_->Grafica());
     grafico_->ApriGrafico(0);
@@ -188,8 +188,8 @@ bool TfrmInputKOLV::ScegliInPunto(int v) {
     // A pair the full selection refuses is neither marked nor highlighted.
     if (CommutaSelezione(s.Selezione, o.Tipo, o.Indice) < 0) return true;
     const int codice = s.StrumentoCorrente;
-    PaintBox1->repaint();
-    PaintBox2->repaint();
+    PaintBox1->flush();
+    PaintBox2->flush();
     if (o.Tipo == 2) {
         kolv::EvidenziaCavoB(c, o.Indice, codice, 0, 0, 0);
     } else if (o.Tipo == 6) {
@@ -233,16 +233,22 @@ void TfrmInputKOLV::EvidenziaSpostamento(int v, double d1, double d2) {
     ContestoEvidenziazioni c = ContestoViste();
     const int codice = Strumenti.StrumentoCorrente;
     const double dX = v == 1 ? d1 : 0, dY = v == 2 ? d1 : 0, dZ = d2;
-    for (const OggettoSelezionato& o : Strumenti.Selezione.Oggetti) {
-        if (o.Tipo == 2) {
-            kolv::EvidenziaCavoB(c, o.Indice, codice, dZ, dY, dX);
-        } else if (o.Tipo == 6) {
-            int b = 0, k = 0;
-            DecodificaIndiceCavoA(o.Indice, b, k);
-            kolv::EvidenziaCavoA(c, b, k, codice, dZ, dY, dX);
-        } else if (o.Tipo == 4 || o.Tipo == 5) {
-            kolv::EvidenziaBarra(c, o.Tipo, o.Indice, codice, dZ, dY, dX);
-        }
+    // Each view's graph is opened once for the whole selection.
+    for (const int vista : {1, 2}) {
+        const VisteEvidenziate quale = vista == 1 ? VisteEvidenziate::Longitudinale : VisteEvidenziate::Trasversale;
+        DisegnaSuVista(vista, [&](suite::GrafA&) {
+            for (const OggettoSelezionato& o : Strumenti.Selezione.Oggetti) {
+                if (o.Tipo == 2) {
+                    kolv::EvidenziaCavoB(c, o.Indice, codice, dZ, dY, dX, quale);
+                } else if (o.Tipo == 6) {
+                    int b = 0, k = 0;
+                    DecodificaIndiceCavoA(o.Indice, b, k);
+                    kolv::EvidenziaCavoA(c, b, k, codice, dZ, dY, dX, quale);
+                } else if (o.Tipo == 4 || o.Tipo == 5) {
+                    kolv::EvidenziaBarra(c, o.Tipo, o.Indice, codice, dZ, dY, dX, quale);
+                }
+            }
+        });
     }
 }
 
@@ -385,7 +391,7 @@ void TfrmInputKOLV::MouseDownStrumento(int v, int bottone, Qt::KeyboardModifiers
             suite::Bip();
         ImpostaStrumento(0);
         RidisegnaPaintBox(v);
-        PaintBox(v)->repaint();
+        PaintBox(v)->flush();
         NotificaModificaHost(programma_, servizi_);
     } else if (armato) {
         if (bottone != Sinistro) {
@@ -571,8 +577,8 @@ void TfrmInputKOLV::MouseMoveVista(int v, Qt::KeyboardModifiers tasti, QPoint pi
     }
     if ((v == 1 && TrascinatoLongitudinale(codice)) || (v == 2 && TrascinatoTrasversale(codice))) {
         if (!cambiato) return;
-        PaintBox1->repaint();
-        PaintBox2->repaint();
+        PaintBox1->flush();
+        PaintBox2->flush();
         if (Tracciato(u)) {
             DisegnaSuVista(v, [&](suite::GrafA& g) {
                 DisegnaCroceXor(g, u.x, u.y);

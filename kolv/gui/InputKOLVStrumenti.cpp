@@ -100,7 +100,7 @@ void TfrmInputKOLV::ImpostaMirino(double lato) {
     if (StrumentoConMirino(Strumenti.StrumentoCorrente) && tracciato && v >= 1 && v <= 3) {
         // The view is brought up to date first, so that the old square is
         // erased from the picture it was drawn on.
-        PaintBox(v)->repaint();
+        PaintBox(v)->flush();
         const int numero = GraficoSchermo(v);
         if (grafico_->ApriGrafico(numero) == numero) {
             suite::GrafA& g = grafico_->Grafica();

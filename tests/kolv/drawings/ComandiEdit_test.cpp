@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/foundation/Supporto.h"
+
 namespace kolv {
 namespace {
 
@@ -134,6 +136,88 @@ TEST(ResetEtichette, TheSectionViewShowsEveryLabelInPlace) {
     ResetEtichetteVista(p, 1);
     EXPECT_EQ(p.EtichetteBarrePref[1][1].SpostamentoEtichetta[1], (Offset2{}));
     EXPECT_EQ(p.EtichetteCaviB[1].SpostamentoEtichetta[1], (Offset2{1, 2}));
+}
+
+/// Tendon k: a straight stretch from (0, 10 k) to (1000, 10 k + 50), its
+/// points every 100, at transverse position k.
+void CavoConTratto(ProgettoKOLV& p, int k) {
+    p.NCaviB = std::max(p.NCaviB, k);
+    p.CavoB[k].Strands = 7;
+    p.CavoB[k].DistributedForces = 0;
+    GenerazioneCavo& g = p.GenerazioneCavoB[k];
+    g.N = 1;
+    g.Tratti[1].Shape = 1;
+    g.Tratti[1].Values = {0, 0, 10.0 * k, double(k), 1000, 10.0 * k + 50, double(k), 0, 100};
+    TracciatoCavo& t = p.TracciatoCavoB[k];
+    t.N = 11;
+    for (int j = 1; j <= 11; ++j) t.Points[j] = {100.0 * (j - 1), double(k), 10.0 * k + 5.0 * (j - 1)};
+}
+
+TEST(Sposta, ALongitudinalMoveShiftsPathAndStretchesAlike) {
+    ProgettoKOLV p;
+    CavoConTratto(p, 1);
+    CavoConTratto(p, 3);
+    const TracciatoCavo prima = p.TracciatoCavoB[3];
+    EXPECT_TRUE(ApplicaSpostamento(p, Selezione({{2, 3}}), 221, 2, -1));
+    const TracciatoCavo& t = p.TracciatoCavoB[3];
+    for (int j = 1; j <= 11; ++j) {
+        EXPECT_DOUBLE_EQ(t.Points[j].X, prima.Points[j].X + 2);
+        EXPECT_DOUBLE_EQ(t.Points[j].Z, prima.Points[j].Z - 1);
+        EXPECT_DOUBLE_EQ(t.Points[j].Y, prima.Points[j].Y);
+    }
+    // The stretch moved with it: x from 2 to 1002, z from 29 to 79.
+    const auto& v = p.GenerazioneCavoB[3].Tratti[1].Values;
+    EXPECT_DOUBLE_EQ(v[1], 2);
+    EXPECT_DOUBLE_EQ(v[4], 1002);
+    EXPECT_DOUBLE_EQ(v[2], 29);
+    EXPECT_DOUBLE_EQ(v[5], 79);
+    EXPECT_EQ(p.TracciatoCavoB[1].Points[1].X, 0);
+    // In the cross-section only the transverse coordinates change.
+    ApplicaSpostamento(p, Selezione({{2, 3}}), 32, 0.5, 0);
+    for (int j = 1; j <= 11; ++j) {
+        EXPECT_DOUBLE_EQ(t.Points[j].Y, 3.5);
+        EXPECT_DOUBLE_EQ(t.Points[j].X, prima.Points[j].X + 2);
+    }
+    EXPECT_DOUBLE_EQ(v[1], 2);
+    // One path point alone.
+    ApplicaSpostamento(p, Selezione({{3, 3007}}), 62, 1, 1);
+    EXPECT_DOUBLE_EQ(t.Points[7].X, prima.Points[7].X + 3);
+    EXPECT_DOUBLE_EQ(t.Points[6].X, prima.Points[6].X + 2);
+    // A tendon of a precast beam is not a second-phase number.
+    const ProgettoKOLV fermo = p;
+    ApplicaSpostamento(p, Selezione({{6, -3}}), 22, 5, 5);
+    EXPECT_TRUE(p == fermo);
+}
+
+TEST(Sposta, DuplicatesTakeTheSourcesDataAndDefaultLabelsUpToTheListsEnd) {
+    suite::test::MessaggiRegistrati messaggi;
+    ProgettoKOLV p;
+    for (int k = 1; k <= 5; ++k) CavoConTratto(p, k);
+    p.EtichetteCaviB[2].SpostamentoEtichetta[1] = {5, 5};
+    p.EtichetteCaviB[6].EtichettaMostrata = {false, false, false};  // left over in the new slot
+    ApplicaSpostamento(p, Selezione({{2, 2}}), 231, 10, 0);
+    ASSERT_EQ(p.NCaviB, 6);
+    EXPECT_EQ(p.CavoB[6].Description, "cavo 6");
+    EXPECT_EQ(p.CavoB[6].Strands, 7);
+    EXPECT_EQ(p.CavoB[6].DistributedForces, 0);
+    EXPECT_DOUBLE_EQ(p.TracciatoCavoB[6].Points[4].X, p.TracciatoCavoB[2].Points[4].X + 10);
+    EXPECT_DOUBLE_EQ(p.GenerazioneCavoB[6].Tratti[1].Values[4], 1010);
+    EXPECT_TRUE(p.EtichetteCaviB[6] == EtichettaElemento{});
+    // A full list refuses with a beep; the bars still go.
+    for (int k = 7; k <= MaxCaviB; ++k) CavoConTratto(p, k);
+    p.NBarreLongGetto = 1;
+    p.BarraLongGetto[1].Count = 4;
+    p.BarraLongGetto[1].Y = 10;
+    const int bip = messaggi.bip;
+    ApplicaSpostamento(p, Selezione({{2, 1}}), 33, 1, 1);
+    EXPECT_EQ(p.NCaviB, MaxCaviB);
+    EXPECT_EQ(messaggi.bip, bip + 1);
+    ApplicaSpostamento(p, Selezione({{5, 1}}), 53, -3, 2);
+    ASSERT_EQ(p.NBarreLongGetto, 2);
+    EXPECT_EQ(p.BarraLongGetto[2].Count, 4);
+    EXPECT_DOUBLE_EQ(p.BarraLongGetto[2].Y, 7);
+    EXPECT_DOUBLE_EQ(p.BarraLongGetto[2].Z, 2);
+    EXPECT_DOUBLE_EQ(p.BarraLongGetto[1].Y, 10);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 
 #include "kolv/gui/InputKOLV.h"
+#include "kolv/gui/Sposta.h"
 #include "tests/kolv/gui/finestra_test.h"
 
 namespace kolv {
@@ -268,6 +271,158 @@ TEST_F(MouseTest, TheReadoutShowsTheSnappedCoordinatesOfTheView) {
     EXPECT_NEAR(l6->text().mid(2).toDouble(), std::nearbyint(m.y / 10) * 10, 1e-9);
     Muovi(1, {100, 60});
     EXPECT_EQ(l5->text().left(2), "x=");
+}
+
+class ComandiEditTest : public MouseTest {
+protected:
+    void SetUp() override {
+        MouseTest::SetUp();
+        finestra->DisegnaVistaInput = [this](int v, suite::GrafB&) { ++disegni[static_cast<std::size_t>(v)]; };
+    }
+    std::array<int, 4> Disegnate() {
+        for (int v = 1; v <= 3; ++v) Box(v)->repaint();
+        const std::array<int, 4> d = disegni;
+        disegni = {};
+        return d;
+    }
+    std::array<int, 4> disegni{};
+};
+
+TEST_F(ComandiEditTest, TheMenuOffersBarSelectionOnlyWithBarsInBothPartsAndNamesTheView) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NPref = 1;
+    p.NBarreLongGetto = 2;
+    programma->stato.VistaAttiva = 2;
+    finestra->Editgrafico1Click();
+    EXPECT_FALSE(finestra->Voce("Selezionaarmaturalenta1")->isEnabled());
+    EXPECT_FALSE(finestra->Voce("Selezionacavi1")->isEnabled());
+    EXPECT_TRUE(finestra->Voce("Copiagrafico1")->text().endsWith(" sezione trasversale"));
+    // The popup items stay available.
+    EXPECT_TRUE(finestra->Voce("Selezionaarmaturalenta3")->isEnabled());
+    Comando("Selezionaarmaturalenta3");
+    EXPECT_EQ(Codice(), 5);
+    p.NBarreLongPref[1] = 1;
+    p.NCaviB = 1;
+    finestra->Editgrafico1Click();
+    EXPECT_TRUE(finestra->Voce("Selezionaarmaturalenta1")->isEnabled());
+    EXPECT_TRUE(finestra->Voce("Selezionacavi1")->isEnabled());
+}
+
+TEST_F(ComandiEditTest, StandardDimensionsOfTheLiftingSchemeOnlyRepaintTheScheme) {
+    programma->stato.IstanteVisualizzato = 2;
+    programma->stato.VistaAttiva = 3;
+    programma->progetto.MostraSchemaStatico = true;
+    finestra->DisponiPannelli();
+    QApplication::processEvents();
+    ASSERT_TRUE(Box(3)->isVisible());
+    Disegnate();
+    Comando("Resetquotature4");
+    EXPECT_EQ(Disegnate(), (std::array<int, 4>{0, 0, 0, 1}));
+}
+
+TEST_F(ComandiEditTest, DeleteRecalculatesOnlyWhenSomethingWasSelected) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NCaviB = 2;
+    programma->stato.DatiSalvati = true;
+    finestra->ImpostaStrumento(2);
+    Comando("Cancella1");
+    EXPECT_EQ(Codice(), 0);
+    EXPECT_EQ(ricalcoli, 0);
+    EXPECT_TRUE(programma->stato.DatiSalvati);
+    EXPECT_EQ(p.NCaviB, 2);
+    finestra->ImpostaStrumento(2);
+    finestra->Strumenti.Selezione.Oggetti = {{2, 1}};
+    Comando("Cancella1");
+    EXPECT_EQ(p.NCaviB, 1);
+    EXPECT_EQ(ricalcoli, 1);
+    EXPECT_FALSE(programma->stato.DatiSalvati);
+}
+
+TEST_F(ComandiEditTest, LabelAndStrandResetsMarkTheProjectUnsavedWithoutRecalculating) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NCaviB = 1;
+    p.EtichetteCaviB[1].SpostamentoEtichetta[2] = {4, 4};
+    p.OpzioniVistaInput.Etichettecavidiprecompressione2 = false;
+    programma->stato.VistaAttiva = 2;
+    programma->stato.DatiSalvati = true;
+    Comando("Resetetichette2");
+    EXPECT_EQ(p.EtichetteCaviB[1].SpostamentoEtichetta[2], (Offset2{}));
+    EXPECT_TRUE(p.OpzioniVistaInput.Etichettecavidiprecompressione2);
+    EXPECT_FALSE(programma->stato.DatiSalvati);
+    // The strands of the beam at the section's abscissa.
+    p.NPref = 1;
+    p.XInizioPref[1] = 0;
+    p.LunghezzaPref[1] = 1000;
+    p.AscissaSezioneTrasversale = 500;
+    p.NGruppiTrefoli[1] = 1;
+    p.MascheraTrefoliPref[1].NLivelliMaschera = 1;
+    p.MascheraTrefoliPref[1].NForiLivello[1] = 5;
+    p.LivelliTrefoli[1].Gruppi[1][1].Strands = 1;
+    programma->stato.DatiSalvati = true;
+    Comando("Resetdisposizionetrefoli1");
+    EXPECT_EQ(p.LivelliTrefoli[1].Occupazione[1][3], 1);
+    EXPECT_FALSE(programma->stato.DatiSalvati);
+    EXPECT_EQ(ricalcoli, 0);
+}
+
+TEST_F(ComandiEditTest, MoveAndDuplicateArmTheirCodesAndShowTheDialog) {
+    int mostrato = 0;
+    finestra->MostraSposta = [&] { ++mostrato; };
+    finestra->ImpostaStrumento(3);
+    Comando("Duplica2");
+    EXPECT_EQ(Codice(), 33);
+    finestra->ImpostaStrumento(0);
+    finestra->ImpostaStrumento(4);
+    Comando("Sposta2");
+    EXPECT_EQ(Codice(), 42);
+    EXPECT_EQ(mostrato, 2);
+    // Bar properties confirmed: back to the plain tool and recalculated.
+    finestra->ImpostaStrumento(0);
+    finestra->ImpostaStrumento(5);
+    finestra->MostraProprietaBarre = [] { return true; };
+    Comando("Propriet2");
+    EXPECT_EQ(Codice(), 0);
+    EXPECT_EQ(ricalcoli, 1);
+}
+
+TEST_F(ComandiEditTest, TheMoveDialogTakesTheDragAndAppliesItOnOk) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NCaviB = 1;
+    p.TracciatoCavoB[1].N = 2;
+    p.TracciatoCavoB[1].Points[2] = {100, 0, 10};
+    finestra->ImpostaStrumento(2);
+    Comando("Sposta2");
+    TfrmSposta& d = *finestra->frmSposta;
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(d.windowTitle(), "Sposta elementi selezionati");
+    EXPECT_EQ(d.Label1->text(), QString::fromUtf8("\u0394\u03a7"));
+    // An empty selection: OK closes without the refresh.
+    d.Button1->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Codice(), 0);
+    EXPECT_EQ(ricalcoli, 0);
+    // A drag writes the displacement; a wrong text keeps the dialog open.
+    finestra->ImpostaStrumento(2);
+    finestra->Strumenti.Selezione.Oggetti = {{2, 1}};
+    Comando("Duplica1");
+    EXPECT_EQ(d.windowTitle(), "Duplica elementi selezionati");
+    finestra->Strumenti.PuntoAncora = {0, 0};
+    finestra->ImpostaStrumento(231);
+    const PuntoVista m = Muovi(1, {150, 70});
+    EXPECT_EQ(d.Edit1->text().toDouble(), m.x);
+    d.Edit2->setText("abc");
+    d.Button1->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(p.NCaviB, 1);
+    d.Edit1->setText("5");
+    d.Edit2->setText("-1");
+    d.Button1->click();
+    EXPECT_FALSE(d.isVisible());
+    ASSERT_EQ(p.NCaviB, 2);
+    EXPECT_DOUBLE_EQ(p.TracciatoCavoB[2].Points[2].X, 105);
+    EXPECT_DOUBLE_EQ(p.TracciatoCavoB[2].Points[2].Z, 9);
+    EXPECT_EQ(ricalcoli, 1);
+    EXPECT_EQ(Codice(), 0);
 }
 
 }  // namespace
