@@ -1,5 +1,8 @@
 #include "kolv/dialogs/Parabola2.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
@@ -40,6 +43,8 @@ TfrmParabola2::TfrmParabola2(ProgrammaKOLV& programma, QWidget* parent) : Dialog
     connect(StringGrid1, &QTableWidget::cellPressed, this, [this](int r, int c) {
         if (c + 1 == ColParabola || c + 1 == ColLineare) CambiaTipo(c + 1, r + 1);
     });
+    // The cell editors come and go: each is watched from when it is shown.
+    StringGrid1->viewport()->installEventFilter(this);
     connect(StringGrid1, &suite::StringGrid::CellEdited, this, [this](int c, int r) {
         if (c >= 9 && c <= 11) Continuita(r);
         AggiornaPendenzeTratto(r);
@@ -47,6 +52,7 @@ TfrmParabola2::TfrmParabola2(ProgrammaKOLV& programma, QWidget* parent) : Dialog
     Button3 = new QPushButton(Testo("0142Inserisci"), this);
     Button4 = new QPushButton(Testo("0087Cancella"), this);
     for (QPushButton* b : {Button3, Button4}) b->setAutoDefault(false);
+    CreaInterruttore();
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 }
@@ -110,6 +116,9 @@ void TfrmParabola2::FormShow() {
         b->setGeometry(x, y, 110, hb);
         x += 116;
     }
+    ImageOV->move(x, y + (hb - ImageOV->height()) / 2);
+    x += ImageOV->width() + 8;
+    MostraAvanzamento();
     setFixedSize(std::max(g.width(), x), y + static_cast<int>(1.3 * hb));
 }
 
@@ -147,15 +156,36 @@ void TfrmParabola2::CambiaTipo(int colonna, int r) {
 }
 
 void TfrmParabola2::Continuita(int r) {
+    for (int c = 9; c <= 11; ++c) Porta(c, r, StringGrid1->Cell(c, r));
+}
+
+void TfrmParabola2::Porta(int colonna, int r, const QString& testo) {
     suite::StringGrid& g = *StringGrid1;
-    if (r < 1 || r + 1 > g.RowCount() - 2) return;
-    const auto x2 = RealeDigitato(g.Cell(9, r));
-    // A start abscissa of set A is carried only once its end is a number.
-    if (x2) g.SetCell(2, r + 1, TestoReale(InizioDaFine(*x2)));
-    else if (!SetA()) g.SetCell(2, r + 1, g.Cell(9, r));
-    g.SetCell(3, r + 1, g.Cell(10, r));
-    g.SetCell(4, r + 1, g.Cell(11, r));
+    if (r < 1 || r + 1 > g.RowCount() - 2 || colonna < 9 || colonna > 11) return;
+    if (colonna == 9) {
+        // A start abscissa of set A is carried only once its end is a number.
+        if (const auto x2 = RealeDigitato(testo)) g.SetCell(2, r + 1, TestoReale(InizioDaFine(*x2)));
+        else if (!SetA()) g.SetCell(2, r + 1, testo);
+    } else {
+        g.SetCell(colonna - 7, r + 1, testo);
+    }
     AggiornaPendenzeTratto(r + 1);
+}
+
+bool TfrmParabola2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StringGrid1->viewport() && event->type() == QEvent::ChildPolished) {
+        if (auto* editor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child()))
+            editor->installEventFilter(this);
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        auto* editor = qobject_cast<QLineEdit*>(watched);
+        // The cell under the editor: the key that closes it may already have moved the current cell.
+        if (editor && editor->isVisible() && StringGrid1->viewport()->isAncestorOf(editor)) {
+            const QModelIndex cella = StringGrid1->indexAt(editor->geometry().center());
+            if (cella.isValid()) Porta(cella.column() + 1, cella.row() + 1, editor->text());
+        }
+    }
+    return DialogoKOLV::eventFilter(watched, event);
 }
 
 void TfrmParabola2::Button3Click() {

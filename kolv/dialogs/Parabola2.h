@@ -37,6 +37,13 @@ public:
     void CambiaTipo(int colonna, int r);
     /// Columns 9..11 of row r carried into the start of row r + 1.
     void Continuita(int r);
+    /// Text `testo` of end column 9..11 of row r carried into the start of
+    /// row r + 1 (set A: the end abscissa turned into the start abscissa).
+    void Porta(int colonna, int r, const QString& testo);
+
+protected:
+    /// Every key released in the cell editor of an end column carries it on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool SetA() const { return Copia && Copia->Insieme == InsiemeCaviA; }
