@@ -24,6 +24,8 @@ public:
     std::function<void()> AggiornaTracciato;
 
     suite::StringGrid* StringGrid1;
+    QWidget* Panel1;    ///< the explanatory sketch above the grid
+    QWidget* PaintBox1;
     QPushButton *Button3, *Button4;
 
     void FormShow() override;
@@ -50,6 +52,10 @@ private:
     double InizioDaFine(double x2) const;
     bool SolaLettura(int colonna, int riga) const;
     void BloccaCelle();
+    /// The sketch, the grid and the buttons below it, the form around them.
+    void Disponi();
+    /// The sketch of what the columns mean, for the set shown.
+    void DisegnaSchizzo(QPainter& p);
 };
 
 }  // namespace kolv

@@ -346,6 +346,10 @@ TEST_F(Postesi2Test, GeneratorFillsThePathOfTheRow) {
                 s.SetCell(11, 2, "4");
                 for (int i = 0; i < 3; ++i) g.Button3Click();
                 EXPECT_EQ(s.RowCount(), 6);  // four stretches at most
+                // The sketch above, the buttons below the grown grid.
+                EXPECT_EQ(s.y(), g.Panel1->geometry().bottom() + 1);
+                EXPECT_GT(g.Button1->y(), s.geometry().bottom());
+                EXPECT_LE(g.Button1->geometry().bottom(), g.height());
                 EXPECT_EQ(messaggi.bip, 1);
                 s.SetCurrent(1, 3);
                 g.Button4Click();
