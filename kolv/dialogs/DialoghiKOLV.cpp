@@ -63,10 +63,21 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmPostesi2->MostraTracciato = [this](int riga, const QString& titolo) {
         frmPostesi3->Copia = &frmPostesi2->Copia;
         frmPostesi3->Tag = riga;
+        frmPostesi3->Trave = frmPostesi2->TraveMostrata();
         frmPostesi3->Titolo = titolo;
         frmPostesi3->exec();
         // The path grid's outcome is not the tendon dialog's, which is still open.
         suite::Condivisi().EsitoOK = false;
+    };
+    // The highlights go to the input views through the seams set by the caller.
+    frmPostesi2->EvidenziaCavoA = [this](int trave, int riga) {
+        if (EvidenziaCavoA) EvidenziaCavoA(trave, riga);
+    };
+    frmPostesi2->EvidenziaCavoB = [this](int riga) {
+        if (EvidenziaCavoB) EvidenziaCavoB(riga);
+    };
+    frmPostesi3->EvidenziaPuntoCavo = [this](int codice, int punto) {
+        if (EvidenziaPuntoCavo) EvidenziaPuntoCavo(codice, punto);
     };
     // Passive reinforcement and supports.
     frmArmLongTrave = std::make_unique<TfrmArmLongTrave>(programma, parent);

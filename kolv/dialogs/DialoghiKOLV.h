@@ -2,6 +2,7 @@
 // and the section editor they share; MostraDialogo opens one by form name.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,13 @@ public:
     /// Shows the form named `form` modally; true when it was confirmed. Forms
     /// not built yet answer false.
     bool MostraDialogo(const std::string& form, int tag);
+
+    /// The highlights of the tendon dialogs in the input views, toggled by
+    /// each call: a tendon of precast beam `trave` or of the second phase by
+    /// its grid row, a path point of tendon `codice`. Unset, nothing is drawn.
+    std::function<void(int trave, int riga)> EvidenziaCavoA;
+    std::function<void(int riga)> EvidenziaCavoB;
+    std::function<void(int codice, int punto)> EvidenziaPuntoCavo;
 
     sections::SectionEditorState StatoEditore;
     std::unique_ptr<TfrmTravePrefKOLV> frmTravePrefKOLV;

@@ -168,6 +168,18 @@ bool DialogoKOLV::CellaRigaFinale(QPainter& painter, const QRect& rect, suite::S
     return true;
 }
 
+void DialogoKOLV::CellaTendina(QPainter& painter, const QRect& rect, const suite::StringGrid& griglia,
+                               const QString& testo) {
+    painter.save();
+    painter.fillRect(rect, griglia.palette().base());
+    painter.setPen(Qt::black);
+    painter.drawText(rect.adjusted(3, 0, -16, 0), Qt::AlignLeft | Qt::AlignVCenter, testo);
+    const QPointF c(rect.right() - 8, rect.center().y());
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(QPolygonF{c + QPointF(-4, -2), c + QPointF(4, -2), c + QPointF(0, 3)});
+    painter.restore();
+}
+
 void DialogoKOLV::TastoDialogo(suite::StringGrid&, int, Qt::KeyboardModifiers) {}
 
 namespace {

@@ -87,6 +87,8 @@ protected:
     static int ChiudiRigaCorrente(suite::StringGrid& griglia, int colonne);
     /// Draws the spare row grey; true when it drew the cell.
     static bool CellaRigaFinale(QPainter& painter, const QRect& rect, suite::StringGrid& griglia, int riga);
+    /// A cell whose value is chosen from a drop-down: its text and the arrow.
+    static void CellaTendina(QPainter& painter, const QRect& rect, const suite::StringGrid& griglia, const QString& testo);
     /// The dialog's own keys, after the suite's handling.
     virtual void TastoDialogo(suite::StringGrid& griglia, int tasto, Qt::KeyboardModifiers shift);
 

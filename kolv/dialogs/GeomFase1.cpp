@@ -243,13 +243,7 @@ bool TfrmGeomFase1revB::DisegnaCella(int t, QPainter& painter, const QRect& rect
         return true;
     }
     if (t == 4 && colonna == 4) {
-        // The count with the picture of a drop-down.
-        painter.fillRect(rect, g.palette().base());
-        painter.setPen(Qt::black);
-        painter.drawText(rect.adjusted(3, 0, -16, 0), Qt::AlignLeft | Qt::AlignVCenter, g.Cell(4, riga));
-        const QPointF c(rect.right() - 8, rect.center().y());
-        painter.setBrush(Qt::black);
-        painter.drawPolygon(QPolygonF{c + QPointF(-4, -2), c + QPointF(4, -2), c + QPointF(0, 3)});
+        CellaTendina(painter, rect, g, g.Cell(4, riga));
         return true;
     }
     return false;

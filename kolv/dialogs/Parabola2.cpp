@@ -1,9 +1,13 @@
 #include "kolv/dialogs/Parabola2.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
@@ -17,6 +21,27 @@ namespace kolv {
 namespace {
 
 constexpr int ColParabola = 5, ColLineare = 6, ColVertice = 7;
+constexpr int AltezzaSchizzo = 135;
+
+/// A mark of the sketch: the line 6 pixels past both ends, extension lines
+/// from 6 pixels on one side to 30 on the other, slashes across the ends.
+void QuotaSchizzo(QPainter& p, QPointF a, QPointF b, const QString& testo) {
+    const bool orizzontale = std::abs(b.y() - a.y()) < std::abs(b.x() - a.x());
+    const QPointF d = orizzontale ? QPointF(6, 0) : QPointF(0, 6);
+    const QPointF n = orizzontale ? QPointF(0, 1) : QPointF(1, 0);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(a - d, b + d);
+    for (const QPointF& q : {a, b}) {
+        p.drawLine(q - 6 * n, q + 30 * n);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(q + QPointF(-3, 3), q + QPointF(3, -3));
+        p.setPen(QPen(Qt::black, 1));
+    }
+    const QPointF m = (a + b) / 2;
+    const double w = std::max(120, p.fontMetrics().horizontalAdvance(testo) + 10);
+    const QRectF r = orizzontale ? QRectF(m.x() - w / 2, m.y() - 16, w, 14) : QRectF(m.x() + 3, m.y() - 7, w, 14);
+    p.drawText(r, (orizzontale ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, testo);
+}
 
 QString Pendenza(double x) { return QString::fromStdString(suite::FormatoFisso(x, 15, 5)); }
 
@@ -24,7 +49,12 @@ QString Pendenza(double x) { return QString::fromStdString(suite::FormatoFisso(x
 
 TfrmParabola2::TfrmParabola2(ProgrammaKOLV& programma, QWidget* parent) : DialogoKOLV(programma, parent) {
     Button1->setText(Testo("0570Genera vertici"));
+    Panel1 = new QWidget(this);
+    Panel1->setAutoFillBackground(true);
+    PaintBox1 = new QWidget(Panel1);
+    PaintBox1->installEventFilter(this);
     StringGrid1 = new suite::StringGrid(this);
+    StringGrid1->move(0, AltezzaSchizzo);
     StringGrid1->OnDrawCell = [this](QPainter& p, const QRect& r, int c, int riga) {
         suite::StringGrid& g = *StringGrid1;
         if (CellaRigaFinale(p, r, g, riga)) return true;
@@ -40,6 +70,8 @@ TfrmParabola2::TfrmParabola2(ProgrammaKOLV& programma, QWidget* parent) : Dialog
     connect(StringGrid1, &QTableWidget::cellPressed, this, [this](int r, int c) {
         if (c + 1 == ColParabola || c + 1 == ColLineare) CambiaTipo(c + 1, r + 1);
     });
+    // The cell editors come and go: each is watched from when it is shown.
+    StringGrid1->viewport()->installEventFilter(this);
     connect(StringGrid1, &suite::StringGrid::CellEdited, this, [this](int c, int r) {
         if (c >= 9 && c <= 11) Continuita(r);
         AggiornaPendenzeTratto(r);
@@ -47,6 +79,7 @@ TfrmParabola2::TfrmParabola2(ProgrammaKOLV& programma, QWidget* parent) : Dialog
     Button3 = new QPushButton(Testo("0142Inserisci"), this);
     Button4 = new QPushButton(Testo("0087Cancella"), this);
     for (QPushButton* b : {Button3, Button4}) b->setAutoDefault(false);
+    CreaInterruttore();
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 }
@@ -102,15 +135,27 @@ void TfrmParabola2::FormShow() {
     }
     BloccaCelle();
     for (int r = 1; r <= n; ++r) AggiornaPendenzeTratto(r);
+    Disponi();
+}
+
+void TfrmParabola2::Disponi() {
+    suite::StringGrid& g = *StringGrid1;
     suite::DimensionaGriglia(g, 8);
     const int hb = Button1->sizeHint().height();
-    const int y = g.height() + hb / 4;
+    const int y = AltezzaSchizzo + g.height() + hb / 4;
     int x = 8;
     for (QPushButton* b : {Button1, Button2, Button3, Button4}) {
         b->setGeometry(x, y, 110, hb);
         x += 116;
     }
-    setFixedSize(std::max(g.width(), x), y + static_cast<int>(1.3 * hb));
+    ImageOV->move(x, y + (hb - ImageOV->height()) / 2);
+    x += ImageOV->width() + 8;
+    MostraAvanzamento();
+    const int larghezza = std::max({g.width(), x, SetA() ? 640 : 840});
+    Panel1->setGeometry(0, 0, larghezza, AltezzaSchizzo);
+    PaintBox1->setGeometry(Panel1->rect());
+    PaintBox1->update();
+    setFixedSize(larghezza, y + static_cast<int>(1.3 * hb));
 }
 
 void TfrmParabola2::AggiornaPendenzeTratto(int r) {
@@ -146,16 +191,97 @@ void TfrmParabola2::CambiaTipo(int colonna, int r) {
     AggiornaPendenzeTratto(r);
 }
 
+void TfrmParabola2::DisegnaSchizzo(QPainter& p) {
+    // Explanatory only: the same picture whatever the data.
+    p.fillRect(PaintBox1->rect(), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double centro = PaintBox1->width() / 2.0;
+    const double c = centro + 40;
+    const bool a = SetA();
+    const double larghezza = a ? 600 : 800;
+    const double sinistra = centro - larghezza / 2, destra = centro + larghezza / 2;
+    const QBrush prefabbricato(QColor(150, 150, 150), Qt::BDiagPattern);
+    const QBrush getto(QColor(120, 160, 120), Qt::FDiagPattern);
+    p.setPen(Qt::black);
+    if (a) {
+        p.setBrush(prefabbricato);
+        p.drawRect(QRectF(sinistra, 40, larghezza, 61));
+    } else {
+        p.setBrush(prefabbricato);
+        p.drawRect(QRectF(sinistra, 70, larghezza, 41));
+        p.setBrush(getto);
+        p.drawRect(QRectF(sinistra, 40, larghezza, 30));
+    }
+    p.setBrush(Qt::NoBrush);
+    // The parabola: down-curved under the precast beam, up-curved in the slab's set.
+    QPolygonF parabola;
+    for (int x = -320; x <= 240; x += 40)
+        parabola << QPointF(c + x, a ? 85 - 0.0004 * x * x : 55 + 0.0004 * x * x);
+    p.setPen(QPen(a ? Qt::red : Qt::darkGreen, 1, Qt::DashLine));
+    p.drawPolyline(parabola);
+    const QPointF inizio = parabola.first(), fine = parabola.last();
+    const QPointF vertice(c, a ? 85 : 55);
+    if (a) {
+        QuotaSchizzo(p, QPointF(sinistra, 22), QPointF(inizio.x(), 22), "x'1");
+        QuotaSchizzo(p, QPointF(destra, 22), QPointF(fine.x(), 22), "x'2");
+        QuotaSchizzo(p, QPointF(inizio.x() - 20, 101), QPointF(inizio.x() - 20, inizio.y()), "z'1");
+        QuotaSchizzo(p, QPointF(fine.x() + 20, 101), QPointF(fine.x() + 20, fine.y()), "z'2");
+        QuotaSchizzo(p, QPointF(vertice.x(), 101), vertice, "z'v");
+        const QString lunghezza = QString::fromStdString(
+            suite::FormatoGenerale(LunghezzaTrave(programma_.progetto, Trave), 15));
+        QuotaSchizzo(p, QPointF(sinistra, 125), QPointF(destra, 125), Testo("0582Lunghezza trave") + " = " + lunghezza);
+        return;
+    }
+    // The global axes from the left end of the beam's bottom.
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(QPointF(sinistra - 20, 111), QPointF(destra + 10, 111));
+    p.drawLine(QPointF(sinistra, 130), QPointF(sinistra, 20));
+    p.setFont(QFont("Arial", 8));
+    p.drawText(QPointF(destra + 12, 115), "X");
+    p.drawText(QPointF(sinistra + 4, 26), "Z");
+    QuotaSchizzo(p, QPointF(sinistra, 124), QPointF(inizio.x(), 124), "X " + Testo("0576sin"));
+    QuotaSchizzo(p, QPointF(sinistra, 124), QPointF(fine.x(), 124), "X " + Testo("0577des"));
+    QuotaSchizzo(p, QPointF(inizio.x() - 16, 111), QPointF(inizio.x() - 16, inizio.y()), "Z " + Testo("0576sin"));
+    QuotaSchizzo(p, QPointF(fine.x() + 16, 111), QPointF(fine.x() + 16, fine.y()), "Z " + Testo("0577des"));
+    QuotaSchizzo(p, QPointF(vertice.x(), 111), vertice, "Zv");
+}
+
 void TfrmParabola2::Continuita(int r) {
+    for (int c = 9; c <= 11; ++c) Porta(c, r, StringGrid1->Cell(c, r));
+}
+
+void TfrmParabola2::Porta(int colonna, int r, const QString& testo) {
     suite::StringGrid& g = *StringGrid1;
-    if (r < 1 || r + 1 > g.RowCount() - 2) return;
-    const auto x2 = RealeDigitato(g.Cell(9, r));
-    // A start abscissa of set A is carried only once its end is a number.
-    if (x2) g.SetCell(2, r + 1, TestoReale(InizioDaFine(*x2)));
-    else if (!SetA()) g.SetCell(2, r + 1, g.Cell(9, r));
-    g.SetCell(3, r + 1, g.Cell(10, r));
-    g.SetCell(4, r + 1, g.Cell(11, r));
+    if (r < 1 || r + 1 > g.RowCount() - 2 || colonna < 9 || colonna > 11) return;
+    if (colonna == 9) {
+        // A start abscissa of set A is carried only once its end is a number.
+        if (const auto x2 = RealeDigitato(testo)) g.SetCell(2, r + 1, TestoReale(InizioDaFine(*x2)));
+        else if (!SetA()) g.SetCell(2, r + 1, testo);
+    } else {
+        g.SetCell(colonna - 7, r + 1, testo);
+    }
     AggiornaPendenzeTratto(r + 1);
+}
+
+bool TfrmParabola2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PaintBox1 && event->type() == QEvent::Paint) {
+        QPainter p(PaintBox1);
+        DisegnaSchizzo(p);
+        return true;
+    }
+    if (watched == StringGrid1->viewport() && event->type() == QEvent::ChildPolished) {
+        if (auto* editor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child()))
+            editor->installEventFilter(this);
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        auto* editor = qobject_cast<QLineEdit*>(watched);
+        // The cell under the editor: the key that closes it may already have moved the current cell.
+        if (editor && editor->isVisible() && StringGrid1->viewport()->isAncestorOf(editor)) {
+            const QModelIndex cella = StringGrid1->indexAt(editor->geometry().center());
+            if (cella.isValid()) Porta(cella.column() + 1, cella.row() + 1, editor->text());
+        }
+    }
+    return DialogoKOLV::eventFilter(watched, event);
 }
 
 void TfrmParabola2::Button3Click() {
@@ -170,7 +296,7 @@ void TfrmParabola2::Button3Click() {
     g.SetCell(ColParabola, a, "0");
     if (a > 1) Continuita(a - 1);
     BloccaCelle();
-    suite::DimensionaGriglia(g, 8);
+    Disponi();
     g.SetCurrent(2, a);
 }
 
@@ -180,6 +306,7 @@ void TfrmParabola2::Button4Click() {
     if (ChiudiRigaCorrente(g, 12) == 0) return;
     g.SetRowCount(n + 1);
     BloccaCelle();
+    Disponi();
 }
 
 void TfrmParabola2::Button1Click() {

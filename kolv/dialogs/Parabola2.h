@@ -24,6 +24,8 @@ public:
     std::function<void()> AggiornaTracciato;
 
     suite::StringGrid* StringGrid1;
+    QWidget* Panel1;    ///< the explanatory sketch above the grid
+    QWidget* PaintBox1;
     QPushButton *Button3, *Button4;
 
     void FormShow() override;
@@ -37,12 +39,23 @@ public:
     void CambiaTipo(int colonna, int r);
     /// Columns 9..11 of row r carried into the start of row r + 1.
     void Continuita(int r);
+    /// Text `testo` of end column 9..11 of row r carried into the start of
+    /// row r + 1 (set A: the end abscissa turned into the start abscissa).
+    void Porta(int colonna, int r, const QString& testo);
+
+protected:
+    /// Every key released in the cell editor of an end column carries it on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool SetA() const { return Copia && Copia->Insieme == InsiemeCaviA; }
     double InizioDaFine(double x2) const;
     bool SolaLettura(int colonna, int riga) const;
     void BloccaCelle();
+    /// The sketch, the grid and the buttons below it, the form around them.
+    void Disponi();
+    /// The sketch of what the columns mean, for the set shown.
+    void DisegnaSchizzo(QPainter& p);
 };
 
 }  // namespace kolv

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "kolv/dialogs/EvidenziazioneRiga.h"
 
 namespace kolv {
 namespace {
@@ -38,6 +40,16 @@ TfrmPostesi2::TfrmPostesi2(ProgrammaKOLV& programma, QWidget* parent) : DialogoK
     StringGrid1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { Tasto(key, shift); };
     StringGrid1->OnDrawCell = [this](QPainter& p, const QRect& r, int c, int riga) { return DisegnaCella(p, r, c, riga); };
     connect(StringGrid1, &QTableWidget::cellPressed, this, [this](int r, int c) { CellaPremuta(c + 1, r + 1); });
+    // The hand over the path cells, which open the path grid.
+    StringGrid1->viewport()->setMouseTracking(true);
+    StringGrid1->viewport()->installEventFilter(this);
+    evidenziazione_ = new EvidenziazioneRiga(
+        *StringGrid1,
+        [this](int riga) {
+            if (Tag == InsiemeCaviA && EvidenziaCavoA) EvidenziaCavoA(TraveMostrata(), riga);
+            if (Tag != InsiemeCaviA && EvidenziaCavoB) EvidenziaCavoB(riga);
+        },
+        programma_.stato.CavoEvidenziato);
     ComboBox1 = new QComboBox(StringGrid1->viewport());
     ComboBox2 = new QComboBox(StringGrid1->viewport());
     for (QComboBox* combo : {ComboBox1, ComboBox2}) {
@@ -70,6 +82,7 @@ TfrmPostesi2::TfrmPostesi2(ProgrammaKOLV& programma, QWidget* parent) : DialogoK
     for (QPushButton* b : {Button3, Button4}) b->setAutoDefault(false);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    CreaInterruttore();
 }
 
 void TfrmPostesi2::FormShow() {
@@ -95,6 +108,23 @@ void TfrmPostesi2::FormShow() {
     }
     CaricaCopiaCavi(p, Tag, Copia);
     MostraCaviGriglia();
+    evidenziazione_->Attiva(true);
+    MostraAvanzamento();
+}
+
+bool TfrmPostesi2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StringGrid1->viewport() && event->type() == QEvent::MouseMove) {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const int riga = StringGrid1->rowAt(p.y()) + 1, colonna = StringGrid1->columnAt(p.x()) + 1;
+        const bool mano = colonna == ColonnaTracciato && riga >= 1 && riga <= StringGrid1->RowCount() - 2;
+        StringGrid1->viewport()->setCursor(mano ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    return DialogoKOLV::eventFilter(watched, event);
+}
+
+void TfrmPostesi2::hideEvent(QHideEvent* event) {
+    evidenziazione_->Attiva(false);
+    DialogoKOLV::hideEvent(event);
 }
 
 void TfrmPostesi2::MostraCaviGriglia() {
@@ -131,6 +161,8 @@ void TfrmPostesi2::Disponi() {
         b->setGeometry(x, y, 90, hb);
         x += 96;
     }
+    ImageOV->move(x, y + (hb - ImageOV->height()) / 2);
+    x += ImageOV->width() + 6;
     Label11->setGeometry(x + 12, y + 4, 60, 18);
     SpinEdit3->setGeometry(x + 76, y, 50, hb);
     setFixedSize(std::max(g.width(), x + 130), y + static_cast<int>(1.3 * hb));
@@ -275,8 +307,7 @@ void TfrmPostesi2::Tasto(int& key, Qt::KeyboardModifiers shift) {
         return;
     }
     if (key == Qt::Key_F4) {
-        bool& avanza = programma_.impostazioni.AvanzamentoAutomaticoCursore;
-        avanza = !avanza;
+        CommutaAvanzamento();
         key = 0;
         return;
     }
@@ -309,12 +340,37 @@ void TfrmPostesi2::Tasto(int& key, Qt::KeyboardModifiers shift) {
     }
 }
 
+void TfrmPostesi2::DisegnaLatoTiro(QPainter& painter, const QRect& rect, int lato) {
+    // The tendon as a line, a jack's arrow at the end pulled: 1 left, 2 right, 3 both.
+    painter.save();
+    painter.fillRect(rect, StringGrid1->palette().base());
+    const int y = rect.center().y(), x0 = rect.left() + 10, x1 = rect.right() - 10;
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(x0, y, x1, y);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::red);
+    auto freccia = [&](int x, int verso) {
+        painter.drawPolygon(QPolygon{QPoint(x + 7 * verso, y), QPoint(x, y - 4), QPoint(x, y + 4)});
+    };
+    if (lato == 1 || lato == 3) freccia(x0 - 1, -1);
+    if (lato == 2 || lato == 3) freccia(x1 + 1, 1);
+    painter.restore();
+}
+
 bool TfrmPostesi2::DisegnaCella(QPainter& painter, const QRect& rect, int colonna, int riga) {
     suite::StringGrid& g = *StringGrid1;
     if (CellaRigaFinale(painter, rect, g, riga)) return true;
     if (colonna >= 11) {
         painter.fillRect(rect, g.palette().base());
         suite::ImmagineCentrataInCella(painter, suite::ImmagineSpunta(Spuntata(g.Cell(colonna, riga))), rect);
+        return true;
+    }
+    if (colonna == ColonnaSezione || colonna == ColonnaAcciaio) {
+        CellaTendina(painter, rect, g, g.Cell(colonna, riga));
+        return true;
+    }
+    if (colonna == ColonnaLato) {
+        DisegnaLatoTiro(painter, rect, g.Cell(colonna, riga).trimmed().toInt());
         return true;
     }
     if (colonna != ColonnaTracciato) return false;

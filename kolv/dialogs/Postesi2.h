@@ -10,10 +10,13 @@
 #include "kolv/dialogs/regole/CopiaCavi.h"
 
 class QComboBox;
+class QHideEvent;
 class QLabel;
 class QSpinBox;
 
 namespace kolv {
+
+class EvidenziazioneRiga;
 
 class TfrmPostesi2 : public DialogoKOLV {
     Q_OBJECT
@@ -25,6 +28,10 @@ public:
     /// Opens the path grid on working-copy row `riga` with `titolo`; a seam
     /// until the path grid is built.
     std::function<void(int riga, const QString& titolo)> MostraTracciato;
+    /// Toggle the highlight of a tendon in the input views: of grid row `riga`
+    /// of beam `trave` (set A), of grid row `riga` (set B).
+    std::function<void(int trave, int riga)> EvidenziaCavoA;
+    std::function<void(int riga)> EvidenziaCavoB;
 
     suite::StringGrid* StringGrid1;
     QComboBox *ComboBox1, *ComboBox2;
@@ -48,12 +55,18 @@ public:
     void CellaPremuta(int colonna, int riga);
     void CommutaLatoTiro(int riga);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Tasto(int& key, Qt::KeyboardModifiers shift);
     bool DisegnaCella(QPainter& painter, const QRect& rect, int colonna, int riga);
+    void DisegnaLatoTiro(QPainter& painter, const QRect& rect, int lato);
     void MostraCombo(QComboBox& combo, int colonna, int riga);
     void Disponi();
     int trave_ = 1;
+    EvidenziazioneRiga* evidenziazione_;
 };
 
 }  // namespace kolv

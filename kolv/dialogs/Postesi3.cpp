@@ -1,5 +1,6 @@
 #include "kolv/dialogs/Postesi3.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -8,6 +9,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "kolv/dialogs/EvidenziazioneRiga.h"
 
 namespace kolv {
 
@@ -23,6 +25,18 @@ TfrmPostesi3::TfrmPostesi3(ProgrammaKOLV& programma, QWidget* parent) : DialogoK
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    CreaInterruttore();
+    evidenziazione_ = new EvidenziazioneRiga(
+        *StringGrid1,
+        [this](int punto) {
+            if (EvidenziaPuntoCavo) EvidenziaPuntoCavo(CodiceEvidenziazione, punto);
+        },
+        programma_.stato.PuntoCavoEvidenziato);
+}
+
+void TfrmPostesi3::hideEvent(QHideEvent* event) {
+    evidenziazione_->Attiva(false);
+    DialogoKOLV::hideEvent(event);
 }
 
 void TfrmPostesi3::FormShow() {
@@ -35,6 +49,12 @@ void TfrmPostesi3::FormShow() {
     for (int i = 0; i < 3; ++i) titoli << QString(assi[i][a ? 0 : 1]) + parola + " " + Testo(direzioni[i]);
     ImpostaGriglia(*StringGrid1, titoli, {60, 130, 130, 130}, 23);
     MostraPunti();
+    const int rigaCavo = Copia && a ? Tag - Copia->Scostamento(Trave) : Tag;
+    CodiceEvidenziazione = a ? 10000 + 100 * Trave + rigaCavo : rigaCavo;
+    const int punto = programma_.stato.PuntoCavoEvidenziato;
+    if (punto > 0 && EvidenziaPuntoCavo) EvidenziaPuntoCavo(CodiceEvidenziazione, punto);
+    evidenziazione_->Attiva(true);
+    MostraAvanzamento();
 }
 
 void TfrmPostesi3::MostraPunti() {
@@ -59,12 +79,13 @@ void TfrmPostesi3::resizeEvent(QResizeEvent* event) {
     const int hb = Button1->sizeHint().height();
     StringGrid1->setGeometry(0, 0, width(), std::max(height() - static_cast<int>(1.3 * hb), 0));
     const int gap = 10, w = 86;
-    int x = (width() - 5 * w - 4 * gap) / 2;
+    int x = (width() - 5 * w - 4 * gap - ImageOV->width() - gap) / 2;
     const int y = height() - static_cast<int>(std::lround(1.1 * hb));
     for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) {
         b->setGeometry(x, y, w, hb);
         x += w + gap;
     }
+    ImageOV->move(x, y + (hb - ImageOV->height()) / 2);
 }
 
 void TfrmPostesi3::Button3Click() {

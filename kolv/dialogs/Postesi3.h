@@ -10,6 +10,8 @@
 
 namespace kolv {
 
+class EvidenziazioneRiga;
+
 class TfrmPostesi3 : public DialogoKOLV {
     Q_OBJECT
 public:
@@ -21,6 +23,12 @@ public:
     QString Titolo;
     /// Opens the path generator on the same row; a seam until it is built.
     std::function<void(int riga)> MostraGeneratore;
+    int Trave = 1;  ///< set A: the beam the tendon dialog shows
+    /// Toggles the mark of path point `punto` of the tendon `codice` in the
+    /// input views (set A 10000 + 100 x beam + the tendon's grid row, set B
+    /// the tendon's grid row).
+    std::function<void(int codice, int punto)> EvidenziaPuntoCavo;
+    int CodiceEvidenziazione = 0;
 
     suite::StringGrid* StringGrid1;
     QPushButton *Button3, *Button4, *Button5;
@@ -37,6 +45,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    EvidenziazioneRiga* evidenziazione_;
 };
 
 }  // namespace kolv

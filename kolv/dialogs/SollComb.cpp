@@ -12,7 +12,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QAbstractButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QToolButton>
 
 #include <algorithm>
@@ -177,6 +180,10 @@ TfrmSollComb::TfrmSollComb(ProgrammaKOLV& programma, QWidget* parent) : DialogoK
                     CalcolaInviluppoColonna(i.column() + 1);
                 PaintBox1->update();
             });
+    // The diagram shows which rows the grid shows.
+    connect(StringGrid1->verticalScrollBar(), &QScrollBar::valueChanged, PaintBox1, [this] { PaintBox1->update(); });
+    // The title of the point numbers, in the table's corner.
+    if (auto* angolo = StringGrid1->findChild<QAbstractButton*>()) angolo->installEventFilter(this);
     Label4 = new QLabel(Panel1);
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setText("<" + Testo("0716Definire i punti campione al menù:  ") + Testo("0370Dati problema").remove('&') +
@@ -486,6 +493,20 @@ bool TfrmSollComb::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (event->type() == QEvent::Paint && qobject_cast<QAbstractButton*>(watched) &&
+        watched->parent() == StringGrid1) {
+        auto* angolo = static_cast<QAbstractButton*>(watched);
+        QPainter p(angolo);
+        QStyleOptionHeader opzione;
+        opzione.initFrom(angolo);
+        opzione.rect = angolo->rect();
+        angolo->style()->drawControl(QStyle::CE_HeaderSection, &opzione, &p, angolo);
+        QFont f = p.font();
+        f.setPointSize(std::max(f.pointSize() - 2, 6));
+        p.setFont(f);
+        p.drawText(angolo->rect().adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap, kolv::Testo("0717punto campione"));
+        return true;
+    }
     if (watched == PaintBox1 && event->type() == QEvent::Paint) {
         QPainter p(PaintBox1);
         DisegnaDiagramma(p);
@@ -503,6 +524,14 @@ bool TfrmSollComb::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // ---------------------------------------------------------------- diagram
+
+std::pair<int, int> TfrmSollComb::RigheVisibili() const {
+    const int n = modello_->rowCount();
+    if (n < 1 || !StringGrid1->isVisible()) return {0, 0};
+    const int prima = StringGrid1->rowAt(0) + 1;
+    const int ultima = StringGrid1->rowAt(StringGrid1->viewport()->height() - 1) + 1;
+    return {std::max(prima, 1), ultima >= 1 ? ultima : n};
+}
 
 void TfrmSollComb::ClickDiagramma(double x) {
     if (Copia.NPunti < 1) return;
@@ -550,11 +579,22 @@ void TfrmSollComb::DisegnaDiagramma(QPainter& painter) {
                              py(c.Valore(componente + 5 * set, p)));
         painter.drawPolyline(linea);
     }
+    // The markers: the rows the grid shows and its current row.
+    double alto = py(segno > 0 ? massimo : minimo), basso = py(segno > 0 ? minimo : massimo);
+    if (alto > basso) std::swap(alto, basso);
+    const auto [prima, ultima] = RigheVisibili();
+    if (prima >= 1 && prima < ultima) {
+        const double a = std::abs(basso - alto) < 1 ? alto - 4 : alto, b = std::abs(basso - alto) < 1 ? basso + 4 : basso;
+        painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(QPointF(px(xs[static_cast<std::size_t>(prima)]), a),
+                                QPointF(px(xs[static_cast<std::size_t>(ultima)]), b)));
+    }
     const int riga = StringGrid1->currentIndex().row() + 1;
     if (riga >= 1 && riga <= n) {
         painter.setPen(QPen(Qt::blue, 1, Qt::DotLine));
         const double x = px(xs[static_cast<std::size_t>(riga)]);
-        painter.drawLine(QPointF(x, py(segno > 0 ? minimo : massimo)), QPointF(x, py(segno > 0 ? massimo : minimo)));
+        painter.drawLine(QPointF(x, alto), QPointF(x, basso));
     }
 }
 

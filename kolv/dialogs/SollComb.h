@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
 
 #include "kolv/dialogs/DialogoKOLV.h"
 #include "kolv/dialogs/regole/CombinazioniKOLV.h"
@@ -98,6 +99,9 @@ public:
     /// Display decimals of a grid column: -1 general, 0..5 fixed.
     void ImpostaDecimali(int colonna, int decimali);
     QString Formatta(int colonna, double valore) const;
+    /// First and last sample rows the grid shows (0, 0 when none), the
+    /// diagram's rectangle marker.
+    std::pair<int, int> RigheVisibili() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -51,6 +51,10 @@ struct StatoKOLV {
     int PrimoCapitoloRelazione = 1;      ///< first chapter of the report; not stored
     bool MenuAcciaiSintetico = true;     ///< summary rows of the reinforcement-stress diagram
     bool MostraPuntiCampione = false;    ///< sample points drawn in the results window
+    /// While the tendons dialog or the path grid is open: the grid row of the
+    /// tendon, and of the path point, highlighted in the input views (0 none).
+    int CavoEvidenziato = 0;
+    int PuntoCavoEvidenziato = 0;
 
     bool operator==(const StatoKOLV&) const = default;
 };

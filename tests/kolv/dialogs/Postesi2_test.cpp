@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+
+#include <set>
+#include <utility>
 
 #include "kolv/dialogs/Postesi2.h"
 #include "kolv/dialogs/regole/GeneratoreTracciato.h"
@@ -108,6 +113,16 @@ TEST_F(Postesi2Test, SideSpaceDeleteAndNamesNotInTheLists) {
         g.PremiTasto(Qt::Key_Delete);
         EXPECT_EQ(g.Cell(6, 2), "1");
         EXPECT_EQ(g.Cell(6, 1), "2");
+        // The hand over a path cell, which opens the path grid.
+        auto sopra = [&](int colonna, int riga) {
+            const QPointF p = g.visualItemRect(g.item(riga - 1, colonna - 1)).center();
+            QMouseEvent e(QEvent::MouseMove, p, g.viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(g.viewport(), &e);
+            return g.viewport()->cursor().shape();
+        };
+        EXPECT_EQ(sopra(10, 1), Qt::PointingHandCursor);
+        EXPECT_EQ(sopra(9, 1), Qt::ArrowCursor);
+        EXPECT_EQ(sopra(10, 3), Qt::ArrowCursor);  // the spare row
         g.SetCell(3, 1, "nessuno");
         g.SetCell(4, 1, "ignoto");
         QTest::mouseClick(f.Button1, Qt::LeftButton);
@@ -164,6 +179,41 @@ TEST_F(Postesi2Test, PathsCopiedInOneBeamArePastedOnAnother) {
         QTest::mouseClick(f.Button2, Qt::LeftButton);
     });
     EXPECT_TRUE(p == prima);
+}
+
+TEST_F(Postesi2Test, TheClickedTendonAndPathPointAreHighlightedUntilTheFormCloses) {
+    // Every call toggles a mark: the set holds what the views show.
+    std::set<std::pair<int, int>> cavi, punti;
+    auto commuta = [](std::set<std::pair<int, int>>& s, std::pair<int, int> k) {
+        if (!s.erase(k)) s.insert(k);
+    };
+    dialoghi->EvidenziaCavoA = [&](int trave, int riga) { commuta(cavi, {trave, riga}); };
+    dialoghi->EvidenziaPuntoCavo = [&](int codice, int punto) { commuta(punti, {codice, punto}); };
+    TfrmPostesi3& t = *dialoghi->frmPostesi3;
+    SetA([&](TfrmPostesi2& f) {
+        f.SpinEdit3->setValue(3);
+        f.StringGrid1->setFocus();
+        Clicca(*f.StringGrid1, 2, 2);
+        EXPECT_EQ(cavi, (std::set<std::pair<int, int>>{{3, 2}}));
+        EXPECT_EQ(programma->stato.CavoEvidenziato, 2);
+        Clicca(*f.StringGrid1, 1, 3);
+        EXPECT_EQ(cavi, (std::set<std::pair<int, int>>{{3, 3}}));
+        QTimer::singleShot(0, [&] {
+            // Beam 3's second tendon: 10000 + 100 x 3 + 2.
+            EXPECT_EQ(t.CodiceEvidenziazione, 10302);
+            t.StringGrid1->setFocus();
+            Clicca(*t.StringGrid1, 1, 5);
+            EXPECT_EQ(punti, (std::set<std::pair<int, int>>{{10302, 5}}));
+            EXPECT_EQ(programma->stato.PuntoCavoEvidenziato, 5);
+            t.reject();
+        });
+        f.CellaPremuta(10, 2);
+        EXPECT_TRUE(punti.empty());
+        EXPECT_EQ(programma->stato.PuntoCavoEvidenziato, 0);
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+    });
+    EXPECT_TRUE(cavi.empty());
+    EXPECT_EQ(programma->stato.CavoEvidenziato, 0);
 }
 
 TEST_F(Postesi2Test, SecondPhaseTendons) {
@@ -273,6 +323,21 @@ TEST_F(Postesi2Test, GeneratorFillsThePathOfTheRow) {
                 EXPECT_EQ(s.Cell(2, 2), "27");
                 EXPECT_EQ(s.Cell(3, 2), "10");
                 EXPECT_EQ(s.Cell(4, 2), "4");
+                // Typing an end carries each key into the next stretch's start.
+                s.SetCurrent(9, 1);
+                s.editItem(s.item(0, 8));
+                auto* editor = s.viewport()->findChild<QLineEdit*>();
+                ASSERT_NE(editor, nullptr);
+                editor->selectAll();
+                QTest::keyClick(editor, Qt::Key_5);
+                EXPECT_EQ(s.Cell(2, 2), "25");
+                QTest::keyClick(editor, Qt::Key_Backspace);
+                QTest::keyClick(editor, Qt::Key_3);
+                EXPECT_EQ(s.Cell(2, 2), "27");
+                QTest::keyClick(editor, Qt::Key_Return);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(s.Cell(3, 2), "10");  // the key that closed the editor carried nothing
+                s.SetCurrent(2, 2);
                 EXPECT_FALSE(s.item(1, 1)->flags() & Qt::ItemIsEditable);
                 g.CambiaTipo(6, 2);
                 EXPECT_EQ(s.Cell(5, 2), "1");
@@ -281,6 +346,10 @@ TEST_F(Postesi2Test, GeneratorFillsThePathOfTheRow) {
                 s.SetCell(11, 2, "4");
                 for (int i = 0; i < 3; ++i) g.Button3Click();
                 EXPECT_EQ(s.RowCount(), 6);  // four stretches at most
+                // The sketch above, the buttons below the grown grid.
+                EXPECT_EQ(s.y(), g.Panel1->geometry().bottom() + 1);
+                EXPECT_GT(g.Button1->y(), s.geometry().bottom());
+                EXPECT_LE(g.Button1->geometry().bottom(), g.height());
                 EXPECT_EQ(messaggi.bip, 1);
                 s.SetCurrent(1, 3);
                 g.Button4Click();

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "foundation/Initiera.h"
@@ -61,6 +62,27 @@ protected:
         D().FrecciaSu();
     }
 };
+
+TEST_F(SollCombTest, TheDiagramMarksTheRowsTheGridShows) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NPuntiCampione = 200;
+    for (int q = 1; q <= 200; ++q) p.XPuntoCampione[q] = q;
+    Aggiungi(STR, "a");
+    ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
+        const auto [prima, ultima] = D().RigheVisibili();
+        EXPECT_EQ(prima, 1);
+        EXPECT_GT(ultima, 1);
+        EXPECT_LT(ultima, 200);
+        QCoreApplication::processEvents();
+        QScrollBar& barra = *D().StringGrid1->verticalScrollBar();
+        barra.setValue(barra.maximum());
+        const auto [dopo, fine] = D().RigheVisibili();
+        EXPECT_GT(dopo, 1);
+        EXPECT_EQ(fine, 200);
+        EXPECT_EQ(fine - dopo, ultima - prima);
+        D().close();
+    }));
+}
 
 TEST_F(SollCombTest, DeletingAndEditingMergeIntoTheListInPlace) {
     Aggiungi(STR, "a");
