@@ -5,6 +5,7 @@
 
 #include "foundation/Geometria.h"
 #include "kolv/drawings/SelezioneInput.h"
+#include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/LetturaRisultati.h"
 
@@ -12,19 +13,9 @@ namespace kolv {
 
 namespace {
 
+using namespace colonne;
 using lettura::At;
 using lettura::I;
-using Colonna = RelazioneKOLV::Colonna;
-const Colonna SenzaNumeri{};
-
-const OpzioniMiscellaneaKOLV& Opzioni(const RelazioneKOLV& r) { return r.programma.impostazioni.OpzioniMiscellanea; }
-
-Colonna Testo(std::string h, int w, suite::DatiColonnaRTF d) {
-    return Colonna{std::move(h), w, "qr", "qr", suite::ColonnaTesto, d, 0};
-}
-Colonna Reale(std::string h, int w, suite::DatiColonnaRTF d, int dec) {
-    return Colonna{std::move(h), w, "qr", "qr", suite::ColonnaReale, d, dec};
-}
 
 /// A table with two header rows: a call with the caption and the upper
 /// headers and no rows, then one with the rows under the lower headers.

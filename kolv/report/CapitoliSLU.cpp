@@ -7,6 +7,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "kolv/engine/ValoreInAscissa.h"
+#include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/LetturaRisultati.h"
 
@@ -14,19 +15,9 @@ namespace kolv {
 
 namespace {
 
+using namespace colonne;
 using lettura::At;
 using lettura::I;
-using Colonna = RelazioneKOLV::Colonna;
-const Colonna SenzaNumeri{};
-
-const OpzioniMiscellaneaKOLV& Opzioni(const RelazioneKOLV& r) { return r.programma.impostazioni.OpzioniMiscellanea; }
-
-Colonna Testo(std::string h, int w, suite::DatiColonnaRTF d) {
-    return Colonna{std::move(h), w, "qr", "qr", suite::ColonnaTesto, d, 0};
-}
-Colonna Reale(std::string h, int w, suite::DatiColonnaRTF d, int dec) {
-    return Colonna{std::move(h), w, "qr", "qr", suite::ColonnaReale, d, dec};
-}
 
 void Estremi(const RelazioneKOLV& r, int q, int istante, double x, double& vmax, double& vmin) {
     bool trovato = false;
