@@ -308,10 +308,6 @@ void DatiTraveSintetica(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi)
     Azioni(r, n, conteggi);
 }
 
-// The check results of chapter 2 are written by their own unit; until it is
-// there the summary report ends after its input data.
-void RisultatiRelazioneSintetica(RelazioneKOLV&, const ConteggioCombinazioni&) {}
-
 void ContenutoRelazioneSintetica(RelazioneKOLV& r) {
     AperturaRelazioneSintetica(r);
     const ConteggioCombinazioni conteggi = ContaCombinazioni(r.progetto);

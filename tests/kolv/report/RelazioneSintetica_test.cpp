@@ -62,8 +62,11 @@ TEST_F(Sintetica, OpeningBlockAndOneBeam) {
 
 TEST_F(Sintetica, WithoutInputDataOnlyTheOpening) {
     p.ScelteStampa.DatiInput = false;
-    EXPECT_TRUE(Titoli().empty());
+    // The opening block runs straight into chapter 2.
+    EXPECT_EQ(Titoli(), std::vector<std::string>{"2 Risultati delle verifiche"});
     EXPECT_EQ(b.Testo().find("Dati trave"), std::string::npos);
+    EXPECT_NE(b.Testo().find("forza= N\\par\r\n{" + b.doc.StileTitoloRTF(1) + " 2 Risultati delle verifiche\\par}"),
+              std::string::npos);
 }
 
 TEST_F(Sintetica, SpanBreaksAndSupports) {
