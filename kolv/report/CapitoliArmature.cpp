@@ -6,6 +6,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
 #include "kolv/drawings/SelezioneInput.h"
+#include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/results/GeometriaTrave.h"
 
@@ -13,17 +14,7 @@ namespace kolv {
 
 namespace {
 
-using Colonna = RelazioneKOLV::Colonna;
-
-const OpzioniMiscellaneaKOLV& Opzioni(const RelazioneKOLV& r) { return r.programma.impostazioni.OpzioniMiscellanea; }
-
-Colonna Testo(std::string h, int w, suite::DatiColonnaRTF d, std::string ah = "qr", std::string ac = "qr") {
-    return Colonna{std::move(h), w, std::move(ah), std::move(ac), suite::ColonnaTesto, d, 0};
-}
-Colonna Reale(std::string h, int w, suite::DatiColonnaRTF d, int dec) {
-    return Colonna{std::move(h), w, "qr", "qr", suite::ColonnaReale, d, dec};
-}
-const Colonna SenzaNumeri{};
+using namespace colonne;
 
 /// The length factor of the current length unit, from its name: the shared
 /// factors may hold the ratios of a change of units.
@@ -40,8 +31,8 @@ double FattoreLunghezza() {
 /// cells alone.
 void BloccoDati(RelazioneKOLV& r, int n, int larghezzaEtichetta) {
     r.TabellaEstesa("", 0, n, SenzaNumeri,
-                    {Testo("", larghezzaEtichetta, r.Celle(6, 1, n), "ql", "ql"), Testo("", 1600, r.Celle(7, 1, n)),
-                     Testo("", 1000, r.Celle(8, 1, n), "ql", "ql")},
+                    {Testo("", larghezzaEtichetta, r.Celle(6, 1, n), "ql"), Testo("", 1600, r.Celle(7, 1, n)),
+                     Testo("", 1000, r.Celle(8, 1, n), "ql")},
                     false);
 }
 
@@ -371,7 +362,7 @@ void CapitoloArmatureSoletta(RelazioneKOLV& r) {
                          Testo(T("1397armatura"), 1600, r.Celle(2, 1, nz)),
                          Testo("X " + T("0196iniziale"), 1600, r.Celle(3, 1, nz)),
                          Testo("X " + T("0197finale"), 1600, r.Celle(4, 1, nz)),
-                         Testo(T("1418 funzione"), 4600, r.Celle(5, 1, nz), "ql", "ql")},
+                         Testo(T("1418 funzione"), 4600, r.Celle(5, 1, nz), "ql")},
                         true);
         r.Riga("\\par");
     }

@@ -5,6 +5,7 @@
 
 #include "foundation/Geometria.h"
 #include "kolv/drawings/SelezioneInput.h"
+#include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/LetturaRisultati.h"
 
@@ -12,19 +13,9 @@ namespace kolv {
 
 namespace {
 
+using namespace colonne;
 using lettura::At;
 using lettura::I;
-using Colonna = RelazioneKOLV::Colonna;
-const Colonna SenzaNumeri{};
-
-const OpzioniMiscellaneaKOLV& Opzioni(const RelazioneKOLV& r) { return r.programma.impostazioni.OpzioniMiscellanea; }
-
-Colonna Testo(std::string h, int w, suite::DatiColonnaRTF d) {
-    return Colonna{std::move(h), w, "qr", "qr", suite::ColonnaTesto, d, 0};
-}
-Colonna Reale(std::string h, int w, suite::DatiColonnaRTF d, int dec) {
-    return Colonna{std::move(h), w, "qr", "qr", suite::ColonnaReale, d, dec};
-}
 
 /// A table with two header rows: a call with the caption and the upper
 /// headers and no rows, then one with the rows under the lower headers.
@@ -42,12 +33,14 @@ void CapitoloScorrimentoGetti(RelazioneKOLV& r, int i, bool introduzione, double
     const ProgettoKOLV& p = r.progetto;
     const RisultatiVerifiche& ris = r.risultati;
     const auto& o = Opzioni(r);
-    const double x1 = At(ris.XPuntiFase2, i), x2 = At(ris.XPuntiFase2, i + 1);
-    const auto v = [&](int m) { return I(ris.InterfacciaGettiRis[std::size_t(m)], i, i + 1, x1, x2, x); };
+    // A single second-phase sample is both ends of the interval.
+    const int i2 = std::min(i + 1, std::max(ris.NPuntiFase2, i));
+    const double x1 = At(ris.XPuntiFase2, i), x2 = At(ris.XPuntiFase2, i2);
+    const auto v = [&](int m) { return I(ris.InterfacciaGettiRis[std::size_t(m)], i, i2, x1, x2, x); };
     const std::string l = UnitaL(), f = UnitaF();
     const int dl = o.DecimaliLunghezze, dq = o.DecimaliCarichiLineari;
     if (introduzione) {
-        const double bw = I(ris.TaglioTorsioneFase2[19], 2, i, i + 1, x1, x2, x);
+        const double bw = I(ris.TaglioTorsioneFase2[19], 2, i, i2, x1, x2, x);
         const double bi = bw * p.DatiInterfacciaGetti.WidthRatio;
         r.Riga(T("1473Con riferimento ad una area di interfaccia tra i getti di") + " " + Fisso(bi, dl + 1) + " [" + l +
                "²] ");

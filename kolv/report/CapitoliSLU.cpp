@@ -7,6 +7,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "kolv/engine/ValoreInAscissa.h"
+#include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/LetturaRisultati.h"
 
@@ -14,19 +15,9 @@ namespace kolv {
 
 namespace {
 
+using namespace colonne;
 using lettura::At;
 using lettura::I;
-using Colonna = RelazioneKOLV::Colonna;
-const Colonna SenzaNumeri{};
-
-const OpzioniMiscellaneaKOLV& Opzioni(const RelazioneKOLV& r) { return r.programma.impostazioni.OpzioniMiscellanea; }
-
-Colonna Testo(std::string h, int w, suite::DatiColonnaRTF d) {
-    return Colonna{std::move(h), w, "qr", "qr", suite::ColonnaTesto, d, 0};
-}
-Colonna Reale(std::string h, int w, suite::DatiColonnaRTF d, int dec) {
-    return Colonna{std::move(h), w, "qr", "qr", suite::ColonnaReale, d, dec};
-}
 
 void Estremi(const RelazioneKOLV& r, int q, int istante, double x, double& vmax, double& vmin) {
     bool trovato = false;
@@ -318,13 +309,16 @@ void CapitoloTaglioTorsioneSLU(RelazioneKOLV& r, int istante, int i1, double x) 
         r.Riga("\\par");
         return;
     }
-    const int i2 = i1 + 1, slot = istante == 6 ? 2 : 0;
+    // A single second-phase sample is both ends of the interval.
+    const int i2 = std::min(i1 + 1, std::max(ris.NPuntiFase2, i1)), slot = istante == 6 ? 2 : 0;
     const double x1 = At(ris.XPuntiFase2, i1), x2 = At(ris.XPuntiFase2, i2);
     const auto v = [&](int membro) { return I(ris.TaglioTorsioneFase2[std::size_t(membro)], slot, i1, i2, x1, x2, x); };
     const double vrd = v(3), trd = v(4), interazione = v(5);
     // The sign combination of the nearer sample, an exact half to the even index.
     const double posizione = x2 != x1 ? i1 + (x - x1) / (x2 - x1) : i2;
-    const int codice = At(ris.TaglioTorsioneFase2_37, static_cast<int>(suite::Arrotonda(posizione)));
+    // A section beyond the samples takes the nearer end.
+    const int vicino = static_cast<int>(std::clamp<std::int64_t>(suite::Arrotonda(posizione), i1, i2));
+    const int codice = At(ris.TaglioTorsioneFase2_37, vicino);
     const double vEd = codice == 2 || codice == 4 ? vMin : vMax;
     const double tEd = codice == 2 || codice == 3 ? tMin : tMax;
     const int d = Opzioni(r).DecimaliSollecitazioni;

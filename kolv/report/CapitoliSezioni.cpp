@@ -7,23 +7,14 @@
 
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/MaterialiCalcolo.h"
+#include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
 
 namespace kolv {
 
 namespace {
 
-using Colonna = RelazioneKOLV::Colonna;
-
-const OpzioniMiscellaneaKOLV& Opzioni(const RelazioneKOLV& r) { return r.programma.impostazioni.OpzioniMiscellanea; }
-
-Colonna Testo(std::string h, int w, suite::DatiColonnaRTF d, std::string a = "qr") {
-    return Colonna{std::move(h), w, a, a, suite::ColonnaTesto, d, 0};
-}
-Colonna Reale(std::string h, int w, suite::DatiColonnaRTF d, int dec, std::string a = "qr") {
-    return Colonna{std::move(h), w, a, a, suite::ColonnaReale, d, dec};
-}
-const Colonna SenzaNumeri{};
+using namespace colonne;
 
 std::string FaseInserimento(int codice) {
     switch (codice) {

@@ -9,6 +9,7 @@
 #include "foundation/Geometria.h"
 #include "foundation/Numeri.h"
 #include "kolv/engine/ValoreInAscissa.h"
+#include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/LetturaRisultati.h"
 
@@ -16,19 +17,9 @@ namespace kolv {
 
 namespace {
 
+using namespace colonne;
 using lettura::At;
 using lettura::I;
-using Colonna = RelazioneKOLV::Colonna;
-const Colonna SenzaNumeri{};
-
-const OpzioniMiscellaneaKOLV& Opzioni(const RelazioneKOLV& r) { return r.programma.impostazioni.OpzioniMiscellanea; }
-
-Colonna Testo(std::string h, int w, suite::DatiColonnaRTF d, std::string a = "qr") {
-    return Colonna{std::move(h), w, a, a, suite::ColonnaTesto, d, 0};
-}
-Colonna Reale(std::string h, int w, suite::DatiColonnaRTF d, int dec) {
-    return Colonna{std::move(h), w, "qr", "qr", suite::ColonnaReale, d, dec};
-}
 
 /// Instant name k (0..7).
 std::string Istante(const RelazioneKOLV& r, int k) { return r.programma.stato.NomiIstanti.at(std::size_t(k + 1)); }

@@ -233,6 +233,17 @@ void CapitoloDeformazioni(RelazioneKOLV& r, const std::string& prefisso, int liv
 void CapitoloSollevamento(RelazioneKOLV& r, int b, int livello, const std::string& numero, const std::string& suffisso);
 void CapitoloTrasporto(RelazioneKOLV& r, int b, int livello, const std::string& numero, const std::string& suffisso);
 
+// ---- The summary report
+
+/// The combinations of the project by kind (kinds from 9 up in entry 9).
+ConteggioCombinazioni ContaCombinazioni(const ProgettoKOLV& progetto);
+/// The opening block: titles, the program and the units.
+void AperturaRelazioneSintetica(RelazioneKOLV& r);
+/// Chapter 1 of the summary report, the beam's input data.
+void DatiTraveSintetica(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi);
+/// Seam: chapter 2, the check results, written by its own unit.
+void RisultatiRelazioneSintetica(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi);
+
 // ---- Ultimate limit states at a section
 
 /// The index of SituazioniAttive of the option "consider the axial force in

@@ -85,9 +85,8 @@ bool RelazioneScelta(const std::string& nomeFile, const ProgrammaKOLV& programma
     return RelazioneCompatta(nomeFile, programma, calcolo, capitoli);
 }
 
-// The variants' own chapters are written by their own units; until they are
-// there, a variant's report holds the frame alone.
-void ContenutoRelazioneSintetica(RelazioneKOLV&) {}
+// The extended and compact variants' own chapters are written by units of
+// their own; until they are there, those reports hold the frame alone.
 void ContenutoRelazioneEstesa(RelazioneKOLV&) {}
 void ContenutoRelazioneCompatta(RelazioneKOLV&) {}
 

@@ -9,6 +9,7 @@
 
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/results/ControllaAppoggi.h"
+#include "kolv/report/RelazioniKOLV.h"
 #include "report_helpers.h"
 #include "tests/support/RegistroMessaggi.h"
 
@@ -145,6 +146,11 @@ void ProgettoCasuale(Caso& c, ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
         p.CavoB[k].Area = c.R(0, 2);
         p.CavoB[k].Material = c.I(0, MaxAcciaiPrec);
     }
+    for (int k : {1, 2, 19, 20}) p.ScelteStampa.Voci[std::size_t(k)] = c.B();
+    p.ScelteStampa.DatiInput = c.B();
+    p.SchemaSollevamento.Check[1] = c.B();
+    p.SchemaTrasporto.Check[1] = c.B();
+    p.SpecificaRFI = c.B();
     ControllaAppoggi(programma);
 
     RisultatiVerifiche& r = calcolo.Verifiche;
@@ -283,6 +289,8 @@ void CapitoliSezione(Caso& c, RelazioneKOLV& r) {
         CapitoloTrasporto(r, b, 2, "2.2", "");
     }
     CapitoloDeformazioni(r, "3", 1);
+    // The whole summary report, with and without its input data.
+    ContenutoRelazioneSintetica(r);
 }
 
 TEST(RelazioneCasuale, EveryWriterOnRandomSmallProjects) {

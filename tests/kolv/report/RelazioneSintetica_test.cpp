@@ -1,0 +1,150 @@
+// The summary report's opening block and its chapter of input data, written
+// in the preview flavour so that the headings carry their numbers.
+#include <gtest/gtest.h>
+
+#include "kolv/report/RelazioniKOLV.h"
+#include "report_helpers.h"
+
+#include <algorithm>
+
+namespace kolv {
+namespace {
+
+using prova::F;
+using prova::Righe;
+
+class Sintetica : public ::testing::Test {
+protected:
+    prova::Banco b;
+    ProgettoKOLV& p = b.p();
+
+    void SetUp() override {
+        b.doc.TestoFissoRTF = false;
+        b.programma->stato.NomiTipiComb = {"<combinazioni non definite>", "SLU", "ECC", "Rara", "Frequente",
+                                           "Quasi perm.", "SLV", "SLD", "GEO"};
+        p.NPref = 1;
+        p.LunghezzaPref[1] = 2000;
+        p.NAppoggi = 2;
+        p.XAppoggio[2] = 2000;
+        p.SpecificaRFI = false;
+    }
+    /// The chapter texts of the preview tree, with the headings written as text.
+    std::vector<std::string> Titoli() {
+        b.doc.TestoFissoRTF = true;
+        ContenutoRelazioneSintetica(*b.r);
+        std::vector<std::string> t;
+        for (const auto& n : b.capitoli.Nodes) t.push_back(n.Text);
+        return t;
+    }
+};
+
+TEST_F(Sintetica, OpeningBlockAndOneBeam) {
+    p.IntestazioneKQV = {"Ponte {A}", ""};
+    const std::vector<std::string> titoli = Titoli();
+    const std::string& t = b.Testo();
+    EXPECT_EQ(t.rfind("{" + b.doc.StileTitoloRTF(0) + "Ponte \\{A\\}\\par}\r\n\\par\r\n{" + b.doc.StileTitoloRTF(0) +
+                          "Verifica elemento precompresso\\par}\r\n\\par\r\nCodice di calcolo: KOLV ed. 9.4 - 02/2019\\par\r\n"
+                          "Unit\\'e0 correnti: lunghezza= cm forza= N\\par\r\n",
+                      0),
+              0u);
+    ASSERT_GE(titoli.size(), 6u);
+    EXPECT_EQ(titoli[0], "1 Dati trave");
+    EXPECT_EQ(titoli[1], "1.1 Dati geometrici");
+    EXPECT_EQ(titoli[2], "1.1.1 Prima fase");
+    EXPECT_EQ(titoli[3], "1.1.2 Seconda fase");
+    EXPECT_EQ(titoli[4], "1.2 Armature trave prefabbricata");
+    EXPECT_EQ(t.find("{\\i trave 1}"), std::string::npos);
+    // No cast part: the passive steel is 1.3.2, the prestressing steel 1.3.3.
+    EXPECT_NE(std::find(titoli.begin(), titoli.end(), "1.3.2 Acciaio per armatura lenta"), titoli.end());
+    EXPECT_NE(std::find(titoli.begin(), titoli.end(), "1.4 Sollecitazioni esterne"), titoli.end());
+    EXPECT_EQ(t.substr(t.size() - 18), "\\par\r\n\\par\r\n\\par\r\n");
+}
+
+TEST_F(Sintetica, WithoutInputDataOnlyTheOpening) {
+    p.ScelteStampa.DatiInput = false;
+    // The opening block runs straight into chapter 2.
+    EXPECT_EQ(Titoli(), std::vector<std::string>{"2 Risultati delle verifiche"});
+    EXPECT_EQ(b.Testo().find("Dati trave"), std::string::npos);
+    EXPECT_NE(b.Testo().find("forza= N\\par\r\n{" + b.doc.StileTitoloRTF(1) + " 2 Risultati delle verifiche\\par}"),
+              std::string::npos);
+}
+
+TEST_F(Sintetica, SpanBreaksAndSupports) {
+    SchemaFase1Trave& s = p.SchemaFase1[1];
+    s.Props = 3;
+    s.Lengths = {0, 10, 300, 400, 0, 250, 20};  // d0..d5 at 1..6
+    s.Springs = {0, 1000, 2000, 3000};
+    p.NAppoggi = 3;
+    p.XAppoggio[2] = 800;
+    p.XAppoggio[3] = 2000;
+    DatiTraveSintetica(*b.r, ContaCombinazioni(p));
+    const std::string& t = b.Testo();
+    const std::string rt = "rompitratta: x = ";
+    const std::size_t a = t.find(rt + F(10 + 300, 2) + "\r\n  K = 1000.000\\par");
+    const std::size_t c = t.find(rt + F(2000 - 20 - 250, 2) + "\r\n  K = 3000.000\\par");
+    const std::size_t d = t.find(rt + F(10 + 300 + 400, 2) + "\r\n  K = 2000.000\\par");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(c, std::string::npos);
+    ASSERT_NE(d, std::string::npos);
+    EXPECT_LT(a, c);
+    EXPECT_LT(c, d);
+    EXPECT_NE(t.find("Sbalzo sinistro = 10.00\\par\r\n"), std::string::npos);
+    EXPECT_NE(t.find("Sbalzo destro = 20.00\\par\r\n"), std::string::npos);
+    const auto righe = Righe(t);
+    EXPECT_EQ(righe[0], (std::vector<std::string>{"appoggio", "X", "luce campata"}));
+    EXPECT_EQ(righe[1], (std::vector<std::string>{"1", "0.00", ""}));
+    EXPECT_EQ(righe[2], (std::vector<std::string>{"2", "800.00", "800.00"}));
+    EXPECT_EQ(righe[3], (std::vector<std::string>{"3", "2000.00", "1200.00"}));
+}
+
+TEST_F(Sintetica, CombinationCountsAndTheirTable) {
+    p.NCombinazioni = 4;
+    p.TipoCombinazione[1] = 0;
+    p.TipoCombinazione[2] = 3;
+    p.TipoCombinazione[3] = 3;
+    p.TipoCombinazione[4] = 12;
+    const ConteggioCombinazioni c = ContaCombinazioni(p);
+    EXPECT_EQ(c, (ConteggioCombinazioni{1, 0, 0, 2, 0, 0, 0, 0, 0, 1}));
+    p.SollecitazioniEsterne = true;
+    p.CarichiDistrFase1[1].N = 1;
+    DatiTraveSintetica(*b.r, c);
+    const std::string& t = b.Testo();
+    // Only the combinations table under the actions.
+    EXPECT_EQ(t.find("Calcolo sollecitazioni di prima fase"), std::string::npos);
+    EXPECT_EQ(t.find("carico distribuito"), std::string::npos);
+    const auto righe = Righe(t);
+    const std::size_t fine = righe.size();
+    ASSERT_GE(fine, 8u);
+    EXPECT_EQ(righe[fine - 8], (std::vector<std::string>{"<combinazioni non definite>", "1"}));
+    EXPECT_EQ(righe[fine - 5], (std::vector<std::string>{"Rara", "2"}));
+    EXPECT_EQ(righe[fine - 1], (std::vector<std::string>{"SLD", "0"}));
+}
+
+TEST_F(Sintetica, RailwayRowsOfTheConcretes) {
+    p.SpecificaRFI = true;
+    p.CalcestruzzoPref.Rck = 5500;
+    p.NGetti = 1;
+    p.CalcestruzzoGetto.Rck = 3000;
+    b.r->TensioniSezione = [](int tipo, int tempo, int riga, int, double, bool) {
+        EXPECT_EQ(tipo, 4);
+        EXPECT_EQ(tempo, 6);
+        return LimitiTensione{riga == 1 ? 25.0 : 15.0, -1e30};
+    };
+    DatiTraveSintetica(*b.r, ContaCombinazioni(p));
+    const auto righe = Righe(b.Testo());
+    const auto trova = [&](const std::string& etichetta, int quale) {
+        for (const auto& r : righe)
+            if (!r.empty() && r[0] == etichetta && quale-- == 0) return r[1];
+        return std::string("?");
+    };
+    const std::string baricentro = "IFS002A-2.2.1: max tensione princip. traz. baricentro";
+    EXPECT_EQ(trova(baricentro, 0), F(0.045 * 0.83 * 5500, 2));
+    EXPECT_EQ(trova(baricentro, 1), F(0.045 * 0.83 * 3000, 2));
+    EXPECT_EQ(trova("IFS002A-2.2.1: max trazione prefabb. ove precompresso", 0), "25.00");
+    EXPECT_EQ(trova("IFS002A-2.2.1: max trazione cls ove precompresso", 0), "15.00");
+    // The railway option adds the ninth kind to the combinations table.
+    EXPECT_EQ(righe.back(), (std::vector<std::string>{"GEO", "0"}));
+}
+
+}  // namespace
+}  // namespace kolv
