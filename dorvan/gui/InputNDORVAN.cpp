@@ -1,5 +1,6 @@
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/output/EstensioneDisegno.h"
+#include "dorvan/output/AiutiSezione.h"
 
 #include <QAction>
 #include <QApplication>
@@ -707,56 +708,19 @@ void TfrmInputNDORVAN::CreaGrafici() {
     connect(PaintBox1, &suite::GraphView::paintRequested, this, &TfrmInputNDORVAN::PaintBox1Paint);
 }
 
-// Seam of the section view until the section drawings land: the outlines of
-// both casts and the bars, in the colours of the settings.
 void TfrmInputNDORVAN::PaintBox1Paint() {
     if (grafico_->ApriGrafico(1) != 1) {
         grafico_->ApriGrafico(0);
         return;
     }
     suite::GrafA& g = *grafica_;
-    const DatiVerifica& v = programma_.verifica;
-    const PreferenzeDORVAN& p = programma_.preferenze;
-    auto poligono = [&g](int n, const auto& xs, const auto& ys, suite::Colore bordo, suite::Colore riempimento) {
-        if (n < 2) return;
-        std::vector<double> x, y;
-        for (int i = 1; i <= n; ++i) {
-            const suite::PointD q = g.MondoAPixel(xs[static_cast<std::size_t>(i)], ys[static_cast<std::size_t>(i)]);
-            x.push_back(q.x);
-            y.push_back(q.y);
-        }
-        g.ColorePenna(bordo);
-        g.ColorePennello(riempimento);
-        g.Poligono(x, y);
-    };
-    if (p.DisegnoGriglia && !programma_.stato.VistaInMovimento) {
-        g.ColorePenna(p.Colori[ColoreGriglia]);
-        g.ColorePennello(0xFFFFFFFF);
-        g.NomeFont(p.Font[4].Nome);
-        g.DimensioneFont(p.Font[4].Dimensione);
-        g.ColoreFont(static_cast<suite::Colore>(p.Font[4].Colore));
-        DisegnaGrigliaSezione(g, grafico_->AreaDispositivo.x, grafico_->AreaDispositivo.y, p.PassoGriglia, true,
-                              p.GrigliaXMin, p.GrigliaYMin, p.GrigliaXMax, p.GrigliaYMax);
-        g.StilePenna(suite::PenStyle::Solid);
-    }
+    AmbienteVista a;
+    a.Scala = programma_.stato.ScalaGrafica;
+    a.LarghezzaArea = grafico_->AreaDispositivo.x;
+    a.AltezzaArea = grafico_->AreaDispositivo.y;
+    a.SaltaGriglia = programma_.stato.VistaInMovimento;
+    DisegnaVistaSezione(g, programma_.verifica, programma_.preferenze, a, false, VistaSezione);
     programma_.stato.VistaInMovimento = false;
-    const int gettiAttivi = v.OpzioniVista.GettiAttivi;
-    if (gettiAttivi != 2)
-        poligono(v.NVerticiSez1, v.XVerticiSez1, v.YVerticiSez1, p.Colori[ColoreBordoSez1], p.Colori[ColoreRiempimentoSez1]);
-    if (v.AbilitaSezione2 && gettiAttivi != 1)
-        poligono(v.NVerticiSez2, v.XVerticiSez2, v.YVerticiSez2, p.Colori[ColoreBordoSez2], p.Colori[ColoreRiempimentoSez2]);
-    auto barre = [&g](const Tabella<Armatura, MaxArmature>& t, int n, suite::Colore c) {
-        g.ColorePenna(c);
-        g.ColorePennello(c);
-        for (int i = 1; i <= n; ++i) {
-            const Armatura& a = t[i];
-            const suite::PointD q = g.MondoAPixel(a.X, a.Y);
-            const double r = std::max(2.0, std::sqrt(std::max(a.Area, 0.0) / M_PI) * std::abs(g.ScalaX));
-            g.Cerchio(q.x, q.y, r);
-        }
-    };
-    barre(v.ArmatureA, v.NArmatureA, p.Colori[ColoreArmatureA]);
-    if (v.AbilitaArmatureB) barre(v.ArmatureB, v.NArmatureB, p.Colori[ColoreArmatureB]);
     DisegnaFiguraEdit(g);
     grafico_->ApriGrafico(0);
 }
@@ -1046,10 +1010,17 @@ void TfrmInputNDORVAN::ScrollBox1Resize() {
 }
 
 void TfrmInputNDORVAN::ZoomEstensione1Click() {
-    // The dimension lines join the extents once their geometry lands with the
-    // drawing elements.
-    const Estensione e =
-        EstensioneDisegno(programma_.verifica, programma_.preferenze, programma_.stato.ScalaGrafica, false, false);
+    const DatiVerifica& v = programma_.verifica;
+    const suite::PointD baricentro = VistaSezione.BaricentroSezione;
+    const Estensione e = EstensioneDisegno(
+        v, programma_.preferenze, programma_.stato.ScalaGrafica, false, false,
+        [&v, baricentro](int i, double& x1, double& y1, double& x2, double& y2) {
+            suite::PointD e1, e2;
+            if (i < 1 || i > MaxQuotature || !GeometriaQuota(v, baricentro, v.Quotature[static_cast<std::size_t>(i)], e1, e2))
+                return false;
+            x1 = e1.x, y1 = e1.y, x2 = e2.x, y2 = e2.y;
+            return true;
+        });
     const double xmin = e.XMin, ymin = e.YMin, xmax = e.XMax, ymax = e.YMax;
     suite::WorldWindow& w = programma_.stato.FinestraGrafico1;
     w.width = xmax - xmin;

@@ -22,6 +22,7 @@
 #include "dorvan/input/OspiteDORVAN.h"
 #include "dorvan/input/PulsantiDORVAN.h"
 #include "dorvan/output/SelezioneDORVAN.h"
+#include "dorvan/output/VistaSezione.h"
 #include "foundation/GrafA.h"
 #include "foundation/GrafB.h"
 #include "foundation/gui/GraphView.h"
@@ -126,6 +127,8 @@ public:
     /// The drawing's edit state: the selection, the points picked, the
     /// direction of the next dimension line (chosen in frmTipoQuota).
     StatoEditInput Edit;
+    /// Label frames and centroids of the last screen drawing of the section.
+    StatoVistaSezione VistaSezione;
 
     // Components named as the form names them.
     QWidget* Panel1 = nullptr;             ///< toolbar
