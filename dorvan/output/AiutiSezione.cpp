@@ -86,6 +86,14 @@ std::vector<suite::PointD> DisegnaEtichettaRiquadro(suite::GrafA& g, const std::
         w -= altezze[static_cast<std::size_t>(k)];
     }
     cornice.push_back(pixel(0, 0));
+    {
+        std::vector<double> x, y;
+        for (const suite::PointD& p : cornice) {
+            x.push_back(p.x);
+            y.push_back(p.y);
+        }
+        g.Poligono(x, y);  // in the caller's pen and brush
+    }
     w = 0;
     for (int k = 0; k < n; ++k) {
         w += altezze[static_cast<std::size_t>(k)];

@@ -29,7 +29,8 @@ bool GeometriaQuota(const DatiVerifica& v, suite::PointD baricentro, const Quota
                     suite::PointD& e2);
 
 /// Writes the lines (at most five) as a block centred on `posizione` (pixels),
-/// the font turned by `angolo`, in the caller's font; the frame follows the
+/// the font turned by `angolo`, in the caller's font, on the frame drawn in
+/// the caller's pen and brush; the frame follows the
 /// right end of every line (a staircase on the right, straight on the left)
 /// and has 3 (lines + 1) - 1 points, the first repeated last. A dotted leader
 /// in the font colour runs from `inizioLeader` to the first crossing of the

@@ -557,6 +557,8 @@ void Disegnatore::Baricentri() {
         if (e.Flag[3]) righe.push_back("Xg" + suffisso + "=" + f(pg.XG) + " " + "Yg" + suffisso + "=" + f(pg.YG));
         if (righe.empty()) return;
         ImpostaFont(g_, Font(p_, FontVertici));
+        g_.ColorePenna(static_cast<suite::Colore>(Font(p_, FontVertici).Colore));
+        g_.ColorePennello(Colore(ColoreSfondo));
         const suite::PointD ultima = g_.MisuraTesto(righe.back());
         const double h = std::abs(ultima.y);
         suite::PointD posizione = marcatore;
