@@ -4,11 +4,14 @@
 // that exclusive-or figures drawn twice leave the image as it was.
 #pragma once
 
+#include <vector>
+
 #include "foundation/Canvas.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -65,6 +68,10 @@ private:
     void applyPen();
     void applyBrush();
     void applyMode(PenMode mode);
+    /// The Qt font of the canvas font and its metrics on the device, built
+    /// again only when the canvas font changed (labels measure and write
+    /// thousands of texts per picture).
+    const QFontMetrics& metriche();
 
     QPaintDevice& device_;
     double dpiX_, dpiY_;
@@ -76,6 +83,14 @@ private:
     Brush brushApplicato_;
     PenMode modoApplicato_ = PenMode::Copy;
     QImage retinoApplicato_;
+    // The last fonts used (drawings switch between a few of them).
+    struct FontPronto {
+        Font chiave;
+        QFont qt;
+        QFontMetrics metriche;
+    };
+    std::vector<FontPronto> fontPronti_;
+    std::size_t fontCorrente_ = 0;
 };
 
 }  // namespace suite
