@@ -306,38 +306,26 @@ FormSeam::FormSeam(const QString& nome, QWidget* parent) : QWidget(parent, Qt::W
     setWindowTitle(QString::fromStdString(suite::Impostazioni().TitoloApplicazione));
 }
 
-FormRisultatiSeam::FormRisultatiSeam(QWidget* parent) : FormSeam("frmOutputNDORVAN", parent) {
-    auto* riga = new QHBoxLayout(this);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName("ComboBox2");
-    riga->addWidget(ComboBox1);
-    riga->addWidget(ComboBox2);
-    riga->addStretch();
-}
-
 namespace {
 
-/// The windows of the results as the driver sees them (seams until the
-/// results window and the report land: there is no report, so the preview
-/// closes).
+/// The windows of the results as the driver sees them (the report's preview
+/// is a seam until the report lands: there is no report, so it closes).
 class UscitaFinestre final : public UscitaDORVAN {
 public:
-    UscitaFinestre(FormRisultatiSeam& risultati, QWidget& bozza, TfrmAttesaCalcolo& attesa)
+    UscitaFinestre(TfrmOutputNDORVAN& risultati, QWidget& bozza, TfrmAttesaCalcolo& attesa)
         : risultati_(risultati), bozza_(bozza), attesa_(attesa) {}
     bool RisultatiVisibili() override { return risultati_.isVisible(); }
     void MostraRisultati() override { risultati_.show(); }
     void ChiudiRisultati() override { risultati_.hide(); }
-    void DisponiPannelliOutput() override {}
+    void DisponiPannelliOutput() override { risultati_.DisponiPannelliOutput(); }
     void RiempiCombinazioni(int lista, const std::vector<std::string>& voci, int scelta) override {
-        QComboBox* c = lista == 1 ? risultati_.ComboBox1 : risultati_.ComboBox2;
-        c->clear();
-        for (const std::string& v : voci) c->addItem(QString::fromStdString(v));
-        c->setCurrentIndex(scelta);
+        risultati_.RiempiCombinazioni(lista, voci, scelta);
     }
     void AbilitaMenu(bool, bool, bool, bool, bool) override {}
-    void RidisegnaRisultati() override { risultati_.update(); }
+    void RidisegnaRisultati() override {
+        risultati_.Panel1Resize();
+        risultati_.Ridisegna();
+    }
     bool BozzaVisibile() override { return bozza_.isVisible(); }
     void MostraBozza() override { bozza_.show(); }
     void ChiudiBozza() override { bozza_.hide(); }
@@ -348,7 +336,7 @@ public:
     bool AggiornaAttesa(double x) override { return attesa_.AggiornaAttesa(x); }
 
 private:
-    FormRisultatiSeam& risultati_;
+    TfrmOutputNDORVAN& risultati_;
     QWidget& bozza_;
     TfrmAttesaCalcolo& attesa_;
 };
@@ -447,7 +435,7 @@ void TfrmInputNDORVAN::CreaForme() {
     aggiungi("TfrmZurivov", new sections::TfrmZurivov(*statoEditor_, this));
     aggiungi("TfrmZurivovBozza", new sections::TfrmZurivovBozza(this));
     aggiungi("TfrmZurivovGetto2", new sections::TfrmZurivovGetto2(this));
-    frmOutputNDORVAN = new FormRisultatiSeam(this);
+    frmOutputNDORVAN = new TfrmOutputNDORVAN(programma_, risultati_, this);
     aggiungi("TfrmOutputNDORVAN", frmOutputNDORVAN);
     frmBozza = new suite::TfrmBozza(suite::TestiBozzaDorvan, this);
     aggiungi("TfrmBozza", frmBozza);

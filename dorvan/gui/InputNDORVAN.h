@@ -23,6 +23,7 @@
 #include "dorvan/input/PulsantiDORVAN.h"
 #include "dorvan/output/SelezioneDORVAN.h"
 #include "dorvan/output/VistaSezione.h"
+#include "dorvan/output/gui/OutputNDORVAN.h"
 #include "foundation/GrafA.h"
 #include "foundation/GrafB.h"
 #include "foundation/gui/GraphView.h"
@@ -78,16 +79,6 @@ public:
     explicit FormSeam(const QString& nome, QWidget* parent = nullptr);
 };
 
-/// Seam of the results window until it lands: an empty window with its two
-/// combination lists.
-class FormRisultatiSeam : public FormSeam {
-    Q_OBJECT
-public:
-    explicit FormRisultatiSeam(QWidget* parent = nullptr);
-    QComboBox* ComboBox1 = nullptr;  ///< ultimate combinations
-    QComboBox* ComboBox2 = nullptr;  ///< serviceability combinations
-};
-
 class TfrmInputNDORVAN : public QMainWindow {
     Q_OBJECT
 public:
@@ -111,7 +102,7 @@ public:
     void Panel1Resize();
 
     // The forms the program block creates after the main window.
-    FormRisultatiSeam* frmOutputNDORVAN = nullptr;  ///< results window (seam)
+    TfrmOutputNDORVAN* frmOutputNDORVAN = nullptr;  ///< results window
     QWidget* frmBozza = nullptr;           ///< report preview
     TfrmAttesaCalcolo* frmAttesaCalcolo = nullptr;  ///< progress window
     TfrmDxfKESTRO* frmDxfKESTRO = nullptr; ///< DXF import

@@ -11,7 +11,7 @@
 #include "dorvan/engines/IngressiMotori.h"
 #include "dorvan/output/AiutiSezione.h"
 #include "dorvan/output/DisegnaArmatura.h"
-#include "dorvan/output/LatiVisibili.h"
+#include "dorvan/core/LatiVisibili.h"
 #include "foundation/GeneralProcQuote.h"
 #include "dorvan/output/GrigliaAssi.h"
 #include "foundation/FormatoNumero.h"

@@ -10,7 +10,7 @@
 #include "dorvan/output/AiutiSezione.h"
 #include "dorvan/output/AssiRiferimento.h"
 #include "dorvan/output/DisegnaArmatura.h"
-#include "dorvan/output/LatiVisibili.h"
+#include "dorvan/core/LatiVisibili.h"
 #include "dorvan/output/ProprietaSezione.h"
 #include "foundation/GeneralProcQuote.h"
 #include "foundation/Initiera.h"
