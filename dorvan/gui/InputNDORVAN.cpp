@@ -693,6 +693,8 @@ void TfrmInputNDORVAN::CreaGrafici() {
         d.printTitle = [] { return suite::Impostazioni().TitoloApplicazione; };
         grafico_->RegistraGrafico(d);
     }
+    // Printed drawings are black and white when the preferences ask for it.
+    grafico_->StampanteBN = [this] { return programma_.preferenze.StampanteBN; };
     connect(PaintBox1, &suite::GraphView::paintRequested, this, &TfrmInputNDORVAN::PaintBox1Paint);
 }
 
