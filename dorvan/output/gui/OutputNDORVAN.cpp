@@ -72,8 +72,8 @@ TfrmOutputNDORVAN::TfrmOutputNDORVAN(ProgrammaDORVAN& programma, const Risultati
     auto* gruppo = new QButtonGroup(this);
     int indice = 0;
     for (QRadioButton** b : {&RadioButton1, &RadioButton2, &RadioButton3}) {
-        const char* testi[] = {"+/-", "+", "-"};
-        *b = new QRadioButton(testi[indice], Panel17);
+        const char* testi[] = {"0387entrambi", "0388solo M positivi", "0389solo M negativi"};
+        *b = new QRadioButton(QString::fromStdString(suite::TestoNumerato(testi[indice])), Panel17);
         (*b)->setObjectName(QString("RadioButton%1").arg(indice + 1));
         gruppo->addButton(*b, indice);
         Panel17->layout()->addWidget(*b);

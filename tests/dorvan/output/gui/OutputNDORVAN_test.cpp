@@ -98,6 +98,8 @@ TEST_F(OutputNDORVANTest, TheStripFollowsTheCombinations) {
     v.ProceduraSLU = 2;
     finestra->Panel1Resize();
     EXPECT_FALSE(finestra->Panel17->isHidden());
+    EXPECT_EQ(finestra->RadioButton1->text(), "entrambi");
+    EXPECT_EQ(finestra->RadioButton3->text(), "solo M negativi");
     QTest::mouseClick(finestra->RadioButton2, Qt::LeftButton);
     EXPECT_EQ(v.OpzioniVista.SceltaRadioOutput, 1);
 }
