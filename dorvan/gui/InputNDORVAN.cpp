@@ -689,6 +689,8 @@ void TfrmInputNDORVAN::CreaGrafici() {
         d.device = dispositivo;
         d.surface = "PaintBox1";
         d.fill = numero == 1 ? 0.85 : 0.8;
+        // The section prints on the chosen printer without asking again.
+        d.noSetupDialog = numero == 5;
         d.window = [this] { return programma_.stato.FinestraGrafico1; };
         d.printTitle = [] { return suite::Impostazioni().TitoloApplicazione; };
         grafico_->RegistraGrafico(d);
