@@ -69,7 +69,7 @@ int GrafB::ApriGrafico(int numero) {
 int GrafB::ApriStampante(const GraphDefinition& g) {
     const auto aperto = grafici_.find(grafica_.CodiceDispositivo);
     const bool rifiuta = MetafileStampa && aperto != grafici_.end() && aperto->second.refusesNextPrint;
-    const int esito = rifiuta ? -1 : (dispositivi_.printerSetup() ? g.number : 0);
+    const int esito = rifiuta ? -1 : (g.noSetupDialog || dispositivi_.printerSetup() ? g.number : 0);
     Termina(g.number);
     if (esito <= 0) return esito;
 

@@ -52,6 +52,9 @@ struct GraphDefinition {
     /// A print of this graph still open makes the next printer graph fail
     /// with -1 (no dialog) instead of being replaced.
     bool refusesNextPrint = false;
+    /// A printer graph that prints on the chosen printer at once, without
+    /// the set-up dialog (and so is never declined).
+    bool noSetupDialog = false;
 };
 
 /// Page of the chosen printer.

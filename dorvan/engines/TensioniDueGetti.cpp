@@ -5,7 +5,7 @@
 
 #include "dorvan/core/DatiVerifica.h"
 #include "dorvan/core/GeometriaDORVAN.h"
-#include "dorvan/output/LatiVisibili.h"
+#include "dorvan/core/LatiVisibili.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"

@@ -18,6 +18,7 @@
 #include "dorvan/core/ProgrammaDORVAN.h"
 #include "dorvan/gui/PannelliDORVAN.h"
 #include "dorvan/input/TabelleDORVAN.h"
+#include "dorvan/output/DiagrammiMateriali.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
@@ -31,33 +32,6 @@ namespace {
 QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Numero(double x) { return Q(TestoCella(x)); }
-
-/// The points of a law from its first to its last strain, a few per piece.
-/// A concrete law runs on at no stress far into tension: it is shown up to a
-/// quarter of its compressive range there.
-std::vector<std::pair<double, double>> PuntiLegge(const LeggeLavoro& l, bool calcestruzzo) {
-    std::vector<std::pair<double, double>> punti;
-    const int pezzi = static_cast<int>(std::lround(l[1]));
-    if (pezzi < 1 || pezzi > 20) return punti;
-    std::size_t i = static_cast<std::size_t>(pezzi) + 2;
-    for (int k = 1; k <= pezzi; ++k) {
-        const int n = static_cast<int>(std::lround(l[static_cast<std::size_t>(k) + 1]));
-        if (n < 0 || i + static_cast<std::size_t>(n) + 1 >= l.size()) return punti;
-        const double inizio = l[i];
-        double fine = l[i + static_cast<std::size_t>(n) + 1];
-        if (calcestruzzo && l[static_cast<std::size_t>(pezzi) + 2] < 0)
-            fine = std::min(fine, -0.25 * l[static_cast<std::size_t>(pezzi) + 2]);
-        if (fine < inizio) break;
-        for (int s = 0; s <= 20; ++s) {
-            const double e = inizio + (fine - inizio) * s / 20.0;
-            double sigma = 0, potenza = 1;
-            for (int c = 1; c <= n; ++c, potenza *= e) sigma += l[i + static_cast<std::size_t>(c)] * potenza;
-            punti.emplace_back(e, sigma);
-        }
-        i += static_cast<std::size_t>(n) + 1;
-    }
-    return punti;
-}
 
 }  // namespace
 
@@ -406,39 +380,32 @@ bool TfrmDatiMateriale::eventFilter(QObject* oggetto, QEvent* evento) {
     return QDialog::eventFilter(oggetto, evento);
 }
 
-// Seam of the material diagram until the results drawings land: the law's
-// pieces as a polyline in a framed box, with the material's name.
 void TfrmDatiMateriale::DisegnaAnteprima(int grafico) {
     if (grafico_->ApriGrafico(grafico) != grafico) {
         grafico_->ApriGrafico(0);
         return;
     }
-    suite::GrafA& g = *grafica_;
-    const FontDORVAN& font = programma_.preferenze.Font[4];
-    g.ColorePenna(suite::Nero);
-    g.ColorePennello(0xFFFFFFFF);
-    g.Rettangolo(1, 1, grafico_->AreaDispositivo.x - 1, grafico_->AreaDispositivo.y - 1);
-    // Strain across, stress upwards, each scaled to the box on its own.
-    const auto punti = PuntiLegge(Legge, !acciaio_);
-    if (!punti.empty()) {
-        double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-        for (const auto& [x, y] : punti) {
-            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-        }
-        const double w = grafico_->AreaDispositivo.x, h = grafico_->AreaDispositivo.y, m = 12;
-        auto px = [&](double x) { return m + (x - x0) / std::max(x1 - x0, 1e-12) * (w - 2 * m); };
-        auto py = [&](double y) { return m + (y1 - y) / std::max(y1 - y0, 1e-12) * (h - 2 * m); };
-        g.ColorePenna(suite::RGB(160, 160, 160));
-        g.Linea(px(x0), py(0), px(x1), py(0));
-        g.Linea(px(0), py(y0), px(0), py(y1));
-        g.ColorePenna(suite::RGB(200, 0, 0));
-        for (std::size_t i = 1; i < punti.size(); ++i)
-            g.Linea(px(punti[i - 1].first), py(punti[i - 1].second), px(punti[i].first), py(punti[i].second));
-    }
-    g.NomeFont(font.Nome);
-    g.DimensioneFont(font.Dimensione);
-    g.ColoreFont(suite::GrafA::ScurisciColore(static_cast<suite::Colore>(font.Colore)));
-    g.ScriviTesto(Edit6->text().toStdString(), 6, 18);
+    const PreferenzeDORVAN& pr = programma_.preferenze;
+    const std::vector<double> legge(Legge.begin(), Legge.end());
+    ArgomentiDiagramma a;
+    a.Collocazione = 1;
+    a.LarghezzaDisegno = a.Larghezza = grafico_->AreaDispositivo.x;
+    a.AltezzaDisegno = a.Altezza = grafico_->AreaDispositivo.y;
+    a.Font = pr.Font[4];
+    // The screen and the concrete's copy darken the font colour; the steel's
+    // copy keeps it as stored.
+    if (!(acciaio_ && grafico == 31))
+        a.Font.Colore = static_cast<int>(suite::GrafA::ScurisciColore(static_cast<suite::Colore>(a.Font.Colore)));
+    a.Legge = &legge;
+    a.FattoreTensione = acciaio_ ? 1.0 : 0.83;
+    a.Deformazione1 = acciaio_ ? Valori[4] : Valori[6];
+    a.Deformazione2 = acciaio_ ? Valori[3] : Valori[5];
+    a.Marcatori = programma_.verifica.ProceduraSLU == 1;
+    a.DecimaliTensioni = pr.DecimaliPressioni;
+    a.Titolo = Edit6->text().toStdString();
+    a.NomePrimo = acciaio_ ? "" : "fck,cil";
+    a.NomeUltimo = acciaio_ ? (Tag == 2 ? "fpk" : "fyk") : "";
+    DisegnaDiagrammiMateriali(*grafica_, a);
     grafico_->ApriGrafico(0);
 }
 

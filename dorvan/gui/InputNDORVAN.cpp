@@ -1,7 +1,7 @@
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/output/EstensioneDisegno.h"
+#include "dorvan/output/AiutiSezione.h"
 #include "dorvan/output/FigureElastiche.h"
-#include "dorvan/output/ProprietaSezione.h"
 
 #include <QAction>
 #include <QApplication>
@@ -311,38 +311,26 @@ FormSeam::FormSeam(const QString& nome, QWidget* parent) : QWidget(parent, Qt::W
     setWindowTitle(QString::fromStdString(suite::Impostazioni().TitoloApplicazione));
 }
 
-FormRisultatiSeam::FormRisultatiSeam(QWidget* parent) : FormSeam("frmOutputNDORVAN", parent) {
-    auto* riga = new QHBoxLayout(this);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName("ComboBox2");
-    riga->addWidget(ComboBox1);
-    riga->addWidget(ComboBox2);
-    riga->addStretch();
-}
-
 namespace {
 
-/// The windows of the results as the driver sees them (seams until the
-/// results window and the report land: there is no report, so the preview
-/// closes).
+/// The windows of the results as the driver sees them (the report's preview
+/// is a seam until the report lands: there is no report, so it closes).
 class UscitaFinestre final : public UscitaDORVAN {
 public:
-    UscitaFinestre(FormRisultatiSeam& risultati, QWidget& bozza, TfrmAttesaCalcolo& attesa)
+    UscitaFinestre(TfrmOutputNDORVAN& risultati, QWidget& bozza, TfrmAttesaCalcolo& attesa)
         : risultati_(risultati), bozza_(bozza), attesa_(attesa) {}
     bool RisultatiVisibili() override { return risultati_.isVisible(); }
     void MostraRisultati() override { risultati_.show(); }
     void ChiudiRisultati() override { risultati_.hide(); }
-    void DisponiPannelliOutput() override {}
+    void DisponiPannelliOutput() override { risultati_.DisponiPannelliOutput(); }
     void RiempiCombinazioni(int lista, const std::vector<std::string>& voci, int scelta) override {
-        QComboBox* c = lista == 1 ? risultati_.ComboBox1 : risultati_.ComboBox2;
-        c->clear();
-        for (const std::string& v : voci) c->addItem(QString::fromStdString(v));
-        c->setCurrentIndex(scelta);
+        risultati_.RiempiCombinazioni(lista, voci, scelta);
     }
     void AbilitaMenu(bool, bool, bool, bool, bool) override {}
-    void RidisegnaRisultati() override { risultati_.update(); }
+    void RidisegnaRisultati() override {
+        risultati_.Panel1Resize();
+        risultati_.Ridisegna();
+    }
     bool BozzaVisibile() override { return bozza_.isVisible(); }
     void MostraBozza() override { bozza_.show(); }
     void ChiudiBozza() override { bozza_.hide(); }
@@ -353,7 +341,7 @@ public:
     bool AggiornaAttesa(double x) override { return attesa_.AggiornaAttesa(x); }
 
 private:
-    FormRisultatiSeam& risultati_;
+    TfrmOutputNDORVAN& risultati_;
     QWidget& bozza_;
     TfrmAttesaCalcolo& attesa_;
 };
@@ -453,7 +441,7 @@ void TfrmInputNDORVAN::CreaForme() {
     aggiungi("TfrmZurivov", new sections::TfrmZurivov(*statoEditor_, this));
     aggiungi("TfrmZurivovBozza", new sections::TfrmZurivovBozza(this));
     aggiungi("TfrmZurivovGetto2", new sections::TfrmZurivovGetto2(this));
-    frmOutputNDORVAN = new FormRisultatiSeam(this);
+    frmOutputNDORVAN = new TfrmOutputNDORVAN(programma_, risultati_, this);
     aggiungi("TfrmOutputNDORVAN", frmOutputNDORVAN);
     frmBozza = new suite::TfrmBozza(suite::TestiBozzaDorvan, this);
     aggiungi("TfrmBozza", frmBozza);
@@ -709,87 +697,42 @@ void TfrmInputNDORVAN::CreaGrafici() {
         d.device = dispositivo;
         d.surface = "PaintBox1";
         d.fill = numero == 1 ? 0.85 : 0.8;
+        // The section prints on the chosen printer without asking again.
+        d.noSetupDialog = numero == 5;
         d.window = [this] { return programma_.stato.FinestraGrafico1; };
         d.printTitle = [] { return suite::Impostazioni().TitoloApplicazione; };
         grafico_->RegistraGrafico(d);
     }
+    // Printed drawings are black and white when the preferences ask for it.
+    grafico_->StampanteBN = [this] { return programma_.preferenze.StampanteBN; };
     connect(PaintBox1, &suite::GraphView::paintRequested, this, &TfrmInputNDORVAN::PaintBox1Paint);
 }
 
-// Seam of the section view until the section drawings land: the outlines of
-// both casts and the bars, in the colours of the settings.
 void TfrmInputNDORVAN::PaintBox1Paint() {
     if (grafico_->ApriGrafico(1) != 1) {
         grafico_->ApriGrafico(0);
         return;
     }
-    DisegnaVistaSezione(*grafica_);
+    DisegnaVistaSezione(*grafica_, VistaSezione);
+    RiportaContorni(VistaSezione, Disegno);
     DisegnaFiguraEdit(*grafica_);
     grafico_->ApriGrafico(0);
 }
 
 void TfrmInputNDORVAN::DisegnaVistaSezione(suite::GrafA& g) {
-    const DatiVerifica& v = programma_.verifica;
-    const PreferenzeDORVAN& p = programma_.preferenze;
-    auto poligono = [&g](int n, const auto& xs, const auto& ys, suite::Colore bordo, suite::Colore riempimento) {
-        if (n < 2) return;
-        std::vector<double> x, y;
-        for (int i = 1; i <= n; ++i) {
-            const suite::PointD q = g.MondoAPixel(xs[static_cast<std::size_t>(i)], ys[static_cast<std::size_t>(i)]);
-            x.push_back(q.x);
-            y.push_back(q.y);
-        }
-        g.ColorePenna(bordo);
-        g.ColorePennello(riempimento);
-        g.Poligono(x, y);
-    };
-    if (p.DisegnoGriglia && !programma_.stato.VistaInMovimento) {
-        g.ColorePenna(p.Colori[ColoreGriglia]);
-        g.ColorePennello(0xFFFFFFFF);
-        g.NomeFont(p.Font[4].Nome);
-        g.DimensioneFont(p.Font[4].Dimensione);
-        g.ColoreFont(static_cast<suite::Colore>(p.Font[4].Colore));
-        DisegnaGrigliaSezione(g, grafico_->AreaDispositivo.x, grafico_->AreaDispositivo.y, p.PassoGriglia, true,
-                              p.GrigliaXMin, p.GrigliaYMin, p.GrigliaXMax, p.GrigliaYMax);
-        g.StilePenna(suite::PenStyle::Solid);
-    }
+    // Prints and copies leave the screen's label frames alone.
+    StatoVistaSezione stampa;
+    DisegnaVistaSezione(g, stampa);
+}
+
+void TfrmInputNDORVAN::DisegnaVistaSezione(suite::GrafA& g, StatoVistaSezione& stato) {
+    AmbienteVista a;
+    a.Scala = programma_.stato.ScalaGrafica;
+    a.LarghezzaArea = grafico_->AreaDispositivo.x;
+    a.AltezzaArea = grafico_->AreaDispositivo.y;
+    a.SaltaGriglia = programma_.stato.VistaInMovimento;
+    dorvan::DisegnaVistaSezione(g, programma_.verifica, programma_.preferenze, a, false, stato);
     programma_.stato.VistaInMovimento = false;
-    const int gettiAttivi = v.OpzioniVista.GettiAttivi;
-    {
-        // The centroid of the casts shown, for the picking of kind 8.
-        std::vector<double> xs{0}, ys{0};
-        int inizio2 = 0;
-        auto aggiungi = [&](int n, const auto& x, const auto& y) {
-            for (int i = 1; i <= n; ++i) {
-                xs.push_back(x[static_cast<std::size_t>(i)]);
-                ys.push_back(y[static_cast<std::size_t>(i)]);
-            }
-        };
-        if (gettiAttivi != 2) aggiungi(v.NVerticiSez1, v.XVerticiSez1, v.YVerticiSez1);
-        if (v.AbilitaSezione2 && gettiAttivi != 1) {
-            inizio2 = static_cast<int>(xs.size());
-            aggiungi(v.NVerticiSez2, v.XVerticiSez2, v.YVerticiSez2);
-        }
-        const ProprietaGeometriche pg =
-            ProprietaSezioneCls(static_cast<int>(xs.size()) - 1, xs.data(), ys.data(), inizio2, 1);
-        Disegno.BaricentroSezione = {pg.XG, pg.YG};
-    }
-    if (gettiAttivi != 2)
-        poligono(v.NVerticiSez1, v.XVerticiSez1, v.YVerticiSez1, p.Colori[ColoreBordoSez1], p.Colori[ColoreRiempimentoSez1]);
-    if (v.AbilitaSezione2 && gettiAttivi != 1)
-        poligono(v.NVerticiSez2, v.XVerticiSez2, v.YVerticiSez2, p.Colori[ColoreBordoSez2], p.Colori[ColoreRiempimentoSez2]);
-    auto barre = [&g](const Tabella<Armatura, MaxArmature>& t, int n, suite::Colore c) {
-        g.ColorePenna(c);
-        g.ColorePennello(c);
-        for (int i = 1; i <= n; ++i) {
-            const Armatura& a = t[i];
-            const suite::PointD q = g.MondoAPixel(a.X, a.Y);
-            const double r = std::max(2.0, std::sqrt(std::max(a.Area, 0.0) / M_PI) * std::abs(g.ScalaX));
-            g.Cerchio(q.x, q.y, r);
-        }
-    };
-    barre(v.ArmatureA, v.NArmatureA, p.Colori[ColoreArmatureA]);
-    if (v.AbilitaArmatureB) barre(v.ArmatureB, v.NArmatureB, p.Colori[ColoreArmatureB]);
 }
 
 namespace {
@@ -1127,10 +1070,17 @@ void TfrmInputNDORVAN::ScrollBox1Resize() {
 }
 
 void TfrmInputNDORVAN::ZoomEstensione1Click() {
-    // The dimension lines join the extents once their geometry lands with the
-    // drawing elements.
-    const Estensione e =
-        EstensioneDisegno(programma_.verifica, programma_.preferenze, programma_.stato.ScalaGrafica, false, false);
+    const DatiVerifica& v = programma_.verifica;
+    const suite::PointD baricentro = VistaSezione.BaricentroSezione;
+    const Estensione e = EstensioneDisegno(
+        v, programma_.preferenze, programma_.stato.ScalaGrafica, false, false,
+        [&v, baricentro](int i, double& x1, double& y1, double& x2, double& y2) {
+            suite::PointD e1, e2;
+            if (i < 1 || i > MaxQuotature || !GeometriaQuota(v, baricentro, v.Quotature[static_cast<std::size_t>(i)], e1, e2))
+                return false;
+            x1 = e1.x, y1 = e1.y, x2 = e2.x, y2 = e2.y;
+            return true;
+        });
     const double xmin = e.XMin, ymin = e.YMin, xmax = e.XMax, ymax = e.YMax;
     suite::WorldWindow& w = programma_.stato.FinestraGrafico1;
     w.width = xmax - xmin;

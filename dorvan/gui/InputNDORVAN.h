@@ -22,6 +22,8 @@
 #include "dorvan/input/OspiteDORVAN.h"
 #include "dorvan/input/PulsantiDORVAN.h"
 #include "dorvan/output/SelezioneDORVAN.h"
+#include "dorvan/output/VistaSezione.h"
+#include "dorvan/output/gui/OutputNDORVAN.h"
 #include "foundation/GrafA.h"
 #include "foundation/GrafB.h"
 #include "foundation/gui/GraphView.h"
@@ -78,16 +80,6 @@ public:
     explicit FormSeam(const QString& nome, QWidget* parent = nullptr);
 };
 
-/// Seam of the results window until it lands: an empty window with its two
-/// combination lists.
-class FormRisultatiSeam : public FormSeam {
-    Q_OBJECT
-public:
-    explicit FormRisultatiSeam(QWidget* parent = nullptr);
-    QComboBox* ComboBox1 = nullptr;  ///< ultimate combinations
-    QComboBox* ComboBox2 = nullptr;  ///< serviceability combinations
-};
-
 class TfrmInputNDORVAN : public QMainWindow {
     Q_OBJECT
 public:
@@ -111,7 +103,7 @@ public:
     void Panel1Resize();
 
     // The forms the program block creates after the main window.
-    FormRisultatiSeam* frmOutputNDORVAN = nullptr;  ///< results window (seam)
+    TfrmOutputNDORVAN* frmOutputNDORVAN = nullptr;  ///< results window
     QWidget* frmBozza = nullptr;           ///< report preview
     TfrmAttesaCalcolo* frmAttesaCalcolo = nullptr;  ///< progress window
     TfrmDxfKESTRO* frmDxfKESTRO = nullptr; ///< DXF import
@@ -127,6 +119,8 @@ public:
     /// The drawing's edit state: the selection, the points picked, the
     /// direction of the next dimension line (chosen in frmTipoQuota).
     StatoEditInput Edit;
+    /// Label frames and centroids of the last screen drawing of the section.
+    StatoVistaSezione VistaSezione;
 
     // Components named as the form names them.
     QWidget* Panel1 = nullptr;             ///< toolbar
@@ -234,8 +228,11 @@ public:
     std::function<std::string(bool salva, const std::string& proposto)> ScegliFile;
     /// Opens a page in the desktop's browser.
     std::function<void(const QUrl&)> ApriIndirizzo;
-    /// Draws the section on an open graph (print, copy, screen).
+    /// Draws the section on an open graph (print, copy), its label frames
+    /// kept apart from the screen's.
     void DisegnaVistaSezione(suite::GrafA& g);
+    /// Draws the section on an open graph, its label frames into `stato`.
+    void DisegnaVistaSezione(suite::GrafA& g, StatoVistaSezione& stato);
     /// The open and closed hands of the pan tool (screen cursors 1 and 2).
     QCursor CurMano, CurPugno;
 

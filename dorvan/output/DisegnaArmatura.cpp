@@ -81,12 +81,16 @@ void DisegnaArmatura(suite::GrafA& g, const DatiVerifica& v, int i, int tipo, su
         if (p.simbolo) g.NomeFont(font.name);
         return m;
     };
+    // Each piece is measured once, in its own font.
     double larghezza = 0, altezza = 0;
     std::vector<double> altezze;
+    std::vector<std::vector<double>> larghezze;
     for (const auto& riga : righe) {
         double w = 0, h = 0;
+        larghezze.emplace_back();
         for (const Pezzo& p : riga) {
             const suite::PointD m = misura(p);
+            larghezze.back().push_back(m.x);
             w += m.x;
             h = std::max(h, std::abs(m.y));
         }
@@ -100,12 +104,12 @@ void DisegnaArmatura(suite::GrafA& g, const DatiVerifica& v, int i, int tipo, su
     for (std::size_t k = 0; k < righe.size(); ++k) {
         y += altezze[k];
         double x = x0;
-        for (const Pezzo& p : righe[k]) {
-            const suite::PointD m = misura(p);
+        for (std::size_t q = 0; q < righe[k].size(); ++q) {
+            const Pezzo& p = righe[k][q];
             if (p.simbolo) g.NomeFont("Symbol");
             g.ScriviTesto(p.testo, x, y);
             if (p.simbolo) g.NomeFont(font.name);
-            x += m.x;
+            x += larghezze[k][q];
         }
     }
     const suite::PointD angoli[4] = {{x0, y0}, {x0 + larghezza, y0}, {x0 + larghezza, y0 + altezza}, {x0, y0 + altezza}};

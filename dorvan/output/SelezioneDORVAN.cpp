@@ -24,6 +24,30 @@ bool CercaBarre(int m) {
 
 }  // namespace
 
+namespace {
+
+ContornoEtichetta Contorno(const std::vector<suite::PointD>& punti) {
+    ContornoEtichetta c;
+    c.N = static_cast<int>(std::min(punti.size(), c.X.size()));
+    for (int i = 0; i < c.N; ++i) {
+        c.X[static_cast<std::size_t>(i)] = punti[static_cast<std::size_t>(i)].x;
+        c.Y[static_cast<std::size_t>(i)] = punti[static_cast<std::size_t>(i)].y;
+    }
+    return c;
+}
+
+}  // namespace
+
+void RiportaContorni(const StatoVistaSezione& vista, DisegnoSezione& d) {
+    const ContorniEtichette& c = vista.Contorni;
+    for (std::size_t i = 0; i < c.ArmatureA.size() && i < d.ArmatureA.size(); ++i) d.ArmatureA[i] = Contorno(c.ArmatureA[i]);
+    for (std::size_t i = 0; i < c.ArmatureB.size() && i < d.ArmatureB.size(); ++i) d.ArmatureB[i] = Contorno(c.ArmatureB[i]);
+    for (std::size_t i = 0; i < c.Tensioni.size() && i < d.Tensioni.size(); ++i) d.Tensioni[i] = Contorno(c.Tensioni[i]);
+    for (std::size_t i = 0; i < c.Varie.size() && i < d.Varie.size(); ++i) d.Varie[i] = Contorno(c.Varie[i]);
+    d.BaricentroSezione = {vista.BaricentroSezione.x, vista.BaricentroSezione.y};
+    d.BaricentroIdeale = {vista.BaricentroIdeale.x, vista.BaricentroIdeale.y};
+}
+
 const ContornoEtichetta* ContornoDi(const DisegnoSezione& d, int tipo, int indice) {
     const auto i = static_cast<std::size_t>(indice);
     switch (tipo) {

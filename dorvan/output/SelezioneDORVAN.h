@@ -5,6 +5,7 @@
 #include "dorvan/core/DatiVerifica.h"
 #include "dorvan/core/OperazioniModifica.h"
 #include "dorvan/core/ProgrammaDORVAN.h"
+#include "dorvan/output/VistaSezione.h"
 
 #include <array>
 #include <vector>
@@ -64,6 +65,11 @@ struct DisegnoSezione {
 };
 
 constexpr int MaxContorniSLU = 2008;
+
+/// Takes the label frames and centroids that a drawing of the section view
+/// left in `vista` into the picking's store (frames of more than 18 points
+/// keep their first 18).
+void RiportaContorni(const StatoVistaSezione& vista, DisegnoSezione& d);
 
 /// The frame of label (kind, index): kinds 5 and 14 the stress slots, 9 the
 /// free labels, 10 and 13 the bar labels, 15 the centroid boxes (index 3 or

@@ -235,44 +235,52 @@ void QtCanvas::textOut(int x, int y, std::string_view utf8) {
     applyMode(PenMode::Copy);
     statoValido_ = false;  // the text's pen and font replace the painter's
     const QString testo = Testo(font(), utf8);
-    p.setFont(fontCorrente());
-    const QFontMetrics& m = metricaCorrente();
-    p.setPen(ColoreQt(font().color));
-    if (font().escapement == 0) {
-        // Upright text (nearly all of it): no transform to save and undo.
-        if (!brush().clear) p.fillRect(QRect(x, y, m.horizontalAdvance(testo), m.height()), ColoreQt(brush().color));
-        p.drawText(QPoint(x, y + m.ascent()), testo);
-    } else {
+    const QFontMetrics& m = metriche();
+    const bool ruotato = font().escapement != 0;
+    if (ruotato) {
         p.save();
         p.translate(x, y);
         p.rotate(-font().escapement / 10.0);
-        // An opaque brush paints the text's cell first, as text output does.
-        if (!brush().clear)
-            p.fillRect(QRect(0, 0, m.horizontalAdvance(testo), m.height()), ColoreQt(brush().color));
-        p.drawText(QPoint(0, m.ascent()), testo);
-        p.restore();
+        x = y = 0;
     }
+    p.setFont(fontPronti_[fontCorrente_].qt);
+    // An opaque brush paints the text's cell first, as text output does.
+    if (!brush().clear)
+        p.fillRect(QRect(x, y, m.horizontalAdvance(testo), m.height()), ColoreQt(brush().color));
+    p.setPen(ColoreQt(font().color));
+    p.drawText(QPoint(x, y + m.ascent()), testo);
+    if (ruotato) p.restore();
     changed();
 }
 
 Size QtCanvas::textExtent(std::string_view utf8) {
-    const QFontMetrics& m = metricaCorrente();
+    const QFontMetrics& m = metriche();
     return {m.horizontalAdvance(Testo(font(), utf8)), m.height()};
 }
 
-const QFont& QtCanvas::fontCorrente() {
+const QFontMetrics& QtCanvas::metriche() {
+    // Colour and inclination do not change the Qt font.
     const Font& f = font();
-    if (!fontMemo_ || fontMemo_->name != f.name || fontMemo_->size != f.size || fontMemo_->style != f.style) {
-        fontMemo_ = std::make_unique<Font>(f);
-        fontQt_ = FontQt(f);
-        metrica_ = std::make_unique<QFontMetrics>(fontQt_, &device_);
+    auto uguale = [&f](const FontPronto& p) {
+        return p.chiave.name == f.name && p.chiave.size == f.size && p.chiave.style == f.style;
+    };
+    if (fontCorrente_ < fontPronti_.size() && uguale(fontPronti_[fontCorrente_])) return fontPronti_[fontCorrente_].metriche;
+    for (std::size_t i = 0; i < fontPronti_.size(); ++i)
+        if (uguale(fontPronti_[i])) {
+            fontCorrente_ = i;
+            return fontPronti_[i].metriche;
+        }
+    const QFont qt = FontQt(f);
+    FontPronto nuovo{f, qt, QFontMetrics(qt, &device_)};
+    constexpr std::size_t Massimo = 8;
+    if (fontPronti_.size() < Massimo) {
+        fontPronti_.push_back(std::move(nuovo));
+        fontCorrente_ = fontPronti_.size() - 1;
+    } else {
+        fontCorrente_ = (fontCorrente_ + 1) % Massimo;
+        fontPronti_[fontCorrente_] = std::move(nuovo);
     }
-    return fontQt_;
-}
-
-const QFontMetrics& QtCanvas::metricaCorrente() {
-    fontCorrente();
-    return *metrica_;
+    return fontPronti_[fontCorrente_].metriche;
 }
 
 }  // namespace suite

@@ -4,6 +4,8 @@
 // that exclusive-or figures drawn twice leave the image as it was.
 #pragma once
 
+#include <vector>
+
 #include "foundation/Canvas.h"
 
 #include <QBrush>
@@ -66,11 +68,10 @@ private:
     void applyPen();
     void applyBrush();
     void applyMode(PenMode mode);
-    /// The Qt font and its metrics on this device for the canvas's font;
-    /// rebuilt only when name, size or style change (labels of a drawing
-    /// share a font, and building one per text dominates their cost).
-    const QFont& fontCorrente();
-    const QFontMetrics& metricaCorrente();
+    /// The Qt font of the canvas font and its metrics on the device, built
+    /// again only when the canvas font changed (labels measure and write
+    /// thousands of texts per picture).
+    const QFontMetrics& metriche();
 
     QPaintDevice& device_;
     double dpiX_, dpiY_;
@@ -82,9 +83,14 @@ private:
     Brush brushApplicato_;
     PenMode modoApplicato_ = PenMode::Copy;
     QImage retinoApplicato_;
-    std::unique_ptr<Font> fontMemo_;
-    QFont fontQt_;
-    std::unique_ptr<QFontMetrics> metrica_;
+    // The last fonts used (drawings switch between a few of them).
+    struct FontPronto {
+        Font chiave;
+        QFont qt;
+        QFontMetrics metriche;
+    };
+    std::vector<FontPronto> fontPronti_;
+    std::size_t fontCorrente_ = 0;
 };
 
 }  // namespace suite

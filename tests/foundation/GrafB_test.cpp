@@ -163,6 +163,21 @@ TEST_F(Grafici, OpenPrintThatRefusesMakesTheNextPrintFail) {
     EXPECT_EQ(devices.printed.size(), 1u);
 }
 
+TEST_F(Grafici, APrinterGraphWithoutSetUpDialogPrintsAtOnce) {
+    GraphDefinition d{4, GraphDevice::Printer, "", [this] { return finestra; }, 0.8, {}, false};
+    d.noSetupDialog = true;
+    b.RegistraGrafico(d);
+    devices.printerAccepts = false;  // a dialog would be cancelled
+    EXPECT_EQ(b.ApriGrafico(4), 4);
+    Disegna();
+    b.ApriGrafico(0);
+    EXPECT_EQ(devices.dialogs, 0);
+    EXPECT_EQ(devices.printed.size(), 1u);
+    // The graphs with the dialog still ask it.
+    EXPECT_EQ(b.ApriGrafico(3), 0);
+    EXPECT_EQ(devices.dialogs, 1);
+}
+
 TEST_F(Grafici, BlackAndWhitePrinter) {
     b.StampanteBN = [] { return true; };
     b.ApriGrafico(3);

@@ -1,4 +1,4 @@
-#include "dorvan/output/LatiVisibili.h"
+#include "dorvan/core/LatiVisibili.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,173 @@
+#include "dorvan/output/AiutiSezione.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "dorvan/core/DatiVerifica.h"
+#include "dorvan/core/GeometriaDORVAN.h"
+#include "foundation/Geometria.h"
+
+namespace dorvan {
+
+bool PosizioneElementoQuota(const DatiVerifica& v, suite::PointD baricentro, int tipo, int indice, suite::PointD& p) {
+    const auto i = static_cast<std::size_t>(indice);
+    switch (tipo) {
+        case 1:
+            if (indice < 1 || indice > std::min(v.NVerticiSez1, MaxVertici)) return false;
+            p = {v.XVerticiSez1[i], v.YVerticiSez1[i]};
+            break;
+        case 6:
+            if (indice < 1 || indice > std::min(v.NVerticiSez2, MaxVertici)) return false;
+            p = {v.XVerticiSez2[i], v.YVerticiSez2[i]};
+            break;
+        case 2:
+            if (indice < 1 || indice > std::min(v.NArmatureA, MaxArmature)) return false;
+            p = {v.ArmatureA[indice].X, v.ArmatureA[indice].Y};
+            break;
+        case 4:
+            if (indice < 1 || indice > std::min(v.NArmatureB, MaxArmature)) return false;
+            p = {v.ArmatureB[indice].X, v.ArmatureB[indice].Y};
+            break;
+        case 8: p = baricentro; break;
+        default: return false;
+    }
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+bool GeometriaQuota(const DatiVerifica& v, suite::PointD baricentro, const Quotatura& q, suite::PointD& e1,
+                    suite::PointD& e2) {
+    suite::PointD p1, p2;
+    if (!PosizioneElementoQuota(v, baricentro, q.Tipo1, q.Elemento1, p1) ||
+        !PosizioneElementoQuota(v, baricentro, q.Tipo2, q.Elemento2, p2) || !std::isfinite(q.Offset))
+        return false;
+    if (q.Direzione == 0) p2.y = p1.y;
+    else if (q.Direzione == 1) p2.x = p1.x;
+    const double a = suite::AngoloSegmento(p1.x, p1.y, p2.x, p2.y) + std::numbers::pi / 2;
+    const double ox = q.Offset * std::cos(a), oy = q.Offset * std::sin(a);
+    e1 = {p1.x + ox, p1.y + oy};
+    e2 = {p2.x + ox, p2.y + oy};
+    return true;
+}
+
+std::vector<suite::PointD> DisegnaEtichettaRiquadro(suite::GrafA& g, const std::vector<std::string>& righe,
+                                                    suite::PointD posizione, suite::PointD inizioLeader,
+                                                    double angolo) {
+    std::vector<suite::PointD> cornice;
+    const int n = std::min(static_cast<int>(righe.size()), (MaxPuntiCornice - 2) / 3);
+    if (n < 1 || !std::isfinite(posizione.x) || !std::isfinite(posizione.y)) return cornice;
+    g.InclinaFont(angolo);
+    std::vector<double> larghezze, altezze;
+    double larghezza = 0, altezza = 0;
+    for (int k = 0; k < n; ++k) {
+        const suite::PointD m = g.MisuraTesto(righe[static_cast<std::size_t>(k)]);
+        larghezze.push_back(m.x);
+        altezze.push_back(std::abs(m.y));
+        larghezza = std::max(larghezza, m.x);
+        altezza += std::abs(m.y);
+    }
+    // The block in its own axes (u along the text, w down the lines), centred
+    // on the position, then turned by the angle (pixel y grows downwards).
+    const double c = std::cos(angolo), s = std::sin(angolo);
+    auto pixel = [&](double u, double w) {
+        u -= larghezza / 2;
+        w -= altezza / 2;
+        return suite::PointD{posizione.x + u * c + w * s, posizione.y - u * s + w * c};
+    };
+    cornice.push_back(pixel(0, 0));
+    double w = 0;
+    for (int k = 0; k < n; ++k) {
+        cornice.push_back(pixel(larghezze[static_cast<std::size_t>(k)], w));
+        w += altezze[static_cast<std::size_t>(k)];
+        cornice.push_back(pixel(larghezze[static_cast<std::size_t>(k)], w));
+    }
+    for (int k = n - 1; k >= 0; --k) {
+        cornice.push_back(pixel(0, w));
+        w -= altezze[static_cast<std::size_t>(k)];
+    }
+    cornice.push_back(pixel(0, 0));
+    {
+        std::vector<double> x, y;
+        for (const suite::PointD& p : cornice) {
+            x.push_back(p.x);
+            y.push_back(p.y);
+        }
+        g.Poligono(x, y);  // in the caller's pen and brush
+    }
+    w = 0;
+    for (int k = 0; k < n; ++k) {
+        w += altezze[static_cast<std::size_t>(k)];
+        const suite::PointD p = pixel(0, w);
+        g.ScriviTesto(righe[static_cast<std::size_t>(k)], p.x, p.y);
+    }
+    g.InclinaFont(0);
+
+    std::vector<double> fx{0}, fy{0};
+    for (const suite::PointD& p : cornice) {
+        fx.push_back(p.x);
+        fy.push_back(p.y);
+    }
+    std::vector<double> px, py;
+    suite::PointD fine = posizione;
+    if (InterzurivovRettaPoligono(static_cast<int>(cornice.size()), fx, fy, inizioLeader.x, inizioLeader.y,
+                                  posizione.x, posizione.y, px, py) > 0)
+        fine = {px[1], py[1]};
+    const suite::Font font = g.CanvasCorrente ? g.CanvasCorrente->font() : suite::Font{};
+    g.ColorePenna(font.color);
+    g.StilePenna(suite::PenStyle::Dot);
+    g.Linea(inizioLeader.x, inizioLeader.y, fine.x, fine.y);
+    g.StilePenna(suite::PenStyle::Solid);
+    return cornice;
+}
+
+double InterpolaProfondita(double t, double t1, double t2, double d1, double d2) {
+    if (t1 == t2) return d1;
+    return d1 + (t - t1) * (d2 - d1) / (t2 - t1);
+}
+
+std::vector<int> FacceVisibili3D(int n, const double* x, const double* y, double dx, double dy) {
+    std::vector<int> lista;
+    if (n < 2) return lista;
+    // The faces seen are those on the side the offset points away from the
+    // section, whichever way the outline runs.
+    double area = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int k1 = k == n ? 1 : k + 1;
+        area += x[k] * y[k1] - x[k1] * y[k];
+    }
+    const double verso = area > 0 ? -1 : 1;
+    for (int k = 1; k <= n; ++k) {
+        const int k1 = k == n ? 1 : k + 1;
+        const double prodotto = (x[k1] - x[k]) * dy - (y[k1] - y[k]) * dx;
+        if (verso * prodotto > 0) lista.push_back(k);
+    }
+    auto trasversale = [&](int k, int q) {
+        const int i = q == 0 ? k : (k == n ? 1 : k + 1);
+        return dx * y[i] - dy * x[i];
+    };
+    auto profondita = [&](int k, int q) {
+        const int i = q == 0 ? k : (k == n ? 1 : k + 1);
+        return dx * x[i] + dy * y[i];
+    };
+    auto profonditaA = [&](int k, double t) {
+        return InterpolaProfondita(t, trasversale(k, 0), trasversale(k, 1), profondita(k, 0), profondita(k, 1));
+    };
+    // Farther faces (larger depth along the offset) are painted first.
+    const std::size_t m = lista.size();
+    for (std::size_t a = 0; a + 1 < m; ++a) {
+        for (std::size_t b = a + 1; b < m; ++b) {
+            const int ka = lista[a], kb = lista[b];
+            const double a1 = std::min(trasversale(ka, 0), trasversale(ka, 1));
+            const double a2 = std::max(trasversale(ka, 0), trasversale(ka, 1));
+            const double b1 = std::min(trasversale(kb, 0), trasversale(kb, 1));
+            const double b2 = std::max(trasversale(kb, 0), trasversale(kb, 1));
+            const double lo = std::max(a1, b1), hi = std::min(a2, b2);
+            if (!(hi > lo)) continue;
+            const double t = (lo + hi) / 2;
+            if (profonditaA(ka, t) < profonditaA(kb, t)) std::swap(lista[a], lista[b]);
+        }
+    }
+    return lista;
+}
+
+}  // namespace dorvan

@@ -1,0 +1,51 @@
+// Small services of the section drawings: the drawn ends of a dimension
+// line, the boxed multi-line label with its leader and the order of the side
+// faces of the pseudo-3D view.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/GrafA.h"
+
+namespace dorvan {
+
+struct DatiVerifica;
+struct Quotatura;
+
+/// Points a label frame may have.
+constexpr int MaxPuntiCornice = 18;
+
+/// Position of element (kind, index) of a dimension line's end: vertices (1,
+/// 6), bars (2, 4) and the concrete centroid (8, whatever the index). False
+/// for another kind or an index outside its list.
+bool PosizioneElementoQuota(const DatiVerifica& v, suite::PointD baricentro, int tipo, int indice, suite::PointD& p);
+
+/// The two ends of the dimension line as drawn: the second end levelled with
+/// the first for a horizontal line (mode 0), aligned under it for a vertical
+/// one (1), both moved by the offset square to the measured direction (a
+/// negative offset to the other side). False when an end cannot be located.
+bool GeometriaQuota(const DatiVerifica& v, suite::PointD baricentro, const Quotatura& q, suite::PointD& e1,
+                    suite::PointD& e2);
+
+/// Writes the lines (at most five) as a block centred on `posizione` (pixels),
+/// the font turned by `angolo`, in the caller's font, on the frame drawn in
+/// the caller's pen and brush; the frame follows the
+/// right end of every line (a staircase on the right, straight on the left)
+/// and has 3 (lines + 1) - 1 points, the first repeated last. A dotted leader
+/// in the font colour runs from `inizioLeader` to the first crossing of the
+/// frame on the way to the position. Returns the frame in pixels; a label of
+/// no lines draws nothing and returns no frame.
+std::vector<suite::PointD> DisegnaEtichettaRiquadro(suite::GrafA& g, const std::vector<std::string>& righe,
+                                                    suite::PointD posizione, suite::PointD inizioLeader,
+                                                    double angolo);
+
+/// The edges 1..n of the closed polygon x, y[1..n] (edge k from vertex k to
+/// k + 1) whose side face is seen from the offset (dx, dy), in painting order
+/// (farther faces first where two faces overlap across the offset).
+std::vector<int> FacceVisibili3D(int n, const double* x, const double* y, double dx, double dy);
+
+/// d1 + (t - t1) (d2 - d1) / (t2 - t1); d1 when t1 = t2.
+double InterpolaProfondita(double t, double t1, double t2, double d1, double d2);
+
+}  // namespace dorvan

@@ -1,0 +1,324 @@
+// The ultimate-limit-state plots on a recording canvas: which plane and
+// combination show, the outline's colours, the labels and their spread, and
+// the rupture diagrams' strain scale; results filled by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "../../foundation/Supporto.h"
+#include "dorvan/core/PreferenzeDORVAN.h"
+#include "dorvan/engines/DriverDORVAN.h"
+#include "dorvan/output/GraficiSLU.h"
+#include "foundation/Initiera.h"
+
+namespace dorvan {
+namespace {
+
+using Op = suite::DrawOp;
+constexpr suite::Colore Rosso = 0x0000FF, Blu = 0xFF0000, Oliva = 0x008080;
+
+class GraficiSLUTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PreferenzeDefault(p);
+        g.ImpostaCanvas(tela);
+        g.AbilitaDisegno(1);
+        g.CodiceDispositivo = 1002;
+        suite::Impostazioni().NomiUnita[suite::Forza] = "N";
+        suite::Impostazioni().NomiUnita[suite::Lunghezza] = "cm";
+    }
+    void TearDown() override { suite::test::AzzeraImpostazioni(); }
+
+    // n combinations, each with its own traced plane of every kind: a square
+    // outline of half side 100 whose points carry the given failure codes.
+    void Dominio(int n, std::vector<int> codici = {1, 1, 1, 1, 1}) {
+        v.NCombSLU = n;
+        for (int k = 1; k <= n; ++k) v.CombSLU[k].Nome = "C" + std::to_string(k);
+        auto& l = r.LIMD;
+        const std::size_t voci = static_cast<std::size_t>(std::max(n, 1)) * 6;
+        l.NPuntiTracciati.assign(voci, 0);
+        l.DatiTracciati.assign(voci, {});
+        l.PuntiTracciati.assign(voci, {});
+        const double u[] = {100, -100, -100, 100, 150, 100}, w[] = {100, 100, -100, -100, 0, 100};
+        for (std::size_t e = 0; e < voci; ++e) {
+            std::vector<PuntoTracciato> punti;
+            for (std::size_t i = 0; i < codici.size(); ++i) {
+                PuntoTracciato q;
+                q.U = u[i % 6];
+                q.V = w[i % 6];
+                q.Codice = static_cast<std::int64_t>(codici[i]) << 32;
+                punti.push_back(q);
+            }
+            l.NPuntiTracciati[e] = static_cast<int>(punti.size()) - 1;
+            l.PuntiTracciati[e] = punti;
+            l.DatiTracciati[e] = {1000.0 * (e + 1), 20, 30, 10.0 * static_cast<double>(e % 6 + 1), 5, 0, 0.875, 0};
+        }
+        r.DoziZOV.CoeffSicurezza.assign(static_cast<std::size_t>(n) + 1, 1);
+    }
+    const std::vector<Op>& Dominio() {
+        tela.clear();
+        DisegnaSezioneDominio(g, v, p, r, 1600, 1000, stato);
+        return tela.operations();
+    }
+    std::vector<std::string> Testi() const {
+        std::vector<std::string> t;
+        for (const Op& op : tela.operations())
+            if (op.kind == Op::Text) t.push_back(op.text);
+        return t;
+    }
+    bool HaTesto(const std::string& t) const {
+        const auto tt = Testi();
+        return std::find(tt.begin(), tt.end(), t) != tt.end();
+    }
+    // The fill of the outline: the only polygon with a clear pen.
+    const Op* Contorno() const {
+        for (const Op& op : tela.operations())
+            if (op.kind == Op::Polygon && op.pen.style == suite::PenStyle::Clear) return &op;
+        return nullptr;
+    }
+
+    suite::RecordingCanvas tela;
+    suite::GrafA g;
+    DatiVerifica v;
+    PreferenzeDORVAN p;
+    RisultatiDORVAN r;
+    StatoGraficoSLU stato;
+};
+
+TEST_F(GraficiSLUTest, TheCriticalCombinationAndTheEntryShown) {
+    Dominio(4);
+    r.DoziZOV.CoeffSicurezza = {0, -2, 1.5, 0.8, 0.8};
+    EXPECT_EQ(CombinazioneCritica(v, r), 3);
+    v.OpzioniVista.CombinazioneSLUScelta = 0;
+    Dominio();
+    EXPECT_EQ(stato.CombinazioneMostrata, 3);
+    // Entry (3 - 1) x 6 of graph 1: its point (10, 5) and the title of combination 3.
+    EXPECT_TRUE(HaTesto("C3"));
+    EXPECT_FALSE(HaTesto("C2"));
+    // Every coefficient negative: entry 0.
+    r.DoziZOV.CoeffSicurezza = {0, -2, -1, -2, -3};
+    EXPECT_EQ(CombinazioneCritica(v, r), 0);
+    Dominio();
+    ASSERT_NE(Contorno(), nullptr);
+    // A count of -3 draws entry 2's outline: make entry 2 smaller to tell it.
+    for (auto& q : r.LIMD.PuntiTracciati[2]) q.U /= 2;
+    r.LIMD.NPuntiTracciati[0] = -3;
+    Dominio();
+    auto larghezza = [&] {
+        const Op* c = Contorno();
+        return c ? g.PixelAMondo(c->points[0].x, 0).x - g.PixelAMondo(c->points[1].x, 0).x : 0.0;
+    };
+    EXPECT_NEAR(larghezza(), 100, 1);
+    r.LIMD.NPuntiTracciati[0] = 4;
+    Dominio();
+    EXPECT_NEAR(larghezza(), 200, 1);
+    // Count 0: only the text, at half the height.
+    r.LIMD.NPuntiTracciati[0] = 0;
+    Dominio();
+    ASSERT_EQ(Testi(), std::vector<std::string>{"Il piano non interseca il dominio"});
+    EXPECT_NEAR(tela.operations().back().points[0].y, 500, 10);
+    // A redirect beyond the stored entries draws the same text and nothing else.
+    r.LIMD.NPuntiTracciati[0] = -500;
+    Dominio();
+    EXPECT_EQ(Testi(), std::vector<std::string>{"Il piano non interseca il dominio"});
+}
+
+TEST_F(GraficiSLUTest, NoCombinationTitlesZero) {
+    Dominio(0);
+    Dominio();
+    EXPECT_TRUE(HaTesto("N costante= 0  [N]"));
+}
+
+TEST_F(GraficiSLUTest, SegmentColoursFollowTheFailureCodes) {
+    Dominio(1, {1, 1, 2, 0, 0, 1});
+    Dominio();
+    std::vector<suite::Colore> colori;
+    std::vector<Op> cerchi;
+    for (const Op& op : tela.operations())
+        if (op.kind == Op::Ellipse && op.pen.color == Oliva) cerchi.push_back(op);
+    // The five segments are the solid lines of 200 world units between the
+    // corners: pick them by their ends.
+    const Op* fill = Contorno();
+    ASSERT_NE(fill, nullptr);
+    auto vertice = [&](const suite::Point& q) {
+        return std::any_of(fill->points.begin(), fill->points.end(), [&](const suite::Point& f) { return f.x == q.x && f.y == q.y; });
+    };
+    for (const Op& op : tela.operations())
+        if (op.kind == Op::Line && op.pen.style == suite::PenStyle::Solid && vertice(op.points[0]) && vertice(op.points[1]) &&
+            (op.points[0].x != op.points[1].x || op.points[0].y != op.points[1].y))
+            colori.push_back(op.pen.color);
+    EXPECT_EQ(colori, (std::vector<suite::Colore>{Blu, Rosso, Rosso, Rosso, Blu}));
+    // Circles where the colour changes: at the start of segments 2 and 5.
+    ASSERT_EQ(cerchi.size(), 2u);
+    EXPECT_EQ((cerchi[0].points[0].x + cerchi[0].points[1].x) / 2, fill->points[1].x);
+    EXPECT_EQ((cerchi[1].points[0].x + cerchi[1].points[1].x) / 2, fill->points[4].x);
+}
+
+TEST_F(GraficiSLUTest, LabelsByTheirFlags) {
+    Dominio(2);
+    v.OpzioniVista.GraficoOutput = 2;
+    v.OpzioniVista.CombinazioneSLUScelta = 1;
+    Dominio();
+    // Entry 1 (combination 1, graph 2): N = 2000, My = 30.
+    EXPECT_TRUE(HaTesto("C1"));
+    EXPECT_TRUE(HaTesto("cs= 0.875"));
+    const auto t = Testi();
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& s) { return s.rfind("N= ", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& s) { return s.rfind("My= ", 0) == 0; }));
+    EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](const std::string& s) { return s.rfind("Mx= ", 0) == 0; }));
+    EXPECT_FALSE(HaTesto("C2"));  // only the chosen combination
+    EXPECT_FALSE(stato.ContorniEtichetteSLU[1].empty());
+    r.LIMD.DatiTracciati[1].Coefficiente = -1;
+    Dominio();
+    EXPECT_TRUE(HaTesto("cs= -"));
+    // Every line hidden: nothing drawn, no frame.
+    v.EtichetteCombinazioni.SLU[2][1].Flag = {false, false, false, false, false};
+    Dominio();
+    EXPECT_FALSE(HaTesto("C1"));
+    EXPECT_TRUE(stato.ContorniEtichetteSLU[1].empty());
+}
+
+TEST_F(GraficiSLUTest, AllLabelsSpreadOnACircleInsideTheDrawing) {
+    const suite::PointD uno = SpostamentoEtichetta(1, 1, 60, 1.6);
+    EXPECT_DOUBLE_EQ(uno.x, 96);
+    const double R = 60 * 1.6 / std::sqrt(2 * (1 - std::cos(2 * M_PI / 4)));
+    EXPECT_NEAR(R, 67.882, 1e-3);
+    const suite::PointD due = SpostamentoEtichetta(2, 4, 60, 1.6);
+    EXPECT_NEAR(due.x, 0, 1e-9);
+    EXPECT_NEAR(due.y, -R, 1e-9);
+    // Every label shows and each stays within the drawing.
+    Dominio(6);
+    v.OpzioniVista.EtichetteTutteSLU = true;
+    v.OpzioniGraficiFile.Reale1 = 50;  // far out: the positions are cut at the border
+    // All six combinations on one plane: entries of graph 1 redirect to entry 0.
+    for (int k = 2; k <= 6; ++k) r.LIMD.NPuntiTracciati[static_cast<std::size_t>((k - 1) * 6)] = -1;
+    Dominio();
+    for (int k = 1; k <= 6; ++k) {
+        ASSERT_FALSE(stato.ContorniEtichetteSLU[static_cast<std::size_t>(k)].empty()) << k;
+        EXPECT_TRUE(HaTesto("C" + std::to_string(k)));
+    }
+    for (const Op& op : tela.operations())
+        if (op.kind == Op::Text && op.text.size() == 2 && op.text[0] == 'C') {
+            EXPECT_GE(op.points[0].x, -200);
+            EXPECT_LE(op.points[0].x, 1600 + 200);
+        }
+}
+
+class RotturaTest : public GraficiSLUTest {
+protected:
+    void SetUp() override {
+        GraficiSLUTest::SetUp();
+        v.NVerticiSez1 = 4;
+        const double x[] = {0, 0, 30, 30}, y[] = {0, 50, 50, 0};
+        for (int i = 1; i <= 4; ++i) {
+            v.XVerticiSez1[static_cast<std::size_t>(i)] = x[i - 1];
+            v.YVerticiSez1[static_cast<std::size_t>(i)] = y[i - 1];
+        }
+        v.NArmatureA = 2;
+        v.ArmatureA[1] = {15, 4, 3, 0, 0};
+        v.ArmatureA[2] = {15, 46, 3, 0, 0};
+        v.MaterialeArmatureA.EpsMax = 0.01;
+        v.ProceduraSLU = 2;
+        v.NCombSLU = 1;
+        v.OpzioniVista.CombinazioneSLUScelta = 1;
+        v.OpzioniVista.SceltaRadioOutput = 1;
+        auto& z = r.DoziZOV;
+        z.CoeffSicurezza = {0, 1.2};
+        for (auto* a : {&z.AsseNeutro1, &z.AsseNeutro2, &z.MLimite1, &z.MLimite2, &z.EpsBordo1, &z.YBordo1,
+                        &z.EpsArmatura1, &z.YArmatura1, &z.EpsBordo2, &z.YBordo2, &z.EpsArmatura2, &z.YArmatura2})
+            a->assign(2, 0.0);
+        z.AsseNeutro1[1] = 36;
+        z.EpsBordo1[1] = -0.0035;
+        z.YBordo1[1] = 50;
+        z.EpsArmatura1[1] = 0.008;
+        z.YArmatura1[1] = 4;
+    }
+    const std::vector<Op>& Rottura() {
+        tela.clear();
+        DisegnaDiagrammiRottura(g, v, p, r, 1600, 1000, stato);
+        return tela.operations();
+    }
+    // World abscissae of the vertical solid lines of a colour.
+    std::vector<double> Verticali(suite::Colore c) const {
+        std::vector<double> x;
+        for (const Op& op : tela.operations())
+            if (op.kind == Op::Line && op.pen.color == c && op.pen.style == suite::PenStyle::Solid &&
+                op.points[0].x == op.points[1].x && op.points[0].y != op.points[1].y)
+                x.push_back(g.PixelAMondo(op.points[0].x, 0).x);
+        return x;
+    }
+    int Linee(suite::Colore c, int spessore) const {
+        return static_cast<int>(std::count_if(tela.operations().begin(), tela.operations().end(), [&](const Op& op) {
+            return op.kind == Op::Line && op.pen.color == c && op.pen.width == spessore;
+        }));
+    }
+};
+
+TEST_F(RotturaTest, StrainScaleAndTheRuptureFound) {
+    Rottura();
+    // e_pos = 50 (0.01 + 0.0035) / 46 - 0.0035; C = 75 / (e_pos + 0.0035);
+    // x(e) = 33 + (e_pos - e) C.
+    const double ePos = 50 * 0.0135 / 46 - 0.0035;
+    const double C = 75 / (ePos + 0.0035);
+    auto X = [&](double e) { return 33 + (ePos - e) * C; };
+    EXPECT_NEAR(ePos, 0.0111739, 1e-7);
+    EXPECT_NEAR(X(0.01), 39, 1e-9);
+    EXPECT_NEAR(X(0), 90.111, 1e-3);
+    EXPECT_NEAR(X(-0.0035), 108, 1e-9);
+    const double pixel = 1 / g.ScalaX;  // one pixel in world units
+    const auto rosse = Verticali(Rosso);
+    ASSERT_GE(rosse.size(), 2u);
+    EXPECT_TRUE(std::any_of(rosse.begin(), rosse.end(), [&](double x) { return std::abs(x - 39) <= pixel; }));
+    EXPECT_TRUE(std::any_of(rosse.begin(), rosse.end(), [&](double x) { return std::abs(x - 108) <= pixel; }));
+    const auto nere = Verticali(0);
+    EXPECT_TRUE(std::any_of(nere.begin(), nere.end(), [&](double x) { return std::abs(x - X(0)) <= pixel; }));
+    EXPECT_TRUE(HaTesto("x/d=0.304"));
+    EXPECT_EQ(Linee(Rosso, 2), 1);  // the rupture line
+    // R: one hundredth of the world diagonal, the width 108 and at least the
+    // section's height 50.
+    EXPECT_GT(stato.DimensioneRiferimento, std::hypot(108.0, 50.0) / 100);
+    EXPECT_LT(stato.DimensioneRiferimento, std::hypot(108.0, 100.0) / 100);
+    const auto t = Testi();
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& s) { return s.rfind("d=", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& s) { return s.rfind("x=", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& s) { return s.rfind("Rottura per flessione positiva", 0) == 0; }));
+}
+
+TEST_F(RotturaTest, AFailedSearchAndBothSigns) {
+    r.DoziZOV.CoeffSicurezza[1] = -2;
+    Rottura();
+    EXPECT_TRUE(HaTesto("Ricerca fallita"));
+    EXPECT_EQ(Linee(Rosso, 2), 0);
+    const auto t = Testi();
+    EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](const std::string& s) { return s.rfind("d=", 0) == 0; }));
+
+    r.DoziZOV.CoeffSicurezza[1] = 1.2;
+    v.OpzioniVista.SceltaRadioOutput = 0;
+    Rottura();
+    std::vector<std::string> titoli;
+    for (const std::string& s : Testi())
+        if (s.rfind("Rottura per flessione", 0) == 0) titoli.push_back(s.substr(0, 30));
+    ASSERT_EQ(titoli.size(), 2u);
+    EXPECT_EQ(titoli[0], "Rottura per flessione positiva");
+    EXPECT_EQ(titoli[1], "Rottura per flessione negativa");
+}
+
+TEST_F(RotturaTest, BadRecordsDrawWhatTheyCan) {
+    // Results shorter than the chosen combination, NaN end points, no bars,
+    // an empty section: nothing crashes.
+    v.OpzioniVista.CombinazioneSLUScelta = 1;
+    r.DoziZOV.EpsBordo1[1] = std::nan("");
+    Rottura();
+    r.DoziZOV = {};
+    Rottura();
+    EXPECT_TRUE(HaTesto("Ricerca fallita"));
+    v.NArmatureA = 0;
+    Rottura();
+    v.NVerticiSez1 = 0;
+    Rottura();
+    EXPECT_TRUE(tela.operations().empty());
+}
+
+}  // namespace
+}  // namespace dorvan
