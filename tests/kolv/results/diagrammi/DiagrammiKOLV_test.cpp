@@ -97,6 +97,7 @@ TEST_F(Assi, AbscissaLinesStartAtTheTruncatedMultiple) {
 
 struct Diagrammi : test::GraficoRegistrato {
     ProgrammaKOLV programma;
+    CatalogoDiagrammi catalogo;
     RisultatiDiagrammi ris;
     RisultatiVerifiche verifiche;
     StatoDisegnoDiagramma stato;
@@ -125,6 +126,7 @@ struct Diagrammi : test::GraficoRegistrato {
         verifiche.NPuntiFase2 = 4;
         verifiche.XPuntiFase2 = {0, 0, 100, 200, 300};
         ris.Verifiche = &verifiche;
+        ris.Diagrammi = &catalogo;
         stato.Box = &box;
     }
     ContestoDiagramma Contesto() {
@@ -201,7 +203,7 @@ TEST_F(Diagrammi, ExtentsTakeTheBeamAndTheWidenedAxis) {
 }
 
 TEST_F(Diagrammi, UndrawableRowMovesToTheFirstDrawableAndRepaints) {
-    ListaDiagramma& righe = ris.Righe[5];
+    auto& righe = catalogo.RigheDiagramma[5];
     righe.Aggiungi(3, "getto");
     righe.Aggiungi(7, "cavi B");
     righe.Aggiungi(5, "trefoli");
@@ -278,7 +280,7 @@ TEST_F(Diagrammi, SupportLinesFollowTheInstant) {
 TEST_F(Diagrammi, AutomaticLabelsWithTheBreakingRatio) {
     programma.impostazioni.OpzioniMiscellanea.DecimaliSollecitazioni = 2;
     ris.ScalaDiagrammi[0] = {-500, 500};
-    ris.Tempi[0].Aggiungi(6, "t=inf.");
+    catalogo.TempiDiagramma[0].Aggiungi(6, "t=inf.");
     for (auto& e : ris.AscisseMaxMin)
         e[0] = {{}, {{150}}};
     ris.ValoreDiagramma = [](int, int, int, int, double, double& mx, double& mn) { mx = 400, mn = 0.004; };
@@ -334,7 +336,7 @@ TEST_F(Diagrammi, LimitLabelsStandRightOfTheFrame) {
 
 TEST_F(Diagrammi, FlatCrackWidthsDrawNoFrameAndNoLabels) {
     ris.ScalaDiagrammi[6] = {0, 0};
-    ris.Tempi[6].Aggiungi(604, "t=inf.");
+    catalogo.TempiDiagramma[6].Aggiungi(604, "t=inf.");
     Disegna(6, 604, 0);
     EXPECT_FALSE(HaTesto("0.0000"));
     EXPECT_EQ(box.Automatiche[0][1].N, 0);
