@@ -141,8 +141,6 @@ int main(int argc, char** argv) {
     // to date after every change.
     auto calcolo = std::make_unique<kolv::CalcoloKOLV>();
     kolv::RisultatiDiagrammi risultati;
-    risultati.Verifiche = &calcolo->Verifiche;
-    risultati.CalcolaInviluppi = [&calcolo] { kolv::CalcolaInviluppi(kolv::Programma(), *calcolo); };
     kolv::TfrmOutputKOLV frmOutputKOLV(kolv::Programma(), risultati);
     frmOutputKOLV.StampaModello = [&frmOutputKOLV, &frmBozza](int tipo, int indice) {
         kolv::TfrmStampeGOLP dialogo(&frmOutputKOLV);

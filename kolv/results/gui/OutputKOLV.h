@@ -43,6 +43,9 @@ public:
     TfrmOutputKOLV(ProgrammaKOLV& programma, RisultatiDiagrammi& risultati, QWidget* parent = nullptr);
     ~TfrmOutputKOLV() override;
 
+    /// What the diagrams are drawn from.
+    RisultatiDiagrammi& Risultati() { return risultati_; }
+
     // --- Seams ------------------------------------------------------------
     /// The side view of the beam under a diagram ("Struttura").
     std::function<void(suite::GrafB&)> DisegnaStruttura;
