@@ -19,7 +19,6 @@
 #include "kolv/engine/Verifiche.h"
 #include "kolv/frame/gui/StampeGOLP.h"
 #include "kolv/gui/InputKOLV.h"
-#include "kolv/gui/RicalcoloKOLV.h"
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/project/KOLVProcDefault.h"
 #include "kolv/project/KOLVProcFileJWX.h"
@@ -125,7 +124,6 @@ int main(int argc, char** argv) {
                          collegamento.ScriviProgettoKQV(kolv::Programma().stato.NomeFileProgetto + ".KQV");
                          finestra.AggiornaBarraStato();
                      });
-    kolv::RicalcoloKOLV ricalcolo(finestra, kolv::Programma());
     // The data dialogs are some thirty forms with their grids: they are made
     // right after the window's first paint, or when one is asked for before.
     std::unique_ptr<kolv::DialoghiKOLV> dialoghi;
