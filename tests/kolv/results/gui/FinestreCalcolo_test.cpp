@@ -126,5 +126,77 @@ TEST_F(Calcolo, CheckCommandRunsTheWholeCalculationThroughTheDriver) {
     EXPECT_EQ(input->Label1->text(), QString::number(n) + " messaggi");
 }
 
+TEST_F(Calcolo, ResultsWindowShowsTheDiagramsOfACompleteCalculation) {
+    const double L = 1000;
+    TraveSempliceConTrefoli(L);
+    // Own weight of the 30 x 60 section, per unit length.
+    const double q = 0.0025 * 30 * 60;
+    input->Voce("Verifica2")->trigger();
+    ASSERT_TRUE(calcolo->CalcoloCompleto);
+    ASSERT_TRUE(output->isVisible());
+
+    // The window reads the engine's lists: bending offers the instant after
+    // the strands are cut (first phase, per beam) and t=inf. (second phase).
+    const CatalogoDiagrammi& catalogo = output->Risultati().Catalogo();
+    EXPECT_EQ(&catalogo, &calcolo->Diagrammi);
+    ASSERT_GE(PosizioneTempo(catalogo, 0, 0), 1);
+    ASSERT_GE(PosizioneTempo(catalogo, 0, 6), 1);
+
+    // Shear and bending of a simply supported beam under its own weight.
+    // The favourable (smallest) values carry the unfactored load, the
+    // unfavourable ones one load factor above 1. Shear is linear, so it holds
+    // at every sample section, q (L / 2 - x); bending at mid-span, q L^2 / 8.
+    const RisultatiDiagrammi& r = output->Risultati();
+    const auto& X1 = calcolo->Verifiche.XPuntiFase1[1];
+    const auto& X2 = calcolo->Verifiche.XPuntiFase2;
+    ASSERT_GT(calcolo->Verifiche.NPuntiFase1[1], 2);
+    ASSERT_GT(calcolo->Verifiche.NPuntiFase2, 2);
+    double mMax = 0, mMin = 0;
+    r.ValoreDiagramma(0, 0, 0, 1, L / 2, mMax, mMin);
+    EXPECT_NEAR(mMin, q * L * L / 8, 1e-6 * q * L * L);
+    const double fattore = mMax / mMin;
+    EXPECT_GT(fattore, 1);
+    for (const auto& [tempo, X] : {std::pair{0, &X1}, std::pair{6, &X2}}) {
+        double m6Max = 0, m6Min = 0;
+        r.ValoreDiagramma(0, tempo, 0, 1, L / 2, m6Max, m6Min);
+        EXPECT_NEAR(m6Min, q * L * L / 8, 1e-6 * q * L * L) << tempo;
+        EXPECT_NEAR(m6Max, fattore * q * L * L / 8, 1e-6 * q * L * L) << tempo;
+        for (std::size_t j = 1; j < X->size(); ++j) {
+            const double x = (*X)[j];
+            if (x <= 0 || x >= L) continue;
+            double vMax = 0, vMin = 0;
+            r.ValoreDiagramma(1, tempo, 0, 1, x, vMax, vMin);
+            const double V = q * (L / 2 - x);
+            EXPECT_NEAR(vMin, std::min(V, fattore * V), 1e-6 * q * L) << tempo << " x=" << x;
+            EXPECT_NEAR(vMax, std::max(V, fattore * V), 1e-6 * q * L) << tempo << " x=" << x;
+        }
+    }
+
+    // The envelopes give the diagrams their range (lifting included) and
+    // their extreme labels their place: the largest moment at mid-span, the
+    // largest shear on the left support, the smallest on the right.
+    EXPECT_GE(r.ScalaDiagrammi[1][1], fattore * q * L / 2 - 1e-6 * q * L);
+    EXPECT_NEAR(r.ScalaDiagrammi[1][0], -r.ScalaDiagrammi[1][1], 1e-6 * q * L);
+    EXPECT_GE(r.ScalaDiagrammi[0][1], fattore * q * L * L / 8);
+    const int pT = PosizioneTempo(catalogo, 0, 0) - 1;
+    EXPECT_EQ(r.AscisseMaxMin[0][0][1][static_cast<std::size_t>(pT)][0], L / 2);
+    EXPECT_EQ(r.AscisseMaxMin[0][1][1][static_cast<std::size_t>(pT)][0], 0);
+    EXPECT_EQ(r.AscisseMaxMin[1][1][1][static_cast<std::size_t>(pT)][0], L);
+    // The ultimate bending limits: a resisting moment beyond the acting one.
+    double sopra = 0, sotto = 0;
+    r.TensioniSezione(0, 0, 0, 1, L / 2, false, sopra, sotto);
+    EXPECT_GT(sopra, fattore * q * L * L / 8);
+    EXPECT_LT(sotto, 0);
+
+    // The window paints the bending diagram of the beam: its frame spans
+    // the beam, and the label of the largest moment stands on the curve (the
+    // smallest, 0 at the supports, has none).
+    output->grab();
+    EXPECT_EQ(output->Disegno.AreaMin, 0);
+    EXPECT_EQ(output->Disegno.AreaMax, L);
+    ASSERT_NE(output->Disegno.Box, nullptr);
+    EXPECT_GT(output->Disegno.Box->Automatiche[0][1].N, 0);
+}
+
 }  // namespace
 }  // namespace kolv
