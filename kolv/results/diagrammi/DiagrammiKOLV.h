@@ -22,8 +22,9 @@
 
 namespace kolv {
 
-/// Seam to the envelope stage of the engine: its lists, ranges, extreme
-/// abscissae and value lookups. Empty functions give no value and no limit.
+/// What the diagrams read of the engine's calculation: its lists, ranges,
+/// extreme abscissae and value lookups (CollegaCalcolo fills it). Empty
+/// functions give no value and no limit.
 struct RisultatiDiagrammi {
     /// The instants and rows each kind offers; not owned. None offers nothing.
     const CatalogoDiagrammi* Diagrammi = nullptr;
@@ -38,8 +39,8 @@ struct RisultatiDiagrammi {
     /// Maximum and minimum of kind k, time code t, row r at abscissa x; j is
     /// the sample index where the interval search starts.
     std::function<void(int k, int t, int r, int j, double x, double& massimo, double& minimo)> ValoreDiagramma;
-    /// Upper and lower limit of kind k at x; leaves them unwritten where the
-    /// kind has none.
+    /// Upper and lower limit of kind k at x: 0 and 0 where no rule applies,
+    /// beyond +-5e29 for a side without a limit.
     std::function<void(int k, int t, int r, int j, double x, bool sintetico, double& superiore, double& inferiore)>
         TensioniSezione;
     /// Rebuilds lists and envelopes (after a change of the reinforcement rows).
