@@ -2,6 +2,9 @@
 // limits and scales, after a calculation. Targets on one core: a typical
 // project (3 beams, 300 sections, 50 combinations) under 20 ms; the data's
 // limits (10 beams, 5000 sample abscissae, 1000 combinations) under 2 s.
+// The results window's query step (one diagram value and one pair of check
+// limits at the abscissa under the mouse, the section search starting from
+// the first section as the window asks) with 1000 combinations under 2 ms.
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
 #include "kolv/engine/Inviluppi.h"
@@ -110,5 +113,33 @@ void BM_InviluppiAiLimiti(benchmark::State& state) {
     Inviluppi(state, *d);
 }
 BENCHMARK(BM_InviluppiAiLimiti)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+/// One query step of the results window at 9/10 of the beam line; argument
+/// 0 a second-phase bending diagram (ultimate combinations), 1 a concrete
+/// stress diagram (rare combinations).
+void PassoInterrogazione(benchmark::State& state, Dati& d) {
+    const ProgettoKOLV& p = d.programma->progetto;
+    const double x = 0.9 * p.XAppoggio[static_cast<std::size_t>(p.NAppoggi)];
+    const bool tensioni = state.range(0) == 1;
+    const int tipo = tensioni ? 4 : 0, tempo = tensioni ? 603 : 6, riga = tensioni ? 1 : 0;
+    for (auto _ : state) {
+        double vmax = 0, vmin = 0, inf = 0, sup = 0;
+        ValoreDiagramma(*d.programma, d.r, tipo, tempo, riga, 1, x, vmax, vmin);
+        TensioniSezione(p, d.r, tipo, tempo, riga, inf, sup, false, x, 1);
+        benchmark::DoNotOptimize(vmax + vmin + inf + sup);
+    }
+}
+
+void BM_InterrogazioneMilleCombinazioni(benchmark::State& state) {
+    static const auto d = Progetto(3, 300, MaxCombinazioni);
+    PassoInterrogazione(state, *d);
+}
+BENCHMARK(BM_InterrogazioneMilleCombinazioni)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
+
+void BM_InterrogazioneAiLimiti(benchmark::State& state) {
+    static const auto d = Progetto(MaxPref, MaxPuntiCampione, MaxCombinazioni);
+    PassoInterrogazione(state, *d);
+}
+BENCHMARK(BM_InterrogazioneAiLimiti)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
 
 }  // namespace

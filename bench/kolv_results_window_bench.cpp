@@ -31,6 +31,7 @@ QGuiApplication& Applicazione() {
 struct Dati {
     std::unique_ptr<ProgrammaKOLV> programma = std::make_unique<ProgrammaKOLV>();
     RisultatiVerifiche verifiche;
+    CatalogoDiagrammi catalogo;
     RisultatiDiagrammi ris;
     StatoDisegnoDiagramma stato;
     BoxEtichetteDiagramma box;
@@ -59,10 +60,11 @@ struct Dati {
             d.MenuSelezioneDiagramma = {true, true};
         }
         ris.Verifiche = &verifiche;
+        ris.Diagrammi = &catalogo;
         ris.NCampateCalcolo = 3;
-        for (int k = 0; k < NumeroDiagrammi; ++k) {
+        for (int k = 0; k < NumeroTipiDiagramma; ++k) {
             ris.ScalaDiagrammi[static_cast<std::size_t>(k)] = {-2000, 5000};
-            for (int t : {0, 2, 3, 4, 5, 6}) ris.Tempi[static_cast<std::size_t>(k)].Aggiungi(t, "t=" + std::to_string(t));
+            for (int t : {0, 2, 3, 4, 5, 6}) catalogo.TempiDiagramma[static_cast<std::size_t>(k)].Aggiungi(t, "t=" + std::to_string(t));
             for (int e = 0; e < 2; ++e) {
                 auto& a = ris.AscisseMaxMin[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)];
                 a.assign(4, Lista2<double>(6, Lista<double>(1, 1500)));
@@ -114,7 +116,7 @@ void EstensioniNoveTipi(benchmark::State& state) {
     Dati d;
     const auto misura = [](const std::string& t) { return 7.0 * static_cast<double>(t.size()); };
     for (auto _ : state) {
-        for (int k = 0; k < NumeroDiagrammi; ++k) {
+        for (int k = 0; k < NumeroTipiDiagramma; ++k) {
             const EstensioneDiagrammaRis e = EstensioneDiagramma(*d.programma, d.ris, k, 1000, misura);
             benchmark::DoNotOptimize(e);
         }

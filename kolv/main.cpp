@@ -20,7 +20,6 @@
 #include "kolv/engine/Verifiche.h"
 #include "kolv/frame/gui/StampeGOLP.h"
 #include "kolv/gui/InputKOLV.h"
-#include "kolv/gui/RicalcoloKOLV.h"
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/project/KOLVProcDefault.h"
 #include "kolv/project/KOLVProcFileJWX.h"
@@ -127,7 +126,6 @@ int main(int argc, char** argv) {
                          collegamento.ScriviProgettoKQV(kolv::Programma().stato.NomeFileProgetto + ".KQV");
                          finestra.AggiornaBarraStato();
                      });
-    kolv::RicalcoloKOLV ricalcolo(finestra, kolv::Programma());
     // The data dialogs are some thirty forms with their grids: they are made
     // right after the window's first paint, or when one is asked for before.
     std::unique_ptr<kolv::DialoghiKOLV> dialoghi;
@@ -143,8 +141,6 @@ int main(int argc, char** argv) {
     // to date after every change.
     auto calcolo = std::make_unique<kolv::CalcoloKOLV>();
     kolv::RisultatiDiagrammi risultati;
-    risultati.Verifiche = &calcolo->Verifiche;
-    risultati.CalcolaInviluppi = [&calcolo] { kolv::CalcolaInviluppi(kolv::Programma(), *calcolo); };
     kolv::TfrmOutputKOLV frmOutputKOLV(kolv::Programma(), risultati);
     frmOutputKOLV.StampaModello = [&frmOutputKOLV, &frmBozza](int tipo, int indice) {
         kolv::TfrmStampeGOLP dialogo(&frmOutputKOLV);

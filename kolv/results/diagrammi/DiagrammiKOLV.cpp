@@ -25,51 +25,20 @@ std::string Fisso(double v, int decimali, int cifre = 15) { return suite::Format
 
 }  // namespace
 
-int IstanteTempo(int k, int t) {
-    switch (k) {
-    case 0:
-    case 1:
-    case 2:
-        return t;
-    case 3:
-    case 8:
-        return 6;
-    case 4:
-    case 5:
-        if (t >= 0 && t <= 4) return t;
-        return t == 5 ? 7 : 6;
-    case 6:
-        if (t == 0) return 1;
-        if (t == 1) return 2;
-        return 6;
-    case 7:
-        if (t >= 0 && t <= 5) return t;
-        return 6;
-    default:
-        return 6;
-    }
-}
-
-bool RigaConVerifica(int k, int t) {
-    if (k == 3 || k == 8 || k < 0 || k > 8) return false;
-    return IstanteTempo(k, t) <= 4;
-}
-
-int PosizioneInLista(const ListaDiagramma& lista, int codice) {
-    for (int i = std::min(lista.N, 50); i >= 1; --i)
-        if (lista.Codici[Z(i)] == codice) return i;
-    return 0;
+const CatalogoDiagrammi& RisultatiDiagrammi::Catalogo() const {
+    static const CatalogoDiagrammi vuoto;
+    return Diagrammi ? *Diagrammi : vuoto;
 }
 
 DatiTipoDiagramma DatiDiagramma(const ProgrammaKOLV& programma, int k) {
     DatiTipoDiagramma d;
-    if (k < 0 || k >= NumeroDiagrammi) return d;
+    if (k < 0 || k >= NumeroTipiDiagramma) return d;
     const auto& nomi = suite::Impostazioni().NomiUnita;
     const std::string& lunghezza = nomi[0];
     const std::string& forza = nomi[2];
     const OpzioniMiscellaneaKOLV& o = programma.impostazioni.OpzioniMiscellanea;
     d.Scala = programma.progetto.OpzioniVistaOutput.Diagrammi[Z(k)].ScalaOrdinateDiagramma;
-    static const char* const simboli[NumeroDiagrammi] = {"M", "V", "T", "k", "Sig", "Sig", "w", "f", "Vi"};
+    static const char* const simboli[NumeroTipiDiagramma] = {"M", "V", "T", "k", "Sig", "Sig", "w", "f", "Vi"};
     d.Simbolo = simboli[k];
     switch (k) {
     case 0:
@@ -363,7 +332,7 @@ void SalvaSpostamentoEtichetta(ProgettoKOLV& progetto, StatoDisegnoDiagramma& st
 }
 
 void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t, int r) {
-    if (k < 0 || k >= NumeroDiagrammi) return;
+    if (k < 0 || k >= NumeroTipiDiagramma) return;
     suite::GrafA& g = grafico.Grafica();
     ProgrammaKOLV& programma = c.programma;
     ProgettoKOLV& p = programma.progetto;
@@ -375,12 +344,12 @@ void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t,
 
     // 1. Rows that can be drawn at this instant; a selected row that cannot
     // moves to the first one that can and the drawing is left to the repaint.
-    const ListaDiagramma& righe = ris.Righe[Z(k)];
+    const auto& righe = ris.Catalogo().RigheDiagramma[Z(k)];
     std::vector<bool>& disegnabili = c.stato.RigheDisegnabili[Z(k)];
     disegnabili.assign(Z(righe.N + 1), false);
     for (int i = 1; i <= righe.N; ++i) disegnabili[Z(i)] = RigaDisegnabile(k, t, righe.Codici[Z(i)], sintetico);
     if (righe.N > 0) {
-        const int pos = PosizioneRiga(ris, k, r);
+        const int pos = PosizioneRiga(ris.Catalogo(), k, r);
         // A row in no list counts as drawable, so this cannot repaint for ever.
         if (pos > 0 && !disegnabili[Z(pos)]) {
             int nuova = 0;
@@ -548,8 +517,8 @@ void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t,
     // 9. Labels of the largest and smallest value of each element.
     BoxEtichetteDiagramma scartoBox;
     BoxEtichetteDiagramma& box = c.stato.Box ? *c.stato.Box : scartoBox;
-    const int pT = std::max(PosizioneTempo(ris, k, t), 1) - 1;
-    const int pR = std::max(PosizioneRiga(ris, k, r), 1) - 1;
+    const int pT = std::max(PosizioneTempo(ris.Catalogo(), k, t), 1) - 1;
+    const int pR = std::max(PosizioneRiga(ris.Catalogo(), k, r), 1) - 1;
     for (auto& insieme : box.Automatiche)
         for (ContornoEtichetta& e : insieme) e.N = 0;
     ImpostaFont(g, FontImpostazioni(imp, FontInput::MassimiMinimi));
@@ -609,16 +578,17 @@ void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t,
     for (int b = 0; b <= 1; ++b) {
         c.stato.RettangoloBox[Z(k)][Z(b)] = {};
         if (!od.MenuSelezioneDiagramma[Z(b)]) continue;
-        const ListaDiagramma& lista = b == 0 ? ris.Tempi[Z(k)] : righe;
-        if (lista.N == 0) continue;
+        const auto& tempi = ris.Catalogo().TempiDiagramma[Z(k)];
+        const int n = b == 0 ? tempi.N : righe.N;
+        if (n == 0) continue;
         std::vector<RigaRiquadro> voci;
-        for (int i = 1; i <= lista.N; ++i) {
+        for (int i = 1; i <= n; ++i) {
             RigaRiquadro v;
-            v.Testo = lista.Nomi[Z(i)];
+            v.Testo = b == 0 ? tempi.Nomi[Z(i)] : righe.Nomi[Z(i)];
             v.Attiva = b == 0 || disegnabili[Z(i)];
             voci.push_back(v);
         }
-        const int scelta = b == 0 ? PosizioneTempo(ris, k, t) : PosizioneRiga(ris, k, r);
+        const int scelta = b == 0 ? PosizioneTempo(ris.Catalogo(), k, t) : PosizioneRiga(ris.Catalogo(), k, r);
         const int ancora = od.AncoraggioBox[Z(b)];
         c.stato.RettangoloBox[Z(k)][Z(b)] =
             RiquadroEtichetta(g, voci, scelta, ancora, od.PosizioneBox[Z(b)].DX, od.PosizioneBox[Z(b)].DY,

@@ -4,8 +4,8 @@
 // printer page).
 //
 // The lists of instants and rows, the envelopes and the values along the beam
-// come from the calculation engine through RisultatiDiagrammi, a seam that the
-// engine fills once its envelope stage exists; tests fill it by hand.
+// come from the calculation engine through RisultatiDiagrammi; tests fill it
+// by hand.
 #pragma once
 
 #include <array>
@@ -18,31 +18,20 @@
 #include "kolv/drawings/SelezioneInput.h"
 #include "kolv/engine/RisultatiVerifiche.h"
 #include "kolv/project/ProgettoKOLV.h"
+#include "kolv/results/CatalogoDiagrammi.h"
 
 namespace kolv {
 
-constexpr int NumeroDiagrammi = 9;
-
-/// The instants or rows offered for one kind: codes and texts at 1..N.
-struct ListaDiagramma {
-    int N = 0;
-    std::array<int, 51> Codici{};
-    std::array<std::string, 51> Nomi;
-    void Aggiungi(int codice, const std::string& nome) {
-        ++N;
-        Codici[static_cast<std::size_t>(N)] = codice;
-        Nomi[static_cast<std::size_t>(N)] = nome;
-    }
-};
-
-/// Seam to the envelope stage of the engine: its lists, ranges, extreme
-/// abscissae and value lookups. Empty functions give no value and no limit.
+/// What the diagrams read of the engine's calculation: its lists, ranges,
+/// extreme abscissae and value lookups (CollegaCalcolo fills it). Empty
+/// functions give no value and no limit.
 struct RisultatiDiagrammi {
-    std::array<ListaDiagramma, NumeroDiagrammi> Tempi, Righe;
+    /// The instants and rows each kind offers; not owned. None offers nothing.
+    const CatalogoDiagrammi* Diagrammi = nullptr;
     /// Per kind the lowest [0] and highest [1] value of the diagram.
-    std::array<std::array<double, 2>, NumeroDiagrammi> ScalaDiagrammi{};
+    std::array<std::array<double, 2>, NumeroTipiDiagramma> ScalaDiagrammi{};
     /// [extreme 0 max, 1 min][kind][element][instant position - 1][row position - 1].
-    std::array<std::array<Lista3<double>, NumeroDiagrammi>, 2> AscisseMaxMin;
+    std::array<std::array<Lista3<double>, NumeroTipiDiagramma>, 2> AscisseMaxMin;
     int NCampateCalcolo = 0;
     /// The sample sections of the last checks (first and second phase).
     const RisultatiVerifiche* Verifiche = nullptr;
@@ -50,26 +39,15 @@ struct RisultatiDiagrammi {
     /// Maximum and minimum of kind k, time code t, row r at abscissa x; j is
     /// the sample index where the interval search starts.
     std::function<void(int k, int t, int r, int j, double x, double& massimo, double& minimo)> ValoreDiagramma;
-    /// Upper and lower limit of kind k at x; leaves them unwritten where the
-    /// kind has none.
+    /// Upper and lower limit of kind k at x: 0 and 0 where no rule applies,
+    /// beyond +-5e29 for a side without a limit.
     std::function<void(int k, int t, int r, int j, double x, bool sintetico, double& superiore, double& inferiore)>
         TensioniSezione;
     /// Rebuilds lists and envelopes (after a change of the reinforcement rows).
     std::function<void()> CalcolaInviluppi;
-};
 
-/// Instant index 0..7 of time code t for kind k (crack widths use 1, 2, 6).
-int IstanteTempo(int k, int t);
-/// Whether time code t of kind k is a first-phase instant (results per beam).
-bool RigaConVerifica(int k, int t);
-/// Position 1..N of the code in the list, searched from the end; 0 when absent.
-int PosizioneInLista(const ListaDiagramma& lista, int codice);
-inline int PosizioneTempo(const RisultatiDiagrammi& r, int k, int t) {
-    return k >= 0 && k < NumeroDiagrammi ? PosizioneInLista(r.Tempi[static_cast<std::size_t>(k)], t) : 0;
-}
-inline int PosizioneRiga(const RisultatiDiagrammi& r, int k, int c) {
-    return k >= 0 && k < NumeroDiagrammi ? PosizioneInLista(r.Righe[static_cast<std::size_t>(k)], c) : 0;
-}
+    const CatalogoDiagrammi& Catalogo() const;
+};
 
 /// Scale, decimals, symbol and unit text of a kind.
 struct DatiTipoDiagramma {
@@ -109,13 +87,13 @@ struct StatoDisegnoDiagramma {
     double AreaMin = 0, AreaMax = 0;  ///< abscissa range of the frame last drawn
     BoxEtichetteDiagramma* Box = nullptr;  ///< label outlines; not owned
     /// Per kind and box (0 instants, 1 rows) the pixel rectangle drawn.
-    std::array<std::array<BoxPixel, 2>, NumeroDiagrammi> RettangoloBox{};
+    std::array<std::array<BoxPixel, 2>, NumeroTipiDiagramma> RettangoloBox{};
     /// Per kind and box, which entries of the list were drawable (1..N).
-    std::array<std::vector<bool>, NumeroDiagrammi> RigheDisegnabili;
+    std::array<std::vector<bool>, NumeroTipiDiagramma> RigheDisegnabili;
     /// The user's offsets of the automatic labels [extreme][kind][element]
     /// [instant position - 1][row position - 1], sized to the data; the
     /// project's tables keep the part that its file holds.
-    std::array<std::array<Lista3<Offset2>, NumeroDiagrammi>, 2> SpostamentoEtichetteMaxMin;
+    std::array<std::array<Lista3<Offset2>, NumeroTipiDiagramma>, 2> SpostamentoEtichetteMaxMin;
 };
 
 /// The offset of automatic label (e, j) of kind k at positions pT, pR, taken

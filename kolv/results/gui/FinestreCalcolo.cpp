@@ -7,6 +7,7 @@
 #include "kolv/engine/Verifiche.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/StatusBarKOLV.h"
+#include "kolv/results/diagrammi/RisultatiCalcolo.h"
 #include "kolv/results/gui/OutputKOLV.h"
 
 namespace kolv {
@@ -24,12 +25,16 @@ FinestreCalcolo::FinestreCalcolo(ProgrammaKOLV& programma, CalcoloKOLV& calcolo,
     : programma_(programma), calcolo_(calcolo), input_(input), output_(output), bozza_(bozza) {
     calcolo_.Telaio.Messaggi = [this](const std::string& t) { AggiungiMessaggio(t); };
     calcolo_.Avanzamento = [this] { input_.MostraAvanzamento(); };
+    CollegaCalcolo(output_.Risultati(), programma_, calcolo_);
 }
 
 void FinestreCalcolo::AggiornaCalcolo() { kolv::AggiornaCalcolo(programma_, *this, Stato); }
 
 void FinestreCalcolo::GeneraModelliFase() { kolv::GeneraModelliFase(programma_, calcolo_); }
-void FinestreCalcolo::EseguiVerifiche() { kolv::EseguiVerifiche(programma_, calcolo_); }
+void FinestreCalcolo::EseguiVerifiche() {
+    kolv::EseguiVerifiche(programma_, calcolo_);
+    RiportaInviluppi(output_.Risultati(), calcolo_.Inviluppi);
+}
 bool FinestreCalcolo::ModelliFaseGenerati() const { return calcolo_.ModelliGenerati; }
 bool FinestreCalcolo::VerificheEseguite() const { return calcolo_.CalcoloCompleto; }
 void FinestreCalcolo::CalcoloIncompleto() { calcolo_.CalcoloCompleto = false; }

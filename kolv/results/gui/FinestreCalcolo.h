@@ -20,7 +20,8 @@ class TfrmOutputKOLV;
 
 class FinestreCalcolo : public InterfacciaCalcolo {
 public:
-    /// Every reference must outlive this object; the preview may be null.
+    /// Every reference must outlive this object; the preview may be null. The
+    /// results window's diagrams read `calcolo` from now on.
     FinestreCalcolo(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, TfrmInputKOLV& input, TfrmOutputKOLV& output,
                     suite::TfrmBozza* bozza);
 

@@ -90,7 +90,7 @@ PulsanteKOLV* TfrmOutputKOLV::Pulsante(int riga, int bottone) const {
 }
 
 int TfrmOutputKOLV::Tipo() const {
-    return std::clamp(programma_.progetto.OpzioniVistaOutput.DiagrammaCorrente, 0, NumeroDiagrammi - 1);
+    return std::clamp(programma_.progetto.OpzioniVistaOutput.DiagrammaCorrente, 0, NumeroTipiDiagramma - 1);
 }
 
 OpzioniDiagramma& TfrmOutputKOLV::Opzioni() { return programma_.progetto.OpzioniVistaOutput.Diagrammi[Z(Tipo())]; }
@@ -417,7 +417,7 @@ void TfrmOutputKOLV::resizeEvent(QResizeEvent* event) {
 void TfrmOutputKOLV::FormShow() {
     OpzioniVistaOutputProgetto& o = programma_.progetto.OpzioniVistaOutput;
     const int corrente = Tipo();
-    for (int k = 0; k < NumeroDiagrammi; ++k) {
+    for (int k = 0; k < NumeroTipiDiagramma; ++k) {
         if (o.Diagrammi[Z(k)].ScalaOrdinateDiagramma != 0) {
             const EstensioneDiagrammaRis e = EstensioneDiagramma(
                 programma_, risultati_, k, PaintBox1->width(), [this](const std::string& t) {
@@ -913,14 +913,16 @@ void TfrmOutputKOLV::PaintBox1MouseDown(Qt::MouseButton tasto, Qt::KeyboardModif
                 ImpostaModoDiagramma(10);
                 return;
             }
-            const ListaDiagramma& lista = b == 0 ? risultati_.Tempi[Z(k)] : risultati_.Righe[Z(k)];
-            if (lista.N <= 0) continue;
-            const double h = (r.Basso - r.Alto - 13) / lista.N;
+            const CatalogoDiagrammi& catalogo = risultati_.Catalogo();
+            const int n = b == 0 ? catalogo.TempiDiagramma[Z(k)].N : catalogo.RigheDiagramma[Z(k)].N;
+            if (n <= 0) continue;
+            const double h = (r.Basso - r.Alto - 13) / n;
             int scelta = 0;
-            for (int i = 1; i <= lista.N && scelta == 0; ++i)
+            for (int i = 1; i <= n && scelta == 0; ++i)
                 if (y < r.Alto + 10 + i * h) scelta = i;
             if (scelta == 0) continue;
-            const int codice = lista.Codici[Z(scelta)];
+            const int codice = b == 0 ? catalogo.TempiDiagramma[Z(k)].Codice(scelta)
+                                      : catalogo.RigheDiagramma[Z(k)].Codice(scelta);
             if (b == 0) {
                 od.TempoDiagramma = codice;
                 PaintBox1->invalidate();
@@ -962,8 +964,8 @@ void TfrmOutputKOLV::PaintBox1MouseDown(Qt::MouseButton tasto, Qt::KeyboardModif
     case 72: {
         const double dx = PuntoMouseDiagramma.x - OrigineSpostamento.x, dy = PuntoMouseDiagramma.y - OrigineSpostamento.y;
         EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
-        const int pT = std::max(PosizioneTempo(risultati_, k, od.TempoDiagramma), 1) - 1;
-        const int pR = std::max(PosizioneRiga(risultati_, k, od.RigaDiagramma), 1) - 1;
+        const int pT = std::max(PosizioneTempo(risultati_.Catalogo(), k, od.TempoDiagramma), 1) - 1;
+        const int pR = std::max(PosizioneRiga(risultati_.Catalogo(), k, od.RigaDiagramma), 1) - 1;
         for (const OggettoSelezionato& o : Selezione.Oggetti) {
             if (o.Tipo == 11 && o.Indice >= 1 && o.Indice <= u.N) {
                 u.Etichette[Z(o.Indice)].Reals[1] += dx;
@@ -1255,8 +1257,8 @@ void TfrmOutputKOLV::Cancella1Click() {
 void TfrmOutputKOLV::Riposiziona1Click() {
     const int k = Tipo();
     EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
-    const int pT = std::max(PosizioneTempo(risultati_, k, Opzioni().TempoDiagramma), 1) - 1;
-    const int pR = std::max(PosizioneRiga(risultati_, k, Opzioni().RigaDiagramma), 1) - 1;
+    const int pT = std::max(PosizioneTempo(risultati_.Catalogo(), k, Opzioni().TempoDiagramma), 1) - 1;
+    const int pR = std::max(PosizioneRiga(risultati_.Catalogo(), k, Opzioni().RigaDiagramma), 1) - 1;
     for (const OggettoSelezionato& o : Selezione.Oggetti) {
         if (o.Tipo == 11 && o.Indice >= 1 && o.Indice <= u.N) {
             u.Etichette[Z(o.Indice)].Reals[1] = 0;
@@ -1279,8 +1281,8 @@ void TfrmOutputKOLV::DORVAN1Click() {
     // The strands go at Y = 0: the section-check program sees the beam's
     // resultant, not the one strand row the cut happens to show.
     for (int i = 1; i <= sezione.NTrefoliSezione; ++i) sezione.YTrefolo[Z(i)] = 0;
-    const ListaDiagramma& tempi = risultati_.Tempi[Z(k)];
-    const int pos = PosizioneTempo(risultati_, k, t);
+    const auto& tempi = risultati_.Catalogo().TempiDiagramma[Z(k)];
+    const int pos = tempi.Posizione(t);
     const std::string titolo =
         programma_.progetto.IntestazioneKQV[0] + " - " + (pos > 0 ? tempi.Nomi[Z(pos)] : std::string());
     static const RisultatiVerifiche vuoti;

@@ -43,6 +43,9 @@ public:
     TfrmOutputKOLV(ProgrammaKOLV& programma, RisultatiDiagrammi& risultati, QWidget* parent = nullptr);
     ~TfrmOutputKOLV() override;
 
+    /// What the diagrams are drawn from.
+    RisultatiDiagrammi& Risultati() { return risultati_; }
+
     // --- Seams ------------------------------------------------------------
     /// The side view of the beam under a diagram ("Struttura").
     std::function<void(suite::GrafB&)> DisegnaStruttura;
@@ -58,9 +61,9 @@ public:
     std::function<void(const std::string& programma, const std::vector<std::string>& argomenti)> AvviaProgramma;
 
     // --- State --------------------------------------------------------------
-    std::array<suite::WorldWindow, NumeroDiagrammi> FinestraVista{};
+    std::array<suite::WorldWindow, NumeroTipiDiagramma> FinestraVista{};
     /// The windows filed for zoom previous, per kind (view 0 of each).
-    std::array<StoriaZoomInput, NumeroDiagrammi> StoriaVista;
+    std::array<StoriaZoomInput, NumeroTipiDiagramma> StoriaVista;
     /// 0 idle, 1 zoom window armed, 2 first corner set; +4 while panning.
     int StatoZoomPan = 0;
     /// 0 normal, 7 label selection, 10 box drag, 15 query, 71 window selection,

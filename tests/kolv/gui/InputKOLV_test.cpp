@@ -21,7 +21,6 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/gui/Bozza.h"
 #include "kolv/gui/PulsanteKOLV.h"
-#include "kolv/gui/RicalcoloKOLV.h"
 #include "kolv/gui/StatusBarKOLV.h"
 #include "kolv/project/KOLVProcUnita.h"
 #include "tests/foundation/Supporto.h"
@@ -431,60 +430,6 @@ TEST_F(FinestraTest, DataCommandsGoThroughTheDialogSeam) {
     Voce("Datigenerali1")->trigger();
     EXPECT_EQ(calcoli, 3);
     EXPECT_FALSE(programma->stato.DatiSalvati);
-}
-
-TEST_F(FinestraTest, CheckCommandRunsTheWholeCalculationThroughTheSeam) {
-    Crea({"kolv"});
-    // A 30 x 60 precast beam of 1000 on its ends with four straight strands.
-    ProgettoKOLV& p = programma->progetto;
-    p.NPref = 1;
-    p.NTrattiPref[1] = 1;
-    p.NVerticiPref[1] = 4;
-    p.XTrattoPref[1][1] = {0, 1000};
-    const PointYZ v[] = {{-15, 0}, {-15, 60}, {15, 60}, {15, 0}};
-    for (int i = 0; i < 4; ++i) p.VerticiPref[1][1][i + 1] = v[i];
-    p.XInizioPref[1] = 0;
-    p.LunghezzaPref[1] = 1000;
-    p.EstensioniModello[EstMinX] = 0;
-    p.EstensioniModello[EstMaxX] = 1000;
-    p.NAppoggi = 2;
-    p.XAppoggio[1] = 0, p.XAppoggio[2] = 1000;
-    p.VincoloAppoggio[1] = {true, true, false};
-    p.VincoloAppoggio[2] = {false, true, false};
-    p.CalcestruzzoPref.E = 300000;
-    p.CalcestruzzoPref.UnitWeight = 0.0025;
-    p.CalcestruzzoPref.Rck = 4000, p.CalcestruzzoPref.Rckj = 3000, p.CalcestruzzoPref.SafetyFactor = 1.5;
-    p.AcciaioLento = {.Name = "B450C", .Fyk = 45000, .E = 2e7, .N = 15, .SafetyFactor = 1.15};
-    p.NAcciaiPrec = 1;
-    p.AcciaioPrec[1].Fp1k = 160000, p.AcciaioPrec[1].E = 1.95e7, p.AcciaioPrec[1].SafetyFactor = 1.15;
-    p.NPuntiCampione = 2;
-    p.XPuntoCampione[1] = 0, p.XPuntoCampione[2] = 1000;
-    p.MascheraTrefoliPref[1].NLivelliMaschera = 1;
-    p.MascheraTrefoliPref[1].YLivello[1] = 10;
-    p.NGruppiTrefoli[1] = 1;
-    p.GruppoTrefoli[1][1].Area = 1;
-    p.GruppoTrefoli[1][1].InitialStress = 10000;
-    p.GruppoTrefoli[1][1].Material = 1;
-    p.GruppoTrefoli[1][1].StrandType = "T15";
-    p.LivelliTrefoli[1].Gruppi[1][1].Strands = 4;
-
-    RicalcoloKOLV ricalcolo(*finestra, *programma);
-    // A change of data: the phase models only.
-    finestra->AggiornaCalcolo();
-    EXPECT_TRUE(ricalcolo.Calcolo().ModelliGenerati);
-    EXPECT_FALSE(ricalcolo.Calcolo().CalcoloCompleto);
-    // The check command: every stage, down to the envelopes.
-    Voce("Verifica2")->trigger();
-    EXPECT_TRUE(ricalcolo.Calcolo().CalcoloCompleto);
-    EXPECT_FALSE(programma->stato.VerificaRichiesta);
-    EXPECT_FALSE(programma->stato.CalcoloInCorso);
-    EXPECT_GT(ricalcolo.Calcolo().Verifiche.NPuntiFase2, 0);
-    EXPECT_GT(ricalcolo.Calcolo().Diagrammi.TempiDiagramma[0].N, 0);
-    // The messages of the run (the template has no web data) in the panel.
-    const int n = static_cast<int>(ricalcolo.Messaggi().size());
-    ASSERT_GT(n, 0);
-    EXPECT_EQ(finestra->ListBox1->count(), n);
-    EXPECT_EQ(finestra->Label1->text(), QString::number(n) + " messaggi");
 }
 
 TEST_F(FinestraTest, ToolButtonRunsItsCommand) {

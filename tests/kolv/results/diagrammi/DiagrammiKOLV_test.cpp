@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "kolv/results/diagrammi/RisultatiCalcolo.h"
 #include "tests/kolv/drawings/disegno_test.h"
 
 namespace kolv {
@@ -97,6 +99,7 @@ TEST_F(Assi, AbscissaLinesStartAtTheTruncatedMultiple) {
 
 struct Diagrammi : test::GraficoRegistrato {
     ProgrammaKOLV programma;
+    CatalogoDiagrammi catalogo;
     RisultatiDiagrammi ris;
     RisultatiVerifiche verifiche;
     StatoDisegnoDiagramma stato;
@@ -125,6 +128,7 @@ struct Diagrammi : test::GraficoRegistrato {
         verifiche.NPuntiFase2 = 4;
         verifiche.XPuntiFase2 = {0, 0, 100, 200, 300};
         ris.Verifiche = &verifiche;
+        ris.Diagrammi = &catalogo;
         stato.Box = &box;
     }
     ContestoDiagramma Contesto() {
@@ -201,7 +205,7 @@ TEST_F(Diagrammi, ExtentsTakeTheBeamAndTheWidenedAxis) {
 }
 
 TEST_F(Diagrammi, UndrawableRowMovesToTheFirstDrawableAndRepaints) {
-    ListaDiagramma& righe = ris.Righe[5];
+    auto& righe = catalogo.RigheDiagramma[5];
     righe.Aggiungi(3, "getto");
     righe.Aggiungi(7, "cavi B");
     righe.Aggiungi(5, "trefoli");
@@ -278,7 +282,7 @@ TEST_F(Diagrammi, SupportLinesFollowTheInstant) {
 TEST_F(Diagrammi, AutomaticLabelsWithTheBreakingRatio) {
     programma.impostazioni.OpzioniMiscellanea.DecimaliSollecitazioni = 2;
     ris.ScalaDiagrammi[0] = {-500, 500};
-    ris.Tempi[0].Aggiungi(6, "t=inf.");
+    catalogo.TempiDiagramma[0].Aggiungi(6, "t=inf.");
     for (auto& e : ris.AscisseMaxMin)
         e[0] = {{}, {{150}}};
     ris.ValoreDiagramma = [](int, int, int, int, double, double& mx, double& mn) { mx = 400, mn = 0.004; };
@@ -334,10 +338,53 @@ TEST_F(Diagrammi, LimitLabelsStandRightOfTheFrame) {
 
 TEST_F(Diagrammi, FlatCrackWidthsDrawNoFrameAndNoLabels) {
     ris.ScalaDiagrammi[6] = {0, 0};
-    ris.Tempi[6].Aggiungi(604, "t=inf.");
+    catalogo.TempiDiagramma[6].Aggiungi(604, "t=inf.");
     Disegna(6, 604, 0);
     EXPECT_FALSE(HaTesto("0.0000"));
     EXPECT_EQ(box.Automatiche[0][1].N, 0);
+}
+
+TEST(RisultatiCalcolo, TheWindowReadsTheEnginesListsAndEnvelopes) {
+    ProgrammaKOLV programma;
+    auto calcolo = std::make_unique<CalcoloKOLV>();
+    calcolo->Diagrammi.TempiDiagramma[2].Aggiungi(6, "t=inf.");
+    calcolo->Diagrammi.RigheDiagramma[2].Aggiungi(1, "rara");
+    calcolo->Diagrammi.RigheDiagramma[2].Aggiungi(7, "frequente");
+    InviluppiDiagrammi& inv = calcolo->Inviluppi;
+    inv.NCampateInviluppo = 2;
+    inv.ScalaDiagrammiMin.fill(1e30);
+    inv.ScalaDiagrammiMax.fill(-1e30);
+    inv.ScalaDiagrammiMin[2] = -37, inv.ScalaDiagrammiMax[2] = 240;
+    for (int k = 0; k < NumeroTipiDiagramma; ++k) {
+        inv.AscisseInviluppoMax[static_cast<std::size_t>(k)].assign(3, TabellaInviluppo{});
+        inv.AscisseInviluppoMin[static_cast<std::size_t>(k)].assign(3, TabellaInviluppo{});
+    }
+    inv.AscisseInviluppoMax[2][2][0][1] = 1250;
+    inv.AscisseInviluppoMin[2][1][0][1] = 375;
+
+    RisultatiDiagrammi ris;
+    CollegaCalcolo(ris, programma, *calcolo);
+    EXPECT_EQ(ris.Verifiche, &calcolo->Verifiche);
+    EXPECT_EQ(PosizioneRiga(ris.Catalogo(), 2, 7), 2);
+    EXPECT_EQ(PosizioneTempo(ris.Catalogo(), 2, 6), 1);
+    EXPECT_EQ(ris.NCampateCalcolo, 2);
+    EXPECT_EQ(ris.ScalaDiagrammi[2][0], -37);
+    EXPECT_EQ(ris.ScalaDiagrammi[2][1], 240);
+    // A kind with nothing merged is flat, never +-1e30 wide.
+    EXPECT_EQ(ris.ScalaDiagrammi[0][0], 0);
+    EXPECT_EQ(ris.ScalaDiagrammi[0][1], 0);
+    // [extreme][kind][element from 1][instant position - 1][row position - 1].
+    EXPECT_EQ(ris.AscisseMaxMin[0][2][2][0][1], 1250);
+    EXPECT_EQ(ris.AscisseMaxMin[1][2][1][0][1], 375);
+    EXPECT_EQ(ris.AscisseMaxMin[0][2][1][0][1], 0);
+
+    // A later change of the engine's lists shows at once; the envelopes come
+    // over with the next envelope run, which the window's command starts.
+    calcolo->Diagrammi.TempiDiagramma[2].Aggiungi(5, "t=88");
+    EXPECT_EQ(PosizioneTempo(ris.Catalogo(), 2, 5), 2);
+    ASSERT_TRUE(ris.CalcolaInviluppi);
+    ASSERT_TRUE(ris.ValoreDiagramma);
+    ASSERT_TRUE(ris.TensioniSezione);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "foundation/GeneralProc.h"
@@ -19,29 +22,78 @@
 namespace kolv {
 namespace {
 
-TEST(FinestreCalcolo, VerificaRunsTheCalculationAndReportsItsMessages) {
+struct Calcolo : ::testing::Test {
+    void SetUp() override {
+        suite::test::AzzeraImpostazioni();
+        programma = std::make_unique<ProgrammaKOLV>();
+        input = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
+        calcolo = std::make_unique<CalcoloKOLV>();
+        output = std::make_unique<TfrmOutputKOLV>(*programma, risultati);
+        driver = std::make_unique<FinestreCalcolo>(*programma, *calcolo, *input, *output, nullptr);
+        input->AggiornaCalcoloSeam = [this] { driver->AggiornaCalcolo(); };
+        input->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        output->hide();
+        input->hide();
+    }
+
+    /// A 30 x 60 precast beam of length L on its ends with four straight
+    /// strands: its own weight is the only load.
+    void TraveSempliceConTrefoli(double L) {
+        ProgettoKOLV& p = programma->progetto;
+        p.NPref = 1;
+        p.NTrattiPref[1] = 1;
+        p.NVerticiPref[1] = 4;
+        p.XTrattoPref[1][1] = {0, L};
+        const PointYZ v[] = {{-15, 0}, {-15, 60}, {15, 60}, {15, 0}};
+        for (int i = 0; i < 4; ++i) p.VerticiPref[1][1][i + 1] = v[i];
+        p.XInizioPref[1] = 0;
+        p.LunghezzaPref[1] = L;
+        p.EstensioniModello[EstMinX] = 0;
+        p.EstensioniModello[EstMaxX] = L;
+        p.NAppoggi = 2;
+        p.XAppoggio[1] = 0, p.XAppoggio[2] = L;
+        p.VincoloAppoggio[1] = {true, true, false};
+        p.VincoloAppoggio[2] = {false, true, false};
+        p.CalcestruzzoPref.E = 300000;
+        p.CalcestruzzoPref.UnitWeight = 0.0025;
+        p.CalcestruzzoPref.Rck = 4000, p.CalcestruzzoPref.Rckj = 3000, p.CalcestruzzoPref.SafetyFactor = 1.5;
+        p.AcciaioLento = {.Name = "B450C", .Fyk = 45000, .E = 2e7, .N = 15, .SafetyFactor = 1.15};
+        p.NAcciaiPrec = 1;
+        p.AcciaioPrec[1].Fp1k = 160000, p.AcciaioPrec[1].E = 1.95e7, p.AcciaioPrec[1].SafetyFactor = 1.15;
+        p.NPuntiCampione = 2;
+        p.XPuntoCampione[1] = 0, p.XPuntoCampione[2] = L;
+        p.MascheraTrefoliPref[1].NLivelliMaschera = 1;
+        p.MascheraTrefoliPref[1].YLivello[1] = 10;
+        p.NGruppiTrefoli[1] = 1;
+        p.GruppoTrefoli[1][1].Area = 1;
+        p.GruppoTrefoli[1][1].InitialStress = 10000;
+        p.GruppoTrefoli[1][1].Material = 1;
+        p.GruppoTrefoli[1][1].StrandType = "T15";
+        p.LivelliTrefoli[1].Gruppi[1][1].Strands = 4;
+    }
+
     suite::test::CartellaTemporanea cartella;
     suite::test::MessaggiRegistrati messaggi;
-    suite::test::AzzeraImpostazioni();
-    auto programma = std::make_unique<ProgrammaKOLV>();
+    std::unique_ptr<ProgrammaKOLV> programma;
     ServiziKOLV servizi;
-    auto input = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
-    auto calcolo = std::make_unique<CalcoloKOLV>();
+    std::unique_ptr<TfrmInputKOLV> input;
+    std::unique_ptr<CalcoloKOLV> calcolo;
     RisultatiDiagrammi risultati;
-    risultati.Verifiche = &calcolo->Verifiche;
-    TfrmOutputKOLV output(*programma, risultati);
-    FinestreCalcolo driver(*programma, *calcolo, *input, output, nullptr);
-    input->AggiornaCalcoloSeam = [&driver] { driver.AggiornaCalcolo(); };
-    input->show();
-    QApplication::processEvents();
+    std::unique_ptr<TfrmOutputKOLV> output;
+    std::unique_ptr<FinestreCalcolo> driver;
+};
 
+TEST_F(Calcolo, VerificaRunsTheCalculationAndReportsItsMessages) {
     // The new project: the engine's messages fill the list and the panel
     // takes their height; the results open only on a complete calculation.
     const int bip = messaggi.bip;
     input->Verifica2Click();
     const int n = input->ListBox1->count();
     ASSERT_GT(n, 0);
-    EXPECT_EQ(output.isVisible(), calcolo->ModelliGenerati && calcolo->CalcoloCompleto);
+    EXPECT_EQ(output->isVisible(), calcolo->ModelliGenerati && calcolo->CalcoloCompleto);
     EXPECT_FALSE(programma->stato.VerificaRichiesta);
     EXPECT_FALSE(programma->stato.CalcoloInCorso);
     EXPECT_TRUE(input->Panel10->isVisible());
@@ -50,9 +102,100 @@ TEST(FinestreCalcolo, VerificaRunsTheCalculationAndReportsItsMessages) {
     EXPECT_EQ(messaggi.bip, bip + 1);
     // The indicator's corner: the status bar's width less panels 8 and 9, plus 3.
     const auto& larghezze = input->StatusBar1->Barra.Larghezze;
-    EXPECT_EQ(driver.Stato.OrigineAvanzamentoX, input->StatusBar1->width() - larghezze[8] - larghezze[9] + 3);
-    EXPECT_EQ(driver.Stato.OrigineAvanzamentoY, 3);
-    input->hide();
+    EXPECT_EQ(driver->Stato.OrigineAvanzamentoX, input->StatusBar1->width() - larghezze[8] - larghezze[9] + 3);
+    EXPECT_EQ(driver->Stato.OrigineAvanzamentoY, 3);
+}
+
+TEST_F(Calcolo, CheckCommandRunsTheWholeCalculationThroughTheDriver) {
+    TraveSempliceConTrefoli(1000);
+    // A change of data: the phase models only.
+    input->AggiornaCalcolo();
+    EXPECT_TRUE(calcolo->ModelliGenerati);
+    EXPECT_FALSE(calcolo->CalcoloCompleto);
+    EXPECT_FALSE(output->isVisible());
+    // The check command: every stage, down to the envelopes.
+    input->Voce("Verifica2")->trigger();
+    EXPECT_TRUE(calcolo->CalcoloCompleto);
+    EXPECT_FALSE(programma->stato.VerificaRichiesta);
+    EXPECT_FALSE(programma->stato.CalcoloInCorso);
+    EXPECT_GT(calcolo->Verifiche.NPuntiFase2, 0);
+    EXPECT_GT(calcolo->Diagrammi.TempiDiagramma[0].N, 0);
+    // The messages of the run (the template has no web data) in the panel.
+    const int n = input->ListBox1->count();
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(input->Label1->text(), QString::number(n) + " messaggi");
+}
+
+TEST_F(Calcolo, ResultsWindowShowsTheDiagramsOfACompleteCalculation) {
+    const double L = 1000;
+    TraveSempliceConTrefoli(L);
+    // Own weight of the 30 x 60 section, per unit length.
+    const double q = 0.0025 * 30 * 60;
+    input->Voce("Verifica2")->trigger();
+    ASSERT_TRUE(calcolo->CalcoloCompleto);
+    ASSERT_TRUE(output->isVisible());
+
+    // The window reads the engine's lists: bending offers the instant after
+    // the strands are cut (first phase, per beam) and t=inf. (second phase).
+    const CatalogoDiagrammi& catalogo = output->Risultati().Catalogo();
+    EXPECT_EQ(&catalogo, &calcolo->Diagrammi);
+    ASSERT_GE(PosizioneTempo(catalogo, 0, 0), 1);
+    ASSERT_GE(PosizioneTempo(catalogo, 0, 6), 1);
+
+    // Shear and bending of a simply supported beam under its own weight.
+    // The favourable (smallest) values carry the unfactored load, the
+    // unfavourable ones one load factor above 1. Shear is linear, so it holds
+    // at every sample section, q (L / 2 - x); bending at mid-span, q L^2 / 8.
+    const RisultatiDiagrammi& r = output->Risultati();
+    const auto& X1 = calcolo->Verifiche.XPuntiFase1[1];
+    const auto& X2 = calcolo->Verifiche.XPuntiFase2;
+    ASSERT_GT(calcolo->Verifiche.NPuntiFase1[1], 2);
+    ASSERT_GT(calcolo->Verifiche.NPuntiFase2, 2);
+    double mMax = 0, mMin = 0;
+    r.ValoreDiagramma(0, 0, 0, 1, L / 2, mMax, mMin);
+    EXPECT_NEAR(mMin, q * L * L / 8, 1e-6 * q * L * L);
+    const double fattore = mMax / mMin;
+    EXPECT_GT(fattore, 1);
+    for (const auto& [tempo, X] : {std::pair{0, &X1}, std::pair{6, &X2}}) {
+        double m6Max = 0, m6Min = 0;
+        r.ValoreDiagramma(0, tempo, 0, 1, L / 2, m6Max, m6Min);
+        EXPECT_NEAR(m6Min, q * L * L / 8, 1e-6 * q * L * L) << tempo;
+        EXPECT_NEAR(m6Max, fattore * q * L * L / 8, 1e-6 * q * L * L) << tempo;
+        for (std::size_t j = 1; j < X->size(); ++j) {
+            const double x = (*X)[j];
+            if (x <= 0 || x >= L) continue;
+            double vMax = 0, vMin = 0;
+            r.ValoreDiagramma(1, tempo, 0, 1, x, vMax, vMin);
+            const double V = q * (L / 2 - x);
+            EXPECT_NEAR(vMin, std::min(V, fattore * V), 1e-6 * q * L) << tempo << " x=" << x;
+            EXPECT_NEAR(vMax, std::max(V, fattore * V), 1e-6 * q * L) << tempo << " x=" << x;
+        }
+    }
+
+    // The envelopes give the diagrams their range (lifting included) and
+    // their extreme labels their place: the largest moment at mid-span, the
+    // largest shear on the left support, the smallest on the right.
+    EXPECT_GE(r.ScalaDiagrammi[1][1], fattore * q * L / 2 - 1e-6 * q * L);
+    EXPECT_NEAR(r.ScalaDiagrammi[1][0], -r.ScalaDiagrammi[1][1], 1e-6 * q * L);
+    EXPECT_GE(r.ScalaDiagrammi[0][1], fattore * q * L * L / 8);
+    const int pT = PosizioneTempo(catalogo, 0, 0) - 1;
+    EXPECT_EQ(r.AscisseMaxMin[0][0][1][static_cast<std::size_t>(pT)][0], L / 2);
+    EXPECT_EQ(r.AscisseMaxMin[0][1][1][static_cast<std::size_t>(pT)][0], 0);
+    EXPECT_EQ(r.AscisseMaxMin[1][1][1][static_cast<std::size_t>(pT)][0], L);
+    // The ultimate bending limits: a resisting moment beyond the acting one.
+    double sopra = 0, sotto = 0;
+    r.TensioniSezione(0, 0, 0, 1, L / 2, false, sopra, sotto);
+    EXPECT_GT(sopra, fattore * q * L * L / 8);
+    EXPECT_LT(sotto, 0);
+
+    // The window paints the bending diagram of the beam: its frame spans
+    // the beam, and the label of the largest moment stands on the curve (the
+    // smallest, 0 at the supports, has none).
+    output->grab();
+    EXPECT_EQ(output->Disegno.AreaMin, 0);
+    EXPECT_EQ(output->Disegno.AreaMax, L);
+    ASSERT_NE(output->Disegno.Box, nullptr);
+    EXPECT_GT(output->Disegno.Box->Automatiche[0][1].N, 0);
 }
 
 }  // namespace

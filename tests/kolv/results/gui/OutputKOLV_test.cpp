@@ -58,10 +58,11 @@ protected:
         verifiche.NPuntiFase2 = 7;
         verifiche.XPuntiFase2 = {0, 0, 500, 1000, 1500, 2000, 2500, 3000};
         ris.Verifiche = &verifiche;
+        ris.Diagrammi = &catalogo;
         ris.NCampateCalcolo = 2;
-        for (int k = 0; k < NumeroDiagrammi; ++k) {
+        for (int k = 0; k < NumeroTipiDiagramma; ++k) {
             ris.ScalaDiagrammi[static_cast<std::size_t>(k)] = {-200, 500};
-            ris.Tempi[static_cast<std::size_t>(k)].Aggiungi(6, "t=inf.");
+            catalogo.TempiDiagramma[static_cast<std::size_t>(k)].Aggiungi(6, "t=inf.");
         }
         ris.ScalaDiagrammi[6] = {0, 0};
         ris.ValoreDiagramma = [](int, int, int, int, double x, double& mx, double& mn) { mx = x / 10, mn = -x / 20; };
@@ -105,6 +106,7 @@ protected:
     MessaggiRegistrati messaggi;
     std::unique_ptr<ProgrammaKOLV> programma;
     RisultatiVerifiche verifiche;
+    CatalogoDiagrammi catalogo;
     RisultatiDiagrammi ris;
     std::unique_ptr<TfrmOutputKOLV> f;
 };
@@ -149,7 +151,7 @@ TEST_F(Risultati, PlacedFromTheSettingsAndKeptThere) {
 
 TEST_F(Risultati, ShowingFitsEveryKindAndEnablesTheNineCommands) {
     Crea();
-    for (int k = 0; k < NumeroDiagrammi; ++k) {
+    for (int k = 0; k < NumeroTipiDiagramma; ++k) {
         const double s = Opzioni(k).ScalaOrdinateDiagramma;
         if (k == 6) EXPECT_EQ(s, 1.0);  // a flat diagram keeps 1
         else if (k == 0) EXPECT_LT(s, 0);
@@ -417,8 +419,8 @@ TEST_F(Risultati, QuerySnapsTheAbscissaAndShowsTheValues) {
 }
 
 TEST_F(Risultati, SelectionBoxEntriesAndDragAnchoring) {
-    ris.Tempi[0] = {};
-    for (int t : {0, 2, 4, 6}) ris.Tempi[0].Aggiungi(t, "t" + std::to_string(t));
+    catalogo.TempiDiagramma[0] = {};
+    for (int t : {0, 2, 4, 6}) catalogo.TempiDiagramma[0].Aggiungi(t, "t" + std::to_string(t));
     Crea();
     f->Disegno.RettangoloBox[0][0] = {10, 100, 200, 173};
     Opzioni(0).MenuSelezioneDiagramma[0] = true;
@@ -429,8 +431,8 @@ TEST_F(Risultati, SelectionBoxEntriesAndDragAnchoring) {
     f->PaintBox1MouseDown(Qt::LeftButton, {}, 50, 125);
     EXPECT_EQ(Opzioni(0).TempoDiagramma, 2);
     // A row that cannot be chosen at a first-phase instant does nothing.
-    ris.Righe[4] = {};
-    for (int r : {1, 2, 3, 4}) ris.Righe[4].Aggiungi(r, "r" + std::to_string(r));
+    catalogo.RigheDiagramma[4] = {};
+    for (int r : {1, 2, 3, 4}) catalogo.RigheDiagramma[4].Aggiungi(r, "r" + std::to_string(r));
     f->ScegliTipo(4);
     Opzioni(4).TempoDiagramma = 0;
     Opzioni(4).RigaDiagramma = 1;

@@ -1,0 +1,20 @@
+// The results window reads the engine's calculation: its diagram lists, its
+// sample sections, the values and limits along the beam and the envelopes
+// that give each diagram its range and the abscissae of its extreme labels.
+#pragma once
+
+#include "kolv/engine/ModelliFase.h"
+#include "kolv/results/diagrammi/DiagrammiKOLV.h"
+
+namespace kolv {
+
+/// Points the window's results at the calculation and fills its lookups;
+/// `programma` and `calcolo` must outlive `risultati`'s use.
+void CollegaCalcolo(RisultatiDiagrammi& risultati, ProgrammaKOLV& programma, CalcoloKOLV& calcolo);
+
+/// Takes the ranges, the span count and the extreme abscissae of the last
+/// envelopes. A kind with nothing merged gets the range 0..0 (a flat diagram)
+/// rather than the empty envelope's +-1e30.
+void RiportaInviluppi(RisultatiDiagrammi& risultati, const InviluppiDiagrammi& inviluppi);
+
+}  // namespace kolv
