@@ -61,6 +61,11 @@ void CombinazioniApri(benchmark::State& state) {
         d.hide();
         state.ResumeTiming();
     }
+    // Values the working copy holds of its own after opening: none until an edit.
+    std::size_t byte = 0;
+    for (const kolv::CombinazioneLocale& c : d.Copia.Voci)
+        for (const auto& v : c.Valori) byte += v.capacity() * sizeof(double);
+    state.counters["MB_copia"] = static_cast<double>(byte) / 1e6;
 }
 BENCHMARK(CombinazioniApri)->Unit(benchmark::kMillisecond)->Iterations(3);
 
