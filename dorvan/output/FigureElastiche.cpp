@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "dorvan/output/LatiVisibili.h"
+#include "dorvan/core/LatiVisibili.h"
 #include "foundation/Geometria.h"
 
 namespace dorvan {

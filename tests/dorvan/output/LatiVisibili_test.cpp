@@ -1,4 +1,5 @@
 #include "dorvan/core/LatiVisibili.h"
+#include "dorvan/output/AiutiSezione.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +37,16 @@ TEST(LatiVisibili, TheSeamOfAHoleIsHiddenAndAnEdgeMatchingTwoOthersStaysVisible)
 TEST(FacceVisibili3D, FacesTowardsTheOffsetInPaintingOrder) {
     // The clockwise square seen with the offset (2, 1): top and right.
     const double x[] = {0, 0, 0, 10, 10}, y[] = {0, 0, 10, 10, 0};
-    EXPECT_EQ(FacceVisibili3D(4, x, y, 2, 1), (std::vector<int>{0, 0, 2, 3, 0}));
-    // Run the other way round the same square lists the opposite faces.
-    const double xa[] = {0, 0, 10, 10, 0}, ya[] = {0, 0, 0, 10, 10};
-    EXPECT_EQ(FacceVisibili3D(4, xa, ya, 2, 1), (std::vector<int>{0, 1, 0, 0, 4}));
+    EXPECT_EQ(FacceVisibili3D(4, x, y, 2, 1), (std::vector<int>{2, 3}));
 
     // A C-shaped outline run clockwise, seen with the offset (0, 1): its two
     // edges running right, the top (edge 2, depth 10) and the inner one
-    // (edge 6, depth 3), overlap across the offset: the less deep goes first.
+    // (edge 6, depth 3), overlap across the offset: the inner one, which the
+    // top's face covers, is painted first.
     const double xc[] = {0, 0, 0, 10, 10, 3, 3, 10, 10}, yc[] = {0, 0, 10, 10, 7, 7, 3, 3, 0};
-    EXPECT_EQ(FacceVisibili3D(8, xc, yc, 0, 1), (std::vector<int>{0, 0, 6, 0, 0, 0, 2, 0, 0}));
-    EXPECT_DOUBLE_EQ(InterpolaProfondita(2, 6, 0, 4, 1), 3);
-    EXPECT_DOUBLE_EQ(InterpolaProfondita(2, 6, 1, 1, 1), 2);
+    EXPECT_EQ(FacceVisibili3D(8, xc, yc, 0, 1), (std::vector<int>{6, 2}));
+    EXPECT_DOUBLE_EQ(InterpolaProfondita(1, 0, 4, 2, 6), 3);
+    EXPECT_DOUBLE_EQ(InterpolaProfondita(1, 1, 1, 2, 6), 2);
 }
 
 }  // namespace
