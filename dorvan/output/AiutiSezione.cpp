@@ -152,7 +152,9 @@ std::vector<int> FacceVisibili3D(int n, const double* x, const double* y, double
     auto profonditaA = [&](int k, double t) {
         return InterpolaProfondita(t, trasversale(k, 0), trasversale(k, 1), profondita(k, 0), profondita(k, 1));
     };
-    // Farther faces (larger depth along the offset) are painted first.
+    // Of two faces that overlap across the offset, the one less deep along it
+    // lies behind the other in the picture (the offset recedes from the
+    // viewer), so it is painted first.
     const std::size_t m = lista.size();
     for (std::size_t a = 0; a + 1 < m; ++a) {
         for (std::size_t b = a + 1; b < m; ++b) {
@@ -164,7 +166,7 @@ std::vector<int> FacceVisibili3D(int n, const double* x, const double* y, double
             const double lo = std::max(a1, b1), hi = std::min(a2, b2);
             if (!(hi > lo)) continue;
             const double t = (lo + hi) / 2;
-            if (profonditaA(ka, t) < profonditaA(kb, t)) std::swap(lista[a], lista[b]);
+            if (profonditaA(ka, t) > profonditaA(kb, t)) std::swap(lista[a], lista[b]);
         }
     }
     return lista;

@@ -42,7 +42,7 @@ std::vector<suite::PointD> DisegnaEtichettaRiquadro(suite::GrafA& g, const std::
 
 /// The edges 1..n of the closed polygon x, y[1..n] (edge k from vertex k to
 /// k + 1) whose side face is seen from the offset (dx, dy), in painting order
-/// (farther faces first where two faces overlap across the offset).
+/// (of two faces that overlap across the offset, the less deep along it first).
 std::vector<int> FacceVisibili3D(int n, const double* x, const double* y, double dx, double dy);
 
 /// d1 + (t - t1) (d2 - d1) / (t2 - t1); d1 when t1 = t2.
