@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <utility>
+
 namespace kolv {
 namespace {
 
@@ -92,6 +95,66 @@ TfrmAggeggi::TfrmAggeggi(QWidget* parent) : QWidget(parent) {
 TfrmAggeggi& frmAggeggi() {
     static TfrmAggeggi* holder = new TfrmAggeggi;
     return *holder;
+}
+
+QPixmap FrecciaPagine(bool avanti) {
+    QPixmap px(30, 90);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colori[3] = {QColor(40, 90, 170), QColor(20, 50, 110), QColor(170, 170, 170)};
+    for (int s = 0; s < 3; ++s) {
+        const int y = 30 * s;
+        QPolygon t;
+        if (avanti)
+            t << QPoint(8, y + 5) << QPoint(24, y + 15) << QPoint(8, y + 25);
+        else
+            t << QPoint(22, y + 5) << QPoint(6, y + 15) << QPoint(22, y + 25);
+        p.setBrush(colori[s]);
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(t);
+    }
+    return px;
+}
+
+QPixmap AngoloPagine(int pagine, int offset) {
+    const int v = std::clamp(pagine, 1, 4);
+    const QPixmap& striscia = frmAggeggi().Immagine(v == 1 ? 9 : v + 8);
+    return striscia.copy(0, v == 1 ? 0 : -offset, Lato, Lato);
+}
+
+int OffsetAngoloPagine(int pagine, int corrente) {
+    return pagine <= 1 ? 0 : corrente < pagine ? -264 : -594;
+}
+
+SfoglioPagine::SfoglioPagine(std::function<void(int)> mostra, std::function<void()> fine)
+    : mostra_(std::move(mostra)), fine_(std::move(fine)) {
+    Timer.setSingleShot(true);
+    QObject::connect(&Timer, &QTimer::timeout, [this] { Passo(); });
+}
+
+void SfoglioPagine::Avvia(int verso) {
+    verso_ = verso;
+    fotogramma_ = 0;
+    Passo();
+}
+
+void SfoglioPagine::Passo() {
+    if (verso_ == 0) return;
+    if (fotogramma_ >= 4) {
+        Ferma();
+        if (fine_) fine_();
+        return;
+    }
+    ++fotogramma_;
+    mostra_(-(4 + fotogramma_ * verso_) * Lato);
+    Timer.start(PauseSfoglio[fotogramma_ - 1]);
+}
+
+void SfoglioPagine::Ferma() {
+    Timer.stop();
+    verso_ = 0;
+    fotogramma_ = 0;
 }
 
 }  // namespace kolv

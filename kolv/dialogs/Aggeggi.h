@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 namespace kolv {
 
@@ -28,5 +30,41 @@ private:
 
 /// The holder of the running program, made on first use.
 TfrmAggeggi& frmAggeggi();
+
+/// Side of the turning corner of a page stack [pixel].
+constexpr int LatoAngoloPagine = 66;
+/// Pauses after each of the four frames of a page turn [ms].
+constexpr int PauseSfoglio[4] = {14, 18, 22, 26};
+/// The arrow of a page stack, 30 x 90: normal, pressed (30 lower) and
+/// disabled (60 lower).
+QPixmap FrecciaPagine(bool avanti);
+/// The corner frame of a stack of `pagine` pages at strip offset `offset`
+/// (0 or a negative multiple of the side): a single page has one frame only.
+QPixmap AngoloPagine(int pagine, int offset);
+/// Strip offset of the corner at rest: the last page shows the stack fully
+/// turned, any other the flat corner.
+int OffsetAngoloPagine(int pagine, int corrente);
+
+/// The turn of a page stack's corner: four frames of the strip, one step
+/// along it each in the direction of the move, with the pauses on a timer.
+class SfoglioPagine {
+public:
+    /// `mostra` shows the strip at an offset; `fine` runs after the last pause.
+    SfoglioPagine(std::function<void(int)> mostra, std::function<void()> fine);
+    /// Starts a turn towards the next (+1) or the previous (-1) page.
+    void Avvia(int verso);
+    /// The timer's handler: the next frame, or the end of the turn.
+    void Passo();
+    void Ferma();
+    bool InCorso() const { return verso_ != 0; }
+
+    QTimer Timer;
+
+private:
+    std::function<void(int)> mostra_;
+    std::function<void()> fine_;
+    int fotogramma_ = 0;  ///< frame 1..4 shown
+    int verso_ = 0;       ///< direction of the running turn; 0 none
+};
 
 }  // namespace kolv

@@ -20,7 +20,7 @@
 namespace kolv {
 namespace {
 
-constexpr int LatoAngolo = 66;
+constexpr int LatoAngolo = LatoAngoloPagine;
 
 const VarianteGeometria Prefabbricati{true,
                                       MaxPref,
@@ -41,8 +41,6 @@ const VarianteGeometria Getti{false,
                               "0266Incolla prisma",
                               "0274prisma"};
 constexpr int MassimoTratti = MaxTratti;
-// Pauses after each frame of the strip animation, in milliseconds.
-constexpr int Pause[4] = {14, 18, 22, 26};
 
 QString T(const char* numerato) { return Testo(numerato); }
 
@@ -54,27 +52,6 @@ bool ChiedeIncolla(int key, Qt::KeyboardModifiers shift) {
     return ((shift & Qt::ControlModifier) && key == Qt::Key_V) || ((shift & Qt::ShiftModifier) && key == Qt::Key_Insert);
 }
 
-// The two arrow pictures: normal, pressed (30 lower) and disabled (60 lower).
-QPixmap Freccia(bool avanti) {
-    QPixmap px(30, 90);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor colori[3] = {QColor(40, 90, 170), QColor(20, 50, 110), QColor(170, 170, 170)};
-    for (int s = 0; s < 3; ++s) {
-        const int y = 30 * s;
-        QPolygon t;
-        if (avanti)
-            t << QPoint(8, y + 5) << QPoint(24, y + 15) << QPoint(8, y + 25);
-        else
-            t << QPoint(22, y + 5) << QPoint(6, y + 15) << QPoint(22, y + 25);
-        p.setBrush(colori[s]);
-        p.setPen(Qt::NoPen);
-        p.drawPolygon(t);
-    }
-    return px;
-}
-
 }  // namespace
 
 TfrmGeometria::TfrmGeometria(const VarianteGeometria& variante, ProgrammaKOLV& programma,
@@ -82,10 +59,14 @@ TfrmGeometria::TfrmGeometria(const VarianteGeometria& variante, ProgrammaKOLV& p
     : DialogoKOLV(programma, parent),
       Lavoro(static_cast<std::size_t>(variante.Massimo) + 1),
       editore_(editore),
-      variante_(variante) {
+      variante_(variante),
+      sfoglio_([this](int offset) { MostraStriscia(offset); },
+               [this] {
+                   if (!scriviDopo_) return;
+                   scriviDopo_ = false;
+                   ScriviControlli(PrefCorrente);
+               }) {
     CreaControlli();
-    TimerAnimazione.setSingleShot(true);
-    connect(&TimerAnimazione, &QTimer::timeout, this, [this] { PassoAnimazione(); });
     PrefCorrente = 0;
 }
 
@@ -232,12 +213,11 @@ void TfrmGeometria::ImmaginiStack() {
 
 void TfrmGeometria::MostraStriscia(int offset) {
     OffsetStriscia = offset;
-    const QPixmap& striscia = frmAggeggi().Immagine(std::clamp(NLavoro, 1, 4) + 8);
-    Image7->setPixmap(striscia.copy(0, -offset, LatoAngolo, LatoAngolo));
+    Image7->setPixmap(AngoloPagine(NLavoro, offset));
 }
 
 void TfrmGeometria::MostraFrecce() {
-    static const QPixmap indietro = Freccia(false), avanti = Freccia(true);
+    static const QPixmap indietro = FrecciaPagine(false), avanti = FrecciaPagine(true);
     Image1->setPixmap(indietro.copy(0, -StatoFrecce[0], 30, 30));
     Image2->setPixmap(avanti.copy(0, -StatoFrecce[1], 30, 30));
 }
@@ -251,7 +231,7 @@ void TfrmGeometria::ScriviControlli(int n) {
     const ElementoGeometria& e = Lavoro[static_cast<std::size_t>(n)];
     Label1->setText(T(variante_.Numero) + " " + QString::number(n) + "/" + QString::number(NLavoro));
     ImmaginiStack();
-    MostraStriscia(NLavoro == 1 ? 0 : n < NLavoro ? -264 : -594);
+    MostraStriscia(OffsetAngoloPagine(NLavoro, n));
     StatoFrecce[0] = n < 2 ? -60 : 0;
     StatoFrecce[1] = n >= NLavoro ? -60 : 0;
     MostraFrecce();
@@ -301,7 +281,7 @@ bool TfrmGeometria::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmGeometria::FrecciaGiu(int s) {
-    if (fotogramma_ != 0 || NLavoro == 0) return;
+    if (sfoglio_.InCorso() || NLavoro == 0) return;
     if ((s < 0 && PrefCorrente <= 1) || (s > 0 && PrefCorrente >= NLavoro)) {
         suite::Bip();
         return;
@@ -313,30 +293,13 @@ void TfrmGeometria::FrecciaGiu(int s) {
         return;
     }
     PrefCorrente += s;
-    // The strip turns four frames over; the pauses run on the timer.
-    passo_ = s;
-    fotogramma_ = 0;
-    PassoAnimazione();
+    sfoglio_.Avvia(s);
 }
 
-void TfrmGeometria::PassoAnimazione() {
-    if (passo_ == 0) return;
-    if (fotogramma_ >= 4) {
-        fotogramma_ = 0;
-        passo_ = 0;
-        if (scriviDopo_) {
-            scriviDopo_ = false;
-            ScriviControlli(PrefCorrente);
-        }
-        return;
-    }
-    ++fotogramma_;
-    MostraStriscia(-(4 + fotogramma_ * passo_) * LatoAngolo);
-    TimerAnimazione.start(Pause[fotogramma_ - 1]);
-}
+void TfrmGeometria::PassoAnimazione() { sfoglio_.Passo(); }
 
 void TfrmGeometria::FrecciaSu() {
-    if (passo_ != 0) {
+    if (sfoglio_.InCorso()) {
         scriviDopo_ = true;
         return;
     }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "kolv/dialogs/Aggeggi.h"
 #include "kolv/dialogs/DialogoKOLV.h"
 #include "kolv/dialogs/regole/GeometriaElementi.h"
 
@@ -55,7 +56,6 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
     suite::StringGrid* StringGrid1;
     QPushButton *Button3, *Button4, *Button5, *Button6, *Button7, *Button8, *Button10;
-    QTimer TimerAnimazione;
 
     // Working copy: slot 0 is the whole-element clipboard.
     std::vector<ElementoGeometria> Lavoro;
@@ -103,9 +103,8 @@ private:
     void BloccaCelle();
 
     const VarianteGeometria& variante_;
-    int fotogramma_ = 0;   ///< animation frame 1..4; 0 none running
-    int passo_ = 0;        ///< direction of the running animation
     bool scriviDopo_ = false;
+    SfoglioPagine sfoglio_;
 };
 
 }  // namespace kolv

@@ -16,17 +16,22 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
-#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
 
 #include "foundation/GeneralProc.h"
+#include "foundation/GrafA.h"
+#include "foundation/GrafB.h"
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/GraphView.h"
+#include "foundation/gui/QtGraphDevices.h"
+#include "kolv/dialogs/Aggeggi.h"
+#include "kolv/drawings/MarcheInput.h"
 
 namespace kolv {
 namespace {
@@ -117,27 +122,46 @@ void ModelloSollComb::Rinnova() {
 
 // ---------------------------------------------------------------- window
 
-TfrmSollComb::TfrmSollComb(ProgrammaKOLV& programma, QWidget* parent) : DialogoKOLV(programma, parent) {
+TfrmSollComb::TfrmSollComb(ProgrammaKOLV& programma, QWidget* parent)
+    : DialogoKOLV(programma, parent),
+      grafica_(std::make_unique<suite::GrafA>()),
+      dispositivi_(std::make_unique<suite::QtGraphDevices>()),
+      grafico_(std::make_unique<suite::GrafB>(*grafica_, *dispositivi_)),
+      sfoglio_([this](int offset) { MostraStriscia(offset); },
+               [this] { MostraStriscia(OffsetAngoloPagine(Copia.N(), Corrente)); }) {
     const int larghezza = 812;
     Label1 = new QLabel(this);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setText(Testo("0715Combinazione n.") + " 0000/0000");
-    Label1->setGeometry(larghezza / 2 - 90, 8, 180, 20);
-    Image1 = new QToolButton(this);
-    Image2 = new QToolButton(this);
-    Image1->setArrowType(Qt::LeftArrow);
-    Image2->setArrowType(Qt::RightArrow);
-    Image1->setGeometry(larghezza / 2 - 130, 4, 30, 28);
-    Image2->setGeometry(larghezza / 2 + 100, 4, 30, 28);
-    connect(Image1, &QToolButton::pressed, this, [this] { FrecciaGiu(-1); });
-    connect(Image2, &QToolButton::pressed, this, [this] { FrecciaGiu(+1); });
-    connect(Image1, &QToolButton::released, this, [this] { FrecciaSu(); });
-    connect(Image2, &QToolButton::released, this, [this] { FrecciaSu(); });
+    Label1->adjustSize();
+    const int lc = Label1->width() + 10;
+    Label1->setGeometry(larghezza / 2 - lc / 2, 8, lc, 20);
+    Image1 = new QLabel(this);
+    Image2 = new QLabel(this);
+    Image1->setGeometry(larghezza / 2 - lc / 2 - 34, 3, 30, 30);
+    Image2->setGeometry(larghezza / 2 + lc / 2 + 4, 3, 30, 30);
+    Image1->installEventFilter(this);
+    Image2->installEventFilter(this);
 
     Label9 = new QLabel("<" + Testo("0709inserire una nuova combinazione") + ">", this);
     Label9->setAlignment(Qt::AlignCenter);
 
     Panel1 = new QWidget(this);
+    // The page's pictures first, so that the controls lie on them.
+    auto immagine = [this](QWidget* genitore, int n) {
+        auto* l = new QLabel(genitore);
+        l->setScaledContents(true);
+        if (n > 0) l->setPixmap(frmAggeggi().Immagine(n));
+        return l;
+    };
+    Image9 = immagine(Panel1, 16);
+    Image5 = immagine(Panel1, 13);
+    Image6 = immagine(Panel1, 14);
+    Image3 = immagine(Panel1, 0);
+    Image4 = immagine(Panel1, 0);
+    Panel5 = new QWidget(Panel1);
+    Image7 = new QLabel(Panel5);
+    Image7->setGeometry(0, 0, LatoAngoloPagine, LatoAngoloPagine);
     auto* etichetta = new QLabel(Testo("0153Descrizione"), Panel1);
     etichetta->setGeometry(10, 8, 90, 22);
     Edit1 = new QLineEdit(Panel1);
@@ -154,10 +178,21 @@ TfrmSollComb::TfrmSollComb(ProgrammaKOLV& programma, QWidget* parent) : DialogoK
         RadioButton[static_cast<std::size_t>(k)]->setGeometry(10, 64 + 22 * k, 500, 22);
     }
     RadioButton[2]->setText(Testo("0714comb. attiva a t=inf."));
-    PaintBox1 = new QWidget(Panel1);
-    PaintBox1->setGeometry(larghezza - 240 - 20, 8, 240, 66);
+    PaintBox1 = new suite::GraphView(Panel1);
+    PaintBox1->setGeometry(larghezza - 240 - 24 - 8, 8, 240, 66);
     PaintBox1->installEventFilter(this);
-    PaintBox1->setAutoFillBackground(true);
+    dispositivi_->addSurface("PaintBox1", PaintBox1);
+    connect(PaintBox1, &suite::GraphView::paintRequested, this, [this] { DisegnaDiagramma(); });
+    {
+        // The drawing routine writes the window before it opens the graph.
+        suite::GraphDefinition d;
+        d.number = 200;
+        d.device = suite::GraphDevice::Screen;
+        d.surface = "PaintBox1";
+        d.fill = 0.9;
+        d.window = [this] { return grafico_->FinestraMondo[1]; };
+        grafico_->RegistraGrafico(d);
+    }
 
     StringGrid1 = new QTableView(Panel1);
     modello_ = new ModelloSollComb(*this);
@@ -178,10 +213,10 @@ TfrmSollComb::TfrmSollComb(ProgrammaKOLV& programma, QWidget* parent) : DialogoK
             [this](const QModelIndex& i) {
                 if (i.column() + 1 >= PrimaColonnaValori && i.column() + 1 != ColonnaInviluppo)
                     CalcolaInviluppoColonna(i.column() + 1);
-                PaintBox1->update();
+                PaintBox1->invalidate();
             });
     // The diagram shows which rows the grid shows.
-    connect(StringGrid1->verticalScrollBar(), &QScrollBar::valueChanged, PaintBox1, [this] { PaintBox1->update(); });
+    connect(StringGrid1->verticalScrollBar(), &QScrollBar::valueChanged, PaintBox1, [this] { PaintBox1->invalidate(); });
     // The title of the point numbers, in the table's corner.
     if (auto* angolo = StringGrid1->findChild<QAbstractButton*>()) angolo->installEventFilter(this);
     Label4 = new QLabel(Panel1);
@@ -214,12 +249,23 @@ TfrmSollComb::TfrmSollComb(ProgrammaKOLV& programma, QWidget* parent) : DialogoK
     resize(larghezza, 560);
 }
 
+TfrmSollComb::~TfrmSollComb() = default;
+
 void TfrmSollComb::resizeEvent(QResizeEvent* event) {
     DialogoKOLV::resizeEvent(event);
     const int basso = height() - 40;
     Panel1->setGeometry(0, 36, width(), basso - 36 - 8);
     Label9->setGeometry(0, 36, width(), basso - 36 - 8);
-    StringGrid1->setGeometry(10, 134, Panel1->width() - 20, Panel1->height() - 134 - 5);
+    // The page: its corner at the bottom right, the edges along the bottom
+    // and right sides up to it, the borders along the top and left.
+    const int w = Panel1->width(), h = Panel1->height(), l = LatoAngoloPagine, bordo = 24;
+    Image9->setGeometry(3, 4, w - bordo - 3, h - bordo - 4);
+    Image5->setGeometry(0, 0, w - bordo, 4);
+    Image6->setGeometry(0, 0, 3, h - bordo);
+    Image3->setGeometry(0, h - bordo, w - l, bordo);
+    Image4->setGeometry(w - bordo, 0, bordo, h - l);
+    Panel5->setGeometry(w - l, h - l, l, l);
+    StringGrid1->setGeometry(10, 134, w - bordo - 20, h - 134 - bordo - 5);
     Label4->setGeometry(StringGrid1->geometry());
     suite::DisponiPulsanti(*this, 4, Button1, Button2, Button3, Button4, ImageOV);
 }
@@ -263,6 +309,7 @@ void TfrmSollComb::FormShow() {
     if (Corrente == 0 && Copia.N() > 0) Corrente = 1;
     Corrente = std::min(Corrente, Copia.N());
     SetMostrato = ComboBox1->currentIndex() < 0 ? 0 : ComboBox1->currentIndex();
+    sfoglio_.Ferma();
     ScriviControlli(Corrente);
     CalcolaInviluppoColonna(ColonnaInviluppo);
     Timer1.stop();
@@ -281,8 +328,7 @@ void TfrmSollComb::ScriviControlli(int i) {
     if (n > 0 && i >= 1) {
         const CombinazioneLocale& c = Copia[i];
         Label1->setText(Testo("0715Combinazione n.") + " " + QString::number(i) + "/" + QString::number(n));
-        Image1->setEnabled(i >= 2);
-        Image2->setEnabled(i < n);
+        MostraPagine(i, n);
         Edit1->setText(Q(c.Descrizione));
         CheckBox1->setChecked(c.Inviluppo);
         ComboBox1->setEnabled(c.Inviluppo);
@@ -297,7 +343,7 @@ void TfrmSollComb::ScriviControlli(int i) {
     StringGrid1->setVisible(Copia.NPunti > 0);
     Label4->setVisible(Copia.NPunti == 0);
     modello_->Rinnova();
-    PaintBox1->update();
+    PaintBox1->invalidate();
 }
 
 bool TfrmSollComb::LeggiControlli(int i, int set) {
@@ -325,7 +371,7 @@ void TfrmSollComb::CalcolaInviluppoColonna(int colonna) {
     Inviluppo = kolv::CalcolaInviluppoColonna(Copia, ColonnaInviluppo - PrimaColonnaValori);
     if (Copia.NPunti > 0 && Corrente > 0)
         emit modello_->dataChanged(modello_->index(0, 1), modello_->index(Copia.NPunti - 1, 1), {Qt::DisplayRole});
-    PaintBox1->update();
+    PaintBox1->invalidate();
 }
 
 void TfrmSollComb::ComboBox1Click() {
@@ -358,11 +404,40 @@ bool TfrmSollComb::Muovi(int s) {
     }
     Corrente += s;
     ScriviControlli(Corrente);
+    sfoglio_.Avvia(s);
     return true;
 }
 
+void TfrmSollComb::MostraPagine(int i, int n) {
+    const int v = std::clamp(n, 1, 4);
+    Image3->setPixmap(frmAggeggi().Immagine(v));
+    Image4->setPixmap(frmAggeggi().Immagine(v + 4));
+    if (!sfoglio_.InCorso()) MostraStriscia(OffsetAngoloPagine(n, i));
+    StatoFrecce[0] = i < 2 ? -60 : 0;
+    StatoFrecce[1] = i >= n ? -60 : 0;
+    MostraFrecce();
+}
+
+void TfrmSollComb::MostraStriscia(int offset) {
+    OffsetStriscia = offset;
+    Image7->setPixmap(AngoloPagine(Copia.N(), offset));
+}
+
+void TfrmSollComb::MostraFrecce() {
+    static const QPixmap indietro = FrecciaPagine(false), avanti = FrecciaPagine(true);
+    Image1->setPixmap(indietro.copy(0, -StatoFrecce[0], 30, 30));
+    Image2->setPixmap(avanti.copy(0, -StatoFrecce[1], 30, 30));
+}
+
 void TfrmSollComb::FrecciaGiu(int s) {
+    if (Copia.N() > 0 && ((s < 0 && Corrente >= 2) || (s > 0 && Corrente < Copia.N()))) {
+        StatoFrecce[s < 0 ? 0 : 1] = -30;
+        MostraFrecce();
+    }
     if (!Muovi(s)) return;
+    // Muovi showed the arrows at rest: the one held stays pressed.
+    StatoFrecce[s < 0 ? 0 : 1] = -30;
+    MostraFrecce();
     passo_ = s;
     Timer1.setInterval(500);
     Timer1.start();
@@ -371,8 +446,12 @@ void TfrmSollComb::FrecciaGiu(int s) {
 void TfrmSollComb::Timer1Timer() {
     if (passo_ == 0) return;
     Timer1.setInterval(100);
-    Muovi(passo_);
+    if (!Muovi(passo_)) return;
+    StatoFrecce[passo_ < 0 ? 0 : 1] = -30;
+    MostraFrecce();
 }
+
+void TfrmSollComb::PassoAnimazione() { sfoglio_.Passo(); }
 
 void TfrmSollComb::FrecciaSu() {
     passo_ = 0;
@@ -479,6 +558,10 @@ void TfrmSollComb::TastoTabella(QKeyEvent* e) {
 }
 
 bool TfrmSollComb::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 || watched == Image2) {
+        if (event->type() == QEvent::MouseButtonPress) FrecciaGiu(watched == Image1 ? -1 : +1);
+        if (event->type() == QEvent::MouseButtonRelease) FrecciaSu();
+    }
     if (watched == StringGrid1 && event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         const int k = e->key();
@@ -507,17 +590,11 @@ bool TfrmSollComb::eventFilter(QObject* watched, QEvent* event) {
         p.drawText(angolo->rect().adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap, kolv::Testo("0717punto campione"));
         return true;
     }
-    if (watched == PaintBox1 && event->type() == QEvent::Paint) {
-        QPainter p(PaintBox1);
-        DisegnaDiagramma(p);
-        return true;
-    }
-    if (watched == PaintBox1 && event->type() == QEvent::MouseButtonPress && Copia.NPunti > 1) {
-        const auto& x = programma_.progetto.XPuntoCampione;
-        const double x0 = x[1], x1 = x[static_cast<std::size_t>(Copia.NPunti)];
-        const double margine = 0.05 * PaintBox1->width();
-        const double t = (static_cast<QMouseEvent*>(event)->position().x() - margine) / (0.9 * PaintBox1->width());
-        ClickDiagramma(x0 + t * (x1 - x0));
+    if (watched == PaintBox1 && event->type() == QEvent::MouseButtonPress && Copia.NPunti > 0) {
+        // The transform is the one the diagram was last drawn with.
+        PaintBox1->flush();
+        const QPointF punto = static_cast<QMouseEvent*>(event)->position();
+        ClickDiagramma(grafica_->PixelAMondo(punto.x(), punto.y()).x);
         return true;
     }
     return DialogoKOLV::eventFilter(watched, event);
@@ -541,61 +618,78 @@ void TfrmSollComb::ClickDiagramma(double x) {
     StringGrid1->setCurrentIndex(modello_->index(p - 1, colonna));
 }
 
-void TfrmSollComb::DisegnaDiagramma(QPainter& painter) {
+void TfrmSollComb::DisegnaDiagramma() {
     const int n = Copia.NPunti;
-    painter.fillRect(PaintBox1->rect(), Qt::white);
-    if (n < 1 || Corrente < 1) return;
+    if (n < 1 || Corrente < 1) {
+        grafico_->ApriGrafico(0);
+        return;
+    }
     const auto& xs = programma_.progetto.XPuntoCampione;
-    const double x0 = xs[1], x1 = xs[static_cast<std::size_t>(n)];
-    const double w = 0.9 * PaintBox1->width(), h = 0.9 * PaintBox1->height();
-    const double mx = 0.05 * PaintBox1->width(), my = 0.05 * PaintBox1->height();
+    auto X = [&](int p) { return xs[static_cast<std::size_t>(p)]; };
+    const double x0 = X(1), x1 = X(n);
     const int componente = ColonnaInviluppo - PrimaColonnaValori;
     double minimo = 0, massimo = 0;
     for (int p = 1; p <= n; ++p) {
         minimo = std::min(minimo, Inviluppo.Minimo[static_cast<std::size_t>(p)]);
         massimo = std::max(massimo, Inviluppo.Massimo[static_cast<std::size_t>(p)]);
     }
-    // Positive moments are drawn downward.
-    const double segno = componente == 0 ? -1 : 1;
-    const double campo = massimo > minimo ? massimo - minimo : 1;
-    auto px = [&](double x) { return mx + (x1 > x0 ? (x - x0) / (x1 - x0) : 0.5) * w; };
-    auto py = [&](double v) { return my + h - ((segno * v - (segno > 0 ? minimo : -massimo)) / campo) * h; };
+    // The envelope's range fills the height as the abscissae fill the width;
+    // positive moments are drawn downward.
+    const double rapporto = static_cast<double>(PaintBox1->height()) / PaintBox1->width();
+    double scala = massimo > minimo ? rapporto * (x1 - x0) / (massimo - minimo) : rapporto;
+    if (componente == 0) scala = -scala;
+    const double basso = std::min(scala * minimo, scala * massimo), alto = std::max(scala * minimo, scala * massimo);
+    grafico_->FinestraMondo[1] = {(x0 + x1) / 2, (basso + alto) / 2, x1 - x0, alto - basso};
+    if (grafico_->ApriGrafico(200) != 200) return;
+    suite::GrafA& g = *grafica_;
+    std::vector<double> px, py;
+    auto punto = [&](double x, double v) {
+        const suite::PointD q = g.MondoAPixel(x, scala * v);
+        px.push_back(q.x);
+        py.push_back(q.y);
+    };
     for (const std::vector<double>* bordo : {&Inviluppo.Minimo, &Inviluppo.Massimo}) {
-        QPolygonF poligono;
-        poligono << QPointF(px(x0), py(0));
-        for (int p = 1; p <= n; ++p)
-            poligono << QPointF(px(xs[static_cast<std::size_t>(p)]), py((*bordo)[static_cast<std::size_t>(p)]));
-        poligono << QPointF(px(x1), py(0));
-        painter.setPen(QColor(190, 170, 0));
-        painter.setBrush(QColor(255, 255, 0));
-        painter.drawPolygon(poligono);
+        px.clear();
+        py.clear();
+        punto(x0, 0);
+        for (int p = 1; p <= n; ++p) punto(X(p), (*bordo)[static_cast<std::size_t>(p)]);
+        punto(x1, 0);
+        g.SpessorePenna(1);
+        g.ColorePenna(suite::RGB(190, 170, 0));
+        g.ColorePennello(suite::RGB(255, 255, 0));
+        g.Poligono(px, py);
     }
-    painter.setPen(Qt::black);
+    g.ColorePenna(suite::Nero);
     const CombinazioneLocale& c = Copia[Corrente];
     for (int set = 0; set < (c.Inviluppo ? 2 : 1); ++set) {
-        QPolygonF linea;
-        for (int p = 1; p <= n; ++p)
-            linea << QPointF(px(xs[static_cast<std::size_t>(p)]),
-                             py(c.Valore(componente + 5 * set, p)));
-        painter.drawPolyline(linea);
+        px.clear();
+        py.clear();
+        for (int p = 1; p <= n; ++p) punto(X(p), c.Valore(componente + 5 * set, p));
+        g.MuoviPenna(px[0], py[0]);
+        for (std::size_t k = 1; k < px.size(); ++k) g.TracciaA(px[k], py[k]);
     }
-    // The markers: the rows the grid shows and its current row.
-    double alto = py(segno > 0 ? massimo : minimo), basso = py(segno > 0 ? minimo : massimo);
-    if (alto > basso) std::swap(alto, basso);
+    // The markers: the rows the grid shows and its current row, in
+    // exclusive-or so that drawing them again takes them away.
+    double sopra = g.MondoAPixel(x0, alto).y, sotto = g.MondoAPixel(x0, basso).y;
+    if (std::abs(sotto - sopra) < 1) {
+        sopra -= 4;
+        sotto += 4;
+    }
     const auto [prima, ultima] = RigheVisibili();
     if (prima >= 1 && prima < ultima) {
-        const double a = std::abs(basso - alto) < 1 ? alto - 4 : alto, b = std::abs(basso - alto) < 1 ? basso + 4 : basso;
-        painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(QPointF(px(xs[static_cast<std::size_t>(prima)]), a),
-                                QPointF(px(xs[static_cast<std::size_t>(ultima)]), b)));
+        g.StilePenna(suite::PenStyle::Dot);
+        g.ColorePenna(ColoreXorDi(suite::RGB(128, 128, 128)));
+        g.ColorePennello(0xFFFFFFFFu);
+        g.Rettangolo(g.MondoAPixel(X(prima), 0).x, sopra, g.MondoAPixel(X(ultima), 0).x, sotto);
     }
     const int riga = StringGrid1->currentIndex().row() + 1;
     if (riga >= 1 && riga <= n) {
-        painter.setPen(QPen(Qt::blue, 1, Qt::DotLine));
-        const double x = px(xs[static_cast<std::size_t>(riga)]);
-        painter.drawLine(QPointF(x, alto), QPointF(x, basso));
+        g.StilePenna(suite::PenStyle::Dot);
+        g.ColorePenna(ColoreXorDi(suite::RGB(0, 0, 255)));
+        const double x = g.MondoAPixel(X(riga), 0).x;
+        g.Linea(x, sopra, x, sotto);
     }
+    grafico_->ApriGrafico(0);
 }
 
 }  // namespace kolv

@@ -10,8 +10,10 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 #include <utility>
 
+#include "kolv/dialogs/Aggeggi.h"
 #include "kolv/dialogs/DialogoKOLV.h"
 #include "kolv/dialogs/regole/CombinazioniKOLV.h"
 
@@ -20,7 +22,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QToolButton;
+
+namespace suite {
+class GrafA;
+class GrafB;
+class GraphView;
+class QtGraphDevices;
+}  // namespace suite
 
 namespace kolv {
 
@@ -55,23 +63,32 @@ class TfrmSollComb : public DialogoKOLV {
     Q_OBJECT
 public:
     explicit TfrmSollComb(ProgrammaKOLV& programma, QWidget* parent = nullptr);
+    ~TfrmSollComb() override;
 
     int Tag = 1;  ///< the kind shown, 1..8
 
     QLabel* Label1;    ///< counter
-    QToolButton *Image1, *Image2;  ///< previous, next
+    QLabel *Image1, *Image2;  ///< previous, next
     QLabel* Label9;    ///< hint with no combination
     QLabel* Label4;    ///< hint with no sample points
-    QWidget* Panel1;   ///< editor of the current combination
+    QWidget* Panel1;   ///< editor of the current combination, drawn as a page
+    /// The page's pictures: bottom and right edges of the stack (3, 4), top
+    /// and left borders (5, 6), the turning corner (7, in Panel5) and the
+    /// background (9).
+    QLabel *Image3, *Image4, *Image5, *Image6, *Image7, *Image9;
+    QWidget* Panel5;   ///< corner picture panel at the page's bottom right
     QLineEdit* Edit1;
     QCheckBox* CheckBox1;
     QComboBox* ComboBox1;
     QLabel* Label3;
     std::array<QRadioButton*, 3> RadioButton{};
     QTableView* StringGrid1;
-    QWidget* PaintBox1;
+    suite::GraphView* PaintBox1;
     QPushButton *Button3, *Button4;
     QTimer Timer1;
+
+    int OffsetStriscia = 0;            ///< vertical offset of the corner strip shown in Image7
+    std::array<int, 2> StatoFrecce{};  ///< picture offsets of the two arrows (0, -30 pressed, -60 disabled)
 
     CopiaCombinazioni Copia;
     int Corrente = 0;     ///< local index shown; kept between openings
@@ -91,6 +108,8 @@ public:
     void FrecciaGiu(int s);
     void FrecciaSu();
     void Timer1Timer();
+    /// The animation timer's handler: the next frame of the page turn.
+    void PassoAnimazione();
     void ComboBox1Click();
     /// Envelope of grid column 3..7 and its markers in column 2.
     void CalcolaInviluppoColonna(int colonna);
@@ -109,7 +128,12 @@ protected:
 
 private:
     friend class ModelloSollComb;
-    void DisegnaDiagramma(QPainter& p);
+    /// Graph 200: the diagram of the current column.
+    void DisegnaDiagramma();
+    /// The pictures of the stack of n pages, the corner at rest and the arrows.
+    void MostraPagine(int i, int n);
+    void MostraStriscia(int offset);
+    void MostraFrecce();
     /// After a cell edit or a paste: the copy read, the envelope again.
     void DopoModifica();
     void TastoTabella(QKeyEvent* e);
@@ -122,6 +146,10 @@ private:
 
     ModelloSollComb* modello_;
     int passo_ = 0;  ///< the arrow held: -1, +1; 0 none
+    std::unique_ptr<suite::GrafA> grafica_;
+    std::unique_ptr<suite::QtGraphDevices> dispositivi_;
+    std::unique_ptr<suite::GrafB> grafico_;
+    SfoglioPagine sfoglio_;
 };
 
 }  // namespace kolv
