@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include "foundation/Initiera.h"
+#include "foundation/gui/GraphView.h"
+#include "kolv/dialogs/Aggeggi.h"
 #include "kolv/project/KOLVProcDefault.h"
 #include "menu_dialoghi_helpers.h"
 
@@ -240,6 +243,182 @@ TEST_F(SollCombTest, TheArrowsRepeatAfterHalfASecondThenEveryTenth) {
         EXPECT_FALSE(D().Timer1.isActive());
         EXPECT_EQ(D().Timer1.interval(), 500);
         EXPECT_EQ(D().Edit1->text(), "c");
+        D().close();
+    }));
+}
+
+TEST(SfoglioPagineTest, FourFramesAlongTheStripWithGrowingPauses) {
+    std::vector<int> offset;
+    int fine = 0;
+    SfoglioPagine s([&](int o) { offset.push_back(o); }, [&] { ++fine; });
+    const int lato = LatoAngoloPagine;
+    for (int verso : {+1, -1}) {
+        offset.clear();
+        fine = 0;
+        s.Avvia(verso);
+        std::vector<int> pause{s.Timer.interval()};
+        for (int k = 0; k < 3; ++k) {
+            s.Passo();
+            pause.push_back(s.Timer.interval());
+        }
+        EXPECT_TRUE(s.InCorso());
+        EXPECT_EQ(fine, 0);
+        s.Passo();  // the last pause ends the turn
+        EXPECT_FALSE(s.InCorso());
+        EXPECT_FALSE(s.Timer.isActive());
+        EXPECT_EQ(fine, 1);
+        // From the flat corner (frame 4 of the strip) one frame per step.
+        std::vector<int> attesi;
+        for (int f = 1; f <= 4; ++f) attesi.push_back(-(4 + f * verso) * lato);
+        EXPECT_EQ(offset, attesi);
+        EXPECT_EQ(pause, (std::vector<int>{14, 18, 22, 26}));
+    }
+    s.Passo();  // a tick after the end does nothing
+    EXPECT_EQ(fine, 1);
+}
+
+TEST_F(SollCombTest, ThePageStackFollowsTheCountAndTheCornerTurnsOnAMove) {
+    // The stack pictures for one, two, three and more pages.
+    for (int n : {1, 2, 3, 5}) {
+        programma->progetto.NCombinazioni = 0;
+        for (int k = 1; k <= n; ++k) Aggiungi(STR, "c" + std::to_string(k));
+        D().Corrente = 1;
+        ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
+            const int v = std::min(n, 4);
+            EXPECT_EQ(D().Image3->pixmap().cacheKey(), frmAggeggi().Immagine(v).cacheKey()) << n;
+            EXPECT_EQ(D().Image4->pixmap().cacheKey(), frmAggeggi().Immagine(v + 4).cacheKey()) << n;
+            // At rest the corner is flat unless the last page is shown.
+            EXPECT_EQ(D().OffsetStriscia, n == 1 ? 0 : -264) << n;
+            EXPECT_EQ(D().StatoFrecce[0], -60) << n;
+            EXPECT_EQ(D().StatoFrecce[1], n == 1 ? -60 : 0) << n;
+            D().close();
+        }));
+    }
+    programma->progetto.NCombinazioni = 0;
+    for (const char* nome : {"a", "b", "c"}) Aggiungi(STR, nome);
+    D().Corrente = 1;
+    ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
+        const int lato = LatoAngoloPagine;
+        D().FrecciaGiu(+1);
+        EXPECT_EQ(D().Corrente, 2);
+        EXPECT_EQ(D().StatoFrecce[1], -30);  // held down
+        EXPECT_EQ(D().OffsetStriscia, -5 * lato);
+        for (int f = 2; f <= 4; ++f) {
+            D().PassoAnimazione();
+            EXPECT_EQ(D().OffsetStriscia, -(4 + f) * lato);
+        }
+        D().PassoAnimazione();
+        EXPECT_EQ(D().OffsetStriscia, -264);
+        D().FrecciaSu();
+        EXPECT_EQ(D().StatoFrecce, (std::array<int, 2>{0, 0}));
+        // Onto the last page: the corner rests fully turned, the next arrow off.
+        D().FrecciaGiu(+1);
+        for (int f = 0; f < 4; ++f) D().PassoAnimazione();
+        D().FrecciaSu();
+        EXPECT_EQ(D().OffsetStriscia, -594);
+        EXPECT_EQ(D().StatoFrecce, (std::array<int, 2>{0, -60}));
+        // Back: the frames run the other way along the strip.
+        D().FrecciaGiu(-1);
+        EXPECT_EQ(D().OffsetStriscia, -3 * lato);
+        EXPECT_EQ(D().StatoFrecce[0], -30);
+        D().FrecciaSu();
+        for (int f = 0; f < 4; ++f) D().PassoAnimazione();
+        EXPECT_EQ(D().OffsetStriscia, -264);
+        // A refused move turns nothing.
+        D().FrecciaGiu(-1);
+        D().FrecciaSu();
+        D().FrecciaGiu(-1);
+        EXPECT_EQ(D().Corrente, 1);
+        EXPECT_EQ(D().OffsetStriscia, -3 * lato);
+        D().FrecciaSu();
+        D().close();
+    }));
+}
+
+TEST_F(SollCombTest, ThePressedPictureArrowsMove) {
+    for (const char* nome : {"a", "b"}) Aggiungi(STR, nome);
+    ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
+        QTest::mousePress(D().Image2, Qt::LeftButton);
+        EXPECT_EQ(D().Corrente, 2);
+        QTest::mouseRelease(D().Image2, Qt::LeftButton);
+        EXPECT_FALSE(D().Timer1.isActive());
+        EXPECT_EQ(D().Edit1->text(), "b");
+        QTest::mousePress(D().Image1, Qt::LeftButton);
+        QTest::mouseRelease(D().Image1, Qt::LeftButton);
+        EXPECT_EQ(D().Edit1->text(), "a");
+        D().close();
+    }));
+}
+
+namespace {
+
+const QRgb Giallo = qRgb(255, 255, 0), GialloScuro = qRgb(190, 170, 0);
+
+/// Rows and columns of the envelope's pixels (filled yellow, outlined darker).
+struct Estensione {
+    int sinistra = 1 << 20, destra = -1, alto = 1 << 20, basso = -1;
+};
+Estensione Gialli(const QImage& img) {
+    Estensione e;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == Giallo || img.pixel(x, y) == GialloScuro) {
+                e.sinistra = std::min(e.sinistra, x);
+                e.destra = std::max(e.destra, x);
+                e.alto = std::min(e.alto, y);
+                e.basso = std::max(e.basso, y);
+            }
+    return e;
+}
+
+}  // namespace
+
+TEST_F(SollCombTest, TheDiagramIsGraph200WithMomentsDownward) {
+    // One combination, M = V = 0, 5, 5 at x = 0, 10, 20: the envelope of
+    // either column lies wholly on one side of the zero line.
+    Aggiungi(STR, "a");
+    ProgettoKOLV& p = programma->progetto;
+    for (int q = 1; q <= 3; ++q)
+        for (int k : {1, 2, 6, 7}) p.SollPuntoComb.Imposta(k, 1, q, q == 1 ? 0 : 5);
+    ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&D()));
+        suite::GraphView& box = *D().PaintBox1;
+        ASSERT_EQ(box.size(), QSize(240, 66));
+        auto disegna = [&] {
+            box.invalidate();
+            box.repaint();
+            return Gialli(box.image());
+        };
+        const Estensione m = disegna();
+        const QImage mm = box.image();
+        // The window (20 wide, as high as the box's ratio makes it) fills 90 %
+        // of the box, centred: pixels per metre as the tighter direction gives.
+        const double ax = 239, ay = 65, altezza = 66.0 / 240.0 * 20;
+        const double s = std::min(0.9 * ax / 20, 0.9 * ay / altezza);
+        EXPECT_NEAR(m.sinistra, ax / 2 - 10 * s, 2);
+        EXPECT_NEAR(m.destra, ax / 2 + 10 * s, 2);
+        EXPECT_NEAR(m.basso - m.alto, 5 * (s * altezza / 5), 3);  // 5 kNm fill the window's height
+        // The shear column: the same values drawn upward, so the yellow
+        // moves from below the zero line to above it.
+        D().StringGrid1->setCurrentIndex(D().StringGrid1->model()->index(0, 3));
+        const Estensione v = disegna();
+        EXPECT_NEAR(v.basso - v.alto, m.basso - m.alto, 1);
+        // A quarter along the first span the curve is at a quarter of the
+        // range: the moment's zero line is on top, the shear's at the bottom.
+        const double zero = ax / 2 - 10 * s;
+        const int x = static_cast<int>(zero + 2.5 * s);
+        const int vicinoAlto = m.alto + 4, vicinoBasso = m.basso - 4;
+        EXPECT_EQ(mm.pixel(x, vicinoAlto), Giallo);
+        EXPECT_EQ(mm.pixel(x, vicinoBasso), qRgb(255, 255, 255));
+        EXPECT_EQ(box.image().pixel(x, vicinoAlto), qRgb(255, 255, 255));
+        EXPECT_EQ(box.image().pixel(x, vicinoBasso), Giallo);
+        // A click picks the first point not left of it.
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(static_cast<int>(zero + 12 * s), 30));
+        EXPECT_EQ(D().StringGrid1->currentIndex().row(), 2);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(static_cast<int>(zero + 8 * s), 30));
+        EXPECT_EQ(D().StringGrid1->currentIndex().row(), 1);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(1, 30));
+        EXPECT_EQ(D().StringGrid1->currentIndex().row(), 0);
         D().close();
     }));
 }
