@@ -1,32 +1,14 @@
-// Small services of the section drawings: the drawn ends of a dimension
-// line, the boxed multi-line label with its leader and the order of the side
-// faces of the pseudo-3D view.
+// Small services of the section drawings: the boxed multi-line label with
+// its leader and the order of the side faces of the pseudo-3D view.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "dorvan/output/ContorniEtichette.h"
 #include "foundation/GrafA.h"
 
 namespace dorvan {
-
-struct DatiVerifica;
-struct Quotatura;
-
-/// Points a label frame may have.
-constexpr int MaxPuntiCornice = 18;
-
-/// Position of element (kind, index) of a dimension line's end: vertices (1,
-/// 6), bars (2, 4) and the concrete centroid (8, whatever the index). False
-/// for another kind or an index outside its list.
-bool PosizioneElementoQuota(const DatiVerifica& v, suite::PointD baricentro, int tipo, int indice, suite::PointD& p);
-
-/// The two ends of the dimension line as drawn: the second end levelled with
-/// the first for a horizontal line (mode 0), aligned under it for a vertical
-/// one (1), both moved by the offset square to the measured direction (a
-/// negative offset to the other side). False when an end cannot be located.
-bool GeometriaQuota(const DatiVerifica& v, suite::PointD baricentro, const Quotatura& q, suite::PointD& e1,
-                    suite::PointD& e2);
 
 /// Writes the lines (at most five) as a block centred on `posizione` (pixels),
 /// the font turned by `angolo`, in the caller's font, on the frame drawn in

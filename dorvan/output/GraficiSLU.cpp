@@ -92,11 +92,12 @@ suite::PointD SpostamentoEtichetta(int k, int n, double larghezzaMassima, double
 }
 
 void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const PreferenzeDORVAN& p,
-                           const RisultatiDORVAN& r, double larghezza, double altezza, StatoGraficoSLU& stato) {
+                           const RisultatiDORVAN& r, double larghezza, double altezza, StatoGraficoSLU& stato,
+                           DisegnoSezione& disegno) {
     const RisultatiLIMD& l = r.LIMD;
     const int nComb = std::clamp(v.NCombSLU, 0, MaxCombSLU);
     const int grafico = std::clamp(v.OpzioniVista.GraficoOutput, 1, 6);
-    stato.ContorniEtichetteSLU.assign(static_cast<std::size_t>(nComb) + 1, {});
+    disegno.ContorniEtichetteSLU.assign(static_cast<std::size_t>(nComb) + 1, {});
 
     // 1, 2. The combination shown and its entry.
     const int critica = CombinazioneCritica(v, r);
@@ -286,9 +287,9 @@ void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const Prefere
         g.ColorePennello(p.Colori[ColoreSfondo]);
         const std::vector<suite::PointD> cornice = DisegnaEtichettaRiquadro(g, righe, posizione, q, 0);
         g.ColorePennello(Trasparente);
-        auto& contorno = stato.ContorniEtichetteSLU[static_cast<std::size_t>(k)];
-        contorno.clear();
+        std::vector<suite::PointD> contorno;
         for (const suite::PointD& m : cornice) contorno.push_back(g.PixelAMondo(m.x, m.y));
+        disegno.ContorniEtichetteSLU[static_cast<std::size_t>(k)] = Contorno(contorno);
     }
 
     // 5. The title on its silver box, over everything.
@@ -310,8 +311,8 @@ void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const Prefere
 }
 
 void DisegnaSezioneCompressa(suite::GrafA& g, const DatiVerifica& v, const PreferenzeDORVAN& p, double asse, int segno,
-                             std::vector<std::vector<suite::PointD>>& contorniA,
-                             std::vector<std::vector<suite::PointD>>& contorniB) {
+                             std::vector<ContornoEtichetta>& contorniA,
+                             std::vector<ContornoEtichetta>& contorniB) {
     const PoligonoUnito u = UnisciPoligoniSezione(v);
     const std::vector<bool> lati = MarcaLatiVisibili(u.N, u.X.data(), u.Y.data());
     auto pixel = [&](const std::vector<suite::PointD>& punti) {
@@ -599,7 +600,7 @@ void DisegnaDiagrammiRottura(suite::GrafA& g, const DatiVerifica& v, const Prefe
         g.ScriviTesto(titolo, (larghezza - mt.x) / 2, cima.y - std::abs(mt.y));
 
         // 5.7 The section with its compressed part; its bar frames are scratch.
-        std::vector<std::vector<suite::PointD>> a, b;
+        std::vector<ContornoEtichetta> a, b;
         DisegnaSezioneCompressa(g, v, p, trovato ? valore(uno ? z.AsseNeutro1 : z.AsseNeutro2) : std::nan(""), segno, a,
                                 b);
     }
