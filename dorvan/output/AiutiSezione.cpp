@@ -4,9 +4,18 @@
 #include <cmath>
 
 #include "dorvan/core/GeometriaDORVAN.h"
+#include "dorvan/core/PreferenzeDORVAN.h"
 #include "foundation/Geometria.h"
 
 namespace dorvan {
+
+void ImpostaFont(suite::GrafA& g, const FontDORVAN& f, double aggiunta) {
+    g.NomeFont(f.Nome);
+    g.DimensioneFont(f.Dimensione + aggiunta);
+    g.ColoreFont(static_cast<suite::Colore>(f.Colore));
+    g.StileFont(f.Stile);
+    g.InclinaFont(0);
+}
 
 std::vector<suite::PointD> DisegnaEtichettaRiquadro(suite::GrafA& g, const std::vector<std::string>& righe,
                                                     suite::PointD posizione, suite::PointD inizioLeader,

@@ -1,7 +1,9 @@
-// Small services of the section drawings: the boxed multi-line label with
-// its leader and the order of the side faces of the pseudo-3D view.
+// Small services of the section drawings: the fonts of the settings, the
+// boxed multi-line label with its leader and the order of the side faces of
+// the pseudo-3D view.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,21 @@
 #include "foundation/GrafA.h"
 
 namespace dorvan {
+
+struct FontDORVAN;
+
+/// Sets one of the settings' fonts on the graph, upright, its size raised by
+/// `aggiunta` points.
+void ImpostaFont(suite::GrafA& g, const FontDORVAN& f, double aggiunta = 0);
+
+/// Both coordinates are numbers.
+inline bool Finito(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
+
+/// Item i of a result list read from the engines, or null outside it.
+template <class T>
+const T* Voce(const std::vector<T>& a, long long i) {
+    return i >= 0 && static_cast<std::size_t>(i) < a.size() ? &a[static_cast<std::size_t>(i)] : nullptr;
+}
 
 /// Writes the lines (at most five) as a block centred on `posizione` (pixels),
 /// the font turned by `angolo`, in the caller's font, on the frame drawn in

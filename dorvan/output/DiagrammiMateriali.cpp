@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dorvan/output/AiutiSezione.h"
 #include "foundation/FormatoNumero.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
@@ -52,11 +53,8 @@ RisultatoDiagramma DisegnaDiagrammiMateriali(suite::GrafA& g, const ArgomentiDia
     RisultatoDiagramma r;
     const FontDORVAN& f = a.Font;
     auto font = [&](double aggiunta, int stile) {
-        g.NomeFont(f.Nome);
-        g.DimensioneFont(f.Dimensione + aggiunta);
-        g.ColoreFont(static_cast<suite::Colore>(f.Colore));
+        ImpostaFont(g, f, aggiunta);
         g.StileFont(stile);
-        g.InclinaFont(0);
     };
     font(0, f.Stile);
 

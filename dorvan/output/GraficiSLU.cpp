@@ -38,21 +38,6 @@ constexpr int FontGriglia = 4, FontEtichetteSLU = 5, FontDidascalie = 10;
 
 std::string T(const char* letterale) { return suite::TestoNumerato(letterale); }
 
-void ImpostaFont(suite::GrafA& g, const FontDORVAN& f) {
-    g.NomeFont(f.Nome);
-    g.DimensioneFont(f.Dimensione);
-    g.ColoreFont(static_cast<suite::Colore>(f.Colore));
-    g.StileFont(f.Stile);
-    g.InclinaFont(0);
-}
-
-template <class T>
-const T* Voce(const std::vector<T>& a, long long i) {
-    return i >= 0 && static_cast<std::size_t>(i) < a.size() ? &a[static_cast<std::size_t>(i)] : nullptr;
-}
-
-bool Finito(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
-
 // Sets the world window (centre, sizes) on the drawing with independent scales.
 void ImpostaFinestra(suite::GrafA& g, FinestraGrafico& f, double xmin, double xmax, double ymin, double ymax,
                      double larghezza, double altezza) {

@@ -34,21 +34,6 @@ enum FontVista { FontVertici = 0, FontArmature = 1, FontQuote = 2, FontGriglia =
 
 const FontDORVAN& Font(const PreferenzeDORVAN& p, int f) { return p.Font[static_cast<std::size_t>(f + 1)]; }
 
-void ImpostaFont(suite::GrafA& g, const FontDORVAN& f, double aggiunta = 0) {
-    g.NomeFont(f.Nome);
-    g.DimensioneFont(f.Dimensione + aggiunta);
-    g.ColoreFont(static_cast<suite::Colore>(f.Colore));
-    g.StileFont(f.Stile);
-    g.InclinaFont(0);
-}
-
-bool Finito(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
-
-template <class T>
-const T* Voce(const std::vector<T>& a, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < a.size() ? &a[static_cast<std::size_t>(i)] : nullptr;
-}
-
 template <class T>
 T Valore(const std::vector<std::vector<T>>& a, int k, int i, T difetto = T{}) {
     const std::vector<T>* riga = Voce(a, k);
