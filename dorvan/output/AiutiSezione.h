@@ -14,6 +14,21 @@ namespace dorvan {
 
 struct FontDORVAN;
 
+// The named colours of the drawings, in Windows colour order (0xBBGGRR).
+constexpr suite::Colore Nero = 0x000000;
+constexpr suite::Colore Bianco = 0xFFFFFF;
+constexpr suite::Colore Rosso = 0x0000FF;
+constexpr suite::Colore Verde = 0x008000;
+constexpr suite::Colore Blu = 0xFF0000;
+constexpr suite::Colore Giallo = 0x00FFFF;
+constexpr suite::Colore Oliva = 0x008080;
+constexpr suite::Colore Viola = 0x800080;
+constexpr suite::Colore Marrone = 0x000080;
+constexpr suite::Colore Grigio = 0x808080;
+constexpr suite::Colore Argento = 0xC0C0C0;
+/// As a brush: none.
+constexpr suite::Colore Trasparente = 0xFFFFFFFF;
+
 /// Sets one of the settings' fonts on the graph, upright, its size raised by
 /// `aggiunta` points.
 void ImpostaFont(suite::GrafA& g, const FontDORVAN& f, double aggiunta = 0);

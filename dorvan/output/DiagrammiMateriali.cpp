@@ -12,11 +12,6 @@ namespace dorvan {
 
 namespace {
 
-constexpr suite::Colore Blu = 0xFF0000;      // Windows colour order
-constexpr suite::Colore Bianco = 0xFFFFFF;
-constexpr suite::Colore Argento = 0xC0C0C0;
-constexpr suite::Colore Giallo = 0x00FFFF;
-constexpr suite::Colore Trasparente = 0xFFFFFFFF;
 constexpr int MaxPezzi = 14;  // 10 samples a piece and the last: at most 150 samples
 const std::string PerMille = "\xE2\x80\xB0";
 

@@ -23,15 +23,6 @@ namespace dorvan {
 
 namespace {
 
-constexpr suite::Colore Nero = 0x000000;
-constexpr suite::Colore Rosso = 0x0000FF;  // Windows colour order
-constexpr suite::Colore Blu = 0xFF0000;
-constexpr suite::Colore Verde = 0x008000;
-constexpr suite::Colore Oliva = 0x008080;
-constexpr suite::Colore Viola = 0x800080;
-constexpr suite::Colore Marrone = 0x000080;
-constexpr suite::Colore Argento = 0xC0C0C0;
-constexpr suite::Colore Trasparente = 0xFFFFFFFF;
 
 // Fonts among the twelve: "0135" grid, "0136" ULS labels, "0141" captions.
 constexpr int FontGriglia = 4, FontEtichetteSLU = 5, FontDidascalie = 10;

@@ -17,7 +17,6 @@ namespace dorvan {
 
 namespace {
 
-constexpr suite::Colore Rosso = 0x0000FF;  // Windows colour order
 constexpr int FontTestoSLE = 11;           // "0142Testo verifica SLE"
 
 template <class T>

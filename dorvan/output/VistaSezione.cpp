@@ -21,11 +21,6 @@ namespace dorvan {
 
 namespace {
 
-constexpr suite::Colore Rosso = 0x0000FF;     // Windows colour order
-constexpr suite::Colore Oliva = 0x008080;     // 128, 128, 0
-constexpr suite::Colore Grigio = 0x808080;    // 128, 128, 128
-constexpr suite::Colore Argento = 0xC0C0C0;   // 192, 192, 192
-constexpr suite::Colore Trasparente = 0xFFFFFFFF;
 constexpr double Nessuno = 1e30;
 
 // The fonts by their place among the twelve (0 = "0132").
