@@ -735,8 +735,6 @@ void TfrmInputNDORVAN::DisegnaVistaSezione(suite::GrafA& g, DisegnoSezione& dise
 
 namespace {
 
-bool Tra(int m, std::initializer_list<int> modi) { return std::find(modi.begin(), modi.end(), m) != modi.end(); }
-
 /// The modes where the cursor picks a point for an insertion or an operation.
 bool ModoDiPresa(int m) {
     return Tra(m, {2, 5, 10, 11, 12, 13, 18, 22, 31, 34, 45, 52, 53, 54, 55, 56, 57, 58, 111, 112, 310, 340, 452, 531,

@@ -10,8 +10,6 @@ namespace dorvan {
 
 namespace {
 
-bool Tra(int m, std::initializer_list<int> modi) { return std::find(modi.begin(), modi.end(), m) != modi.end(); }
-
 bool CercaVertici(int m) {
     return Tra(m, {1, 2, 5, 10, 14, 18, 20, 21, 22, 31, 34, 41, 45, 52, 53, 54, 55, 56, 57, 58, 71, 72, 310, 340,
                    452, 531, 541, 551, 561, 571, 582, 710, 720});

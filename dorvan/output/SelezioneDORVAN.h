@@ -7,12 +7,17 @@
 #include "dorvan/core/ProgrammaDORVAN.h"
 #include "dorvan/output/ContorniEtichette.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace dorvan {
 
 constexpr int MaxSelezione = 1000;
+
+/// Mode m is one of `modi`.
+inline bool Tra(int m, std::initializer_list<int> modi) { return std::find(modi.begin(), modi.end(), m) != modi.end(); }
 
 /// The edit state of the input drawing. One record for the whole program; the
 /// other names the drawings use for a field are given beside it.
