@@ -98,7 +98,7 @@ void VistaInput(benchmark::State& state) {
     p.DisegnoGriglia = true;
     Tela t;
     const AmbienteVista a = Ambiente();
-    StatoVistaSezione stato;
+    DisegnoSezione stato;
     for (auto _ : state) {
         t.immagine.fill(Qt::white);
         DisegnaVistaSezione(t.g, v, p, a, false, stato);
@@ -137,7 +137,7 @@ void VistaRisultati(benchmark::State& state) {
     Tela t;
     AmbienteVista a = Ambiente();
     a.Risultati = &r;
-    StatoVistaSezione stato;
+    DisegnoSezione stato;
     for (auto _ : state) {
         t.immagine.fill(Qt::white);
         DisegnaVistaSezione(t.g, v, p, a, true, stato);
@@ -180,9 +180,10 @@ void DominioTutteEtichette(benchmark::State& state) {
     PreferenzeDefault(p);
     Tela t;
     StatoGraficoSLU stato;
+    DisegnoSezione disegno;
     for (auto _ : state) {
         t.immagine.fill(Qt::white);
-        DisegnaSezioneDominio(t.g, v, p, r, 1600, 1000, stato);
+        DisegnaSezioneDominio(t.g, v, p, r, 1600, 1000, stato, disegno);
         t.Fine();
     }
 }

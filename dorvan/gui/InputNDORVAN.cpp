@@ -1,6 +1,5 @@
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/output/EstensioneDisegno.h"
-#include "dorvan/output/AiutiSezione.h"
 #include "dorvan/output/FigureElastiche.h"
 
 #include <QAction>
@@ -713,31 +712,28 @@ void TfrmInputNDORVAN::PaintBox1Paint() {
         grafico_->ApriGrafico(0);
         return;
     }
-    DisegnaVistaSezione(*grafica_, VistaSezione);
-    RiportaContorni(VistaSezione, Disegno);
+    DisegnaVistaSezione(*grafica_, Disegno);
     DisegnaFiguraEdit(*grafica_);
     grafico_->ApriGrafico(0);
 }
 
 void TfrmInputNDORVAN::DisegnaVistaSezione(suite::GrafA& g) {
     // Prints and copies leave the screen's label frames alone.
-    StatoVistaSezione stampa;
+    DisegnoSezione stampa;
     DisegnaVistaSezione(g, stampa);
 }
 
-void TfrmInputNDORVAN::DisegnaVistaSezione(suite::GrafA& g, StatoVistaSezione& stato) {
+void TfrmInputNDORVAN::DisegnaVistaSezione(suite::GrafA& g, DisegnoSezione& disegno) {
     AmbienteVista a;
     a.Scala = programma_.stato.ScalaGrafica;
     a.LarghezzaArea = grafico_->AreaDispositivo.x;
     a.AltezzaArea = grafico_->AreaDispositivo.y;
     a.SaltaGriglia = programma_.stato.VistaInMovimento;
-    dorvan::DisegnaVistaSezione(g, programma_.verifica, programma_.preferenze, a, false, stato);
+    dorvan::DisegnaVistaSezione(g, programma_.verifica, programma_.preferenze, a, false, disegno);
     programma_.stato.VistaInMovimento = false;
 }
 
 namespace {
-
-bool Tra(int m, std::initializer_list<int> modi) { return std::find(modi.begin(), modi.end(), m) != modi.end(); }
 
 /// The modes where the cursor picks a point for an insertion or an operation.
 bool ModoDiPresa(int m) {
@@ -1071,13 +1067,18 @@ void TfrmInputNDORVAN::ScrollBox1Resize() {
 
 void TfrmInputNDORVAN::ZoomEstensione1Click() {
     const DatiVerifica& v = programma_.verifica;
-    const suite::PointD baricentro = VistaSezione.BaricentroSezione;
+    const BufferEdit& b = programma_.stato.Buffer;
     const Estensione e = EstensioneDisegno(
         v, programma_.preferenze, programma_.stato.ScalaGrafica, false, false,
-        [&v, baricentro](int i, double& x1, double& y1, double& x2, double& y2) {
-            suite::PointD e1, e2;
-            if (i < 1 || i > MaxQuotature || !GeometriaQuota(v, baricentro, v.Quotature[static_cast<std::size_t>(i)], e1, e2))
+        [this, &v, &b](int i, double& x1, double& y1, double& x2, double& y2) {
+            if (i < 1 || i > MaxQuotature) return false;
+            const Quotatura& q = v.Quotature[static_cast<std::size_t>(i)];
+            // A line the drawing leaves out (an end not there) takes no room.
+            PuntoEdit e1, e2;
+            if (!PosizioneElemento(v, &b, q.Tipo1, q.Elemento1, &Disegno, e1) ||
+                !PosizioneElemento(v, &b, q.Tipo2, q.Elemento2, &Disegno, e2))
                 return false;
+            GeometriaQuota(v, b, q.Elemento1, q.Tipo1, q.Elemento2, q.Tipo2, q.Direzione, q.Offset, e1, e2, &Disegno);
             x1 = e1.x, y1 = e1.y, x2 = e2.x, y2 = e2.y;
             return true;
         });

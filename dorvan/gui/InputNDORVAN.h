@@ -119,8 +119,6 @@ public:
     /// The drawing's edit state: the selection, the points picked, the
     /// direction of the next dimension line (chosen in frmTipoQuota).
     StatoEditInput Edit;
-    /// Label frames and centroids of the last screen drawing of the section.
-    StatoVistaSezione VistaSezione;
 
     // Components named as the form names them.
     QWidget* Panel1 = nullptr;             ///< toolbar
@@ -174,8 +172,8 @@ public:
 
     /// Leaves the drawing's current edit mode and enters modo.
     void ImpostaModoEditInput(int modo);
-    /// What the last drawing of the section left for the picking (label
-    /// frames, centroids).
+    /// What the last screen drawing of the section left for the picking
+    /// (label frames, centroids).
     DisegnoSezione Disegno;
     /// The drawing's pop-up in the current mode: PopupMenu1, PopupMenu2 or none.
     QMenu* PopupDisegno() const { return popupDisegno_; }
@@ -231,8 +229,8 @@ public:
     /// Draws the section on an open graph (print, copy), its label frames
     /// kept apart from the screen's.
     void DisegnaVistaSezione(suite::GrafA& g);
-    /// Draws the section on an open graph, its label frames into `stato`.
-    void DisegnaVistaSezione(suite::GrafA& g, StatoVistaSezione& stato);
+    /// Draws the section on an open graph, its label frames into `disegno`.
+    void DisegnaVistaSezione(suite::GrafA& g, DisegnoSezione& disegno);
     /// The open and closed hands of the pan tool (screen cursors 1 and 2).
     QCursor CurMano, CurPugno;
 

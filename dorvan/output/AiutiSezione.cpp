@@ -2,52 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "dorvan/core/DatiVerifica.h"
 #include "dorvan/core/GeometriaDORVAN.h"
+#include "dorvan/core/PreferenzeDORVAN.h"
 #include "foundation/Geometria.h"
 
 namespace dorvan {
 
-bool PosizioneElementoQuota(const DatiVerifica& v, suite::PointD baricentro, int tipo, int indice, suite::PointD& p) {
-    const auto i = static_cast<std::size_t>(indice);
-    switch (tipo) {
-        case 1:
-            if (indice < 1 || indice > std::min(v.NVerticiSez1, MaxVertici)) return false;
-            p = {v.XVerticiSez1[i], v.YVerticiSez1[i]};
-            break;
-        case 6:
-            if (indice < 1 || indice > std::min(v.NVerticiSez2, MaxVertici)) return false;
-            p = {v.XVerticiSez2[i], v.YVerticiSez2[i]};
-            break;
-        case 2:
-            if (indice < 1 || indice > std::min(v.NArmatureA, MaxArmature)) return false;
-            p = {v.ArmatureA[indice].X, v.ArmatureA[indice].Y};
-            break;
-        case 4:
-            if (indice < 1 || indice > std::min(v.NArmatureB, MaxArmature)) return false;
-            p = {v.ArmatureB[indice].X, v.ArmatureB[indice].Y};
-            break;
-        case 8: p = baricentro; break;
-        default: return false;
-    }
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
-bool GeometriaQuota(const DatiVerifica& v, suite::PointD baricentro, const Quotatura& q, suite::PointD& e1,
-                    suite::PointD& e2) {
-    suite::PointD p1, p2;
-    if (!PosizioneElementoQuota(v, baricentro, q.Tipo1, q.Elemento1, p1) ||
-        !PosizioneElementoQuota(v, baricentro, q.Tipo2, q.Elemento2, p2) || !std::isfinite(q.Offset))
-        return false;
-    if (q.Direzione == 0) p2.y = p1.y;
-    else if (q.Direzione == 1) p2.x = p1.x;
-    const double a = suite::AngoloSegmento(p1.x, p1.y, p2.x, p2.y) + std::numbers::pi / 2;
-    const double ox = q.Offset * std::cos(a), oy = q.Offset * std::sin(a);
-    e1 = {p1.x + ox, p1.y + oy};
-    e2 = {p2.x + ox, p2.y + oy};
-    return true;
+void ImpostaFont(suite::GrafA& g, const FontDORVAN& f, double aggiunta) {
+    g.NomeFont(f.Nome);
+    g.DimensioneFont(f.Dimensione + aggiunta);
+    g.ColoreFont(static_cast<suite::Colore>(f.Colore));
+    g.StileFont(f.Stile);
+    g.InclinaFont(0);
 }
 
 std::vector<suite::PointD> DisegnaEtichettaRiquadro(suite::GrafA& g, const std::vector<std::string>& righe,

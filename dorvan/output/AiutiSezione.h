@@ -1,32 +1,46 @@
-// Small services of the section drawings: the drawn ends of a dimension
-// line, the boxed multi-line label with its leader and the order of the side
-// faces of the pseudo-3D view.
+// Small services of the section drawings: the fonts of the settings, the
+// boxed multi-line label with its leader and the order of the side faces of
+// the pseudo-3D view.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "dorvan/output/ContorniEtichette.h"
 #include "foundation/GrafA.h"
 
 namespace dorvan {
 
-struct DatiVerifica;
-struct Quotatura;
+struct FontDORVAN;
 
-/// Points a label frame may have.
-constexpr int MaxPuntiCornice = 18;
+// The named colours of the drawings, in Windows colour order (0xBBGGRR).
+constexpr suite::Colore Nero = 0x000000;
+constexpr suite::Colore Bianco = 0xFFFFFF;
+constexpr suite::Colore Rosso = 0x0000FF;
+constexpr suite::Colore Verde = 0x008000;
+constexpr suite::Colore Blu = 0xFF0000;
+constexpr suite::Colore Giallo = 0x00FFFF;
+constexpr suite::Colore Oliva = 0x008080;
+constexpr suite::Colore Viola = 0x800080;
+constexpr suite::Colore Marrone = 0x000080;
+constexpr suite::Colore Grigio = 0x808080;
+constexpr suite::Colore Argento = 0xC0C0C0;
+/// As a brush: none.
+constexpr suite::Colore Trasparente = 0xFFFFFFFF;
 
-/// Position of element (kind, index) of a dimension line's end: vertices (1,
-/// 6), bars (2, 4) and the concrete centroid (8, whatever the index). False
-/// for another kind or an index outside its list.
-bool PosizioneElementoQuota(const DatiVerifica& v, suite::PointD baricentro, int tipo, int indice, suite::PointD& p);
+/// Sets one of the settings' fonts on the graph, upright, its size raised by
+/// `aggiunta` points.
+void ImpostaFont(suite::GrafA& g, const FontDORVAN& f, double aggiunta = 0);
 
-/// The two ends of the dimension line as drawn: the second end levelled with
-/// the first for a horizontal line (mode 0), aligned under it for a vertical
-/// one (1), both moved by the offset square to the measured direction (a
-/// negative offset to the other side). False when an end cannot be located.
-bool GeometriaQuota(const DatiVerifica& v, suite::PointD baricentro, const Quotatura& q, suite::PointD& e1,
-                    suite::PointD& e2);
+/// Both coordinates are numbers.
+inline bool Finito(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
+
+/// Item i of a result list read from the engines, or null outside it.
+template <class T>
+const T* Voce(const std::vector<T>& a, long long i) {
+    return i >= 0 && static_cast<std::size_t>(i) < a.size() ? &a[static_cast<std::size_t>(i)] : nullptr;
+}
 
 /// Writes the lines (at most five) as a block centred on `posizione` (pixels),
 /// the font turned by `angolo`, in the caller's font, on the frame drawn in

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dorvan/output/AiutiSezione.h"
 #include "foundation/Canvas.h"
 #include "foundation/GrafA.h"
 #include "foundation/Numeri.h"
@@ -11,7 +12,6 @@ namespace dorvan {
 
 void DisegnaAssiRiferimento(suite::GrafA& g, double R) {
     if (!std::isfinite(R)) return;
-    constexpr suite::Colore Rosso = 0x0000FF;
     const suite::Colore punta = suite::GrafA::SchiarisciColore(suite::GrafA::SchiarisciColore(Rosso));
     g.ColorePenna(Rosso);
     g.StilePenna(suite::PenStyle::Solid);

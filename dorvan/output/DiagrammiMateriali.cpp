@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dorvan/output/AiutiSezione.h"
 #include "foundation/FormatoNumero.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
@@ -11,11 +12,6 @@ namespace dorvan {
 
 namespace {
 
-constexpr suite::Colore Blu = 0xFF0000;      // Windows colour order
-constexpr suite::Colore Bianco = 0xFFFFFF;
-constexpr suite::Colore Argento = 0xC0C0C0;
-constexpr suite::Colore Giallo = 0x00FFFF;
-constexpr suite::Colore Trasparente = 0xFFFFFFFF;
 constexpr int MaxPezzi = 14;  // 10 samples a piece and the last: at most 150 samples
 const std::string PerMille = "\xE2\x80\xB0";
 
@@ -52,11 +48,8 @@ RisultatoDiagramma DisegnaDiagrammiMateriali(suite::GrafA& g, const ArgomentiDia
     RisultatoDiagramma r;
     const FontDORVAN& f = a.Font;
     auto font = [&](double aggiunta, int stile) {
-        g.NomeFont(f.Nome);
-        g.DimensioneFont(f.Dimensione + aggiunta);
-        g.ColoreFont(static_cast<suite::Colore>(f.Colore));
+        ImpostaFont(g, f, aggiunta);
         g.StileFont(stile);
-        g.InclinaFont(0);
     };
     font(0, f.Stile);
 

@@ -21,7 +21,7 @@ bool ContaComeBarre(double area, int n, double diametro, double fattore) {
 
 void DisegnaArmatura(suite::GrafA& g, const DatiVerifica& v, int i, int tipo, suite::Colore penna,
                      suite::Colore pennello, const EtichettaArmatura& et, bool mostraEtichette, int decimali,
-                     std::vector<suite::PointD>& cornice) {
+                     ContornoEtichetta& cornice) {
     const bool a = tipo != 3;
     const int n = a ? v.NArmatureA : v.NArmatureB;
     if (i < 1 || i > std::min(n, MaxArmature)) return;
@@ -113,8 +113,12 @@ void DisegnaArmatura(suite::GrafA& g, const DatiVerifica& v, int i, int tipo, su
         }
     }
     const suite::PointD angoli[4] = {{x0, y0}, {x0 + larghezza, y0}, {x0 + larghezza, y0 + altezza}, {x0, y0 + altezza}};
-    cornice.clear();
-    for (int k = 0; k <= 4; ++k) cornice.push_back(g.PixelAMondo(angoli[k % 4].x, angoli[k % 4].y));
+    cornice.N = 5;
+    for (std::size_t k = 0; k <= 4; ++k) {
+        const suite::PointD m = g.PixelAMondo(angoli[k % 4].x, angoli[k % 4].y);
+        cornice.X[k] = m.x;
+        cornice.Y[k] = m.y;
+    }
     if (et.DX != 0 && et.DY != 0) {
         const suite::PointD* vicino = &angoli[0];
         for (const suite::PointD& q : angoli)

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "dorvan/output/ContorniEtichette.h"
 #include "foundation/Canvas.h"
 #include "foundation/GrafA.h"
 
@@ -24,6 +25,6 @@ bool ContaComeBarre(double area, int n, double diametro, double fattore);
 /// leaves it as it was. A bar outside its array or not a number draws nothing.
 void DisegnaArmatura(suite::GrafA& g, const DatiVerifica& v, int i, int tipo, suite::Colore penna,
                      suite::Colore pennello, const EtichettaArmatura& etichetta, bool mostraEtichette,
-                     int decimaliLunghezze, std::vector<suite::PointD>& cornice);
+                     int decimaliLunghezze, ContornoEtichetta& cornice);
 
 }  // namespace dorvan

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "dorvan/core/LatiVisibili.h"
+#include "dorvan/output/AiutiSezione.h"
 #include "foundation/Geometria.h"
 
 namespace dorvan {
 namespace {
 
-constexpr suite::Colore Trasparente = 0xFFFFFFFFu;
-constexpr suite::Colore Blu = suite::RGB(0, 0, 255);
 
 suite::PointD Px(suite::GrafA& g, const PuntoEdit& p) { return g.MondoAPixel(p.x, p.y); }
 

@@ -23,35 +23,11 @@ namespace dorvan {
 
 namespace {
 
-constexpr suite::Colore Nero = 0x000000;
-constexpr suite::Colore Rosso = 0x0000FF;  // Windows colour order
-constexpr suite::Colore Blu = 0xFF0000;
-constexpr suite::Colore Verde = 0x008000;
-constexpr suite::Colore Oliva = 0x008080;
-constexpr suite::Colore Viola = 0x800080;
-constexpr suite::Colore Marrone = 0x000080;
-constexpr suite::Colore Argento = 0xC0C0C0;
-constexpr suite::Colore Trasparente = 0xFFFFFFFF;
 
 // Fonts among the twelve: "0135" grid, "0136" ULS labels, "0141" captions.
 constexpr int FontGriglia = 4, FontEtichetteSLU = 5, FontDidascalie = 10;
 
 std::string T(const char* letterale) { return suite::TestoNumerato(letterale); }
-
-void ImpostaFont(suite::GrafA& g, const FontDORVAN& f) {
-    g.NomeFont(f.Nome);
-    g.DimensioneFont(f.Dimensione);
-    g.ColoreFont(static_cast<suite::Colore>(f.Colore));
-    g.StileFont(f.Stile);
-    g.InclinaFont(0);
-}
-
-template <class T>
-const T* Voce(const std::vector<T>& a, long long i) {
-    return i >= 0 && static_cast<std::size_t>(i) < a.size() ? &a[static_cast<std::size_t>(i)] : nullptr;
-}
-
-bool Finito(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
 // Sets the world window (centre, sizes) on the drawing with independent scales.
 void ImpostaFinestra(suite::GrafA& g, FinestraGrafico& f, double xmin, double xmax, double ymin, double ymax,
@@ -92,11 +68,12 @@ suite::PointD SpostamentoEtichetta(int k, int n, double larghezzaMassima, double
 }
 
 void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const PreferenzeDORVAN& p,
-                           const RisultatiDORVAN& r, double larghezza, double altezza, StatoGraficoSLU& stato) {
+                           const RisultatiDORVAN& r, double larghezza, double altezza, StatoGraficoSLU& stato,
+                           DisegnoSezione& disegno) {
     const RisultatiLIMD& l = r.LIMD;
     const int nComb = std::clamp(v.NCombSLU, 0, MaxCombSLU);
     const int grafico = std::clamp(v.OpzioniVista.GraficoOutput, 1, 6);
-    stato.ContorniEtichetteSLU.assign(static_cast<std::size_t>(nComb) + 1, {});
+    disegno.ContorniEtichetteSLU.assign(static_cast<std::size_t>(nComb) + 1, {});
 
     // 1, 2. The combination shown and its entry.
     const int critica = CombinazioneCritica(v, r);
@@ -286,9 +263,9 @@ void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const Prefere
         g.ColorePennello(p.Colori[ColoreSfondo]);
         const std::vector<suite::PointD> cornice = DisegnaEtichettaRiquadro(g, righe, posizione, q, 0);
         g.ColorePennello(Trasparente);
-        auto& contorno = stato.ContorniEtichetteSLU[static_cast<std::size_t>(k)];
-        contorno.clear();
+        std::vector<suite::PointD> contorno;
         for (const suite::PointD& m : cornice) contorno.push_back(g.PixelAMondo(m.x, m.y));
+        disegno.ContorniEtichetteSLU[static_cast<std::size_t>(k)] = Contorno(contorno);
     }
 
     // 5. The title on its silver box, over everything.
@@ -310,8 +287,8 @@ void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const Prefere
 }
 
 void DisegnaSezioneCompressa(suite::GrafA& g, const DatiVerifica& v, const PreferenzeDORVAN& p, double asse, int segno,
-                             std::vector<std::vector<suite::PointD>>& contorniA,
-                             std::vector<std::vector<suite::PointD>>& contorniB) {
+                             std::vector<ContornoEtichetta>& contorniA,
+                             std::vector<ContornoEtichetta>& contorniB) {
     const PoligonoUnito u = UnisciPoligoniSezione(v);
     const std::vector<bool> lati = MarcaLatiVisibili(u.N, u.X.data(), u.Y.data());
     auto pixel = [&](const std::vector<suite::PointD>& punti) {
@@ -599,7 +576,7 @@ void DisegnaDiagrammiRottura(suite::GrafA& g, const DatiVerifica& v, const Prefe
         g.ScriviTesto(titolo, (larghezza - mt.x) / 2, cima.y - std::abs(mt.y));
 
         // 5.7 The section with its compressed part; its bar frames are scratch.
-        std::vector<std::vector<suite::PointD>> a, b;
+        std::vector<ContornoEtichetta> a, b;
         DisegnaSezioneCompressa(g, v, p, trovato ? valore(uno ? z.AsseNeutro1 : z.AsseNeutro2) : std::nan(""), segno, a,
                                 b);
     }

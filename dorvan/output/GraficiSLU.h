@@ -5,11 +5,11 @@
 
 #include <vector>
 
+#include "dorvan/output/ContorniEtichette.h"
 #include "foundation/GrafA.h"
 
 namespace dorvan {
 
-struct DatiVerifica;
 struct PreferenzeDORVAN;
 struct RisultatiDORVAN;
 
@@ -20,11 +20,8 @@ struct FinestraGrafico {
     double ScalaX = 0, ScalaY = 0;
 };
 
-/// What a plot leaves behind. Only the screen drawing of a window keeps it:
-/// prints, copies and report pictures draw into a scratch one.
+/// What a plot leaves behind besides the label frames.
 struct StatoGraficoSLU {
-    /// Frames of the combination labels of the domain plot (world), 1..count.
-    std::vector<std::vector<suite::PointD>> ContorniEtichetteSLU;
     FinestraGrafico Finestra;
     double DimensioneRiferimento = 0;  ///< rupture diagrams: world diagonal / 100
     int CombinazioneMostrata = 0;      ///< the combination drawn (the critical one for choice 0)
@@ -37,10 +34,12 @@ int CombinazioneCritica(const DatiVerifica& v, const RisultatiDORVAN& r);
 /// The plane section of graph OpzioniVista.GraficoOutput (1..6) through
 /// combination OpzioniVista.CombinazioneSLUScelta (0: the critical one) on a
 /// drawing of `larghezza` x `altezza` pixels: title, grid and axes, the
-/// outline coloured by failure mode, the combination points and their labels.
+/// outline coloured by failure mode, the combination points and their labels,
+/// whose frames (world, 1..count) replace the window's ContorniEtichetteSLU.
 /// Sets the transform of `g`.
 void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const PreferenzeDORVAN& p,
-                           const RisultatiDORVAN& r, double larghezza, double altezza, StatoGraficoSLU& stato);
+                           const RisultatiDORVAN& r, double larghezza, double altezza, StatoGraficoSLU& stato,
+                           DisegnoSezione& disegno);
 
 /// The automatic displacement [pixel] of label k of n when every label shows:
 /// on a circle of radius widest x factor / sqrt(2 (1 - cos(2 pi / n))) (widest x
@@ -57,7 +56,7 @@ void DisegnaDiagrammiRottura(suite::GrafA& g, const DatiVerifica& v, const Prefe
 /// the side of `segno` (+1 above, -1 below), its visible edges and the bars
 /// with their labels (frames into `contorni` A and B, 1-based).
 void DisegnaSezioneCompressa(suite::GrafA& g, const DatiVerifica& v, const PreferenzeDORVAN& p, double asse, int segno,
-                             std::vector<std::vector<suite::PointD>>& contorniA,
-                             std::vector<std::vector<suite::PointD>>& contorniB);
+                             std::vector<ContornoEtichetta>& contorniA,
+                             std::vector<ContornoEtichetta>& contorniB);
 
 }  // namespace dorvan

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "dorvan/output/AiutiSezione.h"
 #include "foundation/GrafA.h"
 #include "foundation/Numeri.h"
 #include "foundation/FormatoNumero.h"
@@ -12,7 +13,6 @@ namespace dorvan {
 
 namespace {
 
-constexpr suite::Colore Nero = 0x000000;
 
 struct Passi {
     double passo = 0;

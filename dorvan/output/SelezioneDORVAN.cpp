@@ -10,8 +10,6 @@ namespace dorvan {
 
 namespace {
 
-bool Tra(int m, std::initializer_list<int> modi) { return std::find(modi.begin(), modi.end(), m) != modi.end(); }
-
 bool CercaVertici(int m) {
     return Tra(m, {1, 2, 5, 10, 14, 18, 20, 21, 22, 31, 34, 41, 45, 52, 53, 54, 55, 56, 57, 58, 71, 72, 310, 340,
                    452, 531, 541, 551, 561, 571, 582, 710, 720});
@@ -23,30 +21,6 @@ bool CercaBarre(int m) {
 }
 
 }  // namespace
-
-namespace {
-
-ContornoEtichetta Contorno(const std::vector<suite::PointD>& punti) {
-    ContornoEtichetta c;
-    c.N = static_cast<int>(std::min(punti.size(), c.X.size()));
-    for (int i = 0; i < c.N; ++i) {
-        c.X[static_cast<std::size_t>(i)] = punti[static_cast<std::size_t>(i)].x;
-        c.Y[static_cast<std::size_t>(i)] = punti[static_cast<std::size_t>(i)].y;
-    }
-    return c;
-}
-
-}  // namespace
-
-void RiportaContorni(const StatoVistaSezione& vista, DisegnoSezione& d) {
-    const ContorniEtichette& c = vista.Contorni;
-    for (std::size_t i = 0; i < c.ArmatureA.size() && i < d.ArmatureA.size(); ++i) d.ArmatureA[i] = Contorno(c.ArmatureA[i]);
-    for (std::size_t i = 0; i < c.ArmatureB.size() && i < d.ArmatureB.size(); ++i) d.ArmatureB[i] = Contorno(c.ArmatureB[i]);
-    for (std::size_t i = 0; i < c.Tensioni.size() && i < d.Tensioni.size(); ++i) d.Tensioni[i] = Contorno(c.Tensioni[i]);
-    for (std::size_t i = 0; i < c.Varie.size() && i < d.Varie.size(); ++i) d.Varie[i] = Contorno(c.Varie[i]);
-    d.BaricentroSezione = {vista.BaricentroSezione.x, vista.BaricentroSezione.y};
-    d.BaricentroIdeale = {vista.BaricentroIdeale.x, vista.BaricentroIdeale.y};
-}
 
 const ContornoEtichetta* ContornoDi(const DisegnoSezione& d, int tipo, int indice) {
     const auto i = static_cast<std::size_t>(indice);
@@ -146,33 +120,45 @@ void PerOgniEtichetta(const DatiVerifica& v, F&& f) {
 
 }  // namespace
 
-PuntoEdit CoordinateElemento(const DatiVerifica& v, const BufferEdit& b, int tipo, int indice,
-                             const DisegnoSezione* d) {
+bool PosizioneElemento(const DatiVerifica& v, const BufferEdit* b, int tipo, int indice, const DisegnoSezione* d,
+                       PuntoEdit& p) {
     const auto i = static_cast<std::size_t>(indice);
+    // The counts are read from the file: never beyond the tables.
     switch (tipo) {
     case 8:
-        if (d) return d->BaricentroSezione;
-        break;
+        if (!d) return false;
+        p = d->BaricentroSezione;
+        return true;
     case 1:
-        if (indice >= 1 && indice <= v.NVerticiSez1) return {v.XVerticiSez1[i], v.YVerticiSez1[i]};
-        break;
+        if (indice < 1 || indice > std::min(v.NVerticiSez1, MaxVertici)) return false;
+        p = {v.XVerticiSez1[i], v.YVerticiSez1[i]};
+        return true;
     case 6:
-        if (indice >= 1 && indice <= v.NVerticiSez2) return {v.XVerticiSez2[i], v.YVerticiSez2[i]};
-        break;
+        if (indice < 1 || indice > std::min(v.NVerticiSez2, MaxVertici)) return false;
+        p = {v.XVerticiSez2[i], v.YVerticiSez2[i]};
+        return true;
     case 2:
-        if (indice >= 1 && indice <= v.NArmatureA) return {v.ArmatureA[indice].X, v.ArmatureA[indice].Y};
-        break;
+        if (indice < 1 || indice > std::min(v.NArmatureA, MaxArmature)) return false;
+        p = {v.ArmatureA[indice].X, v.ArmatureA[indice].Y};
+        return true;
     case 4:
-        if (indice >= 1 && indice <= v.NArmatureB) return {v.ArmatureB[indice].X, v.ArmatureB[indice].Y};
-        break;
+        if (indice < 1 || indice > std::min(v.NArmatureB, MaxArmature)) return false;
+        p = {v.ArmatureB[indice].X, v.ArmatureB[indice].Y};
+        return true;
     case 7:
         // The moving end (count + 1) is a point of the polygon too.
-        if (indice >= 1 && indice <= std::min(b.NPunti + 1, 400)) return {b.XPunti[i], b.YPunti[i]};
-        break;
+        if (!b || indice < 1 || indice > std::min(b->NPunti + 1, 400)) return false;
+        p = {b->XPunti[i], b->YPunti[i]};
+        return true;
     default:
-        break;
+        return false;
     }
-    return {0, 0};
+}
+
+PuntoEdit CoordinateElemento(const DatiVerifica& v, const BufferEdit& b, int tipo, int indice,
+                             const DisegnoSezione* d) {
+    PuntoEdit p{0, 0};
+    return PosizioneElemento(v, &b, tipo, indice, d, p) ? p : PuntoEdit{0, 0};
 }
 
 void CercaElemento(const DatiVerifica& v, const BufferEdit& b, int m, double tolleranza, double x, double y,

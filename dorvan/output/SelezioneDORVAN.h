@@ -5,20 +5,19 @@
 #include "dorvan/core/DatiVerifica.h"
 #include "dorvan/core/OperazioniModifica.h"
 #include "dorvan/core/ProgrammaDORVAN.h"
-#include "dorvan/output/VistaSezione.h"
+#include "dorvan/output/ContorniEtichette.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace dorvan {
 
 constexpr int MaxSelezione = 1000;
-/// A stored position meaning "nothing drawn there yet".
-constexpr double Nessuno = 1e30;
 
-struct PuntoEdit {
-    double x = Nessuno, y = Nessuno;
-};
+/// Mode m is one of `modi`.
+inline bool Tra(int m, std::initializer_list<int> modi) { return std::find(modi.begin(), modi.end(), m) != modi.end(); }
 
 /// The edit state of the input drawing. One record for the whole program; the
 /// other names the drawings use for a field are given beside it.
@@ -43,42 +42,20 @@ struct StatoEditInput {
     bool DisegnoGuidato = false;             ///< = AnteprimaSospesa
 };
 
-/// The frame of a label as last drawn [world], at most 18 points.
-struct ContornoEtichetta {
-    int N = 0;
-    std::array<double, 18> X{}, Y{};
-};
-
-/// What one window's last drawing of the section left for the picking: the
-/// label frames and the two centroids.
-struct DisegnoSezione {
-    /// Bar A labels 1..1000; slot 0 the concrete centroid's box.
-    std::vector<ContornoEtichetta> ArmatureA = std::vector<ContornoEtichetta>(MaxArmature + 1);
-    /// Bar B labels 1..1000; slot 0 the ideal section's box.
-    std::vector<ContornoEtichetta> ArmatureB = std::vector<ContornoEtichetta>(MaxArmature + 1);
-    std::array<ContornoEtichetta, 9> Tensioni{};  ///< stress label slots 1..8
-    std::array<ContornoEtichetta, 21> Varie{};    ///< free labels 1..20
-    /// The labels of the ultimate combinations in the domain plot, 1..2008;
-    /// sized by the plot that draws them.
-    std::vector<ContornoEtichetta> ContorniEtichetteSLU;
-    PuntoEdit BaricentroSezione{0, 0}, BaricentroIdeale{0, 0};
-};
-
-constexpr int MaxContorniSLU = 2008;
-
-/// Takes the label frames and centroids that a drawing of the section view
-/// left in `vista` into the picking's store (frames of more than 18 points
-/// keep their first 18).
-void RiportaContorni(const StatoVistaSezione& vista, DisegnoSezione& d);
-
 /// The frame of label (kind, index): kinds 5 and 14 the stress slots, 9 the
 /// free labels, 10 and 13 the bar labels, 15 the centroid boxes (index 3 or
 /// more: the ideal one). Null for any other kind or an index out of range.
 const ContornoEtichetta* ContornoDi(const DisegnoSezione& d, int tipo, int indice);
 
+/// Position of element (kind, index) in world coordinates; false, leaving p
+/// alone, when the index is outside its kind's range. Kind 7 reads the edit
+/// buffer when there is one, kind 8 (the concrete centroid) the drawing when
+/// there is one.
+bool PosizioneElemento(const DatiVerifica& v, const BufferEdit* b, int tipo, int indice, const DisegnoSezione* d,
+                       PuntoEdit& p);
+
 /// Position of element (kind, index) in world coordinates; (0, 0) when the
-/// index is outside its kind's range. Kind 7 reads the edit buffer, kind 8
-/// (the concrete centroid) the drawing when there is one.
+/// index is outside its kind's range.
 PuntoEdit CoordinateElemento(const DatiVerifica& v, const BufferEdit& b, int tipo, int indice,
                              const DisegnoSezione* d = nullptr);
 

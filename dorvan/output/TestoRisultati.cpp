@@ -7,6 +7,7 @@
 #include "dorvan/core/PreferenzeDORVAN.h"
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/engines/IngressiMotori.h"
+#include "dorvan/output/AiutiSezione.h"
 #include "foundation/GrafA.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
@@ -16,7 +17,6 @@ namespace dorvan {
 
 namespace {
 
-constexpr suite::Colore Rosso = 0x0000FF;  // Windows colour order
 constexpr int FontTestoSLE = 11;           // "0142Testo verifica SLE"
 
 template <class T>
@@ -43,11 +43,7 @@ double ScriviTestoRisultati(suite::GrafA& g, const DatiVerifica& v, const Prefer
     const FontDORVAN& f = p.Font[FontTestoSLE];
     const auto colore = static_cast<suite::Colore>(f.Colore);
     g.ColorePennello(0xFFFFFFFF);
-    g.NomeFont(f.Nome);
-    g.DimensioneFont(f.Dimensione);
-    g.ColoreFont(colore);
-    g.StileFont(f.Stile);
-    g.InclinaFont(0);
+    ImpostaFont(g, f);
     const suite::PointD h = g.MisuraTesto("H");
     RigheTesto t(g, 20 + h.x, std::abs(h.y));
     auto grassetto = [&](const std::string& testo) {

@@ -8,6 +8,7 @@
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/engines/IngressiMotori.h"
 #include "dorvan/output/AiutiSezione.h"
+#include "dorvan/output/SelezioneDORVAN.h"
 #include "dorvan/output/AssiRiferimento.h"
 #include "dorvan/output/DisegnaArmatura.h"
 #include "dorvan/core/LatiVisibili.h"
@@ -20,11 +21,6 @@ namespace dorvan {
 
 namespace {
 
-constexpr suite::Colore Rosso = 0x0000FF;     // Windows colour order
-constexpr suite::Colore Oliva = 0x008080;     // 128, 128, 0
-constexpr suite::Colore Grigio = 0x808080;    // 128, 128, 128
-constexpr suite::Colore Argento = 0xC0C0C0;   // 192, 192, 192
-constexpr suite::Colore Trasparente = 0xFFFFFFFF;
 constexpr double Nessuno = 1e30;
 
 // The fonts by their place among the twelve (0 = "0132").
@@ -32,21 +28,6 @@ enum FontVista { FontVertici = 0, FontArmature = 1, FontQuote = 2, FontGriglia =
                  FontLiberaAcciaio = 6, FontEstremiCls = 7, FontEstremiAcciaio = 8, FontDidascalie = 9 };
 
 const FontDORVAN& Font(const PreferenzeDORVAN& p, int f) { return p.Font[static_cast<std::size_t>(f + 1)]; }
-
-void ImpostaFont(suite::GrafA& g, const FontDORVAN& f, double aggiunta = 0) {
-    g.NomeFont(f.Nome);
-    g.DimensioneFont(f.Dimensione + aggiunta);
-    g.ColoreFont(static_cast<suite::Colore>(f.Colore));
-    g.StileFont(f.Stile);
-    g.InclinaFont(0);
-}
-
-bool Finito(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
-
-template <class T>
-const T* Voce(const std::vector<T>& a, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < a.size() ? &a[static_cast<std::size_t>(i)] : nullptr;
-}
 
 template <class T>
 T Valore(const std::vector<std::vector<T>>& a, int k, int i, T difetto = T{}) {
@@ -62,11 +43,11 @@ T Valore(const std::vector<T>& a, int k, T difetto = T{}) {
     return x ? *x : difetto;
 }
 
-std::vector<suite::PointD> InMondo(const suite::GrafA& g, const std::vector<suite::PointD>& pixel) {
+ContornoEtichetta InMondo(const suite::GrafA& g, const std::vector<suite::PointD>& pixel) {
     std::vector<suite::PointD> m;
     m.reserve(pixel.size());
     for (const suite::PointD& q : pixel) m.push_back(g.PixelAMondo(q.x, q.y));
-    return m;
+    return Contorno(m);
 }
 
 // One shown section: its vertices, edge flags and results.
@@ -120,7 +101,7 @@ void Faccia(suite::GrafA& g, int n, const double* x, const double* y, int k, dou
 class Disegnatore {
 public:
     Disegnatore(suite::GrafA& g, const DatiVerifica& v, const PreferenzeDORVAN& p, const AmbienteVista& a,
-                bool risultati, StatoVistaSezione& stato)
+                bool risultati, DisegnoSezione& stato)
         : g_(g), v_(v), p_(p), a_(a), risultati_(risultati), stato_(stato) {}
 
     void Disegna();
@@ -152,14 +133,14 @@ private:
     void Solido(const PoligonoValori& pv, double sx, double sy, suite::Colore trazione, suite::Colore compressione);
     void EtichettaTensione(int slot, const std::string& pedice, int font, double valore, double limite,
                            suite::PointD punto, const Etichetta* offset, bool solleva,
-                           std::vector<suite::PointD>& cornice);
+                           ContornoEtichetta& cornice);
 
     suite::GrafA& g_;
     const DatiVerifica& v_;
     const PreferenzeDORVAN& p_;
     const AmbienteVista& a_;
     bool risultati_;
-    StatoVistaSezione& stato_;
+    DisegnoSezione& stato_;
     std::vector<Sezione> sezioni_;
     std::vector<std::string> testi1_, testi2_;
 };
@@ -312,11 +293,11 @@ void Disegnatore::Barre() {
     ImpostaFont(g_, Font(p_, FontArmature));
     for (int i = 1; i <= std::clamp(v_.NArmatureA, 0, MaxArmature); ++i)
         DisegnaArmatura(g_, v_, i, 1, Colore(ColoreArmatureA), Colore(ColoreArmatureA), v_.EtichetteArmatureA[i],
-                        etichette, p_.DecimaliLunghezze, stato_.Contorni.ArmatureA[static_cast<std::size_t>(i)]);
+                        etichette, p_.DecimaliLunghezze, stato_.ArmatureA[static_cast<std::size_t>(i)]);
     if (v_.AbilitaArmatureB)
         for (int i = 1; i <= std::clamp(v_.NArmatureB, 0, MaxArmature); ++i)
             DisegnaArmatura(g_, v_, i, 3, Colore(ColoreArmatureB), Colore(ColoreArmatureB), v_.EtichetteArmatureB[i],
-                            etichette, p_.DecimaliLunghezze, stato_.Contorni.ArmatureB[static_cast<std::size_t>(i)]);
+                            etichette, p_.DecimaliLunghezze, stato_.ArmatureB[static_cast<std::size_t>(i)]);
 }
 
 void Disegnatore::Solido(const PoligonoValori& pv, double sx, double sy, suite::Colore trazione,
@@ -379,7 +360,7 @@ void Disegnatore::Solidi() {
 
 void Disegnatore::EtichettaTensione(int slot, const std::string& pedice, int font, double valore, double limite,
                                     suite::PointD punto, const Etichetta* offset, bool solleva,
-                                    std::vector<suite::PointD>& cornice) {
+                                    ContornoEtichetta& cornice) {
     (void)slot;
     if (!Finito(punto.x, punto.y) || !std::isfinite(valore)) return;
     if (solleva && Vista3D()) {
@@ -399,7 +380,7 @@ void Disegnatore::EtichettaTensione(int slot, const std::string& pedice, int fon
 }
 
 void Disegnatore::EtichetteTensione() {
-    auto& t = stato_.Contorni.Tensioni;
+    auto& t = stato_.Tensioni;
     const int k = Combinazione();
     if (!risultati_) {
         if (!Vista3D() || v_.ProceduraSLE != 2) return;
@@ -477,7 +458,7 @@ void Disegnatore::EtichetteTensione() {
         const EtichettaVaria& e = v_.EtichetteVarie[static_cast<std::size_t>(i)];
         if (e.Combinazione != k) continue;
         const int j = e.Elemento;
-        auto& cornice = stato_.Contorni.Varie[static_cast<std::size_t>(i)];
+        auto& cornice = stato_.Varie[static_cast<std::size_t>(i)];
         const Etichetta spostamento{{}, e.DX, e.DY};
         switch (e.TipoElemento) {
             case 1:
@@ -546,7 +527,7 @@ void Disegnatore::Baricentri() {
     const std::string unita = suite::Impostazioni().NomiUnita[suite::Lunghezza];
     const int dL = p_.DecimaliLunghezze;
     auto riquadro = [&](const ProprietaGeometriche& pg, int gruppo, suite::PointD marcatore, bool sopra,
-                        std::vector<suite::PointD>& cornice, const std::string& suffisso) {
+                        ContornoEtichetta& cornice, const std::string& suffisso) {
         const Etichetta& e = v_.OpzioniGraficiFile.EtichetteDisegnoInput[static_cast<std::size_t>(gruppo + 1)];
         if (!e.Flag[4]) return;
         auto f = [dL](double x) { return suite::FormatoFisso(x, 15, dL); };
@@ -581,7 +562,7 @@ void Disegnatore::Baricentri() {
     g_.Linea(q.x - croce, q.y, q.x + croce, q.y);
     g_.Linea(q.x, q.y - croce, q.x, q.y + croce);
     didascalia(q, croce, "c");
-    riquadro(cls, getti, q, true, stato_.Contorni.ArmatureA[0], "c");
+    riquadro(cls, getti, q, true, stato_.ArmatureA[0], "c");
 
     const ArmatureUnite barre = UnisciArmature(v_);
     if (barre.N < 1) return;
@@ -594,7 +575,7 @@ void Disegnatore::Baricentri() {
     g_.Cerchio(qi.x, qi.y, croce);
     g_.ColorePennello(Trasparente);
     didascalia(qi, croce, "id");
-    riquadro(id, getti + 3, qi, false, stato_.Contorni.ArmatureB[0], "id");
+    riquadro(id, getti + 3, qi, false, stato_.ArmatureB[0], "id");
 }
 
 void Disegnatore::NumeriVertici() {
@@ -629,9 +610,11 @@ void Disegnatore::Quote() {
             return (tipo == 1 && getti == 2) || (tipo == 6 && getti == 1) || (tipo == 8 && !baricentro);
         };
         if (nascosto(q.Tipo1) || nascosto(q.Tipo2)) continue;
-        suite::PointD p1, p2;
-        if (!PosizioneElementoQuota(v_, stato_.BaricentroSezione, q.Tipo1, q.Elemento1, p1) ||
-            !PosizioneElementoQuota(v_, stato_.BaricentroSezione, q.Tipo2, q.Elemento2, p2) || !std::isfinite(q.Offset))
+        // An end that is not there, or not a number, leaves the line out.
+        PuntoEdit p1, p2;
+        if (!PosizioneElemento(v_, nullptr, q.Tipo1, q.Elemento1, &stato_, p1) ||
+            !PosizioneElemento(v_, nullptr, q.Tipo2, q.Elemento2, &stato_, p2) || !Finito(p1.x, p1.y) ||
+            !Finito(p2.x, p2.y) || !std::isfinite(q.Offset))
             continue;
         suite::DisegnaQuota(g_, q.Direzione, 0, "", p1.x, p1.y, p2.x, p2.y, q.Offset, 0.5 * R(), p_.DecimaliLunghezze);
         g_.InclinaFont(0);
@@ -747,7 +730,7 @@ void DisegnaFacceLaterali3D(suite::GrafA& g, int n, const double* x, const doubl
 }
 
 void DisegnaVistaSezione(suite::GrafA& g, const DatiVerifica& v, const PreferenzeDORVAN& p,
-                         const AmbienteVista& a, bool risultati, StatoVistaSezione& stato) {
+                         const AmbienteVista& a, bool risultati, DisegnoSezione& stato) {
     Disegnatore(g, v, p, a, risultati, stato).Disegna();
 }
 

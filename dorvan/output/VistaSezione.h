@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dorvan/core/DatiVerifica.h"
+#include "dorvan/output/ContorniEtichette.h"
 #include "foundation/GrafA.h"
 
 namespace dorvan {
@@ -14,21 +15,6 @@ namespace dorvan {
 struct PreferenzeDORVAN;
 struct FontDORVAN;
 struct RisultatiDORVAN;
-
-/// The frames (world points, closed) of the labels of one window's last
-/// screen drawing, which its label picking reads. Slot 0 of the bar tables
-/// holds the centroid boxes (A: concrete, B: ideal section).
-struct ContorniEtichette {
-    std::array<std::vector<suite::PointD>, MaxArmature + 1> ArmatureA, ArmatureB;
-    std::array<std::vector<suite::PointD>, 9> Tensioni;  ///< stress-label slots 1..8
-    std::array<std::vector<suite::PointD>, MaxEtichetteVarie + 1> Varie;  ///< free labels 1..20
-};
-
-/// What a drawing of the section view leaves behind.
-struct StatoVistaSezione {
-    ContorniEtichette Contorni;
-    suite::PointD BaricentroSezione, BaricentroIdeale;
-};
 
 /// What the drawing reads besides the check and the settings.
 struct AmbienteVista {
@@ -43,9 +29,10 @@ struct AmbienteVista {
 
 /// Draws the section on the graph open in `g`: the input view (`risultati`
 /// false) or the results view of service combination
-/// OpzioniVista.CombinazioneSLEScelta. Frames and centroids go to `stato`.
+/// OpzioniVista.CombinazioneSLEScelta. The frames of the labels drawn and
+/// the centroids go to `disegno`; labels not drawn keep their old frames.
 void DisegnaVistaSezione(suite::GrafA& g, const DatiVerifica& v, const PreferenzeDORVAN& p,
-                         const AmbienteVista& a, bool risultati, StatoVistaSezione& stato);
+                         const AmbienteVista& a, bool risultati, DisegnoSezione& disegno);
 
 /// The vertex number texts of both sections (1-based): a vertex repeated in
 /// its own section adds "/" and its number to the first one and gets an

@@ -202,7 +202,7 @@ void TfrmOutputNDORVAN::PaintBox1Paint() {
     const DatiVerifica& v = programma_.verifica;
     const double w = grafico_->AreaDispositivo.x, h = grafico_->AreaDispositivo.y;
     if (v.AbilitaSLU) {
-        if (v.ProceduraSLU == 1) DisegnaSezioneDominio(*grafica_, v, programma_.preferenze, risultati_, w, h, GraficoSLU);
+        if (v.ProceduraSLU == 1) DisegnaSezioneDominio(*grafica_, v, programma_.preferenze, risultati_, w, h, GraficoSLU, Disegno);
         else DisegnaDiagrammiRottura(*grafica_, v, programma_.preferenze, risultati_, w, h, GraficoSLU);
     }
     grafico_->ApriGrafico(0);
@@ -223,7 +223,7 @@ void TfrmOutputNDORVAN::PaintBox2Paint() {
     a.LarghezzaArea = grafico_->AreaDispositivo.x;
     a.AltezzaArea = grafico_->AreaDispositivo.y;
     a.Risultati = &risultati_;
-    DisegnaVistaSezione(*grafica_, programma_.verifica, programma_.preferenze, a, true, VistaSezione);
+    DisegnaVistaSezione(*grafica_, programma_.verifica, programma_.preferenze, a, true, Disegno);
     grafico_->ApriGrafico(0);
 }
 

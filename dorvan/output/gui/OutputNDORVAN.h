@@ -64,9 +64,10 @@ public:
     suite::GraphView* PaintBox2 = nullptr;  ///< section with service results (graph 7)
     suite::GraphView* PaintBox3 = nullptr;  ///< result text (graph 10)
 
-    /// What the last screen drawings left for the labels' picking.
+    /// What the last screen drawings left: the plot's window and, for the
+    /// labels' picking, one store of frames for both graphs.
     StatoGraficoSLU GraficoSLU;
-    StatoVistaSezione VistaSezione;
+    DisegnoSezione Disegno;
 
 private:
     void CreaGrafici();

@@ -55,7 +55,7 @@ protected:
     suite::RecordingCanvas tela;
     suite::GrafA g;
     DatiVerifica v;
-    std::vector<suite::PointD> cornice;
+    ContornoEtichetta cornice;
 };
 
 TEST_F(DisegnaArmaturaTest, ASingleBarIsACircleOfItsArea) {
@@ -111,9 +111,9 @@ TEST_F(DisegnaArmaturaTest, LeaderOnlyWithBothOffsetsAndTheFrame) {
     };
     Disegna(0, 0);
     EXPECT_EQ(tratteggiate(), 0);
-    ASSERT_EQ(cornice.size(), 5u);
-    EXPECT_EQ(cornice.front().x, cornice.back().x);
-    EXPECT_GT(cornice[0].x, 20.8);  // right of the bar, in world units
+    ASSERT_EQ(cornice.N, 5);
+    EXPECT_EQ(cornice.X[0], cornice.X[4]);
+    EXPECT_GT(cornice.X[0], 20.8);  // right of the bar, in world units
     Disegna(0, 2);
     EXPECT_EQ(tratteggiate(), 0);
     Disegna(1, 2);
@@ -124,8 +124,8 @@ TEST_F(DisegnaArmaturaTest, LeaderOnlyWithBothOffsetsAndTheFrame) {
     EtichettaArmatura spenta;
     spenta.Flag[4] = false;
     DisegnaArmatura(g, v, 1, 1, 0, 0, spenta, true, 2, cornice);
-    EXPECT_EQ(cornice.size(), vecchia.size());
-    EXPECT_EQ(cornice[0].x, vecchia[0].x);
+    EXPECT_EQ(cornice.N, vecchia.N);
+    EXPECT_EQ(cornice.X[0], vecchia.X[0]);
     EtichettaArmatura materiale;
     materiale.Flag = {false, false, false, true, true};
     tela.clear();

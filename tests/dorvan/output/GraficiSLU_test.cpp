@@ -58,7 +58,7 @@ protected:
     }
     const std::vector<Op>& Dominio() {
         tela.clear();
-        DisegnaSezioneDominio(g, v, p, r, 1600, 1000, stato);
+        DisegnaSezioneDominio(g, v, p, r, 1600, 1000, stato, disegno);
         return tela.operations();
     }
     std::vector<std::string> Testi() const {
@@ -84,6 +84,7 @@ protected:
     PreferenzeDORVAN p;
     RisultatiDORVAN r;
     StatoGraficoSLU stato;
+    DisegnoSezione disegno;
 };
 
 TEST_F(GraficiSLUTest, TheCriticalCombinationAndTheEntryShown) {
@@ -168,7 +169,7 @@ TEST_F(GraficiSLUTest, LabelsByTheirFlags) {
     EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& s) { return s.rfind("My= ", 0) == 0; }));
     EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](const std::string& s) { return s.rfind("Mx= ", 0) == 0; }));
     EXPECT_FALSE(HaTesto("C2"));  // only the chosen combination
-    EXPECT_FALSE(stato.ContorniEtichetteSLU[1].empty());
+    EXPECT_GT(disegno.ContorniEtichetteSLU[1].N, 0);
     r.LIMD.DatiTracciati[1].Coefficiente = -1;
     Dominio();
     EXPECT_TRUE(HaTesto("cs= -"));
@@ -176,7 +177,7 @@ TEST_F(GraficiSLUTest, LabelsByTheirFlags) {
     v.EtichetteCombinazioni.SLU[2][1].Flag = {false, false, false, false, false};
     Dominio();
     EXPECT_FALSE(HaTesto("C1"));
-    EXPECT_TRUE(stato.ContorniEtichetteSLU[1].empty());
+    EXPECT_EQ(disegno.ContorniEtichetteSLU[1].N, 0);
 }
 
 TEST_F(GraficiSLUTest, AllLabelsSpreadOnACircleInsideTheDrawing) {
@@ -195,7 +196,7 @@ TEST_F(GraficiSLUTest, AllLabelsSpreadOnACircleInsideTheDrawing) {
     for (int k = 2; k <= 6; ++k) r.LIMD.NPuntiTracciati[static_cast<std::size_t>((k - 1) * 6)] = -1;
     Dominio();
     for (int k = 1; k <= 6; ++k) {
-        ASSERT_FALSE(stato.ContorniEtichetteSLU[static_cast<std::size_t>(k)].empty()) << k;
+        ASSERT_GT(disegno.ContorniEtichetteSLU[static_cast<std::size_t>(k)].N, 0) << k;
         EXPECT_TRUE(HaTesto("C" + std::to_string(k)));
     }
     for (const Op& op : tela.operations())

@@ -214,6 +214,28 @@ TEST(GeometriaQuota, EndsMovedSquareToTheMeasuredLine) {
     const double l = std::hypot(10, 7);
     EXPECT_NEAR(e1.x, -2 * 7 / l, 1e-12);
     EXPECT_NEAR(e2.y, 7 + 2 * 10 / l, 1e-12);
+    // Ends on a bar and on the drawn concrete centroid; a negative offset lies
+    // on the other side.
+    v.NArmatureA = 1;
+    v.ArmatureA[1] = {10, 20, 1, 0, 0};
+    DisegnoSezione d;
+    d.BaricentroSezione = {15, 30};
+    struct CasoTipi {
+        int k1, tipo1, k2, tipo2, modo;
+        double offset, x1, y1, x2, y2;
+    } tipi[] = {
+        {1, 1, 1, 2, 0, 5, 0, 5, 10, 5},     // vertex (0, 0) to bar (10, 20), levelled above
+        {1, 1, 1, 2, 0, -5, 0, -5, 10, -5},  // ... below
+        {1, 1, 1, 2, 1, -5, 5, 0, 5, 20},    // plumbed, to the right
+        {1, 8, 1, 1, 2, 0, 15, 30, 0, 0},    // the centroid to vertex 1
+    };
+    for (const CasoTipi& c : tipi) {
+        GeometriaQuota(v, b, c.k1, c.tipo1, c.k2, c.tipo2, c.modo, c.offset, e1, e2, &d);
+        EXPECT_NEAR(e1.x, c.x1, 1e-12) << c.tipo1 << c.modo << c.offset;
+        EXPECT_NEAR(e1.y, c.y1, 1e-12) << c.tipo1 << c.modo << c.offset;
+        EXPECT_NEAR(e2.x, c.x2, 1e-12) << c.tipo1 << c.modo << c.offset;
+        EXPECT_NEAR(e2.y, c.y2, 1e-12) << c.tipo1 << c.modo << c.offset;
+    }
 }
 
 TEST(CercaElemento, DimensionLinesByTheirDrawnSegmentOnly) {

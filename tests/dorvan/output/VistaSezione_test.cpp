@@ -128,7 +128,7 @@ protected:
     DatiVerifica v;
     PreferenzeDORVAN p;
     AmbienteVista a;
-    StatoVistaSezione stato;
+    DisegnoSezione stato;
     RisultatiDORVAN r;
 };
 
@@ -197,6 +197,11 @@ TEST_F(VistaSezioneTest, TheCastsShownDecideFillsOutlinesNumbersAndDimensionLine
     const auto t = Testi();
     EXPECT_EQ(std::count(t.begin(), t.end(), "1"), 1);
     EXPECT_EQ(ContaLinee(C(ColoreQuote)) * 2, quoteEntrambe);
+    // An end on a bar that is not there leaves its line out.
+    v.OpzioniVista.GettiAttivi = 0;
+    v.Quotature[2] = {1, 6, 7, 2, 0, 5};
+    Disegna(false);
+    EXPECT_EQ(ContaLinee(C(ColoreQuote)) * 2, quoteEntrambe);
 
     // The results view draws neither dimension lines, nor grid, axes or centroids.
     p.DisegnoGriglia = true;
@@ -223,8 +228,8 @@ TEST_F(VistaSezioneTest, CentroidsOfTheInputViewAreStored) {
     EXPECT_TRUE(HaTesto("id"));
     // The concrete box lists the area; its frame goes to slot 0 of the A table.
     EXPECT_TRUE(HaTesto("A=1800.00 [cm²]") || HaTesto("A=1800.00 [²]"));
-    EXPECT_EQ(stato.Contorni.ArmatureA[0].size(), 3u * 5 - 1);
-    EXPECT_EQ(stato.Contorni.ArmatureB[0].size(), 3u * 5 - 1);
+    EXPECT_EQ(stato.ArmatureA[0].N, 3 * 5 - 1);
+    EXPECT_EQ(stato.ArmatureB[0].N, 3 * 5 - 1);
 }
 
 TEST_F(VistaSezioneTest, ServiceOverlayFillsTheReactingPartAndLabelsIt) {
@@ -241,14 +246,14 @@ TEST_F(VistaSezioneTest, ServiceOverlayFillsTheReactingPartAndLabelsIt) {
     EXPECT_NE(colore, 0x0000FFu);
     ASSERT_TRUE(HaTesto("c min = -8.00", &colore));
     EXPECT_EQ(colore, 0x0000FFu);  // |-8| above the rare limit 5
-    EXPECT_FALSE(stato.Contorni.Tensioni[1].empty());
+    EXPECT_GT(stato.Tensioni[1].N, 0);
 
     // Maximum 0 and no axis: nothing reacts, no concrete label.
     Risultati(1, {0, -8, -8, 0}, {});
     stato = {};
     Disegna(true);
     EXPECT_EQ(Conta(Op::Polygon, C(ColoreReagenteSez1)), 0);
-    EXPECT_TRUE(stato.Contorni.Tensioni[1].empty());
+    EXPECT_EQ(stato.Tensioni[1].N, 0);
     for (const std::string& t : Testi()) EXPECT_NE(t.rfind("c ", 0), 0u) << t;
 
     // Cut by the axis y = 40: the reacting part above it, one label "c".
@@ -279,7 +284,7 @@ TEST_F(VistaSezioneTest, ServiceOverlayFillsTheReactingPartAndLabelsIt) {
     for (const Op& op : tela.operations())
         if (op.kind == Op::Text && op.text == "c = -8.00" && op.font.color == 0x0000FFu) ++rossi;
     EXPECT_EQ(rossi, 1);
-    EXPECT_FALSE(stato.Contorni.Varie[1].empty());
+    EXPECT_GT(stato.Varie[1].N, 0);
 }
 
 TEST_F(VistaSezioneTest, ResultRecordsAreReadDefensively) {
@@ -311,7 +316,7 @@ TEST_F(VistaSezioneTest, ANeutralAxisFreeLabelShowsZero) {
     v.EtichetteVarie[1] = {2, {}, 12, 1, 0, 0};
     Disegna(true);
     EXPECT_TRUE(HaTesto("c = 0.00"));
-    ASSERT_EQ(stato.Contorni.Varie[1].size(), 5u);
+    ASSERT_EQ(stato.Varie[1].N, 5);
 }
 
 TEST_F(VistaSezioneTest, TheThreeDViewDrawsTheFacesSeenFromTheOffset) {
@@ -356,7 +361,7 @@ TEST_F(VistaSezioneTest, PrestressSolidsAndLabelsInTheInputView) {
     EXPECT_TRUE(HaTesto("c pre,max = 20.00"));
     EXPECT_GT(ContaLinee(C(ColorePretensioneSez1Compressione)), 0);
     EXPECT_GT(ContaLinee(C(ColorePretensioneSez1Trazione)), 0);
-    EXPECT_FALSE(stato.Contorni.Tensioni[2].empty());
+    EXPECT_GT(stato.Tensioni[2].N, 0);
 }
 
 TEST_F(VistaSezioneTest, ABlackAndWhitePrinterDrawsPensAndTextsBlack) {
@@ -386,16 +391,18 @@ TEST_F(VistaSezioneTest, ABlackAndWhitePrinterDrawsPensAndTextsBlack) {
                             [](const Op& op) { return op.kind == Op::Line && op.pen.style == suite::PenStyle::Dot; }));
 }
 
-TEST_F(VistaSezioneTest, BoxedLabelsAndDimensionLineEnds) {
+TEST_F(VistaSezioneTest, BoxedLabelsOfAtMostFiveLines) {
     g.NomeFont("Arial");
     g.DimensioneFont(8);
     EXPECT_TRUE(DisegnaEtichettaRiquadro(g, {}, {200, 200}, {100, 100}, 0).empty());
     EXPECT_TRUE(tela.operations().empty());
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= 6; ++n) {
         tela.clear();
-        std::vector<std::string> righe(static_cast<std::size_t>(n), "riga");
+        std::vector<std::string> righe;
+        for (int i = 0; i < n; ++i) righe.push_back(std::string(static_cast<std::size_t>(3 + i), 'x'));
         const auto c = DisegnaEtichettaRiquadro(g, righe, {200, 200}, {100, 100}, 0);
-        ASSERT_EQ(c.size(), static_cast<std::size_t>(3 * (n + 1) - 1));
+        // Lines beyond the fifth do not fit the frame.
+        ASSERT_EQ(c.size(), static_cast<std::size_t>(3 * (std::min(n, 5) + 1) - 1)) << n;
         EXPECT_DOUBLE_EQ(c.front().x, c.back().x);
         EXPECT_DOUBLE_EQ(c.front().y, c.back().y);
         // Centred on the position.
@@ -412,29 +419,6 @@ TEST_F(VistaSezioneTest, BoxedLabelsAndDimensionLineEnds) {
         EXPECT_EQ(leader.points[0].x, 100);
         EXPECT_TRUE(std::abs(leader.points[1].x - xmin) < 1.01 || std::abs(leader.points[1].y - ymin) < 1.01);
     }
-    // Dimension-line ends: a negative offset lies on the other side.
-    v.NArmatureA = 1;
-    v.ArmatureA[1] = {10, 20, 1, 0, 0};
-    suite::PointD e1, e2;
-    Quotatura q{1, 1, 1, 2, 0, 5};  // vertex (0, 0) to bar (10, 20), horizontal
-    ASSERT_TRUE(GeometriaQuota(v, {}, q, e1, e2));
-    EXPECT_NEAR(e1.x, 0, 1e-12);
-    EXPECT_NEAR(e1.y, 5, 1e-12);
-    EXPECT_NEAR(e2.x, 10, 1e-12);
-    EXPECT_NEAR(e2.y, 5, 1e-12);
-    q.Offset = -5;
-    ASSERT_TRUE(GeometriaQuota(v, {}, q, e1, e2));
-    EXPECT_NEAR(e1.y, -5, 1e-12);
-    q.Direzione = 1;  // vertical: the second end under the first
-    ASSERT_TRUE(GeometriaQuota(v, {}, q, e1, e2));
-    EXPECT_NEAR(e1.x, 5, 1e-12);
-    EXPECT_NEAR(e2.x, 5, 1e-12);
-    EXPECT_NEAR(e2.y, 20, 1e-12);
-    q.Elemento2 = 7;  // no such bar
-    EXPECT_FALSE(GeometriaQuota(v, {}, q, e1, e2));
-    q = {1, 8, 1, 1, 2, 0};  // centroid to vertex
-    ASSERT_TRUE(GeometriaQuota(v, {15, 30}, q, e1, e2));
-    EXPECT_NEAR(e1.x, 15, 1e-12);
 }
 
 TEST_F(VistaSezioneTest, StressLabelsLeanTowardsTheCentre) {
