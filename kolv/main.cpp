@@ -14,6 +14,7 @@
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/MessaggiQt.h"
 #include "foundation/gui/TraduzioniQt.h"
+#include "kolv/dialogs/DialoghiFinestra.h"
 #include "kolv/dialogs/DialoghiKOLV.h"
 #include "kolv/drawings/ComandiEdit.h"
 #include "kolv/engine/ModelliFase.h"
@@ -130,7 +131,10 @@ int main(int argc, char** argv) {
     // right after the window's first paint, or when one is asked for before.
     std::unique_ptr<kolv::DialoghiKOLV> dialoghi;
     const auto Dialoghi = [&dialoghi, &finestra]() -> kolv::DialoghiKOLV& {
-        if (!dialoghi) dialoghi = std::make_unique<kolv::DialoghiKOLV>(kolv::Programma(), &finestra);
+        if (!dialoghi) {
+            dialoghi = std::make_unique<kolv::DialoghiKOLV>(kolv::Programma(), &finestra);
+            kolv::CollegaDialoghiFinestra(*dialoghi, finestra, kolv::Programma());
+        }
         return *dialoghi;
     };
     finestra.MostraDialogo = [Dialoghi](const std::string& form, int tag) { return Dialoghi().MostraDialogo(form, tag); };

@@ -25,6 +25,7 @@
 #include "kolv/dialogs/TravePrefKOLV.h"
 #include "kolv/dialogs/XSoll.h"
 #include "foundation/GeneralProc.h"
+#include "kolv/project/gui/Importa.h"
 #include "sections/gui/Zurivov.h"
 
 namespace kolv {
@@ -97,6 +98,10 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmCombFase1 = std::make_unique<TfrmCombFase1>(programma, parent);
     frmCarichiDistrFase1 = std::make_unique<TfrmCarichiDistrFase1>(programma, parent);
     frmCarichiConcFase1 = std::make_unique<TfrmCarichiConcFase1>(programma, parent);
+    frmImportaKOLV = std::make_unique<TfrmImportaKOLV>(programma, parent);
+    frmImportaKOLV->ResetDisposizioneTrefoli = [this] {
+        if (ResetDisposizioneTrefoli) ResetDisposizioneTrefoli();
+    };
 }
 
 DialoghiKOLV::~DialoghiKOLV() = default;
@@ -144,6 +149,7 @@ bool DialoghiKOLV::MostraDialogo(const std::string& form, int tag) {
     if (form == "TfrmCombFase1") return frmCombFase1->Mostra();
     if (form == "TfrmCarichiDistrFase1") return frmCarichiDistrFase1->Mostra();
     if (form == "TfrmCarichiConcFase1") return frmCarichiConcFase1->Mostra();
+    if (form == "TfrmImportaKOLV") return frmImportaKOLV->exec() == QDialog::Accepted;
     return false;
 }
 

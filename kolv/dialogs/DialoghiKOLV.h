@@ -48,6 +48,7 @@ class TfrmGeomFase1revB;
 class TfrmCombFase1;
 class TfrmCarichiDistrFase1;
 class TfrmCarichiConcFase1;
+class TfrmImportaKOLV;
 
 class DialoghiKOLV {
 public:
@@ -65,6 +66,8 @@ public:
     std::function<void(int trave, int riga)> EvidenziaCavoA;
     std::function<void(int riga)> EvidenziaCavoB;
     std::function<void(int codice, int punto)> EvidenziaPuntoCavo;
+    /// Runs after an import of strands: the layout of the current beam again.
+    std::function<void()> ResetDisposizioneTrefoli;
 
     sections::SectionEditorState StatoEditore;
     std::unique_ptr<TfrmTravePrefKOLV> frmTravePrefKOLV;
@@ -103,6 +106,8 @@ public:
     std::unique_ptr<TfrmCombFase1> frmCombFase1;
     std::unique_ptr<TfrmCarichiDistrFase1> frmCarichiDistrFase1;
     std::unique_ptr<TfrmCarichiConcFase1> frmCarichiConcFase1;
+    // Data imported from another project.
+    std::unique_ptr<TfrmImportaKOLV> frmImportaKOLV;
 
 private:
     bool MostraEditore(sections::SectionEditorState& stato);

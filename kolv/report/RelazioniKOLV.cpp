@@ -8,6 +8,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/TxtFls.h"
+#include "kolv/engine/Inviluppi.h"
 #include "kolv/report/KOLVRTF.h"
 
 namespace kolv {
@@ -46,6 +47,14 @@ bool ScriviRelazioneKOLV(const std::string& nomeFile, const ProgrammaKOLV& progr
                             suite::FontRelazioneRTF{k.FontRelazione, k.DimensioneFontRelazione, k.StileFontRelazione});
         doc.Riga("{" + (doc.TestoFissoRTF ? doc.StileTestoFissoRTF : doc.StileTestoRTF));
         RelazioneKOLV r(doc, capitoli, programma, calcolo);
+        // The stress tables mark what passes the same limits the diagrams draw.
+        r.TensioniSezione = [&programma, &calcolo](int tipo, int tempo, int riga, int campione, double x,
+                                                   bool sintetico) {
+            LimitiTensione l;
+            TensioniSezione(programma.progetto, calcolo.Verifiche, tipo, tempo, riga, l.Inferiore, l.Superiore,
+                            sintetico, x, campione);
+            return l;
+        };
         if (contenuto) contenuto(r);
         doc.Riga("}");
         doc.Riga("}");

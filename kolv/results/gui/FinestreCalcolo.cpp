@@ -7,6 +7,8 @@
 #include "kolv/engine/Verifiche.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/StatusBarKOLV.h"
+#include "kolv/report/gui/AnteprimaRelazione.h"
+#include "kolv/report/gui/StampeKOLV.h"
 #include "kolv/results/diagrammi/RisultatiCalcolo.h"
 #include "kolv/results/gui/OutputKOLV.h"
 
@@ -26,6 +28,17 @@ FinestreCalcolo::FinestreCalcolo(ProgrammaKOLV& programma, CalcoloKOLV& calcolo,
     calcolo_.Telaio.Messaggi = [this](const std::string& t) { AggiungiMessaggio(t); };
     calcolo_.Avanzamento = [this] { input_.MostraAvanzamento(); };
     CollegaCalcolo(output_.Risultati(), programma_, calcolo_);
+    ScriviAnteprima = [this] {
+        if (bozza_) kolv::AnteprimaRelazione(*bozza_, programma_, calcolo_);
+    };
+    output_.RelazioneDiCalcolo = [this] { RelazioneDiCalcolo(); };
+}
+
+void FinestreCalcolo::RelazioneDiCalcolo() {
+    TfrmStampeKOLV dialogo(programma_, &output_);
+    dialogo.Calcolo = &calcolo_;
+    dialogo.frmBozza = bozza_;
+    dialogo.exec();
 }
 
 void FinestreCalcolo::AggiornaCalcolo() { kolv::AggiornaCalcolo(programma_, *this, Stato); }

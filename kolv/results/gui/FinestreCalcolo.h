@@ -29,8 +29,13 @@ public:
     void AggiornaCalcolo();
     StatoDriverCalcolo Stato;
 
-    /// Seams: the report writer of the preview, the verification-details
-    /// window (visible, refresh with its success, close).
+    /// The report-contents dialog over the results window, modal; its report
+    /// reads this calculation and goes to the preview window.
+    void RelazioneDiCalcolo();
+
+    /// The report writer of the preview, by default the report the choices
+    /// select; seams: the verification-details window (visible, refresh with
+    /// its success, close).
     std::function<void()> ScriviAnteprima;
     std::function<bool()> DettagliAperti;
     std::function<bool()> RiscriviDettagli;

@@ -16,6 +16,9 @@
 #include "kolv/dialogs/DialoghiKOLV.h"
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/gui/InputKOLV.h"
+#include "kolv/project/KOLVProcFileKQV.h"
+#include "kolv/project/KOLVProcImporta.h"
+#include "kolv/project/gui/Importa.h"
 #include "tests/kolv/dialogs/finestra_dialoghi.h"
 
 namespace kolv {
@@ -62,6 +65,48 @@ TEST_F(MostraDialogoTest, ConfirmedGeometryRecalculatesAndMarksUnsaved) {
     EXPECT_FALSE(programma->stato.DatiSalvati);
     // The supports check derived the beam's length.
     EXPECT_EQ(programma->progetto.LunghezzaPref[1], 10);
+}
+
+TEST_F(MostraDialogoTest, ImportedStrandsAreLaidOutAgainInTheCurrentBeam) {
+    suite::test::CartellaTemporanea cartella;
+    // One level of 4 holes; the other project's 2 strands sit in the two
+    // holes on the left.
+    ProgettoKOLV& p = programma->progetto;
+    p.MascheraTrefoliPref[1].NLivelliMaschera = 1;
+    p.MascheraTrefoliPref[1].NForiLivello[1] = 4;
+    p.XInizioPref[1] = 0;
+    p.LunghezzaPref[1] = 10;
+    p.AscissaSezioneTrasversale = 5;
+    auto altro = std::make_unique<ProgrammaKOLV>(*programma);
+    altro->progetto.NGruppiTrefoli[1] = 1;
+    altro->progetto.LivelliTrefoli[1].Gruppi[1][1].Strands = 2;
+    altro->progetto.LivelliTrefoli[1].Occupazione[1] = {};
+    altro->progetto.LivelliTrefoli[1].Occupazione[1][1] = 1;
+    altro->progetto.LivelliTrefoli[1].Occupazione[1][2] = 1;
+    ASSERT_TRUE(ScriviProgettoKQV(*altro, "altro.KQV"));
+    p.FileImportazione = "altro.KQV";
+    p.ScelteImportazione.fill(false);
+    p.ScelteImportazione[ImpTrefoli] = true;
+    Pronto();
+
+    bool aperto = false;
+    ASSERT_TRUE(Menu("Importa1", [&aperto] {
+        auto* d = qobject_cast<TfrmImportaKOLV*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        aperto = true;
+        QTest::mouseClick(d->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    }));
+    EXPECT_TRUE(aperto);
+    // The strands came, and the window laid them out again: symmetric about
+    // the middle of the level, both placed.
+    EXPECT_EQ(p.NGruppiTrefoli[1], 1);
+    const auto& fori = p.LivelliTrefoli[1].Occupazione[1];
+    int posti = 0;
+    for (int h = 1; h <= 4; ++h) {
+        EXPECT_EQ(fori[h], fori[5 - h]) << h;
+        posti += fori[h] == 1;
+    }
+    EXPECT_EQ(posti, 2);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "kolv/dialogs/regole/GeneratoreTracciato.h"
 #include "kolv/dialogs/Parabola2.h"
 #include "kolv/dialogs/Postesi3.h"
+#include "foundation/gui/GraphView.h"
 #include "kolv/project/KOLVProcCatalogo.h"
 #include "tests/kolv/dialogs/finestra_dialoghi.h"
 
@@ -214,6 +215,54 @@ TEST_F(Postesi2Test, TheClickedTendonAndPathPointAreHighlightedUntilTheFormClose
     });
     EXPECT_TRUE(cavi.empty());
     EXPECT_EQ(programma->stato.CavoEvidenziato, 0);
+}
+
+TEST_F(Postesi2Test, TheClickedTendonIsMarkedInTheLongitudinalViewWhileTheFormIsOpen) {
+    // The real window: the dialog's marks land on its views. Beam 3's third
+    // tendon runs higher than its second.
+    for (int i = 1; i <= 12; ++i) programma->progetto.CavoA[3][3].Path.Points[i].Z = 30;
+    programma->stato.VistaAttiva = 1;
+    finestra->Voce("ZoomEstensione1")->trigger();
+    suite::GraphView& vista = *finestra->PaintBox1;
+    const auto ridisegna = [&] {
+        finestra->RidisegnaPaintBox(1);
+        vista.repaint();
+        return vista.image();
+    };
+    const QImage prima = ridisegna();
+    QImage marcata;
+    SetA([&](TfrmPostesi2& f) {
+        f.SpinEdit3->setValue(3);
+        f.StringGrid1->setFocus();
+        Clicca(*f.StringGrid1, 2, 2);
+        marcata = vista.image();
+        EXPECT_NE(marcata, prima);
+        // A repaint of the view while the form is open draws the mark again.
+        EXPECT_EQ(ridisegna(), marcata);
+        // Another tendon: the mark moves, the first one goes.
+        Clicca(*f.StringGrid1, 2, 3);
+        EXPECT_NE(vista.image(), marcata);
+        EXPECT_NE(vista.image(), prima);
+        Clicca(*f.StringGrid1, 2, 2);
+        EXPECT_EQ(vista.image(), marcata);
+        // The path grid marks its point, also after a repaint.
+        TfrmPostesi3& t = *dialoghi->frmPostesi3;
+        QTimer::singleShot(0, [&] {
+            t.StringGrid1->setFocus();
+            Clicca(*t.StringGrid1, 1, 5);
+            const QImage punto = vista.image();
+            EXPECT_NE(punto, prima);
+            EXPECT_NE(punto, marcata);
+            EXPECT_EQ(ridisegna(), punto);
+            t.reject();
+        });
+        f.CellaPremuta(10, 2);
+        EXPECT_EQ(ridisegna(), prima);
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+    });
+    // Closed: the mark is erased, and a repaint draws none.
+    EXPECT_EQ(vista.image(), prima);
+    EXPECT_EQ(ridisegna(), prima);
 }
 
 TEST_F(Postesi2Test, SecondPhaseTendons) {

@@ -8,6 +8,7 @@
 
 #include "foundation/GeneralProc.h"
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "kolv/dialogs/DialoghiFinestra.h"
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/project/KOLVProcFileKQV.h"
 
@@ -19,6 +20,7 @@ void FinestraDialoghiTest::SetUp() {
     finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
     dialoghi = std::make_unique<DialoghiKOLV>(*programma, finestra.get());
     finestra->MostraDialogo = [this](const std::string& f, int tag) { return dialoghi->MostraDialogo(f, tag); };
+    CollegaDialoghiFinestra(*dialoghi, *finestra, *programma);
     finestra->AggiornaCalcoloSeam = [this] { ++ricalcoli; };
     finestra->show();
     QApplication::processEvents();
@@ -32,6 +34,7 @@ void FinestraDialoghiTest::SetUp() {
 }
 
 void FinestraDialoghiTest::TearDown() {
+    finestra->CaviEvidenziatiDialoghi = nullptr;
     dialoghi.reset();
     finestra->hide();
     finestra.reset();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -153,6 +154,28 @@ TEST_F(Cornice, TheChoicesSelectTheWriter) {
     EXPECT_TRUE(RelazioneScelta("estesa.rtf", *b.programma, *b.calcolo, capitoli));
     EXPECT_TRUE(fs::exists("compatta.rtf"));
     EXPECT_TRUE(fs::exists("estesa.rtf"));
+}
+
+TEST_F(Cornice, StressTablesMarkAgainstTheCheckLimitsOfTheCalculation) {
+    // Compression limit of the concrete in service at t = inf.: 0.6 fck with
+    // fck = 0.83 Rck, the precast concrete for row 1, the cast one for row 3.
+    b.p().Normativa = 3;
+    b.p().CalcestruzzoPref.Rck = 5500;
+    b.p().CalcestruzzoGetto.Rck = 3000;
+    std::array<LimitiTensione, 3> l{};
+    const auto contenuto = [&l](RelazioneKOLV& r) {
+        l[0] = r.Limiti(4, 6, 1, 1, 0.0, false);
+        l[1] = r.Limiti(4, 6, 3, 1, 0.0, false);
+        l[2] = r.Limiti(3, 6, 0, 1, 0.0, false);
+    };
+    ASSERT_TRUE(ScriviRelazioneKOLV("limiti.rtf", *b.programma, *b.calcolo, capitoli, contenuto));
+    EXPECT_NEAR(l[0].Inferiore, -0.6 * 0.83 * 5500, 1e-9);
+    EXPECT_NEAR(l[1].Inferiore, -0.6 * 0.83 * 3000, 1e-9);
+    EXPECT_GT(l[0].Superiore, l[1].Superiore);
+    EXPECT_GT(l[1].Superiore, 0);
+    // The crack-width ratio is allowed up to 1.
+    EXPECT_EQ(l[2].Superiore, 1);
+    EXPECT_EQ(l[2].Inferiore, 0);
 }
 
 }  // namespace

@@ -8,14 +8,22 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "foundation/GeneralProc.h"
+#include "foundation/gui/Bozza.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/StatusBarKOLV.h"
 #include "kolv/input/InputKOLVBarra.h"
+#include "kolv/report/RelazioniKOLV.h"
+#include "kolv/report/gui/StampeKOLV.h"
 #include "kolv/results/gui/OutputKOLV.h"
 #include "tests/foundation/Supporto.h"
 
@@ -196,6 +204,61 @@ TEST_F(Calcolo, ResultsWindowShowsTheDiagramsOfACompleteCalculation) {
     EXPECT_EQ(output->Disegno.AreaMax, L);
     ASSERT_NE(output->Disegno.Box, nullptr);
     EXPECT_GT(output->Disegno.Box->Automatiche[0][1].N, 0);
+}
+
+TEST_F(Calcolo, ReportCommandWritesTheReportOfTheCalculationIntoThePreview) {
+    suite::TfrmBozza bozza{suite::TestiBozzaKolv};
+    driver = std::make_unique<FinestreCalcolo>(*programma, *calcolo, *input, *output, &bozza);
+    TraveSempliceConTrefoli(1000);
+    input->Voce("Verifica2")->trigger();
+    ASSERT_TRUE(calcolo->CalcoloCompleto);
+    ASSERT_TRUE(output->isVisible());
+    bozza.close();
+    std::filesystem::remove(NomeFileBozzaKOLV);
+
+    // The command opens the report-contents dialog over the results window;
+    // its preview button writes the report and shows it.
+    bool dialogo = false;
+    QTimer::singleShot(0, [&dialogo] {
+        auto* stampe = qobject_cast<TfrmStampeKOLV*>(QApplication::activeModalWidget());
+        if (!stampe) return;
+        dialogo = true;
+        QTest::mouseClick(stampe->Button1, Qt::LeftButton);
+    });
+    output->Voce("Relazionedicalcolo1")->trigger();
+    EXPECT_TRUE(dialogo);
+    ASSERT_TRUE(std::filesystem::exists(NomeFileBozzaKOLV));
+    EXPECT_TRUE(bozza.isVisible());
+    EXPECT_GT(bozza.TreeView1->topLevelItemCount(), 0);
+    // The report reads the calculation: its results chapter, and the
+    // concrete's tension limit where precompressed, fctm / 1.2 with
+    // fctm = 0.30 fck^(2/3) [MPa], fck = 0.83 Rck (Rck 4000 N/cm2 = 40 MPa).
+    const std::string testo = suite::test::LeggiFile(NomeFileBozzaKOLV);
+    EXPECT_NE(testo.find(" 2 Risultati delle verifiche\\par}"), std::string::npos);
+    const double fctm = 0.30 * std::pow(0.83 * 40, 2.0 / 3.0);
+    char limite[32];
+    std::snprintf(limite, sizeof limite, "%.2f", fctm / 1.2 * 100);
+    const std::size_t riga = testo.find("max trazione prefabb. ove precompresso");
+    ASSERT_NE(riga, std::string::npos);
+    EXPECT_NE(testo.substr(riga, testo.find("\\par", riga) - riga).find(limite), std::string::npos) << limite;
+
+    // With the preview open, the next calculation rewrites it.
+    std::filesystem::remove(NomeFileBozzaKOLV);
+    input->Voce("Verifica2")->trigger();
+    EXPECT_TRUE(std::filesystem::exists(NomeFileBozzaKOLV));
+    EXPECT_TRUE(bozza.isVisible());
+    bozza.close();
+}
+
+TEST_F(Calcolo, ReportDialogClosedWithEscWritesNothing) {
+    suite::TfrmBozza bozza{suite::TestiBozzaKolv};
+    driver = std::make_unique<FinestreCalcolo>(*programma, *calcolo, *input, *output, &bozza);
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) QTest::keyClick(w, Qt::Key_Escape);
+    });
+    output->Voce("Relazionedicalcolo1")->trigger();
+    EXPECT_FALSE(std::filesystem::exists(NomeFileBozzaKOLV));
+    EXPECT_FALSE(bozza.isVisible());
 }
 
 }  // namespace
