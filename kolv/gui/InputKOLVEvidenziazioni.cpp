@@ -85,14 +85,15 @@ void TfrmInputKOLV::EvidenziaSelezione(int v) {
     const StatoStrumentiInput& s = Strumenti;
     const int codice = s.StrumentoCorrente;
 
-    // The tendon dialogs keep their current row highlighted.
+    // The tendon dialogs keep their current row highlighted, in the colour
+    // of tool 0 with which they draw and erase it themselves.
     if (CaviEvidenziatiDialoghi) {
         const CaviDialoghi d = CaviEvidenziatiDialoghi();
         if (d.Cavi) {
             if (d.SecondaFase)
-                kolv::EvidenziaCavoB(c, d.Cavo, codice, 0, 0, 0, vista);
+                kolv::EvidenziaCavoB(c, d.Cavo, 0, 0, 0, 0, vista);
             else
-                kolv::EvidenziaCavoA(c, d.Trave, d.Cavo, codice, 0, 0, 0, vista);
+                kolv::EvidenziaCavoA(c, d.Trave, d.Cavo, 0, 0, 0, 0, vista);
         }
         if (d.Punti && v == 1) kolv::EvidenziaPuntoCavo(c, d.CodicePunti, d.Punto, true);
     }
