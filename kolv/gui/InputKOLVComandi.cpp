@@ -163,7 +163,11 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
     }
     if (Ha(dopo, 'M')) AbilitaMenu(true);
     if (Ha(dopo, 'Q')) {
-        RidisegnaPaintBox(std::strcmp(dopo, "Q1") == 0 ? 1 : 2);
+        const int vista = std::strcmp(dopo, "Q1") == 0 ? 1 : 2;
+        // The cross-section's dimension lines are resolved when the section
+        // is composed.
+        if (vista == 2) ComponiVisteSezione(false, true);
+        RidisegnaPaintBox(vista);
         return;
     }
     if (Ha(dopo, 'I')) {
