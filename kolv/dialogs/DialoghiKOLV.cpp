@@ -16,6 +16,7 @@
 #include "kolv/dialogs/Postesi2.h"
 #include "kolv/dialogs/Postesi3.h"
 #include "kolv/dialogs/Preferenze.h"
+#include "kolv/dialogs/QuotaKOLV.h"
 #include "kolv/dialogs/Pretesi.h"
 #include "kolv/dialogs/PretesiPosizioni.h"
 #include "kolv/dialogs/Situaz.h"
@@ -51,6 +52,7 @@ DialoghiKOLV::DialoghiKOLV(ProgrammaKOLV& programma, QWidget* parent) : parent_(
     frmTempi = std::make_unique<TfrmTempi>(programma, parent);
     frmPretesi = std::make_unique<TfrmPretesi>(programma, parent);
     frmPostesi2 = std::make_unique<TfrmPostesi2>(programma, parent);
+    frmQuotaKOLV = std::make_unique<TfrmQuotaKOLV>(programma, parent);
     frmPostesi3 = std::make_unique<TfrmPostesi3>(programma, parent);
     frmParabola2 = std::make_unique<TfrmParabola2>(programma, parent);
     frmParabola2->AggiornaTracciato = [this] { frmPostesi3->MostraPunti(); };
@@ -124,6 +126,10 @@ bool DialoghiKOLV::MostraDialogo(const std::string& form, int tag) {
     if (form == "TfrmMateriali") return frmMateriali->Mostra();
     if (form == "TfrmTempi") return frmTempi->Mostra();
     if (form == "TfrmPretesi") return frmPretesi->Mostra();
+    if (form == "TfrmQuotaKOLV") {
+        frmQuotaKOLV->Tag = tag;
+        return frmQuotaKOLV->Mostra();
+    }
     if (form == "TfrmPostesi2") {
         frmPostesi2->Tag = tag;
         return frmPostesi2->Mostra();

@@ -31,6 +31,7 @@ class TfrmMateriali;
 class TfrmTempi;
 class TfrmPretesi;
 class TfrmPostesi2;
+class TfrmQuotaKOLV;
 class TfrmPostesi3;
 class TfrmParabola2;
 class TfrmArmLongTrave;
@@ -86,6 +87,7 @@ public:
     // Prestressing.
     std::unique_ptr<TfrmPretesi> frmPretesi;
     std::unique_ptr<TfrmPostesi2> frmPostesi2;
+    std::unique_ptr<TfrmQuotaKOLV> frmQuotaKOLV;
     std::unique_ptr<TfrmPostesi3> frmPostesi3;
     std::unique_ptr<TfrmParabola2> frmParabola2;
     // Passive reinforcement and supports.

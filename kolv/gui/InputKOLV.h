@@ -52,6 +52,8 @@ namespace kolv {
 
 class PulsanteKOLV;
 class TfrmSposta;
+class TfrmPropPostB;
+class TfrmPropLong;
 class StatusBarKOLV;
 
 /// The program's composed cross-section and the cut outlines of the
@@ -111,6 +113,9 @@ public:
     std::function<void()> MostraSposta;
     /// The move and duplicate dialog (a child of this window).
     TfrmSposta* frmSposta = nullptr;
+    /// The tendon and bar properties dialogs (children of this window).
+    TfrmPropPostB* frmPropPostB = nullptr;
+    TfrmPropLong* frmPropLong = nullptr;
     std::function<void()> MostraProprietaCavi;
     std::function<bool()> MostraProprietaBarre;
     /// What the tendon dialogs highlight while they are shown: the tendon of

@@ -16,6 +16,8 @@
 #include "foundation/gui/Unita.h"
 #include "kolv/drawings/DisegniInput.h"
 #include "kolv/gui/InputKOLV.h"
+#include "kolv/gui/ProprietaBarre.h"
+#include "kolv/gui/ProprietaCavi.h"
 #include "kolv/gui/Sposta.h"
 #include "kolv/input/InputKOLVAvvio.h"
 #include "kolv/input/InputKOLVBarra.h"
@@ -114,6 +116,16 @@ void TfrmInputKOLV::ImpostaSeamPredefiniti() {
     ScriviSposta = [this](double d1, double d2) { frmSposta->Scrivi(d1, d2); };
     ConfermaSposta = [this] { frmSposta->Button1Click(); };
     AnnullaSposta = [this] { frmSposta->Button2->click(); };
+    frmPropPostB = new TfrmPropPostB(*this, programma_);
+    MostraProprietaCavi = [this] { frmPropPostB->Mostra(); };
+    ChiudiProprietaCavo = [this] {
+        if (frmPropPostB->isVisible()) frmPropPostB->reject();
+    };
+    frmPropLong = new TfrmPropLong(*this, programma_);
+    MostraProprietaBarre = [this] {
+        frmPropLong->Prepara();
+        return frmPropLong->exec() == QDialog::Accepted;
+    };
     DisegnaVistaInput = [this](int vista, suite::GrafB& grafico) { DisegnaVista(vista, grafico); };
     Etichette.Telaio = &BoxCarichiTelaio;
     LatiVisibiliPoligono = [](int n, std::span<const double> y, std::span<const double> z,
@@ -151,7 +163,11 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
     }
     if (Ha(dopo, 'M')) AbilitaMenu(true);
     if (Ha(dopo, 'Q')) {
-        RidisegnaPaintBox(std::strcmp(dopo, "Q1") == 0 ? 1 : 2);
+        const int vista = std::strcmp(dopo, "Q1") == 0 ? 1 : 2;
+        // The cross-section's dimension lines are resolved when the section
+        // is composed.
+        if (vista == 2) ComponiVisteSezione(false, true);
+        RidisegnaPaintBox(vista);
         return;
     }
     if (Ha(dopo, 'I')) {

@@ -385,6 +385,32 @@ TEST_F(ComandiEditTest, MoveAndDuplicateArmTheirCodesAndShowTheDialog) {
     EXPECT_EQ(ricalcoli, 1);
 }
 
+TEST_F(ComandiEditTest, ConfirmedCrossSectionDimensionLinesRecomposeTheSection) {
+    std::vector<int> tag;
+    bool conferma = false;
+    finestra->MostraDialogo = [&](const std::string& form, int t) {
+        EXPECT_EQ(form, "TfrmQuotaKOLV");
+        tag.push_back(t);
+        return conferma;
+    };
+    SezioneCorrente& s = finestra->VisteSezione().Sezione;
+    // A tendon left from an earlier composition: only recomposing drops it.
+    const auto sporca = [&] {
+        s = {};
+        s.AggiungiCavo(1, 0, 0, 1, 1, 1);
+    };
+    sporca();
+    Comando("Quotatureseztrasv1");
+    EXPECT_EQ(s.NCaviSezione, 1);
+    conferma = true;
+    Comando("Quotaturesezlong1");
+    EXPECT_EQ(s.NCaviSezione, 1);
+    Comando("Quotatureseztrasv1");
+    EXPECT_EQ(s.NCaviSezione, 0);
+    EXPECT_EQ(tag, (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(ricalcoli, 0);
+}
+
 TEST_F(ComandiEditTest, TheMoveDialogTakesTheDragAndAppliesItOnOk) {
     ProgettoKOLV& p = programma->progetto;
     p.NCaviB = 1;
