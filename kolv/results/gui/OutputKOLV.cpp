@@ -19,6 +19,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/PropEti.h"
 #include "kolv/drawings/MarcheInput.h"
 #include "kolv/gui/ImmaginiKOLV.h"
 #include "kolv/gui/PosizioneFinestre.h"
@@ -75,6 +76,39 @@ TfrmOutputKOLV::TfrmOutputKOLV(ProgrammaKOLV& programma, RisultatiDiagrammi& ris
     : QMainWindow(parent), programma_(programma), risultati_(risultati) {
     Disegno.Box = &Etichette.Diagramma;
     FormCreate();
+    ProprietaEtichette = [this] {
+        // Positions 1..N of the dialog are the selected objects in order; only
+        // user labels (kind 11) have fields and an abscissa of their own, the
+        // automatic ones show every field and keep their place.
+        EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
+        const auto utente = [this, &u](int i) -> EtichettaDiagramma* {
+            if (i < 1 || i > static_cast<int>(Selezione.Oggetti.size())) return nullptr;
+            const OggettoSelezionato& o = Selezione.Oggetti[Z(i - 1)];
+            return o.Tipo == 11 && o.Indice >= 1 && o.Indice <= u.N ? &u.Etichette[Z(o.Indice)] : nullptr;
+        };
+        suite::TfrmPropEti dialogo(this);
+        dialogo.Tag = 1;
+        suite::EtichetteSelezionate& s = dialogo.Selezione;
+        s.N = static_cast<int>(Selezione.Oggetti.size());
+        s.TipoDiagramma = Tipo();
+        s.CampoEtichetta = [utente](int i, int campo) {
+            const EtichettaDiagramma* e = utente(i);
+            return !e || e->Flags[Z(campo)];
+        };
+        s.ImpostaCampoEtichetta = [utente](int i, int campo, bool valore) {
+            if (EtichettaDiagramma* e = utente(i)) e->Flags[Z(campo)] = valore;
+        };
+        s.Automatica = [this](int i) { return Selezione.Oggetti[Z(i - 1)].Tipo == 12; };
+        s.Utente = [utente](int i) { return utente(i) != nullptr; };
+        s.Ascissa = [utente](int i) {
+            const EtichettaDiagramma* e = utente(i);
+            return e ? e->Reals[0] : 0.0;
+        };
+        s.ImpostaAscissa = [utente](int i, double x) {
+            if (EtichettaDiagramma* e = utente(i)) e->Reals[0] = x;
+        };
+        dialogo.exec();
+    };
 }
 
 TfrmOutputKOLV::~TfrmOutputKOLV() = default;

@@ -13,7 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <filesystem>
@@ -25,6 +28,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "foundation/gui/PropEti.h"
 #include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/results/diagrammi/ModelloFase2File.h"
 #include "tests/foundation/Supporto.h"
@@ -515,6 +519,58 @@ TEST_F(Risultati, LabelsInsertDeleteAndUndoMove) {
     f->InserisciEtichetta(1);
     EXPECT_EQ(u.N, 50);
     EXPECT_EQ(messaggi.bip, bip + 1);
+}
+
+TEST_F(Risultati, ComposeEditsTheFieldsAndAbscissaOfTheSelectedUserLabels) {
+    Crea();
+    EtichetteUtenteDiagrammaLista& u = programma->progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
+    f->Interrogazionediagrammi1Click();
+    for (double x : {200.0, 600.0}) {
+        f->AscissaInterrogata = x;
+        f->InserisciEtichetta(1);
+    }
+    f->AscissaInterrogata = 900;
+    f->InserisciEtichetta(2);
+    ASSERT_EQ(u.N, 3);
+    u.Etichette[2].Flags[1] = false;
+    f->Interrogazionediagrammi1Click();
+    f->Selezioneetichette1Click();
+    CommutaSelezione(f->Selezione, 11, 1);
+    CommutaSelezione(f->Selezione, 11, 2);
+    f->PaintBox1MouseDown(Qt::RightButton, {}, 100, 100);
+    f->PopupMenu2->hide();
+    ASSERT_TRUE(f->Voce("Componi1")->isEnabled());
+
+    // Runs the command and, in the dialog it opens, unticks the first field,
+    // types an abscissa and closes it with the given button.
+    const auto componi = [&](bool ok) {
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<suite::TfrmPropEti*>(QApplication::activeModalWidget());
+            if (!d) return;
+            visto = true;
+            EXPECT_EQ(d->CheckBox[0]->checkState(), Qt::Checked);
+            EXPECT_EQ(d->CheckBox[1]->checkState(), Qt::PartiallyChecked);  // the two labels differ
+            EXPECT_TRUE(d->Edit1->text().isEmpty());                          // and so do their abscissae
+            QTest::mouseClick(d->CheckBox[0], Qt::LeftButton);
+            d->Edit1->setText("750");
+            QTest::mouseClick(ok ? d->Button1 : d->Button2, Qt::LeftButton);
+        });
+        f->Voce("Componi1")->trigger();
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(f->ModoDiagramma, 0);
+    };
+    const EtichetteUtenteDiagrammaLista prima = u;
+    componi(false);
+    EXPECT_EQ(u, prima);
+    componi(true);
+    for (std::size_t i : {std::size_t{1}, std::size_t{2}}) {
+        EXPECT_FALSE(u.Etichette[i].Flags[0]) << i;
+        EXPECT_EQ(u.Etichette[i].Reals[0], 750) << i;
+    }
+    EXPECT_TRUE(u.Etichette[1].Flags[1]);  // a grey field is left as each label has it
+    EXPECT_FALSE(u.Etichette[2].Flags[1]);
+    EXPECT_EQ(u.Etichette[3], prima.Etichette[3]);  // not selected
 }
 
 TEST_F(Risultati, ExportPopupOnlyForStresses) {
