@@ -321,6 +321,8 @@ protected:
 
 private:
     void ImpostaSeamPredefiniti();
+    /// The label properties dialog over the label fields of the selection.
+    void ProprietaEtichetteSelezione(int tag);
     void FormCreate(const std::vector<std::string>& argomenti);
     void CreaMenu();
     void CreaPopup();

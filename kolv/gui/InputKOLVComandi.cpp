@@ -127,6 +127,7 @@ void TfrmInputKOLV::ImpostaSeamPredefiniti() {
         return frmPropLong->exec() == QDialog::Accepted;
     };
     DisegnaVistaInput = [this](int vista, suite::GrafB& grafico) { DisegnaVista(vista, grafico); };
+    MostraProprietaEtichette = [this](int tag) { ProprietaEtichetteSelezione(tag); };
     Etichette.Telaio = &BoxCarichiTelaio;
     LatiVisibiliPoligono = [](int n, std::span<const double> y, std::span<const double> z,
                               std::span<const char> lati, double e, double f, std::vector<int>& visibili) {

@@ -3,6 +3,7 @@
 // the selection; and the commands of the label popup.
 #include <cmath>
 
+#include "foundation/gui/PropEti.h"
 #include "kolv/drawings/MarcheInput.h"
 #include "kolv/drawings/PickingInput.h"
 #include "kolv/gui/InputKOLV.h"
@@ -287,6 +288,28 @@ void TfrmInputKOLV::Riposiziona1Click() {
     }
     RidisegnaPaintBox(v);
     ImpostaStrumento(0);
+}
+
+void TfrmInputKOLV::ProprietaEtichetteSelezione(int tag) {
+    // Positions 1..N of the dialog are the selected objects in order; an
+    // object with no label settings of its own shows no field and takes none.
+    const auto scelta = [this](int i) -> EtichettaElemento* {
+        const std::vector<OggettoSelezionato>& oggetti = Strumenti.Selezione.Oggetti;
+        if (i < 1 || i > static_cast<int>(oggetti.size())) return nullptr;
+        return EtichettaScelta(programma_.progetto, visteSezione_->Sezione, Strumenti.VistaStrumento,
+                               oggetti[static_cast<std::size_t>(i - 1)]);
+    };
+    suite::TfrmPropEti dialogo(this);
+    dialogo.Tag = tag;
+    dialogo.Selezione.N = static_cast<int>(Strumenti.Selezione.Oggetti.size());
+    dialogo.Selezione.CampoEtichetta = [scelta](int i, int campo) {
+        const EtichettaElemento* e = scelta(i);
+        return e && e->ContenutoEtichetta[static_cast<std::size_t>(campo)];
+    };
+    dialogo.Selezione.ImpostaCampoEtichetta = [scelta](int i, int campo, bool valore) {
+        if (EtichettaElemento* e = scelta(i)) e->ContenutoEtichetta[static_cast<std::size_t>(campo)] = valore;
+    };
+    dialogo.exec();
 }
 
 void TfrmInputKOLV::Composizione1Click() {

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QEnterEvent>
 #include <QWheelEvent>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
+#include "foundation/gui/PropEti.h"
 #include "foundation/gui/QtCanvas.h"
 #include "kolv/drawings/MarcheInput.h"
 #include "kolv/views/EvidenziazioniInput.h"
@@ -580,6 +583,61 @@ TEST_F(EvidenziazioniFinestraTest, HidingAndPuttingBackLabelsOfTheSelection) {
     Comando("Rendiinvisibile1");
     EXPECT_FALSE(ModelloSituazione(*programma, 6).EtichettaAsta[2]);
     EXPECT_TRUE(ModelloSituazione(*programma, 6).EtichettaAsta[1]);
+}
+
+
+TEST_F(EvidenziazioniFinestraTest, CompositionSetsTheFieldsOfTheSelectedLabels) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NPref = 1;
+    p.NBarreLongPref[1] = 2;
+    p.NCaviB = 1;
+    SezioneCorrente& s = finestra->VisteSezione().Sezione;
+    s = {};
+    s.TraveCorrente = 1;
+    s.AggiungiBarra(0, 0, 1, 1);
+    s.AggiungiCavo(1, 0, 0, 1, 1, 1);
+    EtichettaElemento& barra = p.EtichetteBarrePref[1][1];
+    EtichettaElemento& cavo = p.EtichetteCaviB[1];
+    cavo.ContenutoEtichetta[3] = false;
+    const EtichettaElemento altra = p.EtichetteBarrePref[1][2];
+
+    // Selects a bar and a tendon label of the cross-section, runs the
+    // command, unticks the first field in the dialog and closes it with the
+    // given button.
+    const auto componi = [&](bool ok) {
+        finestra->ImpostaStrumento(7);
+        finestra->Strumenti.VistaStrumento = 2;
+        finestra->ImpostaStrumento(70);
+        finestra->Strumenti.Selezione.Oggetti = {{702, 1}, {705, 1}};
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<suite::TfrmPropEti*>(QApplication::activeModalWidget());
+            if (!d) return;
+            visto = true;
+            EXPECT_EQ(d->Tag, 0);
+            EXPECT_FALSE(d->Edit1->isVisible());
+            EXPECT_EQ(d->CheckBox[0]->checkState(), Qt::Checked);
+            EXPECT_EQ(d->CheckBox[3]->checkState(), Qt::PartiallyChecked);  // the two labels differ
+            // On the box itself, right of its caption: a short caption leaves
+            // the middle of the control outside what a click toggles.
+            QCheckBox* campo = d->CheckBox[0];
+            QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 8, campo->height() / 2));
+            EXPECT_EQ(d->CheckBox[0]->checkState(), Qt::Unchecked);
+            QTest::mouseClick(ok ? d->Button1 : d->Button2, Qt::LeftButton);
+        });
+        Comando("Composizione1");
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(finestra->Strumenti.StrumentoCorrente, 0);
+    };
+    componi(false);
+    EXPECT_TRUE(barra.ContenutoEtichetta[0]);
+    EXPECT_TRUE(cavo.ContenutoEtichetta[0]);
+    componi(true);
+    EXPECT_FALSE(barra.ContenutoEtichetta[0]);
+    EXPECT_FALSE(cavo.ContenutoEtichetta[0]);
+    EXPECT_TRUE(barra.ContenutoEtichetta[3]);  // a grey field is left as each label has it
+    EXPECT_FALSE(cavo.ContenutoEtichetta[3]);
+    EXPECT_EQ(p.EtichetteBarrePref[1][2], altra);  // not selected
 }
 
 }  // namespace
