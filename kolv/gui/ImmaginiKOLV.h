@@ -34,7 +34,7 @@ QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disa
 /// ImmagineComando takes them from there, waiting for the drawing if needed.
 void PreparaImmaginiComandi(const QStringList& percorsi, int lato, double dpr);
 
-/// Frames of a tool button's strip, each 40 x 40, one under the other.
+/// Frames of a tool button, each 40 x 40.
 inline constexpr int FotogrammiPulsante = 13;
 
 /// Frame `f` of a 40 x 40 tool button at the painter's origin: 0 at rest to 4

@@ -5,7 +5,7 @@
 // hand-over of a section to the section-check program.
 //
 // Created at program start and never destroyed; the recalculation driver shows,
-// refreshes and closes it. Parts of the program that live elsewhere are
+// refreshes and closes it. Pieces of the program that live elsewhere are
 // reached through the std::function members, each one a named seam.
 #pragma once
 

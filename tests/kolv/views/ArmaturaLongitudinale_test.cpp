@@ -229,7 +229,7 @@ TEST_F(Armatura, BarGroupsBehindThePlaneWithOneLabelEach) {
     EXPECT_NEAR(centro(e).first, 100 - 20 + 7, 1e-9);
     EXPECT_NEAR(centro(e).second, 50 + 60 - 4, 1e-9);
 
-    // Off the model's half height by the Part's formula: with Z from 100 to
+    // Off the model's half height by the label-placement formula: with Z from 100 to
     // 160 the half height 30 puts z = 120 above it, although the bar lies in
     // the lower half of the model.
     p.EtichetteBarrePref[1][1].SpostamentoEtichetta[1] = {};
