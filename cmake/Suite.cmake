@@ -53,17 +53,27 @@ function(suite_test_settings target gui)
   endif()
 endfunction()
 
+# The test files of one folder are compiled together as one unit: most of a
+# test file's compile time goes into the Qt and GoogleTest headers and the
+# templates it shares with its neighbours, so a folder compiled as one unit
+# costs about a fifth of its files compiled one by one. While working on one
+# test file, configure with -DSUITE_UNITY_TESTS=OFF to recompile only that file.
+option(SUITE_UNITY_TESTS "compile the test files of a folder as one unit" ON)
+
 # suite_tests(LIBS <targets...> [GUI])
-# One test executable per *_test.cpp of the calling folder, registered with CTest.
-# The folder's *_helpers.cpp are compiled once and linked into each of them.
-# GUI tests run on Qt's offscreen platform. Every test gets its own scratch
-# installation folder through VUX_HOME so nothing is written into the source tree.
+# One test executable per folder, <folder path with _>_tests, holding every
+# *_test.cpp of the folder, registered with CTest (one file's cases run with
+# --gtest_filter). The folder's *_helpers.cpp are compiled once and linked in.
+# GUI tests run on Qt's offscreen platform.
 function(suite_tests)
   cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix "${rel}")
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_helpers.cpp)
+  if(NOT tests)
+    return()
+  endif()
   set(libs ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(ARG_GUI)
     list(APPEND libs Qt6::Test Qt6::Widgets)
@@ -74,22 +84,19 @@ function(suite_tests)
     target_link_libraries(${prefix}_helpers PUBLIC ${libs})
     list(APPEND libs ${prefix}_helpers)
   endif()
-  foreach(src IN LISTS tests)
-    get_filename_component(base ${src} NAME_WE)
-    set(target ${prefix}_${base})
-    add_executable(${target} ${src})
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    suite_test_settings(${target} "${ARG_GUI}")
-    target_link_libraries(${target} PRIVATE ${libs})
-    if(ARG_GUI)
-      target_link_libraries(${target} PRIVATE suite_gui_test_main)
-    else()
-      target_link_libraries(${target} PRIVATE GTest::gtest_main)
-    endif()
-    add_test(NAME ${target} COMMAND ${target})
-    set(env "QT_QPA_PLATFORM=offscreen")
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
-  endforeach()
+  set(target ${prefix}_tests)
+  add_executable(${target} ${tests})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    UNITY_BUILD ${SUITE_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 0)
+  suite_test_settings(${target} "${ARG_GUI}")
+  target_link_libraries(${target} PRIVATE ${libs})
+  if(ARG_GUI)
+    target_link_libraries(${target} PRIVATE suite_gui_test_main)
+  else()
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
 endfunction()
 
 # suite_benchmark(<name> <sources...> LIBS <targets...>)

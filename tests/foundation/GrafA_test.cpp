@@ -9,7 +9,7 @@
 namespace suite {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double piGrafA = std::numbers::pi;
 
 struct Disegno : ::testing::Test {
     RecordingCanvas canvas;
@@ -147,7 +147,7 @@ TEST_F(Disegno, CircleAndArcFollowThePixelRatio) {
     g.Cerchio(100, 100, -20);
     EXPECT_EQ(ops()[0].kind, DrawOp::Ellipse);
     EXPECT_EQ(ops()[0].points, (std::vector<Point>{{80, 90}, {121, 111}}));
-    g.Arco(100, 100, 20, 0, pi / 2);
+    g.Arco(100, 100, 20, 0, piGrafA / 2);
     EXPECT_EQ(ops()[1].kind, DrawOp::Arc);
     EXPECT_EQ(ops()[1].points, (std::vector<Point>{{80, 90}, {121, 111}, {1100, 100}, {100, -400}}));
 }
@@ -156,12 +156,12 @@ TEST_F(Disegno, FontSettings) {
     g.NomeFont("Arial");
     g.DimensioneFont(12);
     g.StileFont(0x13);  // only the low four bits count
-    g.InclinaFont(pi / 2);
+    g.InclinaFont(piGrafA / 2);
     EXPECT_EQ(canvas.font().name, "Arial");
     EXPECT_EQ(canvas.font().size, 12);
     EXPECT_EQ(canvas.font().style, FontBold | FontItalic);
     EXPECT_EQ(canvas.font().escapement, 900);
-    g.InclinaFont(-pi / 4);
+    g.InclinaFont(-piGrafA / 4);
     EXPECT_EQ(canvas.font().escapement, -450);
 }
 
@@ -175,7 +175,7 @@ TEST_F(Disegno, TextSitsOnItsLowerEdgeAtAnyInclination) {
     g.MuoviPenna(5, 6);
     struct Caso { double angolo; Point atteso; };
     // h = 1 - 20 = -19; left = x - h sin / R = x + h sin, top = y + h cos.
-    const Caso casi[] = {{0, {100, 81}}, {pi / 2, {81, 100}}, {pi, {100, 119}}, {-pi / 2, {119, 100}}};
+    const Caso casi[] = {{0, {100, 81}}, {piGrafA / 2, {81, 100}}, {piGrafA, {100, 119}}, {-piGrafA / 2, {119, 100}}};
     for (const Caso& c : casi) {
         canvas.clear();
         g.InclinaFont(c.angolo);

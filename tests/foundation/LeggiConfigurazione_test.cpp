@@ -13,9 +13,9 @@
 namespace suite {
 namespace {
 
-using Righe = std::vector<std::string>;
+using RigheFile = std::vector<std::string>;
 
-std::string Unisci(const Righe& righe) {
+std::string Unisci(const RigheFile& righe) {
     std::string s;
     for (const std::string& r : righe) s += r + "\r\n";
     return s;
@@ -23,7 +23,7 @@ std::string Unisci(const Righe& righe) {
 
 // A complete settings file written line by line from the file's layout: every
 // item, the extension block, alternative units in three kinds.
-Righe FileCompleto() {
+RigheFile FileCompleto() {
     return {
         "vuxcfg0100",
         "ITA",
@@ -76,7 +76,7 @@ Righe FileCompleto() {
 
 // Index of a line of FileCompleto, so the cases below name the item they damage.
 int Riga(const std::string& testo) {
-    const Righe r = FileCompleto();
+    const RigheFile r = FileCompleto();
     return static_cast<int>(std::find(r.begin(), r.end(), testo) - r.begin());
 }
 
@@ -93,7 +93,7 @@ const int RigaEstensione = Riga("*********** VUX 9.4 extension ***********");
 class LeggiConfigurazioneTest : public ::testing::Test {
 protected:
     void SetUp() override { test::AzzeraImpostazioni(); }
-    int Leggi(const Righe& righe, bool silenzioso = false) {
+    int Leggi(const RigheFile& righe, bool silenzioso = false) {
         test::ScriviFile("vux.ini", Unisci(righe));
         return LeggiConfigurazione({}, silenzioso);
     }
@@ -172,7 +172,7 @@ TEST_F(LeggiConfigurazioneTest, ReadsEveryItemOfACompleteFile) {
 }
 
 TEST_F(LeggiConfigurazioneTest, FileEndingAfterTheCoefficientsReadsSilently) {
-    Righe r = FileCompleto();
+    RigheFile r = FileCompleto();
     r.resize(RigaEstensione);
     EXPECT_EQ(Leggi(r), 0);
     EXPECT_TRUE(messaggi.eventi.empty());
@@ -183,7 +183,7 @@ TEST_F(LeggiConfigurazioneTest, FileEndingAfterTheCoefficientsReadsSilently) {
 }
 
 TEST_F(LeggiConfigurazioneTest, DamagedExtensionKeepsWhatItReadAndSaysNothing) {
-    Righe r = FileCompleto();
+    RigheFile r = FileCompleto();
     r[RigaEstensione + 3] = "312 313 x";
     EXPECT_EQ(Leggi(r), 0);
     EXPECT_TRUE(messaggi.eventi.empty());
@@ -199,7 +199,7 @@ TEST_F(LeggiConfigurazioneTest, DamagedExtensionKeepsWhatItReadAndSaysNothing) {
 // before the failure stays, everything after keeps its default.
 struct CasoGuasto {
     const char* nome;
-    std::function<void(Righe&)> guasta;
+    std::function<void(RigheFile&)> guasta;
     std::function<void(const ImpostazioniSuite&)> verifica;
 };
 
@@ -207,7 +207,7 @@ class LeggiConfigurazioneGuasti : public LeggiConfigurazioneTest,
                                   public ::testing::WithParamInterface<CasoGuasto> {};
 
 TEST_P(LeggiConfigurazioneGuasti, FailsWithOneMessageAndKeepsWhatWasRead) {
-    Righe r = FileCompleto();
+    RigheFile r = FileCompleto();
     GetParam().guasta(r);
     EXPECT_EQ(Leggi(r) & 65536, 65536);
     EXPECT_EQ(messaggi.eventi, (std::vector<std::string>{"<bip>", messaggioErrore}));
@@ -216,25 +216,25 @@ TEST_P(LeggiConfigurazioneGuasti, FailsWithOneMessageAndKeepsWhatWasRead) {
 }
 
 const CasoGuasto casiGuasto[] = {
-    {"HeaderInUpperCase", [](Righe& r) { r[0] = "VUXCFG0100"; },
+    {"HeaderInUpperCase", [](RigheFile& r) { r[0] = "VUXCFG0100"; },
      [](const ImpostazioniSuite& i) { EXPECT_EQ(i.Unita[Lunghezza].N, 0); }},
-    {"HeaderWithTrailingBlank", [](Righe& r) { r[0] = "vuxcfg0100 "; },
+    {"HeaderWithTrailingBlank", [](RigheFile& r) { r[0] = "vuxcfg0100 "; },
      [](const ImpostazioniSuite& i) { EXPECT_EQ(i.NomiUnita[Lunghezza], "cm"); }},
-    {"HeaderOfAnotherVersion", [](Righe& r) { r[0] = "vuxcfg0101"; },
+    {"HeaderOfAnotherVersion", [](RigheFile& r) { r[0] = "vuxcfg0101"; },
      [](const ImpostazioniSuite& i) { EXPECT_EQ(i.CodiceLingua, "ITA"); }},
-    {"EmptyFile", [](Righe& r) { r.clear(); },
+    {"EmptyFile", [](RigheFile& r) { r.clear(); },
      [](const ImpostazioniSuite& i) { EXPECT_EQ(i.NomiNorme[1], "DM 14/01/2008"); }},
-    {"UnitSoSmallItsFactorOverflows", [](Righe& r) { r[RigaGruppoLunghezza + 2] = "1e-320 um"; },
+    {"UnitSoSmallItsFactorOverflows", [](RigheFile& r) { r[RigaGruppoLunghezza + 2] = "1e-320 um"; },
      [](const ImpostazioniSuite& i) {
          EXPECT_EQ(i.Unita[Lunghezza].N, 1);
          for (int k = 0; k < NumeroTipiUnita; ++k) EXPECT_TRUE(std::isfinite(i.FattoriUnita[k]));
      }},
-    {"NegativeUnitCount", [](Righe& r) { r[RigaGruppoMassa] = "-1"; },
+    {"NegativeUnitCount", [](RigheFile& r) { r[RigaGruppoMassa] = "-1"; },
      [](const ImpostazioniSuite& i) {
          EXPECT_EQ(i.Unita[Lunghezza].N, 2);  // the group before stays
          EXPECT_EQ(i.Unita[Forza].N, 0);
      }},
-    {"BadRealInUnitLine", [](Righe& r) { r[RigaGruppoLunghezza + 2] = "0,1 mm"; },
+    {"BadRealInUnitLine", [](RigheFile& r) { r[RigaGruppoLunghezza + 2] = "0,1 mm"; },
      [](const ImpostazioniSuite& i) {
          // metres were kept before the failure, and the count follows them
          EXPECT_EQ(i.Unita[Lunghezza].N, 1);
@@ -242,32 +242,32 @@ const CasoGuasto casiGuasto[] = {
          // the current unit keeps its default, so no fallback is needed
          EXPECT_EQ(i.NomiUnita[Lunghezza], "cm");
      }},
-    {"BadMaterial", [](Righe& r) { r[RigaMateriali + 1] = "20000000 0.25 abc 0.000011"; },
+    {"BadMaterial", [](RigheFile& r) { r[RigaMateriali + 1] = "20000000 0.25 abc 0.000011"; },
      [](const ImpostazioniSuite& i) {
          EXPECT_EQ(i.MaterialiBase[1].E, 3000000);
          EXPECT_EQ(i.MaterialiBase[2].E, 21000000);
          EXPECT_EQ(i.NomeSocieta, " Studio Tecnico");
      }},
-    {"BarPositionBeyondInteger", [](Righe& r) { r[RigaMateriali + 3] = "1 99999999999"; },
+    {"BarPositionBeyondInteger", [](RigheFile& r) { r[RigaMateriali + 3] = "1 99999999999"; },
      [](const ImpostazioniSuite& i) { EXPECT_EQ(i.CartellaArchivioAcciaio, ""); }},
-    {"NegativeCategoryCount", [](Righe& r) { r[RigaCategorieNorma1] = "-2"; },
+    {"NegativeCategoryCount", [](RigheFile& r) { r[RigaCategorieNorma1] = "-2"; },
      [](const ImpostazioniSuite& i) {
          EXPECT_EQ(i.ParametriNorme[11][1], 11);
          EXPECT_EQ(i.CategorieCarico[1].N, 16);
          EXPECT_EQ(i.NomiNorme[2], "UNI EN - Eurocode");
      }},
-    {"CategoryBadCoefficient", [](Righe& r) { r[RigaCategorieNorma1 + 4] = "0.4 x 0.6"; },
+    {"CategoryBadCoefficient", [](RigheFile& r) { r[RigaCategorieNorma1 + 4] = "0.4 x 0.6"; },
      [](const ImpostazioniSuite& i) {
          EXPECT_EQ(i.CategorieCarico[1].N, 1);  // only the complete one counts
          EXPECT_EQ(i.CategorieCarico[1].Nome[1], "Cat uno ");
      }},
-    {"EndsInsideNoticeState", [](Righe& r) { r.resize(RigaAvvisi + 1); },
+    {"EndsInsideNoticeState", [](RigheFile& r) { r.resize(RigaAvvisi + 1); },
      [](const ImpostazioniSuite& i) {
          EXPECT_EQ(i.StatoAvvisi.Valore1, 3);
          EXPECT_EQ(i.StatoAvvisi.Testo1, "");
          EXPECT_EQ(i.NomiNorme[2], "Norma due");
      }},
-    {"EndsInsideFurtherCoefficients", [](Righe& r) { r.resize(RigaEstensione - 1); },
+    {"EndsInsideFurtherCoefficients", [](RigheFile& r) { r.resize(RigaEstensione - 1); },
      [](const ImpostazioniSuite& i) {
          EXPECT_EQ(i.ParametriNorme[31][2], 231);
          EXPECT_EQ(i.ParametriNorme[32][2], 1.5);
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, LeggiConfigurazioneGuasti, ::testing::ValuesIn(ca
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(LeggiConfigurazioneTest, LastLineWithoutLineEndFailsTheRead) {
-    Righe r = FileCompleto();
+    RigheFile r = FileCompleto();
     r.resize(RigaEstensione);
     std::string testo = Unisci(r);
     testo.resize(testo.size() - 2);
@@ -288,7 +288,7 @@ TEST_F(LeggiConfigurazioneTest, LastLineWithoutLineEndFailsTheRead) {
 }
 
 TEST_F(LeggiConfigurazioneTest, DataEndingInCtrlZAfterTheCoefficientsKeepCodeThreeDefaults) {
-    Righe r = FileCompleto();
+    RigheFile r = FileCompleto();
     r.resize(RigaEstensione);
     test::ScriviFile("vux.ini", Unisci(r) + "\x1A");
     EXPECT_EQ(LeggiConfigurazione(), 0);
@@ -306,9 +306,9 @@ TEST_F(LeggiConfigurazioneTest, CountRunningPastACtrlZFailsInsteadOfHanging) {
 }
 
 TEST_F(LeggiConfigurazioneTest, CtrlZBeforeTheLastItemFailsInsteadOfZeroingTheCodes) {
-    const Righe tutto = FileCompleto();
-    const Righe prima(tutto.begin(), tutto.begin() + RigaAvvisi + 3);
-    const Righe dopo(tutto.begin() + RigaAvvisi + 3, tutto.end());
+    const RigheFile tutto = FileCompleto();
+    const RigheFile prima(tutto.begin(), tutto.begin() + RigaAvvisi + 3);
+    const RigheFile dopo(tutto.begin() + RigaAvvisi + 3, tutto.end());
     test::ScriviFile("vux.ini", Unisci(prima) + "\x1A" + Unisci(dopo));
     EXPECT_EQ(LeggiConfigurazione(), 65536);
     EXPECT_EQ(messaggi.eventi, (std::vector<std::string>{"<bip>", messaggioErrore}));
@@ -320,13 +320,13 @@ TEST_F(LeggiConfigurazioneTest, CtrlZBeforeTheLastItemFailsInsteadOfZeroingTheCo
 }
 
 TEST_F(LeggiConfigurazioneTest, CountedBlocksEndAtACtrlZ) {
-    for (const Righe& r : {Righe{"vuxcfg0100", "ITA", "2000000000", "\x1A"},
-                           Righe{"vuxcfg0100", "ITA", "1", "100 m\x1A"}}) {
+    for (const RigheFile& r : {RigheFile{"vuxcfg0100", "ITA", "2000000000", "\x1A"},
+                           RigheFile{"vuxcfg0100", "ITA", "1", "100 m\x1A"}}) {
         messaggi.eventi.clear();
         EXPECT_EQ(Leggi(r), 65536);
         EXPECT_EQ(messaggi.eventi.size(), 2u);
     }
-    Righe r = FileCompleto();
+    RigheFile r = FileCompleto();
     r[RigaCategorieNorma1] = "1000000";
     r.resize(RigaCategorieNorma1 + 3);
     r.push_back("\x1A");
@@ -359,7 +359,7 @@ TEST_F(LeggiConfigurazioneTest, FileNameIsFoundWhateverItsCase) {
 }
 
 TEST_F(LeggiConfigurazioneTest, UnknownCurrentUnitFallsBackAndSetsItsBit) {
-    Righe r = FileCompleto();
+    RigheFile r = FileCompleto();
     r[RigaUnitaCorrenti] = "km";
     r[RigaUnitaCorrenti + 5] = "grad";
     EXPECT_EQ(Leggi(r), 1 | 32);
@@ -370,14 +370,14 @@ TEST_F(LeggiConfigurazioneTest, UnknownCurrentUnitFallsBackAndSetsItsBit) {
 }
 
 TEST_F(LeggiConfigurazioneTest, FailureAndUnknownUnitAddUp) {
-    Righe r = FileCompleto();
+    RigheFile r = FileCompleto();
     r[RigaUnitaCorrenti] = "km";
     r.resize(RigaUnitaCorrenti + 3);
     EXPECT_EQ(Leggi(r), 65536 + 1);
 }
 
 TEST_F(LeggiConfigurazioneTest, UnitLinesThatAreNotKept) {
-    Righe r = FileCompleto();
+    RigheFile r = FileCompleto();
     r.erase(r.begin() + RigaGruppoLunghezza, r.begin() + RigaGruppoMassa);
     r.insert(r.begin() + RigaGruppoLunghezza,
              {"9", "0 zero", "-100 neg", "100 metres7", "1 cm", "100 m", "100 m", "100 m2",
@@ -394,7 +394,7 @@ TEST_F(LeggiConfigurazioneTest, UnitLinesThatAreNotKept) {
 }
 
 TEST_F(LeggiConfigurazioneTest, UnitNameLengthCountsCharactersNotBytes) {
-    Righe r = FileCompleto();
+    RigheFile r = FileCompleto();
     // "N/mm" + a superscript 2 in Windows-1252: six characters, seven UTF-8 bytes.
     const int pressione = RigaGruppoMassa + 3;
     r[pressione] = "2";
@@ -407,7 +407,7 @@ TEST_F(LeggiConfigurazioneTest, UnitNameLengthCountsCharactersNotBytes) {
 }
 
 TEST_F(LeggiConfigurazioneTest, EightUnitsKeepSixAndConsumeEveryLine) {
-    Righe r = FileCompleto();
+    RigheFile r = FileCompleto();
     r.erase(r.begin() + RigaGruppoLunghezza, r.begin() + RigaGruppoMassa);
     r.insert(r.begin() + RigaGruppoLunghezza,
              {"8", "1 u1", "2 u2", "3 u3", "4 u4", "5 u5", "6 u6", "7 u7", "8 u8"});
@@ -424,7 +424,7 @@ TEST_F(LeggiConfigurazioneTest, EightUnitsKeepSixAndConsumeEveryLine) {
 }
 
 TEST_F(LeggiConfigurazioneTest, LinesBeyondSixUnitsMustStillHoldANumber) {
-    Righe r = FileCompleto();
+    RigheFile r = FileCompleto();
     r.erase(r.begin() + RigaGruppoLunghezza, r.begin() + RigaGruppoMassa);
     r.insert(r.begin() + RigaGruppoLunghezza,
              {"7", "1 u1", "2 u2", "3 u3", "4 u4", "5 u5", "6 u6", "x u7"});
@@ -433,8 +433,8 @@ TEST_F(LeggiConfigurazioneTest, LinesBeyondSixUnitsMustStillHoldANumber) {
 }
 
 TEST_F(LeggiConfigurazioneTest, TwentyFiveCategoriesKeepTwenty) {
-    Righe r = FileCompleto();
-    Righe blocco = {"25"};
+    RigheFile r = FileCompleto();
+    RigheFile blocco = {"25"};
     for (int i = 1; i <= 25; ++i) {
         blocco.push_back("Categoria " + std::to_string(i));
         blocco.push_back("0." + std::to_string(i) + " 0.5 0.25");
@@ -465,7 +465,7 @@ TEST_F(LeggiConfigurazioneTest, MaterialValuesOutOfRangeKeepTheirDefaults) {
     };
     for (const Caso& c : casi) {
         test::AzzeraImpostazioni();
-        Righe r = FileCompleto();
+        RigheFile r = FileCompleto();
         r[RigaMateriali] = c.riga;
         EXPECT_EQ(Leggi(r), 0) << c.riga;
         const Materiale& m = imp.MaterialiBase[1];
@@ -494,7 +494,7 @@ TEST_F(LeggiConfigurazioneTest, LanguageIsTheLastThreeCharactersOfTheTrimmedLine
     for (const Caso& c : casi) {
         test::AzzeraImpostazioni();
         messaggi.eventi.clear();
-        Righe r = FileCompleto();
+        RigheFile r = FileCompleto();
         r[RigaLingua] = c.riga;
         EXPECT_EQ(Leggi(r), 0) << c.riga;
         EXPECT_EQ(imp.CodiceLingua, c.codice) << c.riga;

@@ -17,7 +17,7 @@ namespace {
 using test::Lines;
 using test::ScratchFolder;
 
-std::string Fixture(const char* name) { return test::Fixture(std::string("conteggi/") + name); }
+std::string FixtureConteggi(const char* name) { return test::Fixture(std::string("conteggi/") + name); }
 
 // The peak resident memory of the process so far, in MiB.
 long PeakMiB() {
@@ -45,7 +45,7 @@ bool ReadRecordFails(const ScratchFolder& dir, const std::string& bytes) {
 TEST(CountedReads, StrandTemplateRecordStopsAtTheEndOfTheData) {
     ScratchFolder dir;
     const long prima = PeakMiB();
-    const std::string record56 = Fixture("record56.txt");
+    const std::string record56 = FixtureConteggi("record56.txt");
     ASSERT_EQ(record56.size(), 56u);
     EXPECT_TRUE(ReadRecordFails(dir, record56));
     const std::string ten = "0 0 0 0\r\n\r\n\r\n\r\n\r\n0 0 0 0\r\n\r\n\r\n\r\n\r\n";
@@ -66,10 +66,10 @@ TEST(CountedReads, StrandTemplateRecordStopsAtTheEndOfTheData) {
 TEST(CountedReads, ArchivesStopAtTheEndOfTheData) {
     ScratchFolder dir;
     const long prima = PeakMiB();
-    dir.Write("ZURIVOV.ACC", Fixture("checkpoints.acc"));
+    dir.Write("ZURIVOV.ACC", FixtureConteggi("checkpoints.acc"));
     SteelArchive acciaio;
     EXPECT_EQ(LeggiArchivioAcciaio(dir.Folder(), acciaio), ArchiveStatus::FormatError);
-    dir.Write("ZURIVOV.CAP", Fixture("levels.cap"));
+    dir.Write("ZURIVOV.CAP", FixtureConteggi("levels.cap"));
     PrecastArchive cap;
     EXPECT_EQ(LeggiArchivioCAP(dir.Folder(), cap), ArchiveStatus::FormatError);
 

@@ -14,19 +14,19 @@
 namespace suite::test {
 
 /// A temporary folder, removed with its content at the end of the test.
-class CartellaTemporanea {
+class CartellaProva {
 public:
-    CartellaTemporanea() {
+    CartellaProva() {
         std::string modello = (std::filesystem::temp_directory_path() / "suite-test-XXXXXX").string();
         if (!::mkdtemp(modello.data())) throw std::runtime_error("mkdtemp");
         percorso_ = modello;
     }
-    ~CartellaTemporanea() {
+    ~CartellaProva() {
         std::error_code ec;
         std::filesystem::remove_all(percorso_, ec);
     }
-    CartellaTemporanea(const CartellaTemporanea&) = delete;
-    CartellaTemporanea& operator=(const CartellaTemporanea&) = delete;
+    CartellaProva(const CartellaProva&) = delete;
+    CartellaProva& operator=(const CartellaProva&) = delete;
 
     const std::string& Percorso() const { return percorso_; }
     /// The path of a file in the folder.

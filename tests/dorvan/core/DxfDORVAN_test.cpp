@@ -18,7 +18,7 @@
 namespace dorvan {
 namespace {
 
-using suite::test::CartellaTemporanea;
+using suite::test::CartellaProva;
 using suite::test::RegistroMessaggi;
 using P = ArchivioDxf::Punto;
 
@@ -77,7 +77,7 @@ protected:
         return a;
     }
 
-    CartellaTemporanea cartella;
+    CartellaProva cartella;
     RegistroMessaggi messaggi;
 
 private:

@@ -35,7 +35,7 @@ std::unique_ptr<ProgrammaDORVAN> AllaPartenza() {
     return p;
 }
 
-std::string Righe(const std::vector<std::string>& righe) {
+std::string RigheImpostazioni(const std::vector<std::string>& righe) {
     std::string s;
     for (const std::string& r : righe) s += r + "\r\n";
     return s;
@@ -171,7 +171,7 @@ std::string FileDefault(const std::string& esecuzioni = "2") {
           z + "  " + z + "  " + z, std::string("0  0"), z + "  " + z + "  " + z, std::string("False"),
           std::string("2000")})
         r.push_back(s);
-    return Righe(r);
+    return RigheImpostazioni(r);
 }
 
 TEST(DorvanIni, NoFileGivesTheDefaultsAndCloseWritesTheGoldenFile) {
@@ -255,7 +255,7 @@ TEST(DorvanIni, ListMergeKeepsChangedEntriesAndAppendsTheArchives) {
     r.push_back("");
     r.push_back("1");
     Voce(r, "mio acciaio", {2, 1, 1, -0.01, -100, 0, 100, 0.01, 100});
-    ScriviFile(NomeFileImpostazioni, Righe(r));  // ends after the lists: the rest keeps its defaults
+    ScriviFile(NomeFileImpostazioni, RigheImpostazioni(r));  // ends after the lists: the rest keeps its defaults
 
     auto p = AllaPartenza();
     LeggiImpostazioniDORVAN(*p);
@@ -287,7 +287,7 @@ TEST(DorvanIni, FileCutInsideTheSteelListKeepsWholeEntries) {
     r[12] = " 2.00000000000000E+0001";  // grid step 20
     for (const std::string& s : ListeDefault()) r.push_back(s);
     // Cut inside the third steel's values.
-    const std::string intero = Righe(r);
+    const std::string intero = RigheImpostazioni(r);
     const std::size_t taglio = intero.find("B450C con incrud.") + 30;
     ScriviFile(NomeFileImpostazioni, intero.substr(0, taglio));
 
@@ -329,7 +329,7 @@ TEST(DorvanIni, BadCountsEndTheReadingWithoutAllocating) {
         r.push_back(c.conteggio);
         r.push_back("C30/37");
         r.push_back(c.legge);
-        ScriviFile(NomeFileImpostazioni, Righe(r));
+        ScriviFile(NomeFileImpostazioni, RigheImpostazioni(r));
         auto p = AllaPartenza();
         LeggiImpostazioniDORVAN(*p);
         const ListaMateriali& cls = p->materiali.ListaCls;

@@ -12,7 +12,7 @@
 namespace dorvan {
 namespace {
 
-using suite::test::CartellaTemporanea;
+using suite::test::CartellaProva;
 
 BitmapDIB Bitmap(int w, int h, int bit) {
     BitmapDIB b;
@@ -30,7 +30,7 @@ std::string Ripeti(const std::string& s, int n) {
     return r;
 }
 
-std::vector<std::string> Scrivi(const CartellaTemporanea& c, const BitmapDIB& b, int gw, int gh) {
+std::vector<std::string> Scrivi(const CartellaProva& c, const BitmapDIB& b, int gw, int gh) {
     suite::ScritturaTesto f(c.File("r.rtf"));
     f.ScriviRiga("{\\rtf1");
     ScriviBitmapRTF(f, b, gw, gh);
@@ -40,7 +40,7 @@ std::vector<std::string> Scrivi(const CartellaTemporanea& c, const BitmapDIB& b,
 }
 
 TEST(TxtBmp, PictureGroupOf24BitBitmap) {
-    CartellaTemporanea c;
+    CartellaProva c;
     const auto righe = Scrivi(c, Bitmap(100, 50, 24), 1500, 750);
     ASSERT_EQ(righe.size(), 1u + 3 + 2 + 395 + 1 + 1);
     EXPECT_EQ(righe[1], "{\\pict\\picw100\\pich50");
@@ -56,7 +56,7 @@ TEST(TxtBmp, PictureGroupOf24BitBitmap) {
 }
 
 TEST(TxtBmp, OpeningLinesAndEmptyPictures) {
-    CartellaTemporanea c;
+    CartellaProva c;
     // A 1-bit bitmap 33 wide: rows of 8 bytes; a negative goal: no goal line.
     const auto righe = Scrivi(c, Bitmap(33, 2, 1), -1, 100);
     EXPECT_EQ(righe[1], "{\\pict\\picw33\\pich2");
@@ -72,7 +72,7 @@ TEST(TxtBmp, OpeningLinesAndEmptyPictures) {
 }
 
 TEST(TxtBmp, BlocksStartOnTheirOwnLineAndFill76Digits) {
-    CartellaTemporanea c;
+    CartellaProva c;
     suite::ScritturaTesto f(c.File("s.rtf"));
     TBs s;
     s.Inizia(f, -1, -1);

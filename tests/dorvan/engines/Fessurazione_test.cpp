@@ -18,7 +18,7 @@ namespace {
 
 using test::Punti;
 
-constexpr double Pi = std::numbers::pi;
+constexpr double PiFessure = std::numbers::pi;
 
 class Fessurazione : public ::testing::Test {
 protected:
@@ -49,7 +49,7 @@ struct Caso {
     double areaSezione = 1000;
 
     Caso() {
-        for (double x : {4.0, 9.667, 15.333, 21.0}) barre.push_back({x, 4, 14, Pi * 0.49});
+        for (double x : {4.0, 9.667, 15.333, 21.0}) barre.push_back({x, 4, 14, PiFessure * 0.49});
         v.MaterialeSez1.Ecm = 3144716;
         v.MaterialeSez1.Fctm = 255.81;
         v.MaterialeArmatureA.Es = 2e7;
@@ -90,8 +90,8 @@ struct Fessurata {
     Piano piano;
 };
 
-Fessurata Rettangolo() {
-    const double b = 25, d = 36, nAs = 15 * 4 * Pi * 0.49, m = 4e6;
+Fessurata RettangoloFessurato() {
+    const double b = 25, d = 36, nAs = 15 * 4 * PiFessure * 0.49, m = 4e6;
     const double x = (-nAs + std::sqrt(nAs * nAs + 2 * b * nAs * d)) / b;
     const double i = b * x * x * x / 3 + nAs * (d - x) * (d - x);
     const double yn = 40 - x;
@@ -106,7 +106,7 @@ struct Attesi {
 Attesi AMano(double sigmaS, double hEff, double k2, double c) {
     Attesi a{};
     a.ac = 25 * hEff;
-    a.rho = 4 * Pi * 0.49 / a.ac;
+    a.rho = 4 * PiFessure * 0.49 / a.ac;
     const double alfaE = 2e7 / 3144716;
     a.eps = std::max((sigmaS - 0.6 * 255.81 / a.rho * (1 + alfaE * a.rho)) / 2e7, 0.6 * sigmaS / 2e7);
     a.sr = 3.4 * c + 0.425 * 0.8 * k2 * 1.4 / a.rho;
@@ -115,7 +115,7 @@ Attesi AMano(double sigmaS, double hEff, double k2, double c) {
 }
 
 TEST_F(Fessurazione, BentRectangleMatchesTheHandComputation) {
-    const auto f = Rettangolo();
+    const auto f = RettangoloFessurato();
     EXPECT_NEAR(f.sigmaS, 20520.2, 1);
     // h from the bars plus 7.5 diameters: 14.5 cm; the effective height is
     // the least of h/2, (h - x)/3 and 2.5 (h - d).
@@ -183,7 +183,7 @@ TEST_F(Fessurazione, HoleIsLeftOutAndItsSeamIsNoBoundary) {
     // the lowest bar (x = 21) at y = 0.5.
     c.contorno = {{0, 0}, {0, 40}, {25, 40}, {25, 0}, {23, 0}, {19, 1}, {19, 3}, {17, 3}, {17, 1}, {19, 1}, {23, 0}};
     c.areaSezione = 1000 - 4;
-    const auto f = Rettangolo();
+    const auto f = RettangoloFessurato();
     const auto r = c.Calcola(0, {f.piano});
     EXPECT_EQ(r.MessaggioFessurazione[1], "");
     EXPECT_NEAR(r.Copriferro[1], 3.3, 1e-9);
@@ -191,7 +191,7 @@ TEST_F(Fessurazione, HoleIsLeftOutAndItsSeamIsNoBoundary) {
 }
 
 TEST_F(Fessurazione, WarningsOfTheEntryAndTheProcedure) {
-    const auto f = Rettangolo();
+    const auto f = RettangoloFessurato();
     const std::string a597 = suite::TestoNumerato("0597Nessuna armatura efficace.");
     {
         SCOPED_TRACE("rare e frequente");
@@ -248,7 +248,7 @@ TEST_F(Fessurazione, PieceLimitStopsTheAreaAndSaysSo) {
     c.contorno = {{0, 0}, {0, 1000}, {1000, 1000}, {1000, 0}};
     c.areaSezione = 1e6;
     c.barre.clear();
-    for (int i = 0; i < 200; ++i) c.barre.push_back({500 + 0.5 * i, 300 + 0.5 * i + 0.001 * (i % 7), 100, Pi * 25});
+    for (int i = 0; i < 200; ++i) c.barre.push_back({500 + 0.5 * i, 300 + 0.5 * i + 0.001 * (i % 7), 100, PiFessure * 25});
     const auto r = c.Calcola(0, {{100, 0, 0}});
     EXPECT_EQ(r.NPezziEfficaci[1], MaxPezziFessurazione);
     EXPECT_EQ(r.MessaggioFessurazione[1], "\r\nproc. NDQYfess: " + suite::TestoNumerato("0086Errore interno") + " 004");

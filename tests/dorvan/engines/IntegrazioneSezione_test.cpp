@@ -36,7 +36,7 @@ TPianoDeformazione Piano(double vL, double vH, double eL, double eH) {
 }
 
 // Clockwise rectangle with its closing point repeated.
-Poligono Rettangolo(double b, double h) { return {{0, 0, b, b, 0}, {0, h, h, 0, 0}}; }
+Poligono RettangoloPoligono(double b, double h) { return {{0, 0, b, b, 0}, {0, h, h, 0, 0}}; }
 
 struct Risultato {
     TRecordIntegrazione cls{}, acciaio{};
@@ -56,7 +56,7 @@ TEST(IntegrazioneSezione, UniformStrainOnTheConstantBranchGivesAreaTimesDesignSt
     const auto b450 = LeggeDaArchivio(2, "B450");
     auto piano = Piano(0, 30, -0.003, -0.003);
     piano[8] = piano[9] = 77;  // the uniform path records no limits
-    const auto r = Integra(Rettangolo(20, 30), c25.Legge, b450.Legge, Fattori(c25, b450), piano);
+    const auto r = Integra(RettangoloPoligono(20, 30), c25.Legge, b450.Legge, Fattori(c25, b450), piano);
     const double atteso = -20 * 30 * 3000 * FattoreCls;
     const double F = r.cls[3] + r.cls[6];
     EXPECT_NEAR(F, atteso, 1e-9 * std::fabs(atteso));
@@ -71,7 +71,7 @@ TEST(IntegrazioneSezione, ParabolaRectangleBlockMatchesItsClosedForm) {
     const auto b450 = LeggeDaArchivio(2, "B450");
     const double b = 20, x = 30, R = 8500, ecu = -0.0027, ec2 = -0.0024;
     auto piano = Piano(0, x, 0, ecu);
-    const auto r = Integra(Rettangolo(b, x), c70.Legge, b450.Legge, Fattori(c70, b450), piano);
+    const auto r = Integra(RettangoloPoligono(b, x), c70.Legge, b450.Legge, Fattori(c70, b450), piano);
     const double F = -b * x * R * FattoreCls * (1 - ec2 / (3 * ecu));
     EXPECT_NEAR(F, -1687974, 1);
     // Resultant height: parabola up to a = x ec2 / ecu, constant above.

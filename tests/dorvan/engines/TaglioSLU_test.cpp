@@ -18,8 +18,8 @@ namespace {
 
 using test::Punti;
 
-constexpr double Pi = std::numbers::pi;
-constexpr double Gradi = 180 / Pi;  // current angle units per radian
+constexpr double PiGreco = std::numbers::pi;
+constexpr double Gradi = 180 / PiGreco;  // current angle units per radian
 
 // Units cm, N, degrees for the whole suite; restored afterwards.
 class TaglioSLU : public ::testing::Test {
@@ -34,16 +34,16 @@ private:
     std::array<double, suite::NumeroTipiUnita> salvati_{};
 };
 
-struct Barra {
+struct BarraTaglio {
     double x, y, diametroMm;
 };
 
-struct Caso {
+struct CasoTaglio {
     Punti contorno;
-    std::vector<Barra> barre;
+    std::vector<BarraTaglio> barre;
     DatiVerifica v;
 
-    Caso() {
+    CasoTaglio() {
         v.MaterialeSez1.Resistenza = 3000;  // Rck 30 MPa, fck 24.9 MPa
         v.MaterialeSez1.GammaC = 1.5;
         v.ParametriGenerali.AlphaCC = 0.85;
@@ -65,7 +65,7 @@ struct Caso {
         for (const auto& b : barre) {
             in.Xb.push_back(b.x);
             in.Yb.push_back(b.y);
-            in.Area.push_back(Pi * b.diametroMm * b.diametroMm / 400);
+            in.Area.push_back(PiGreco * b.diametroMm * b.diametroMm / 400);
             in.Diametro.push_back(b.diametroMm);
         }
         in.NBarre = in.NArmatureA = static_cast<int>(barre.size());
@@ -81,8 +81,8 @@ struct Caso {
 };
 
 // Rectangle 25 x 45, three bars of 20 mm at y = 4, C25/30, B450.
-Caso Trave() {
-    Caso c;
+CasoTaglio Trave() {
+    CasoTaglio c;
     c.contorno = {{0, 0}, {0, 45}, {25, 45}, {25, 0}};
     for (double x : {4.0, 12.5, 21.0}) c.barre.push_back({x, 4, 20});
     return c;
@@ -105,9 +105,9 @@ double VRdEC2(double bw, double d, double asl, double fck, double gammaC, double
 }
 
 constexpr double Fck = 24.9;                  // MPa
-constexpr double Fcd = 0.85 * Fck / 1.5;      // MPa
-constexpr double Fyd = 450 / 1.15;            // MPa
-const double Asl3 = 3 * Pi * 100;             // mm2, three bars of 20 mm
+constexpr double FcdTaglio = 0.85 * Fck / 1.5;      // MPa
+constexpr double FydMPa = 450 / 1.15;            // MPa
+const double Asl3 = 3 * PiGreco * 100;             // mm2, three bars of 20 mm
 
 TEST_F(TaglioSLU, BendingWithStirrupsMatchesTheEurocode) {
     auto c = Trave();
@@ -130,12 +130,12 @@ TEST_F(TaglioSLU, BendingWithStirrupsMatchesTheEurocode) {
     EXPECT_GT(r.VRd[1], 0.035 * std::pow(1.6984, 1.5) * std::sqrt(Fck) * 250 * 410);
 
     // (6.8) and (6.9), theta 45 degrees, vertical stirrups.
-    const double asw = 2 * Pi * 8 * 8 / 4;  // mm2
+    const double asw = 2 * PiGreco * 8 * 8 / 4;  // mm2
     EXPECT_NEAR(r.AreaStaffe, asw / 100, 1e-12);
     EXPECT_NEAR(r.AreaStaffe, 1.0053, 1e-4);
-    EXPECT_NEAR(r.VRsd[1], asw / 200 * 0.9 * 410 * Fyd * 1.0, 1e-3);
+    EXPECT_NEAR(r.VRsd[1], asw / 200 * 0.9 * 410 * FydMPa * 1.0, 1e-3);
     EXPECT_NEAR(r.VRsd[1], 72580, 10);
-    EXPECT_NEAR(r.VRcd[1], 0.9 * 250 * 410 * 1.0 * 0.5 * Fcd / (1 + 1), 1e-3);
+    EXPECT_NEAR(r.VRcd[1], 0.9 * 250 * 410 * 1.0 * 0.5 * FcdTaglio / (1 + 1), 1e-3);
     EXPECT_NEAR(r.VRcd[1], 325410, 10);
     EXPECT_DOUBLE_EQ(r.CoeffSforzoAssiale[1], 1);
     EXPECT_EQ(r.MessaggiTaglio, "");
@@ -155,9 +155,9 @@ TEST_F(TaglioSLU, AxialForceRaisesTheResistances) {
     EXPECT_NEAR(r.AreaArmaturaTesa[1], Asl3 / 100, 1e-9);
     EXPECT_NEAR(r.VRd[1], VRdEC2(250, 410, Asl3, Fck, 1.5, sigmaCp), 1e-3);
     EXPECT_NEAR(r.VRd[1], 100320, 10);
-    EXPECT_NEAR(r.CoeffSforzoAssiale[1], 1 + sigmaCp / Fcd, 1e-12);
+    EXPECT_NEAR(r.CoeffSforzoAssiale[1], 1 + sigmaCp / FcdTaglio, 1e-12);
     EXPECT_NEAR(r.CoeffSforzoAssiale[1], 1.18899, 1e-5);
-    EXPECT_NEAR(r.VRcd[1], 0.9 * 250 * 410 * (1 + sigmaCp / Fcd) * 0.5 * Fcd / 2, 1e-3);
+    EXPECT_NEAR(r.VRcd[1], 0.9 * 250 * 410 * (1 + sigmaCp / FcdTaglio) * 0.5 * FcdTaglio / 2, 1e-3);
 
     // Pure compression: no bar in tension, d the smaller candidate (4 cm
     // from the bars to the bottom), k = 2, the minimum governs.
@@ -207,9 +207,9 @@ TEST_F(TaglioSLU, StrutInclinationOutsideItsLimitsWarnsAndIsUsed) {
         const auto r = c.Calcola();
         EXPECT_EQ(r.MessaggiTaglio, caso.avvisa ? avviso : "");
         const double cot = caso.theta == 0 ? 0 : 1 / std::tan(caso.theta / Gradi);
-        const double asw = 2 * Pi * 16;
-        EXPECT_NEAR(r.VRsd[1], asw / 200 * 0.9 * 410 * Fyd * cot, 1e-3);
-        EXPECT_NEAR(r.VRcd[1], 0.9 * 250 * 410 * 0.5 * Fcd * cot / (1 + cot * cot), 1e-3);
+        const double asw = 2 * PiGreco * 16;
+        EXPECT_NEAR(r.VRsd[1], asw / 200 * 0.9 * 410 * FydMPa * cot, 1e-3);
+        EXPECT_NEAR(r.VRcd[1], 0.9 * 250 * 410 * 0.5 * FcdTaglio * cot / (1 + cot * cot), 1e-3);
     }
 }
 
@@ -218,16 +218,16 @@ TEST_F(TaglioSLU, CompressionAboveFcdLeavesNoStrutResistance) {
     c.v.ParametriVerifiche.BracciStaffe = 2;
     c.v.ParametriVerifiche.DiametroStaffe = 8;
     c.v.ParametriVerifiche.PassoStaffe = 20;
-    const double nKN = -1.01 * Fcd * 250 * 450 / 1e3;
+    const double nKN = -1.01 * FcdTaglio * 250 * 450 / 1e3;
     c.Combinazioni({Azione(nKN, 0)});
     const auto r = c.Calcola();
     EXPECT_EQ(r.MessaggiTaglio, "\r\n" + suite::TestoNumerato("0380Combinazione") + " 1 : " +
                                      suite::TestoNumerato("0612tensione media di compressione troppo alta"));
     EXPECT_DOUBLE_EQ(r.CoeffSforzoAssiale[1], 0);
     EXPECT_DOUBLE_EQ(r.VRcd[1], 0);
-    const double sigmaCp = 1.01 * Fcd;
+    const double sigmaCp = 1.01 * FcdTaglio;
     EXPECT_NEAR(r.VRd[1], (0.035 * std::pow(2.0, 1.5) * std::sqrt(Fck) + 0.15 * sigmaCp) * 250 * 40, 1e-3);
-    EXPECT_NEAR(r.VRsd[1], 2 * Pi * 16 / 200 * 0.9 * 40 * Fyd, 1e-3);
+    EXPECT_NEAR(r.VRsd[1], 2 * PiGreco * 16 / 200 * 0.9 * 40 * FydMPa, 1e-3);
 }
 
 TEST_F(TaglioSLU, AlphaCFollowsItsFourRanges) {
@@ -235,7 +235,7 @@ TEST_F(TaglioSLU, AlphaCFollowsItsFourRanges) {
     for (double q : rapporti) {
         SCOPED_TRACE(q);
         auto c = Trave();
-        c.Combinazioni({Azione(-q * Fcd * 250 * 450 / 1e3, 0)});
+        c.Combinazioni({Azione(-q * FcdTaglio * 250 * 450 / 1e3, 0)});
         const auto r = c.Calcola();
         const double atteso = q < 0.25 ? 1 + q : q < 0.5 ? 1.25 : 2.5 * (1 - q);
         EXPECT_NEAR(r.CoeffSforzoAssiale[1], atteso, 1e-9);
@@ -254,23 +254,23 @@ TEST_F(TaglioSLU, BothGroupsShareOneStrut) {
     c.Combinazioni({Azione(0, -100)});
     const auto r = c.Calcola();
     // Vertical stirrups: cot alpha 0; bent bars at 45 degrees: cot alpha 1.
-    const double base = 0.9 * 250 * 410 * 0.5 * Fcd / 2;
+    const double base = 0.9 * 250 * 410 * 0.5 * FcdTaglio / 2;
     EXPECT_NEAR(r.VRcd[1], std::min(base * 1, base * 2), 1e-3);
-    const double staffe = 2 * Pi * 16 / 200 * 0.9 * 410 * Fyd;
-    const double piegati = 2 * Pi * 64 / 400 * 0.9 * 410 * Fyd * 2 * std::sin(Pi / 4);
+    const double staffe = 2 * PiGreco * 16 / 200 * 0.9 * 410 * FydMPa;
+    const double piegati = 2 * PiGreco * 64 / 400 * 0.9 * 410 * FydMPa * 2 * std::sin(PiGreco / 4);
     EXPECT_NEAR(r.VRsd[1], staffe + piegati, 1e-3);
-    EXPECT_NEAR(r.AreaPiegati, 2 * Pi * 0.64, 1e-12);
+    EXPECT_NEAR(r.AreaPiegati, 2 * PiGreco * 0.64, 1e-12);
 }
 
 TEST_F(TaglioSLU, LimitsOfKAndRho) {
     // A slab 15 cm thick: d = 120 mm gives k = 1 + sqrt(200/120) > 2.
-    Caso soletta = Trave();
+    CasoTaglio soletta = Trave();
     soletta.contorno = {{0, 0}, {0, 15}, {100, 15}, {100, 0}};
     soletta.barre = {{10, 3, 12}, {50, 3, 12}, {90, 3, 12}};
     soletta.Combinazioni({Azione(0, -20)});
     auto r = soletta.Calcola();
     EXPECT_DOUBLE_EQ(r.CoeffDimensionale[1], 2);
-    EXPECT_NEAR(r.VRd[1], VRdEC2(1000, 120, 3 * Pi * 36, Fck, 1.5, 0), 1e-3);
+    EXPECT_NEAR(r.VRd[1], VRdEC2(1000, 120, 3 * PiGreco * 36, Fck, 1.5, 0), 1e-3);
 
     // Six bars of 30 mm in a 25 cm web: rho above 2 %.
     auto c = Trave();
@@ -279,14 +279,14 @@ TEST_F(TaglioSLU, LimitsOfKAndRho) {
     c.Combinazioni({Azione(0, -150)});
     r = c.Calcola();
     EXPECT_DOUBLE_EQ(r.RapportoArmaturaTesa[1], 0.02);
-    EXPECT_NEAR(r.VRd[1], VRdEC2(250, 410, 6 * Pi * 225, Fck, 1.5, 0), 1e-3);
+    EXPECT_NEAR(r.VRd[1], VRdEC2(250, 410, 6 * PiGreco * 225, Fck, 1.5, 0), 1e-3);
 }
 
 TEST_F(TaglioSLU, WebWidthIsTheNarrowestScannedChord) {
     struct {
         const char* nome;
         Punti contorno;
-        std::vector<Barra> barre;
+        std::vector<BarraTaglio> barre;
         double bw;
     } casi[] = {
         // T: flange 60 x 10 on a web 20 wide.
@@ -342,8 +342,8 @@ TEST_F(TaglioSLU, CurrentUnitsScaleTheResults) {
     CalcolaTaglioSLU(in, c.v, r, sle);
     EXPECT_NEAR(r.AltezzaUtile[1], 0.41, 1e-12);
     EXPECT_NEAR(r.VRd[1], VRdEC2(250, 410, Asl3, Fck, 1.5, 0) / 1e3, 1e-6);
-    EXPECT_NEAR(r.VRsd[1], 2 * Pi * 16 / 200 * 0.9 * 410 * Fyd / 1e3, 1e-6);
-    EXPECT_NEAR(r.AreaStaffe, 2 * Pi * 16 * 1e-6, 1e-15);
+    EXPECT_NEAR(r.VRsd[1], 2 * PiGreco * 16 / 200 * 0.9 * 410 * FydMPa / 1e3, 1e-6);
+    EXPECT_NEAR(r.AreaStaffe, 2 * PiGreco * 16 * 1e-6, 1e-15);
 }
 
 TEST(AreaPoligonoPesata, ClockwisePositiveAndWeighted) {

@@ -16,19 +16,19 @@ namespace {
 
 using test::Punti;
 
-const double AreaBarra = std::numbers::pi * 0.7 * 0.7;  // 14 mm
+const double AreaBarraDueGetti = std::numbers::pi * 0.7 * 0.7;  // 14 mm
 
-struct Caso {
+struct CasoDueGetti {
     DatiVerifica v;
     Punti sez1{{0, 0}, {0, 40}, {25, 40}, {25, 0}}, sez2;
 
-    Caso() {
+    CasoDueGetti() {
         v.MaterialeSez1.ReagenteTrazione = false;
         v.MaterialeSez2.ReagenteTrazione = false;
     }
     void Barre(const std::vector<double>& ys) {
         v.NArmatureA = static_cast<int>(ys.size());
-        for (std::size_t i = 0; i < ys.size(); ++i) v.ArmatureA[static_cast<int>(i) + 1] = {4.0 + i, ys[i], AreaBarra, 14, 1};
+        for (std::size_t i = 0; i < ys.size(); ++i) v.ArmatureA[static_cast<int>(i) + 1] = {4.0 + i, ys[i], AreaBarraDueGetti, 14, 1};
     }
     void Combinazioni(const std::vector<Combinazione>& c) {
         v.NCombRare = static_cast<int>(c.size());
@@ -54,12 +54,12 @@ struct Caso {
 };
 
 TEST(TensioniDueGetti, OneCastWithoutPrestressIsTheCrackedSection) {
-    Caso c;
+    CasoDueGetti c;
     c.Barre({4, 4, 4, 4});
     c.Combinazioni({{"", 0, 0, 0, -4e6, 0, 0}});
     const auto r = c.Calcola();
     // b x^2 / 2 = n As (d - x)
-    const double b = 25, d = 36, nAs = 15 * 4 * AreaBarra;
+    const double b = 25, d = 36, nAs = 15 * 4 * AreaBarraDueGetti;
     const double x = (-nAs + std::sqrt(nAs * nAs + 2 * b * nAs * d)) / b;
     const double Icr = b * x * x * x / 3 + nAs * (d - x) * (d - x);
     const double sc = -4e6 * x / Icr, ss = 15 * 4e6 * (d - x) / Icr;
@@ -88,7 +88,7 @@ TEST(TensioniDueGetti, OneCastWithoutPrestressIsTheCrackedSection) {
 }
 
 TEST(TensioniDueGetti, UnloadedCombinationShowsThePrestressClipped) {
-    Caso c;
+    CasoDueGetti c;
     c.Barre({4, 4, 4, 4});
     c.v.MaterialeSez1.PresollY1 = 0;
     c.v.MaterialeSez1.PresollSigma1 = -600;
@@ -106,7 +106,7 @@ TEST(TensioniDueGetti, UnloadedCombinationShowsThePrestressClipped) {
 }
 
 TEST(TensioniDueGetti, TwoTensionResistingCastsReferMToTheUnweightedCentroid) {
-    Caso c;
+    CasoDueGetti c;
     c.sez2 = {{-17.5, 40}, {-17.5, 50}, {42.5, 50}, {42.5, 40}};
     c.v.AbilitaSezione2 = true;
     c.v.MaterialeSez1.ReagenteTrazione = c.v.MaterialeSez2.ReagenteTrazione = true;
@@ -143,7 +143,7 @@ TEST(TensioniDueGetti, TwoTensionResistingCastsReferMToTheUnweightedCentroid) {
 }
 
 TEST(TensioniDueGetti, SectionTwoAndTypeBOffLeaveTheirFieldsAtZero) {
-    Caso c;
+    CasoDueGetti c;
     c.Barre({4, 4, 36, 36});
     c.sez2 = {{-17.5, 40}, {-17.5, 50}, {42.5, 50}, {42.5, 40}};
     c.v.AbilitaSezione2 = false;
@@ -163,7 +163,7 @@ TEST(TensioniDueGetti, SectionTwoAndTypeBOffLeaveTheirFieldsAtZero) {
     // concrete and the bars carry N.
     const double s0 = r.TensioniVertici1[1][2];  // top, y = 40
     double forza = 0;
-    for (int i = 1; i <= 4; ++i) forza += r.TensioniArmA[1][i] * AreaBarra;
+    for (int i = 1; i <= 4; ++i) forza += r.TensioniArmA[1][i] * AreaBarraDueGetti;
     // Triangle of stress from the top down to the axis.
     const double yn = r.PoligonoY[1][1];
     forza += 25 * (40 - yn) * s0 / 2;
@@ -172,7 +172,7 @@ TEST(TensioniDueGetti, SectionTwoAndTypeBOffLeaveTheirFieldsAtZero) {
 
 TEST(TensioniDueGetti, TheFirstFailureStopsTheRun) {
     test::RegistroMessaggi registro;
-    Caso c;  // no bars, concrete without tension
+    CasoDueGetti c;  // no bars, concrete without tension
     c.Combinazioni({{"", -1000, 0, 0, 0, 0, 0}, {"", 1000, 0, 0, 0, 0, 0}, {"", -2000, 0, 0, 0, 0, 0}});
     const auto r = c.Calcola();
     ASSERT_EQ(registro.testi.size(), 1u);
@@ -183,7 +183,7 @@ TEST(TensioniDueGetti, TheFirstFailureStopsTheRun) {
     EXPECT_EQ(r.TensioniVertici1[3][1], 0.0);
 
     test::RegistroMessaggi secondo;
-    Caso a;
+    CasoDueGetti a;
     a.sez1 = {{0, 0}, {25, 0}, {25, 40}, {0, 40}};
     a.Combinazioni({{"", -1000, 0, 0, 0, 0, 0}});
     a.Calcola();
@@ -191,7 +191,7 @@ TEST(TensioniDueGetti, TheFirstFailureStopsTheRun) {
     EXPECT_EQ(secondo.testi[0], "proc. KestroRett2: " + suite::TestoNumerato("0609Area getto 1 negativa."));
 
     test::RegistroMessaggi terzo;
-    Caso b;
+    CasoDueGetti b;
     b.sez2 = {{0, 40}, {25, 40}, {25, 50}, {0, 50}};
     b.v.AbilitaSezione2 = true;
     b.Combinazioni({{"", -1000, 0, 0, 0, 0, 0}});

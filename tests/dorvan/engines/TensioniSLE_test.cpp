@@ -16,15 +16,15 @@ namespace {
 
 using test::Punti;
 
-struct Barra {
+struct BarraSLE {
     double x, y, area;
 };
 
 // The inputs as the driver joins them: section 1, closed when section 2
 // follows, then section 2 closed; type A bars, then type B.
-struct Caso {
+struct CasoSLE {
     Punti sez1, sez2;
-    std::vector<Barra> barreA, barreB;
+    std::vector<BarraSLE> barreA, barreB;
     double n = 15;
     bool reagente = false, forzata = false;
     std::vector<AzioniSLE> azioni{AzioniSLE{}};
@@ -65,20 +65,20 @@ struct Caso {
     }
 };
 
-const double AreaBarra = std::numbers::pi * 0.7 * 0.7;  // 14 mm
+const double AreaBarra14 = std::numbers::pi * 0.7 * 0.7;  // 14 mm
 
 // The rectangle 25 x 40 with four bars of 14 mm at y = 4.
-Caso Rettangolo() {
-    Caso c;
+CasoSLE RettangoloSLE() {
+    CasoSLE c;
     c.sez1 = {{0, 0}, {0, 40}, {25, 40}, {25, 0}};
-    for (double x : {4.0, 9.667, 15.333, 21.0}) c.barreA.push_back({x, 4, AreaBarra});
+    for (double x : {4.0, 9.667, 15.333, 21.0}) c.barreA.push_back({x, 4, AreaBarra14});
     return c;
 }
 
 // Closed forms of the rectangle: homogenised uncracked section and the
 // cracked section under a moment that compresses the top.
 struct Rif {
-    double b = 25, h = 40, d = 36, n = 15, As = 4 * AreaBarra;
+    double b = 25, h = 40, d = 36, n = 15, As = 4 * AreaBarra14;
     double Ah = b * h + n * As;
     double yGh = (b * h * h / 2 + n * As * 4) / Ah;
     double Jxh = b * h * h * h / 12 + b * h * (h / 2 - yGh) * (h / 2 - yGh) + n * As * (4 - yGh) * (4 - yGh);
@@ -89,7 +89,7 @@ struct Rif {
 
 TEST(TensioniSLE, SectionPropertiesOfCombinationZero) {
     const Rif rif;
-    const auto r = Rettangolo().Calcola();
+    const auto r = RettangoloSLE().Calcola();
     struct {
         const char* nome;
         double valore, atteso, toll;
@@ -127,7 +127,7 @@ TEST(TensioniSLE, CrackedRectangleUnderBendingMatchesTheTextbookSection) {
     EXPECT_NEAR(sc, -775.87, 0.01);
     EXPECT_NEAR(ss, 20520.2, 0.1);
 
-    Caso c = Rettangolo();
+    CasoSLE c = RettangoloSLE();
     c.azioni.push_back({0, 0, 0, M, 0});
     const auto r = c.Calcola(1);
     EXPECT_NEAR(r.TensioniVertici1[1][2], sc, 1e-6 * std::fabs(sc));
@@ -159,7 +159,7 @@ TEST(TensioniSLE, TurnedSectionGivesTheSameStressesAtTheTurnedPoints) {
     const Rif rif;
     const double t = std::numbers::pi / 6, c = std::cos(t), s = std::sin(t);
     const auto gira = [c, s](double x, double y) { return std::pair{x * c - y * s, x * s + y * c}; };
-    Caso caso = Rettangolo();
+    CasoSLE caso = RettangoloSLE();
     for (auto& p : caso.sez1) p = gira(p.first, p.second);
     for (auto& b : caso.barreA) std::tie(b.x, b.y) = gira(b.x, b.y);
     // (-My, Mx) is the first moment of the stresses about the origin: it
@@ -178,7 +178,7 @@ TEST(TensioniSLE, TurnedSectionGivesTheSameStressesAtTheTurnedPoints) {
 
 TEST(TensioniSLE, AxialCompressionLeavesTheSectionUncracked) {
     const Rif rif;
-    Caso c = Rettangolo();
+    CasoSLE c = RettangoloSLE();
     const double N = -500000;
     c.azioni.push_back({N, 0, 0, 0, 0});
     const auto r = c.Calcola(1);
@@ -200,7 +200,7 @@ TEST(TensioniSLE, AxialCompressionLeavesTheSectionUncracked) {
 
 TEST(TensioniSLE, ConcreteResistingTensionKeepsItsTensileStresses) {
     const Rif rif;
-    Caso c = Rettangolo();
+    CasoSLE c = RettangoloSLE();
     c.reagente = true;
     c.azioni.push_back({0, 0, 0, -4e6, 0});
     const auto r = c.Calcola(1);
@@ -213,7 +213,7 @@ TEST(TensioniSLE, ConcreteResistingTensionKeepsItsTensileStresses) {
 }
 
 TEST(TensioniSLE, ForcedStraightBendingIgnoresMy) {
-    Caso c = Rettangolo();
+    CasoSLE c = RettangoloSLE();
     c.forzata = true;
     c.azioni.push_back({0, 0, 0, -4e6, 1e6});
     c.azioni.push_back({0, 0, 0, -4e6, 0});
@@ -224,8 +224,8 @@ TEST(TensioniSLE, ForcedStraightBendingIgnoresMy) {
 }
 
 TEST(TensioniSLE, CrossingsOnOneVerticalAreSortedByY) {
-    Caso c = Rettangolo();
-    c.barreA = {{4, 4, AreaBarra}, {21, 4, AreaBarra}, {4, 36, AreaBarra}, {21, 36, AreaBarra}};
+    CasoSLE c = RettangoloSLE();
+    c.barreA = {{4, 4, AreaBarra14}, {21, 4, AreaBarra14}, {4, 36, AreaBarra14}, {21, 36, AreaBarra14}};
     c.azioni.push_back({0, 0, 0, 0, 2e6});  // compresses the side x = 25
     const auto r = c.Calcola(1);
     ASSERT_EQ(r.NPuntiAsse[1], 2);
@@ -240,7 +240,7 @@ TEST(TensioniSLE, CrossingsOnOneVerticalAreSortedByY) {
 TEST(TensioniSLE, FailingCombinationsAreListedInOneBox) {
     test::RegistroMessaggi registro;
     // Anticlockwise: every loaded or unloaded combination fails.
-    Caso c = Rettangolo();
+    CasoSLE c = RettangoloSLE();
     c.sez1 = {{0, 0}, {25, 0}, {25, 40}, {0, 40}};
     c.azioni.push_back({0, 0, 0, -4e6, 0});
     c.azioni.push_back({-1000, 0, 0, 0, 0});
@@ -255,7 +255,7 @@ TEST(TensioniSLE, FailingCombinationsAreListedInOneBox) {
 
     // No bars in pure tension: the reacting part vanishes and the solve fails.
     test::RegistroMessaggi secondo;
-    Caso t = Rettangolo();
+    CasoSLE t = RettangoloSLE();
     t.barreA.clear();
     t.azioni.push_back({1000, 0, 0, 0, 0});
     t.Calcola(1);
@@ -265,13 +265,13 @@ TEST(TensioniSLE, FailingCombinationsAreListedInOneBox) {
 
 TEST(TensioniSLE, BarsInPureTensionCarryTheForce) {
     test::RegistroMessaggi registro;
-    Caso c = Rettangolo();
-    c.barreA = {{4, 4, AreaBarra}, {21, 4, AreaBarra}, {4, 36, AreaBarra}, {21, 36, AreaBarra}};
+    CasoSLE c = RettangoloSLE();
+    c.barreA = {{4, 4, AreaBarra14}, {21, 4, AreaBarra14}, {4, 36, AreaBarra14}, {21, 36, AreaBarra14}};
     const double N = 100000;
     c.azioni.push_back({N, 0, 0, 0, 0});  // at the centroid of gross section and bars
     const auto r = c.Calcola(1);
     EXPECT_TRUE(registro.testi.empty());
-    for (int i = 1; i <= 4; ++i) EXPECT_NEAR(r.TensioniArmA[1][i], N / (4 * AreaBarra), 1e-6) << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_NEAR(r.TensioniArmA[1][i], N / (4 * AreaBarra14), 1e-6) << i;
     // The concrete is all in tension: its extremes read 0 like its vertices.
     EXPECT_EQ(r.TensMinCls1[1], 0.0);
     EXPECT_EQ(r.TensMaxCls1[1], 0.0);
@@ -279,7 +279,7 @@ TEST(TensioniSLE, BarsInPureTensionCarryTheForce) {
 }
 
 TEST(TensioniSLE, TwoCastsStoreEachCastInItsOwnArray) {
-    Caso c;
+    CasoSLE c;
     c.sez1 = {{0, 0}, {0, 40}, {25, 40}, {25, 0}};
     c.sez2 = {{-17.5, 40}, {-17.5, 50}, {42.5, 50}, {42.5, 40}};
     c.reagente = true;
@@ -309,7 +309,7 @@ TEST(TensioniSLE, TwoCastsStoreEachCastInItsOwnArray) {
 }
 
 TEST(TensioniSLE, SizingClearsTheCombinationsOfTheRunOnly) {
-    Caso c = Rettangolo();
+    CasoSLE c = RettangoloSLE();
     c.azioni.push_back({0, 0, 0, -4e6, 0});
     RisultatiTensioniSLE r;
     const auto in = c.Ingressi();
@@ -332,7 +332,7 @@ TEST(TensioniSLE, SizingClearsTheCombinationsOfTheRunOnly) {
 
 TEST(TensioniSLE, ShearRunStoresElementZeroUnshifted) {
     const Rif rif;
-    const Caso c = Rettangolo();
+    const CasoSLE c = RettangoloSLE();
     RisultatiTensioniSLE r;
     std::string messaggio;
     ASSERT_TRUE(TensioniSLETaglio(c.Ingressi(), {0, 0, 0, -4e6, 0}, r, messaggio));
@@ -354,10 +354,10 @@ namespace {
 // The found plane balances the actions: compressed concrete summed over a
 // fine grid of cells, plus the bars.
 TEST(TensioniSLE, PlaneOfAnLSectionUnderBiaxialBendingIsInEquilibrium) {
-    Caso c;
+    CasoSLE c;
     c.sez1 = {{0, 0}, {0, 50}, {20, 50}, {20, 20}, {40, 20}, {40, 0}};
     for (const auto& [x, y] : Punti{{4, 4}, {20, 4}, {36, 4}, {36, 16}, {4, 46}, {16, 46}})
-        c.barreA.push_back({x, y, AreaBarra});
+        c.barreA.push_back({x, y, AreaBarra14});
     const AzioniSLE az{-200000, 1.5, -2, -3e6, 1.5e6};
     c.azioni.push_back(az);
     const auto r = c.Calcola(1);

@@ -14,7 +14,7 @@ namespace {
 
 using namespace test;
 
-constexpr double Pi = std::numbers::pi;
+constexpr double PiDominio = std::numbers::pi;
 
 using Esito = EsitoSLU;
 
@@ -85,7 +85,7 @@ TEST(TracciaDominio, MyIsComparedInTheUsersSign) {
     s.Anelli = {{{0, 0}, {0, 50}, {15, 50}, {15, 15}, {40, 15}, {40, 0}}};
     const double a = AreaBarra(16);
     s.Barre = {{4, 4, a}, {36, 4, a}, {36, 11, a}, {4, 46, a}, {11, 46, a}};
-    for (const double theta : {Pi / 5, 1.3, 3.5, 5.0}) {
+    for (const double theta : {PiDominio / 5, 1.3, 3.5, 5.0}) {
         const Sollecitazione p = PianoUltimo(s, theta, 14);
         const Esito e = Traccia(s, {Comb(p.N / 2, p.Mx / 2, p.My / 2), Comb(p.N / 2, p.Mx / 2, -p.My / 2)});
         ASSERT_TRUE(suite::Condivisi().EsitoOK);
@@ -150,8 +150,8 @@ TEST(TracciaDominio, PolarAngleOnTheAxesAndInTheQuadrants) {
     struct Caso {
         double da, db, angolo;
     };
-    const Caso casi[] = {{0, 1, 0},         {1, 0, Pi / 2},      {0, -1, Pi},          {-1, 0, 3 * Pi / 2},
-                         {1, 1, Pi / 4},    {1, -1, 3 * Pi / 4}, {-1, -1, 5 * Pi / 4}, {-1, 1, 7 * Pi / 4},
+    const Caso casi[] = {{0, 1, 0},         {1, 0, PiDominio / 2},      {0, -1, PiDominio},          {-1, 0, 3 * PiDominio / 2},
+                         {1, 1, PiDominio / 4},    {1, -1, 3 * PiDominio / 4}, {-1, -1, 5 * PiDominio / 4}, {-1, 1, 7 * PiDominio / 4},
                          {0, 0, 0}};
     for (const Caso& c : casi) {
         double a = -1, d = -1;

@@ -16,7 +16,7 @@
 namespace dorvan {
 namespace {
 
-constexpr suite::Colore Rosso = 0x0000FF;
+constexpr suite::Colore RossoTesto = 0x0000FF;
 
 class TestoRisultatiTest : public ::testing::Test {
 protected:
@@ -156,7 +156,7 @@ TEST_F(TestoRisultatiTest, CrackWidthAgainstTheLimit) {
         ASSERT_GE(righe.size(), 2u);
         EXPECT_EQ(righe[righe.size() - 2]->text, "Ampiezza fessure:");
         EXPECT_EQ(righe.back()->text, c.testo);
-        EXPECT_EQ(righe.back()->font.color, c.rosso ? Rosso : 0x008000u) << c.wk;
+        EXPECT_EQ(righe.back()->font.color, c.rosso ? RossoTesto : 0x008000u) << c.wk;
     }
     // The same check in metres.
     suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 0.01;
@@ -167,7 +167,7 @@ TEST_F(TestoRisultatiTest, CrackWidthAgainstTheLimit) {
     r.Fessurazione.MessaggioFessurazione[2] = "armature assenti";
     const auto righe = Righe();
     EXPECT_EQ(righe.back()->text, "(armature assenti)");
-    EXPECT_EQ(righe.back()->font.color, Rosso);
+    EXPECT_EQ(righe.back()->font.color, RossoTesto);
     // A rare combination (limit 0) and disabled crack checks have no block.
     v.OpzioniVista.CombinazioneSLEScelta = 1;
     EXPECT_EQ(Testi().back(), "Rara 1");

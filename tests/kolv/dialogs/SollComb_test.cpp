@@ -25,7 +25,7 @@
 namespace kolv {
 namespace {
 
-constexpr int STR = 1, RARE = 3;
+constexpr int STRsoll = 1, RAREsoll = 3;
 
 class SollCombTest : public test::FinestraDialoghiTest {
 protected:
@@ -70,7 +70,7 @@ TEST_F(SollCombTest, TheDiagramMarksTheRowsTheGridShows) {
     ProgettoKOLV& p = programma->progetto;
     p.NPuntiCampione = 200;
     for (int q = 1; q <= 200; ++q) p.XPuntoCampione[q] = q;
-    Aggiungi(STR, "a");
+    Aggiungi(STRsoll, "a");
     ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
         const auto [prima, ultima] = D().RigheVisibili();
         EXPECT_EQ(prima, 1);
@@ -88,10 +88,10 @@ TEST_F(SollCombTest, TheDiagramMarksTheRowsTheGridShows) {
 }
 
 TEST_F(SollCombTest, DeletingAndEditingMergeIntoTheListInPlace) {
-    Aggiungi(STR, "a");
-    Aggiungi(RARE, "b");
-    Aggiungi(STR, "c");
-    Aggiungi(STR, "d");
+    Aggiungi(STRsoll, "a");
+    Aggiungi(RAREsoll, "b");
+    Aggiungi(STRsoll, "c");
+    Aggiungi(STRsoll, "d");
     ProgettoKOLV& p = programma->progetto;
     ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
         EXPECT_EQ(D().windowTitle(), "Combinazioni SLU Persistenti/Transitorie STR");
@@ -112,7 +112,7 @@ TEST_F(SollCombTest, DeletingAndEditingMergeIntoTheListInPlace) {
     EXPECT_EQ(p.DescrCombinazione[1], "a'");
     EXPECT_EQ(p.DescrCombinazione[2], "b");
     EXPECT_EQ(p.DescrCombinazione[3], "d'");
-    EXPECT_EQ(p.TipoCombinazione[3], STR);
+    EXPECT_EQ(p.TipoCombinazione[3], STRsoll);
     EXPECT_EQ(p.SollPuntoComb.Valore(1, 3, 1), 40);
     EXPECT_EQ(p.SollPuntoComb.Valore(2, 3, 2), 7);
     EXPECT_EQ(ricalcoli, 1);
@@ -120,9 +120,9 @@ TEST_F(SollCombTest, DeletingAndEditingMergeIntoTheListInPlace) {
 }
 
 TEST_F(SollCombTest, NewCombinationsOfAKindGoAfterEveryKind) {
-    Aggiungi(STR, "a");
-    Aggiungi(RARE, "b");
-    Aggiungi(STR, "c");
+    Aggiungi(STRsoll, "a");
+    Aggiungi(RAREsoll, "b");
+    Aggiungi(STRsoll, "c");
     ASSERT_TRUE(Menu("SLErare1", [&] {
         QTest::mouseClick(D().Button3, Qt::LeftButton);
         // A new one: envelope on, the maximum set shown, active at t = inf.
@@ -138,12 +138,12 @@ TEST_F(SollCombTest, NewCombinationsOfAKindGoAfterEveryKind) {
     ASSERT_EQ(p.NCombinazioni, 5);
     EXPECT_EQ(p.DescrCombinazione[4], "nuova 1");
     EXPECT_EQ(p.DescrCombinazione[5], "nuova 2");
-    EXPECT_EQ(p.TipoCombinazione[4], RARE);
+    EXPECT_EQ(p.TipoCombinazione[4], RAREsoll);
     EXPECT_EQ(p.SottocasoCombinazione[5], 3);
 }
 
 TEST_F(SollCombTest, TheEnvelopeFlagDecidesWhichSetsAnEditWrites) {
-    Aggiungi(STR, "a");
+    Aggiungi(STRsoll, "a");
     ProgettoKOLV& p = programma->progetto;
     ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
         EXPECT_FALSE(D().ComboBox1->isEnabled());
@@ -163,7 +163,7 @@ TEST_F(SollCombTest, TheEnvelopeFlagDecidesWhichSetsAnEditWrites) {
 }
 
 TEST_F(SollCombTest, MarkersShowWhereTheMomentEnvelopePeaks) {
-    Aggiungi(STR, "a");
+    Aggiungi(STRsoll, "a");
     ProgettoKOLV& p = programma->progetto;
     p.SollPuntoComb.Imposta(1, 1, 1, 0);
     p.SollPuntoComb.Imposta(6, 1, 1, 0);
@@ -188,7 +188,7 @@ TEST_F(SollCombTest, MarkersShowWhereTheMomentEnvelopePeaks) {
 }
 
 TEST_F(SollCombTest, TextInAValueCellIsReportedAndOkWritesNothing) {
-    Aggiungi(STR, "a");
+    Aggiungi(STRsoll, "a");
     const ProgettoKOLV prima = programma->progetto;
     ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
         Scrivi(5, 1, "2");
@@ -223,7 +223,7 @@ TEST_F(SollCombTest, WithoutSamplePointsTheHintTakesTheGridsPlace) {
 }
 
 TEST_F(SollCombTest, TheArrowsRepeatAfterHalfASecondThenEveryTenth) {
-    for (const char* nome : {"a", "b", "c"}) Aggiungi(STR, nome);
+    for (const char* nome : {"a", "b", "c"}) Aggiungi(STRsoll, nome);
     ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
         EXPECT_FALSE(D().Timer1.isActive());
         D().FrecciaGiu(-1);  // at the first one
@@ -281,7 +281,7 @@ TEST_F(SollCombTest, ThePageStackFollowsTheCountAndTheCornerTurnsOnAMove) {
     // The stack pictures for one, two, three and more pages.
     for (int n : {1, 2, 3, 5}) {
         programma->progetto.NCombinazioni = 0;
-        for (int k = 1; k <= n; ++k) Aggiungi(STR, "c" + std::to_string(k));
+        for (int k = 1; k <= n; ++k) Aggiungi(STRsoll, "c" + std::to_string(k));
         D().Corrente = 1;
         ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
             const int v = std::min(n, 4);
@@ -295,7 +295,7 @@ TEST_F(SollCombTest, ThePageStackFollowsTheCountAndTheCornerTurnsOnAMove) {
         }));
     }
     programma->progetto.NCombinazioni = 0;
-    for (const char* nome : {"a", "b", "c"}) Aggiungi(STR, nome);
+    for (const char* nome : {"a", "b", "c"}) Aggiungi(STRsoll, nome);
     D().Corrente = 1;
     ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
         const int lato = LatoAngoloPagine;
@@ -336,7 +336,7 @@ TEST_F(SollCombTest, ThePageStackFollowsTheCountAndTheCornerTurnsOnAMove) {
 }
 
 TEST_F(SollCombTest, ThePressedPictureArrowsMove) {
-    for (const char* nome : {"a", "b"}) Aggiungi(STR, nome);
+    for (const char* nome : {"a", "b"}) Aggiungi(STRsoll, nome);
     ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
         QTest::mousePress(D().Image2, Qt::LeftButton);
         EXPECT_EQ(D().Corrente, 2);
@@ -376,7 +376,7 @@ Estensione Gialli(const QImage& img) {
 TEST_F(SollCombTest, TheDiagramIsGraph200WithMomentsDownward) {
     // One combination, M = V = 0, 5, 5 at x = 0, 10, 20: the envelope of
     // either column lies wholly on one side of the zero line.
-    Aggiungi(STR, "a");
+    Aggiungi(STRsoll, "a");
     ProgettoKOLV& p = programma->progetto;
     for (int q = 1; q <= 3; ++q)
         for (int k : {1, 2, 6, 7}) p.SollPuntoComb.Imposta(k, 1, q, q == 1 ? 0 : 5);
@@ -424,8 +424,8 @@ TEST_F(SollCombTest, TheDiagramIsGraph200WithMomentsDownward) {
 }
 
 TEST_F(SollCombTest, TheCurrentIndexIsKeptAndClampedForAnotherKind) {
-    for (const char* nome : {"a", "b", "c"}) Aggiungi(STR, nome);
-    Aggiungi(RARE, "r");
+    for (const char* nome : {"a", "b", "c"}) Aggiungi(STRsoll, nome);
+    Aggiungi(RAREsoll, "r");
     ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
         Avanti();
         Avanti();
@@ -442,7 +442,7 @@ TEST_F(SollCombTest, TheCurrentIndexIsKeptAndClampedForAnotherKind) {
 TEST_F(SollCombTest, NoNewCombinationPastAThousandInAll) {
     ProgettoKOLV& p = programma->progetto;
     p.NPuntiCampione = 0;
-    for (int c = 1; c <= 990; ++c) p.TipoCombinazione[c] = RARE;
+    for (int c = 1; c <= 990; ++c) p.TipoCombinazione[c] = RAREsoll;
     p.NCombinazioni = 990;
     ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
         for (int i = 0; i < 10; ++i) QTest::mouseClick(D().Button3, Qt::LeftButton);
@@ -456,7 +456,7 @@ TEST_F(SollCombTest, NoNewCombinationPastAThousandInAll) {
 }
 
 TEST_F(SollCombTest, TheDaysOfTheApplicationTimesFollowTheSlabCast) {
-    Aggiungi(STR, "a");
+    Aggiungi(STRsoll, "a");
     programma->progetto.TempiCostruzione[3] = 40;
     ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
         EXPECT_EQ(D().RadioButton[0]->text(), "comb. permanente inserita al giorno 68");
@@ -475,7 +475,7 @@ TEST_F(SollCombTest, TheDaysOfTheApplicationTimesFollowTheSlabCast) {
 }
 
 TEST_F(SollCombTest, DisplayDecimalsPerColumn) {
-    Aggiungi(STR, "a");
+    Aggiungi(STRsoll, "a");
     ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
         Scrivi(3, 1, "1.23456");
         D().ImpostaDecimali(3, 1);

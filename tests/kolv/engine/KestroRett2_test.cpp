@@ -10,7 +10,7 @@
 namespace kolv {
 namespace {
 
-struct Lista {
+struct ListaKestro {
     std::vector<double> x{0.0}, y{0.0};
     int n = 0;
     void Aggiungi(double a, double b) {
@@ -38,7 +38,7 @@ struct Esito {
     std::string messaggio = "stale";
 };
 
-Esito Calcola(const Lista& l, int k, const Acciaio& s, double N, double M, double rs, double rg, bool r1, bool r2,
+Esito Calcola(const ListaKestro& l, int k, const Acciaio& s, double N, double M, double rs, double rg, bool r1, bool r2,
               double e = 0, double d = 0, double c = 0, double b = 0) {
     Esito r;
     const Acciaio vuoto;
@@ -48,7 +48,7 @@ Esito Calcola(const Lista& l, int k, const Acciaio& s, double N, double M, doubl
 }
 
 TEST(KestroRett2, UncrackedRectangleUnderMomentAndZeroLoad) {
-    Lista l;
+    ListaKestro l;
     l.Rettangolo(-15, -30, 15, 30);
     const double I = 30.0 * 60 * 60 * 60 / 12;
     const Acciaio nessuno;
@@ -64,7 +64,7 @@ TEST(KestroRett2, UncrackedRectangleUnderMomentAndZeroLoad) {
 }
 
 TEST(KestroRett2, NegativeAreasAreReported) {
-    Lista antiorario;
+    ListaKestro antiorario;
     for (auto [a, b] : {std::pair{-15.0, -30.0}, {15, -30}, {15, 30}, {-15, 30}}) antiorario.Aggiungi(a, b);
     const Acciaio nessuno;
     Esito r = Calcola(antiorario, antiorario.n + 1, nessuno, 0, 1e5, 0, 0, false, false);
@@ -77,7 +77,7 @@ TEST(KestroRett2, NegativeAreasAreReported) {
 }
 
 TEST(KestroRett2, SteelOnlySectionsAndSingularSystems) {
-    Lista vuota;
+    ListaKestro vuota;
     Acciaio due;
     due.y = {0, -20, 20};
     due.a = {0, 5, 5};
@@ -102,7 +102,7 @@ TEST(KestroRett2, SteelOnlySectionsAndSingularSystems) {
 }
 
 TEST(KestroRett2, CrackedRectangleFollowsTheTextbookNeutralAxis) {
-    Lista l;
+    ListaKestro l;
     l.Rettangolo(-15, -30, 15, 30);
     Acciaio barre;
     barre.y = {0, -25};
@@ -123,8 +123,8 @@ TEST(KestroRett2, CrackedRectangleFollowsTheTextbookNeutralAxis) {
 
 // Precast web 30 x 60 (y 0..60) and slab 100 x 10 on top, as the section
 // builder lists them: the slab starts with the closing copy of vertex 1.
-Lista Composita() {
-    Lista l;
+ListaKestro Composita() {
+    ListaKestro l;
     l.Rettangolo(-15, 0, 15, 60);
     l.Aggiungi(-50, 60);
     l.Aggiungi(-50, 70);
@@ -143,7 +143,7 @@ Rett Rettangolo(double b, double y0, double y1) {
 }
 
 TEST(KestroRett2, BothCastsReactingGiveTheTransformedSection) {
-    const Lista l = Composita();
+    const ListaKestro l = Composita();
     const Acciaio nessuno;
     const double rg = 0.8, N = -2e5, M = 4e6;
     const Rett w = Rettangolo(30, 0, 60), s = Rettangolo(100, 60, 70);
@@ -161,7 +161,7 @@ TEST(KestroRett2, CastLockedInTensionCarriesNothing) {
     // The web holds a large locked-in tension, so only the slab (reacting in
     // tension) and the bars carry the increment; had the web counted in the
     // first estimate, its locked-in resultant would stay in the load.
-    const Lista l = Composita();
+    const ListaKestro l = Composita();
     Acciaio barre;
     barre.y = {0, 5};
     barre.a = {0, 10};

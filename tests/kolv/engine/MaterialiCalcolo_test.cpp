@@ -52,14 +52,14 @@ TEST_F(MaterialiCalcoloTest, RelaxationFollowsTheCodeFormulaOfEachClass) {
 }
 
 // EN table 3.1: fctm = 0.3 fck^(2/3) up to C50/60, 2.12 ln(1 + fcm / 10) above.
-double FctmMPa(double rMPa) {
+double FctmFormulaMPa(double rMPa) {
     const double fck = 0.83 * rMPa;
     return rMPa > 60 ? 2.12 * std::log(1 + (fck + 8) / 10) : 0.3 * std::pow(fck, 2.0 / 3.0);
 }
 
 TEST_F(MaterialiCalcoloTest, TensileStrengthSwitchesLawAboveSixtyAndIsUnitIndependent) {
     // Base units N and cm: 1 MPa = 100 N/cm².
-    for (double r : {25.0, 45.0, 60.0, 60.001, 80.0}) EXPECT_NEAR(FctmEC2(r * 100), FctmMPa(r) * 100, 1e-9) << r;
+    for (double r : {25.0, 45.0, 60.0, 60.001, 80.0}) EXPECT_NEAR(FctmEC2(r * 100), FctmFormulaMPa(r) * 100, 1e-9) << r;
     // R exactly 60 uses the power law; the logarithmic one gives 0.3 N/cm² less there.
     const double potenza = 0.3 * std::pow(49.8, 2.0 / 3.0) * 100, logaritmo = 2.12 * std::log(1 + 57.8 / 10) * 100;
     ASSERT_GT(std::abs(potenza - logaritmo), 0.1);
@@ -70,12 +70,12 @@ TEST_F(MaterialiCalcoloTest, TensileStrengthSwitchesLawAboveSixtyAndIsUnitIndepe
     UsaUnita(suite::Lunghezza, "m", 0.01);
     UsaUnita(suite::Forza, "kN", 0.001);
     const auto prima = suite::Impostazioni().FattoriUnita;
-    EXPECT_NEAR(FctmEC2(45000), FctmMPa(45) * 1000, 1e-9);
+    EXPECT_NEAR(FctmEC2(45000), FctmFormulaMPa(45) * 1000, 1e-9);
     EXPECT_EQ(suite::Impostazioni().FattoriUnita, prima);
     // After a units dialog the array holds ratios: the law still reads the units.
     suite::InvertiFattoriUnita();
     const auto invertiti = suite::Impostazioni().FattoriUnita;
-    EXPECT_NEAR(FctmEC2(45000), FctmMPa(45) * 1000, 1e-9);
+    EXPECT_NEAR(FctmEC2(45000), FctmFormulaMPa(45) * 1000, 1e-9);
     EXPECT_EQ(suite::Impostazioni().FattoriUnita, invertiti);
 }
 

@@ -16,7 +16,7 @@
 namespace kolv {
 namespace {
 
-class Sezione : public ::testing::Test {
+class SezioneAscissa : public ::testing::Test {
 protected:
     void SetUp() override {
         suite::ConfigurazioneDefault();
@@ -39,7 +39,7 @@ protected:
     SezioneCorrente s;
 };
 
-TEST_F(Sezione, BarEndsAndSupportBars) {
+TEST_F(SezioneAscissa, BarEndsAndSupportBars) {
     // 16 mm bars with factor 40: anchorage 64 cm.
     double a1, a2, a3, a4;
     EstremiBarraRiferimento(3, 1, false, 0, 0, 0, 16, 1000, 40, a1, a2, a3, a4);
@@ -90,7 +90,7 @@ TEST_F(Sezione, BarEndsAndSupportBars) {
     }
 }
 
-TEST_F(Sezione, StrandsWithTransferLengthAndSheathing) {
+TEST_F(SezioneAscissa, StrandsWithTransferLengthAndSheathing) {
     const double ap = 1.39, lt = 140 * std::sqrt(ap / std::numbers::pi);
     p.NGruppiTrefoli[1] = 1;
     p.GruppoTrefoli[1][1].Area = ap;
@@ -157,7 +157,7 @@ TEST_F(Sezione, StrandsWithTransferLengthAndSheathing) {
     EXPECT_EQ(s.NLivelliTrefoliSezione, 0);
 }
 
-TEST_F(Sezione, TendonsAreDuctsUntilGrouted) {
+TEST_F(SezioneAscissa, TendonsAreDuctsUntilGrouted) {
     auto& cavo = p.CavoA[1][1];
     cavo.Path.N = 2;
     cavo.Path.Points[1] = {0, 0, 20};
@@ -207,7 +207,7 @@ TEST_F(Sezione, TendonsAreDuctsUntilGrouted) {
     EXPECT_NEAR(AreaCalcestruzzo(), 2800 - 16 * std::numbers::pi, 1e-9);
 }
 
-TEST_F(Sezione, ListsGrowWithTheData) {
+TEST_F(SezioneAscissa, ListsGrowWithTheData) {
     // Ten tendons of the beam and twenty of the second phase at instant 5.
     Getto();
     test::CaviAlLimite(p, 1, 1000, 2000);
@@ -217,7 +217,7 @@ TEST_F(Sezione, ListsGrowWithTheData) {
     EXPECT_EQ(s.CodiceCavo[30], 20);
 }
 
-TEST_F(Sezione, ShearAndTorsionValues) {
+TEST_F(SezioneAscissa, ShearAndTorsionValues) {
     // In the beam: span and end sets blended by the segments' weight.
     auto& dati = p.MascheraTrefoliPref[1].DatiMaschera;
     dati = {0, 1000, 12, 1, 8, 150, 1400, 30, 1, 15, 160};

@@ -14,13 +14,13 @@ namespace {
 
 using test::Telaio;
 
-constexpr double E = 1000, A = 2, J = 0.5;
+constexpr double ETrave = 1000, ATrave = 2, JTrave = 0.5;
 
 // A two-span beam on three supports, valid as it stands.
 void TraveDueCampate(Telaio& f) {
     const int a = f.Nodo(0, 0, 1, 1), b = f.Nodo(5, 0, 0, 1), c = f.Nodo(10, 0, 0, 1);
-    f.Asta(a, b, E, A, J);
-    f.Asta(b, c, E, A, J);
+    f.Asta(a, b, ETrave, ATrave, JTrave);
+    f.Asta(b, c, ETrave, ATrave, JTrave);
     f.t.Titolo = "Trave T1";
 }
 
@@ -105,9 +105,9 @@ TEST_F(Controlli, SeparateFramesListTheirMembers) {
     Telaio f;
     const int a = f.Nodo(0, 0, 1, 1, 1), b = f.Nodo(3, 0), c = f.Nodo(6, 0), d = f.Nodo(10, 0, 1, 1, 1),
               e = f.Nodo(12, 0);
-    f.Asta(a, b, E, A, J);
-    f.Asta(b, c, E, A, J);
-    f.Asta(d, e, E, A, J);
+    f.Asta(a, b, ETrave, ATrave, JTrave);
+    f.Asta(b, c, ETrave, ATrave, JTrave);
+    f.Asta(d, e, ETrave, ATrave, JTrave);
     f.t.Titolo = "M";
     EXPECT_FALSE(f.Risolvi());
     ASSERT_EQ(f.messaggi.size(), 1u);
@@ -130,8 +130,8 @@ TEST_F(Controlli, HingedMechanismIsRefused) {
     // their line: the free node can move across it.
     Telaio f;
     const int a = f.Nodo(0, 0, 1, 1), b = f.Nodo(4, 0), c = f.Nodo(8, 0, 1, 1);
-    f.Asta(a, b, E, A, J, 3);
-    f.Asta(b, c, E, A, J, 3);
+    f.Asta(a, b, ETrave, ATrave, JTrave, 3);
+    f.Asta(b, c, ETrave, ATrave, JTrave, 3);
     EXPECT_FALSE(f.Risolvi());
     ASSERT_EQ(f.messaggi.size(), 1u);
     const bool pivot = f.messaggi[0].starts_with("ATTENZIONE: impossibile invertire la matrice di rigidezza Probabile");
@@ -144,9 +144,9 @@ TEST_F(Controlli, HingedTrussIsSolvable) {
     // member stiffness, no node has a rotation.
     Telaio f;
     const int a = f.Nodo(0, 0, 1, 1), b = f.Nodo(4, 0, 0, 1), c = f.Nodo(2, 3);
-    f.Asta(a, b, E, A, J, 3);
-    f.Asta(b, c, E, A, J, 3);
-    f.Asta(a, c, E, A, J, 3);
+    f.Asta(a, b, ETrave, ATrave, JTrave, 3);
+    f.Asta(b, c, ETrave, ATrave, JTrave, 3);
+    f.Asta(a, c, ETrave, ATrave, JTrave, 3);
     f.t.VincoloRotNodo[c] = 1;  // no rotation degree of freedom: no effect
     f.Nodale(c, 1, -10);
     ASSERT_TRUE(f.Risolvi());
@@ -160,7 +160,7 @@ TEST(Stazioni, PlacedAroundLoadsAndOnTheGrid) {
     f.ctx.FattoriUnita[0] = 100;  // δ = 1e-3 in centimetres
     const double delta = 1e-5 * 100, L = 10;
     const int a = f.Nodo(0, 0, 1, 1, 1), b = f.Nodo(L, 0, 1, 1, 1);
-    const int m = f.Asta(a, b, E, A, J);
+    const int m = f.Asta(a, b, ETrave, ATrave, JTrave);
     f.Concentrato(m, L / 2, 0, -1);
     f.Concentrato(m, L, 0, -1);
     ASSERT_TRUE(f.Risolvi());
@@ -181,7 +181,7 @@ TEST(Stazioni, AMemberShorterThanDeltaHasThreeStations) {
     Telaio f;
     f.ctx.FattoriUnita[0] = 1e6;
     const int a = f.Nodo(0, 0, 1, 1, 1), b = f.Nodo(1, 0);
-    const int m = f.Asta(a, b, E, A, J);
+    const int m = f.Asta(a, b, ETrave, ATrave, JTrave);
     ASSERT_TRUE(f.Risolvi());
     EXPECT_EQ(f.t.NStazioniAsta[m], 3);
 }
@@ -192,14 +192,14 @@ TEST(Estremi, EveryConditionIsItsOwnCombinationWithoutFreeCombinations) {
     f.t.NCondizioni = 2;
     const double L = 4, P = 3;
     const int a = f.Nodo(0, 0, 1, 1, 1), b = f.Nodo(L, 0);
-    const int m = f.Asta(a, b, E, A, J);
+    const int m = f.Asta(a, b, ETrave, ATrave, JTrave);
     f.Nodale(b, 1, -P, 1);
     f.Nodale(b, 1, 2 * P, 2);
     ASSERT_TRUE(f.Risolvi());
     EXPECT_EQ(f.t.AstaEstremo[0][0][0][0], m);
     EXPECT_NEAR(f.t.AscissaEstremo[0][0][0][0], 0, 0);
     EXPECT_NEAR(f.t.MassimoAssoluto[0], 2 * P * L, 1e-9);
-    EXPECT_NEAR(f.t.MassimoAssoluto[3], 2 * P * L * L * L / (3 * E * J), 1e-9);
+    EXPECT_NEAR(f.t.MassimoAssoluto[3], 2 * P * L * L * L / (3 * ETrave * JTrave), 1e-9);
     const auto& ind = f.t.IndiciStazioniAsta[m];
     EXPECT_EQ(ind[8], 1);   // largest moment at the clamp (condition 2)
     EXPECT_EQ(ind[9], 1);   // smallest at the clamp too (condition 1)
@@ -209,7 +209,7 @@ TEST(Estremi, EveryConditionIsItsOwnCombinationWithoutFreeCombinations) {
 TEST(Estremi, NegativeMomentsLeaveTheMaximumAtZeroWithNoMember) {
     Telaio f;
     const int a = f.Nodo(0, 0, 1, 1, 1), b = f.Nodo(4, 0);
-    f.Asta(a, b, E, A, J);
+    f.Asta(a, b, ETrave, ATrave, JTrave);
     f.Nodale(b, 1, -3);
     f.Nodale(b, 2, -2);  // clockwise couple at the tip: the moment is -2 there
     f.t.AscissaEstremo[0][0][0][0] = 123;
@@ -226,8 +226,8 @@ TEST(Estremi, CodeCombinationsByKindAndElement) {
     f.t.NCondizioni = 2;
     const double L = 5, w = 2;
     const int a = f.Nodo(0, 0, 1, 1), b = f.Nodo(L, 0), c = f.Nodo(L, -3, 1, 1, 1);
-    const int trave = f.Asta(a, b, E, A, J);
-    const int puntone = f.Asta(c, b, E, A, J, 3);
+    const int trave = f.Asta(a, b, ETrave, ATrave, JTrave);
+    const int puntone = f.Asta(c, b, ETrave, ATrave, JTrave, 3);
     f.t.ElementoAsta[trave] = 1;
     f.Distribuito(trave, -w, -w, 0, 1);
     f.Distribuito(trave, -w, -w, 0, 2);

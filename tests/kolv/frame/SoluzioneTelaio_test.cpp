@@ -16,8 +16,8 @@ namespace {
 
 using test::Telaio;
 
-constexpr double E = 1000, J = 0.5, A = 2;
-constexpr double EJ = E * J;
+constexpr double EAsta = 1000, JAsta = 0.5, AAsta = 2;
+constexpr double EJ = EAsta * JAsta;
 
 TEST(SoluzioneTelaio, SimplySupportedSpanUnderSelfWeight) {
     // L = 10, w = A × unit weight = 2: M(5) = wL²/8 = 25, V(5) = 0,
@@ -28,7 +28,7 @@ TEST(SoluzioneTelaio, SimplySupportedSpanUnderSelfWeight) {
         const double L = 10, w = 2;
         f.t.PesoProprioAste = true;
         const int a = f.Nodo(0, 0, 1, 1), b = f.Nodo(L, 0, 0, 1);
-        const int m = f.Asta(a, b, E, 1, J, cerniere);
+        const int m = f.Asta(a, b, EAsta, 1, JAsta, cerniere);
         f.t.PesoSpecificoAsta[m] = w;
         ASSERT_TRUE(f.Risolvi()) << (f.messaggi.empty() ? "" : f.messaggi[0]);
         EXPECT_NEAR(f.t.TI[1][m], w * L / 2, 1e-9);
@@ -58,7 +58,7 @@ TEST(SoluzioneTelaio, FixedFixedUnderUniformLoad) {
     Telaio f;
     const double L = 6, w = 3;
     const int a = f.Nodo(0, 0, 1, 1, 1), b = f.Nodo(L, 0, 1, 1, 1);
-    const int m = f.Asta(a, b, E, A, J);
+    const int m = f.Asta(a, b, EAsta, AAsta, JAsta);
     f.Distribuito(m, -w, -w);
     ASSERT_TRUE(f.Risolvi());
     EXPECT_NEAR(f.M(m, 0), -w * L * L / 12, 1e-9);
@@ -73,7 +73,7 @@ TEST(SoluzioneTelaio, ProppedCantilever) {
     Telaio f;
     const double L = 8, w = 1.5;
     const int a = f.Nodo(0, 0, 1, 1, 1), b = f.Nodo(L, 0, 0, 1);
-    const int m = f.Asta(a, b, E, A, J);
+    const int m = f.Asta(a, b, EAsta, AAsta, JAsta);
     f.Distribuito(m, -w, -w, 2);  // global Y per unit length: the same on a horizontal member
     ASSERT_TRUE(f.Risolvi());
     EXPECT_NEAR(f.M(m, 0), -w * L * L / 8, 1e-9);
@@ -86,7 +86,7 @@ TEST(SoluzioneTelaio, TwoEqualSpans) {
     Telaio f;
     const double L = 5, w = 2;
     const int a = f.Nodo(0, 0, 1, 1), b = f.Nodo(L, 0, 0, 1), c = f.Nodo(2 * L, 0, 0, 1);
-    const int m1 = f.Asta(a, b, E, A, J), m2 = f.Asta(b, c, E, A, J);
+    const int m1 = f.Asta(a, b, EAsta, AAsta, JAsta), m2 = f.Asta(b, c, EAsta, AAsta, JAsta);
     f.Distribuito(m1, -w, -w);
     f.Distribuito(m2, -w, -w);
     ASSERT_TRUE(f.Risolvi());
@@ -104,7 +104,7 @@ TEST(SoluzioneTelaio, CantileverTipLoadWithRotationInDegrees) {
     const double gradi = 180 / std::numbers::pi;
     f.ctx.FattoriUnita[5] = gradi;
     const int a = f.Nodo(0, 0, 1, 1, 1), b = f.Nodo(L, 0);
-    const int m = f.Asta(a, b, E, A, J);
+    const int m = f.Asta(a, b, EAsta, AAsta, JAsta);
     f.Nodale(b, 1, -P);
     ASSERT_TRUE(f.Risolvi());
     EXPECT_NEAR(f.t.SpostYNodo[1][b], -P * L * L * L / (3 * EJ), 1e-12);
@@ -129,7 +129,7 @@ TEST(SoluzioneTelaio, SettlementAndImposedRotationOfAFixedFixedMember) {
     f.ctx.FattoriUnita[5] = gradi;
     f.t.NCondizioni = 2;
     const int a = f.Nodo(0, 0, 1, 1, 1), b = f.Nodo(L, 0, 1, 1, 1);
-    const int m = f.Asta(a, b, E, A, J);
+    const int m = f.Asta(a, b, EAsta, AAsta, JAsta);
     f.Cedimento(b, 1, delta, 1);
     f.Cedimento(b, 2, theta * gradi, 2);
     ASSERT_TRUE(f.Risolvi());
@@ -161,13 +161,13 @@ TEST(SoluzioneTelaio, ThermalGradient) {
         // -EAα·Tm, no deflection.
         Telaio f;
         const int a = f.Nodo(0, 0, 1, 1, 1), b = f.Nodo(L, 0, 1, 1, 1);
-        const int m = f.Asta(a, b, E, A, J);
+        const int m = f.Asta(a, b, EAsta, AAsta, JAsta);
         termico(f, m);
         ASSERT_TRUE(f.Risolvi());
         const double mt = EJ * alfa * (tsup - tinf) / h;
         for (double x : {0.0, 1.0, 2.5, 5.0}) {
             EXPECT_NEAR(f.M(m, x), mt, 1e-12) << x;
-            EXPECT_NEAR(f.N(m, x), -E * A * alfa * (tinf + tsup) / 2, 1e-12);
+            EXPECT_NEAR(f.N(m, x), -EAsta * AAsta * alfa * (tinf + tsup) / 2, 1e-12);
             EXPECT_NEAR(f.D(m, x).second, 0, 1e-15);
         }
     }
@@ -175,7 +175,7 @@ TEST(SoluzioneTelaio, ThermalGradient) {
         // Simply supported: no moment, midspan rise α(Tsup-Tinf)L²/(8H).
         Telaio f;
         const int a = f.Nodo(0, 0, 1, 1), b = f.Nodo(L, 0, 0, 1);
-        const int m = f.Asta(a, b, E, A, J);
+        const int m = f.Asta(a, b, EAsta, AAsta, JAsta);
         termico(f, m);
         ASSERT_TRUE(f.Risolvi());
         EXPECT_NEAR(f.M(m, 2.5), 0, 1e-12);
@@ -192,7 +192,7 @@ TEST(SoluzioneTelaio, PortalFrameUnderHorizontalLoadMatchesSlopeDeflection) {
     const double h = 4, H = 10, grande = 1e9;
     Telaio f;
     const int a = f.Nodo(0, 0, 1, 1, 1), b = f.Nodo(0, h), c = f.Nodo(h, h), d = f.Nodo(h, 0, 1, 1, 1);
-    const int c1 = f.Asta(a, b, E, grande, J), tr = f.Asta(b, c, E, grande, J), c2 = f.Asta(d, c, E, grande, J);
+    const int c1 = f.Asta(a, b, EAsta, grande, JAsta), tr = f.Asta(b, c, EAsta, grande, JAsta), c2 = f.Asta(d, c, EAsta, grande, JAsta);
     f.Nodale(b, 0, H);
     ASSERT_TRUE(f.Risolvi());
     const double psi = H * h * h / (16.8 * EJ);
@@ -270,7 +270,7 @@ TEST(SoluzioneTelaio, MemberOnWinklerFoundationMatchesTheClosedForm) {
     const double L = 6, kw = 40, base = 1.5, q = -3, P = -20, Cm = 15;
     Telaio f;
     const int a = f.Nodo(0, 0, 1, 1, 1), b = f.Nodo(L, 0);
-    const int m = f.Asta(a, b, E, A, J);
+    const int m = f.Asta(a, b, EAsta, AAsta, JAsta);
     f.t.KWinklerAsta[m] = kw;
     f.t.BaseWinklerAsta[m] = base;
     f.Distribuito(m, q, q);
@@ -319,7 +319,7 @@ TEST(SoluzioneTelaio, PartialAndPointLoadsMatchTheMemberSplitIntoPieces) {
 
     Telaio intera;
     const int n1 = intera.Nodo(0, 0, 1, 1), n2 = intera.Nodo(L * c, L * s, 0, 1, 0);
-    const int m = intera.Asta(n1, n2, E, A, J);
+    const int m = intera.Asta(n1, n2, EAsta, AAsta, JAsta);
     intera.Parziale(m, a0, b0, qs, qe);
     intera.Distribuito(m, qi, qj);
     intera.Concentrato(m, xp, P, F);
@@ -335,7 +335,7 @@ TEST(SoluzioneTelaio, PartialAndPointLoadsMatchTheMemberSplitIntoPieces) {
     }
     auto parziale = [&](double x) { return x < a0 || x > b0 ? 0.0 : qs + (qe - qs) * (x - a0) / (b0 - a0); };
     for (std::size_t k = 0; k + 1 < tagli.size(); ++k) {
-        const int asta = pezzi.Asta(nodi[k], nodi[k + 1], E, A, J);
+        const int asta = pezzi.Asta(nodi[k], nodi[k + 1], EAsta, AAsta, JAsta);
         const double xa = tagli[k], xb = tagli[k + 1];
         const bool dentro = xa >= a0 && xb <= b0;
         pezzi.Distribuito(asta, lineare(xa) + (dentro ? parziale(xa) : 0), lineare(xb) + (dentro ? parziale(xb) : 0));
@@ -386,7 +386,7 @@ TEST(SoluzioneTelaio, RenumberingLeavesEveryResultUnchanged) {
             f.t.VincoloXNodo[ordine[base]] = f.t.VincoloYNodo[ordine[base]] = 1;
             f.t.VincoloRotNodo[ordine[base]] = base == 0;
         }
-        for (const auto& e : aste) f.Asta(ordine[e[0] - 1], ordine[e[1] - 1], E, A, J, e[0] == 2 && e[1] == 6 ? 2 : 0);
+        for (const auto& e : aste) f.Asta(ordine[e[0] - 1], ordine[e[1] - 1], EAsta, AAsta, JAsta, e[0] == 2 && e[1] == 6 ? 2 : 0);
         f.Distribuito(2, -2, -2);
         f.Concentrato(3, 1.5, 0, -5);
         f.Nodale(ordine[1], 0, 3);
@@ -415,7 +415,7 @@ TEST(RinumeraNodi, NarrowsTheBandOfAScatteredChain) {
     Telaio f;
     const int ordine[8] = {1, 8, 2, 7, 3, 6, 4, 5};
     f.t.NNodi = 8;
-    for (int k = 0; k + 1 < 8; ++k) f.Asta(ordine[k], ordine[k + 1], E, A, J);
+    for (int k = 0; k + 1 < 8; ++k) f.Asta(ordine[k], ordine[k + 1], EAsta, AAsta, JAsta);
     std::vector<int> nuovo, vecchio;
     RinumeraNodi(f.t, nuovo, vecchio);
     int banda = 0;
@@ -446,8 +446,8 @@ TEST(SoluzioneTelaio, HingedEndRotatesOnItsOwn) {
     Telaio f;
     const double L = 6, w = 2;
     const int a = f.Nodo(0, 0, 1, 1, 1), b = f.Nodo(0, 3), c = f.Nodo(L, 3, 0, 1);
-    const int col = f.Asta(a, b, E, A, J);
-    const int tr = f.Asta(b, c, E, A, J, 1);
+    const int col = f.Asta(a, b, EAsta, AAsta, JAsta);
+    const int tr = f.Asta(b, c, EAsta, AAsta, JAsta, 1);
     f.Distribuito(tr, -w, -w);
     ASSERT_TRUE(f.Risolvi());
     EXPECT_NEAR(f.M(tr, L / 2), w * L * L / 8, 1e-9);
@@ -533,7 +533,7 @@ TEST(SoluzioneTelaio, RotationalSpringIsPerUnitOfTheCurrentAngle) {
         t.ctx.FattoriUnita[5] = f;
         const int a = t.Nodo(0, 0, 1, 1), b = t.Nodo(L, 0);
         t.t.MollaRotNodo[a] = k;
-        t.Asta(a, b, E, A, J);
+        t.Asta(a, b, EAsta, AAsta, JAsta);
         t.Nodale(b, 1, -P);
         ASSERT_TRUE(t.Risolvi());
         EXPECT_NEAR(t.t.RotNodo[1][a], -P * L / k, 1e-12) << f;

@@ -85,7 +85,7 @@ protected:
     static std::string Risposta(const std::string& stato) { return "vuxmervkqv0809\r\n" + stato + "\r\n"; }
     std::string RispostaScritta() const { return LeggiByte("1234P.SU_"); }
 
-    test::CartellaTemporanea cartella_;
+    test::CartellaProva cartella_;
     fs::path precedente_;
     std::unique_ptr<ProgrammaKOLV> programma_;
     AmbienteProva ambiente_;

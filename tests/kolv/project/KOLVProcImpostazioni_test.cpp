@@ -13,7 +13,7 @@
 namespace kolv {
 namespace {
 
-const std::string Golden = std::string(SUITE_TEST_DATA) + "/KOLV.INI";
+const std::string GoldenImpostazioni = std::string(SUITE_TEST_DATA) + "/KOLV.INI";
 
 using suite::test::Righe;
 using suite::test::Unisci;
@@ -32,13 +32,13 @@ protected:
     std::string File() const { return cartella.Percorso() + "/KOLV.INI"; }
 
     test::RegistroMessaggi messaggi;
-    test::CartellaTemporanea cartella;
+    test::CartellaProva cartella;
     std::unique_ptr<ProgrammaKOLV> programma = std::make_unique<ProgrammaKOLV>();
     ImpostazioniKOLV& k() { return programma->impostazioni; }
 };
 
 TEST_F(FileImpostazioni, HandWrittenFileReadsIntoTheExpectedValues) {
-    Leggi(test::LeggiByte(Golden));
+    Leggi(test::LeggiByte(GoldenImpostazioni));
     const ImpostazioniKOLV& s = k();
     EXPECT_EQ(s.PosizioneFinestre[WindowMain].State, 2);
     EXPECT_EQ(s.PosizioneFinestre[WindowMain].Width, 800);
@@ -94,7 +94,7 @@ TEST_F(FileImpostazioni, HandWrittenFileReadsIntoTheExpectedValues) {
 }
 
 TEST_F(FileImpostazioni, WrittenBackByteForByteExceptTheSessionCounter) {
-    const std::string originale = test::LeggiByte(Golden);
+    const std::string originale = test::LeggiByte(GoldenImpostazioni);
     Leggi(originale);
     // As at start-up: the settings go to the current units (m, kN, deg) and the
     // writer takes them back to base units.
@@ -114,7 +114,7 @@ TEST_F(FileImpostazioni, WrittenBackByteForByteExceptTheSessionCounter) {
 }
 
 TEST_F(FileImpostazioni, OpenProjectNameIsOfferedNextTimeExceptInLinkedMode) {
-    Leggi(test::LeggiByte(Golden));
+    Leggi(test::LeggiByte(GoldenImpostazioni));
     suite::ImpostaUnitaCorrenti();
     ConvertiUnitaImpostazioni(k());
     programma->stato.NomeFileProgetto = "/home/u/ponte.JWX";
@@ -132,7 +132,7 @@ TEST_F(FileImpostazioni, OpenProjectNameIsOfferedNextTimeExceptInLinkedMode) {
 }
 
 TEST_F(FileImpostazioni, HeaderInAnotherCaseIsNotRead) {
-    std::string byte = test::LeggiByte(Golden);
+    std::string byte = test::LeggiByte(GoldenImpostazioni);
     byte.replace(0, 14, "VUXKOLVINI0809");
     const ImpostazioniKOLV prima = k();
     Leggi(byte);
@@ -141,7 +141,7 @@ TEST_F(FileImpostazioni, HeaderInAnotherCaseIsNotRead) {
 }
 
 TEST_F(FileImpostazioni, UnknownUnitNameWarnsWith0957AndFallsBackToTheBase) {
-    std::vector<std::string> righe = Righe(test::LeggiByte(Golden));
+    std::vector<std::string> righe = Righe(test::LeggiByte(GoldenImpostazioni));
     const auto m = std::find(righe.begin(), righe.end(), "m");
     ASSERT_NE(m, righe.end());
     *m = "furlong";
@@ -156,7 +156,7 @@ TEST_F(FileImpostazioni, UnknownUnitNameWarnsWith0957AndFallsBackToTheBase) {
 }
 
 TEST_F(FileImpostazioni, FileEndingAfterTheColoursKeepsTheDefaultsOfTheRest) {
-    std::vector<std::string> righe = Righe(test::LeggiByte(Golden));
+    std::vector<std::string> righe = Righe(test::LeggiByte(GoldenImpostazioni));
     righe.resize(40);
     ImpostazioniKOLV predefinite;
     CatalogoMateriali(predefinite);
@@ -173,7 +173,7 @@ TEST_F(FileImpostazioni, FileEndingAfterTheColoursKeepsTheDefaultsOfTheRest) {
 }
 
 TEST_F(FileImpostazioni, StrandTypeWithEightWiresStopsTheReadingAtThatType) {
-    std::vector<std::string> righe = Righe(test::LeggiByte(Golden));
+    std::vector<std::string> righe = Righe(test::LeggiByte(GoldenImpostazioni));
     const auto tipo2 = std::find(righe.begin(), righe.end(), "D26-835/1030 - 334KN");
     ASSERT_NE(tipo2, righe.end());
     *(tipo2 + 2) = "8";
@@ -191,7 +191,7 @@ TEST_F(FileImpostazioni, StrandTypeWithEightWiresStopsTheReadingAtThatType) {
 
 TEST_F(FileImpostazioni, BadCatalogueCountsStopTheReadingBeforeTheList) {
     for (const char* conteggio : {"-1", "100001", "2147483648", "x"}) {
-        std::vector<std::string> righe = Righe(test::LeggiByte(Golden));
+        std::vector<std::string> righe = Righe(test::LeggiByte(GoldenImpostazioni));
         const auto classi = std::find(righe.begin(), righe.end(), "C25/30") - 1;
         *classi = conteggio;
         auto nuovo = std::make_unique<ProgrammaKOLV>();
@@ -238,7 +238,7 @@ TEST_F(FileImpostazioni, MissingFileKeepsTheDefaultsAndCloseWritesACompleteFile)
 }
 
 TEST_F(FileImpostazioni, AFailedWriteLeavesTheValuesInMemoryInTheCurrentUnits) {
-    Leggi(test::LeggiByte(Golden));
+    Leggi(test::LeggiByte(GoldenImpostazioni));
     suite::ImpostaUnitaCorrenti();
     ConvertiUnitaImpostazioni(k());
     const ImpostazioniKOLV prima = k();

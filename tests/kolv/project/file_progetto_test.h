@@ -22,7 +22,7 @@ protected:
     void TearDown() override { std::filesystem::current_path(precedente_); }
 
     RegistroMessaggi messaggi_;
-    CartellaTemporanea cartella_;
+    CartellaProva cartella_;
     std::filesystem::path precedente_;
     std::unique_ptr<ProgrammaKOLV> programma_;
 };

@@ -39,7 +39,7 @@ public:
     std::vector<std::string> testi;
 };
 
-using suite::test::CartellaTemporanea;
+using suite::test::CartellaProva;
 using suite::test::LeggiByte;
 using suite::test::ScriviByte;
 

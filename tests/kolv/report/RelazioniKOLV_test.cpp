@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 /// Runs the test inside a scratch folder, the preview's current folder.
 class Cornice : public ::testing::Test {
 protected:
-    suite::test::CartellaTemporanea cartella;
+    suite::test::CartellaProva cartella;
     fs::path prima = fs::current_path();
     suite::test::RegistroMessaggi messaggi;
     prova::Banco b;

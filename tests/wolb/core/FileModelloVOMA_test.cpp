@@ -14,7 +14,7 @@
 namespace wolb {
 namespace {
 
-using test::CartellaTemporanea;
+using test::CartellaProva;
 using test::LeggiByte;
 using test::RegistroMessaggi;
 using test::Righe;
@@ -125,7 +125,7 @@ protected:
 
     std::unique_ptr<ProgrammaWOLB> programma;
     ProgettoPiastra& p() { return programma->progetto; }
-    CartellaTemporanea cartella;
+    CartellaProva cartella;
     RegistroMessaggi messaggi;
     const std::vector<std::string> golden = Righe(LeggiByte(Golden));
 };

@@ -148,7 +148,7 @@ protected:
         return programma->progetto;
     }
     std::unique_ptr<ProgrammaWOLB> programma;
-    test::CartellaTemporanea cartella;
+    test::CartellaProva cartella;
     std::string nome = cartella.File("vecchio.WLB");
     RegistroMessaggi messaggi;
 };

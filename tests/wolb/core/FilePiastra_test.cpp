@@ -14,7 +14,7 @@
 namespace wolb {
 namespace {
 
-using test::CartellaTemporanea;
+using test::CartellaProva;
 using test::LeggiByte;
 using test::ProgrammaAvviato;
 using test::RegistroMessaggi;
@@ -22,7 +22,7 @@ using test::Righe;
 using test::ScriviByte;
 using test::Unisci;
 
-const std::string Golden = std::string(SUITE_TEST_DATA) + "/golden.WLB";
+const std::string GoldenPiastra = std::string(SUITE_TEST_DATA) + "/golden.WLB";
 
 /// Index of the first line equal to `testo` at or after `da`.
 std::size_t Trova(const std::vector<std::string>& righe, const std::string& testo, std::size_t da = 0) {
@@ -65,7 +65,7 @@ protected:
     }
 
     std::unique_ptr<ProgrammaWOLB> programma;
-    CartellaTemporanea cartella;
+    CartellaProva cartella;
     RegistroMessaggi messaggi;
 };
 
@@ -75,20 +75,20 @@ TEST_F(FilePiastra, WritesTheGoldenLayoutAndReadsItBack) {
     const std::string nome = cartella.File("p.WLB");
     ScriviFilePiastra(*programma, nome);
     ASSERT_TRUE(OperazioneRiuscita());
-    EXPECT_EQ(LeggiByte(nome), LeggiByte(Golden));
+    EXPECT_EQ(LeggiByte(nome), LeggiByte(GoldenPiastra));
 
-    Leggi(Golden);
+    Leggi(GoldenPiastra);
     ASSERT_TRUE(OperazioneRiuscita());
     EXPECT_TRUE(messaggi.testi.empty());
     EXPECT_TRUE(programma->progetto == atteso);
     ScriviFilePiastra(*programma, nome);
-    EXPECT_EQ(LeggiByte(nome), LeggiByte(Golden));
+    EXPECT_EQ(LeggiByte(nome), LeggiByte(GoldenPiastra));
     // 1.2 of the general data: a blank before the field, whose sign place is a blank.
     EXPECT_NE(LeggiByte(nome).find("  1.20000000000000E+0000"), std::string::npos);
 }
 
 TEST_F(FilePiastra, ReadsRealsInAnyFormAndBooleansByTheirTrimmedWord) {
-    auto righe = Righe(LeggiByte(Golden));
+    auto righe = Righe(LeggiByte(GoldenPiastra));
     const std::size_t spessore = 11;   // thickness of zone 1
     ASSERT_EQ(righe[spessore], " 2.50000000000000E-0001");
     righe[spessore] = "0.25";
@@ -148,7 +148,7 @@ TEST_F(FilePiastra, WritesTheConditionPairsAndTheElementSelectionByTheirCounts) 
 }
 
 TEST_F(FilePiastra, TooManyZonesIsAFormatErrorWithNoCountAboveItsCapacity) {
-    auto righe = Righe(LeggiByte(Golden));
+    auto righe = Righe(LeggiByte(GoldenPiastra));
     ASSERT_EQ(righe[8], "2 1 1 1 1");
     righe[8] = "11 1 1 1 1";
     // Eleven zones in the file: nine more of zone 2's shape after it.
@@ -174,7 +174,7 @@ TEST_F(FilePiastra, TooManyZonesIsAFormatErrorWithNoCountAboveItsCapacity) {
 TEST_F(FilePiastra, AFileCutAtAnyLineEndReadsWhatItHoldsAndFails) {
     test::ProgettoEsempio(*programma);
     const ProgettoPiastra completo = programma->progetto;
-    const std::string byte = LeggiByte(Golden);
+    const std::string byte = LeggiByte(GoldenPiastra);
     const std::string nome = cartella.File("t.WLB");
     std::size_t fine = 0;
     int tagli = 0;
@@ -205,14 +205,14 @@ TEST_F(FilePiastra, AFailedSaveKeepsThePreviousFileAndTheCurrentUnits) {
     suite::ImpostaUnitaCorrenti();
     test::ProgettoEsempio(*programma);
     const std::string nome = cartella.File("s.WLB");
-    ScriviByte(nome, LeggiByte(Golden));
+    ScriviByte(nome, LeggiByte(GoldenPiastra));
     const ProgettoPiastra prima = programma->progetto;
 
     ScriviFilePiastra(*programma, nome, [](char sezione) {
         if (sezione == 'E') throw suite::ErroreIO(101);
     });
     EXPECT_FALSE(OperazioneRiuscita());
-    EXPECT_EQ(LeggiByte(nome), LeggiByte(Golden));
+    EXPECT_EQ(LeggiByte(nome), LeggiByte(GoldenPiastra));
     ASSERT_EQ(messaggi.testi.size(), 1u);
     EXPECT_EQ(messaggi.testi[0], "Errore di formato nel file " + nome);
     const ProgettoPiastra& p = programma->progetto;

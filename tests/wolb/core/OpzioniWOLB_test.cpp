@@ -9,7 +9,7 @@
 namespace wolb {
 namespace {
 
-const std::string Golden = std::string(SUITE_TEST_DATA) + "/WOLB.INI";
+const std::string GoldenOpzioni = std::string(SUITE_TEST_DATA) + "/WOLB.INI";
 
 class Opzioni : public ::testing::Test {
 protected:
@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override { test::ImpostazioniSuiteProva(); }
     OpzioniWOLB o;
-    test::CartellaTemporanea cartella;
+    test::CartellaProva cartella;
     std::string ini = cartella.File("WOLB.INI");
 };
 
@@ -41,7 +41,7 @@ TEST_F(Opzioni, DefaultsOfTheTable) {
 }
 
 TEST_F(Opzioni, TheGoldenFileReadsAndWritesBackByteForByte) {
-    test::ScriviByte(ini, test::LeggiByte(Golden));
+    test::ScriviByte(ini, test::LeggiByte(GoldenOpzioni));
     LeggiOpzioniWOLB(o, cartella.Percorso());
     EXPECT_EQ(o.FinestraPrincipale.Stato, 2);
     EXPECT_EQ(o.FinestraBozza, (FinestraSalvata{1, 60, 61, 582, 403}));
@@ -54,14 +54,14 @@ TEST_F(Opzioni, TheGoldenFileReadsAndWritesBackByteForByte) {
     EXPECT_EQ(o.ScalaCarichi, 1.5);
     test::ScriviByte(ini, "");
     ScriviOpzioniWOLB(o, "", cartella.Percorso());
-    EXPECT_EQ(test::LeggiByte(ini), test::LeggiByte(Golden));
+    EXPECT_EQ(test::LeggiByte(ini), test::LeggiByte(GoldenOpzioni));
     // The current project's name goes to the last-project line.
     ScriviOpzioniWOLB(o, "altro.WLB", cartella.Percorso());
     EXPECT_EQ(test::Righe(test::LeggiByte(ini))[24], "altro.WLB");
 }
 
 TEST_F(Opzioni, ACutFileKeepsTheLinesReadAndDefaultsAfterThem) {
-    auto righe = test::Righe(test::LeggiByte(Golden));
+    auto righe = test::Righe(test::LeggiByte(GoldenOpzioni));
     righe.resize(19);
     righe[18] = "1 3 0 4 2 0 0 4";
     test::ScriviByte(ini, test::Unisci(righe));
@@ -77,7 +77,7 @@ TEST_F(Opzioni, ACutFileKeepsTheLinesReadAndDefaultsAfterThem) {
     // Another header: every default stays.
     OpzioniWOLB d;
     OpzioniDefault(d);
-    righe = test::Righe(test::LeggiByte(Golden));
+    righe = test::Righe(test::LeggiByte(GoldenOpzioni));
     righe[0] = "vuxwlbini0317";
     test::ScriviByte(ini, test::Unisci(righe));
     OpzioniWOLB letto = d;
@@ -103,9 +103,9 @@ TEST_F(Opzioni, LengthsAreStoredInBaseUnits) {
 }
 
 TEST_F(Opzioni, AFailedWriteKeepsThePreviousFile) {
-    test::ScriviByte(ini, test::LeggiByte(Golden));
+    test::ScriviByte(ini, test::LeggiByte(GoldenOpzioni));
     ScriviOpzioniWOLB(o, "", cartella.File("manca"));
-    EXPECT_EQ(test::LeggiByte(ini), test::LeggiByte(Golden));
+    EXPECT_EQ(test::LeggiByte(ini), test::LeggiByte(GoldenOpzioni));
 }
 
 }  // namespace

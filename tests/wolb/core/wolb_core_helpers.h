@@ -23,7 +23,7 @@ void ProgettoEsempio(ProgrammaWOLB& programma);
 
 using suite::test::RegistroMessaggi;
 
-using suite::test::CartellaTemporanea;
+using suite::test::CartellaProva;
 using suite::test::LeggiByte;
 using suite::test::Righe;
 using suite::test::ScriviByte;

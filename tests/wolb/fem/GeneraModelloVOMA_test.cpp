@@ -9,17 +9,17 @@
 namespace wolb {
 namespace {
 
-std::vector<PuntoPiano> Rettangolo(double x0, double y0, double x1, double y1) {
+std::vector<PuntoPiano> RettangoloVOMA(double x0, double y0, double x1, double y1) {
     return {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
 }
 
 TEST(RaccogliGeometria, ItemOrderAndNumbering) {
     IngressoGeneratore in;
-    in.Zone = {{20, Rettangolo(0, 0, 100, 100), "Z1"}, {20, Rettangolo(100, 0, 200, 100), "Z2"}};
-    in.Fori = {Rettangolo(10, 10, 20, 20)};
+    in.Zone = {{20, RettangoloVOMA(0, 0, 100, 100), "Z1"}, {20, RettangoloVOMA(100, 0, 200, 100), "Z2"}};
+    in.Fori = {RettangoloVOMA(10, 10, 20, 20)};
     in.Nervature = {{{{0, 50}, {50, 50}, {100, 60}, {150, 50}}, 30, 40, "N1"}, {{{0, 0}, {0, 50}, {0, 100}}, 30, 40, "N2"}};
     in.Pareti = {{{{0, 0}, {200, 0}, {200, 100}, {0, 100}, {0, 0}}, {0, 20, 20, 20, 20}, 0, 0, 300, "P"}};
-    in.CarichiDistribuiti = {{1, Rettangolo(0, 0, 50, 50), 1}};
+    in.CarichiDistribuiti = {{1, RettangoloVOMA(0, 0, 50, 50), 1}};
     in.CarichiLineari = {{20, 1, 1, 0, 0, {0, 0}, {100, 0}, 1}, {10, 1, 1, 0, 0, {0, 0}, {0, 100}, 1}};
     for (PuntoPiano p : {PuntoPiano{0, 0}, {100, 0}, {200, 0}, {0, 100}, {200, 100}}) in.Pilastri.push_back({p, 30, 30, 0, 0, 0, 0});
     for (PuntoPiano p : {PuntoPiano{50, 50}, {150, 50}, {100, 100}}) in.CarichiConcentrati.push_back({p, 1, 0, 0, 1});
@@ -105,7 +105,7 @@ GeneratoreVOMA Genera(const IngressoGeneratore& in) {
 
 TEST(GeneraMaglia, RectangularZone) {
     IngressoGeneratore in;
-    in.Zone = {{20, Rettangolo(0, 0, 1000, 500), "Z"}};
+    in.Zone = {{20, RettangoloVOMA(0, 0, 1000, 500), "Z"}};
     const GeneratoreVOMA g = Genera(in);
     EXPECT_EQ(g.MagliaElementi.size() - 1, 400u);
     EXPECT_EQ(g.MagliaNodi.size() - 1, 441u);
@@ -122,7 +122,7 @@ TEST(GeneraMaglia, RectangularZone) {
 
 TEST(GeneraMaglia, HoleAlongADiagonalLeavesOneTriangle) {
     IngressoGeneratore in;
-    in.Zone = {{20, Rettangolo(0, 0, 100, 100), "Z"}};
+    in.Zone = {{20, RettangoloVOMA(0, 0, 100, 100), "Z"}};
     in.Fori = {{{0, 0}, {100, 100}, {100, 0}}};
     in.ParametriCreazione.LineeX = in.ParametriCreazione.LineeY = 1;
     const GeneratoreVOMA g = Genera(in);
@@ -133,7 +133,7 @@ TEST(GeneraMaglia, HoleAlongADiagonalLeavesOneTriangle) {
 
 TEST(GeneraMaglia, ChordFromMidTopToMidRightGivesTwoTrianglesAndAQuadrilateral) {
     IngressoGeneratore in;
-    in.Zone = {{20, Rettangolo(0, 0, 100, 100), "Z"}};
+    in.Zone = {{20, RettangoloVOMA(0, 0, 100, 100), "Z"}};
     in.CarichiDistribuiti = {{1, {{-50, 200}, {200, 200}, {200, -50}}, 1}};  // edge x + y = 150
     in.ParametriCreazione.LineeX = in.ParametriCreazione.LineeY = 0;
     const GeneratoreVOMA g = Genera(in);
@@ -182,7 +182,7 @@ TEST(CompletaElementi, RowsWithinToleranceAndSharedMidSideNodes) {
 
 TEST(GeneraMaglia, LimitsStopTheRunWithAMessage) {
     IngressoGeneratore in;
-    in.Zone = {{20, Rettangolo(0, 0, 1000, 1000), "Z"}};
+    in.Zone = {{20, RettangoloVOMA(0, 0, 1000, 1000), "Z"}};
     in.ParametriCreazione.LineeX = in.ParametriCreazione.LineeY = 200;
     GeneratoreVOMA g;
     RaccogliGeometria(in, g);

@@ -16,11 +16,11 @@ using test::Analisi;
 using test::Maglia;
 using test::MagliaRettangolare;
 
-constexpr double E = 3e6, Nu = 0.2;
+constexpr double EPiastra = 3e6, NuPiastra = 0.2;
 
 Maglia Piastra(int nx, int ny, int condizioni = 1) {
     Maglia m = MagliaRettangolare(nx, ny, 100.0 * nx, 100.0 * ny, false, condizioni);
-    test::Materiale(m.d, 1, 20, E, Nu);
+    test::Materiale(m.d, 1, 20, EPiastra, NuPiastra);
     test::AppoggiBordo(m);
     return m;
 }
@@ -139,7 +139,7 @@ struct Fasi : test::Ambiente {
 TEST(CarichiEquivalenti, UniformPressureOnOneRectangle) {
     Fasi f;
     Maglia m = MagliaRettangolare(1, 1, 300, 200, false);
-    test::Materiale(m.d, 1, 20, E, Nu);
+    test::Materiale(m.d, 1, 20, EPiastra, NuPiastra);
     test::CaricoUniforme(m.d, 0.5);
     f.Fino(m.d, CarichiSuperficieEquivalenti);
     ASSERT_TRUE(f.ok);
@@ -151,7 +151,7 @@ TEST(CarichiEquivalenti, UniformPressureOnOneRectangle) {
 TEST(CarichiEquivalenti, StraightLineLoadSumsToQL) {
     Fasi f;
     Maglia m = MagliaRettangolare(3, 1, 300, 100, false);
-    test::Materiale(m.d, 1, 20, E, Nu);
+    test::Materiale(m.d, 1, 20, EPiastra, NuPiastra);
     m.d.NCarLinea = 1;
     TRecCaricoLinea r;
     r.Condizione = 1;

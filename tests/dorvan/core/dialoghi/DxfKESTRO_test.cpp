@@ -24,7 +24,7 @@
 namespace dorvan {
 namespace {
 
-using suite::test::CartellaTemporanea;
+using suite::test::CartellaProva;
 
 const char* Anello =
     "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
@@ -55,7 +55,7 @@ protected:
         std::filesystem::current_path(precedente_);
     }
 
-    CartellaTemporanea cartella;
+    CartellaProva cartella;
     suite::test::RegistroMessaggi messaggi;
     DatiVerifica verifica;
     std::string ultimo = "vecchio.dxf";
@@ -164,7 +164,7 @@ TEST(BitmapQt, PictureStreamDecodesToQtsOwnBitmapFile) {
                static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[i + 3])) << 24;
     };
 
-    CartellaTemporanea c;
+    CartellaProva c;
     suite::ScritturaTesto f(c.File("r.rtf"));
     ScriviBitmapRTF(f, BitmapDaImmagine(img), 1500, 750);
     f.Conferma();

@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 
 class Stampe : public ::testing::Test {
 protected:
-    suite::test::CartellaTemporanea cartella;
+    suite::test::CartellaProva cartella;
     fs::path prima = fs::current_path();
     suite::test::RegistroMessaggi messaggi;
     std::unique_ptr<ProgrammaKOLV> programma = std::make_unique<ProgrammaKOLV>();

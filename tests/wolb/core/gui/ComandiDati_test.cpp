@@ -45,7 +45,7 @@ protected:
         throw std::runtime_error(forma);
     }
 
-    suite::test::CartellaTemporanea cartella;
+    suite::test::CartellaProva cartella;
     std::filesystem::path vecchia;
     suite::test::RegistroMessaggi messaggi;
     ServiziWOLB servizi;

@@ -51,7 +51,7 @@ protected:
         finestra = std::make_unique<TfrmInputWOLB>(*programma, servizi, argomenti);
         return *finestra;
     }
-    suite::test::CartellaTemporanea cartella;
+    suite::test::CartellaProva cartella;
     std::filesystem::path vecchia;
     Registro messaggi;
     ServiziWOLB servizi;

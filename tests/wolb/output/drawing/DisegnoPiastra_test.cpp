@@ -11,7 +11,7 @@
 namespace wolb {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double piPiastra = std::numbers::pi;
 
 struct Piastra {
     ProgrammaWOLB programma;
@@ -201,7 +201,7 @@ TEST(DisegnoPiastra, LineLoadTrapezoidEndLinesBandAndLabel) {
 
 TEST(DisegnoPiastra, ThicknessOffFlattensZonesOnly) {
     // Front view: pixel y = 300 - 0.5 (z - 500)... z maps to -y.
-    Piastra s(-pi / 2, 0);
+    Piastra s(-piPiastra / 2, 0);
     s.p.ParametriCreazione.InputDaPiastra = false;
     s.p.OpzioniVistaInput[6] = false;
     s.Zona(Quadrato(0, 0, 100), 40);

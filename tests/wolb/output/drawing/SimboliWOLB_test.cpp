@@ -12,16 +12,16 @@
 namespace wolb {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double piSimboli = std::numbers::pi;
 
-struct Banco {
+struct BancoSimboli {
     ProgrammaWOLB programma;
     suite::GrafA grafica;
     suite::RecordingCanvas canvas;
     VisteWOLB viste{programma, grafica};
     SimboliWOLB simboli{viste};
 
-    explicit Banco(double rotX = 0, double rotZ = 0) {
+    explicit BancoSimboli(double rotX = 0, double rotZ = 0) {
         grafica.ImpostaCanvas(canvas);
         grafica.AbilitaDisegno(1);
         grafica.CodiceDispositivo = 1004;  // a picture: no end pixels after lines
@@ -42,12 +42,12 @@ struct Banco {
 
 TEST(Simboli, ColourIndexAndTextOrientation) {
     for (const auto& [n, atteso] : {std::pair{1, 1}, {16, 16}, {17, 1}, {32, 16}, {33, 1}}) EXPECT_EQ(IndiceColore(n), atteso);
-    Banco b;
-    const double t = 100 * pi / 180;
+    BancoSimboli b;
+    const double t = 100 * piSimboli / 180;
     const auto r = b.simboli.OrientaTesto(0, 0, std::cos(t), std::sin(t));
     EXPECT_EQ(b.canvas.font().escapement, -800);
     EXPECT_NEAR(r[0], std::cos(t), 1e-12);
-    EXPECT_NEAR(r[3], std::sin(t - pi), 1e-12);
+    EXPECT_NEAR(r[3], std::sin(t - piSimboli), 1e-12);
     b.simboli.OrientaTesto(0, 0, 1, 1);
     EXPECT_EQ(b.canvas.font().escapement, 450);
 }
@@ -73,7 +73,7 @@ TEST(Simboli, PrismHidesBridgesAndFlattensInPlan) {
     // A square 0..10 with a square hole 4..6 joined by the bridge (10,5)-(6,5).
     const double x[] = {0, 0, 10, 10, 6, 6, 4, 4, 6, 6, 10, 10, 0};
     const double y[] = {0, 0, 0, 5, 5, 4, 4, 6, 6, 5, 5, 10, 10};
-    Banco b(-pi / 4, 0.3);
+    BancoSimboli b(-piSimboli / 4, 0.3);
     b.simboli.DisegnaPrisma(12, x, y, 0, 2, 0, 0, 0, 0, 0, 0, 0x808080);
     const suite::PointD p1 = b.viste.ProiettaSchermo(10, 5, 2), p2 = b.viste.ProiettaSchermo(6, 5, 2);
     const suite::Point a{static_cast<int>(std::nearbyint(p1.x)), static_cast<int>(std::nearbyint(p1.y))};
@@ -94,7 +94,7 @@ TEST(Simboli, PrismHidesBridgesAndFlattensInPlan) {
     }
 
     // In plan view a side face projects onto its own side: zero area.
-    Banco piano;
+    BancoSimboli piano;
     const double qx[] = {0, 0, 10, 10, 0}, qy[] = {0, 0, 0, 10, 10};
     piano.simboli.DisegnaPrisma(4, qx, qy, 0, 5, 0, 0, 0, 0, 0, 2, 0x808080);
     int facce = 0;
@@ -114,7 +114,7 @@ TEST(Simboli, PrismHidesBridgesAndFlattensInPlan) {
 }
 
 TEST(Simboli, SpringPiecesAndRestraintPyramid) {
-    Banco b(-pi / 4, 0.3);
+    BancoSimboli b(-piSimboli / 4, 0.3);
     b.viste.ImpostaTolleranze(300, 400);  // DimGraficaMedia 2.5: e = 5
     b.simboli.SimboloMolla(1, 0, 0, 0);
     EXPECT_EQ(b.Operazioni(suite::DrawOp::Line).size(), 48u);
@@ -123,7 +123,7 @@ TEST(Simboli, SpringPiecesAndRestraintPyramid) {
     EXPECT_EQ(b.Operazioni(suite::DrawOp::Line).size(), 32u);
 
     // Front view: pixel y follows -z; the pyramid's base lies 2a = 1.6 e below the node.
-    Banco f(-pi / 2, 0);
+    BancoSimboli f(-piSimboli / 2, 0);
     f.grafica.ScalaX = 10;
     f.grafica.ScalaY = -10;
     f.grafica.ImpostaTrasformazione(0, 0, 300, 200);
@@ -138,7 +138,7 @@ TEST(Simboli, SpringPiecesAndRestraintPyramid) {
 }
 
 TEST(Simboli, GridOnlyInsideTheVisibleWindowAndRestraintPlate) {
-    Banco b;  // plan view, world (0, 0) at pixel (300, 200), 600 x 400 pixels
+    BancoSimboli b;  // plan view, world (0, 0) at pixel (300, 200), 600 x 400 pixels
     b.programma.opzioni.PassoGriglia = 100;
     // Lines x = -400 .. 400 (pixels -100 .. 700) and y = -300 .. 300 (pixels
     // 500 .. -100): x = +-400 and y = +-300 miss the window.
@@ -170,7 +170,7 @@ TEST(Simboli, GridOnlyInsideTheVisibleWindowAndRestraintPlate) {
 }
 
 TEST(Simboli3D, ArrowBelowItsPointMomentAndZero) {
-    Banco b(-pi / 2, 0);
+    BancoSimboli b(-piSimboli / 2, 0);
     b.grafica.ScalaX = 10;
     b.grafica.ScalaY = -10;
     b.grafica.ImpostaTrasformazione(0, 0, 300, 200);
@@ -201,7 +201,7 @@ TEST(Simboli3D, ArrowBelowItsPointMomentAndZero) {
 }
 
 TEST(Etichette, OutlinePointsAndLeader) {
-    Banco b;
+    BancoSimboli b;
     Sagoma s;
     const std::vector<std::string> una{"Z1"};
     b.simboli.DisegnaEtichetta(una, 100, 100, 300, 100, 0, s);
@@ -229,7 +229,7 @@ TEST(Etichette, OutlinePointsAndLeader) {
 }
 
 TEST(Legende, LayoutPlacementsAndMarkers) {
-    Banco b;
+    BancoSimboli b;
     const std::vector<std::string> nomi{"", "Permanenti", "Neve", "Vento"};
     std::array<int, 17> colori{};
     for (int k = 1; k <= 16; ++k) colori[k] = 0x010101 * k;

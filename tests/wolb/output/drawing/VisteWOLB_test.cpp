@@ -14,7 +14,7 @@
 namespace wolb {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double piViste = std::numbers::pi;
 
 /// A model of quadrilaterals given by their eight nodes; nodes on a grid.
 struct Modello {
@@ -73,7 +73,7 @@ TEST(Proiezione, PlanViewIsIdentityAndAxonometryInvertsOnThePlane) {
     m.viste.ImpostaVista(1);
     EXPECT_EQ(m.programma.disegno.VistaImpostata, 1);
     // The coefficients from the angles, independently.
-    const double X = -5 * pi / 16, Z = 3 * pi / 16;
+    const double X = -5 * piViste / 16, Z = 3 * piViste / 16;
     const suite::PointD c = m.viste.ProiettaVista(1, 2, 3);
     EXPECT_NEAR(c.x, std::cos(Z) * 1 - std::sin(Z) * 2, 1e-14);
     EXPECT_NEAR(c.y, std::sin(Z) * std::cos(X) + 2 * std::cos(Z) * std::cos(X) - 3 * std::sin(X), 1e-14);
@@ -141,16 +141,16 @@ TEST(RuotaVista, NoOpRefusalFramesAndFixedCentre) {
 
     EXPECT_FALSE(m.viste.RuotaVista(0, GraficoInput, 0.5e-4, -0.5e-4, a));
     EXPECT_EQ(aggiornamenti, 0);
-    EXPECT_FALSE(m.viste.RuotaVista(0, GraficoInput, pi / 2 + 1e-9, 0, a));
+    EXPECT_FALSE(m.viste.RuotaVista(0, GraficoInput, piViste / 2 + 1e-9, 0, a));
     EXPECT_EQ(messaggi.bip, 1);
     EXPECT_EQ(p.RotazioneXVista[0], 0);
-    EXPECT_FALSE(m.viste.RuotaVista(0, GraficoInput, 0, -pi - 1e-9, a));
+    EXPECT_FALSE(m.viste.RuotaVista(0, GraficoInput, 0, -piViste - 1e-9, a));
     EXPECT_EQ(messaggi.bip, 2);
 
     // An ideal clock: every frame in time, 16 drawn.
-    EXPECT_TRUE(m.viste.RuotaVista(0, GraficoInput, pi / 2, AssonometriaZ, a));
+    EXPECT_TRUE(m.viste.RuotaVista(0, GraficoInput, piViste / 2, AssonometriaZ, a));
     EXPECT_EQ(aggiornamenti, 16);
-    EXPECT_EQ(p.RotazioneXVista[0], pi / 2);
+    EXPECT_EQ(p.RotazioneXVista[0], piViste / 2);
     EXPECT_EQ(p.RotazioneZVista[0], AssonometriaZ);
     EXPECT_FALSE(m.viste.RotazioneInCorso);
     EXPECT_GT(orologio.sonni, 0);
@@ -180,7 +180,7 @@ TEST(RuotaVista, LateFramesAreSkippedAndTheCentreStays) {
     EXPECT_EQ(p.RotazioneXVista[0], AssonometriaX);
     EXPECT_EQ(p.RotazioneZVista[0], AssonometriaZ);
     // The window centre is the plan point's projection in the new view.
-    const double X = -5 * pi / 16, Z = 3 * pi / 16;
+    const double X = -5 * piViste / 16, Z = 3 * piViste / 16;
     EXPECT_NEAR(m.viste.CentroVistaX(0), std::cos(Z) * 10 - std::sin(Z) * 20, 1e-12);
     EXPECT_NEAR(m.viste.CentroVistaY(0), (std::sin(Z) * 10 + std::cos(Z) * 20) * std::cos(X), 1e-12);
 }

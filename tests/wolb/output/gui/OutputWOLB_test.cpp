@@ -136,7 +136,7 @@ protected:
     }
     int Fotogramma(int gruppo, int bottone) { return finestra->Bottone(gruppo, bottone)->Animazione().Fotogramma; }
 
-    suite::test::CartellaTemporanea cartella;
+    suite::test::CartellaProva cartella;
     std::filesystem::path vecchia;
     suite::test::RegistroMessaggi messaggi;
     ServiziWOLB servizi;

@@ -67,7 +67,7 @@ TEST(GeneratoreWOLB, ProjectDataReachTheGeneratorWithRotationsInRadians) {
 }
 
 TEST(GeneratoreWOLB, GenerationWritesTheModelAndTheGroupsBack) {
-    suite::test::CartellaTemporanea cartella;
+    suite::test::CartellaProva cartella;
     suite::test::RegistroMessaggi messaggi;
     ProgrammaWOLB programma;
     Solaio(programma);

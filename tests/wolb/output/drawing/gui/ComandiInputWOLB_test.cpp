@@ -144,7 +144,7 @@ protected:
     void Esegui(const char* voce) { finestra->Voce(voce)->trigger(); }
     FinestraGrafica& Finestra() { return programma.disegno.FinestraInput; }
 
-    suite::test::CartellaTemporanea cartella;
+    suite::test::CartellaProva cartella;
     fs::path vecchia;
     suite::test::RegistroMessaggi messaggi;
     ServiziWOLB servizi;

@@ -83,7 +83,7 @@ protected:
         return finestra->PaintBox1->image().copy();
     }
 
-    suite::test::CartellaTemporanea cartella;
+    suite::test::CartellaProva cartella;
     std::filesystem::path vecchia;
     suite::test::RegistroMessaggi messaggi;
     ServiziWOLB servizi;
