@@ -672,6 +672,13 @@ bool TfrmOutputNDORVAN::ApriGraficoSchermo(int grafico) {
 
 void TfrmOutputNDORVAN::ChiudiGrafico() { grafico_->ApriGrafico(0); }
 
+suite::PointD TfrmOutputNDORVAN::PuntoSchermo(int grafico, const PuntoEdit& p) {
+    if (!ApriGraficoSchermo(grafico)) return {0, 0};
+    const suite::PointD q = grafica_->MondoAPixel(p.x, p.y);
+    ChiudiGrafico();
+    return q;
+}
+
 void TfrmOutputNDORVAN::DisegnaContorniSelezionati(double dx, double dy) {
     for (const ElementoSelezione& e : *SelezioneInput)
         DisegnaContornoEtichetta(*grafica_, Disegno, e.Tipo, e.Indice, dx, dy);

@@ -123,6 +123,9 @@ public:
     std::function<void(const Selezione&)> MostraProprietaEtichette;
 
     suite::QtGraphDevices& Dispositivi() { return *dispositivi_; }
+    /// The pixel of a world point on box 1 or 2 as its last screen drawing
+    /// maps it.
+    suite::PointD PuntoSchermo(int grafico, const PuntoEdit& p);
 
     // ------------------------------------------------------------ controls
     QMenuBar* MainMenu1 = nullptr;
