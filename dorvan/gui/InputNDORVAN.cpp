@@ -1124,6 +1124,15 @@ void TfrmInputNDORVAN::FormClose() {
         if (RapportoMemorizzabile(r)) p.RapportoPannelloDati = r;
     }
     memorizza(frmOutputNDORVAN, p.FinestraOutput);
+    // The shares of the results window's boxes, from a window on screen only:
+    // a window never laid out would store the sizes it was created with.
+    const TfrmOutputNDORVAN& o = *frmOutputNDORVAN;
+    if (o.Panel2->isVisible() && o.width() > 0 && o.Panel2->height() > 0) {
+        const double larghezza = static_cast<double>(o.Panel2->width()) / o.width();
+        const double altezza = static_cast<double>(o.PaintBox3->height()) / o.Panel2->height();
+        if (RapportoMemorizzabile(larghezza)) p.RapportoPannelloGrafici = larghezza;
+        if (RapportoMemorizzabile(altezza)) p.RapportoTestoGrafici = altezza;
+    }
     memorizza(frmBozza, p.FinestraBozza);
     ScriviImpostazioniDORVAN(programma_);
     // The section editor that handed the section over reads the answer on

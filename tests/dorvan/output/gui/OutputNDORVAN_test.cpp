@@ -397,12 +397,18 @@ TEST_F(FinestraMostrata, DomainLabelsArePickedWithIndependentScales) {
     finestra->GraficoSLU.Finestra = {0, 0, 200, 50, 0, 0};
     finestra->Disegno.ContorniEtichetteSLU.assign(3, {});
     finestra->Disegno.ContorniEtichetteSLU[2] = Riquadro(50, 10, 4, 1);
-    finestra->Selezionaetichette2->trigger();
+    // The menu's label selection: the first click chooses the graph.
+    finestra->Selezionaetichette1->trigger();
+    EXPECT_EQ(finestra->ModoEditOutput, 7);
     // The pixel of (50, 10) computed here from the box size.
     const double w = finestra->PaintBox1->width() - 1, h = finestra->PaintBox1->height() - 1;
     const QPoint p(static_cast<int>(std::lround(w / 2 + 50 * w / 200)),
                    static_cast<int>(std::lround(h / 2 - 10 * h / 50)));
     QTest::mouseMove(finestra->PaintBox1, p);
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_EQ(finestra->ModoEditOutput, 70);
+    EXPECT_EQ(finestra->GraficoEditOutput, 1);
+    EXPECT_TRUE(finestra->SelezioneInput->empty());
     QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, Qt::NoModifier, p);
     EXPECT_EQ(*finestra->SelezioneInput, (Selezione{{2, 11}}));
     // Moving it: the offsets of that combination in the graph shown.
