@@ -63,6 +63,14 @@ protected:
         (sezione == 1 ? v.XVerticiSez1 : v.XVerticiSez2)[static_cast<std::size_t>(n)] = x;
         (sezione == 1 ? v.YVerticiSez1 : v.YVerticiSez2)[static_cast<std::size_t>(n)] = y;
     }
+    /// A 25 x 40 rectangle as section 1, shown in the tables.
+    void Rettangolo() {
+        Vertice(1, 0, 0);
+        Vertice(1, 0, 40);
+        Vertice(1, 25, 40);
+        Vertice(1, 25, 0);
+        dati->AggiornaGriglie();
+    }
     /// The rows of the about box while it is open.
     QStringList RigheInfo() {
         QStringList righe;
@@ -369,11 +377,7 @@ TEST_F(Comandi, PanStepsMoveTheViewByATenthOfTheDrawingArea) {
 
 TEST_F(Comandi, CalculationWaitsForEveryCellToRead) {
     DatiVerifica& v = programma->verifica;
-    Vertice(1, 0, 0);
-    Vertice(1, 0, 40);
-    Vertice(1, 25, 40);
-    Vertice(1, 25, 0);
-    dati->AggiornaGriglie();
+    Rettangolo();
     dati->AggiornaOutput = [this](bool a, bool b, bool c, bool d) { finestra->AggiornaOutput(a, b, c, d); };
     dati->Griglia(TabellaVertici1)->SetCell(1, 1, "?");
     QTest::keyClick(finestra.get(), Qt::Key_F3);
@@ -388,11 +392,7 @@ TEST_F(Comandi, CalculationWaitsForEveryCellToRead) {
 
 TEST_F(Comandi, ResultsWindowEditsWithTheMainWindowsListAndDialogs) {
     DatiVerifica& v = programma->verifica;
-    Vertice(1, 0, 0);
-    Vertice(1, 0, 40);
-    Vertice(1, 25, 40);
-    Vertice(1, 25, 0);
-    dati->AggiornaGriglie();
+    Rettangolo();
     programma->stato.RichiestaCalcolo = true;
     finestra->AggiornaOutput(true, true, true, true);
     TfrmOutputNDORVAN& r = *finestra->frmOutputNDORVAN;
