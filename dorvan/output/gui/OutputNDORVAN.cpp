@@ -72,6 +72,19 @@ void Sfondo(QFrame* p, const char* nome, QColor colore) {
     l->lower();
 }
 
+/// A picture button's strip: its frames carry their own disabled and chosen
+/// looks, so a disabled button is not greyed again.
+class ImmaginePulsante : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawPixmap(0, 0, pixmap());
+    }
+};
+
 bool Posto(const PuntoEdit& p) { return std::abs(p.x) < 1e29 && std::abs(p.y) < 1e29; }
 
 /// Symbols of the graph buttons and of the report and print buttons.
@@ -269,7 +282,7 @@ void TfrmOutputNDORVAN::CreaPulsanti() {
         pannello->setFixedWidth(PulsantiGruppo[g] * LatoPulsante);
         for (int b = 1; b <= PulsantiGruppo[g]; ++b) {
             const int n = g == 1 ? b : 6 + b;
-            auto* l = new QLabel(pannello);
+            auto* l = new ImmaginePulsante(pannello);
             l->setObjectName(QString("Image%1").arg(n));
             l->setPixmap(StrisciaPulsante(LatoPulsante, LatoPulsante, QString::fromUtf8(SimboliPulsanti[g][b]), true));
             l->setGeometry((b - 1) * LatoPulsante, 0, LatoPulsante, LatoPulsante * FotogrammiStriscia);

@@ -18,7 +18,8 @@ QPixmap StrisciaPulsante(int larghezza, int altezza, const QString& simbolo, boo
                                 a.blueF() + (b.blueF() - a.blueF()) * t);
     };
     QFont font = p.font();
-    font.setPixelSize(std::max(altezza / 2 - (simbolo.size() > 2 ? 4 : 0), 6));
+    // Three-character glyphs shrink to stay inside the frame.
+    font.setPixelSize(std::max(altezza / 2 - (simbolo.size() > 2 ? 7 : 0), 6));
     font.setBold(true);
     p.setFont(font);
     for (int f = 0; f < FotogrammiStriscia; ++f) {

@@ -248,7 +248,10 @@ TEST_F(FinestraMostrata, NarrowStripWrapsOntoASecondRow) {
 }
 
 TEST_F(FinestraMostrata, PressedButtonsFlashThenFadeBack) {
+    programma.verifica.ProceduraSLU = 1;
+    programma.verifica.NCombSLU = 2;
     Mostra();
+    finestra->Panel1Resize();
     auto tic = [&](int n) {
         for (int i = 0; i < n; ++i) finestra->Timer15msTimer();
     };
@@ -533,6 +536,9 @@ TEST_F(FinestraMostrata, QueryReadsTheStressAndInsertsFreeLabels) {
     EXPECT_EQ(messaggi.bip, 2);
     EXPECT_EQ(v.NEtichetteVarie, 20);
     EXPECT_EQ(modifiche, 1);
+    // The window with its read-out, for a look by eye.
+    const auto file = std::filesystem::temp_directory_path() / "dorvan_risultati_interroga.png";
+    EXPECT_TRUE(finestra->grab().save(QString::fromStdString(file.string())));
     // Leaving the query hides the read-out.
     finestra->Annulla2->trigger();
     EXPECT_TRUE(finestra->Panel8->isHidden());
