@@ -1041,8 +1041,10 @@ void TfrmOutputNDORVAN::PaintBoxMouseDown(int grafico, QMouseEvent* event) {
             CercaEtichetta(v, Disegno, 70, grafico, programma_.preferenze.DimensioneMirino, Corrente.x, Corrente.y, {},
                            {}, tipo, indice);
             if (tipo != 0) {
+                // A full list takes nothing: its frames stay as they are.
+                const std::size_t prima = SelezioneInput->size();
                 CommutaSelezioneInput(*SelezioneInput, tipo, indice);
-                if (ApriGraficoSchermo(grafico)) {
+                if (SelezioneInput->size() != prima && ApriGraficoSchermo(grafico)) {
                     DisegnaContornoEtichetta(*grafica_, Disegno, tipo, indice, 0, 0);
                     ChiudiGrafico();
                 }

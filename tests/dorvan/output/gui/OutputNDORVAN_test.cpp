@@ -282,6 +282,9 @@ TEST_F(FinestraMostrata, PressedButtonsFlashThenFadeBack) {
 }
 
 TEST_F(FinestraMostrata, MenusAndPopUpsCarryTheirCaptions) {
+    suite::Impostazioni().TitoloApplicazione = "DORVAN - 9.4 - 02/2019";
+    Mostra();
+    EXPECT_EQ(finestra->windowTitle(), " DORVAN - 9.4 - 02/2019 - output");
     EXPECT_EQ(finestra->Grafico1->title(), "Grafico SLU");
     EXPECT_EQ(finestra->Editgrafico1->title(), "&Edit grafico");
     EXPECT_EQ(finestra->Relazionedicalcolo1->text(), "&Relazione di calcolo ...");
