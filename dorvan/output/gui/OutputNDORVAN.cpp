@@ -480,7 +480,8 @@ void TfrmOutputNDORVAN::Panel1Resize() {
     const bool combinazioni = v.NCombSLU > 0;
     for (int b = 4; b <= 6; ++b) ImpostaStatoPulsante(1, b, combinazioni ? 2 : 0);
     if (!combinazioni && grafico > 3) grafico = 1;
-    ComboBox1->setEnabled(combinazioni);
+    // A refresh during an edit of the plot leaves its list disabled.
+    ComboBox1->setEnabled(combinazioni && !(GraficoEditOutput == 1 && ModoEditOutput != 0));
     for (int b = 1; b <= 6; ++b) {
         if (b == grafico) ImpostaStatoPulsante(1, b, 1);
         else if (combinazioni || b <= 3) ImpostaStatoPulsante(1, b, 2);

@@ -415,6 +415,10 @@ TEST_F(FinestraMostrata, DomainLabelsArePickedWithIndependentScales) {
     EXPECT_EQ(finestra->ModoEditOutput, 70);
     EXPECT_EQ(finestra->GraficoEditOutput, 1);
     EXPECT_TRUE(finestra->SelezioneInput->empty());
+    // A refresh meanwhile keeps the plot's list disabled.
+    v.NCombSLU = 2;
+    finestra->Panel1Resize();
+    EXPECT_FALSE(finestra->ComboBox1->isEnabled());
     QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, Qt::NoModifier, p);
     EXPECT_EQ(*finestra->SelezioneInput, (Selezione{{2, 11}}));
     // Moving it: the offsets of that combination in the graph shown.
