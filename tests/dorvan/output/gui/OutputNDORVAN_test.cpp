@@ -279,6 +279,15 @@ TEST_F(FinestraMostrata, PressedButtonsFlashThenFadeBack) {
     tic(8);
     EXPECT_EQ(finestra->StatoPulsante(2, 2).Fotogramma, 0);
     EXPECT_EQ(finestra->Image[8]->y(), 0);
+    // The cursor over the button lights it up one frame every 4 ticks.
+    QCursor::setPos(finestra->Panel5->mapToGlobal(QPoint(60, 20)));
+    tic(1);
+    EXPECT_EQ(finestra->StatoPulsante(2, 2).Fotogramma, 1);
+    tic(4);
+    EXPECT_EQ(finestra->StatoPulsante(2, 2).Fotogramma, 2);
+    tic(20);
+    EXPECT_EQ(finestra->StatoPulsante(2, 2).Fotogramma, 4);
+    EXPECT_EQ(finestra->StatoPulsante(2, 1).Fotogramma, 0);  // its neighbour stays
 }
 
 TEST_F(FinestraMostrata, MenusAndPopUpsCarryTheirCaptions) {
