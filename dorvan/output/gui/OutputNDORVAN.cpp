@@ -177,6 +177,7 @@ TfrmOutputNDORVAN::TfrmOutputNDORVAN(ProgrammaDORVAN& programma, const Risultati
     destra->addWidget(Splitter2);
     Splitter1->addWidget(PaintBox1);
     Splitter1->addWidget(Panel2);
+    for (QSplitter* d : {Splitter1, Splitter2}) d->setStyleSheet("QSplitter::handle { background: #808080; }");
     colonna->addWidget(Splitter1, 1);
     for (suite::GraphView* b : {PaintBox1, PaintBox2}) {
         b->setMouseTracking(true);
