@@ -3,6 +3,7 @@
 #include "dorvan/output/FigureElastiche.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCheckBox>
@@ -205,46 +206,7 @@ constexpr PulsanteBarra PulsantiBarra[] = {
     {4, "Panel18", "Image25", "Inserisciarmaturetipo21", "\u25CB"},
     {4, "Panel18", "Image23", "Inserisciquotature1", "\u2194"}, {5, "Panel45", "Image49", "Calcolo2", "\u03A3"}};
 
-/// A strip of 13 frames: normal, four steps towards hovered, pressed, two
-/// disabled forms, active and four steps towards active and hovered.
-QPixmap Striscia(int larghezza, int altezza, const QString& simbolo) {
-    QPixmap striscia(larghezza, altezza * FotogrammiStriscia);
-    striscia.fill(Qt::transparent);
-    QPainter p(&striscia);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor normale(236, 236, 236), sopra(198, 222, 250), premuto(150, 180, 220), attivo(250, 222, 140),
-        attivoSopra(255, 200, 90);
-    auto misto = [](const QColor& a, const QColor& b, double t) {
-        return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                                a.blueF() + (b.blueF() - a.blueF()) * t);
-    };
-    QFont font = p.font();
-    font.setPixelSize(altezza / 2);
-    font.setBold(true);
-    p.setFont(font);
-    for (int f = 0; f < FotogrammiStriscia; ++f) {
-        QColor fondo, testo(40, 40, 40);
-        if (f <= 4) fondo = misto(normale, sopra, f / 4.0);
-        else if (f == 5) fondo = premuto;
-        else if (f <= 7) {
-            fondo = normale;
-            testo = QColor(f == 6 ? 160 : 190, f == 6 ? 160 : 190, f == 6 ? 160 : 190);
-        } else fondo = misto(attivo, attivoSopra, (f - 8) / 4.0);
-        const QRectF r(1.5, f * altezza + 1.5, larghezza - 3, altezza - 3);
-        p.setPen(QPen(QColor(150, 150, 150), 1));
-        p.setBrush(fondo);
-        p.drawRoundedRect(r, 4, 4);
-        p.setPen(testo);
-        p.drawText(r, Qt::AlignCenter, simbolo);
-    }
-    return striscia;
-}
-
 }  // namespace
-
-QPixmap StrisciaPulsante(int larghezza, int altezza, const QString& simbolo) {
-    return Striscia(larghezza, altezza, simbolo);
-}
 
 // ------------------------------------------------------------ status bar
 
@@ -325,7 +287,9 @@ public:
     void RiempiCombinazioni(int lista, const std::vector<std::string>& voci, int scelta) override {
         risultati_.RiempiCombinazioni(lista, voci, scelta);
     }
-    void AbilitaMenu(bool, bool, bool, bool, bool) override {}
+    void AbilitaMenu(bool grafico1, bool grafico2, bool grafico6, bool verificheSLU, bool verificheSLE) override {
+        risultati_.AbilitaMenu(grafico1, grafico2, grafico6, verificheSLU, verificheSLE);
+    }
     void RidisegnaRisultati() override {
         risultati_.Panel1Resize();
         risultati_.Ridisegna();
@@ -441,6 +405,18 @@ void TfrmInputNDORVAN::CreaForme() {
     aggiungi("TfrmZurivovBozza", new sections::TfrmZurivovBozza(this));
     aggiungi("TfrmZurivovGetto2", new sections::TfrmZurivovGetto2(this));
     frmOutputNDORVAN = new TfrmOutputNDORVAN(programma_, risultati_, this);
+    // The results window edits labels kept in the check with the main
+    // window's selection list and dialogs.
+    frmOutputNDORVAN->SelezioneInput = &Edit.SelezioneInput;
+    frmOutputNDORVAN->SegnalaModifica = [this] { SegnalaModifica(); };
+    frmOutputNDORVAN->MostraProprietaEtichette = [this](const Selezione& s) {
+        frmPropEti->Elementi = s;
+        frmPropEti->exec();
+    };
+    frmOutputNDORVAN->ApriRelazione = [this] {
+        if (auto* d = qobject_cast<QDialog*>(Forma("TfrmStampeKESTRO"))) d->exec();
+        else if (QWidget* w = Forma("TfrmStampeKESTRO")) w->show();
+    };
     aggiungi("TfrmOutputNDORVAN", frmOutputNDORVAN);
     frmBozza = new suite::TfrmBozza(suite::TestiBozzaDorvan, this);
     aggiungi("TfrmBozza", frmBozza);
@@ -626,7 +602,7 @@ void TfrmInputNDORVAN::CreaPulsanti() {
         const GruppoPulsanti& gr = TabellaGruppiPulsanti()[static_cast<std::size_t>(p.gruppo)];
         auto* l = new QLabel(barra_.value(p.pannello));
         l->setObjectName(p.immagine);
-        l->setPixmap(Striscia(gr.LarghezzaFotogramma, gr.AltezzaFotogramma, QString::fromUtf8(p.simbolo)));
+        l->setPixmap(StrisciaPulsante(gr.LarghezzaFotogramma, gr.AltezzaFotogramma, QString::fromUtf8(p.simbolo)));
         l->setGeometry((b - 1) * gr.LarghezzaFotogramma, 0, gr.LarghezzaFotogramma,
                        gr.AltezzaFotogramma * FotogrammiStriscia);
         if (*p.voce) {
@@ -1148,6 +1124,15 @@ void TfrmInputNDORVAN::FormClose() {
         if (RapportoMemorizzabile(r)) p.RapportoPannelloDati = r;
     }
     memorizza(frmOutputNDORVAN, p.FinestraOutput);
+    // The shares of the results window's boxes, from a window on screen only:
+    // a window never laid out would store the sizes it was created with.
+    const TfrmOutputNDORVAN& o = *frmOutputNDORVAN;
+    if (o.Panel2->isVisible() && o.width() > 0 && o.Panel2->height() > 0) {
+        const double larghezza = static_cast<double>(o.Panel2->width()) / o.width();
+        const double altezza = static_cast<double>(o.PaintBox3->height()) / o.Panel2->height();
+        if (RapportoMemorizzabile(larghezza)) p.RapportoPannelloGrafici = larghezza;
+        if (RapportoMemorizzabile(altezza)) p.RapportoTestoGrafici = altezza;
+    }
     memorizza(frmBozza, p.FinestraBozza);
     ScriviImpostazioniDORVAN(programma_);
     // The section editor that handed the section over reads the answer on

@@ -24,6 +24,7 @@
 #include "dorvan/output/SelezioneDORVAN.h"
 #include "dorvan/output/VistaSezione.h"
 #include "dorvan/output/gui/OutputNDORVAN.h"
+#include "dorvan/output/gui/StrisciaPulsante.h"
 #include "foundation/GrafA.h"
 #include "foundation/GrafB.h"
 #include "foundation/gui/GraphView.h"
@@ -46,8 +47,6 @@ namespace dorvan {
 
 class PannelliDatiDORVAN;
 
-/// The 13-frame strip of an animated picture button with a glyph on it.
-QPixmap StrisciaPulsante(int larghezza, int altezza, const QString& simbolo);
 
 /// The owner-drawn status bar: nine panels laid out by AggiornaBarraStato.
 class StatusBarDORVAN : public QWidget {

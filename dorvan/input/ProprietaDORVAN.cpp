@@ -41,6 +41,13 @@ auto Flag(V& v, int indice, int tipo) -> decltype(&v.EtichetteArmatureA[1].Flag)
         case 15:
             if (indice >= 0 && indice <= 5) return &v.OpzioniGraficiFile.EtichetteDisegnoInput[indice + 1].Flag;
             break;
+        case 11: {
+            // The ultimate-combination labels of the results graph shown.
+            const int grafico = v.OpzioniVista.GraficoOutput;
+            if (grafico >= 1 && grafico <= GruppiEtichetteSLU && indice >= 0 && indice <= MaxEtichetteSLU)
+                return &v.EtichetteCombinazioni.SLU[static_cast<std::size_t>(grafico)][indice].Flag;
+            break;
+        }
         default: break;
     }
     return nullptr;
@@ -84,13 +91,13 @@ std::string TestoMisuraBarra(const Armatura& a) {
 }
 
 bool LeggiFlagEtichetta(const DatiVerifica& v, int indice, int tipo, int k) {
-    if (tipo != 10 && tipo != 13 && tipo != 15) return false;
+    if (tipo != 10 && tipo != 13 && tipo != 15 && tipo != 11) return false;
     const auto* f = Flag(v, indice, tipo);
     return f && k >= 0 && k < 5 && (*f)[static_cast<std::size_t>(k)];
 }
 
 void ScriviFlagEtichetta(DatiVerifica& v, int indice, int tipo, int k, bool valore) {
-    if (tipo != 10 && tipo != 13 && tipo != 15) return;
+    if (tipo != 10 && tipo != 13 && tipo != 15 && tipo != 11) return;
     auto* f = Flag(v, indice, tipo);
     if (f && k >= 0 && k < 5) (*f)[static_cast<std::size_t>(k)] = valore;
 }

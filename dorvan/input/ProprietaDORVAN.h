@@ -26,7 +26,8 @@ std::optional<MisuraBarra> LeggiMisuraBarra(const std::string& testo, double fat
 std::string TestoMisuraBarra(const Armatura& a);
 
 /// Flag k (0..4) of a label: kind 10 a type A bar's, 13 a type B bar's, 15 the
-/// row `indice` (0..5) of the input drawing's section labels; false otherwise.
+/// row `indice` (0..5) of the input drawing's section labels, 11 ultimate
+/// combination `indice`'s in the results graph shown; false otherwise.
 bool LeggiFlagEtichetta(const DatiVerifica& v, int indice, int tipo, int k);
 void ScriviFlagEtichetta(DatiVerifica& v, int indice, int tipo, int k, bool valore);
 /// Flag k of the label of bar `indice` of kind 2 (type A) or 4 (type B).

@@ -60,7 +60,8 @@ struct Sezione {
     const MaterialeSezione* Materiale = nullptr;
 };
 
-// The neutral-axis points of combination k for a section, as world points.
+}  // namespace
+
 std::vector<suite::PointD> PuntiAsse(const DatiVerifica& v, const RisultatiTensioniSLE& r, int k, int sezione) {
     std::vector<suite::PointD> punti;
     const bool proprie = sezione == 2 && v.ProceduraSLE == 2;
@@ -70,8 +71,8 @@ std::vector<suite::PointD> PuntiAsse(const DatiVerifica& v, const RisultatiTensi
     const auto& py = proprie ? r.Poligono2Y : r.PoligonoY;
     for (int j = 1; j <= std::min(c, 1000); ++j) {
         const int q = Valore(posizioni, k, j, -1);
-        const double x = Valore(px, k, q, Nessuno), y = Valore(py, k, q, Nessuno);
-        if (q < 1 || !Finito(x, y) || x == Nessuno) continue;
+        const double x = Valore(px, k, q, dorvan::Nessuno), y = Valore(py, k, q, dorvan::Nessuno);
+        if (q < 1 || !Finito(x, y) || x == dorvan::Nessuno) continue;
         punti.push_back({x, y});
     }
     return punti;
@@ -80,6 +81,8 @@ std::vector<suite::PointD> PuntiAsse(const DatiVerifica& v, const RisultatiTensi
 double TensioneVertice(const RisultatiTensioniSLE& r, int k, int sezione, int i) {
     return Valore(sezione == 1 ? r.TensioniVertici1 : r.TensioniVertici2, k, i, 0.0);
 }
+
+namespace {
 
 // The allowable concrete stress of combination k's kind (none for a frequent one).
 double LimiteCls(const DatiVerifica& v, const MaterialeSezione& m, int k) {

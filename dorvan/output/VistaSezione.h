@@ -13,6 +13,7 @@
 namespace dorvan {
 
 struct PreferenzeDORVAN;
+struct RisultatiTensioniSLE;
 struct FontDORVAN;
 struct RisultatiDORVAN;
 
@@ -52,6 +53,13 @@ std::vector<suite::PointD> DisegnaEtichettaTensione(suite::GrafA& g, const std::
                                                     double valore, double limite, suite::PointD punto, double ox,
                                                     double oy, int decimali, suite::Colore bordo, double areaW,
                                                     double areaH);
+
+/// The points where the zero-stress line of service combination k cuts
+/// section 1 or 2, as world points.
+std::vector<suite::PointD> PuntiAsse(const DatiVerifica& v, const RisultatiTensioniSLE& r, int k, int sezione);
+/// The concrete stress of combination k at vertex i of section 1 or 2; 0
+/// when there is none.
+double TensioneVertice(const RisultatiTensioniSLE& r, int k, int sezione, int i);
 
 /// The side faces of the 3D view of the polygon x, y[1..n] moved by (dx, dy)
 /// [L], each edge's face when its flag is set, filled with `pennello`.

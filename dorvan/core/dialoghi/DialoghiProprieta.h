@@ -96,8 +96,8 @@ private:
 };
 
 /// Which data the selected labels show (kinds 10 and 13 bar labels, 15 the
-/// section's property labels; 11, the ultimate-combination labels of the
-/// results window, read and write nothing until that window lands).
+/// section's property labels, 11 the ultimate-combination labels of the
+/// results graph shown).
 class TfrmPropEti : public DialogoVerifica {
     Q_OBJECT
 public:

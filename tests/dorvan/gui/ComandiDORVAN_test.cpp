@@ -1,6 +1,8 @@
 // The commands of the section-check program's main window, offscreen: file,
 // menus, delete, view, zoom window and pan, help and the tool-bar pictures.
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -8,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -59,6 +62,14 @@ protected:
         ++n;
         (sezione == 1 ? v.XVerticiSez1 : v.XVerticiSez2)[static_cast<std::size_t>(n)] = x;
         (sezione == 1 ? v.YVerticiSez1 : v.YVerticiSez2)[static_cast<std::size_t>(n)] = y;
+    }
+    /// A 25 x 40 rectangle as section 1, shown in the tables.
+    void Rettangolo() {
+        Vertice(1, 0, 0);
+        Vertice(1, 0, 40);
+        Vertice(1, 25, 40);
+        Vertice(1, 25, 0);
+        dati->AggiornaGriglie();
     }
     /// The rows of the about box while it is open.
     QStringList RigheInfo() {
@@ -366,11 +377,7 @@ TEST_F(Comandi, PanStepsMoveTheViewByATenthOfTheDrawingArea) {
 
 TEST_F(Comandi, CalculationWaitsForEveryCellToRead) {
     DatiVerifica& v = programma->verifica;
-    Vertice(1, 0, 0);
-    Vertice(1, 0, 40);
-    Vertice(1, 25, 40);
-    Vertice(1, 25, 0);
-    dati->AggiornaGriglie();
+    Rettangolo();
     dati->AggiornaOutput = [this](bool a, bool b, bool c, bool d) { finestra->AggiornaOutput(a, b, c, d); };
     dati->Griglia(TabellaVertici1)->SetCell(1, 1, "?");
     QTest::keyClick(finestra.get(), Qt::Key_F3);
@@ -381,6 +388,55 @@ TEST_F(Comandi, CalculationWaitsForEveryCellToRead) {
     EXPECT_FALSE(programma->stato.RichiestaCalcolo);
     EXPECT_TRUE(finestra->frmOutputNDORVAN->isVisible());
     EXPECT_EQ(v.NVerticiSez1, 4);
+}
+
+TEST_F(Comandi, ResultsWindowEditsWithTheMainWindowsListAndDialogs) {
+    DatiVerifica& v = programma->verifica;
+    Rettangolo();
+    programma->stato.RichiestaCalcolo = true;
+    finestra->AggiornaOutput(true, true, true, true);
+    TfrmOutputNDORVAN& r = *finestra->frmOutputNDORVAN;
+    ASSERT_TRUE(r.isVisible());
+    // The driver's menu items: the graph menu only for the domain procedure.
+    EXPECT_EQ(r.Grafico1->menuAction()->isEnabled(), v.AbilitaSLU && v.ProceduraSLU == 1);
+    EXPECT_EQ(r.Grafico2->isEnabled(), v.AbilitaSLU);
+    EXPECT_EQ(r.Grafico6->isEnabled(), v.AbilitaTensioniSLE || v.AbilitaFessurazione);
+    EXPECT_EQ(r.SelezioneInput, &finestra->Edit.SelezioneInput);
+    // A label reset is a change to save.
+    suite::Condivisi().DatiSalvati = true;
+    r.Resetetichette1->trigger();
+    EXPECT_FALSE(suite::Condivisi().DatiSalvati);
+    // The properties command shows the label dialog on the selection.
+    v.NCombSLU = 2;
+    v.OpzioniVista.GraficoOutput = 2;
+    v.EtichetteCombinazioni.SLU[2][1].Flag[1] = false;
+    r.GraficoEditOutput = 1;
+    r.ImpostaModoEditOutput(70);
+    *r.SelezioneInput = {{1, 11}};
+    QTimer::singleShot(0, finestra->frmPropEti, [&] {
+        finestra->frmPropEti->CheckBox[1]->setChecked(true);
+        finestra->frmPropEti->CheckBox[2]->setChecked(false);
+        QTest::mouseClick(finestra->frmPropEti->Button1, Qt::LeftButton);
+    });
+    r.Propriet1->trigger();
+    EXPECT_TRUE(v.EtichetteCombinazioni.SLU[2][1].Flag[1]);
+    EXPECT_FALSE(v.EtichetteCombinazioni.SLU[2][1].Flag[2]);
+    EXPECT_TRUE(v.EtichetteCombinazioni.SLU[1][1].Flag[1]);  // other graphs keep theirs
+    EXPECT_EQ(r.ModoEditOutput, 0);
+    EXPECT_EQ(finestra->frmPropEti->CheckBox[0]->text(), "Descrizione combinazione");
+    // Closing keeps the shares of the boxes the user dragged.
+    r.resize(1000, 600);
+    QApplication::processEvents();
+    r.DisponiPannelliOutput();
+    r.Splitter1->setSizes({596, 400});
+    QApplication::processEvents();
+    ASSERT_TRUE(r.Panel2->isVisible());
+    programma->stato.ModoModulo = true;  // close without a question
+    finestra->close();
+    EXPECT_DOUBLE_EQ(programma->preferenze.RapportoPannelloGrafici, r.Panel2->width() / 1000.0);
+    EXPECT_NEAR(programma->preferenze.RapportoPannelloGrafici, 0.4, 0.01);
+    EXPECT_DOUBLE_EQ(programma->preferenze.RapportoTestoGrafici,
+                     static_cast<double>(r.PaintBox3->height()) / r.Panel2->height());
 }
 
 TEST_F(Comandi, ToolBarPicturesRunTheirCommands) {

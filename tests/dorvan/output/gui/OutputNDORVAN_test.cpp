@@ -1,9 +1,17 @@
 // The results window on the offscreen platform: the boxes shown by the
-// enabled checks, the tool strip's panels, the combination lists and the
-// drawings of the three boxes.
+// enabled checks, the tool strip's panels and picture buttons, the
+// combination lists, the drawings of the three boxes, the label editing and
+// the query with the mouse, printing and copying.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrinter>
 #include <QComboBox>
 #include <QFrame>
 #include <QRadioButton>
@@ -17,7 +25,9 @@
 #include "dorvan/core/ProgrammaDORVAN.h"
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/output/gui/OutputNDORVAN.h"
+#include "foundation/Numeri.h"
 #include "foundation/gui/GraphView.h"
+#include "foundation/gui/QtGraphDevices.h"
 
 namespace dorvan {
 namespace {
@@ -127,5 +137,554 @@ TEST_F(OutputNDORVANTest, TheThreeBoxesDraw) {
     EXPECT_TRUE(finestra->grab().save(QString::fromStdString(file.string())));
 }
 
+
+// A window shown at 1000 x 700 with the section's results box laid out.
+class FinestraMostrata : public OutputNDORVANTest {
+protected:
+    void SetUp() override {
+        OutputNDORVANTest::SetUp();
+        finestra->move(300, 200);
+        QCursor::setPos(0, 0);
+        finestra->SegnalaModifica = [this] { ++modifiche; };
+    }
+    void Mostra() {
+        finestra->show();
+        finestra->DisponiPannelliOutput();
+        QApplication::processEvents();
+        for (suite::GraphView* b : {finestra->PaintBox1, finestra->PaintBox2, finestra->PaintBox3}) b->repaint();
+    }
+    QPoint Pixel(int grafico, double x, double y) {
+        const suite::PointD q = finestra->PuntoSchermo(grafico, {x, y});
+        return {static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y))};
+    }
+    suite::GraphView* Box(int grafico) { return grafico == 1 ? finestra->PaintBox1 : finestra->PaintBox2; }
+    void Muovi(int grafico, double x, double y) { QTest::mouseMove(Box(grafico), Pixel(grafico, x, y)); }
+    void Clic(int grafico, double x, double y, Qt::MouseButton b = Qt::LeftButton,
+              Qt::KeyboardModifiers m = Qt::NoModifier) {
+        const QPoint p = Pixel(grafico, x, y);
+        QTest::mouseMove(Box(grafico), p);
+        QTest::mousePress(Box(grafico), b, m, p);
+    }
+    // A label frame drawn around (x, y) [world], 2w x 2h.
+    static ContornoEtichetta Riquadro(double x, double y, double w, double h) {
+        return Contorno({{x - w, y - h}, {x + w, y - h}, {x + w, y + h}, {x - w, y + h}, {x - w, y - h}});
+    }
+    int modifiche = 0;
+    suite::test::MessaggiRegistrati messaggi;
+};
+
+TEST_F(FinestraMostrata, PanelsTakeTheStoredRatios) {
+    auto& v = programma.verifica;
+    v.AbilitaSLU = true;
+    v.AbilitaTensioniSLE = true;
+    programma.preferenze.RapportoPannelloGrafici = 0.5;
+    programma.preferenze.RapportoTestoGrafici = 0.4;
+    finestra->show();
+    QApplication::processEvents();
+    ASSERT_EQ(finestra->Splitter1->width(), 1000);
+    finestra->DisponiPannelliOutput();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Panel2->width(), 500);
+    EXPECT_EQ(finestra->PaintBox3->height(), std::lround(0.4 * finestra->Panel2->height()));
+}
+
+TEST_F(FinestraMostrata, GraphButtonsFollowTheUltimateCombinations) {
+    auto& v = programma.verifica;
+    v.AbilitaSLU = true;
+    v.ProceduraSLU = 1;
+    v.NCombSLU = 0;
+    v.OpzioniVista.GraficoOutput = 5;
+    finestra->Panel1Resize();
+    for (int b = 4; b <= 6; ++b) EXPECT_EQ(finestra->StatoPulsante(1, b).Stato, 0) << b;
+    EXPECT_EQ(v.OpzioniVista.GraficoOutput, 1);
+    EXPECT_EQ(finestra->StatoPulsante(1, 1).Stato, 1);
+    EXPECT_FALSE(finestra->Image[1]->isEnabled());
+    EXPECT_EQ(finestra->StatoPulsante(1, 2).Stato, 2);
+    EXPECT_FALSE(finestra->ComboBox1->isEnabled());
+    EXPECT_TRUE(finestra->Panel6->isHidden());
+    v.NCombSLU = 1;
+    finestra->Panel1Resize();
+    EXPECT_TRUE(finestra->Panel6->isHidden());
+    EXPECT_EQ(finestra->StatoPulsante(1, 5).Stato, 2);
+    EXPECT_TRUE(finestra->ComboBox1->isEnabled());
+    v.NCombSLU = 2;
+    finestra->Panel1Resize();
+    EXPECT_FALSE(finestra->Panel6->isHidden());
+    // Choosing graph 5 through its button: the old one back to normal.
+    finestra->Image1MouseDown(5);
+    EXPECT_EQ(v.OpzioniVista.GraficoOutput, 5);
+    EXPECT_EQ(finestra->StatoPulsante(1, 1).Stato, 2);
+    EXPECT_EQ(finestra->StatoPulsante(1, 5).Stato, 1);
+    v.NCombRare = v.NCombFrequenti = v.NCombQuasiPerm = 0;
+    finestra->Panel1Resize();
+    EXPECT_TRUE(finestra->Panel4->isHidden());
+    v.NCombRare = 1;
+    finestra->Panel1Resize();
+    EXPECT_FALSE(finestra->Panel4->isHidden());
+}
+
+TEST_F(FinestraMostrata, NarrowStripWrapsOntoASecondRow) {
+    auto& v = programma.verifica;
+    v.AbilitaSLU = true;
+    v.ProceduraSLU = 1;
+    v.NCombSLU = 2;
+    v.AbilitaTensioniSLE = v.AbilitaFessurazione = false;
+    // Panel5 (80) and Panel3 (240) fit in 400, Panel6 does not.
+    finestra->resize(400, 500);
+    finestra->show();
+    QApplication::processEvents();
+    ASSERT_EQ(finestra->Panel1->width(), 400);
+    finestra->Panel1Resize();
+    EXPECT_EQ(finestra->Panel5->pos(), QPoint(1, 1));
+    EXPECT_EQ(finestra->Panel3->pos(), QPoint(82, 1));
+    EXPECT_EQ(finestra->Panel6->pos(), QPoint(1, 42));
+    EXPECT_EQ(finestra->Panel1->height(), 82);
+    // Wide enough for all three: one row.
+    finestra->resize(1000, 500);
+    QApplication::processEvents();
+    finestra->Panel1Resize();
+    EXPECT_EQ(finestra->Panel6->pos(), QPoint(323, 1));
+    EXPECT_EQ(finestra->Panel1->height(), 41);
+}
+
+TEST_F(FinestraMostrata, PressedButtonsFlashThenFadeBack) {
+    programma.verifica.ProceduraSLU = 1;
+    programma.verifica.NCombSLU = 2;
+    Mostra();
+    finestra->Panel1Resize();
+    auto tic = [&](int n) {
+        for (int i = 0; i < n; ++i) finestra->Timer15msTimer();
+    };
+    // The graph button: pressed, then the chosen one.
+    finestra->Image1MouseDown(2);
+    EXPECT_EQ(finestra->StatoPulsante(1, 2).Fotogramma, 5);
+    EXPECT_EQ(finestra->Image[2]->y(), -5 * 40);
+    tic(10);
+    EXPECT_EQ(finestra->StatoPulsante(1, 2).Fotogramma, 5);
+    tic(1);
+    EXPECT_EQ(finestra->StatoPulsante(1, 2).Fotogramma, 7);
+    EXPECT_EQ(finestra->StatoPulsante(1, 2).Stato, 1);
+    EXPECT_FALSE(finestra->Image[2]->isEnabled());
+    // The print button: pressed, highlighted, then one frame back every 4 ticks.
+    finestra->Image1MouseDown(8);
+    EXPECT_EQ(finestra->StatoPulsante(2, 2).Fotogramma, 5);
+    tic(11);
+    EXPECT_EQ(finestra->StatoPulsante(2, 2).Fotogramma, 4);
+    tic(1);
+    EXPECT_EQ(finestra->StatoPulsante(2, 2).Fotogramma, 3);
+    tic(3);
+    EXPECT_EQ(finestra->StatoPulsante(2, 2).Fotogramma, 3);
+    tic(1);
+    EXPECT_EQ(finestra->StatoPulsante(2, 2).Fotogramma, 2);
+    tic(8);
+    EXPECT_EQ(finestra->StatoPulsante(2, 2).Fotogramma, 0);
+    EXPECT_EQ(finestra->Image[8]->y(), 0);
+    // The cursor over the button lights it up one frame every 4 ticks.
+    QCursor::setPos(finestra->Panel5->mapToGlobal(QPoint(60, 20)));
+    tic(1);
+    EXPECT_EQ(finestra->StatoPulsante(2, 2).Fotogramma, 1);
+    tic(4);
+    EXPECT_EQ(finestra->StatoPulsante(2, 2).Fotogramma, 2);
+    tic(20);
+    EXPECT_EQ(finestra->StatoPulsante(2, 2).Fotogramma, 4);
+    EXPECT_EQ(finestra->StatoPulsante(2, 1).Fotogramma, 0);  // its neighbour stays
+}
+
+TEST_F(FinestraMostrata, MenusAndPopUpsCarryTheirCaptions) {
+    suite::Impostazioni().TitoloApplicazione = "DORVAN - 9.4 - 02/2019";
+    Mostra();
+    EXPECT_EQ(finestra->windowTitle(), " DORVAN - 9.4 - 02/2019 - output");
+    EXPECT_EQ(finestra->Grafico1->title(), "Grafico SLU");
+    EXPECT_EQ(finestra->Editgrafico1->title(), "&Edit grafico");
+    EXPECT_EQ(finestra->Relazionedicalcolo1->text(), "&Relazione di calcolo ...");
+    EXPECT_EQ(finestra->Grafico6->text(), "Grafico SLE");
+    EXPECT_EQ(finestra->Numerazionearmature1->text(), "Numerazione Armature");
+    EXPECT_EQ(finestra->Image[8]->toolTip(), "Stampa");
+    EXPECT_EQ(finestra->Image[7]->toolTip(), "Relazione di calcolo ...");
+    EXPECT_EQ(finestra->Image[4]->toolTip(), "Piano per asse N");
+    EXPECT_EQ(finestra->Propriet1->text(), QString::fromUtf8("Propriet\u00E0"));
+    EXPECT_EQ(finestra->Inseriscietichetta1->text(), "Inserisci etichetta");
+    // The driver's five items.
+    finestra->AbilitaMenu(false, true, false, false, true);
+    EXPECT_FALSE(finestra->Grafico1->menuAction()->isEnabled());
+    EXPECT_TRUE(finestra->Grafico2->isEnabled());
+    EXPECT_FALSE(finestra->Grafico6->isEnabled());
+    EXPECT_FALSE(finestra->VerificheSLU1->menuAction()->isEnabled());
+    EXPECT_TRUE(finestra->VerificheSLE1->menuAction()->isEnabled());
+    // The graph menu checks the chosen graph; the toggles flip the options.
+    programma.verifica.OpzioniVista.GraficoOutput = 3;
+    emit finestra->Grafico1->aboutToShow();
+    EXPECT_TRUE(finestra->GraficiSLU[3]->isChecked());
+    EXPECT_FALSE(finestra->GraficiSLU[1]->isChecked());
+    auto& o = programma.verifica.OpzioniVista;
+    const bool vertici = o.NumeriVerticiOutput, tutte = o.EtichetteTutteSLU;
+    finestra->Numerazionevertici1->trigger();
+    finestra->Tutteetichettecomb1->trigger();
+    EXPECT_NE(o.NumeriVerticiOutput, vertici);
+    EXPECT_NE(o.EtichetteTutteSLU, tutte);
+    emit finestra->VerificheSLE1->aboutToShow();
+    EXPECT_EQ(finestra->Numerazionevertici1->isChecked(), o.NumeriVerticiOutput);
+    // The ULS pop-up offers selection and query only for the domain plot.
+    programma.verifica.ProceduraSLU = 2;
+    emit finestra->PopupMenu1->aboutToShow();
+    EXPECT_FALSE(finestra->Selezionaetichette2->isEnabled());
+    EXPECT_FALSE(finestra->Interroga2->isEnabled());
+    programma.verifica.ProceduraSLU = 1;
+    emit finestra->PopupMenu1->aboutToShow();
+    EXPECT_TRUE(finestra->Interroga2->isEnabled());
+    // The section's query needs a service combination.
+    o.CombinazioneSLEScelta = 0;
+    emit finestra->PopupMenu2->aboutToShow();
+    EXPECT_FALSE(finestra->Interroga1->isEnabled());
+    o.CombinazioneSLEScelta = 1;
+    emit finestra->PopupMenu2->aboutToShow();
+    EXPECT_TRUE(finestra->Interroga1->isEnabled());
+    // The report item and button call the report dialog.
+    int relazioni = 0;
+    finestra->ApriRelazione = [&] { ++relazioni; };
+    finestra->Relazionedicalcolo1->trigger();
+    finestra->Image1MouseDown(7);
+    EXPECT_EQ(relazioni, 2);
+}
+
+TEST_F(FinestraMostrata, SectionLabelsAreSelectedByClickAndWindow) {
+    auto& v = programma.verifica;
+    v.AbilitaSLU = false;
+    v.AbilitaTensioniSLE = true;
+    Mostra();
+    // The frames the last drawing left: stress slot 3 and free label 1.
+    v.NEtichetteVarie = 1;
+    finestra->Disegno.Tensioni[3] = Riquadro(10, 30, 3, 2);
+    finestra->Disegno.Varie[1] = Riquadro(20, 10, 3, 2);
+    finestra->Selezionaetichette3->trigger();
+    EXPECT_EQ(finestra->ModoEditOutput, 70);
+    EXPECT_EQ(finestra->GraficoEditOutput, 2);
+    EXPECT_FALSE(finestra->ComboBox2->isEnabled());
+    const QImage prima = finestra->PaintBox2->image();
+    Clic(2, 10, 30);
+    ASSERT_EQ(*finestra->SelezioneInput, (Selezione{{3, 5}}));
+    EXPECT_NE(finestra->PaintBox2->image(), prima);  // the frame in XOR
+    // The second click takes it off and restores the picture.
+    Clic(2, 10, 30);
+    EXPECT_TRUE(finestra->SelezioneInput->empty());
+    EXPECT_EQ(finestra->PaintBox2->image(), prima);
+    // A click on empty space starts a window; the next click closes it.
+    Clic(2, -5, 40);
+    EXPECT_EQ(finestra->ModoEditOutput, 71);
+    Clic(2, 15, 25);
+    EXPECT_EQ(finestra->ModoEditOutput, 70);
+    EXPECT_EQ(*finestra->SelezioneInput, (Selezione{{3, 5}}));
+    // With Shift a frame with any point inside is taken.
+    Clic(2, 18, 20);
+    EXPECT_EQ(finestra->ModoEditOutput, 71);
+    Clic(2, 30, 11, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(*finestra->SelezioneInput, (Selezione{{3, 5}, {1, 9}}));
+    // A right click in the window mode only ends it.
+    Clic(2, 40, 40);
+    Clic(2, -10, -10, Qt::RightButton);
+    EXPECT_EQ(finestra->ModoEditOutput, 70);
+    EXPECT_EQ(finestra->SelezioneInput->size(), 2u);
+    // The other graph beeps meanwhile.
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(messaggi.bip, 1);
+    // Esc ends the mode and redraws the graph; again it does nothing.
+    int disegni = 0;
+    QObject::connect(finestra->PaintBox2, &suite::GraphView::paintRequested, [&] { ++disegni; });
+    QTest::keyClick(finestra.get(), Qt::Key_Escape);
+    EXPECT_EQ(finestra->ModoEditOutput, 0);
+    EXPECT_EQ(finestra->GraficoEditOutput, 0);
+    EXPECT_TRUE(finestra->ComboBox2->isEnabled());
+    finestra->PaintBox2->repaint();
+    EXPECT_EQ(disegni, 1);
+    QTest::keyClick(finestra.get(), Qt::Key_Escape);
+    finestra->PaintBox2->repaint();
+    EXPECT_EQ(disegni, 1);
+    EXPECT_EQ(modifiche, 0);  // selecting changes nothing saved
+}
+
+TEST_F(FinestraMostrata, DomainLabelsArePickedWithIndependentScales) {
+    auto& v = programma.verifica;
+    v.AbilitaSLU = true;
+    v.ProceduraSLU = 1;
+    v.AbilitaTensioniSLE = v.AbilitaFessurazione = false;
+    Mostra();
+    // A plot window much wider than high: 200 x 50 units on the box.
+    finestra->GraficoSLU.Finestra = {0, 0, 200, 50, 0, 0};
+    finestra->Disegno.ContorniEtichetteSLU.assign(3, {});
+    finestra->Disegno.ContorniEtichetteSLU[2] = Riquadro(50, 10, 4, 1);
+    // The menu's label selection: the first click chooses the graph.
+    finestra->Selezionaetichette1->trigger();
+    EXPECT_EQ(finestra->ModoEditOutput, 7);
+    // The pixel of (50, 10) computed here from the box size.
+    const double w = finestra->PaintBox1->width() - 1, h = finestra->PaintBox1->height() - 1;
+    const QPoint p(static_cast<int>(std::lround(w / 2 + 50 * w / 200)),
+                   static_cast<int>(std::lround(h / 2 - 10 * h / 50)));
+    QTest::mouseMove(finestra->PaintBox1, p);
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_EQ(finestra->ModoEditOutput, 70);
+    EXPECT_EQ(finestra->GraficoEditOutput, 1);
+    EXPECT_TRUE(finestra->SelezioneInput->empty());
+    // A refresh meanwhile keeps the plot's list disabled.
+    v.NCombSLU = 2;
+    finestra->Panel1Resize();
+    EXPECT_FALSE(finestra->ComboBox1->isEnabled());
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_EQ(*finestra->SelezioneInput, (Selezione{{2, 11}}));
+    // Moving it: the offsets of that combination in the graph shown.
+    v.OpzioniVista.GraficoOutput = 4;
+    finestra->Sposta1Click();
+    const QPoint q = p + QPoint(static_cast<int>(std::lround(20 * w / 200)), 0);
+    QTest::mouseMove(finestra->PaintBox1, q);
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, Qt::NoModifier, q);
+    const Etichetta& e = v.EtichetteCombinazioni.SLU[4][2];
+    EXPECT_NEAR(e.DX, 20, 200 / w);
+    EXPECT_NEAR(e.DY, 0, 50 / h);
+    EXPECT_EQ(finestra->ModoEditOutput, 0);
+    EXPECT_EQ(modifiche, 1);
+}
+
+TEST_F(FinestraMostrata, MovingLabelsAddsTheWayToTheirOffsets) {
+    auto& v = programma.verifica;
+    v.AbilitaSLU = false;
+    v.AbilitaTensioniSLE = true;
+    v.NCombRare = 3;
+    v.OpzioniVista.CombinazioneSLEScelta = 2;
+    v.NEtichetteVarie = 1;
+    v.EtichetteVarie[1].DX = 1;
+    Mostra();
+    finestra->Disegno.Tensioni[3] = Riquadro(10, 30, 3, 2);
+    finestra->Disegno.Varie[1] = Riquadro(20, 10, 3, 2);
+    finestra->Selezionaetichette3->trigger();
+    Clic(2, 10, 30);
+    Clic(2, 20, 10);
+    ASSERT_EQ(finestra->SelezioneInput->size(), 2u);
+    const Etichetta prima = v.EtichetteCombinazioni.SLE[3][2];
+    // A right click while moving beeps and changes nothing.
+    finestra->Sposta1Click();
+    EXPECT_EQ(finestra->ModoEditOutput, 72);
+    Muovi(2, 23, 8);
+    Clic(2, 23, 8, Qt::RightButton);
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_EQ(finestra->ModoEditOutput, 0);
+    EXPECT_EQ(v.EtichetteCombinazioni.SLE[3][2], prima);
+    EXPECT_EQ(v.EtichetteVarie[1].DX, 1);
+    EXPECT_EQ(modifiche, 0);
+    // Again: selected, anchored at (20, 10), moved by (3, -2) and clicked.
+    finestra->Selezionaetichette3->trigger();
+    Clic(2, 10, 30);
+    Clic(2, 20, 10);
+    const QImage selezionate = finestra->PaintBox2->image();
+    finestra->Sposta1Click();
+    Muovi(2, 21, 9);
+    EXPECT_NE(finestra->PaintBox2->image(), selezionate);  // the frames follow in XOR
+    Muovi(2, 23, 8);
+    const suite::PointD a = finestra->PuntoSchermo(2, {0, 0}), b = finestra->PuntoSchermo(2, {1, 1});
+    const double tx = 1 / std::abs(b.x - a.x), ty = 1 / std::abs(b.y - a.y);  // one pixel in world units
+    Clic(2, 23, 8);
+    EXPECT_NEAR(v.EtichetteCombinazioni.SLE[3][2].DX, 3, tx);
+    EXPECT_NEAR(v.EtichetteCombinazioni.SLE[3][2].DY, -2, ty);
+    EXPECT_EQ(v.EtichetteCombinazioni.SLE[3][1], Etichetta{});  // other entries untouched
+    EXPECT_NEAR(v.EtichetteVarie[1].DX, 4, tx);
+    EXPECT_NEAR(v.EtichetteVarie[1].DY, -2, ty);
+    EXPECT_EQ(finestra->ModoEditOutput, 0);
+    EXPECT_EQ(modifiche, 1);
+}
+
+TEST_F(FinestraMostrata, QueryReadsTheStressAndInsertsFreeLabels) {
+    auto& v = programma.verifica;
+    v.AbilitaSLU = false;
+    v.AbilitaTensioniSLE = true;
+    v.NCombRare = 1;
+    v.NArmatureA = 1;
+    v.ArmatureA[1] = {25, 5, 2.01, 16, 1};
+    programma.preferenze.DecimaliLunghezze = 2;
+    programma.preferenze.DecimaliPressioni = 1;
+    programma.preferenze.DimensioneMirino = 4;
+    auto& r = risultati.TensioniSLE;
+    r.TensioniVertici1.assign(2, std::vector<double>(6, 0.0));
+    r.TensioniVertici1[1][2] = -123.45;
+    r.TensioniArmA.assign(2, std::vector<double>(2, 0.0));
+    r.TensioniArmA[1][1] = 1500.25;
+    // One neutral-axis crossing at (0, 20).
+    r.NPuntiAsse = {0, 1};
+    r.PuntiAsse = {{}, {0, 1}};
+    r.PoligonoX = {{}, {0, 0}};
+    r.PoligonoY = {{}, {0, 20}};
+    r.MaxTensioneCls = 123.45;
+    r.MaxTensioneAcciaio = 1500.25;
+    v.OpzioniVista.CombinazioneSLEScelta = 1;
+    finestra->RiempiCombinazioni(2, {"Caratteristiche geometriche", "Rare: a"}, 1);
+    Mostra();
+    finestra->Interroga1->trigger();
+    EXPECT_EQ(finestra->ModoEditOutput, 15);
+    EXPECT_FALSE(finestra->Panel8->isHidden());
+    EXPECT_EQ(finestra->Label[3]->text(), "x=");
+    EXPECT_EQ(finestra->Label[6]->text(), QString::fromUtf8("\u03C3"));
+    EXPECT_EQ(finestra->Label[7]->font().family(), "Courier New");
+    // Near vertex 2 (0, 60): its coordinates and stress.
+    Muovi(2, 0.5, 59.5);
+    EXPECT_EQ(finestra->Label[8]->text().toStdString(), "x=" + suite::FormatoFisso(0, 7, 2));
+    EXPECT_EQ(finestra->Label[3]->text().toStdString(), "y=" + suite::FormatoFisso(60, 7, 2));
+    EXPECT_EQ(finestra->Label[7]->text().toStdString(), "=" + suite::FormatoFisso(-123.45, 15, 1));
+    // The bar, then the neutral-axis point, which reads 0.
+    Muovi(2, 24.5, 5.5);
+    EXPECT_EQ(finestra->Label[7]->text().toStdString(), "=" + suite::FormatoFisso(1500.25, 15, 1));
+    Muovi(2, 0.5, 20.5);
+    EXPECT_EQ(finestra->Label[3]->text().toStdString(), "y=" + suite::FormatoFisso(20, 7, 2));
+    EXPECT_EQ(finestra->Label[7]->text().toStdString(), "=" + suite::FormatoFisso(0, 15, 1));
+    // A click over vertex 2 inserts a free label on it.
+    Clic(2, 0.5, 59.5);
+    ASSERT_EQ(v.NEtichetteVarie, 1);
+    const EtichettaVaria& e = v.EtichetteVarie[1];
+    EXPECT_EQ(e.Elemento, 2);
+    EXPECT_EQ(e.TipoElemento, 1);
+    EXPECT_EQ(e.Combinazione, 1);
+    EXPECT_EQ(e.Flag, (std::array<bool, 5>{true, true, true, true, true}));
+    EXPECT_EQ(e.DX, 0);
+    EXPECT_EQ(modifiche, 1);
+    // Nothing under the mouse: a beep, no label.
+    Clic(2, 15, 40);
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_EQ(v.NEtichetteVarie, 1);
+    // The table holds 20.
+    v.NEtichetteVarie = 20;
+    Clic(2, 0.5, 59.5);
+    EXPECT_EQ(messaggi.bip, 2);
+    EXPECT_EQ(v.NEtichetteVarie, 20);
+    EXPECT_EQ(modifiche, 1);
+    // The window with its read-out, for a look by eye.
+    const auto file = std::filesystem::temp_directory_path() / "dorvan_risultati_interroga.png";
+    EXPECT_TRUE(finestra->grab().save(QString::fromStdString(file.string())));
+    // Leaving the query hides the read-out.
+    finestra->Annulla2->trigger();
+    EXPECT_TRUE(finestra->Panel8->isHidden());
+    EXPECT_TRUE(finestra->ComboBox2->isEnabled());
+}
+
+TEST_F(FinestraMostrata, DeletingTakesExactlyTheSelectedFreeLabels) {
+    auto& v = programma.verifica;
+    v.NEtichetteVarie = 6;
+    for (int i = 1; i <= 6; ++i) v.EtichetteVarie[static_cast<std::size_t>(i)].Elemento = 100 + i;
+    finestra->GraficoEditOutput = 2;
+    finestra->ImpostaModoEditOutput(70);
+    *finestra->SelezioneInput = {{5, 9}, {3, 5}, {2, 9}};
+    finestra->Cancella1Click();
+    ASSERT_EQ(v.NEtichetteVarie, 4);
+    std::vector<int> rimaste;
+    for (int i = 1; i <= 4; ++i) rimaste.push_back(v.EtichetteVarie[static_cast<std::size_t>(i)].Elemento);
+    EXPECT_EQ(rimaste, (std::vector<int>{101, 103, 104, 106}));
+    EXPECT_EQ(v.EtichetteVarie[5], EtichettaVaria{});
+    EXPECT_EQ(finestra->ModoEditOutput, 0);
+    EXPECT_EQ(modifiche, 1);
+    // Out-of-range indices in the list are skipped.
+    finestra->GraficoEditOutput = 2;
+    finestra->ImpostaModoEditOutput(70);
+    *finestra->SelezioneInput = {{9, 9}, {-1, 9}, {0, 9}};
+    finestra->Cancella1Click();
+    EXPECT_EQ(v.NEtichetteVarie, 4);
+}
+
+TEST_F(FinestraMostrata, ResetShowsEveryUltimateLabelInPlace) {
+    auto& v = programma.verifica;
+    v.NCombSLU = 3;
+    for (int g = 1; g <= GruppiEtichetteSLU; ++g)
+        for (int k = 1; k <= 4; ++k) {
+            Etichetta& e = v.EtichetteCombinazioni.SLU[static_cast<std::size_t>(g)][k];
+            e.Flag = {false, true, false, true, false};
+            e.DX = 5;
+            e.DY = -3;
+        }
+    finestra->Resetetichette1->trigger();
+    for (int g = 1; g <= GruppiEtichetteSLU; ++g) {
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(v.EtichetteCombinazioni.SLU[static_cast<std::size_t>(g)][k], Etichetta{});
+        EXPECT_EQ(v.EtichetteCombinazioni.SLU[static_cast<std::size_t>(g)][4].DX, 5);  // beyond the count
+    }
+    EXPECT_EQ(modifiche, 1);
+}
+
+TEST_F(FinestraMostrata, PrintsAndCopies) {
+    suite::test::CartellaTemporanea cartella;
+    auto& v = programma.verifica;
+    v.AbilitaSLU = true;
+    v.ProceduraSLU = 2;
+    v.NCombSLU = 1;
+    risultati.DoziZOV.CoeffSicurezza = {0, -2};
+    v.TitoloVerifica = "Prova";
+    Mostra();
+    const QString pdf = QString::fromStdString((cartella.Percorso() / "sezione.pdf").string());
+    int dialoghi = 0;
+    auto stampa = [&](QPrinter& p) {
+        ++dialoghi;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    };
+    suite::QtGraphDevices& d = finestra->Dispositivi();
+    d.printerDialog = stampa;
+    d.printer().setOutputFormat(QPrinter::PdfFormat);
+    d.printer().setOutputFileName(pdf);
+    // The section graph and the text go to the printer at once.
+    finestra->Grafico6->trigger();
+    EXPECT_EQ(dialoghi, 0);
+    EXPECT_GT(QFileInfo(pdf).size(), 500);
+    QFile::remove(pdf);
+    finestra->Grafico7Click();
+    EXPECT_EQ(dialoghi, 0);
+    EXPECT_GT(QFileInfo(pdf).size(), 500);
+    QFile::remove(pdf);
+    // The ULS graph asks first: cancelled, nothing is printed.
+    d.printerDialog = [&](QPrinter&) {
+        ++dialoghi;
+        return false;
+    };
+    finestra->Grafico2->trigger();
+    EXPECT_EQ(dialoghi, 1);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    d.printerDialog = stampa;
+    finestra->Grafico2Click();
+    EXPECT_GT(QFileInfo(pdf).size(), 500);
+    // The print button prints the graph being edited, nothing otherwise.
+    QFile::remove(pdf);
+    finestra->Image1MouseDown(8);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    // Copies: SVG and PNG on the clipboard.
+    for (QAction* a : {finestra->Grafico3, finestra->Grafico4, finestra->Grafico5}) {
+        QApplication::clipboard()->clear();
+        a->trigger();
+        const QMimeData* m = QApplication::clipboard()->mimeData();
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->hasFormat("image/svg+xml")) << a->objectName().toStdString();
+        EXPECT_TRUE(m->hasImage()) << a->objectName().toStdString();
+    }
+    QApplication::clipboard()->clear();
+    finestra->Copiagrafico2->trigger();
+    EXPECT_TRUE(QString::fromUtf8(QApplication::clipboard()->mimeData()->data("image/svg+xml")).contains("<svg"));
+}
+
+TEST_F(FinestraMostrata, AnyClickInAnyModeLeavesTheWindowUsable) {
+    auto& v = programma.verifica;
+    v.AbilitaSLU = true;
+    v.AbilitaTensioniSLE = true;
+    v.NCombRare = 1;
+    v.OpzioniVista.CombinazioneSLEScelta = 7;  // beyond the lists
+    Mostra();
+    *finestra->SelezioneInput = {{2000000, 11}, {-4, 5}, {30, 9}, {5, 77}};
+    for (int modo : {0, 7, 15, 70, 71, 72})
+        for (int grafico : {1, 2})
+            for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+                finestra->GraficoEditOutput = grafico;
+                finestra->ImpostaModoEditOutput(modo);
+                if (modo != 0) *finestra->SelezioneInput = {{2000000, 11}, {-4, 5}, {30, 9}, {5, 77}};
+                QTest::mouseMove(Box(grafico), QPoint(20, 20));
+                QTest::mousePress(Box(grafico), b, Qt::NoModifier, QPoint(30, 25));
+                for (QMenu* m : {finestra->PopupMenu1, finestra->PopupMenu2, finestra->PopupMenu3, finestra->PopupMenu4})
+                    m->hide();
+                QTest::keyClick(finestra.get(), Qt::Key_Escape);
+                EXPECT_EQ(finestra->ModoEditOutput, 0);
+            }
+    finestra->Cancella1Click();
+    finestra->Inseriscietichetta1Click();
+    EXPECT_EQ(v.NEtichetteVarie, 0);
+}
 }  // namespace
 }  // namespace dorvan
