@@ -128,6 +128,9 @@ void Sezione(RelazioneKOLV& r, const std::string& N, const ConteggioCombinazioni
         r.TitoloSottocapitolo(fase2 + " ", T("1062Seconda fase: trave + getto in opera"), 3);
     }
     const lettura::Intervallo in = lettura::IntervalloCampioni(ris.XPuntiFase2, ris.NPuntiFase2, x);
+    // The concrete reacts in tension where the second phase finds it
+    // precompressed, as in the summary report, rather than by the first
+    // phase's side (which a section off the beams would inherit).
     const TrazioneFase2 trazione = TensioniReagentiFase2(r, in, x);
     const double n = trazione.Pref || trazione.Getto ? np : 15;
     int e = 1;
