@@ -135,6 +135,27 @@ TEST_F(CaduteMetodi, ShrinkageLossIsStrainTimesModulus) {
               std::string::npos);
 }
 
+TEST_F(CaduteMetodi, CreepReferenceAndDevelopmentInTime) {
+    Trave(false);
+    p.NAcciaiPrec = 1;
+    p.AcciaioPrec[1].RelaxationBeforeCutting = 30;
+    p.AcciaioPrec[1].RelaxationToCast = 25;
+    p.CalcestruzzoPref.ShrinkageBeforeCutting = 10;
+    p.CalcestruzzoPref.ShrinkageToCast = 35.5;
+    p.SviluppoViscosita = {40, 60};
+    p.CalcestruzzoPref.Creep = 2.5;
+    suite::Impostazioni().NomiNorme[3] = "NTC 2018";
+    const std::string& t = Scrivi();
+    EXPECT_NE(t.find(" (NTC 2018- 11.2.10.7), pari a :\\par"), std::string::npos);
+    EXPECT_NE(t.find("\\tab\\tab " + suite::SimboliRTF("j", "inf,1") + " = 2.5    (cavi pretesi nei prefabbricati)\\par"),
+              std::string::npos);
+    // The last stage takes what the first two leave.
+    const auto righe = Righe(t.substr(t.find("Sviluppo nel tempo")));
+    EXPECT_EQ(righe[1], (std::vector<std::string>{"dalla posa in tensione al taglio trefoli", "30.00", "10.00", "0.00"}));
+    EXPECT_EQ(righe[2], (std::vector<std::string>{"dal taglio trefoli al getto in opera", "25.00", "35.50", "40.00"}));
+    EXPECT_EQ(righe[3], (std::vector<std::string>{"dal getto in opera a tempo infinito", "45.00", "54.50", "60.00"}));
+}
+
 TEST_F(CaduteMetodi, NoStrandsOrTendonsGiveTheNotice) {
     p.NPref = 0;
     p.NAcciaiPrec = 1;
