@@ -1,4 +1,4 @@
-// The summary calculation report of a typical beam project: three precast
+// The calculation reports of a typical beam project: three precast
 // beams under a slab, two strand groups and bars on each, twenty check
 // sections and fifty combinations, every chapter written, into a file as the
 // word processor gets it and into the preview's fixed-pitch form.
@@ -10,6 +10,7 @@
 #include "Silenzio.h"
 #include "foundation/Initiera.h"
 #include "kolv/engine/KOLVCalcolo.h"
+#include "kolv/report/CapitoliEstesa.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/RelazioniKOLV.h"
 #include "kolv/results/ControllaAppoggi.h"
@@ -94,6 +95,27 @@ void SummaryReport(benchmark::State& state) {
     std::filesystem::current_path(prima);
 }
 BENCHMARK(SummaryReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+/// The later chapters of the extended report (losses, limit-state methods,
+/// every check section, transitional phases), the bulk of that report.
+void ExtendedReportChecks(benchmark::State& state) {
+    static bench::Silenzio silenzio;
+    suite::ImpostaMessaggi(&silenzio);
+    const auto t = Tipico();
+    const std::string nome = (std::filesystem::temp_directory_path() / "kolv_bench_estesa.rtf").string();
+    const auto contenuto = [](kolv::RelazioneKOLV& r) {
+        const kolv::NumerazioneEstesa n{"1", 4};
+        kolv::CapitoliCaduteEMetodi(r, n);
+        kolv::CapitoliSezioniVerifica(r, n);
+    };
+    for (auto _ : state) {
+        suite::ReportChapters capitoli;
+        if (!kolv::ScriviRelazioneKOLV(nome, *t->programma, *t->calcolo, capitoli, contenuto))
+            state.SkipWithError("not written");
+        benchmark::DoNotOptimize(capitoli);
+    }
+}
+BENCHMARK(ExtendedReportChecks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

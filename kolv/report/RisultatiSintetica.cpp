@@ -9,6 +9,7 @@
 #include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/LetturaRisultati.h"
+#include "kolv/report/VerificheSezione.h"
 #include "kolv/results/GeometriaTrave.h"
 
 namespace kolv {
@@ -18,31 +19,6 @@ namespace {
 using namespace colonne;
 using lettura::At;
 using lettura::I;
-
-/// The steel of a composed section as the section chapters take it.
-struct AcciaiSezione {
-    PuntiAcciaio barre, trefoli, cavi;
-};
-AcciaiSezione Acciai(const SezioneCorrente& s) {
-    AcciaiSezione a;
-    a.barre.N = s.NBarreSezione;
-    a.barre.Z = s.ZBarraSezione;
-    a.barre.A = s.AreaBarraSezione;
-    a.trefoli.N = s.NLivelliTrefoliSezione;
-    a.trefoli.Z = s.ZLivelloTrefoli;
-    a.trefoli.A = s.AreaLivelloTrefoli;
-    a.cavi.N = s.NCaviSezione;
-    a.cavi.Z = s.ZCavo;
-    for (int k = 1; k <= s.NCaviSezione; ++k) a.cavi.A.push_back(s.AreaCavo(k));
-    return a;
-}
-
-/// The ratio of the cast concrete: against the precast one when the outline
-/// has a precast ring, else the reference itself.
-double RapportoGetto(const ProgettoKOLV& p, const SezioneCorrente& s) {
-    const double e = p.CalcestruzzoPref.E;
-    return s.FineContornoTrave > 1 && e != 0 ? p.CalcestruzzoGetto.E / e : 1.0;
-}
 
 void Sezione(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi, int k, int i, double np) {
     const ProgettoKOLV& p = r.progetto;
@@ -114,12 +90,9 @@ void Sezione(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi, int k, int
         r.TitoloSottocapitolo("2" + sub + sub2 + " ", T("1062Seconda fase: trave + getto in opera"), 2);
     }
     const lettura::Intervallo in = lettura::IntervalloCampioni(ris.XPuntiFase2, ris.NPuntiFase2, x);
-    const auto f2 = [&](int m) { return I(ris.SollecitazioniFase2[std::size_t(m)], in.i1, in.i2, in.x1, in.x2, x); };
-    const double soglia = r.calcolo.NCompressioneMinima;
-    tesaGetto = f2(18) + f2(13) < soglia;
-    tesaPref = f2(1) < soglia || tesaGetto;
-    tesaGetto = tesaGetto && p.ScelteStampa.Voci[19];
-    tesaPref = tesaPref && p.ScelteStampa.Voci[20];
+    const TrazioneFase2 trazione = TensioniReagentiFase2(r, in, x);
+    tesaPref = trazione.Pref;
+    tesaGetto = trazione.Getto;
     ns = tesaPref || tesaGetto ? np : 15;
     int e = 1;
     if (p.NCaviB > 0 || ris.NTempiRelazione) {
@@ -163,24 +136,12 @@ void Sezione(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi, int k, int
                            t);
     }
     CapitoloTensioniClsFase2(r, b, c, in.i1, in.i2, in.x1, in.x2, x, conteggi);
-    if (p.SpecificaRFI) {
-        const std::string u = UnitaF() + "/" + UnitaL() + "²";
-        const int dp = o.DecimaliPressioni;
-        const double sx = I(ris.InterfacciaGettiRis[1], in.i1, in.i2, in.x1, in.x2, x);
-        const double tau = I(ris.InterfacciaGettiRis[2], in.i1, in.i2, in.x1, in.x2, x);
-        const double s1 = I(ris.InterfacciaGettiRis[3], in.i1, in.i2, in.x1, in.x2, x);
-        const double limite = 0.045 * p.CalcestruzzoPref.Rck * 0.83;
-        r.Riga(T("1068Specifica IFS002A") + " - " +
-               T("1069Controllo tensione principale di trazione al baricentro in combinazione Rara") + " : " + "\\par");
-        r.Riga(suite::SimboliRTF("s", "x") + " = " + T("1070tensione normale alla sezione") + " = " + Fisso(sx, dp) +
-               " " + u + "\\par");
-        r.Riga(suite::SimboliRTF("t", "z") + " = " + T("1071tensione tangenziale") + " = " + Fisso(tau, dp) + " " + u +
-               "\\par");
-        r.Riga(suite::SimboliRTF("s", "I") + " = " + T("1072tensione principale di trazione") + " = " + Fisso(s1, dp) +
-               " " + u + (s1 < limite ? " ( <" + Fisso(limite, dp) + ")" : " ( >" + Fisso(limite, dp) + " * )") +
-               "\\par");
-        r.Riga("\\par");
-    }
+    if (p.SpecificaRFI)
+        RigheTensionePrincipaleRFI(r,
+                                   T("1068Specifica IFS002A") + " - " +
+                                       T("1069Controllo tensione principale di trazione al baricentro in combinazione Rara") +
+                                       " : " + "\\par",
+                                   in, x);
     CapitoloTensioniAcciaiFase2(r, b, s.NBarreSezione, s.RifBarraSezione, in.i1, in.i2, in.x1, in.x2, x, conteggi);
     r.Riga("\\par");
     r.TitoloSottocapitolo(radice + ".2 ", T("0542Momenti di rottura per flessione retta"), base + 2);
@@ -206,72 +167,15 @@ void Sezione(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi, int k, int
 void RisultatiRelazioneSintetica(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi) {
     const ProgettoKOLV& p = r.progetto;
     const auto& o = Opzioni(r);
-    const int dl = o.DecimaliLunghezze;
     r.TitoloCapitolo("2 ", T("1053Risultati delle verifiche"));
     // Before the first calculation there are no results to report.
     if (r.risultati.NPuntiFase2 < 1) return;
     int k = 1;
-    const AcciaioPrecProgetto& acciaio = p.AcciaioPrec[1];
-    const double ePref = p.CalcestruzzoPref.E;
-    const double np = acciaio.N >= 0 ? acciaio.N : (ePref != 0 ? acciaio.E / ePref : 0);
+    const double np = CoefficienteOmogeneizzazione(p, p.AcciaioPrec[1].N, p.AcciaioPrec[1].E);
     for (int i = 1; i <= std::clamp(p.ZurivovVerifica.Gruppi[1].N, 0, MaxSezioniVerifica); ++i) Sezione(r, conteggi, k++, i, np);
 
-    const int npref = std::clamp(p.NPref, 0, MaxPref);
-    const ScelteStampaProgetto& scelte = p.ScelteStampa;
-    bool sollevamento = false, trasporto = false;
-    for (int b = 1; b <= npref; ++b) {
-        sollevamento = sollevamento || (p.SchemaSollevamento.Check[std::size_t(b)] && scelte.Voci[1]);
-        trasporto = trasporto || (p.SchemaTrasporto.Check[std::size_t(b)] && scelte.Voci[2]);
-    }
-    std::string sub = "." + Intero(k);
-    if (sollevamento || trasporto) {
-        r.TitoloSottocapitolo("2" + sub + " ", T("1075Verifiche in fase transitoria"), 1);
-        ++k;
-    }
-    int t = 1;
-    const auto trave = [&](const std::string& numero, int b, std::string& sub3, int& livello) {
-        if (npref > 1) {
-            sub3 = "." + Intero(b);
-            livello = 3;
-            r.TitoloSottocapitolo(numero + sub3 + " ", E(NomeTrave(p, b)), 3);
-        } else {
-            sub3.clear();
-            livello = 2;
-        }
-    };
-    if (sollevamento) {
-        r.TitoloSottocapitolo("2" + sub + ".1 ", T("0730Verifica in fase di sollevamento"), 2);
-        r.Riga("\\par");
-        r.Riga(T("1076Incremento dinamico") + " = " + Fisso(p.SchemaSollevamento.DynamicIncrement, dl) + "\\par");
-        t = 2;
-        for (int b = 1; b <= npref; ++b) {
-            if (!p.SchemaSollevamento.Check[std::size_t(b)]) continue;
-            std::string sub3;
-            int livello = 2;
-            trave("2" + sub + ".1", b, sub3, livello);
-            r.Riga(T("0254Sbalzo sinistro") + " = " + Fisso(p.SchemaSollevamento.LeftOverhang[std::size_t(b)], dl) + "\\par");
-            r.Riga(T("0255Sbalzo destro") + " = " + Fisso(p.SchemaSollevamento.RightOverhang[std::size_t(b)], dl) + "\\par");
-            CapitoloSollevamento(r, b, livello, "2", sub + ".1" + sub3);
-        }
-    }
-    if (trasporto) {
-        const std::string sub2 = "." + Intero(t);
-        r.TitoloSottocapitolo("2" + sub + sub2 + " ", T("0731Verifica in fase di trasporto"), 2);
-        r.Riga("\\par");
-        r.Riga(T("1076Incremento dinamico") + " = " + Fisso(p.SchemaTrasporto.DynamicIncrement, dl) + "\\par");
-        for (int b = 1; b <= npref; ++b) {
-            if (!p.SchemaTrasporto.Check[std::size_t(b)]) continue;
-            std::string sub3;
-            int livello = 2;
-            trave("2" + sub + sub2, b, sub3, livello);
-            const auto& l = p.SchemaTrasporto.Lengths[std::size_t(b)];
-            const char* etichette[4] = {"1077Sbalzo anteriore", "1078centro ralla - appoggio anteriore",
-                                        "1079centro ralla - appoggio posteriore", "1080Sbalzo posteriore"};
-            for (int q = 0; q < 4; ++q) r.Riga(T(etichette[q]) + " = " + Fisso(l[std::size_t(q + 1)], dl) + "\\par");
-            CapitoloTrasporto(r, b, livello, "2", sub + sub2 + sub3);
-        }
-    }
-    sub = "." + Intero(k);
+    if (CapitoloFasiTransitorie(r, "2", "." + Intero(k), 1)) ++k;
+    const std::string sub = "." + Intero(k);
     r.TitoloSottocapitolo("2" + sub + " ", T("1081Deformazioni dell'impalcato"), 1);
     r.Riga("\\par");
     r.Riga(T("1021modulo elastico") + " = " + Fisso(p.CalcestruzzoPref.E, o.DecimaliPressioni) + "\\par");

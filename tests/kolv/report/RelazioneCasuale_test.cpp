@@ -9,6 +9,7 @@
 
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/results/ControllaAppoggi.h"
+#include "kolv/report/CapitoliEstesa.h"
 #include "kolv/report/RelazioniKOLV.h"
 #include "report_helpers.h"
 #include "tests/support/RegistroMessaggi.h"
@@ -188,6 +189,8 @@ void ProgettoCasuale(Caso& c, ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
         if (c.B()) m.CaviA[b].resize(std::size_t(c.I(0, p.NCaviA[b] + 1)));
     m.CaviB.resize(std::size_t(c.I(0, p.NCaviB + 1)));
     for (RisultatiCavo& rc : m.CaviB) rc.Tensione.assign(std::size_t(c.I(0, 4)), c.R(0, 1e5));
+    p.Normativa = c.I(0, 3);
+    p.DatiInterfacciaGetti.PhaseOneShare = c.I(0, 2) / 2.0;
 }
 
 /// Every writer, as the report variants call them, over the beams and at
@@ -307,6 +310,13 @@ TEST(RelazioneCasuale, EveryWriterOnRandomSmallProjects) {
             ++scritte;
         } catch (const std::out_of_range&) {
             ++rifiutate;  // data the writers cannot read end the report
+        }
+        // The extended report's later chapters on the same project.
+        try {
+            CapitoliCaduteEMetodi(*banco.r, NumerazioneEstesa{"1", c.I(2, 5)});
+            CapitoliSezioniVerifica(*banco.r, NumerazioneEstesa{"1", 4});
+        } catch (const std::out_of_range&) {
+            ++rifiutate;
         }
         EXPECT_EQ(banco.Testo().find('\0'), std::string::npos);
     }

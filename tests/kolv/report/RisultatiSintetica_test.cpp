@@ -15,8 +15,7 @@ namespace {
 
 using prova::F;
 
-/// Beam 1 over global 0..1000 (30 x 60), an optional slab over 0..2000, two
-/// supports; three samples in each phase; the store sized by the engine.
+/// Beam 1 over global 0..1000 with an optional slab (report_helpers.h).
 class Risultati : public ::testing::Test {
 protected:
     suite::test::RegistroMessaggi messaggi;
@@ -24,52 +23,12 @@ protected:
     ProgettoKOLV& p = b.p();
     RisultatiVerifiche& ris = b.calcolo->Verifiche;
 
-    void Prepara(bool soletta) {
-        p.NPref = 1;
-        p.NTrattiPref[1] = 1;
-        p.NVerticiPref[1] = 4;
-        p.XTrattoPref[1][1] = {0, 1000};
-        const PointYZ v[] = {{-15, 0}, {-15, 60}, {15, 60}, {15, 0}};
-        for (int i = 0; i < 4; ++i) p.VerticiPref[1][1][i + 1] = v[i];
-        if (soletta) {
-            p.NGetti = 1;
-            p.NTrattiGetto[1] = 1;
-            p.NVerticiGetto[1] = 4;
-            p.XTrattoGetto[1][1] = {0, 2000};
-            const PointYZ w[] = {{-50, 60}, {-50, 70}, {50, 70}, {50, 60}};
-            for (int i = 0; i < 4; ++i) p.VerticiGetto[1][1][i + 1] = w[i];
-        }
-        p.NAppoggi = 2;
-        p.XAppoggio[1] = 0;
-        p.XAppoggio[2] = 2000;
-        p.SpecificaRFI = false;
-        p.CalcestruzzoPref.Rck = 5500;
-        p.CalcestruzzoPref.E = 3.5e6;
-        ControllaAppoggi(*b.programma);
-        DimensionaPuntiCampione(p, ris);
-        ris.NPuntiFase1[1] = 3;
-        ris.XPuntiFase1[1] = {0, 0, 500, 1000};
-        ris.NPuntiFase2 = 3;
-        ris.XPuntiFase2 = {0, 0, 1000, 2000};
-        Ridimensiona();
-        b.doc.TestoFissoRTF = true;
-    }
-    /// The store sized again for the project as it now stands.
-    void Ridimensiona() {
-        DimensionaFase1(p, ris);
-        DimensionaFase2(p, ris);
-        DimensionaCadute(p, ris);
-    }
-    void Sezioni(std::initializer_list<double> x) {
-        GruppoSezioniVerifica& g = p.ZurivovVerifica.Gruppi[1];
-        g.N = 0;
-        for (double v : x) g.X[std::size_t(++g.N)] = v;
-    }
+    void Prepara(bool soletta) { prova::PreparaTraveSoletta(b, true, soletta); }
+    void Ridimensiona() { prova::RidimensionaRisultati(b); }
+    void Sezioni(std::initializer_list<double> x) { prova::SezioniVerifica(p, x); }
     std::vector<std::string> Titoli() {
         RisultatiRelazioneSintetica(*b.r, ContaCombinazioni(p));
-        std::vector<std::string> t;
-        for (const auto& n : b.capitoli.Nodes) t.push_back(n.Text);
-        return t;
+        return prova::Titoli(b);
     }
     static bool Ha(const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();

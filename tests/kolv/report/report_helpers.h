@@ -12,6 +12,7 @@
 #include "kolv/engine/ModelliFase.h"
 #include "kolv/project/ProgettoKOLV.h"
 #include "kolv/report/KOLVRTF.h"
+#include "kolv/results/ControllaAppoggi.h"
 
 namespace kolv::prova {
 
@@ -97,6 +98,68 @@ inline std::vector<std::vector<std::string>> Righe(const std::string& rtf) {
         righe.push_back(celle);
     }
     return righe;
+}
+
+/// The result store sized again for the project as it now stands.
+inline void RidimensionaRisultati(Banco& b) {
+    DimensionaFase1(b.p(), b.calcolo->Verifiche);
+    DimensionaFase2(b.p(), b.calcolo->Verifiche);
+    DimensionaCadute(b.p(), b.calcolo->Verifiche);
+}
+
+/// A solved-looking project: beam 1 over global 0..1000 (30 x 60) when
+/// `trave`, a slab over 0..2000 (100 x 10 on top of it) when `soletta`, two
+/// supports; three samples in each phase; the store sized by the engine; the
+/// report for the preview, whose headings become chapter nodes.
+inline void PreparaTraveSoletta(Banco& b, bool trave, bool soletta) {
+    ProgettoKOLV& p = b.p();
+    RisultatiVerifiche& ris = b.calcolo->Verifiche;
+    if (trave) {
+        p.NPref = 1;
+        p.NTrattiPref[1] = 1;
+        p.NVerticiPref[1] = 4;
+        p.XTrattoPref[1][1] = {0, 1000};
+        const PointYZ v[] = {{-15, 0}, {-15, 60}, {15, 60}, {15, 0}};
+        for (int i = 0; i < 4; ++i) p.VerticiPref[1][1][i + 1] = v[i];
+    }
+    if (soletta) {
+        p.NGetti = 1;
+        p.NTrattiGetto[1] = 1;
+        p.NVerticiGetto[1] = 4;
+        p.XTrattoGetto[1][1] = {0, 2000};
+        const PointYZ w[] = {{-50, 60}, {-50, 70}, {50, 70}, {50, 60}};
+        for (int i = 0; i < 4; ++i) p.VerticiGetto[1][1][i + 1] = w[i];
+    }
+    p.NAppoggi = 2;
+    p.XAppoggio[1] = 0;
+    p.XAppoggio[2] = 2000;
+    p.SpecificaRFI = false;
+    p.CalcestruzzoPref.Rck = 5500;
+    p.CalcestruzzoPref.E = 3.5e6;
+    ControllaAppoggi(*b.programma);
+    DimensionaPuntiCampione(p, ris);
+    if (trave) {
+        ris.NPuntiFase1[1] = 3;
+        ris.XPuntiFase1[1] = {0, 0, 500, 1000};
+    }
+    ris.NPuntiFase2 = 3;
+    ris.XPuntiFase2 = {0, 0, 1000, 2000};
+    RidimensionaRisultati(b);
+    b.doc.TestoFissoRTF = true;
+}
+
+/// The check sections of the first group.
+inline void SezioniVerifica(ProgettoKOLV& p, std::initializer_list<double> x) {
+    GruppoSezioniVerifica& g = p.ZurivovVerifica.Gruppi[1];
+    g.N = 0;
+    for (double v : x) g.X[std::size_t(++g.N)] = v;
+}
+
+/// The chapter nodes the report wrote.
+inline std::vector<std::string> Titoli(const Banco& b) {
+    std::vector<std::string> t;
+    for (const auto& n : b.capitoli.Nodes) t.push_back(n.Text);
+    return t;
 }
 
 }  // namespace kolv::prova
