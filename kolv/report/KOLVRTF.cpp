@@ -134,4 +134,9 @@ std::string NomeParteSezione(int codice) {
     }
 }
 
+double RapportoGetto(const ProgettoKOLV& p, const SezioneCorrente& s) {
+    const double e = p.CalcestruzzoPref.E;
+    return s.FineContornoTrave > 1 && e != 0 ? p.CalcestruzzoGetto.E / e : 1.0;
+}
+
 }  // namespace kolv

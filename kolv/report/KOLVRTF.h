@@ -135,6 +135,9 @@ std::string UnitaA();
 std::string NomeTrave(const ProgettoKOLV& progetto, int n);
 /// The concrete part of code 1..4; empty for any other code.
 std::string NomeParteSezione(int codice);
+/// The ratio of the cast concrete of a composed section: against the precast
+/// one when the outline has a precast ring, else the reference itself.
+double RapportoGetto(const ProgettoKOLV& progetto, const SezioneCorrente& sezione);
 
 // ---- Reinforcement data
 

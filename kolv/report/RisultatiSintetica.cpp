@@ -37,13 +37,6 @@ AcciaiSezione Acciai(const SezioneCorrente& s) {
     return a;
 }
 
-/// The ratio of the cast concrete: against the precast one when the outline
-/// has a precast ring, else the reference itself.
-double RapportoGetto(const ProgettoKOLV& p, const SezioneCorrente& s) {
-    const double e = p.CalcestruzzoPref.E;
-    return s.FineContornoTrave > 1 && e != 0 ? p.CalcestruzzoGetto.E / e : 1.0;
-}
-
 void Sezione(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi, int k, int i, double np) {
     const ProgettoKOLV& p = r.progetto;
     const RisultatiVerifiche& ris = r.risultati;

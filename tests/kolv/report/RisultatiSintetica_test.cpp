@@ -25,20 +25,8 @@ protected:
     RisultatiVerifiche& ris = b.calcolo->Verifiche;
 
     void Prepara(bool soletta) {
-        p.NPref = 1;
-        p.NTrattiPref[1] = 1;
-        p.NVerticiPref[1] = 4;
-        p.XTrattoPref[1][1] = {0, 1000};
-        const PointYZ v[] = {{-15, 0}, {-15, 60}, {15, 60}, {15, 0}};
-        for (int i = 0; i < 4; ++i) p.VerticiPref[1][1][i + 1] = v[i];
-        if (soletta) {
-            p.NGetti = 1;
-            p.NTrattiGetto[1] = 1;
-            p.NVerticiGetto[1] = 4;
-            p.XTrattoGetto[1][1] = {0, 2000};
-            const PointYZ w[] = {{-50, 60}, {-50, 70}, {50, 70}, {50, 60}};
-            for (int i = 0; i < 4; ++i) p.VerticiGetto[1][1][i + 1] = w[i];
-        }
+        prova::TraveProva(p);
+        if (soletta) prova::SolettaProva(p);
         p.NAppoggi = 2;
         p.XAppoggio[1] = 0;
         p.XAppoggio[2] = 2000;
@@ -60,11 +48,7 @@ protected:
         DimensionaFase2(p, ris);
         DimensionaCadute(p, ris);
     }
-    void Sezioni(std::initializer_list<double> x) {
-        GruppoSezioniVerifica& g = p.ZurivovVerifica.Gruppi[1];
-        g.N = 0;
-        for (double v : x) g.X[std::size_t(++g.N)] = v;
-    }
+    void Sezioni(std::initializer_list<double> x) { prova::SezioniProva(p, x); }
     std::vector<std::string> Titoli() {
         RisultatiRelazioneSintetica(*b.r, ContaCombinazioni(p));
         std::vector<std::string> t;
