@@ -116,6 +116,40 @@ void ExtendedReportChecks(benchmark::State& state) {
     }
 }
 BENCHMARK(ExtendedReportChecks)->Unit(benchmark::kMillisecond);
+// The compact report of the same project with two second-phase tendons along
+// the whole structure: every check section composed four times (strands,
+// tendons, three section properties) and read in both phases.
+void CompactReport(benchmark::State& state) {
+    static bench::Silenzio silenzio;
+    suite::ImpostaMessaggi(&silenzio);
+    const auto t = Tipico();
+    kolv::ProgettoKOLV& p = t->programma->progetto;
+    p.NCaviB = 2;
+    for (int k = 1; k <= 2; ++k) {
+        p.TracciatoCavoB[k].N = 3;
+        p.TracciatoCavoB[k].Points[1] = {0, -10.0 * k, 50};
+        p.TracciatoCavoB[k].Points[2] = {1500, -10.0 * k, 10};
+        p.TracciatoCavoB[k].Points[3] = {3000, -10.0 * k, 50};
+        p.CavoB[k].Strands = 12;
+        p.CavoB[k].Area = 1.39;
+        p.CavoB[k].DuctDiameter = 8;
+    }
+    kolv::DimensionaFase1(p, t->calcolo->Verifiche);
+    kolv::DimensionaFase2(p, t->calcolo->Verifiche);
+    const std::filesystem::path cartella = std::filesystem::temp_directory_path();
+    const bool anteprima = state.range(0) != 0;
+    const std::string nome =
+        anteprima ? std::string(kolv::NomeFileBozzaKOLV) : (cartella / "kolv_compact_bench.rtf").string();
+    const std::filesystem::path prima = std::filesystem::current_path();
+    std::filesystem::current_path(cartella);
+    for (auto _ : state) {
+        suite::ReportChapters capitoli;
+        if (!kolv::RelazioneCompatta(nome, *t->programma, *t->calcolo, capitoli)) state.SkipWithError("not written");
+        benchmark::DoNotOptimize(capitoli);
+    }
+    std::filesystem::current_path(prima);
+}
+BENCHMARK(CompactReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

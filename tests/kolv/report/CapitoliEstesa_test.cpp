@@ -314,7 +314,7 @@ protected:
 TEST_F(SezioniEstesa, SectionOnBeamAndSlab) {
     prova::PreparaTraveSoletta(b, true, true);
     ris.NTempiRelazione = true;
-    prova::SezioniVerifica(p, {250});
+    prova::SezioniProva(p, {250});
     p.ZurivovVerifica.Gruppi[1].Nome[1] = "campata";
     const auto t = Titoli();
     const std::vector<std::string> attesi = {
@@ -341,7 +341,7 @@ TEST_F(SezioniEstesa, TorsionCoreMovesTheInterfaceToItemSix) {
     prova::PreparaTraveSoletta(b, true, true);
     p.MascheraTrefoliPref[1].DatiMaschera[1] = 900;  // area within the torsion wall
     p.MascheraTrefoliPref[1].DatiMaschera[6] = 900;
-    prova::SezioniVerifica(p, {250});
+    prova::SezioniProva(p, {250});
     p.Normativa = 2;
     const auto t = Titoli();
     EXPECT_TRUE(Ha(t, "3.6.1.2.1 Verifiche in esercizio"));
@@ -356,7 +356,7 @@ TEST_F(SezioniEstesa, TorsionCoreMovesTheInterfaceToItemSix) {
 TEST_F(SezioniEstesa, WithoutBeamsTheItemsHangUnderTheSection) {
     prova::PreparaTraveSoletta(b, false, true);
     ris.NTempiRelazione = true;
-    prova::SezioniVerifica(p, {500});
+    prova::SezioniProva(p, {500});
     const auto t = Titoli();
     EXPECT_EQ(t[1], "3.6.1 Verifica sezione X=500.00");
     EXPECT_EQ(t[2], "3.6.1.1 dopo postensione + cambio vincoli");
@@ -370,7 +370,7 @@ TEST_F(SezioniEstesa, WithoutBeamsTheItemsHangUnderTheSection) {
 
 TEST_F(SezioniEstesa, SectionOffTheBeamHasOnlyTheSecondPhase) {
     prova::PreparaTraveSoletta(b, true, true);
-    prova::SezioniVerifica(p, {250, 1500});
+    prova::SezioniProva(p, {250, 1500});
     const auto t = Titoli();
     EXPECT_TRUE(Ha(t, "3.6.2 Verifica sezione X=1500.00"));
     EXPECT_TRUE(Ha(t, "3.6.2.1 Seconda fase: trave + getto in opera"));
@@ -381,7 +381,7 @@ TEST_F(SezioniEstesa, SectionOffTheBeamHasOnlyTheSecondPhase) {
 TEST_F(SezioniEstesa, RailwayLinesUnderTheServiceChecks) {
     prova::PreparaTraveSoletta(b, true, false);
     p.SpecificaRFI = true;
-    prova::SezioniVerifica(p, {1500});
+    prova::SezioniProva(p, {1500});
     const double limite = 0.045 * 5500 * 0.83;
     ris.InterfacciaGettiRis[3] = {0, limite, limite, limite};
     b.doc.TestoFissoRTF = false;
@@ -395,7 +395,7 @@ TEST_F(SezioniEstesa, RailwayLinesUnderTheServiceChecks) {
 
 TEST_F(SezioniEstesa, TransitionalPhasesNumberAfterTheSections) {
     prova::PreparaTraveSoletta(b, true, false);
-    prova::SezioniVerifica(p, {250, 750});
+    prova::SezioniProva(p, {250, 750});
     p.ScelteStampa.Voci[1] = true;  // lifting chosen, but no lifting scheme
     p.ScelteStampa.Voci[2] = true;
     p.SchemaTrasporto.Check[1] = true;

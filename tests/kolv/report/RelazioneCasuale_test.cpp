@@ -28,7 +28,14 @@ private:
     std::mt19937 g_;
 };
 
-void ProgettoCasuale(Caso& c, ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
+/// The largest counts a random project draws.
+struct LimitiCasuali {
+    int gruppi = 3;   ///< strand groups of a beam
+    int caviB = 3;    ///< second-phase tendons
+    int sezioni = 3;  ///< check sections of a group
+};
+
+void ProgettoCasuale(Caso& c, ProgrammaKOLV& programma, CalcoloKOLV& calcolo, const LimitiCasuali& lim = {}) {
     ProgettoKOLV& p = programma.progetto;
     p.NAcciaiPrec = c.I(0, MaxAcciaiPrec);
     for (int s = 0; s <= MaxAcciaiPrec; ++s) {
@@ -58,7 +65,7 @@ void ProgettoCasuale(Caso& c, ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
         MascheraTrefoli& m = p.MascheraTrefoliPref[b];
         m.NLivelliMaschera = c.I(0, 4);
         for (int l = 1; l <= m.NLivelliMaschera; ++l) m.YLivello[l] = c.R(0, 100);
-        p.NGruppiTrefoli[b] = c.I(0, 3);
+        p.NGruppiTrefoli[b] = c.I(0, lim.gruppi);
         for (int k = 1; k <= p.NGruppiTrefoli[b]; ++k) {
             GruppoTrefoliProgetto& gr = p.GruppoTrefoli[b][k];
             gr.Straight = c.I(0, 3) > 0;
@@ -113,8 +120,9 @@ void ProgettoCasuale(Caso& c, ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
         for (int i = 1; i <= d.N; ++i) d.Carichi[i].Stage = c.I(0, 4);
         p.CarichiConcFase1[b].N = c.I(0, MaxCarichiFase1);
         for (int k = 1; k <= 3; ++k) {
-            p.ZurivovVerifica.Gruppi[std::size_t(k)].N = c.I(0, 3);
-            for (int i = 1; i <= 3; ++i) p.ZurivovVerifica.Gruppi[std::size_t(k)].X[std::size_t(i)] = c.R(-10, a + 10);
+            GruppoSezioniVerifica& g = p.ZurivovVerifica.Gruppi[std::size_t(k)];
+            g.N = c.I(0, lim.sezioni);
+            for (int i = 1; i <= std::max(3, g.N); ++i) g.X[std::size_t(i)] = c.R(-10, a + 10);
         }
     }
     p.NAppoggi = c.I(0, 4);
@@ -138,7 +146,7 @@ void ProgettoCasuale(Caso& c, ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
         p.ZonaStaffeGetto[z].StartRef = c.I(-1, 12);
         p.ZonaStaffeGetto[z].EndRef = c.I(-1, 12);
     }
-    p.NCaviB = c.I(0, 3);
+    p.NCaviB = c.I(0, lim.caviB);
     for (int k = 1; k <= p.NCaviB; ++k) {
         p.TracciatoCavoB[k].N = c.I(0, 3);
         for (int i = 1; i <= p.TracciatoCavoB[k].N; ++i)
@@ -317,6 +325,28 @@ TEST(RelazioneCasuale, EveryWriterOnRandomSmallProjects) {
             CapitoliSezioniVerifica(*banco.r, NumerazioneEstesa{"1", 4});
         } catch (const std::out_of_range&) {
             ++rifiutate;
+        }
+        EXPECT_EQ(banco.Testo().find('\0'), std::string::npos);
+    }
+    EXPECT_GT(scritte, 0);
+    RecordProperty("refused", rifiutate);
+}
+
+// The compact report with any count of strand groups, second-phase tendons
+// and check sections, at abscissae on, between and beyond the beams.
+TEST(RelazioneCasuale, CompactReportOnRandomProjects) {
+    suite::test::RegistroMessaggi messaggi;
+    int scritte = 0, rifiutate = 0;
+    for (unsigned seme = 1; seme <= 60; ++seme) {
+        prova::Banco banco;
+        Caso c(seme + 1000);
+        ProgettoCasuale(c, *banco.programma, *banco.calcolo, {MaxGruppiTrefoli, MaxCaviB, MaxSezioniVerifica});
+        banco.doc.TestoFissoRTF = seme % 2 == 0;
+        try {
+            ContenutoRelazioneCompatta(*banco.r);
+            ++scritte;
+        } catch (const std::out_of_range&) {
+            ++rifiutate;  // data the writer cannot read end the report
         }
         EXPECT_EQ(banco.Testo().find('\0'), std::string::npos);
     }

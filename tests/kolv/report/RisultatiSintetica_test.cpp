@@ -25,7 +25,7 @@ protected:
 
     void Prepara(bool soletta) { prova::PreparaTraveSoletta(b, true, soletta); }
     void Ridimensiona() { prova::RidimensionaRisultati(b); }
-    void Sezioni(std::initializer_list<double> x) { prova::SezioniVerifica(p, x); }
+    void Sezioni(std::initializer_list<double> x) { prova::SezioniProva(p, x); }
     std::vector<std::string> Titoli() {
         RisultatiRelazioneSintetica(*b.r, ContaCombinazioni(p));
         return prova::Titoli(b);

@@ -2,6 +2,7 @@
 // suite settings the report reads, and an in-memory report to write into.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,31 @@ struct Banco {
     const std::string& Testo() const { return doc.Testo(); }
 };
 
+/// Beam 1, 30 x 60, over global 0..1000.
+inline void TraveProva(ProgettoKOLV& p) {
+    p.NPref = 1;
+    p.NTrattiPref[1] = 1;
+    p.NVerticiPref[1] = 4;
+    p.XTrattoPref[1][1] = {0, 1000};
+    const PointYZ v[] = {{-15, 0}, {-15, 60}, {15, 60}, {15, 0}};
+    for (int i = 0; i < 4; ++i) p.VerticiPref[1][1][i + 1] = v[i];
+}
+/// A slab 100 x 10 over it (Z 60..70), over global 0..2000.
+inline void SolettaProva(ProgettoKOLV& p) {
+    p.NGetti = 1;
+    p.NTrattiGetto[1] = 1;
+    p.NVerticiGetto[1] = 4;
+    p.XTrattoGetto[1][1] = {0, 2000};
+    const PointYZ w[] = {{-50, 60}, {-50, 70}, {50, 70}, {50, 60}};
+    for (int i = 0; i < 4; ++i) p.VerticiGetto[1][1][i + 1] = w[i];
+}
+/// The check sections of the first group.
+inline void SezioniProva(ProgettoKOLV& p, std::initializer_list<double> x) {
+    GruppoSezioniVerifica& g = p.ZurivovVerifica.Gruppi[1];
+    g.N = 0;
+    for (double v : x) g.X[std::size_t(++g.N)] = v;
+}
+
 }  // namespace kolv::prova
 
 namespace kolv::prova {
@@ -114,22 +140,8 @@ inline void RidimensionaRisultati(Banco& b) {
 inline void PreparaTraveSoletta(Banco& b, bool trave, bool soletta) {
     ProgettoKOLV& p = b.p();
     RisultatiVerifiche& ris = b.calcolo->Verifiche;
-    if (trave) {
-        p.NPref = 1;
-        p.NTrattiPref[1] = 1;
-        p.NVerticiPref[1] = 4;
-        p.XTrattoPref[1][1] = {0, 1000};
-        const PointYZ v[] = {{-15, 0}, {-15, 60}, {15, 60}, {15, 0}};
-        for (int i = 0; i < 4; ++i) p.VerticiPref[1][1][i + 1] = v[i];
-    }
-    if (soletta) {
-        p.NGetti = 1;
-        p.NTrattiGetto[1] = 1;
-        p.NVerticiGetto[1] = 4;
-        p.XTrattoGetto[1][1] = {0, 2000};
-        const PointYZ w[] = {{-50, 60}, {-50, 70}, {50, 70}, {50, 60}};
-        for (int i = 0; i < 4; ++i) p.VerticiGetto[1][1][i + 1] = w[i];
-    }
+    if (trave) TraveProva(p);
+    if (soletta) SolettaProva(p);
     p.NAppoggi = 2;
     p.XAppoggio[1] = 0;
     p.XAppoggio[2] = 2000;
@@ -146,13 +158,6 @@ inline void PreparaTraveSoletta(Banco& b, bool trave, bool soletta) {
     ris.XPuntiFase2 = {0, 0, 1000, 2000};
     RidimensionaRisultati(b);
     b.doc.TestoFissoRTF = true;
-}
-
-/// The check sections of the first group.
-inline void SezioniVerifica(ProgettoKOLV& p, std::initializer_list<double> x) {
-    GruppoSezioniVerifica& g = p.ZurivovVerifica.Gruppi[1];
-    g.N = 0;
-    for (double v : x) g.X[std::size_t(++g.N)] = v;
 }
 
 /// The chapter nodes the report wrote.
