@@ -21,9 +21,11 @@
 #include <vector>
 
 #include "foundation/GeneralProcRTF.h"
+#include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/ModelliFase.h"
 #include "kolv/engine/RisultatiVerifiche.h"
 #include "kolv/project/ProgettoKOLV.h"
+#include "kolv/results/SezioneCorrente.h"
 
 namespace kolv {
 
@@ -177,11 +179,38 @@ struct PuntiAcciaio {
     int N = 0;
     std::vector<double> Z{0.0}, A{0.0};
 };
+/// The transformed section: bars with ratio n, strands then tendons with
+/// ratio n, the cast concrete weighted m.
+CaratteristicheIdeali CaratteristicheSezioneIdeale(int nVertici, int inizio, const std::vector<double>& y,
+                                                  const std::vector<double>& z, const PuntiAcciaio& barre,
+                                                  const PuntiAcciaio& trefoli, const PuntiAcciaio& cavi, double n,
+                                                  double m);
 /// The one-row table of the transformed section: bars with ratio n, strands
 /// then tendons with ratio n, the cast concrete weighted m.
 void CapitoloSezioneIdeale(RelazioneKOLV& r, int nVertici, int inizio, const std::vector<double>& y,
                            const std::vector<double>& z, const PuntiAcciaio& barre, const PuntiAcciaio& trefoli,
                            const PuntiAcciaio& cavi, double n, double m);
+/// The steel of a composed section as the section chapters take it: the bars,
+/// the strands by level and the tendons.
+struct AcciaiSezione {
+    PuntiAcciaio barre, trefoli, cavi;
+};
+AcciaiSezione Acciai(const SezioneCorrente& s);
+/// The ratio of the cast concrete: against the precast one when the outline
+/// has a precast ring, else the reference itself.
+double RapportoGetto(const ProgettoKOLV& p, const SezioneCorrente& s);
+/// The steel coefficient of prestressing steel 1: its entered coefficient when
+/// not negative, else its modulus over the precast concrete's.
+double CoefficientePrecompressione(const ProgettoKOLV& p);
+/// Whether the precast and the cast concrete react in tension in the second
+/// phase at x (between second-phase samples i1 and i2), and the steel
+/// coefficient that follows: np when either does, else 15.
+struct TrazioneSezione {
+    bool Pref = false, Getto = false;
+    double n = 15;
+};
+TrazioneSezione TrazioneSecondaFase(const RelazioneKOLV& r, int i1, int i2, double x1, double x2, double x,
+                                    double np);
 /// The strands of a section (printed top first) and their resultant.
 void CapitoloArmaturePrecompressione(RelazioneKOLV& r, const PuntiAcciaio& trefoli);
 /// The tendons of a section: codes +i a second-phase tendon, -i tendon i of

@@ -13,16 +13,9 @@
 
 namespace kolv {
 
-namespace {
-
-using namespace colonne;
 using lettura::At;
 using lettura::I;
 
-/// The steel of a composed section as the section chapters take it.
-struct AcciaiSezione {
-    PuntiAcciaio barre, trefoli, cavi;
-};
 AcciaiSezione Acciai(const SezioneCorrente& s) {
     AcciaiSezione a;
     a.barre.N = s.NBarreSezione;
@@ -37,12 +30,34 @@ AcciaiSezione Acciai(const SezioneCorrente& s) {
     return a;
 }
 
-/// The ratio of the cast concrete: against the precast one when the outline
-/// has a precast ring, else the reference itself.
 double RapportoGetto(const ProgettoKOLV& p, const SezioneCorrente& s) {
     const double e = p.CalcestruzzoPref.E;
     return s.FineContornoTrave > 1 && e != 0 ? p.CalcestruzzoGetto.E / e : 1.0;
 }
+
+double CoefficientePrecompressione(const ProgettoKOLV& p) {
+    const AcciaioPrecProgetto& acciaio = p.AcciaioPrec[1];
+    const double ePref = p.CalcestruzzoPref.E;
+    return acciaio.N >= 0 ? acciaio.N : (ePref != 0 ? acciaio.E / ePref : 0);
+}
+
+TrazioneSezione TrazioneSecondaFase(const RelazioneKOLV& r, int i1, int i2, double x1, double x2, double x,
+                                    double np) {
+    const RisultatiVerifiche& ris = r.risultati;
+    const auto f2 = [&](int m) { return I(ris.SollecitazioniFase2[std::size_t(m)], i1, i2, x1, x2, x); };
+    const double soglia = r.calcolo.NCompressioneMinima;
+    TrazioneSezione t;
+    t.Getto = f2(18) + f2(13) < soglia;
+    t.Pref = f2(1) < soglia || t.Getto;
+    t.Getto = t.Getto && r.progetto.ScelteStampa.Voci[19];
+    t.Pref = t.Pref && r.progetto.ScelteStampa.Voci[20];
+    t.n = t.Pref || t.Getto ? np : 15;
+    return t;
+}
+
+namespace {
+
+using namespace colonne;
 
 void Sezione(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi, int k, int i, double np) {
     const ProgettoKOLV& p = r.progetto;
@@ -114,13 +129,10 @@ void Sezione(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi, int k, int
         r.TitoloSottocapitolo("2" + sub + sub2 + " ", T("1062Seconda fase: trave + getto in opera"), 2);
     }
     const lettura::Intervallo in = lettura::IntervalloCampioni(ris.XPuntiFase2, ris.NPuntiFase2, x);
-    const auto f2 = [&](int m) { return I(ris.SollecitazioniFase2[std::size_t(m)], in.i1, in.i2, in.x1, in.x2, x); };
-    const double soglia = r.calcolo.NCompressioneMinima;
-    tesaGetto = f2(18) + f2(13) < soglia;
-    tesaPref = f2(1) < soglia || tesaGetto;
-    tesaGetto = tesaGetto && p.ScelteStampa.Voci[19];
-    tesaPref = tesaPref && p.ScelteStampa.Voci[20];
-    ns = tesaPref || tesaGetto ? np : 15;
+    const TrazioneSezione trazione = TrazioneSecondaFase(r, in.i1, in.i2, in.x1, in.x2, x, np);
+    tesaGetto = trazione.Getto;
+    tesaPref = trazione.Pref;
+    ns = trazione.n;
     int e = 1;
     if (p.NCaviB > 0 || ris.NTempiRelazione) {
         std::string testo;
@@ -211,9 +223,7 @@ void RisultatiRelazioneSintetica(RelazioneKOLV& r, const ConteggioCombinazioni& 
     // Before the first calculation there are no results to report.
     if (r.risultati.NPuntiFase2 < 1) return;
     int k = 1;
-    const AcciaioPrecProgetto& acciaio = p.AcciaioPrec[1];
-    const double ePref = p.CalcestruzzoPref.E;
-    const double np = acciaio.N >= 0 ? acciaio.N : (ePref != 0 ? acciaio.E / ePref : 0);
+    const double np = CoefficientePrecompressione(p);
     for (int i = 1; i <= std::clamp(p.ZurivovVerifica.Gruppi[1].N, 0, MaxSezioniVerifica); ++i) Sezione(r, conteggi, k++, i, np);
 
     const int npref = std::clamp(p.NPref, 0, MaxPref);
