@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/Testi.h"
+#include "foundation/gui/RtfReader.h"
 
 namespace kolv {
 
@@ -60,6 +61,8 @@ void TfrmParaGeoKOLV::FormCreate() {
     Copia1->setText(QString::fromStdString(suite::TestoNumerato("0086Copia")));
     Cancella1->setText(QString::fromStdString(suite::TestoNumerato("0087Cancella")));
 }
+
+void TfrmParaGeoKOLV::CaricaTesto(const std::string& nomeFile) { suite::CaricaTestoRTF(*RichEdit1, nomeFile); }
 
 void TfrmParaGeoKOLV::PopupMenu1Popup() {
     const bool selezione = RichEdit1->textCursor().hasSelection();

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 class QAction;
 class QMenu;
 class QTextEdit;
@@ -17,6 +19,9 @@ class TfrmParaGeoKOLV : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmParaGeoKOLV(QWidget* parent = nullptr);
+
+    /// Loads an RTF file into the view; throws when it cannot be read.
+    virtual void CaricaTesto(const std::string& nomeFile);
 
     QTextEdit* RichEdit1 = nullptr;
     QMenu* PopupMenu1 = nullptr;

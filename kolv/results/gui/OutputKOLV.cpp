@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSlider>
-#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -22,7 +21,6 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/PropEti.h"
-#include "foundation/gui/RtfReader.h"
 #include "kolv/drawings/MarcheInput.h"
 #include "kolv/gui/ImmaginiKOLV.h"
 #include "kolv/gui/PosizioneFinestre.h"
@@ -1343,7 +1341,7 @@ void TfrmOutputKOLV::Dettagliverifica1Click() {
         frmParaGeoKOLV->setWindowTitle(Q(TitoloDettagliVerifica(programma_, selezione) + " - " +
                                          suite::TestoNumerato("0532Dettagli verifica")));
         try {
-            suite::CaricaTestoRTF(*frmParaGeoKOLV->RichEdit1, NomeFileDettagliKOLV);
+            frmParaGeoKOLV->CaricaTesto(NomeFileDettagliKOLV);
         } catch (const std::exception&) {
             frmParaGeoKOLV->close();
         }
