@@ -304,6 +304,23 @@ TEST_F(Dettagli, ConcreteStressesAtAFirstPhaseInstant) {
         {Sigma("cls,lembo sup trave prefabb."), F(51.5, 2), F(61.5, 2)},
         {Sigma("cls,lembo inf trave prefabb."), F(71.5, 2), F(81.5, 2)}};
     for (std::size_t i = 0; i < tensioni.size(); ++i) EXPECT_EQ(righe[forze.size() + i], tensioni[i]) << i;
+
+    // Once the beam's tendons are stressed, the prestress that holds is the
+    // one with the tendons (the second set of the first phase), as at lifting;
+    // after transport and at the cast, the third set.
+    for (int s = 1; s <= 3; ++s) {
+        ris.SollecitazioniFase1[4][1][std::size_t(s)] = -2000.0 * s;
+        ris.SollecitazioniFase1[7][1][std::size_t(s)] = -3000.0 * s;
+    }
+    const std::array<std::pair<int, double>, 4> coppie{{{1, -3000}, {2, -3000}, {3, -4500}, {4, -4500}}};
+    for (const auto& [t, n] : coppie) {
+        prova::Banco c;
+        c.CopiaDa(b);
+        ContenutoDettagliVerifica(*c.r, {4, t, 250, "t"});
+        const auto r = RigheDopo(c.Testo(), "limite tensionale");
+        ASSERT_GE(r.size(), 2u);
+        EXPECT_EQ(r[1][1], F(n, 1)) << t;
+    }
 }
 
 TEST_F(Dettagli, ConcreteStressesAtASecondPhaseInstantWithBeamAndSlab) {
