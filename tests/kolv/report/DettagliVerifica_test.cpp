@@ -192,7 +192,7 @@ TEST_F(Dettagli, BendingListsTheConcreteOfTheInstant) {
     // Long term: the slab at the top.
     prova::Banco d;
     d.CopiaDa(b);
-    ContenutoDettagliVerifica(*d.r, {0, 6, 500});
+    ContenutoDettagliVerifica(*d.r, {0, 6, 500, "t=inf."});
     EXPECT_TRUE(Ha(d.Testo(), "C25/30\\tab R{\\sub ck}=3000.00\\tab  f{\\sub cd}=" + F(fcd(3000, 1.6), 2) +
                                   " (M+)\\par\r\n" + pref + " (M-)\\par\r\n"));
     EXPECT_TRUE(Ha(d.Testo(), Titolo(3, "Momenti di rottura per flessione retta")));
