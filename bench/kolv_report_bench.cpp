@@ -11,6 +11,7 @@
 #include "foundation/Initiera.h"
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/report/CapitoliEstesa.h"
+#include "kolv/report/DettagliVerifica.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/RelazioniKOLV.h"
 #include "kolv/results/ControllaAppoggi.h"
@@ -150,6 +151,24 @@ void CompactReport(benchmark::State& state) {
     std::filesystem::current_path(prima);
 }
 BENCHMARK(CompactReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// The details of one section as the results window rewrites them after each
+// recalculation: every kind with a block of its own, at a section of beam 2
+// under the slab, long term (bending at the slab cast).
+void SectionDetails(benchmark::State& state) {
+    static bench::Silenzio silenzio;
+    suite::ImpostaMessaggi(&silenzio);
+    const auto t = Tipico();
+    const int tipo = static_cast<int>(state.range(0));
+    const kolv::SelezioneDettagliKOLV selezione{tipo, tipo == 0 ? 4 : 6, 1437.5, "t=inf."};
+    const std::filesystem::path prima = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    for (auto _ : state) {
+        if (!kolv::DettagliVerifica(kolv::NomeFileDettagliKOLV, *t->programma, *t->calcolo, selezione))
+            state.SkipWithError("not written");
+    }
+    std::filesystem::current_path(prima);
+}
+BENCHMARK(SectionDetails)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -30,6 +30,7 @@
 #include "kolv/results/diagrammi/EsportaDORVAN.h"
 #include "kolv/results/gui/FinestreCalcolo.h"
 #include "kolv/results/gui/OutputKOLV.h"
+#include "kolv/report/gui/ParaGeoKOLV.h"
 #include "kolv/linked/CollegamentoKOLV.h"
 #include "platform/Cartelle.h"
 
@@ -146,6 +147,9 @@ int main(int argc, char** argv) {
     auto calcolo = std::make_unique<kolv::CalcoloKOLV>();
     kolv::RisultatiDiagrammi risultati;
     kolv::TfrmOutputKOLV frmOutputKOLV(kolv::Programma(), risultati);
+    kolv::TfrmParaGeoKOLV frmParaGeoKOLV;
+    frmOutputKOLV.frmParaGeoKOLV = &frmParaGeoKOLV;
+    finestra.frmParaGeoKOLV = &frmParaGeoKOLV;
     frmOutputKOLV.StampaModello = [&frmOutputKOLV, &frmBozza](int tipo, int indice) {
         kolv::TfrmStampeGOLP dialogo(&frmOutputKOLV);
         dialogo.TipoModelloDaStampare = tipo;
@@ -195,9 +199,10 @@ int main(int argc, char** argv) {
     };
     kolv::FinestreCalcolo driver(kolv::Programma(), *calcolo, finestra, frmOutputKOLV, &frmBozza);
     finestra.AggiornaCalcoloSeam = [&driver] { driver.AggiornaCalcolo(); };
-    finestra.ChiudiFinestreUscita = [&frmBozza, &frmOutputKOLV] {
+    finestra.ChiudiFinestreUscita = [&frmBozza, &frmOutputKOLV, &frmParaGeoKOLV] {
         if (frmOutputKOLV.isVisible()) frmOutputKOLV.close();
         if (frmBozza.isVisible()) frmBozza.close();
+        if (frmParaGeoKOLV.isVisible()) frmParaGeoKOLV.close();
     };
     finestra.FineProgramma = [] { QCoreApplication::exit(0); };
     finestra.show();

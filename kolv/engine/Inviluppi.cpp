@@ -8,6 +8,16 @@
 
 namespace kolv {
 
+int RecordFase2(int tempo) {
+    switch (tempo) {
+        case 6: return 1;
+        case 603: return 2;
+        case 604: return 3;
+        case 605: return 4;
+        default: return 0;
+    }
+}
+
 namespace {
 
 std::size_t I(int i) { return static_cast<std::size_t>(i); }
@@ -58,17 +68,6 @@ int TraveInAscissa(const RisultatiVerifiche& r, int nPref, double x) {
         if (X[1] <= x && x <= X[I(n)]) return b;
     }
     return 0;
-}
-
-/// The record element of a second-phase time code.
-int RecordFase2(int tempo) {
-    switch (tempo) {
-        case 6: return 1;
-        case 603: return 2;
-        case 604: return 3;
-        case 605: return 4;
-        default: return 0;
-    }
 }
 
 /// Interpolated component k of a per-section record list.

@@ -32,6 +32,10 @@ struct InviluppiDiagrammi {
     int Elementi() const { return static_cast<int>(InviluppoMax[0].size()); }
 };
 
+/// The element of the second-phase stress and deflection records that a
+/// time code reads: 1 for 6, 2 for 603, 3 for 604, 4 for 605, 0 for any other.
+int RecordFase2(int tempo);
+
 /// The greatest and smallest value of diagram kind `tipo` for time code
 /// `tempo` and row code `riga` at abscissa x, interpolated between the sample
 /// sections that enclose x, the search starting from section `inizio`. A case

@@ -1021,6 +1021,7 @@ void TfrmInputKOLV::showEvent(QShowEvent* event) {
 void TfrmInputKOLV::FormShow() {
     ImpostazioniKOLV& k = programma_.impostazioni;
     ApplicaPosizione(*this, k.PosizioneFinestre[WindowMain]);
+    if (frmParaGeoKOLV) ApplicaPosizione(*frmParaGeoKOLV, k.PosizioneFinestre[WindowDetails]);
     if (frmBozza) {
         ApplicaPosizione(*frmBozza, k.PosizioneFinestre[WindowPreview]);
         // A hidden chapter pane keeps the width to restore in the tag.
@@ -1081,6 +1082,7 @@ void TfrmInputKOLV::closeEvent(QCloseEvent* event) {
 void TfrmInputKOLV::FormClose() {
     ImpostazioniKOLV& k = programma_.impostazioni;
     k.PosizioneFinestre[WindowMain] = LeggiPosizione(*this);
+    if (frmParaGeoKOLV) k.PosizioneFinestre[WindowDetails] = LeggiPosizione(*frmParaGeoKOLV);
     if (frmBozza) {
         k.PosizioneFinestre[WindowPreview] = LeggiPosizione(*frmBozza);
         k.LarghezzaIndiceAnteprima = frmBozza->PanelWidth() > 0 ? frmBozza->PanelWidth() : -frmBozza->Tag;

@@ -140,6 +140,8 @@ public:
     /// The report preview window (created after this window by the program
     /// block); its placement and chapter pane are kept in the settings.
     suite::TfrmBozza* frmBozza = nullptr;
+    /// The verification-details window, placed with the others; not owned.
+    QWidget* frmParaGeoKOLV = nullptr;
     /// Called once the window has closed: the program ends (also from inside
     /// a modal dialog's loop, and whatever other windows are still open).
     std::function<void()> FineProgramma;

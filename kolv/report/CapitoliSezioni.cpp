@@ -125,10 +125,10 @@ void CapitoloSezioneCls(RelazioneKOLV& r, int n, int inizio, const std::vector<d
     r.Riga("\\par");
 }
 
-void CapitoloSezioneIdeale(RelazioneKOLV& r, int nVertici, int inizio, const std::vector<double>& y,
-                           const std::vector<double>& z, const PuntiAcciaio& barre, const PuntiAcciaio& trefoli,
-                           const PuntiAcciaio& cavi, double n, double m) {
-    const int dl = Opzioni(r).DecimaliLunghezze;
+CaratteristicheIdeali CaratteristicheSezioneIdeale(int nVertici, int inizio, const std::vector<double>& y,
+                                                  const std::vector<double>& z, const PuntiAcciaio& barre,
+                                                  const PuntiAcciaio& trefoli, const PuntiAcciaio& cavi, double n,
+                                                  double m) {
     PuntiAcciaio precompressione;
     for (const PuntiAcciaio* l : {&trefoli, &cavi})
         for (int i = 1; i <= l->N; ++i) {
@@ -146,6 +146,14 @@ void CapitoloSezioneIdeale(RelazioneKOLV& r, int nVertici, int inizio, const std
         c = SezioneIdeale(nv, inizio, m, y, z, GruppoAcciaio{barre.N, barre.Z, barre.A, n},
                           GruppoAcciaio{precompressione.N, precompressione.Z, precompressione.A, n});
     }
+    return c;
+}
+
+void CapitoloSezioneIdeale(RelazioneKOLV& r, int nVertici, int inizio, const std::vector<double>& y,
+                           const std::vector<double>& z, const PuntiAcciaio& barre, const PuntiAcciaio& trefoli,
+                           const PuntiAcciaio& cavi, double n, double m) {
+    const int dl = Opzioni(r).DecimaliLunghezze;
+    const CaratteristicheIdeali c = CaratteristicheSezioneIdeale(nVertici, inizio, y, z, barre, trefoli, cavi, n, m);
     const std::string vuota;
     const double a = c.Ai, j = c.Ji, zg = c.yGi;
     r.Tabella("", 0, 1, SenzaNumeri,

@@ -21,9 +21,11 @@
 #include <vector>
 
 #include "foundation/GeneralProcRTF.h"
+#include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/ModelliFase.h"
 #include "kolv/engine/RisultatiVerifiche.h"
 #include "kolv/project/ProgettoKOLV.h"
+#include "kolv/results/SezioneCorrente.h"
 
 namespace kolv {
 
@@ -177,6 +179,12 @@ struct PuntiAcciaio {
     int N = 0;
     std::vector<double> Z{0.0}, A{0.0};
 };
+/// The transformed section: bars with ratio n, strands then tendons with
+/// ratio n, the cast concrete weighted m.
+CaratteristicheIdeali CaratteristicheSezioneIdeale(int nVertici, int inizio, const std::vector<double>& y,
+                                                  const std::vector<double>& z, const PuntiAcciaio& barre,
+                                                  const PuntiAcciaio& trefoli, const PuntiAcciaio& cavi, double n,
+                                                  double m);
 /// The one-row table of the transformed section: bars with ratio n, strands
 /// then tendons with ratio n, the cast concrete weighted m.
 void CapitoloSezioneIdeale(RelazioneKOLV& r, int nVertici, int inizio, const std::vector<double>& y,

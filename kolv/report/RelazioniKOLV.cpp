@@ -20,13 +20,14 @@ bool FileBozzaKOLV(const std::string& nomeFile) {
 }
 
 bool ScriviRelazioneKOLV(const std::string& nomeFile, const ProgrammaKOLV& programma, const CalcoloKOLV& calcolo,
-                         suite::ReportChapters& capitoli, const ContenutoRelazioneKOLV& contenuto) {
+                         suite::ReportChapters& capitoli, const ContenutoRelazioneKOLV& contenuto,
+                         const CorniceRelazioneKOLV& cornice) {
     bool& esito = suite::Condivisi().EsitoOK;
     esito = false;
     capitoli.Clear();
     const auto errore = [&] {
         suite::Bip();
-        suite::MostraErrore(T("0038Impossibile scrivere il file") + " " + nomeFile);
+        suite::MostraErrore(cornice.PrefissoErrore + T("0038Impossibile scrivere il file") + " " + nomeFile);
         capitoli.Clear();
         esito = false;
         return false;
@@ -42,10 +43,11 @@ bool ScriviRelazioneKOLV(const std::string& nomeFile, const ProgrammaKOLV& progr
         const suite::ImpostazioniSuite& s = suite::Impostazioni();
         suite::DocumentoRTF doc(*file);
         doc.TestoFissoRTF = FileBozzaKOLV(nomeFile);
-        doc.IntestazioneRTF(s.NomeSocieta, s.TitoloApplicazione, programma.progetto.ZurivovVerifica.PrimaPagina,
-                            s.UnitaNonUsate,
+        doc.IntestazioneRTF(cornice.Intestazione.value_or(s.NomeSocieta), s.TitoloApplicazione,
+                            cornice.PrimaPagina.value_or(programma.progetto.ZurivovVerifica.PrimaPagina), s.UnitaNonUsate,
                             suite::FontRelazioneRTF{k.FontRelazione, k.DimensioneFontRelazione, k.StileFontRelazione});
-        doc.Riga("{" + (doc.TestoFissoRTF ? doc.StileTestoFissoRTF : doc.StileTestoRTF));
+        doc.Riga(!cornice.Corpo.empty() ? cornice.Corpo
+                                        : "{" + (doc.TestoFissoRTF ? doc.StileTestoFissoRTF : doc.StileTestoRTF));
         RelazioneKOLV r(doc, capitoli, programma, calcolo);
         // The stress tables mark what passes the same limits the diagrams draw.
         r.TensioniSezione = [&programma, &calcolo](int tipo, int tempo, int riga, int campione, double x,

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "foundation/GeneralProcRTF.h"
@@ -36,11 +37,23 @@ bool FileBozzaKOLV(const std::string& nomeFile);
 /// The content of one variant, written inside the body group.
 using ContenutoRelazioneKOLV = std::function<void(RelazioneKOLV&)>;
 
+/// What a document written in the report's frame changes of it: the page
+/// header's text (unset: the company), the first page number (unset: the
+/// report choices'), the line that opens the body group (empty: the body
+/// style) and what leads the message of a document that cannot be written.
+struct CorniceRelazioneKOLV {
+    std::optional<std::string> Intestazione;
+    std::optional<int> PrimaPagina;
+    std::string Corpo;
+    std::string PrefissoErrore;
+};
+
 /// Writes a report into `nomeFile` with `contenuto` inside the frame. The
 /// chapters of a preview go to `capitoli` (emptied first, empty on failure).
 /// Sets and returns EsitoOK.
 bool ScriviRelazioneKOLV(const std::string& nomeFile, const ProgrammaKOLV& programma, const CalcoloKOLV& calcolo,
-                         suite::ReportChapters& capitoli, const ContenutoRelazioneKOLV& contenuto);
+                         suite::ReportChapters& capitoli, const ContenutoRelazioneKOLV& contenuto,
+                         const CorniceRelazioneKOLV& cornice = {});
 
 /// The three report writers.
 bool RelazioneSintetica(const std::string& nomeFile, const ProgrammaKOLV& programma, const CalcoloKOLV& calcolo,

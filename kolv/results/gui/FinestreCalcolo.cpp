@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "foundation/Initiera.h"
 #include "foundation/gui/Bozza.h"
 #include "kolv/engine/Verifiche.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/StatusBarKOLV.h"
 #include "kolv/report/gui/AnteprimaRelazione.h"
+#include "kolv/report/gui/ParaGeoKOLV.h"
 #include "kolv/report/gui/StampeKOLV.h"
 #include "kolv/results/diagrammi/RisultatiCalcolo.h"
 #include "kolv/results/gui/OutputKOLV.h"
@@ -32,6 +34,15 @@ FinestreCalcolo::FinestreCalcolo(ProgrammaKOLV& programma, CalcoloKOLV& calcolo,
         if (bozza_) kolv::AnteprimaRelazione(*bozza_, programma_, calcolo_);
     };
     output_.RelazioneDiCalcolo = [this] { RelazioneDiCalcolo(); };
+    output_.Calcolo = &calcolo_;
+    DettagliAperti = [this] { return output_.frmParaGeoKOLV && output_.frmParaGeoKOLV->isVisible(); };
+    RiscriviDettagli = [this] {
+        output_.Dettagliverifica1Click();
+        return suite::Condivisi().EsitoOK;
+    };
+    ChiudiFinestraDettagli = [this] {
+        if (output_.frmParaGeoKOLV) output_.frmParaGeoKOLV->close();
+    };
 }
 
 void FinestreCalcolo::RelazioneDiCalcolo() {

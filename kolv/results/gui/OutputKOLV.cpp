@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
@@ -25,6 +26,8 @@
 #include "kolv/gui/PosizioneFinestre.h"
 #include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/engine/KOLVCalcolo.h"
+#include "kolv/report/DettagliVerifica.h"
+#include "kolv/report/gui/ParaGeoKOLV.h"
 #include "kolv/results/diagrammi/EsportaDORVAN.h"
 #include "kolv/results/diagrammi/ModelloFase2File.h"
 
@@ -349,9 +352,7 @@ void TfrmOutputKOLV::CreaMenu() {
     Collega("Annulla2", [this] { Selezioneetichette1Click(); });
     Collega("Inseriscietichettamassimo1", [this] { InserisciEtichetta(1); });
     Collega("Inseriscietichettaminimo1", [this] { InserisciEtichetta(2); });
-    Collega("Dettagliverifica1", [this] {
-        if (DettagliVerifica) DettagliVerifica();
-    });
+    Collega("Dettagliverifica1", [this] { Dettagliverifica1Click(); });
     Collega("DORVAN1", [this] { DORVAN1Click(); });
     Collega("Sposta1", [this] { Sposta1Click(); });
     Collega("Componi1", [this] { Componi1Click(); });
@@ -1323,6 +1324,37 @@ void TfrmOutputKOLV::DORVAN1Click() {
     const RisultatiVerifiche& r = risultati_.Verifiche ? *risultati_.Verifiche : vuoti;
     if (EsportaSezioneDORVAN({programma_, r, sezione, k}, FileSezioneDORVAN, titolo, t, x) && AvviaProgramma)
         AvviaProgramma("dorvan", {FileSezioneDORVAN});
+}
+
+void TfrmOutputKOLV::Dettagliverifica1Click() {
+    suite::Condivisi().EsitoOK = false;
+    const int k = Tipo();
+    const int t = Opzioni().TempoDiagramma;
+    const auto& tempi = risultati_.Catalogo().TempiDiagramma[Z(k)];
+    const int pos = PosizioneTempo(risultati_.Catalogo(), k, t);
+    const SelezioneDettagliKOLV selezione{k, t, AscissaInterrogata, pos > 0 ? tempi.Nomi[Z(pos)] : std::string()};
+    static const CalcoloKOLV nessuno;
+    if (!DettagliVerifica(NomeFileDettagliKOLV, programma_, Calcolo ? *Calcolo : nessuno, selezione)) return;
+    if (frmParaGeoKOLV) {
+        frmParaGeoKOLV->show();
+        frmParaGeoKOLV->raise();
+        frmParaGeoKOLV->setWindowTitle(Q(TitoloDettagliVerifica(programma_, selezione) + " - " +
+                                         suite::TestoNumerato("0532Dettagli verifica")));
+        try {
+            frmParaGeoKOLV->CaricaTesto(NomeFileDettagliKOLV);
+        } catch (const std::exception&) {
+            frmParaGeoKOLV->close();
+        }
+    }
+    // Back to the normal mode, with the commands and the button as the query
+    // or the label selection leave them when they end.
+    if (ModoDiagramma != 0) {
+        ImpostaModoDiagramma(0);
+        Voce("Selezioneetichette1")->setEnabled(true);
+        Voce("Interrogazionediagrammi1")->setEnabled(true);
+        ImpostaBottone(1, 10, 2);
+    }
+    PaintBox1->invalidate();
 }
 
 void TfrmOutputKOLV::PopupMenu1Popup() {

@@ -35,6 +35,8 @@ class QSlider;
 namespace kolv {
 
 class PulsanteKOLV;
+class TfrmParaGeoKOLV;
+struct CalcoloKOLV;
 
 class TfrmOutputKOLV : public QMainWindow {
     Q_OBJECT
@@ -53,8 +55,6 @@ public:
     std::function<void()> RelazioneDiCalcolo;
     /// The frame-model print dialog, modal, for a model family and index.
     std::function<void(int tipo, int indice)> StampaModello;
-    /// The verification details of the section last queried.
-    std::function<void()> DettagliVerifica;
     /// The label-properties dialog over the selection, modal.
     std::function<void()> ProprietaEtichette;
     /// Starts a program of the installation folder with its arguments.
@@ -147,6 +147,13 @@ public:
     /// Hands the section at the queried abscissa and the instant shown to the
     /// section-check program.
     void DORVAN1Click();
+    /// Writes the check details of the section at the queried abscissa, for
+    /// the kind and time shown, and shows them in the details window; EsitoOK
+    /// tells whether they were written. The recalculation driver runs it too.
+    void Dettagliverifica1Click();
+    /// The details window and the calculation the details read; not owned.
+    TfrmParaGeoKOLV* frmParaGeoKOLV = nullptr;
+    const CalcoloKOLV* Calcolo = nullptr;
 
     // Output.
     void Copiagrafico1Click();

@@ -455,8 +455,14 @@ TEST_F(FinestraTest, PreviewChapterPaneAndPlacesGoToTheSettingsAtClose) {
     finestra->frmBozza = &bozza;
     programma->impostazioni.LarghezzaIndiceAnteprima = -120;
     programma->impostazioni.PosizioneFinestre[WindowMain] = {0, 20, 30, 900, 640};
+    // The verification-details window is placed from its own entry.
+    QWidget dettagli;
+    finestra->frmParaGeoKOLV = &dettagli;
+    programma->impostazioni.PosizioneFinestre[WindowDetails] = {0, 50, 60, 700, 250};
     finestra->show();
     QApplication::processEvents();
+    EXPECT_EQ(dettagli.size(), QSize(700, 250));
+    dettagli.resize(720, 300);
     EXPECT_EQ(bozza.PanelWidth(), 0);
     EXPECT_EQ(bozza.Tag, 120);
     EXPECT_EQ(finestra->width(), 900);
@@ -464,8 +470,11 @@ TEST_F(FinestraTest, PreviewChapterPaneAndPlacesGoToTheSettingsAtClose) {
     EXPECT_TRUE(finestra->close());
     EXPECT_EQ(programma->impostazioni.LarghezzaIndiceAnteprima, -120);
     EXPECT_EQ(programma->impostazioni.PosizioneFinestre[WindowMain].Width, 900);
+    EXPECT_EQ(programma->impostazioni.PosizioneFinestre[WindowDetails].Width, 720);
+    EXPECT_EQ(programma->impostazioni.PosizioneFinestre[WindowDetails].Height, 300);
     EXPECT_TRUE(std::filesystem::exists("KOLV.INI"));
     finestra->frmBozza = nullptr;
+    finestra->frmParaGeoKOLV = nullptr;
 }
 
 std::vector<std::string> Righe(const std::string& testo) {

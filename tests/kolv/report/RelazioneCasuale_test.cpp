@@ -10,6 +10,7 @@
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/results/ControllaAppoggi.h"
 #include "kolv/report/CapitoliEstesa.h"
+#include "kolv/report/DettagliVerifica.h"
 #include "kolv/report/RelazioniKOLV.h"
 #include "report_helpers.h"
 #include "tests/support/RegistroMessaggi.h"
@@ -304,9 +305,28 @@ void CapitoliSezione(Caso& c, RelazioneKOLV& r) {
     ContenutoRelazioneSintetica(r);
 }
 
+/// The details of every diagram kind, at any time code the kinds use, at the
+/// joints and ends of the beams, before and beyond them and anywhere between.
+void DettagliSezioni(Caso& c, ProgrammaKOLV& programma, RelazioneKOLV& r) {
+    const ProgettoKOLV& p = r.progetto;
+    const double fine = std::max(p.EstensioniModello[EstMaxX], 1.0);
+    std::vector<double> ascisse{-10, 0, fine, fine + 10, c.R(0, fine)};
+    for (int b = 1; b <= p.NPref; ++b) {
+        ascisse.push_back(p.XInizioPref[b]);
+        ascisse.push_back(p.XInizioPref[b] + p.LunghezzaPref[b]);
+    }
+    static constexpr int tempi[] = {0, 1, 2, 3, 4, 5, 6, 603, 604, 605, 641};
+    programma.stato.MenuAcciaiSintetico = c.B();
+    for (int k = 0; k < NumeroTipiDiagramma; ++k)
+        for (int volta = 0; volta < 2; ++volta) {
+            const double x = ascisse[std::size_t(c.I(0, int(ascisse.size()) - 1))];
+            ContenutoDettagliVerifica(r, {k, tempi[c.I(0, 10)], x, c.B() ? "t=inf. {rare}" : ""});
+        }
+}
+
 TEST(RelazioneCasuale, EveryWriterOnRandomSmallProjects) {
     suite::test::RegistroMessaggi messaggi;  // the supports check reports what it finds
-    int scritte = 0, rifiutate = 0;
+    int scritte = 0, rifiutate = 0, dettagli = 0;
     for (unsigned seme = 1; seme <= 60; ++seme) {
         prova::Banco banco;
         Caso c(seme);
@@ -326,10 +346,18 @@ TEST(RelazioneCasuale, EveryWriterOnRandomSmallProjects) {
         } catch (const std::out_of_range&) {
             ++rifiutate;
         }
+        try {
+            DettagliSezioni(c, *banco.programma, *banco.r);
+            ++dettagli;
+        } catch (const std::out_of_range&) {
+            ++rifiutate;
+        }
         EXPECT_EQ(banco.Testo().find('\0'), std::string::npos);
     }
     EXPECT_GT(scritte, 0);
+    EXPECT_GT(dettagli, 0);
     RecordProperty("refused", rifiutate);
+    RecordProperty("details", dettagli);
 }
 
 // The compact report with any count of strand groups, second-phase tendons

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <cmath>
 #include <cstdio>
+#include <QTextEdit>
 #include <filesystem>
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "kolv/gui/StatusBarKOLV.h"
 #include "kolv/input/InputKOLVBarra.h"
 #include "kolv/report/RelazioniKOLV.h"
+#include "kolv/report/gui/ParaGeoKOLV.h"
 #include "kolv/report/gui/StampeKOLV.h"
 #include "kolv/results/gui/OutputKOLV.h"
 #include "tests/foundation/Supporto.h"
@@ -204,6 +206,36 @@ TEST_F(Calcolo, ResultsWindowShowsTheDiagramsOfACompleteCalculation) {
     EXPECT_EQ(output->Disegno.AreaMax, L);
     ASSERT_NE(output->Disegno.Box, nullptr);
     EXPECT_GT(output->Disegno.Box->Automatiche[0][1].N, 0);
+}
+
+TEST_F(Calcolo, DetailsWindowFollowsTheCalculationAndClosesWhenNotWritten) {
+    TraveSempliceConTrefoli(1000);
+    TfrmParaGeoKOLV dettagli;
+    output->frmParaGeoKOLV = &dettagli;
+    input->Voce("Verifica2")->trigger();
+    ASSERT_TRUE(calcolo->CalcoloCompleto);
+    auto& opzioni = programma->progetto.OpzioniVistaOutput.Diagrammi;
+    opzioni[0].TempoDiagramma = 0;
+    opzioni[1].TempoDiagramma = 6;
+    output->ScegliTipo(0);
+    output->AscissaInterrogata = 500;
+    output->Dettagliverifica1Click();
+    ASSERT_TRUE(dettagli.isVisible());
+    EXPECT_NE(dettagli.RichEdit1->toPlainText().toStdString().find("Verifica rottura a flessione"), std::string::npos);
+    // A change of data: the details follow, with the kind now shown.
+    output->ScegliTipo(1);
+    programma->progetto.GruppoTrefoli[1][1].InitialStress = 12000;
+    driver->AggiornaCalcolo();
+    EXPECT_TRUE(dettagli.isVisible());
+    EXPECT_NE(dettagli.windowTitle().toStdString().find("t=inf."), std::string::npos);
+    EXPECT_NE(dettagli.RichEdit1->toPlainText().toStdString().find("Verifica rottura per taglio"), std::string::npos);
+    // A refresh that cannot write the file closes the window.
+    std::filesystem::remove("REL3KOLV.RTF");
+    std::filesystem::create_directory("REL3KOLV.RTF");
+    driver->AggiornaCalcolo();
+    EXPECT_FALSE(dettagli.isVisible());
+    EXPECT_EQ(messaggi.testi.back(), "KOLV - Impossibile scrivere il file REL3KOLV.RTF");
+    output->frmParaGeoKOLV = nullptr;
 }
 
 TEST_F(Calcolo, ReportCommandWritesTheReportOfTheCalculationIntoThePreview) {

@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
@@ -24,12 +26,16 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/gui/PropEti.h"
 #include "kolv/gui/PulsanteKOLV.h"
+#include "kolv/engine/ModelliFase.h"
+#include "kolv/engine/RisultatiVerifiche.h"
+#include "kolv/report/gui/ParaGeoKOLV.h"
 #include "kolv/results/diagrammi/ModelloFase2File.h"
 #include "tests/foundation/Supporto.h"
 
@@ -670,6 +676,117 @@ TEST_F(Risultati, SecondPhaseModelFileInBaseUnitsWhateverTheDialogDid) {
                           "Modellifasetrasporto1"})
         f->Voce(v)->trigger();
     EXPECT_EQ(chiamate, (std::vector<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 1}, {5, 1}}));
+}
+
+/// A details window whose file cannot be loaded.
+class DettagliIlleggibili : public TfrmParaGeoKOLV {
+public:
+    void CaricaTesto(const std::string&) override { throw std::runtime_error("unreadable"); }
+};
+
+TEST_F(Risultati, DetailsOfTheQueriedSectionInTheirWindow) {
+    Crea();
+    TfrmParaGeoKOLV dettagli;
+    CalcoloKOLV calcolo;
+    calcolo.Verifiche = verifiche;
+    DimensionaFase1(programma->progetto, calcolo.Verifiche);
+    DimensionaFase2(programma->progetto, calcolo.Verifiche);
+    DimensionaCadute(programma->progetto, calcolo.Verifiche);
+    f->frmParaGeoKOLV = &dettagli;
+    f->Calcolo = &calcolo;
+    catalogo.TempiDiagramma[1].Aggiungi(0, "t=0 dopo taglio trefoli");
+    Opzioni(1).TempoDiagramma = 0;
+    f->ScegliTipo(1);
+    f->Interrogazionediagrammi1Click();
+    f->AscissaInterrogata = 1250;
+    ASSERT_EQ(f->ModoDiagramma, 15);
+    f->Voce("Dettagliverifica1")->trigger();
+    EXPECT_TRUE(suite::Condivisi().EsitoOK);
+    EXPECT_TRUE(messaggi.testi.empty());
+    ASSERT_TRUE(std::filesystem::exists("REL3KOLV.RTF"));
+    EXPECT_TRUE(dettagli.isVisible());
+    const std::string x = suite::FormatoFisso(1250, 15, programma->impostazioni.OpzioniMiscellanea.DecimaliLunghezze);
+    EXPECT_EQ(dettagli.windowTitle().toStdString(),
+              "Sezione X=" + x + " - t=0 dopo taglio trefoli - Dettagli verifica");
+    const std::string testo = dettagli.RichEdit1->toPlainText().toStdString();
+    EXPECT_NE(testo.find("Sezione X=" + x + " - t=0 dopo taglio trefoli"), std::string::npos);
+    EXPECT_NE(testo.find("Verifica rottura per taglio"), std::string::npos);
+    // The query is over, as when it is cancelled.
+    EXPECT_EQ(f->ModoDiagramma, 0);
+    EXPECT_FALSE(f->Panel6->isVisible());
+    EXPECT_TRUE(f->Voce("Selezioneetichette1")->isEnabled());
+    EXPECT_EQ(f->Pulsante(1, 10)->Stato(), 2);
+
+    // Run again (as the driver does) the window only comes forward, with the
+    // kind now shown.
+    f->ScegliTipo(0);
+    f->Dettagliverifica1Click();
+    EXPECT_TRUE(dettagli.isVisible());
+    EXPECT_EQ(dettagli.windowTitle().toStdString(), "Sezione X=" + x + " - t=inf. - Dettagli verifica");
+    EXPECT_NE(dettagli.RichEdit1->toPlainText().toStdString().find("Verifica rottura a flessione"), std::string::npos);
+    dettagli.close();
+}
+
+TEST_F(Risultati, DetailsThatCannotBeWrittenLeaveEverythingAsItWas) {
+    Crea();
+    TfrmParaGeoKOLV dettagli;
+    f->frmParaGeoKOLV = &dettagli;
+    std::filesystem::create_directory("REL3KOLV.RTF");
+    f->Interrogazionediagrammi1Click();
+    f->AscissaInterrogata = 500;
+    f->Voce("Dettagliverifica1")->trigger();
+    EXPECT_FALSE(suite::Condivisi().EsitoOK);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "KOLV - Impossibile scrivere il file REL3KOLV.RTF");
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_FALSE(dettagli.isVisible());
+    EXPECT_EQ(f->ModoDiagramma, 15);
+    EXPECT_TRUE(f->Panel6->isVisible());
+}
+
+TEST_F(Risultati, DetailsThatCannotBeLoadedCloseTheWindowSilently) {
+    Crea();
+    DettagliIlleggibili dettagli;
+    dettagli.show();
+    f->frmParaGeoKOLV = &dettagli;
+    f->Interrogazionediagrammi1Click();
+    f->AscissaInterrogata = 500;
+    f->Voce("Dettagliverifica1")->trigger();
+    EXPECT_TRUE(suite::Condivisi().EsitoOK);
+    EXPECT_FALSE(dettagli.isVisible());
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_EQ(f->ModoDiagramma, 0);
+}
+
+TEST(ParaGeoKOLV, ASizeableToolWindowWithCopyAndDeleteOfTheSelection) {
+    suite::test::AzzeraImpostazioni();
+    TfrmParaGeoKOLV w;
+    EXPECT_EQ(w.size(), QSize(692, 247));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(w.windowTitle().toStdString(), "frmParaGeoKOLV");
+    EXPECT_EQ(w.Copia1->text().toStdString(), "Copia");
+    EXPECT_EQ(w.Cancella1->text().toStdString(), "Cancella");
+    EXPECT_EQ(w.Copia1->shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(w.Cancella1->shortcut(), QKeySequence(Qt::Key_Delete));
+    w.show();
+    w.RichEdit1->setPlainText("Sezione X=500.00");
+    // Nothing selected: both commands off.
+    w.PopupMenu1Popup();
+    EXPECT_FALSE(w.Copia1->isEnabled());
+    EXPECT_FALSE(w.Cancella1->isEnabled());
+    QTextCursor c = w.RichEdit1->textCursor();
+    c.setPosition(0);
+    c.setPosition(7, QTextCursor::KeepAnchor);
+    w.RichEdit1->setTextCursor(c);
+    w.PopupMenu1Popup();
+    ASSERT_TRUE(w.Copia1->isEnabled());
+    ASSERT_TRUE(w.Cancella1->isEnabled());
+    w.Copia1->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Sezione");
+    w.Cancella1->trigger();
+    EXPECT_EQ(w.RichEdit1->toPlainText().toStdString(), " X=500.00");
+    w.PopupMenu1Popup();
+    EXPECT_FALSE(w.Copia1->isEnabled());
 }
 
 }  // namespace
