@@ -163,7 +163,7 @@ void Sezione(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi, int k, int
                            t);
     }
     CapitoloTensioniClsFase2(r, b, c, in.i1, in.i2, in.x1, in.x2, x, conteggi);
-    if (p.SpecificaRFI) {
+    if (SpecificaRFIApplicata(p)) {
         const std::string u = UnitaF() + "/" + UnitaL() + "²";
         const int dp = o.DecimaliPressioni;
         const double sx = I(ris.InterfacciaGettiRis[1], in.i1, in.i2, in.x1, in.x2, x);

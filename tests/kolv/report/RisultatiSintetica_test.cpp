@@ -42,7 +42,7 @@ protected:
         p.NAppoggi = 2;
         p.XAppoggio[1] = 0;
         p.XAppoggio[2] = 2000;
-        p.SpecificaRFI = false;
+        p.SpecificaRFI = true;  // the railway rules do not apply (the option is kept negated)
         p.CalcestruzzoPref.Rck = 5500;
         p.CalcestruzzoPref.E = 3.5e6;
         ControllaAppoggi(*b.programma);
@@ -110,7 +110,7 @@ TEST_F(Risultati, SectionInBeamAndSlab) {
 
 TEST_F(Risultati, RailwayPrincipalStressAtTheLimitIsMarked) {
     Prepara(false);
-    p.SpecificaRFI = true;
+    p.SpecificaRFI = false;  // the railway rules apply
     Sezioni({1500});
     const double limite = 0.045 * 5500 * 0.83;
     ris.InterfacciaGettiRis[3] = {0, limite, limite, limite};
