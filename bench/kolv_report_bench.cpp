@@ -1,7 +1,7 @@
-// The summary calculation report of a typical beam project: three precast
-// beams under a slab, two strand groups and bars on each, twenty check
-// sections and fifty combinations, every chapter written, into a file as the
-// word processor gets it and into the preview's fixed-pitch form.
+// The summary and extended calculation reports of a typical beam project:
+// three precast beams under a slab, two strand groups and bars on each,
+// twenty check sections and fifty combinations, every chapter written, into
+// a file as the word processor gets it and into the preview's fixed-pitch form.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -77,7 +77,10 @@ std::unique_ptr<Progetto> Tipico() {
     return t;
 }
 
-void SummaryReport(benchmark::State& state) {
+/// Writes the report of `scrittore` over the typical project, into a file
+/// (argument 0) or as the preview (1).
+template <class Scrittore>
+void Relazione(benchmark::State& state, Scrittore scrittore) {
     static bench::Silenzio silenzio;
     suite::ImpostaMessaggi(&silenzio);
     const auto t = Tipico();
@@ -88,12 +91,18 @@ void SummaryReport(benchmark::State& state) {
     std::filesystem::current_path(cartella);
     for (auto _ : state) {
         suite::ReportChapters capitoli;
-        if (!kolv::RelazioneSintetica(nome, *t->programma, *t->calcolo, capitoli)) state.SkipWithError("not written");
+        if (!scrittore(nome, *t->programma, *t->calcolo, capitoli)) state.SkipWithError("not written");
         benchmark::DoNotOptimize(capitoli);
     }
     std::filesystem::current_path(prima);
 }
+
+void SummaryReport(benchmark::State& state) { Relazione(state, kolv::RelazioneSintetica); }
 BENCHMARK(SummaryReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Target: under 1 s.
+void ExtendedReport(benchmark::State& state) { Relazione(state, kolv::RelazioneEstesa); }
+BENCHMARK(ExtendedReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
