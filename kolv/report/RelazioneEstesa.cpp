@@ -187,7 +187,13 @@ void SchemiStatici(RelazioneKOLV& r, const std::string& N) {
         r.Riga(T("1154In prima fase le travi sono vincolate ") + T("1155secondo gli schemi seguenti.") + "\\par");
         for (int b = 1; b <= npref; ++b) {
             r.Riga("\\par");
-            if (npref > 1) r.Riga("{" + r.doc.StileTitoloRTF(5) + E(NomeTrave(p, b)) + "}" + "\\par");
+            if (npref > 1) {
+                // The style ends in a control word with a number: a name that
+                // begins with a digit would run into it, so it is set apart.
+                const std::string nome = E(NomeTrave(p, b));
+                const bool cifra = !nome.empty() && nome[0] >= '0' && nome[0] <= '9';
+                r.Riga("{" + r.doc.StileTitoloRTF(5) + (cifra ? " " : "") + nome + "}" + "\\par");
+            }
             r.Riga(T("1156In opera al momento del getto di 2a fase:") + "\\par");
             SchemaFase1Relazione(r, b, T("1157rompitratta: x") + " = ");
             if (p.SchemaSollevamento.Check[std::size_t(b)] && scelte.Voci[1]) {
@@ -513,7 +519,7 @@ void IntroduzioneDatiEstesa(RelazioneKOLV& r, StatoRelazioneEstesa& s) {
     if (!p.IntestazioneKQV[1].empty()) titolo += " - " + p.IntestazioneKQV[1];
     if (!titolo.empty()) titolo += " - ";
     r.TitoloCapitolo(N + " ", E(suite::MaiuscoloTesto(titolo)) +
-                                  E(suite::MaiuscoloTesto(T("1082VERIFICA ELEMENTO PRECOMPRESSO"))));
+                                  suite::MaiuscoloTesto(T("1082VERIFICA ELEMENTO PRECOMPRESSO")));
     r.Riga("\\par");
     Introduzione(r, N);
 

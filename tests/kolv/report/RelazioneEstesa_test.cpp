@@ -118,7 +118,9 @@ TEST_F(Estesa, ChapterTitleFromTheJobTitlesInCapitals) {
     for (const Caso& c : {Caso{"Ponte", "Campata 1", 1, "1 PONTE - CAMPATA 1 - VERIFICA ELEMENTO PRECOMPRESSO"},
                           Caso{"Ponte", "", 1, "1 PONTE - VERIFICA ELEMENTO PRECOMPRESSO"},
                           Caso{"", "", 4, "4 VERIFICA ELEMENTO PRECOMPRESSO"},
-                          Caso{"", "viadotto", 2, "2  - VIADOTTO - VERIFICA ELEMENTO PRECOMPRESSO"}}) {
+                          Caso{"", "viadotto", 2, "2  - VIADOTTO - VERIFICA ELEMENTO PRECOMPRESSO"},
+                          // Project text in capitals, then made safe for the report.
+                          Caso{"Ponte {A}", "sul Pò", 1, "1 PONTE \\{A\\} - SUL P\\'d2 - VERIFICA ELEMENTO PRECOMPRESSO"}}) {
         banco = std::make_unique<prova::Banco>();
         Prepara(*banco);
         banco->p().IntestazioneKQV = {c.primo, c.secondo};
@@ -289,6 +291,7 @@ TEST_F(Estesa, PhaseOneSchemesWithBreaksLiftingAndTransport) {
     p->NPref = 2;
     p->LunghezzaPref[2] = 1500;
     p->NomePref[1] = "T1";
+    p->NomePref[2] = "2a trave";
     SchemaFase1Trave& s = p->SchemaFase1[1];
     s.Props = 3;
     s.Lengths = {0, 10, 300, 400, 0, 250, 20};  // d0..d5 at 1..6
@@ -311,7 +314,8 @@ TEST_F(Estesa, PhaseOneSchemesWithBreaksLiftingAndTransport) {
         "rompitratta: x = " + F(10 + 300 + 400, 2) + "\r\n  K = 2000.000\\par\r\n" +
         "Sbalzo destro = 20.00\\par\r\n" + "\\par\r\n" + "In fase di sollevamento:\\par\r\n" +
         "Sbalzo sinistro = 50.00\\par\r\n" + "Sbalzo destro = 60.00\\par\r\n" +
-        "\\par\r\n{" + stile5 + "trave 2}\\par\r\n";
+        // A name that begins with a digit is kept apart from the style's last control word.
+        "\\par\r\n{" + stile5 + " 2a trave}\\par\r\n";
     EXPECT_NE(t.find(trave1), std::string::npos);
     EXPECT_EQ(t.find("In fase di trasporto"), std::string::npos);
     EXPECT_NE(t.find("Armature travi prefabbricate"), std::string::npos);
