@@ -1,4 +1,5 @@
 #include "foundation/CodePage.h"
+#include "foundation/Maiuscolo.h"
 
 #include <array>
 #include <cstdint>

@@ -20,10 +20,6 @@ std::string DaCodePage(std::string_view byte, CodePage codifica);
 /// malformed UTF-8 bytes are taken as Windows-1252 bytes.
 std::string ACodePage(std::string_view utf8, CodePage codifica);
 
-/// UTF-8 text in capitals as the Western page writes them: a-z and the
-/// accented small letters of Windows-1252 become capitals, the rest is kept.
-std::string MaiuscoloTesto(std::string_view utf8);
-
 /// The code page of a language's translation table ("SRB" -> 1250, others 1252).
 CodePage CodePageLingua(std::string_view codiceLingua);
 

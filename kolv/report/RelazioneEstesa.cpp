@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/CodePage.h"
+#include "foundation/Maiuscolo.h"
 #include "foundation/GeneralProcRTF.h"
 #include "foundation/Initiera.h"
 #include "kolv/engine/MaterialiCalcolo.h"

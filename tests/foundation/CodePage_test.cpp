@@ -1,4 +1,5 @@
 #include "foundation/CodePage.h"
+#include "foundation/Maiuscolo.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
