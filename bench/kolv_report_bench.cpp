@@ -79,7 +79,10 @@ std::unique_ptr<Progetto> Tipico() {
     return t;
 }
 
-void SummaryReport(benchmark::State& state) {
+/// Writes the report of `scrittore` over the typical project, into a file
+/// (argument 0) or as the preview (1).
+template <class Scrittore>
+void Relazione(benchmark::State& state, Scrittore scrittore) {
     static bench::Silenzio silenzio;
     suite::ImpostaMessaggi(&silenzio);
     const auto t = Tipico();
@@ -90,33 +93,18 @@ void SummaryReport(benchmark::State& state) {
     std::filesystem::current_path(cartella);
     for (auto _ : state) {
         suite::ReportChapters capitoli;
-        if (!kolv::RelazioneSintetica(nome, *t->programma, *t->calcolo, capitoli)) state.SkipWithError("not written");
+        if (!scrittore(nome, *t->programma, *t->calcolo, capitoli)) state.SkipWithError("not written");
         benchmark::DoNotOptimize(capitoli);
     }
     std::filesystem::current_path(prima);
 }
+
+void SummaryReport(benchmark::State& state) { Relazione(state, kolv::RelazioneSintetica); }
 BENCHMARK(SummaryReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-/// The later chapters of the extended report (losses, limit-state methods,
-/// every check section, transitional phases), the bulk of that report.
-void ExtendedReportChecks(benchmark::State& state) {
-    static bench::Silenzio silenzio;
-    suite::ImpostaMessaggi(&silenzio);
-    const auto t = Tipico();
-    const std::string nome = (std::filesystem::temp_directory_path() / "kolv_bench_estesa.rtf").string();
-    const auto contenuto = [](kolv::RelazioneKOLV& r) {
-        const kolv::NumerazioneEstesa n{"1", 4};
-        kolv::CapitoliCaduteEMetodi(r, n);
-        kolv::CapitoliSezioniVerifica(r, n);
-    };
-    for (auto _ : state) {
-        suite::ReportChapters capitoli;
-        if (!kolv::ScriviRelazioneKOLV(nome, *t->programma, *t->calcolo, capitoli, contenuto))
-            state.SkipWithError("not written");
-        benchmark::DoNotOptimize(capitoli);
-    }
-}
-BENCHMARK(ExtendedReportChecks)->Unit(benchmark::kMillisecond);
+// Target: under 1 s.
+void ExtendedReport(benchmark::State& state) { Relazione(state, kolv::RelazioneEstesa); }
+BENCHMARK(ExtendedReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The compact report of the same project with two second-phase tendons along
 // the whole structure: every check section composed four times (strands,
 // tendons, three section properties) and read in both phases.

@@ -1,4 +1,5 @@
 #include "foundation/CodePage.h"
+#include "foundation/Maiuscolo.h"
 
 #include <array>
 #include <cstdint>
@@ -124,6 +125,38 @@ std::string ACodePage(std::string_view utf8, CodePage codifica) {
             }
         }
         out += byte;
+    }
+    return out;
+}
+
+std::string MaiuscoloTesto(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+            ++i;
+            continue;
+        }
+        char32_t u = 0;
+        const std::size_t n = DecodificaUtf8(utf8, i, u);
+        if (n == 0) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        // The small letters of the Western page and their capitals; ß, µ and
+        // the rest of Unicode stay as they are.
+        char32_t m = u;
+        if (u >= 0xE0 && u <= 0xFE && u != 0xF7) m = u - 0x20;
+        else if (u == 0xFF) m = 0x178;
+        else if (u == 0x153) m = 0x152;
+        else if (u == 0x161) m = 0x160;
+        else if (u == 0x17E) m = 0x17D;
+        if (m == u) out.append(utf8.substr(i, n));
+        else AggiungiUtf8(out, m);
+        i += n;
     }
     return out;
 }

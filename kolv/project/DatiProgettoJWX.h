@@ -103,7 +103,7 @@ struct DatiProgettoJWX {
     // General data.
     std::array<std::string, 5> TitoliLavoro;   ///< job title lines 0..4
     int Normativa = 3;                         ///< design code 0..3, index of NomiNormative
-    bool SpecificaRFI = true;                  ///< also check to the railway-overpass design rules
+    bool SpecificaRFI = true;                  ///< kept negated: false when the railway-overpass rules also apply
     double ModuloElasticoPrefJWX = 0;          ///< elastic modulus of the precast beams kept in this file [P]
     double ModuloElasticoGettoJWX = 0;         ///< the same for the cast-in-place parts [P]
     int ModoInputSoll = 0;                     ///< 1 forces per elementary load condition (Sk), 0 combined (Sd)

@@ -368,4 +368,87 @@ void CapitoloArmatureSoletta(RelazioneKOLV& r) {
     }
 }
 
+void ArmatureTraviPrefabbricate(RelazioneKOLV& r, const std::string& numero, int livello, bool rigaPrimaDelTitolo) {
+    const ProgettoKOLV& p = r.progetto;
+    const int npref = std::clamp(p.NPref, 0, MaxPref);
+    if (npref <= 0) return;
+    const int dl = Opzioni(r).DecimaliLunghezze;
+    r.TitoloSottocapitolo(numero + " ", npref == 1 ? T("1011Armature trave prefabbricata") : T("1012Armature travi prefabbricate"),
+                          livello);
+    int j = 1;
+    const auto alcuna = [&](auto&& condizione) {
+        for (int b = 1; b <= npref; ++b)
+            if (condizione(b)) return true;
+        return false;
+    };
+    const auto titoloTrave = [&](int b) { r.Riga("{\\b\\ul " + E(NomeTrave(p, b)) + "}" + "\\par"); };
+    if (alcuna([&](int b) { return p.NGruppiTrefoli[std::size_t(b)] > 0; })) {
+        r.TitoloSottocapitolo(numero + "." + Intero(j++) + " ", T("1013Armature di precompressione pretesate"), livello + 1);
+        for (int b = 1; b <= npref; ++b) {
+            if (p.NGruppiTrefoli[std::size_t(b)] <= 0) continue;
+            if (npref > 1) {
+                titoloTrave(b);
+                r.Riga("\\par");
+            }
+            for (int g = 1; g <= std::min(p.NGruppiTrefoli[std::size_t(b)], MaxGruppiTrefoli); ++g)
+                CapitoloTrefoliPretesi(r, b, g);
+        }
+    }
+    if (alcuna([&](int b) { return p.NCaviA[std::size_t(b)] > 0; })) {
+        r.TitoloSottocapitolo(numero + "." + Intero(j++) + " ", T("0566Armature di precompressione postese"), livello + 1);
+        for (int b = 1; b <= npref; ++b) {
+            if (p.NCaviA[std::size_t(b)] <= 0) continue;
+            if (npref > 1) {
+                titoloTrave(b);
+                r.Riga("\\par");
+            }
+            for (int t = 1; t <= std::min(p.NCaviA[std::size_t(b)], MaxCaviA); ++t) CapitoloCavoPostTeso(r, DatiCavo(r, b, t));
+        }
+    }
+    const auto lenta = [&](int b) {
+        return p.NBarreLongPref[std::size_t(b)] > 0 || p.NZoneStaffePref[std::size_t(b)] > 0 ||
+               p.BarreAppoggioPref[std::size_t(b)].Count > 0;
+    };
+    if (alcuna(lenta)) r.TitoloSottocapitolo(numero + "." + Intero(j) + " ", T("0127Armatura lenta"), livello + 1);
+    for (int b = 1; b <= npref; ++b) {
+        if (lenta(b) && npref > 1) {
+            if (rigaPrimaDelTitolo) {
+                r.Riga("\\par");
+                titoloTrave(b);
+            } else {
+                titoloTrave(b);
+                r.Riga("\\par");
+            }
+        }
+        CapitoloArmaturaLongitudinale(r, b);
+        CapitoloZoneStaffe(r, b);
+        const BarreAppoggio& a = p.BarreAppoggioPref[std::size_t(b)];
+        const int barre = a.Count;
+        const double diametro = a.Diameter, lunghezza = a.Length, quota = a.Z;
+        r.TabellaEstesa(T("0917armatura longit. appoggio"), 5, 1, SenzaNumeri,
+                        {Colonna{"n. barre", 1600, "qr", "qr", suite::ColonnaIntera, &barre, 0},
+                         Reale("Ø", 1200, &diametro, 0), Reale(T("0832lunghezza"), 1600, &lunghezza, dl),
+                         Reale(T("0574quota") + " z", 1600, &quota, dl)},
+                        true);
+        r.Riga("\\par");
+    }
+}
+
+bool ArmatureGettoInOpera(RelazioneKOLV& r, const std::string& numero, int livello) {
+    const ProgettoKOLV& p = r.progetto;
+    if (p.NBarreLongGetto <= 0 && p.NZoneStaffeGetto <= 0 && p.NCaviB <= 0) return false;
+    r.TitoloSottocapitolo(numero + " ", T("1014Armature") + (p.NPref > 0 ? " " + T("0552getto in opera") : ""), livello);
+    int j = 1;
+    if (p.NCaviB > 0) {
+        r.TitoloSottocapitolo(numero + ".1 ", T("1015Cavi di precompressione postesi"), livello + 1);
+        for (int t = 1; t <= std::min(p.NCaviB, MaxCaviB); ++t) CapitoloCavoPostTeso(r, DatiCavo(r, 0, t));
+        ++j;
+    }
+    if (p.NBarreLongGetto > 0 || p.NZoneStaffeGetto > 0) {
+        r.TitoloSottocapitolo(numero + "." + Intero(j) + " ", T("0127Armatura lenta"), livello + 1);
+        CapitoloArmatureSoletta(r);
+    }
+    return true;
+}
+
 }  // namespace kolv

@@ -156,7 +156,7 @@ void Sezione(RelazioneKOLV& r, const std::string& N, const ConteggioCombinazioni
     SezioneInAscissa(p, 6, x, s);
     CompositoSezione(r, s, b, RapportoGetto(p, s), trazione.Pref, trazione.Getto, n, true);
     CapitoloTensioniClsFase2(r, b, c, in.i1, in.i2, in.x1, in.x2, x, conteggi);
-    if (p.SpecificaRFI)
+    if (SpecificaRFIApplicata(p))
         RigheTensionePrincipaleRFI(r,
                                    T("1373Specifica IFS002A: ") +
                                        T("1374controllo della tensione principale di trazione al baricentro ") +

@@ -119,6 +119,73 @@ std::string UnitaL() { return suite::Impostazioni().NomiUnita[0]; }
 std::string UnitaF() { return suite::Impostazioni().NomiUnita[2]; }
 std::string UnitaA() { return suite::Impostazioni().NomiUnita[5]; }
 
+std::string UnitaTensione() { return UnitaF() + "/" + UnitaL() + "²"; }
+
+double LimiteTrazioneCls(const RelazioneKOLV& r, int riga) {
+    return r.Limiti(4, 6, riga, 0, 1.0, r.programma.stato.MenuAcciaiSintetico).Superiore;
+}
+
+double OmogeneizzazioneArmaturaLenta(const ProgettoKOLV& p) {
+    const AcciaioLentoProgetto& a = p.AcciaioLento;
+    const double ePref = p.CalcestruzzoPref.E;
+    return a.N >= 0 ? a.N : (ePref != 0 ? a.E / ePref : 0);
+}
+
+void TabellaElencoDati(RelazioneKOLV& r, const std::vector<std::pair<std::string, std::string>>& righe,
+                       std::string_view didascalia, int livello) {
+    const int n = static_cast<int>(righe.size());
+    for (int k = 0; k < n; ++k) {
+        r.Cella(0, k) = righe[std::size_t(k)].first;
+        r.Cella(1, k) = righe[std::size_t(k)].second;
+    }
+    using C = RelazioneKOLV::Colonna;
+    r.TabellaEstesa(didascalia, livello, n, C{},
+                    {C{"", 5160, "ql", "ql", suite::ColonnaTesto, r.Celle(0, 0, n), 0},
+                     C{"", 2000, "qr", "qr", suite::ColonnaTesto, r.Celle(1, 0, n), 0}},
+                    false);
+}
+
+std::vector<std::pair<std::string, std::string>> DatiCalcestruzzoPrefabbricato(const RelazioneKOLV& r) {
+    const ProgettoKOLV& p = r.progetto;
+    const CalcestruzzoPrefabbricato& c = p.CalcestruzzoPref;
+    const OpzioniMiscellaneaKOLV& o = r.programma.impostazioni.OpzioniMiscellanea;
+    const int dp = o.DecimaliPressioni;
+    const auto percento = [](double x) { return Generale(x) + "%"; };
+    return {{T("0021Calcestruzzo"), E(c.ClassName)},
+            {T("1018resistenza caratteristica") + " R{\\sub ck28,cub}", Fisso(c.Rck, dp)},
+            {T("1019resistenza al taglio dei trefoli") + " R{\\sub ckj,cub}", Fisso(c.Rckj, dp)},
+            {T("1020coefficiente sicurezza verifiche a rottura"), Fisso(c.SafetyFactor, 3)},
+            {T("1021modulo elastico"), Fisso(c.E, dp)},
+            {T("1022peso specifico"), Fisso(c.UnitWeight, o.DecimaliPesiSpecifici)},
+            {T("1023ritiro totale"), Fisso(c.Shrinkage, 5)},
+            {T("1025  % ritiro prima del taglio trefoli"), percento(c.ShrinkageBeforeCutting)},
+            {T("1026  % ritiro taglio trefoli-getto soletta"), percento(c.ShrinkageToCast)},
+            {T("1027  % ritiro da getto soletta a t=inf."), percento(100 - c.ShrinkageBeforeCutting - c.ShrinkageToCast)},
+            {T("1028coeff. di viscosità"), Fisso(c.Creep, 3)},
+            {T("1029  % viscosità taglio trefoli-getto soletta"), percento(p.SviluppoViscosita[0])},
+            {T("1030  % viscosità da getto soletta a t=inf."), percento(p.SviluppoViscosita[1])}};
+}
+
+void SchemaFase1Relazione(RelazioneKOLV& r, int b, const std::string& rompitratta) {
+    const ProgettoKOLV& p = r.progetto;
+    const OpzioniMiscellaneaKOLV& o = r.programma.impostazioni.OpzioniMiscellanea;
+    const int dl = o.DecimaliLunghezze;
+    const SchemaFase1Trave& s = p.SchemaFase1.at(std::size_t(b));
+    // Lengths 1..6 hold d0..d5, Springs 1..3 K1..K3.
+    const auto d = [&](int i) { return s.Lengths[std::size_t(i + 1)]; };
+    const auto k = [&](int i) { return Fisso(s.Springs[std::size_t(i)], o.DecimaliCarichiLineari); };
+    const double l = p.LunghezzaPref.at(std::size_t(b));
+    const auto riga = [&](double x, const std::string& rigidezza) {
+        r.Riga(rompitratta + Fisso(x, dl));
+        r.Riga("  K = " + rigidezza + "\\par");
+    };
+    r.Riga(T("0254Sbalzo sinistro") + " = " + Fisso(d(0), dl) + "\\par");
+    if (s.Props >= 1) riga(d(0) + d(1), k(1));
+    if (s.Props >= 2) riga(l - d(5) - d(4), k(3));
+    if (s.Props >= 3) riga(d(0) + d(1) + d(2), k(2));
+    r.Riga(T("0255Sbalzo destro") + " = " + Fisso(d(5), dl) + "\\par");
+}
+
 std::string NomeTrave(const ProgettoKOLV& progetto, int n) {
     const std::string& nome = progetto.NomePref.at(std::size_t(n));
     return nome.empty() ? T("0291trave") + " " + Intero(n) : nome;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/GeneralProcRTF.h"
@@ -138,6 +139,27 @@ std::string NomeTrave(const ProgettoKOLV& progetto, int n);
 /// The concrete part of code 1..4; empty for any other code.
 std::string NomeParteSezione(int codice);
 
+/// Whether the railway-overpass rules apply: the project keeps that option
+/// negated (true when they do not apply).
+inline bool SpecificaRFIApplicata(const ProgettoKOLV& p) { return !p.SpecificaRFI; }
+/// The stress unit of the reports: force + "/" + length + "²".
+std::string UnitaTensione();
+/// The tension limit of a concrete where precompressed, at long term (row 1
+/// the precast concrete, 3 the cast concrete).
+double LimiteTrazioneCls(const RelazioneKOLV& r, int riga);
+/// The homogenisation coefficient of the passive reinforcement: the entered
+/// one, or its modulus over the precast concrete's when that is negative.
+double OmogeneizzazioneArmaturaLenta(const ProgettoKOLV& p);
+/// A data list of label (left, 5160 twips) and value (right, 2000) rows,
+/// written from text columns 0 and 1 at row 0: no header, no row numbers.
+void TabellaElencoDati(RelazioneKOLV& r, const std::vector<std::pair<std::string, std::string>>& righe,
+                       std::string_view didascalia = "", int livello = 0);
+/// The label and value rows of the precast concrete's data list (13 rows).
+std::vector<std::pair<std::string, std::string>> DatiCalcestruzzoPrefabbricato(const RelazioneKOLV& r);
+/// The overhangs and span breaks of beam b's phase-1 scheme, the breaks in
+/// the order left, right, middle; `rompitratta` leads each break's abscissa.
+void SchemaFase1Relazione(RelazioneKOLV& r, int b, const std::string& rompitratta);
+
 // ---- Reinforcement data
 
 /// The block of strand group `gruppo` of beam `trave`.
@@ -163,6 +185,16 @@ DatiCavoRelazione DatiCavo(const RelazioneKOLV& r, int b, int k);
 
 /// The tables of the bars and the stirrup zones of the cast-in-place part.
 void CapitoloArmatureSoletta(RelazioneKOLV& r);
+
+/// The reinforcement of the precast beams (when there are any) under heading
+/// `numero` at depth `livello`: strands, tendons and passive bars, numbered
+/// `numero`.j one depth below. A beam's title comes before the empty line
+/// that opens its passive bars when `rigaPrimaDelTitolo`, after it otherwise.
+void ArmatureTraviPrefabbricate(RelazioneKOLV& r, const std::string& numero, int livello, bool rigaPrimaDelTitolo);
+/// The reinforcement of the cast-in-place part under heading `numero` at
+/// depth `livello`, when it has tendons, bars or stirrup zones; false (and
+/// nothing written) otherwise.
+bool ArmatureGettoInOpera(RelazioneKOLV& r, const std::string& numero, int livello);
 
 // ---- Loads, sections and losses
 

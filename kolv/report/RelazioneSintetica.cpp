@@ -13,26 +13,13 @@ namespace {
 
 using namespace colonne;
 
-std::string TitoloTrave(const RelazioneKOLV& r, int b) { return "{\\b\\ul " + E(NomeTrave(r.progetto, b)) + "}" + "\\par"; }
-
-/// A material table: label and value rows 0..n-1 of text columns 0 and 1.
+/// A material table and the empty line after it.
 void TabellaMateriale(RelazioneKOLV& r, const std::vector<std::pair<std::string, std::string>>& righe) {
-    const int n = static_cast<int>(righe.size());
-    for (int k = 0; k < n; ++k) {
-        r.Cella(0, k) = righe[std::size_t(k)].first;
-        r.Cella(1, k) = righe[std::size_t(k)].second;
-    }
-    r.TabellaEstesa("", 0, n, SenzaNumeri,
-                    {Testo("", 5160, r.Celle(0, 0, n), "ql"), Testo("", 2000, r.Celle(1, 0, n))}, false);
+    TabellaElencoDati(r, righe);
     r.Riga("\\par");
 }
 
 std::string Percento(double x) { return Generale(x) + "%"; }
-
-/// The tension limit of the concrete where precompressed (row code 1 precast, 3 cast).
-double LimiteTrazione(const RelazioneKOLV& r, int riga) {
-    return r.Limiti(4, 6, riga, 0, 1.0, r.programma.stato.MenuAcciaiSintetico).Superiore;
-}
 
 void Materiali(RelazioneKOLV& r, int n) {
     const ProgettoKOLV& p = r.progetto;
@@ -46,23 +33,9 @@ void Materiali(RelazioneKOLV& r, int n) {
     if (p.NPref > 0) {
         const CalcestruzzoPrefabbricato& c = p.CalcestruzzoPref;
         r.TitoloSottocapitolo("1." + nn + ".1 ", T("1017Calcestruzzo travi prefabbricate"), 2);
-        std::vector<std::pair<std::string, std::string>> righe{
-            {T("0021Calcestruzzo"), E(c.ClassName)},
-            {T("1018resistenza caratteristica") + " R{\\sub ck28,cub}", Fisso(c.Rck, dp)},
-            {T("1019resistenza al taglio dei trefoli") + " R{\\sub ckj,cub}", Fisso(c.Rckj, dp)},
-            {resistenza, Fisso(c.SafetyFactor, 3)},
-            {T("1021modulo elastico"), Fisso(c.E, dp)},
-            {T("1022peso specifico"), Fisso(c.UnitWeight, dw)},
-            {T("1023ritiro totale"), Fisso(c.Shrinkage, 5)},
-            {T("1025  % ritiro prima del taglio trefoli"), Percento(c.ShrinkageBeforeCutting)},
-            {T("1026  % ritiro taglio trefoli-getto soletta"), Percento(c.ShrinkageToCast)},
-            {T("1027  % ritiro da getto soletta a t=inf."),
-             Percento(100 - c.ShrinkageBeforeCutting - c.ShrinkageToCast)},
-            {T("1028coeff. di viscosità"), Fisso(c.Creep, 3)},
-            {T("1029  % viscosità taglio trefoli-getto soletta"), Percento(p.SviluppoViscosita[0])},
-            {T("1030  % viscosità da getto soletta a t=inf."), Percento(p.SviluppoViscosita[1])}};
-        if (p.SpecificaRFI) {
-            righe.push_back({rfi + T("1031max trazione prefabb. ove precompresso"), Fisso(LimiteTrazione(r, 1), dp)});
+        std::vector<std::pair<std::string, std::string>> righe = DatiCalcestruzzoPrefabbricato(r);
+        if (SpecificaRFIApplicata(p)) {
+            righe.push_back({rfi + T("1031max trazione prefabb. ove precompresso"), Fisso(LimiteTrazioneCls(r, 1), dp)});
             righe.push_back({rfi + T("1032max tensione princip. traz. baricentro"), Fisso(0.045 * c.Rck * 0.83, dp)});
         }
         TabellaMateriale(r, righe);
@@ -79,8 +52,8 @@ void Materiali(RelazioneKOLV& r, int n) {
             {T("1021modulo elastico"), Fisso(c.E, dp)},
             {T("1022peso specifico"), Fisso(c.UnitWeight, dw)},
             {T("1039coeff. di omogeneizzazione con cls travi"), Fisso(ePref != 0 ? c.E / ePref : 0, 3)}};
-        if (p.SpecificaRFI) {
-            righe.push_back({rfi + T("1035max trazione cls ove precompresso"), Fisso(LimiteTrazione(r, 3), dp)});
+        if (SpecificaRFIApplicata(p)) {
+            righe.push_back({rfi + T("1035max trazione cls ove precompresso"), Fisso(LimiteTrazioneCls(r, 3), dp)});
             righe.push_back({rfi + T("1032max tensione princip. traz. baricentro"), Fisso(0.045 * c.Rck * 0.83, dp)});
         }
         TabellaMateriale(r, righe);
@@ -88,13 +61,11 @@ void Materiali(RelazioneKOLV& r, int n) {
     }
     const AcciaioLentoProgetto& a = p.AcciaioLento;
     r.TitoloSottocapitolo("1." + nn + "." + Intero(s) + " ", T("1036Acciaio per armatura lenta"), 2);
-    const double ePref = p.CalcestruzzoPref.E;
-    const double omog = a.N >= 0 ? a.N : (ePref != 0 ? a.E / ePref : 0);
     TabellaMateriale(r, {{T("1037tipo acciaio"), E(a.Name)},
                          {T("1038tensione di snervamento") + " f{\\sub yk}", Fisso(a.Fyk, dp)},
                          {resistenza, Generale(a.SafetyFactor)},
                          {T("1021modulo elastico"), Fisso(a.E, dp)},
-                         {T("1039coeff. di omogeneizzazione a cls travi"), Generale(omog)}});
+                         {T("1039coeff. di omogeneizzazione a cls travi"), Generale(OmogeneizzazioneArmaturaLenta(p))}});
     ++s;
     r.TitoloSottocapitolo("1." + nn + "." + Intero(s) + " ", T("1040Acciaio per armatura da precompressione"), 2);
     for (int i = 1; i <= std::clamp(p.NAcciaiPrec, 0, MaxAcciaiPrec); ++i) {
@@ -158,7 +129,7 @@ void Azioni(RelazioneKOLV& r, int n, const ConteggioCombinazioni& conteggi) {
     }
     r.TitoloSottocapitolo("1." + nn + "." + Intero(s) + " ", T("1052Combinazioni di 2a fase"), 2);
     const StatoKOLV& st = r.programma.stato;
-    const int righe = p.SpecificaRFI ? 9 : 8;
+    const int righe = SpecificaRFIApplicata(p) ? 9 : 8;
     std::vector<std::string> nomi(st.NomiTipiComb.begin(), st.NomiTipiComb.end());
     for (std::string& nome : nomi) nome = E(nome);
     r.TabellaEstesa("", 0, righe, SenzaNumeri,
@@ -203,19 +174,7 @@ void DatiTraveSintetica(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi)
         for (int b = 1; b <= npref; ++b) {
             if (npref > 1) r.Riga("{\\i " + E(NomeTrave(p, b)) + "}" + "\\par");
             r.Riga("\\par");
-            const SchemaFase1Trave& s = p.SchemaFase1[std::size_t(b)];
-            const auto d = [&](int i) { return s.Lengths[std::size_t(i + 1)]; };
-            const auto k = [&](int i) { return Fisso(s.Springs[std::size_t(i)], o.DecimaliCarichiLineari); };
-            const double l = p.LunghezzaPref[std::size_t(b)];
-            r.Riga(T("0254Sbalzo sinistro") + " = " + Fisso(d(0), dl) + "\\par");
-            const auto rompitratta = [&](double x, const std::string& rigidezza) {
-                r.Riga(T("1008rompitratta") + ": x = " + Fisso(x, dl));
-                r.Riga("  K = " + rigidezza + "\\par");
-            };
-            if (s.Props >= 1) rompitratta(d(0) + d(1), k(1));
-            if (s.Props >= 2) rompitratta(l - d(5) - d(4), k(3));
-            if (s.Props >= 3) rompitratta(d(0) + d(1) + d(2), k(2));
-            r.Riga(T("0255Sbalzo destro") + " = " + Fisso(d(5), dl) + "\\par");
+            SchemaFase1Relazione(r, b, T("1008rompitratta") + ": x = ");
             r.Riga("\\par");
         }
         r.TitoloSottocapitolo("1.1.2 ", T("1009Seconda fase"), 2);
@@ -231,77 +190,10 @@ void DatiTraveSintetica(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi)
     int n = 2;
 
     if (npref > 0) {
-        r.TitoloSottocapitolo("1.2 ", npref == 1 ? T("1011Armature trave prefabbricata") : T("1012Armature travi prefabbricate"),
-                              1);
+        ArmatureTraviPrefabbricate(r, "1.2", 1, false);
         n = 3;
-        int s = 1;
-        const auto alcuna = [&](auto&& condizione) {
-            for (int b = 1; b <= npref; ++b)
-                if (condizione(b)) return true;
-            return false;
-        };
-        if (alcuna([&](int b) { return p.NGruppiTrefoli[std::size_t(b)] > 0; })) {
-            r.TitoloSottocapitolo("1.2." + Intero(s++) + " ", T("1013Armature di precompressione pretesate"), 2);
-            for (int b = 1; b <= npref; ++b) {
-                if (p.NGruppiTrefoli[std::size_t(b)] <= 0) continue;
-                if (npref > 1) {
-                    r.Riga(TitoloTrave(r, b));
-                    r.Riga("\\par");
-                }
-                for (int g = 1; g <= std::min(p.NGruppiTrefoli[std::size_t(b)], MaxGruppiTrefoli); ++g)
-                    CapitoloTrefoliPretesi(r, b, g);
-            }
-        }
-        if (alcuna([&](int b) { return p.NCaviA[std::size_t(b)] > 0; })) {
-            r.TitoloSottocapitolo("1.2." + Intero(s++) + " ", T("0566Armature di precompressione postese"), 2);
-            for (int b = 1; b <= npref; ++b) {
-                if (p.NCaviA[std::size_t(b)] <= 0) continue;
-                if (npref > 1) {
-                    r.Riga(TitoloTrave(r, b));
-                    r.Riga("\\par");
-                }
-                for (int t = 1; t <= std::min(p.NCaviA[std::size_t(b)], MaxCaviA); ++t) CapitoloCavoPostTeso(r, DatiCavo(r, b, t));
-            }
-        }
-        const auto lenta = [&](int b) {
-            return p.NBarreLongPref[std::size_t(b)] > 0 || p.NZoneStaffePref[std::size_t(b)] > 0 ||
-                   p.BarreAppoggioPref[std::size_t(b)].Count > 0;
-        };
-        if (alcuna(lenta)) r.TitoloSottocapitolo("1.2." + Intero(s) + " ", T("0127Armatura lenta"), 2);
-        for (int b = 1; b <= npref; ++b) {
-            if (lenta(b) && npref > 1) {
-                r.Riga(TitoloTrave(r, b));
-                r.Riga("\\par");
-            }
-            CapitoloArmaturaLongitudinale(r, b);
-            CapitoloZoneStaffe(r, b);
-            const BarreAppoggio& a = p.BarreAppoggioPref[std::size_t(b)];
-            const int barre = a.Count;
-            const double diametro = a.Diameter, lunghezza = a.Length, quota = a.Z;
-            r.TabellaEstesa(T("0917armatura longit. appoggio"), 5, 1, SenzaNumeri,
-                            {Colonna{"n. barre", 1600, "qr", "qr", suite::ColonnaIntera, &barre, 0},
-                             Reale("Ø", 1200, &diametro, 0), Reale(T("0832lunghezza"), 1600, &lunghezza, dl),
-                             Reale(T("0574quota") + " z", 1600, &quota, dl)},
-                            true);
-            r.Riga("\\par");
-        }
     }
-
-    if (p.NBarreLongGetto > 0 || p.NZoneStaffeGetto > 0 || p.NCaviB > 0) {
-        const std::string pp = Intero(n);
-        r.TitoloSottocapitolo("1." + pp + " ", T("1014Armature") + (npref > 0 ? " " + T("0552getto in opera") : ""), 1);
-        ++n;
-        int s = 1;
-        if (p.NCaviB > 0) {
-            r.TitoloSottocapitolo("1." + pp + ".1 ", T("1015Cavi di precompressione postesi"), 2);
-            for (int t = 1; t <= std::min(p.NCaviB, MaxCaviB); ++t) CapitoloCavoPostTeso(r, DatiCavo(r, 0, t));
-            ++s;
-        }
-        if (p.NBarreLongGetto > 0 || p.NZoneStaffeGetto > 0) {
-            r.TitoloSottocapitolo("1." + pp + "." + Intero(s) + " ", T("0127Armatura lenta"), 2);
-            CapitoloArmatureSoletta(r);
-        }
-    }
+    if (ArmatureGettoInOpera(r, "1." + Intero(n), 1)) ++n;
 
     Materiali(r, n);
     ++n;

@@ -98,6 +98,5 @@ bool RelazioneScelta(const std::string& nomeFile, const ProgrammaKOLV& programma
 
 // The extended and compact variants' own chapters are written by units of
 // their own; until they are there, those reports hold the frame alone.
-void ContenutoRelazioneEstesa(RelazioneKOLV&) {}
 
 }  // namespace kolv

@@ -136,7 +136,7 @@ void Sezione(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi, int k, int
                            t);
     }
     CapitoloTensioniClsFase2(r, b, c, in.i1, in.i2, in.x1, in.x2, x, conteggi);
-    if (p.SpecificaRFI)
+    if (SpecificaRFIApplicata(p))
         RigheTensionePrincipaleRFI(r,
                                    T("1068Specifica IFS002A") + " - " +
                                        T("1069Controllo tensione principale di trazione al baricentro in combinazione Rara") +

@@ -1,4 +1,5 @@
 #include "foundation/CodePage.h"
+#include "foundation/Maiuscolo.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -122,3 +123,12 @@ TEST(CodePageLingua, SerbianIsCentralEuropeanTheRestWestern) {
 
 }  // namespace
 }  // namespace suite
+
+TEST(MaiuscoloTesto, WesternSmallLettersBecomeCapitalsTheRestStays) {
+    // Accented letters of the Western page turn to capitals (à -> À, é -> É,
+    // ÿ -> Ÿ, œ -> Œ); ß, ÷, digits, signs and other scripts are kept.
+    EXPECT_EQ(suite::MaiuscoloTesto("Ponte sul Pò - campata 1"), "PONTE SUL PÒ - CAMPATA 1");
+    EXPECT_EQ(suite::MaiuscoloTesto("àéìòùÿœšž"), "ÀÉÌÒÙŸŒŠŽ");
+    EXPECT_EQ(suite::MaiuscoloTesto("ß÷µ 2·3 αβ"), "ß÷µ 2·3 αβ");
+    EXPECT_EQ(suite::MaiuscoloTesto(std::string("a\xE8z")), std::string("A\xE8Z"));  // a stray byte
+}

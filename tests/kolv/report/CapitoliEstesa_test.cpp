@@ -380,7 +380,7 @@ TEST_F(SezioniEstesa, SectionOffTheBeamHasOnlyTheSecondPhase) {
 
 TEST_F(SezioniEstesa, RailwayLinesUnderTheServiceChecks) {
     prova::PreparaTraveSoletta(b, true, false);
-    p.SpecificaRFI = true;
+    p.SpecificaRFI = false;  // the railway rules apply
     prova::SezioniProva(p, {1500});
     const double limite = 0.045 * 5500 * 0.83;
     ris.InterfacciaGettiRis[3] = {0, limite, limite, limite};

@@ -161,6 +161,7 @@ void ProgettoCasuale(Caso& c, ProgrammaKOLV& programma, CalcoloKOLV& calcolo, co
     p.SchemaSollevamento.Check[1] = c.B();
     p.SchemaTrasporto.Check[1] = c.B();
     p.SpecificaRFI = c.B();
+    p.Normativa = c.I(-1, 4);  // any value, those the dialog never writes included
     ControllaAppoggi(programma);
 
     RisultatiVerifiche& r = calcolo.Verifiche;
@@ -301,8 +302,10 @@ void CapitoliSezione(Caso& c, RelazioneKOLV& r) {
         CapitoloTrasporto(r, b, 2, "2.2", "");
     }
     CapitoloDeformazioni(r, "3", 1);
-    // The whole summary report, with and without its input data.
+    // The whole summary report, with and without its input data, and the
+    // extended report.
     ContenutoRelazioneSintetica(r);
+    ContenutoRelazioneEstesa(r);
 }
 
 /// The details of every diagram kind, at any time code the kinds use, at the

@@ -26,7 +26,7 @@ protected:
         p.LunghezzaPref[1] = 2000;
         p.NAppoggi = 2;
         p.XAppoggio[2] = 2000;
-        p.SpecificaRFI = false;
+        p.SpecificaRFI = true;  // the railway rules do not apply (the option is kept negated)
     }
     /// The chapter texts of the preview tree, with the headings written as text.
     std::vector<std::string> Titoli() {
@@ -121,7 +121,7 @@ TEST_F(Sintetica, CombinationCountsAndTheirTable) {
 }
 
 TEST_F(Sintetica, RailwayRowsOfTheConcretes) {
-    p.SpecificaRFI = true;
+    p.SpecificaRFI = false;  // the railway rules apply
     p.CalcestruzzoPref.Rck = 5500;
     p.NGetti = 1;
     p.CalcestruzzoGetto.Rck = 3000;

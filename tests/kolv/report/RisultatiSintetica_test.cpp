@@ -69,7 +69,7 @@ TEST_F(Risultati, SectionInBeamAndSlab) {
 
 TEST_F(Risultati, RailwayPrincipalStressAtTheLimitIsMarked) {
     Prepara(false);
-    p.SpecificaRFI = true;
+    p.SpecificaRFI = false;  // the railway rules apply
     Sezioni({1500});
     const double limite = 0.045 * 5500 * 0.83;
     ris.InterfacciaGettiRis[3] = {0, limite, limite, limite};

@@ -145,7 +145,7 @@ inline void PreparaTraveSoletta(Banco& b, bool trave, bool soletta) {
     p.NAppoggi = 2;
     p.XAppoggio[1] = 0;
     p.XAppoggio[2] = 2000;
-    p.SpecificaRFI = false;
+    p.SpecificaRFI = true;  // the railway rules do not apply (the option is kept negated)
     p.CalcestruzzoPref.Rck = 5500;
     p.CalcestruzzoPref.E = 3.5e6;
     ControllaAppoggi(*b.programma);

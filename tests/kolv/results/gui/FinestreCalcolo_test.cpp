@@ -242,6 +242,7 @@ TEST_F(Calcolo, ReportCommandWritesTheReportOfTheCalculationIntoThePreview) {
     suite::TfrmBozza bozza{suite::TestiBozzaKolv};
     driver = std::make_unique<FinestreCalcolo>(*programma, *calcolo, *input, *output, &bozza);
     TraveSempliceConTrefoli(1000);
+    programma->progetto.SpecificaRFI = false;  // the railway rules apply (the option is kept negated)
     input->Voce("Verifica2")->trigger();
     ASSERT_TRUE(calcolo->CalcoloCompleto);
     ASSERT_TRUE(output->isVisible());
@@ -263,13 +264,14 @@ TEST_F(Calcolo, ReportCommandWritesTheReportOfTheCalculationIntoThePreview) {
     EXPECT_TRUE(bozza.isVisible());
     EXPECT_GT(bozza.TreeView1->topLevelItemCount(), 0);
     // The report reads the calculation: its results chapter, and the
-    // concrete's tension limit where precompressed, fctm / 1.2 with
-    // fctm = 0.30 fck^(2/3) [MPa], fck = 0.83 Rck (Rck 4000 N/cm2 = 40 MPa).
+    // concrete's tension limit where precompressed under the railway rules,
+    // 0.35 fctm with fctm = 0.30 fck^(2/3) [MPa], fck = 0.83 Rck (Rck 4000
+    // N/cm2 = 40 MPa).
     const std::string testo = suite::test::LeggiFile(NomeFileBozzaKOLV);
     EXPECT_NE(testo.find(" 2 Risultati delle verifiche\\par}"), std::string::npos);
     const double fctm = 0.30 * std::pow(0.83 * 40, 2.0 / 3.0);
     char limite[32];
-    std::snprintf(limite, sizeof limite, "%.2f", fctm / 1.2 * 100);
+    std::snprintf(limite, sizeof limite, "%.2f", 0.35 * fctm * 100);
     const std::size_t riga = testo.find("max trazione prefabb. ove precompresso");
     ASSERT_NE(riga, std::string::npos);
     EXPECT_NE(testo.substr(riga, testo.find("\\par", riga) - riga).find(limite), std::string::npos) << limite;
