@@ -13,6 +13,7 @@
 #include "dorvan/output/DiagrammiMateriali.h"
 #include "dorvan/output/EstensioneDisegno.h"
 #include "dorvan/output/GraficiSLU.h"
+#include "dorvan/output/RelazioneCompattaDQY.h"
 #include "dorvan/output/MisureRelazione.h"
 #include "dorvan/output/VistaSezione.h"
 #include "foundation/CodePage.h"
@@ -290,7 +291,8 @@ void RelazioneDQY::ImmagineSLU(int cellaTwip) {
 
 void RelazioneDQY::ImmagineVerifica(int k) {
     if (k < 1 || k > 3) return;
-    ScriviPixel(Ambiente.ImmaginiVerifica[static_cast<std::size_t>(k)]);
+    const suite::PixelImage& data = Ambiente.ImmaginiVerifica[static_cast<std::size_t>(k)];
+    ScriviPixel(data.empty() ? ImmagineVerificaDQY(k) : data);
 }
 
 // --- the report -------------------------------------------------------------

@@ -51,7 +51,8 @@ struct AmbienteRelazioneDQY {
     suite::ReportChapters* Capitoli = nullptr;
     /// Date and time of the print line, in the system's short formats (plain text).
     std::string Data, Ora;
-    /// The check pictures Image1..Image3 (index 1..3); empty ones are not written.
+    /// The check pictures Image1..Image3 (index 1..3); an empty one is the
+    /// program's own (ImmagineVerificaDQY).
     std::array<suite::PixelImage, 4> ImmaginiVerifica;
 };
 

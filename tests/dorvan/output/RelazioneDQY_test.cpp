@@ -15,6 +15,7 @@
 #include "../../foundation/Supporto.h"
 #include "../../support/SenzaDescrittori.h"
 #include "../core/SupportoDORVAN.h"
+#include "SupportoRelazione.h"
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/output/RelazioneDQY.h"
 #include "foundation/CodePage.h"
@@ -31,15 +32,7 @@ using suite::test::MessaggiRegistrati;
 
 /// The plain text unrtf reads from a file, one entry a non-empty line.
 std::vector<std::string> Unrtf(const std::string& file) {
-    const std::string comando = "unrtf --text '" + file + "' 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(comando.c_str(), "r"), pclose);
-    std::string out;
-    if (p) {
-        std::array<char, 4096> buf;
-        std::size_t n;
-        while ((n = std::fread(buf.data(), 1, buf.size(), p.get())) > 0) out.append(buf.data(), n);
-    }
-    out = suite::DaCodePage(out, suite::CodePage::Windows1252);
+    const std::string out = test::Unrtf(file);
     std::vector<std::string> righe;
     std::size_t i = 0;
     while (i < out.size()) {
@@ -337,12 +330,18 @@ TEST_F(RelazioneDQYTest, CheckPicturesKeepTheirPixelSize) {
     p.pixels.assign(40 * 40, 0x00FF00);
     ambiente.ImmaginiVerifica[2] = p;
     const std::string testo = Documento("c.rtf", false, [](RelazioneDQY& r) {
-        r.ImmagineVerifica(1);  // empty: nothing
         r.ImmagineVerifica(2);
         r.ImmagineVerifica(4);  // no such picture
+        r.Doc.Riga("\\par ");
+        r.ImmagineVerifica(1);  // not given: the program's own
     });
-    EXPECT_NE(testo.find("{\\pict\\picw40\\pich40\r\n\\picwgoal384\\pichgoal384\r\n"), std::string::npos);
-    EXPECT_EQ(testo.find("\\pict"), testo.rfind("\\pict"));
+    const std::string immagine = "{\\pict\\picw40\\pich40\r\n\\picwgoal384\\pichgoal384\r\n";
+    const std::size_t prima = testo.find(immagine), dopo = testo.find("\\par \r\n", prima);
+    EXPECT_LT(prima, dopo);
+    EXPECT_NE(testo.find(immagine, dopo), std::string::npos);
+    EXPECT_EQ(testo.find("{\\pict", prima + 1), testo.find(immagine, dopo));
+    // The given picture's pixels: green, blue first.
+    EXPECT_NE(testo.find("00FF0000FF00", prima), std::string::npos);
 }
 
 TEST(TestoVisibileRTF, ShowsWhatAHeadingShows) {
