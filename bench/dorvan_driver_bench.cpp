@@ -3,60 +3,15 @@
 // 50 ultimate and 3 x 30 service combinations, all checks on.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "VerificaTipicaDORVAN.h"
 #include "dorvan/engines/DriverDORVAN.h"
 
 namespace {
 
 using namespace dorvan;
-
-// Windows that are never shown: the driver's own work is what is measured.
-class UscitaMuta final : public UscitaDORVAN {
-public:
-    bool RisultatiVisibili() override { return false; }
-    void MostraRisultati() override {}
-    void ChiudiRisultati() override {}
-    void DisponiPannelliOutput() override {}
-    void RiempiCombinazioni(int, const std::vector<std::string>&, int) override {}
-    void AbilitaMenu(bool, bool, bool, bool, bool) override {}
-    void RidisegnaRisultati() override {}
-    bool BozzaVisibile() override { return false; }
-    void MostraBozza() override {}
-    void ChiudiBozza() override {}
-    bool AggiornaBozza(const std::string&) override { return true; }
-    bool AttesaVisibile() override { return false; }
-    void MostraAttesa() override {}
-    void ChiudiAttesa() override {}
-    bool AggiornaAttesa(double) override { return true; }
-};
-
-void VerificaTipica(DatiVerifica& v) {
-    // A clockwise 30-gon of radius 40, 20 bars of 20 mm on a circle of radius 34.
-    v.NVerticiSez1 = 30;
-    for (int i = 1; i <= 30; ++i) {
-        const double t = -2 * std::numbers::pi * (i - 1) / 30;
-        v.XVerticiSez1[static_cast<std::size_t>(i)] = 40 * std::cos(t);
-        v.YVerticiSez1[static_cast<std::size_t>(i)] = 40 * std::sin(t);
-    }
-    v.NArmatureA = 20;
-    for (int i = 1; i <= 20; ++i) {
-        const double t = 2 * std::numbers::pi * (i - 1) / 20;
-        v.ArmatureA[i] = {34 * std::cos(t), 34 * std::sin(t), 3.14, 20, 1};
-    }
-    v.AbilitaSLU = v.AbilitaTaglio = v.AbilitaTensioniSLE = v.AbilitaFessurazione = true;
-    v.NCombSLU = 50;
-    for (int k = 1; k <= 50; ++k) v.CombSLU[k] = {"U" + std::to_string(k), -2e5 * k, 0, 0, -1e6 * k, 5e5 * k, 1e4};
-    v.NCombRare = v.NCombFrequenti = v.NCombQuasiPerm = 30;
-    for (int k = 1; k <= 30; ++k) {
-        v.CombRare[k] = {"R", -1e5 * k, 0, 0, -5e5 * k, 2e5 * k, 0};
-        v.CombFrequenti[k] = {"F", -8e4 * k, 0, 0, -4e5 * k, 1e5 * k, 0};
-        v.CombQuasiPerm[k] = {"Q", -6e4 * k, 0, 0, -3e5 * k, 5e4 * k, 0};
-    }
-}
 
 void CalcolaVerificheTipica(benchmark::State& state, int procedura) {
     ProgrammaDORVAN p;
