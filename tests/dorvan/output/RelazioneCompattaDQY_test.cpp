@@ -186,6 +186,10 @@ TEST_F(CompattaTest, WorstRareCombinationIsDrawnAndDecidesThePicture) {
     for (int i = 1; i <= 3; ++i) EXPECT_NE(u.find("Rara" + std::to_string(i)), std::string::npos);
     EXPECT_NE(u.find("36500.00"), std::string::npos);
     EXPECT_NE(u.find("-1900.00"), std::string::npos);
+    // Marked: the steel above 36000 and the concrete below -1842.6, nothing else.
+    EXPECT_NE(testo.find("36500.00\\cell *\\cell "), std::string::npos);
+    EXPECT_NE(testo.find("-1900.00\\cell *\\cell "), std::string::npos);
+    EXPECT_EQ(Conta(testo, "*\\cell "), 2);
 
     // Within the limits: the satisfied picture.
     t.TensMaxArmA[2] = 30000;
@@ -270,6 +274,26 @@ TEST_F(CompattaTest, ThePreviewHasNoPictureAndNoNestedTable) {
     // The word-processor copy shows the same title literally too.
     Scrivi("REL2DQY.RTF");
     EXPECT_NE(Unrtf("REL2DQY.RTF").find("A{b}\\c"), std::string::npos);
+}
+
+TEST_F(CompattaTest, CrackBlockTitlesAreLinesWithPicturesOrCaptions) {
+    DatiVerifica& v = programma->verifica;
+    v.AbilitaFessurazione = true;
+    v.NCombFrequenti = 2;
+    v.NCombQuasiPerm = 1;
+    std::string testo = Scrivi();
+    const std::string t4 = "  Verifica fessurazione in SLE Frequenti\r\n", t5 = "  Verifica fessurazione in SLE Quasi Permanenti\r\n";
+    ASSERT_NE(testo.find(t4), std::string::npos);
+    ASSERT_NE(testo.find(t5), std::string::npos);
+    EXPECT_EQ(testo.find("{\\pict", testo.find(t4)), testo.find(t4) + t4.size());
+    EXPECT_TRUE(testo.ends_with("\\cell \r\n} \\intbl\\row\\pard \r\n\\par \\par \r\n}\r\n}\r\n"));
+    // Without the check pictures the titles are the tables' captions.
+    v.OpzioniGraficiFile.SimboliGrafici = false;
+    testo = Scrivi();
+    EXPECT_EQ(testo.find(t4), std::string::npos);
+    const std::string u = Unrtf("compatta.rtf");
+    EXPECT_NE(u.find("Verifica fessurazione in SLE Frequenti"), std::string::npos);
+    EXPECT_NE(u.find("Verifica fessurazione in SLE Quasi Permanenti"), std::string::npos);
 }
 
 TEST_F(CompattaTest, AnEmptyTitleTakesTheDefault) {
