@@ -349,7 +349,7 @@ bool ScriviRelazioneDQY(const std::string& nomeFile, ProgrammaDORVAN& programma,
         doc.Riga("}");
         doc.Svuota();
         file->Conferma();
-    } catch (const std::exception&) {
+    } catch (...) {
         // A write that fails, or data the report cannot read: the temporary
         // file goes with the writer and the previous report stays whole.
         file.reset();

@@ -78,7 +78,7 @@ protected:
     std::string Documento(const std::string& nome, bool bozza, const std::function<void(RelazioneDQY&)>& corpo) {
         {
             suite::ScritturaTesto file(nome);
-            suite::DocumentoRTF doc(file, suite::VarianteRTF{"0091Unità di misura :", 9, 0});
+            suite::DocumentoRTF doc(file, suite::VarianteRTF{"0091Unità di misura :", 9, programma->preferenze.LivelloParagrafi});
             doc.TestoFissoRTF = bozza;
             doc.IntestazioneRTF("", "DORVAN 6", 0, 0, {"Arial", 10, 0});
             doc.Riga("{" + (bozza ? doc.StileTestoFissoRTF : doc.StileTestoRTF));
@@ -121,6 +121,21 @@ TEST_F(RelazioneDQYTest, ThePreviewNameAloneSelectsTheFixedPitchFlavourAndItsTre
         EXPECT_TRUE(testo.ends_with("\\par \\par \r\n}\r\n}\r\n"));
         // Only the preview report rebuilds the tree.
         EXPECT_EQ(capitoli.Nodes.empty(), c.bozza);
+    }
+}
+
+TEST_F(RelazioneDQYTest, AnyHeadingLevelOffsetWritesTheReport) {
+    for (int livello : {-3, 0, 6, 7, 100}) {
+        SCOPED_TRACE(livello);
+        programma->preferenze.LivelloParagrafi = livello;
+        EXPECT_TRUE(ScriviRelazioneDQY("livello.rtf", *programma, risultati, ambiente));
+        const std::string testo = Documento("livello.rtf", false, [](RelazioneDQY& r) {
+            r.TitoloCapitolo("1 ", "Capitolo");
+            r.TitoloSottocapitolo("1.1 ", "Paragrafo", 6);
+        });
+        const std::string u = test::Unrtf("livello.rtf");
+        EXPECT_NE(u.find("Capitolo"), std::string::npos);
+        EXPECT_NE(u.find("Paragrafo"), std::string::npos);
     }
 }
 
