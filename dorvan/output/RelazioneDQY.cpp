@@ -16,6 +16,7 @@
 #include "dorvan/output/RelazioneCompattaDQY.h"
 #include "dorvan/output/MisureRelazione.h"
 #include "dorvan/output/VistaSezione.h"
+#include "foundation/Canvas.h"
 #include "foundation/CodePage.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
@@ -36,8 +37,19 @@ bool FileBozzaDQY(std::string_view nomeFile) {
 
 std::string TestoVisibileRTF(std::string_view rtf) {
     std::string cp;  // Windows-1252 bytes of the visible text
+    static constexpr std::string_view simbolo = "{\\field{\\*\\fldinst SYMBOL ";
     for (std::size_t i = 0; i < rtf.size(); ++i) {
         const char c = rtf[i];
+        if (rtf.substr(i, simbolo.size()) == simbolo) {
+            // A Symbol-font character: its Unicode letter, kept apart as UTF-8.
+            const std::size_t fine = rtf.find("}}", i);
+            const int codice = std::atoi(std::string(rtf.substr(i + simbolo.size(), fine - i - simbolo.size())).c_str());
+            const std::string carattere(1, static_cast<char>(codice));
+            cp += '\x01' + suite::TestoSimbolo(suite::DaCodePage(carattere, suite::CodePage::Windows1252)) + '\x02';
+            if (fine == std::string_view::npos) break;
+            i = fine + 1;
+            continue;
+        }
         if (c == '{' || c == '}') continue;
         if (c != '\\') {
             cp += c;
@@ -65,8 +77,13 @@ std::string TestoVisibileRTF(std::string_view rtf) {
     bool ascii = std::all_of(cp.begin(), cp.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
     if (ascii) return cp;
     std::string risultato;
-    std::string blocco;
     for (std::size_t i = 0; i < cp.size(); ++i) {
+        if (cp[i] == '\x01') {
+            const std::size_t fine = cp.find('\x02', i);
+            risultato.append(cp, i + 1, fine - i - 1);
+            i = fine;
+            continue;
+        }
         const auto b = static_cast<unsigned char>(cp[i]);
         // A byte of an escape ("\'e0") stands alone; UTF-8 runs keep their bytes.
         if (b < 128) {

@@ -17,6 +17,7 @@
 #include "../core/SupportoDORVAN.h"
 #include "SupportoRelazione.h"
 #include "dorvan/engines/DriverDORVAN.h"
+#include "dorvan/output/MisureRelazione.h"
 #include "dorvan/output/RelazioneDQY.h"
 #include "foundation/CodePage.h"
 #include "foundation/GeneralProc.h"
@@ -363,6 +364,8 @@ TEST(TestoVisibileRTF, ShowsWhatAHeadingShows) {
     EXPECT_EQ(TestoVisibileRTF("2.1 A{\\sub s} \\\\ \\{x\\}"), "2.1 As \\ {x}");
     EXPECT_EQ(TestoVisibileRTF("perch\\'e9"), "perché");
     EXPECT_EQ(TestoVisibileRTF("Unità"), "Unità");
+    EXPECT_EQ(TestoVisibileRTF("3.1 " + SimboloRelazione("s", "c", 9) + " e " + SimboloRelazione("r", "l", 9)),
+              "3.1 σc e ρl");
 }
 
 }  // namespace
