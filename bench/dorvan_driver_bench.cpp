@@ -3,8 +3,6 @@
 // 50 ultimate and 3 x 30 service combinations, all checks on.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "foundation/Numeri.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -10,6 +11,14 @@ namespace suite {
 namespace {
 int Intero(double v) { return static_cast<int>(Arrotonda(v)); }
 }  // namespace
+
+PixelImage GraphDevices::rasterise(const RecordingCanvas&, Size size) {
+    PixelImage p;
+    p.width = std::max(0, size.width);
+    p.height = std::max(0, size.height);
+    p.pixels.assign(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height), 0xFFFFFF);
+    return p;
+}
 
 GrafB::GrafB(GrafA& grafica, GraphDevices& dispositivi)
     : grafica_(grafica), dispositivi_(dispositivi) {}
@@ -36,6 +45,10 @@ void GrafB::Termina(int numero) {
     } else if (g->second.device == GraphDevice::Clipboard && MetafileAppunti) {
         if (numero == 0) dispositivi_.copyToClipboard(*MetafileAppunti, dimensioneAppunti_);
         MetafileAppunti.reset();
+    } else if (g->second.device == GraphDevice::Bitmap && MetafileBitmap) {
+        if (numero == 0 && g->second.deliverBitmap)
+            g->second.deliverBitmap(dispositivi_.rasterise(*MetafileBitmap, dimensioneBitmap_));
+        MetafileBitmap.reset();
     }
 }
 
@@ -50,12 +63,19 @@ int GrafB::ApriGrafico(int numero) {
 
     Termina(numero);
     grafica_.CodiceDispositivo = numero;
-    const Size superficie = dispositivi_.surfaceSize(g.surface);
+    const Size superficie = g.device == GraphDevice::Bitmap ? (g.bitmapSize ? g.bitmapSize() : Size{})
+                                                            : dispositivi_.surfaceSize(g.surface);
     AreaDispositivo = {superficie.width - 1.0, superficie.height - 1.0};
     if (g.device == GraphDevice::Screen) {
         Canvas* canvas = dispositivi_.surfaceCanvas(g.surface);
         if (!canvas) return numero;  // nothing shows this surface: drawing stays off
         grafica_.ImpostaCanvas(*canvas);
+    } else if (g.device == GraphDevice::Bitmap) {
+        // Text keeps the size it has on screen, as on a bitmap of the screen's device.
+        const PointD dpi = dispositivi_.screenResolution();
+        MetafileBitmap = dispositivi_.newPicture(dpi.x, dpi.y);
+        dimensioneBitmap_ = {std::max(0, superficie.width), std::max(0, superficie.height)};
+        grafica_.ImpostaCanvas(*MetafileBitmap);
     } else {
         const PointD dpi = dispositivi_.screenResolution();
         MetafileAppunti = dispositivi_.newPicture(dpi.x, dpi.y);

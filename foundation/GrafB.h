@@ -15,13 +15,29 @@
 
 #include <array>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace suite {
 
-enum class GraphDevice { Screen, Clipboard, Printer };
+/// Screen: a paint box; Clipboard: a picture for the clipboard; Printer: a
+/// page; Bitmap: a picture of a given pixel size, rasterised by the GUI and
+/// handed to the program when delivered (the report pictures).
+enum class GraphDevice { Screen, Clipboard, Printer, Bitmap };
+
+/// A rasterised picture: rows from the top, each pixel 0x00RRGGBB.
+struct PixelImage {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    std::uint32_t at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
+};
 
 /// A stored world window: centre, width and height in world units. A width
 /// or height of 0 or less sets no limit in that direction.
@@ -55,6 +71,11 @@ struct GraphDefinition {
     /// A printer graph that prints on the chosen printer at once, without
     /// the set-up dialog (and so is never declined).
     bool noSetupDialog = false;
+    /// Bitmap graphs: the picture's size in pixels, read when the graph opens.
+    std::function<Size()> bitmapSize{};
+    /// Bitmap graphs: receives the rasterised picture when ApriGrafico(0)
+    /// delivers it; opening another graph instead discards it.
+    std::function<void(const PixelImage&)> deliverBitmap{};
 };
 
 /// Page of the chosen printer.
@@ -81,6 +102,9 @@ public:
     /// Prints the picture on one page of the chosen printer as one job.
     virtual void print(const RecordingCanvas& picture, Size size, const std::string& title) = 0;
     virtual void copyToClipboard(const RecordingCanvas& picture, Size size) = 0;
+    /// The picture drawn on a white bitmap of `size` pixels. Without a raster
+    /// engine (plain builds) the bitmap stays white.
+    virtual PixelImage rasterise(const RecordingCanvas& picture, Size size);
 };
 
 class GrafB {
@@ -108,6 +132,7 @@ public:
     std::function<bool()> StampanteBN;
     std::unique_ptr<RecordingCanvas> MetafileStampa;  ///< printer page being drawn; null when none
     std::unique_ptr<RecordingCanvas> MetafileAppunti; ///< clipboard picture being drawn
+    std::unique_ptr<RecordingCanvas> MetafileBitmap;  ///< bitmap picture being drawn
 
 private:
     void Termina(int numero);
@@ -117,6 +142,7 @@ private:
     GraphDevices& dispositivi_;
     std::map<int, GraphDefinition> grafici_;
     Size dimensioneAppunti_;
+    Size dimensioneBitmap_;
 };
 
 }  // namespace suite

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "foundation/GrafB.h"
 #include "foundation/TxtFls.h"
 
 namespace dorvan {
@@ -158,6 +159,34 @@ void ScriviBitmapRTF(suite::ScritturaTesto& file, const BitmapDIB& bitmap, int l
     stream.Inizia(file, larghezzaGoal, altezzaGoal);
     SalvaBitmap(bitmap, stream);
     if (stream.PicturaAperta) file.ScriviRiga("}");
+}
+
+BitmapDIB BitmapDaPixel(const suite::PixelImage& immagine) {
+    BitmapDIB b;
+    if (immagine.empty() ||
+        immagine.pixels.size() < static_cast<std::size_t>(immagine.width) * static_cast<std::size_t>(immagine.height))
+        return b;
+    b.Larghezza = immagine.width;
+    b.Altezza = immagine.height;
+    b.BitPerPixel = 24;
+    const int riga = b.LunghezzaRiga();
+    b.Pixel.assign(static_cast<std::size_t>(riga) * static_cast<std::size_t>(b.Altezza), 0);
+    for (int y = 0; y < b.Altezza; ++y) {
+        // Bitmap rows go from the bottom up, blue first.
+        std::uint8_t* a = b.Pixel.data() + static_cast<std::size_t>(b.Altezza - 1 - y) * static_cast<std::size_t>(riga);
+        for (int x = 0; x < b.Larghezza; ++x) {
+            const std::uint32_t c = immagine.at(x, y);
+            a[3 * x] = static_cast<std::uint8_t>(c & 0xFF);
+            a[3 * x + 1] = static_cast<std::uint8_t>((c >> 8) & 0xFF);
+            a[3 * x + 2] = static_cast<std::uint8_t>((c >> 16) & 0xFF);
+        }
+    }
+    return b;
+}
+
+void ScriviBitmapRTF(suite::ScritturaTesto& file, const suite::PixelImage& immagine, int larghezzaGoal,
+                     int altezzaGoal) {
+    ScriviBitmapRTF(file, BitmapDaPixel(immagine), larghezzaGoal, altezzaGoal);
 }
 
 }  // namespace dorvan

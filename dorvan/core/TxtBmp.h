@@ -15,6 +15,7 @@
 namespace suite {
 class FileTesto;
 class ScritturaTesto;
+struct PixelImage;
 }  // namespace suite
 
 namespace dorvan {
@@ -69,5 +70,11 @@ void SalvaBitmap(const BitmapDIB& bitmap, TBs& stream);
 /// Writes the bitmap as a \pict group at the report's current line, leaving the
 /// report at the start of a new line; nothing for an empty bitmap.
 void ScriviBitmapRTF(suite::ScritturaTesto& file, const BitmapDIB& bitmap, int larghezzaGoal, int altezzaGoal);
+
+/// Plain pixels (rows from the top, 0x00RRGGBB) as a 24-bit bitmap.
+BitmapDIB BitmapDaPixel(const suite::PixelImage& immagine);
+/// The same for plain pixels.
+void ScriviBitmapRTF(suite::ScritturaTesto& file, const suite::PixelImage& immagine, int larghezzaGoal,
+                     int altezzaGoal);
 
 }  // namespace dorvan

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QScreen>
@@ -67,6 +68,28 @@ void QtGraphDevices::print(const RecordingCanvas& picture, Size size, const std:
     QtCanvas pagina(p, p.logicalDpiX(), p.logicalDpiY());
     picture.replay(pagina);
     pagina.end();
+}
+
+PixelImage QtGraphDevices::rasterise(const RecordingCanvas& picture, Size size) {
+    PixelImage p;
+    if (size.width <= 0 || size.height <= 0) return p;
+    QImage immagine(size.width, size.height, QImage::Format_RGB32);
+    immagine.fill(Qt::white);
+    {
+        QtCanvas tela(immagine, picture.dpiX(), picture.dpiY());
+        picture.replay(tela);
+        tela.end();
+    }
+    p.width = size.width;
+    p.height = size.height;
+    p.pixels.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+    for (int y = 0; y < p.height; ++y) {
+        const auto* riga = reinterpret_cast<const QRgb*>(immagine.constScanLine(y));
+        for (int x = 0; x < p.width; ++x)
+            p.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)] =
+                riga[x] & 0xFFFFFF;
+    }
+    return p;
 }
 
 QMimeData* DatiAppunti(const RecordingCanvas& picture, Size size, double dpiX, double dpiY) {

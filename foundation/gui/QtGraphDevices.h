@@ -38,6 +38,7 @@ public:
     PrinterPage printerPage() override;
     void print(const RecordingCanvas& picture, Size size, const std::string& title) override;
     void copyToClipboard(const RecordingCanvas& picture, Size size) override;
+    PixelImage rasterise(const RecordingCanvas& picture, Size size) override;
 
     /// The printer the set-up dialog chooses and the page is printed on.
     QPrinter& printer();

@@ -4,6 +4,8 @@
 
 #include "foundation/GrafB.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,13 +53,24 @@ public:
     void copyToClipboard(const RecordingCanvas& picture, Size size) override {
         copied.push_back({picture.operations(), size, {}});
     }
+    /// Bitmaps come out in one colour; the drawing is kept in `rasterised`.
+    PixelImage rasterise(const RecordingCanvas& picture, Size size) override {
+        rasterised.push_back({picture.operations(), size, {}});
+        PixelImage p;
+        p.width = size.width;
+        p.height = size.height;
+        p.pixels.assign(static_cast<std::size_t>(std::max(0, size.width)) * static_cast<std::size_t>(std::max(0, size.height)),
+                        rasterColour);
+        return p;
+    }
 
     std::map<std::string, Surface> surfaces;
     PointD screenDpi{96, 96};
     bool printerAccepts = true;
     int dialogs = 0;
     PrinterPage page{{4800, 6600}, 600, 600};
-    std::vector<Delivery> printed, copied;
+    std::uint32_t rasterColour = 0xFFFFFF;
+    std::vector<Delivery> printed, copied, rasterised;
 };
 
 }  // namespace suite::test

@@ -121,6 +121,55 @@ TEST_F(Grafici, ClipboardPictureIsDeliveredByZeroAndDiscardedByAnotherGraph) {
     EXPECT_EQ(devices.copied.size(), 1u);
 }
 
+TEST_F(Grafici, BitmapPictureOfItsOwnSizeIsRasterisedAndDeliveredByZero) {
+    std::vector<PixelImage> consegnate;
+    Size dimensione{120, 90};
+    GraphDefinition d;
+    d.number = 9991;
+    d.device = GraphDevice::Bitmap;
+    d.window = [this] { return finestra; };
+    d.fill = 0.85;
+    d.bitmapSize = [&dimensione] { return dimensione; };
+    d.deliverBitmap = [&consegnate](const PixelImage& p) { consegnate.push_back(p); };
+    b.RegistraGrafico(d);
+    devices.rasterColour = 0x123456;
+
+    EXPECT_EQ(b.ApriGrafico(9991), 9991);
+    ASSERT_TRUE(b.MetafileBitmap);
+    EXPECT_EQ(b.AreaDispositivo.x, 119);
+    EXPECT_EQ(b.AreaDispositivo.y, 89);
+    // The window (100 x 40) fills 0.85 of the bitmap's width.
+    EXPECT_DOUBLE_EQ(g.ScalaX, std::min(0.85 * 119 / 100, 0.85 * 89 / 40));
+    Disegna();
+    b.ApriGrafico(0);
+    ASSERT_EQ(consegnate.size(), 1u);
+    EXPECT_EQ(consegnate[0].width, 120);
+    EXPECT_EQ(consegnate[0].height, 90);
+    EXPECT_EQ(consegnate[0].at(119, 89), 0x123456u);
+    ASSERT_EQ(devices.rasterised.size(), 1u);
+    EXPECT_FALSE(devices.rasterised[0].operations.empty());
+    EXPECT_FALSE(b.MetafileBitmap);
+    EXPECT_TRUE(devices.surface("PaintBox2").operations().empty());
+
+    // Another graph opened instead discards the picture.
+    dimensione = {10, 10};
+    b.ApriGrafico(9991);
+    Disegna();
+    b.ApriGrafico(1);
+    EXPECT_EQ(consegnate.size(), 1u);
+    EXPECT_EQ(devices.rasterised.size(), 1u);
+}
+
+TEST(GraphDevicesBase, RasterisesToAWhiteBitmapWithoutARasterEngine) {
+    struct Dispositivi : FakeGraphDevices {
+        PixelImage rasterise(const RecordingCanvas& p, Size s) override { return GraphDevices::rasterise(p, s); }
+    } d;
+    RecordingCanvas c;
+    const PixelImage p = d.rasterise(c, {3, 2});
+    EXPECT_EQ(p.width, 3);
+    EXPECT_EQ(p.pixels, std::vector<std::uint32_t>(6, 0xFFFFFF));
+}
+
 TEST_F(Grafici, PrinterPageIsPrintedByZero) {
     devices.page = {{4800, 6600}, 600, 600};
     EXPECT_EQ(b.ApriGrafico(3), 3);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dorvan/core/TxtBmp.h"
+#include "foundation/GrafB.h"
 #include "foundation/TxtFls.h"
 #include "tests/support/FileProva.h"
 
@@ -37,6 +38,24 @@ std::vector<std::string> Scrivi(const CartellaProva& c, const BitmapDIB& b, int 
     f.ScriviRiga("}");
     f.Conferma();
     return suite::test::Righe(suite::test::LeggiByte(c.File("r.rtf")));
+}
+
+TEST(TxtBmp, PlainPixelsBecomeA24BitBitmapFromTheBottomUp) {
+    suite::PixelImage p;
+    p.width = 2;
+    p.height = 2;
+    p.pixels = {0x112233, 0x445566, 0x778899, 0xAABBCC};  // top row first
+    const BitmapDIB b = BitmapDaPixel(p);
+    EXPECT_EQ(b.BitPerPixel, 24);
+    EXPECT_EQ(b.LunghezzaRiga(), 8);
+    // Bottom row first, blue, green, red; each row padded to 8 bytes.
+    const std::vector<std::uint8_t> atteso{0x99, 0x88, 0x77, 0xCC, 0xBB, 0xAA, 0, 0,
+                                           0x33, 0x22, 0x11, 0x66, 0x55, 0x44, 0, 0};
+    EXPECT_EQ(b.Pixel, atteso);
+    EXPECT_TRUE(BitmapDaPixel(suite::PixelImage{}).Vuota());
+    suite::PixelImage corta = p;
+    corta.pixels.pop_back();
+    EXPECT_TRUE(BitmapDaPixel(corta).Vuota());  // fewer pixels than the size says
 }
 
 TEST(TxtBmp, PictureGroupOf24BitBitmap) {

@@ -155,6 +155,24 @@ TEST_F(GraficiQt, CancelledPrinterPrintsNothing) {
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+TEST_F(GraficiQt, BitmapPictureIsRasterisedToPlainPixels) {
+    RecordingCanvas picture(96, 96);
+    Brush rosso;
+    rosso.color = RGB(255, 0, 0);
+    picture.setBrush(rosso);
+    picture.fillRect(5, 4, 15, 10);
+    const PixelImage p = devices.rasterise(picture, {40, 30});
+    ASSERT_EQ(p.width, 40);
+    ASSERT_EQ(p.height, 30);
+    ASSERT_EQ(p.pixels.size(), 1200u);
+    EXPECT_EQ(p.at(5, 4), 0xFF0000u);    // 0x00RRGGBB
+    EXPECT_EQ(p.at(14, 9), 0xFF0000u);
+    EXPECT_EQ(p.at(15, 9), 0xFFFFFFu);   // right and bottom edges excluded
+    EXPECT_EQ(p.at(14, 10), 0xFFFFFFu);
+    EXPECT_EQ(p.at(39, 29), 0xFFFFFFu);
+    EXPECT_TRUE(devices.rasterise(picture, {0, 5}).empty());
+}
+
 TEST(QtCanvas, TextIsMeasuredAndDrawnWithThePointSizeOfTheDevice) {
     QImage a(400, 200, QImage::Format_RGB32), b(400, 200, QImage::Format_RGB32);
     a.setDotsPerMeterX(3780);

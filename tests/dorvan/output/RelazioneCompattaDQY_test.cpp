@@ -1,0 +1,321 @@
+// The compact report: the materials row, the rows the ultimate tables show,
+// the hidden action columns, the worst service combination with its picture,
+// the preview flavour and the check pictures. Read back by unrtf where the
+// text matters; stresses and ratios are worked out here.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "../../foundation/FakeGraphDevices.h"
+#include "../../foundation/Supporto.h"
+#include "../core/SupportoDORVAN.h"
+#include "SupportoRelazione.h"
+#include "dorvan/engines/DriverDORVAN.h"
+#include "dorvan/output/RelazioneCompattaDQY.h"
+#include "dorvan/output/RelazioneDQY.h"
+#include "foundation/CodePage.h"
+#include "foundation/GeneralProc.h"
+#include "foundation/TxtFls.h"
+
+namespace dorvan {
+namespace {
+
+using suite::test::CartellaTemporanea;
+using suite::test::LeggiFile;
+
+using test::Unrtf;
+
+int Conta(const std::string& testo, const std::string& cercato) {
+    int n = 0;
+    for (std::size_t i = testo.find(cercato); i != std::string::npos; i = testo.find(cercato, i + 1)) ++n;
+    return n;
+}
+
+/// Devices that note which service combination was chosen while a picture was rasterised.
+struct Dispositivi : suite::test::FakeGraphDevices {
+    const int* scelta = nullptr;
+    std::vector<int> scelte;
+    suite::PixelImage rasterise(const suite::RecordingCanvas& c, suite::Size s) override {
+        scelte.push_back(scelta ? *scelta : -1);
+        return FakeGraphDevices::rasterise(c, s);
+    }
+};
+
+class CompattaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        programma = test::ProgrammaDiFabbrica();
+        DatiVerifica& v = programma->verifica;
+        v.OpzioniGraficiFile.StampaCompatta = true;
+        v.OpzioniGraficiFile.SimboliGrafici = true;
+        v.AbilitaSLU = v.AbilitaTaglio = v.AbilitaTensioniSLE = v.AbilitaFessurazione = false;
+        v.NVerticiSez1 = 4;
+        const double xs[] = {0, 30, 30, 0}, ys[] = {0, 0, 50, 50};
+        for (int i = 1; i <= 4; ++i) {
+            v.XVerticiSez1[i] = xs[i - 1];
+            v.YVerticiSez1[i] = ys[i - 1];
+        }
+        dispositivi.scelta = &v.OpzioniVista.CombinazioneSLEScelta;
+        ambiente.Dispositivi = &dispositivi;
+        ambiente.Capitoli = &capitoli;
+        // Pictures of three sizes tell which one was written.
+        for (int k = 1; k <= 3; ++k) {
+            suite::PixelImage& p = ambiente.ImmaginiVerifica[static_cast<std::size_t>(k)];
+            p.width = p.height = 10 * k;
+            p.pixels.assign(static_cast<std::size_t>(100 * k * k), 0x808080);
+        }
+    }
+    void TearDown() override { suite::test::AzzeraImpostazioni(); }
+
+    std::string Scrivi(const std::string& nome = "compatta.rtf") {
+        EXPECT_TRUE(ScriviRelazioneDQY(nome, *programma, risultati, ambiente));
+        return LeggiFile(nome);
+    }
+    static std::string Immagine(int k) {
+        return "{\\pict\\picw" + std::to_string(10 * k) + "\\pich" + std::to_string(10 * k) + "\r\n";
+    }
+
+    void CombinazioniSLU(int n) {
+        DatiVerifica& v = programma->verifica;
+        v.AbilitaSLU = true;
+        v.NCombSLU = n;
+        risultati.DoziZOV.CoeffSicurezza.assign(static_cast<std::size_t>(n + 1), 0.0);
+        for (int i = 1; i <= n; ++i) {
+            v.CombSLU[i].Nome = "CombU" + std::to_string(i);
+            v.CombSLU[i].Mx = 1000.0 * i;
+            // Coefficients 2.5, 1.5, 1.2, 3, 1.8, ...: the smallest is the third.
+            const double c[] = {2.5, 1.5, 1.2, 3, 1.8, 2, 2.2};
+            risultati.DoziZOV.CoeffSicurezza[static_cast<std::size_t>(i)] = c[(i - 1) % 7];
+        }
+    }
+
+    CartellaTemporanea cartella;
+    std::unique_ptr<ProgrammaDORVAN> programma;
+    RisultatiDORVAN risultati;
+    Dispositivi dispositivi;
+    suite::ReportChapters capitoli;
+    AmbienteRelazioneDQY ambiente;
+};
+
+TEST_F(CompattaTest, MaterialsRowHasTheSectionCellTwiceAsWideAsEachDiagram) {
+    DatiVerifica& v = programma->verifica;
+    std::string testo = Scrivi();
+    EXPECT_NE(testo.find("\\trowd \\trgaph0 \\cellx6667\\cellx10000\r\n\\par \r\n\\qc\\intbl {\r\n"), std::string::npos);
+    // The section and the concrete diagram: 10000 / 3 = 3333.3 -> 6667 and 3333 wide.
+    EXPECT_NE(testo.find("{\\pict\\picw694\\pich694\r\n"), std::string::npos);  // 6667 / 9.6 = 694.48, square
+    EXPECT_NE(testo.find("{\\pict\\picw347\\pich260\r\n"), std::string::npos);  // 3333 / 9.6, x 0.75
+    EXPECT_NE(testo.find("\\row \r\n"), std::string::npos);
+    EXPECT_NE(testo.find("} \\intbl\\row\\pard \r\n"), std::string::npos);
+
+    v.NArmatureA = 1;
+    v.ArmatureA[1] = {5, 5, 3.14, 20, 1};
+    v.AbilitaArmatureB = true;
+    v.NArmatureB = 1;
+    v.ArmatureB[1] = {25, 5, 1.5, 0, 0};
+    testo = Scrivi();
+    // Four cells: 10000 / 5 = 2000 each, the section 4000.
+    EXPECT_NE(testo.find("\\trowd \\trgaph0 \\cellx4000\\cellx6000\\cellx8000\\cellx10000\r\n"), std::string::npos);
+    EXPECT_EQ(Conta(testo, "{\\pict"), 4);
+    // The caption row: areas and ratio under the section (lengths + 1 decimals;
+    // rho = 12.56 / 1500 = 0.00837), a safety factor under each diagram.
+    risultati.TensioniSLE.AreaSezione = 1500;
+    risultati.TensioniSLE.AreaArmature = 12.56;
+    v.MaterialeArmatureB.GammaS = 1.2;
+    Scrivi();
+    const std::string u = Unrtf("compatta.rtf");
+    EXPECT_NE(u.find("Ac=1500.000 As=12.560 rl=0.0084\tgc=1.5\tgs=1.15\tgs=1.2"), std::string::npos) << u;
+}
+
+TEST_F(CompattaTest, UltimateBendingShowsAllUpToFourCombinationsElseTheLeastSafe) {
+    CombinazioniSLU(5);
+    std::string u;
+    Scrivi();
+    u = Unrtf("compatta.rtf");
+    EXPECT_NE(u.find("CombU3"), std::string::npos);  // coefficient 1.2
+    for (int i : {1, 2, 4, 5}) EXPECT_EQ(u.find("CombU" + std::to_string(i)), std::string::npos) << i;
+
+    CombinazioniSLU(4);
+    Scrivi();
+    u = Unrtf("compatta.rtf");
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(u.find("CombU" + std::to_string(i)), std::string::npos) << i;
+}
+
+TEST_F(CompattaTest, ActionColumnsWithoutAValueAreHidden) {
+    CombinazioniSLU(3);  // moments about x only
+    std::string testo = Scrivi();
+    EXPECT_EQ(testo.find("N{\\sub D}"), std::string::npos);
+    EXPECT_NE(testo.find("M{\\sub D,x}"), std::string::npos);
+    EXPECT_EQ(testo.find("M{\\sub D,y}"), std::string::npos);
+    programma->verifica.CombSLU[2].N = -50000;
+    testo = Scrivi();
+    EXPECT_NE(testo.find("N{\\sub D}"), std::string::npos);
+}
+
+TEST_F(CompattaTest, WorstRareCombinationIsDrawnAndDecidesThePicture) {
+    DatiVerifica& v = programma->verifica;
+    v.AbilitaTensioniSLE = true;
+    v.NCombRare = 3;
+    for (int i = 1; i <= 3; ++i) v.CombRare[i].Nome = "Rara" + std::to_string(i);
+    v.NArmatureA = 1;
+    v.ArmatureA[1] = {5, 5, 3.14, 20, 1};
+    v.MaterialeArmatureA.LimiteRare = 36000;
+    v.MaterialeSez1.LimiteRare = 1842.6;
+    auto& t = risultati.TensioniSLE;
+    t.TensMaxArmA.assign(4, 0.0);
+    t.TensMinCls1.assign(4, 0.0);
+    t.TensMaxArmA[2] = 36500;
+    t.TensMinCls1[3] = -1900;
+    t.TensMinCls1[1] = -1000;
+    v.OpzioniVista.CombinazioneSLEScelta = 1;
+
+    const std::string testo = Scrivi();
+    // 36500 / 36000 = 1.014 against 1900 / 1842.6 = 1.031: the concrete of combination 3.
+    ASSERT_GT(1900 / 1842.6, 36500.0 / 36000);
+    ASSERT_FALSE(dispositivi.scelte.empty());
+    EXPECT_EQ(dispositivi.scelte.back(), 3);
+    EXPECT_EQ(v.OpzioniVista.CombinazioneSLEScelta, 1);
+    const std::size_t titolo = testo.find("Tensioni massime in SLE Rare");
+    ASSERT_NE(titolo, std::string::npos);
+    EXPECT_EQ(testo.find("{\\pict", titolo), testo.find(Immagine(2), titolo));
+    // Three rare combinations: every one in the table, the over-stressed cells marked.
+    const std::string u = Unrtf("compatta.rtf");
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(u.find("Rara" + std::to_string(i)), std::string::npos);
+    EXPECT_NE(u.find("36500.00"), std::string::npos);
+    EXPECT_NE(u.find("-1900.00"), std::string::npos);
+    // Marked: the steel above 36000 and the concrete below -1842.6, nothing else.
+    EXPECT_NE(testo.find("36500.00\\cell *\\cell "), std::string::npos);
+    EXPECT_NE(testo.find("-1900.00\\cell *\\cell "), std::string::npos);
+    EXPECT_EQ(Conta(testo, "*\\cell "), 2);
+
+    // Within the limits: the satisfied picture.
+    t.TensMaxArmA[2] = 30000;
+    t.TensMinCls1[3] = -1800;
+    const std::string entro = Scrivi();
+    const std::size_t titolo2 = entro.find("Tensioni massime in SLE Rare");
+    EXPECT_EQ(entro.find("{\\pict", titolo2), entro.find(Immagine(1), titolo2));
+}
+
+TEST_F(CompattaTest, WorstCombinationTakesTheLargestRatioOfItsGroup) {
+    DatiVerifica& v = programma->verifica;
+    v.AbilitaTensioniSLE = true;
+    v.NCombRare = 2;
+    v.NCombQuasiPerm = 3;
+    v.NVerticiSez2 = 3;
+    v.AbilitaSezione2 = true;
+    v.MaterialeSez1.LimiteRare = 1500;
+    v.MaterialeSez1.LimiteQuasiPerm = 1000;
+    v.MaterialeSez2.LimiteQuasiPerm = 500;
+    auto& t = risultati.TensioniSLE;
+    for (auto* a : {&t.TensMaxArmA, &t.TensMinCls1, &t.TensMinCls2, &t.TensMaxArmB}) a->assign(6, 0.0);
+    t.TensMinCls1[4] = -900;  // 0.9 of the quasi-permanent limit
+    t.TensMinCls2[5] = -480;  // 0.96 of section 2's
+    t.TensMinCls1[1] = -1400;  // a rare combination: not in the group
+    ASSERT_TRUE(ScriviRelazioneDQY("x.rtf", *programma, risultati, ambiente));
+    // The group's numbers run through the joint numbering: 3..5 here.
+    std::unique_ptr<suite::ScritturaTesto> file = std::make_unique<suite::ScritturaTesto>("y.rtf");
+    suite::DocumentoRTF doc(*file);
+    RelazioneDQY r(doc, *file, *programma, risultati, ambiente);
+    PeggioreSLE p = PeggioreCombinazioneSLE(r, 2, 3, false);
+    EXPECT_EQ(p.Combinazione, 5);
+    EXPECT_DOUBLE_EQ(p.Rapporto, 480.0 / 500);
+    // Section 2 off: its stress no longer counts.
+    v.AbilitaSezione2 = false;
+    RelazioneDQY r2(doc, *file, *programma, risultati, ambiente);
+    p = PeggioreCombinazioneSLE(r2, 2, 3, false);
+    EXPECT_EQ(p.Combinazione, 4);
+    EXPECT_DOUBLE_EQ(p.Rapporto, 0.9);
+    // A zero limit never divides.
+    v.MaterialeSez1.LimiteQuasiPerm = 0;
+    RelazioneDQY r3(doc, *file, *programma, risultati, ambiente);
+    EXPECT_EQ(PeggioreCombinazioneSLE(r3, 2, 3, false).Rapporto, 0);
+}
+
+TEST_F(CompattaTest, WithoutRareCombinationsTheWorstQuasiPermanentIsDrawn) {
+    DatiVerifica& v = programma->verifica;
+    v.AbilitaTensioniSLE = true;
+    v.NCombQuasiPerm = 2;
+    v.MaterialeSez1.LimiteQuasiPerm = 1000;
+    auto& t = risultati.TensioniSLE;
+    t.TensMinCls1.assign(3, 0.0);
+    t.TensMinCls1[2] = -700;
+    Scrivi();
+    ASSERT_FALSE(dispositivi.scelte.empty());
+    EXPECT_EQ(dispositivi.scelte.back(), 2);
+}
+
+TEST_F(CompattaTest, ThePreviewHasNoPictureAndNoNestedTable) {
+    DatiVerifica& v = programma->verifica;
+    CombinazioniSLU(2);
+    v.AbilitaTaglio = true;
+    v.AbilitaTensioniSLE = true;
+    v.NCombRare = 1;
+    v.NArmatureA = 1;
+    v.ArmatureA[1] = {5, 5, 3.14, 20, 1};
+    v.TitoloVerifica = "A{b}\\c";
+    const std::string testo = Scrivi("REL1DQY.RTF");
+    EXPECT_EQ(testo.find("\\pict"), std::string::npos);
+    EXPECT_EQ(testo.find("\\trowd"), std::string::npos);
+    EXPECT_EQ(testo.find("\\intbl"), std::string::npos);
+    EXPECT_TRUE(dispositivi.rasterised.empty());
+    std::vector<std::string> nodi;
+    for (const auto& n : capitoli.Nodes) nodi.push_back(n.Text);
+    EXPECT_EQ(nodi, (std::vector<std::string>{"1 A{b}\\c", "1.1 Stati Limite Ultimi", "1.2 Stati Limite di Esercizio"}));
+    const std::string u = Unrtf("REL1DQY.RTF");
+    EXPECT_NE(u.find("1 A{b}\\c"), std::string::npos);
+    EXPECT_NE(u.find("Materiali:"), std::string::npos);
+    EXPECT_NE(u.find("Verifiche a rottura per pressoflessione"), std::string::npos);
+    EXPECT_NE(u.find("Verifiche a rottura per taglio"), std::string::npos);
+    EXPECT_NE(u.find("CombU2"), std::string::npos);
+
+    // The word-processor copy shows the same title literally too.
+    Scrivi("REL2DQY.RTF");
+    EXPECT_NE(Unrtf("REL2DQY.RTF").find("A{b}\\c"), std::string::npos);
+}
+
+TEST_F(CompattaTest, CrackBlockTitlesAreLinesWithPicturesOrCaptions) {
+    DatiVerifica& v = programma->verifica;
+    v.AbilitaFessurazione = true;
+    v.NCombFrequenti = 2;
+    v.NCombQuasiPerm = 1;
+    std::string testo = Scrivi();
+    const std::string t4 = "  Verifica fessurazione in SLE Frequenti\r\n", t5 = "  Verifica fessurazione in SLE Quasi Permanenti\r\n";
+    ASSERT_NE(testo.find(t4), std::string::npos);
+    ASSERT_NE(testo.find(t5), std::string::npos);
+    EXPECT_EQ(testo.find("{\\pict", testo.find(t4)), testo.find(t4) + t4.size());
+    EXPECT_TRUE(testo.ends_with("\\cell \r\n} \\intbl\\row\\pard \r\n\\par \\par \r\n}\r\n}\r\n"));
+    // Without the check pictures the titles are the tables' captions.
+    v.OpzioniGraficiFile.SimboliGrafici = false;
+    testo = Scrivi();
+    EXPECT_EQ(testo.find(t4), std::string::npos);
+    const std::string u = Unrtf("compatta.rtf");
+    EXPECT_NE(u.find("Verifica fessurazione in SLE Frequenti"), std::string::npos);
+    EXPECT_NE(u.find("Verifica fessurazione in SLE Quasi Permanenti"), std::string::npos);
+}
+
+TEST_F(CompattaTest, AnEmptyTitleTakesTheDefault) {
+    Scrivi("REL1DQY.RTF");
+    ASSERT_FALSE(capitoli.Nodes.empty());
+    EXPECT_EQ(capitoli.Nodes[0].Text, "1 Verifica sezione");
+}
+
+TEST(ImmaginiVerifica, ThreeDistinctPicturesOfFortyPixels) {
+    std::set<std::vector<std::uint32_t>> diverse;
+    for (int k = 1; k <= 3; ++k) {
+        const suite::PixelImage p = ImmagineVerificaDQY(k);
+        EXPECT_EQ(p.width, 40);
+        EXPECT_EQ(p.height, 40);
+        EXPECT_EQ(p.at(0, 0), 0xFFFFFFu);  // white corners
+        diverse.insert(p.pixels);
+    }
+    EXPECT_EQ(diverse.size(), 3u);
+    EXPECT_EQ(ImmagineVerificaDQY(1).at(5, 20) >> 8 & 0xFF, 0x9Eu);  // green disc
+    EXPECT_EQ(ImmagineVerificaDQY(2).at(5, 20) >> 16, 0xD2u);        // red disc
+    EXPECT_TRUE(ImmagineVerificaDQY(0).empty());
+}
+
+}  // namespace
+}  // namespace dorvan
