@@ -12,12 +12,17 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPen>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 class QPaintDevice;
 
@@ -56,6 +61,11 @@ public:
     void end();
     bool active() const { return painter_.isActive(); }
 
+    /// Whether texts are shaped once and drawn again from their glyphs (on
+    /// image devices; on by default). Off, every text is shaped when drawn,
+    /// as the painter does it: the yardstick of the shaped texts.
+    void setTextCache(bool on) { textCache_ = on; }
+
 protected:
     void drawLine(Point from, Point to) override;
     /// Called after every drawing operation (a view schedules its repaint).
@@ -71,7 +81,20 @@ private:
     /// The Qt font of the canvas font and its metrics on the device, built
     /// again only when the canvas font changed (labels measure and write
     /// thousands of texts per picture).
-    const QFontMetrics& metriche();
+    struct FontPronto;
+    const FontPronto& fontPronto();
+    const QFontMetrics& metriche() { return fontPronto().metriche; }
+
+    /// A text as one font on this device draws it: its advance and its
+    /// glyphs placed from the start of its baseline, each found once.
+    struct ShapedText {
+        int width = -1;  ///< pixels; -1 until measured
+        bool shaped = false;
+        QList<QGlyphRun> runs;
+    };
+    ShapedText& shapedText(const FontPronto& font, std::string_view utf8);
+    int width(const FontPronto& font, ShapedText& text, std::string_view utf8);
+    void setTextPen();
 
     QPaintDevice& device_;
     double dpiX_, dpiY_;
@@ -83,14 +106,54 @@ private:
     Brush brushApplicato_;
     PenMode modoApplicato_ = PenMode::Copy;
     QImage retinoApplicato_;
+    // The text pen the painter holds in place of the canvas's pen.
+    bool textPenApplied_ = false;
+    Colore textPenColour_ = 0;
+    std::uint32_t fontApplied_ = 0;  ///< id of the painter's font; 0 none
     // The last fonts used (drawings switch between a few of them).
     struct FontPronto {
         Font chiave;
         QFont qt;
         QFontMetrics metriche;
+        std::uint32_t id = 0;   ///< never reused by this canvas
+        bool glyphs = false;    ///< its texts can be drawn from their glyphs
     };
     std::vector<FontPronto> fontPronti_;
     std::size_t fontCorrente_ = 0;
+    std::uint32_t nextFontId_ = 1;
+
+    // Shaped texts by font id and text. Labels are drawn again at every
+    // repaint, and shaping them is most of a labelled picture's time. Two
+    // generations bound the memory: when the newer one is full it becomes the
+    // older one, and what the pictures still use moves back.
+    struct TextKey {
+        std::uint32_t font;
+        std::string text;
+    };
+    struct TextKeyView {
+        std::uint32_t font;
+        std::string_view text;
+    };
+    struct TextKeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const TextKeyView& k) const {
+            return std::hash<std::string_view>{}(k.text) * 31 + k.font;
+        }
+        std::size_t operator()(const TextKey& k) const { return (*this)(TextKeyView{k.font, k.text}); }
+    };
+    struct TextKeyEqual {
+        using is_transparent = void;
+        static TextKeyView view(const TextKey& k) { return {k.font, k.text}; }
+        static TextKeyView view(const TextKeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a).font == view(b).font && view(a).text == view(b).text;
+        }
+    };
+    using TextMap = std::unordered_map<TextKey, ShapedText, TextKeyHash, TextKeyEqual>;
+    TextMap texts_, olderTexts_;
+    bool imageDevice_ = false;
+    bool textCache_ = true;
 };
 
 }  // namespace suite
