@@ -327,7 +327,7 @@ int QtCanvas::width(const FontPronto& font, ShapedText& text, std::string_view u
 }
 
 QtCanvas::ShapedText& QtCanvas::shapedText(const FontPronto& font, std::string_view utf8) {
-    const TextKeyView chiave{font.id, utf8};
+    const TextKeyView chiave{std::hash<std::string_view>{}(utf8) * 31 + font.id, font.id, utf8};
     if (auto i = texts_.find(chiave); i != texts_.end()) return i->second;
     constexpr std::size_t Generazione = 8192;
     if (texts_.size() >= Generazione) {
@@ -336,7 +336,7 @@ QtCanvas::ShapedText& QtCanvas::shapedText(const FontPronto& font, std::string_v
     }
     if (auto i = olderTexts_.find(chiave); i != olderTexts_.end())
         return texts_.insert(olderTexts_.extract(i)).position->second;
-    return texts_.emplace(TextKey{font.id, std::string(utf8)}, ShapedText{}).first->second;
+    return texts_.emplace(TextKey{chiave.hash, font.id, std::string(utf8)}, ShapedText{}).first->second;
 }
 
 const QtCanvas::FontPronto& QtCanvas::fontPronto() {

@@ -126,28 +126,30 @@ private:
     // repaint, and shaping them is most of a labelled picture's time. Two
     // generations bound the memory: when the newer one is full it becomes the
     // older one, and what the pictures still use moves back.
+    // The key keeps its hash: the table asks for it at every node it passes.
     struct TextKey {
+        std::size_t hash;
         std::uint32_t font;
         std::string text;
     };
     struct TextKeyView {
+        std::size_t hash;
         std::uint32_t font;
         std::string_view text;
     };
     struct TextKeyHash {
         using is_transparent = void;
-        std::size_t operator()(const TextKeyView& k) const {
-            return std::hash<std::string_view>{}(k.text) * 31 + k.font;
-        }
-        std::size_t operator()(const TextKey& k) const { return (*this)(TextKeyView{k.font, k.text}); }
+        std::size_t operator()(const TextKeyView& k) const { return k.hash; }
+        std::size_t operator()(const TextKey& k) const { return k.hash; }
     };
     struct TextKeyEqual {
         using is_transparent = void;
-        static TextKeyView view(const TextKey& k) { return {k.font, k.text}; }
+        static TextKeyView view(const TextKey& k) { return {k.hash, k.font, k.text}; }
         static TextKeyView view(const TextKeyView& k) { return k; }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return view(a).font == view(b).font && view(a).text == view(b).text;
+            const TextKeyView x = view(a), y = view(b);
+            return x.hash == y.hash && x.font == y.font && x.text == y.text;
         }
     };
     using TextMap = std::unordered_map<TextKey, ShapedText, TextKeyHash, TextKeyEqual>;
