@@ -194,14 +194,18 @@ void QtCanvas::applyMode(PenMode mode) {
 
 void QtCanvas::applyPen() {
     if (statoValido_ && !textPenApplied_ && pen() == penApplicata_) return;
-    penApplicata_ = pen();
+    // After a text the pen comes back as it was built.
+    if (!penQtPronta_ || !(pen() == penApplicata_)) {
+        penApplicata_ = pen();
+        penQt_ = QPen(ColoreQt(pen().color));
+        penQt_.setStyle(StileQt(pen().style));
+        penQt_.setWidth(std::max(1, pen().width));
+        penQt_.setCapStyle(Qt::FlatCap);
+        penQt_.setJoinStyle(Qt::MiterJoin);
+        penQtPronta_ = true;
+    }
+    painter_.setPen(penQt_);
     textPenApplied_ = false;
-    QPen p(ColoreQt(pen().color));
-    p.setStyle(StileQt(pen().style));
-    p.setWidth(std::max(1, pen().width));
-    p.setCapStyle(Qt::FlatCap);
-    p.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(p);
 }
 
 void QtCanvas::applyBrush() {
@@ -299,17 +303,17 @@ void QtCanvas::textOut(int x, int y, std::string_view utf8) {
     // An opaque brush paints the text's cell first, as text output does.
     if (!brush().clear) {
         const int larghezza = forma ? width(f, *forma, utf8) : f.metriche.horizontalAdvance(testo);
-        p.fillRect(QRect(x, y, larghezza, f.metriche.height()), ColoreQt(brush().color));
+        p.fillRect(QRect(x, y, larghezza, f.altezza), ColoreQt(brush().color));
     }
     if (glifi) {
         if (!forma->shaped) {
             forma->runs = Glifi(testo, f.qt, device_);
             forma->shaped = true;
         }
-        const QPointF origine(x, y + f.metriche.ascent());
+        const QPointF origine(x, y + f.ascesa);
         for (const QGlyphRun& g : forma->runs) p.drawGlyphRun(origine, g);
     } else {
-        p.drawText(QPoint(x, y + f.metriche.ascent()), testo);
+        p.drawText(QPoint(x, y + f.ascesa), testo);
     }
     if (ruotato) p.restore();
     changed();
@@ -317,8 +321,8 @@ void QtCanvas::textOut(int x, int y, std::string_view utf8) {
 
 Size QtCanvas::textExtent(std::string_view utf8) {
     const FontPronto& f = fontPronto();
-    if (!textCache_) return {f.metriche.horizontalAdvance(Testo(font(), utf8)), f.metriche.height()};
-    return {width(f, shapedText(f, utf8), utf8), f.metriche.height()};
+    if (!textCache_) return {f.metriche.horizontalAdvance(Testo(font(), utf8)), f.altezza};
+    return {width(f, shapedText(f, utf8), utf8), f.altezza};
 }
 
 int QtCanvas::width(const FontPronto& font, ShapedText& text, std::string_view utf8) {
@@ -352,7 +356,8 @@ const QtCanvas::FontPronto& QtCanvas::fontPronto() {
             return fontPronti_[i];
         }
     const QFont qt = FontQt(f);
-    FontPronto nuovo{f, qt, QFontMetrics(qt, &device_), nextFontId_++,
+    const QFontMetrics metriche(qt, &device_);
+    FontPronto nuovo{f, qt, metriche, metriche.height(), metriche.ascent(), nextFontId_++,
                      imageDevice_ && !(f.style & (FontUnderline | FontStrikeOut))};
     constexpr std::size_t Massimo = 16;
     if (fontPronti_.size() < Massimo) {

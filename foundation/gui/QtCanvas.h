@@ -83,7 +83,6 @@ private:
     /// thousands of texts per picture).
     struct FontPronto;
     const FontPronto& fontPronto();
-    const QFontMetrics& metriche() { return fontPronto().metriche; }
 
     /// A text as one font on this device draws it: its advance and its
     /// glyphs placed from the start of its baseline, each found once.
@@ -103,6 +102,8 @@ private:
     // What the painter holds, to skip redundant state changes.
     bool statoValido_ = false;
     Pen penApplicata_;
+    QPen penQt_;  ///< the Qt pen of penApplicata_, once penQtPronta_
+    bool penQtPronta_ = false;
     Brush brushApplicato_;
     PenMode modoApplicato_ = PenMode::Copy;
     QImage retinoApplicato_;
@@ -115,6 +116,7 @@ private:
         Font chiave;
         QFont qt;
         QFontMetrics metriche;
+        int altezza = 0, ascesa = 0;  ///< of the metrics, which ask the font database each time
         std::uint32_t id = 0;   ///< never reused by this canvas
         bool glyphs = false;    ///< its texts can be drawn from their glyphs
     };
