@@ -332,15 +332,27 @@ int QtCanvas::width(const FontPronto& font, ShapedText& text, std::string_view u
 
 QtCanvas::ShapedText& QtCanvas::shapedText(const FontPronto& font, std::string_view utf8) {
     const TextKeyView chiave{std::hash<std::string_view>{}(utf8) * 31 + font.id, font.id, utf8};
-    if (auto i = texts_.find(chiave); i != texts_.end()) return i->second;
+    // A label measures its lines and then writes them: the last texts are
+    // looked at first.
+    for (TextMap::value_type* r : recenti_)
+        if (r && TextKeyEqual{}(r->first, chiave)) return r->second;
+    TextMap::value_type& t = cercaTesto(chiave);
+    recenti_[prossimoRecente_] = &t;
+    prossimoRecente_ = (prossimoRecente_ + 1) % recenti_.size();
+    return t.second;
+}
+
+QtCanvas::TextMap::value_type& QtCanvas::cercaTesto(const TextKeyView& chiave) {
+    if (auto i = texts_.find(chiave); i != texts_.end()) return *i;
     constexpr std::size_t Generazione = 8192;
     if (texts_.size() >= Generazione) {
         olderTexts_ = std::move(texts_);
         texts_.clear();
+        recenti_.fill(nullptr);  // some pointed into the generation just dropped
     }
     if (auto i = olderTexts_.find(chiave); i != olderTexts_.end())
-        return texts_.insert(olderTexts_.extract(i)).position->second;
-    return texts_.emplace(TextKey{chiave.hash, font.id, std::string(utf8)}, ShapedText{}).first->second;
+        return *texts_.insert(olderTexts_.extract(i)).position;
+    return *texts_.emplace(TextKey{chiave.hash, chiave.font, std::string(chiave.text)}, ShapedText{}).first;
 }
 
 const QtCanvas::FontPronto& QtCanvas::fontPronto() {

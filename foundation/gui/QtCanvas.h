@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -156,6 +157,10 @@ private:
     };
     using TextMap = std::unordered_map<TextKey, ShapedText, TextKeyHash, TextKeyEqual>;
     TextMap texts_, olderTexts_;
+    TextMap::value_type& cercaTesto(const TextKeyView& key);
+    // The last texts found (nodes keep their place when they change generation).
+    std::array<TextMap::value_type*, 8> recenti_{};
+    std::size_t prossimoRecente_ = 0;
     bool imageDevice_ = false;
     bool textCache_ = true;
 };

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace suite {
@@ -295,8 +296,8 @@ namespace {
 
 // Labels drawn from their kept glyphs must leave the very pixels the painter
 // leaves when it shapes every text anew: fonts, colours, opaque cells,
-// inclinations, texts cut by the image's border, and a second picture drawn
-// from what the first one kept.
+// inclinations, texts cut by the image's border, a second picture drawn from
+// what the first one kept and a third after many other texts.
 TEST(QtCanvas, TextsDrawnFromTheirKeptGlyphsLeaveThePixelsOfPlainDrawing) {
     struct Etichetta {
         const char* font;
@@ -351,7 +352,11 @@ TEST(QtCanvas, TextsDrawnFromTheirKeptGlyphsLeaveThePixelsOfPlainDrawing) {
     piana.setTextCache(false);
     disegna(piana);
     QtCanvas veloce(kept, 96, 96);
-    for (int volta = 1; volta <= 2; ++volta) {
+    for (int volta = 1; volta <= 3; ++volta) {
+        // Before the third picture more texts are measured than the canvas
+        // keeps: what it dropped is shaped again.
+        if (volta == 3)
+            for (int i = 0; i < 20000; ++i) veloce.textExtent(std::to_string(i));
         kept.fill(Qt::white);
         disegna(veloce);
         int diversi = 0;
