@@ -67,25 +67,29 @@ bool Convesso(const Point* v, int n) {
 }
 
 // The glyphs of a text laid out on one line as the painter lays out a text it
-// draws at a point, moved so that they start at the origin of the baseline.
-QList<QGlyphRun> Glifi(const QString& testo, const QFont& font, const QPaintDevice& device) {
+// draws at a point, moved so that they start at the origin of the baseline,
+// and its advance (the one font metrics give). False when there is no line.
+bool Glifi(const QString& testo, const QFont& font, const QPaintDevice& device, QList<QGlyphRun>& glifi,
+           int& larghezza) {
     QTextLayout layout(testo, font, &device);
     QTextOption opzioni;
     opzioni.setWrapMode(QTextOption::NoWrap);
     opzioni.setTextDirection(Qt::LeftToRight);
+    opzioni.setFlags(QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(opzioni);
     layout.beginLayout();
     const QTextLine riga = layout.createLine();
     layout.endLayout();
-    if (!riga.isValid()) return {};
-    QList<QGlyphRun> glifi = riga.glyphRuns();
+    if (!riga.isValid()) return false;
+    glifi = riga.glyphRuns();
     const QPointF origine(riga.x(), riga.y() + riga.ascent());
     for (QGlyphRun& g : glifi) {
         QList<QPointF> posizioni = g.positions();
         for (QPointF& q : posizioni) q -= origine;
         g.setPositions(posizioni);
     }
-    return glifi;
+    larghezza = qRound(riga.horizontalAdvance());
+    return true;
 }
 
 // Texts the painter draws in pieces of its own (tabs, line breaks and other
@@ -282,10 +286,10 @@ void QtCanvas::textOut(int x, int y, std::string_view utf8) {
     QPainter& p = painter();
     applyMode(PenMode::Copy);
     const FontPronto& f = fontPronto();
-    ShapedText* forma = textCache_ ? &shapedText(f, utf8) : nullptr;
-    const bool glifi = forma && f.glyphs && SoloCaratteriStampabili(utf8);
+    const ShapedText* forma = textCache_ ? &shapedText(f, utf8) : nullptr;
+    const bool glifi = forma && forma->glyphs;
     QString testo;
-    if (!glifi || !forma->shaped) testo = Testo(font(), utf8);
+    if (!glifi) testo = Testo(font(), utf8);
     // Pen and font are set before the rotation's save, so that the restore
     // leaves them as the next text wants them.
     setTextPen();
@@ -302,14 +306,10 @@ void QtCanvas::textOut(int x, int y, std::string_view utf8) {
     }
     // An opaque brush paints the text's cell first, as text output does.
     if (!brush().clear) {
-        const int larghezza = forma ? width(f, *forma, utf8) : f.metriche.horizontalAdvance(testo);
+        const int larghezza = forma ? forma->width : f.metriche.horizontalAdvance(testo);
         p.fillRect(QRect(x, y, larghezza, f.altezza), ColoreQt(brush().color));
     }
     if (glifi) {
-        if (!forma->shaped) {
-            forma->runs = Glifi(testo, f.qt, device_);
-            forma->shaped = true;
-        }
         const QPointF origine(x, y + f.ascesa);
         for (const QGlyphRun& g : forma->runs) p.drawGlyphRun(origine, g);
     } else {
@@ -322,15 +322,10 @@ void QtCanvas::textOut(int x, int y, std::string_view utf8) {
 Size QtCanvas::textExtent(std::string_view utf8) {
     const FontPronto& f = fontPronto();
     if (!textCache_) return {f.metriche.horizontalAdvance(Testo(font(), utf8)), f.altezza};
-    return {width(f, shapedText(f, utf8), utf8), f.altezza};
+    return {shapedText(f, utf8).width, f.altezza};
 }
 
-int QtCanvas::width(const FontPronto& font, ShapedText& text, std::string_view utf8) {
-    if (text.width < 0) text.width = font.metriche.horizontalAdvance(Testo(font.chiave, utf8));
-    return text.width;
-}
-
-QtCanvas::ShapedText& QtCanvas::shapedText(const FontPronto& font, std::string_view utf8) {
+const QtCanvas::ShapedText& QtCanvas::shapedText(const FontPronto& font, std::string_view utf8) {
     const TextKeyView chiave{std::hash<std::string_view>{}(utf8) * 31 + font.id, font.id, utf8};
     // A label measures its lines and then writes them: the last texts are
     // looked at first.
@@ -339,7 +334,15 @@ QtCanvas::ShapedText& QtCanvas::shapedText(const FontPronto& font, std::string_v
     TextMap::value_type& t = cercaTesto(chiave);
     recenti_[prossimoRecente_] = &t;
     prossimoRecente_ = (prossimoRecente_ + 1) % recenti_.size();
-    return t.second;
+    ShapedText& forma = t.second;
+    if (forma.width < 0) {
+        // Shaped once, for both its measure and its glyphs.
+        const QString testo = Testo(font.chiave, utf8);
+        forma.glyphs = font.glyphs && SoloCaratteriStampabili(utf8) &&
+                       Glifi(testo, font.qt, device_, forma.runs, forma.width);
+        if (!forma.glyphs) forma.width = font.metriche.horizontalAdvance(testo);
+    }
+    return forma;
 }
 
 QtCanvas::TextMap::value_type& QtCanvas::cercaTesto(const TextKeyView& chiave) {

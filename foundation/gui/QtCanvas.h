@@ -85,15 +85,15 @@ private:
     struct FontPronto;
     const FontPronto& fontPronto();
 
-    /// A text as one font on this device draws it: its advance and its
-    /// glyphs placed from the start of its baseline, each found once.
+    /// A text as one font on this device draws it: its advance and, where
+    /// it can be drawn from them, its glyphs placed from the start of its
+    /// baseline; found once, when the text is first measured or drawn.
     struct ShapedText {
-        int width = -1;  ///< pixels; -1 until measured
-        bool shaped = false;
+        int width = -1;  ///< pixels; -1 until found
+        bool glyphs = false;
         QList<QGlyphRun> runs;
     };
-    ShapedText& shapedText(const FontPronto& font, std::string_view utf8);
-    int width(const FontPronto& font, ShapedText& text, std::string_view utf8);
+    const ShapedText& shapedText(const FontPronto& font, std::string_view utf8);
     void setTextPen();
 
     QPaintDevice& device_;

@@ -377,6 +377,21 @@ TEST(QtCanvas, TextsDrawnFromTheirKeptGlyphsLeaveThePixelsOfPlainDrawing) {
         EXPECT_EQ(veloce.textExtent(e.testo), piana.textExtent(e.testo)) << e.testo;
         EXPECT_EQ(nuova.textExtent(e.testo), piana.textExtent(e.testo)) << e.testo;
     }
+    // The advance of a text shaped for its glyphs is the one the metrics
+    // give: kerned pairs, spaces at either end, signs from other fonts.
+    const std::string pezzi[] = {"AV", "To", " ", "Wy", "0,5", "Â²", "â°", "LT", "-1", ". "};
+    for (const char* nome : {"Arial", "Times New Roman", "Symbol"}) {
+        Font f;
+        f.name = nome;
+        f.size = 9;
+        piana.setFont(f);
+        nuova.setFont(f);
+        for (std::size_t i = 0; i < 300; ++i) {
+            std::string t;
+            for (std::size_t k = 0; k <= i % 5; ++k) t += pezzi[(i * 7 + k * 3 + i / 10) % std::size(pezzi)];
+            EXPECT_EQ(nuova.textExtent(t), piana.textExtent(t)) << nome << " '" << t << "'";
+        }
+    }
 }
 
 }  // namespace
