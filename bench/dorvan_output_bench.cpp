@@ -2,13 +2,15 @@
 // their paint handlers draw them: the input view of a check at its limits,
 // the results view with its stress solids, the domain plot of 2000
 // combinations with every label, one rupture diagram; and one report of the
-// progress window.
+// progress window. The first three also as the first picture on a new canvas,
+// which has shaped none of the texts yet.
 #include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "dorvan/core/DatiVerifica.h"
@@ -67,17 +69,25 @@ DatiVerifica Verifica() {
 
 struct Tela {
     QImage immagine{1600, 1000, QImage::Format_RGB32};
-    suite::QtCanvas canvas{immagine, 96, 96};
+    std::unique_ptr<suite::QtCanvas> canvas;
     suite::GrafA g;
-    Tela() {
-        g.ImpostaCanvas(canvas);
+    // A repaint draws on the view's canvas, which keeps the texts it shaped;
+    // the first picture after a change of view or size draws on a new one.
+    bool primoDisegno = false;
+    explicit Tela(bool primo = false) : primoDisegno(primo) {
         g.CodiceDispositivo = 1;
         g.ScalaX = 5;
         g.ScalaY = -5;
         g.ImpostaTrasformazione(70, 0, 800, 500);
     }
+    void Inizio() {
+        immagine.fill(Qt::white);
+        if (canvas && !primoDisegno) return;
+        canvas = std::make_unique<suite::QtCanvas>(immagine, 96, 96);
+        g.ImpostaCanvas(*canvas);
+    }
     void Fine() {
-        canvas.end();
+        canvas->end();
         benchmark::DoNotOptimize(immagine.constBits());
     }
 };
@@ -90,24 +100,27 @@ AmbienteVista Ambiente() {
     return a;
 }
 
-void VistaInput(benchmark::State& state) {
+void VistaInputDi(benchmark::State& state, bool primo) {
     Applicazione();
     const DatiVerifica v = Verifica();
     PreferenzeDORVAN p;
     PreferenzeDefault(p);
     p.DisegnoGriglia = true;
-    Tela t;
+    Tela t(primo);
     const AmbienteVista a = Ambiente();
     DisegnoSezione stato;
     for (auto _ : state) {
-        t.immagine.fill(Qt::white);
+        t.Inizio();
         DisegnaVistaSezione(t.g, v, p, a, false, stato);
         t.Fine();
     }
 }
+void VistaInput(benchmark::State& state) { VistaInputDi(state, false); }
+void VistaInputPrimoDisegno(benchmark::State& state) { VistaInputDi(state, true); }
 BENCHMARK(VistaInput)->Unit(benchmark::kMillisecond);
+BENCHMARK(VistaInputPrimoDisegno)->Unit(benchmark::kMillisecond);
 
-void VistaRisultati(benchmark::State& state) {
+void VistaRisultatiDi(benchmark::State& state, bool primo) {
     Applicazione();
     DatiVerifica v = Verifica();
     v.NCombRare = 1;
@@ -134,19 +147,22 @@ void VistaRisultati(benchmark::State& state) {
     s.MaxTensioneCls = 10;
     for (int i = 1; i <= MaxArmature; ++i) s.TensioniArmA[1][static_cast<std::size_t>(i)] = 150 * v.ArmatureA[i].Y;
     s.BarraMaxArmA[1] = s.BarraMinArmA[1] = 1;
-    Tela t;
+    Tela t(primo);
     AmbienteVista a = Ambiente();
     a.Risultati = &r;
     DisegnoSezione stato;
     for (auto _ : state) {
-        t.immagine.fill(Qt::white);
+        t.Inizio();
         DisegnaVistaSezione(t.g, v, p, a, true, stato);
         t.Fine();
     }
 }
+void VistaRisultati(benchmark::State& state) { VistaRisultatiDi(state, false); }
+void VistaRisultatiPrimoDisegno(benchmark::State& state) { VistaRisultatiDi(state, true); }
 BENCHMARK(VistaRisultati)->Unit(benchmark::kMillisecond);
+BENCHMARK(VistaRisultatiPrimoDisegno)->Unit(benchmark::kMillisecond);
 
-void DominioTutteEtichette(benchmark::State& state) {
+void DominioTutteEtichetteDi(benchmark::State& state, bool primo) {
     Applicazione();
     DatiVerifica v;
     v.NCombSLU = MaxCombSLU;
@@ -178,16 +194,19 @@ void DominioTutteEtichette(benchmark::State& state) {
     r.DoziZOV.CoeffSicurezza.assign(MaxCombSLU + 1, 1.5);
     PreferenzeDORVAN p;
     PreferenzeDefault(p);
-    Tela t;
+    Tela t(primo);
     StatoGraficoSLU stato;
     DisegnoSezione disegno;
     for (auto _ : state) {
-        t.immagine.fill(Qt::white);
+        t.Inizio();
         DisegnaSezioneDominio(t.g, v, p, r, 1600, 1000, stato, disegno);
         t.Fine();
     }
 }
+void DominioTutteEtichette(benchmark::State& state) { DominioTutteEtichetteDi(state, false); }
+void DominioTutteEtichettePrimoDisegno(benchmark::State& state) { DominioTutteEtichetteDi(state, true); }
 BENCHMARK(DominioTutteEtichette)->Unit(benchmark::kMillisecond);
+BENCHMARK(DominioTutteEtichettePrimoDisegno)->Unit(benchmark::kMillisecond);
 
 void DiagrammaRottura(benchmark::State& state) {
     Applicazione();
@@ -213,7 +232,7 @@ void DiagrammaRottura(benchmark::State& state) {
     Tela t;
     StatoGraficoSLU stato;
     for (auto _ : state) {
-        t.immagine.fill(Qt::white);
+        t.Inizio();
         DisegnaDiagrammiRottura(t.g, v, p, r, 1600, 1000, stato);
         t.Fine();
     }

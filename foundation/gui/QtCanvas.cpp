@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <cmath>
 #include <numbers>
@@ -64,6 +66,40 @@ bool Convesso(const Point* v, int n) {
     return verso != 0 && cambiX <= 2 && cambiY <= 2;
 }
 
+// The glyphs of a text laid out on one line as the painter lays out a text it
+// draws at a point, moved so that they start at the origin of the baseline,
+// and its advance (the one font metrics give). False when there is no line.
+bool Glifi(const QString& testo, const QFont& font, const QPaintDevice& device, QList<QGlyphRun>& glifi,
+           int& larghezza) {
+    QTextLayout layout(testo, font, &device);
+    QTextOption opzioni;
+    opzioni.setWrapMode(QTextOption::NoWrap);
+    opzioni.setTextDirection(Qt::LeftToRight);
+    opzioni.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(opzioni);
+    layout.beginLayout();
+    const QTextLine riga = layout.createLine();
+    layout.endLayout();
+    if (!riga.isValid()) return false;
+    glifi = riga.glyphRuns();
+    const QPointF origine(riga.x(), riga.y() + riga.ascent());
+    for (QGlyphRun& g : glifi) {
+        QList<QPointF> posizioni = g.positions();
+        for (QPointF& q : posizioni) q -= origine;
+        g.setPositions(posizioni);
+    }
+    larghezza = qRound(riga.horizontalAdvance());
+    return true;
+}
+
+// Texts the painter draws in pieces of its own (tabs, line breaks and other
+// controls) or with decorations keep the painter's own path.
+bool SoloCaratteriStampabili(std::string_view utf8) {
+    for (const char c : utf8)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
 QImage ImmagineDpi(double dpi) {
     QImage img(1, 1, QImage::Format_RGB32);
     const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
@@ -116,13 +152,15 @@ Size MisuraTestoQt(const Font& font, std::string_view utf8, double dpiY) {
 }
 
 QtCanvas::QtCanvas(QPaintDevice& device, double dpiX, double dpiY)
-    : device_(device), dpiX_(dpiX), dpiY_(dpiY) {}
+    : device_(device), dpiX_(dpiX), dpiY_(dpiY), imageDevice_(device.devType() == QInternal::Image) {}
 
 QtCanvas::~QtCanvas() { end(); }
 
 void QtCanvas::end() {
     if (painter_.isActive()) painter_.end();
     statoValido_ = false;
+    textPenApplied_ = false;
+    fontApplied_ = 0;
 }
 
 QPainter& QtCanvas::painter() {
@@ -134,6 +172,8 @@ QPainter& QtCanvas::painter() {
         rasterOps_ = painter_.paintEngine() &&
                      painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
         statoValido_ = false;
+        textPenApplied_ = false;
+        fontApplied_ = 0;
     }
     return painter_;
 }
@@ -157,14 +197,19 @@ void QtCanvas::applyMode(PenMode mode) {
 }
 
 void QtCanvas::applyPen() {
-    if (statoValido_ && pen() == penApplicata_) return;
-    penApplicata_ = pen();
-    QPen p(ColoreQt(pen().color));
-    p.setStyle(StileQt(pen().style));
-    p.setWidth(std::max(1, pen().width));
-    p.setCapStyle(Qt::FlatCap);
-    p.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(p);
+    if (statoValido_ && !textPenApplied_ && pen() == penApplicata_) return;
+    // After a text the pen comes back as it was built.
+    if (!penQtPronta_ || !(pen() == penApplicata_)) {
+        penApplicata_ = pen();
+        penQt_ = QPen(ColoreQt(pen().color));
+        penQt_.setStyle(StileQt(pen().style));
+        penQt_.setWidth(std::max(1, pen().width));
+        penQt_.setCapStyle(Qt::FlatCap);
+        penQt_.setJoinStyle(Qt::MiterJoin);
+        penQtPronta_ = true;
+    }
+    painter_.setPen(penQt_);
+    textPenApplied_ = false;
 }
 
 void QtCanvas::applyBrush() {
@@ -230,12 +275,28 @@ void QtCanvas::arc(int left, int top, int right, int bottom, Point start, Point 
     changed();
 }
 
+void QtCanvas::setTextPen() {
+    if (textPenApplied_ && textPenColour_ == font().color) return;
+    painter_.setPen(ColoreQt(font().color));
+    textPenApplied_ = true;
+    textPenColour_ = font().color;
+}
+
 void QtCanvas::textOut(int x, int y, std::string_view utf8) {
     QPainter& p = painter();
     applyMode(PenMode::Copy);
-    statoValido_ = false;  // the text's pen and font replace the painter's
-    const QString testo = Testo(font(), utf8);
-    const QFontMetrics& m = metriche();
+    const FontPronto& f = fontPronto();
+    const ShapedText* forma = textCache_ ? &shapedText(f, utf8) : nullptr;
+    const bool glifi = forma && forma->glyphs;
+    QString testo;
+    if (!glifi) testo = Testo(font(), utf8);
+    // Pen and font are set before the rotation's save, so that the restore
+    // leaves them as the next text wants them.
+    setTextPen();
+    if (!glifi && fontApplied_ != f.id) {
+        p.setFont(f.qt);
+        fontApplied_ = f.id;
+    }
     const bool ruotato = font().escapement != 0;
     if (ruotato) {
         p.save();
@@ -243,44 +304,86 @@ void QtCanvas::textOut(int x, int y, std::string_view utf8) {
         p.rotate(-font().escapement / 10.0);
         x = y = 0;
     }
-    p.setFont(fontPronti_[fontCorrente_].qt);
     // An opaque brush paints the text's cell first, as text output does.
-    if (!brush().clear)
-        p.fillRect(QRect(x, y, m.horizontalAdvance(testo), m.height()), ColoreQt(brush().color));
-    p.setPen(ColoreQt(font().color));
-    p.drawText(QPoint(x, y + m.ascent()), testo);
+    if (!brush().clear) {
+        const int larghezza = forma ? forma->width : f.metriche.horizontalAdvance(testo);
+        p.fillRect(QRect(x, y, larghezza, f.altezza), ColoreQt(brush().color));
+    }
+    if (glifi) {
+        const QPointF origine(x, y + f.ascesa);
+        for (const QGlyphRun& g : forma->runs) p.drawGlyphRun(origine, g);
+    } else {
+        p.drawText(QPoint(x, y + f.ascesa), testo);
+    }
     if (ruotato) p.restore();
     changed();
 }
 
 Size QtCanvas::textExtent(std::string_view utf8) {
-    const QFontMetrics& m = metriche();
-    return {m.horizontalAdvance(Testo(font(), utf8)), m.height()};
+    const FontPronto& f = fontPronto();
+    if (!textCache_) return {f.metriche.horizontalAdvance(Testo(font(), utf8)), f.altezza};
+    return {shapedText(f, utf8).width, f.altezza};
 }
 
-const QFontMetrics& QtCanvas::metriche() {
+const QtCanvas::ShapedText& QtCanvas::shapedText(const FontPronto& font, std::string_view utf8) {
+    const TextKeyView chiave{std::hash<std::string_view>{}(utf8) * 31 + font.id, font.id, utf8};
+    // A label measures its lines and then writes them: the last texts are
+    // looked at first.
+    for (TextMap::value_type* r : recenti_)
+        if (r && TextKeyEqual{}(r->first, chiave)) return r->second;
+    TextMap::value_type& t = cercaTesto(chiave);
+    recenti_[prossimoRecente_] = &t;
+    prossimoRecente_ = (prossimoRecente_ + 1) % recenti_.size();
+    ShapedText& forma = t.second;
+    if (forma.width < 0) {
+        // Shaped once, for both its measure and its glyphs.
+        const QString testo = Testo(font.chiave, utf8);
+        forma.glyphs = font.glyphs && SoloCaratteriStampabili(utf8) &&
+                       Glifi(testo, font.qt, device_, forma.runs, forma.width);
+        if (!forma.glyphs) forma.width = font.metriche.horizontalAdvance(testo);
+    }
+    return forma;
+}
+
+QtCanvas::TextMap::value_type& QtCanvas::cercaTesto(const TextKeyView& chiave) {
+    if (auto i = texts_.find(chiave); i != texts_.end()) return *i;
+    constexpr std::size_t Generazione = 8192;
+    if (texts_.size() >= Generazione) {
+        olderTexts_ = std::move(texts_);
+        texts_.clear();
+        recenti_.fill(nullptr);  // some pointed into the generation just dropped
+    }
+    if (auto i = olderTexts_.find(chiave); i != olderTexts_.end())
+        return *texts_.insert(olderTexts_.extract(i)).position;
+    return *texts_.emplace(TextKey{chiave.hash, chiave.font, std::string(chiave.text)}, ShapedText{}).first;
+}
+
+const QtCanvas::FontPronto& QtCanvas::fontPronto() {
     // Colour and inclination do not change the Qt font.
     const Font& f = font();
     auto uguale = [&f](const FontPronto& p) {
         return p.chiave.name == f.name && p.chiave.size == f.size && p.chiave.style == f.style;
     };
-    if (fontCorrente_ < fontPronti_.size() && uguale(fontPronti_[fontCorrente_])) return fontPronti_[fontCorrente_].metriche;
+    if (fontCorrente_ < fontPronti_.size() && uguale(fontPronti_[fontCorrente_])) return fontPronti_[fontCorrente_];
     for (std::size_t i = 0; i < fontPronti_.size(); ++i)
         if (uguale(fontPronti_[i])) {
             fontCorrente_ = i;
-            return fontPronti_[i].metriche;
+            return fontPronti_[i];
         }
     const QFont qt = FontQt(f);
-    FontPronto nuovo{f, qt, QFontMetrics(qt, &device_)};
-    constexpr std::size_t Massimo = 8;
+    const QFontMetrics metriche(qt, &device_);
+    FontPronto nuovo{f, qt, metriche, metriche.height(), metriche.ascent(), nextFontId_++,
+                     imageDevice_ && !(f.style & (FontUnderline | FontStrikeOut))};
+    constexpr std::size_t Massimo = 16;
     if (fontPronti_.size() < Massimo) {
         fontPronti_.push_back(std::move(nuovo));
         fontCorrente_ = fontPronti_.size() - 1;
     } else {
+        // The texts of the font that leaves are no longer found.
         fontCorrente_ = (fontCorrente_ + 1) % Massimo;
         fontPronti_[fontCorrente_] = std::move(nuovo);
     }
-    return fontPronti_[fontCorrente_].metriche;
+    return fontPronti_[fontCorrente_];
 }
 
 }  // namespace suite

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace suite {
@@ -303,6 +304,112 @@ TEST(SezioneQt, HatchedSectionWithHoleOnAView) {
     EXPECT_EQ(pixel(50, 15), ColoreQt(tratteggio));
     // The cut from (0, 0) to (30, 30) is not outlined: its midpoint shows the hatch.
     EXPECT_EQ(pixel(15.3, 15), ColoreQt(tratteggio));
+}
+
+}  // namespace
+}  // namespace suite
+
+namespace suite {
+namespace {
+
+// Labels drawn from their kept glyphs must leave the very pixels the painter
+// leaves when it shapes every text anew: fonts, colours, opaque cells,
+// inclinations, texts cut by the image's border, a second picture drawn from
+// what the first one kept and a third after many other texts.
+TEST(QtCanvas, TextsDrawnFromTheirKeptGlyphsLeaveThePixelsOfPlainDrawing) {
+    struct Etichetta {
+        const char* font;
+        double size;
+        int style;
+        int escapement;
+        bool opaca;
+        int x, y;
+        const char* testo;
+    };
+    const Etichetta etichette[] = {
+        {"Arial", 8, 0, 0, false, 10, 10, "A12 3\xC3\x98" "16"},
+        {"Arial", 8, 0, 0, false, 10, 30, "5.03 [cm\xC2\xB2]"},
+        {"Arial", 10, FontBold, 0, true, 10, 50, "<non assegnato>"},
+        {"MS Sans Serif", 8, FontItalic, 0, false, 10, 70, "  cs= 0.875  "},
+        {"Symbol", 12, 0, 0, false, 10, 90, "s\xC3\x86" "D"},
+        {"Times New Roman", 9, 0, 0, true, 150, 10, "N= -1,000,000.00"},
+        {"Arial", 8, 0, 900, false, 300, 200, "-0.0035"},
+        {"Arial", 8, 0, 2700, true, 320, 20, "My= 2"},
+        {"Arial", 11, 0, 450, false, 200, 250, "e [\xE2\x80\xB0]"},
+        {"Arial", 8, 0, -300, false, 230, 120, "x/d=0.304"},
+        {"Symbol", 10, 0, 1350, false, 120, 250, "sc = -10.00"},
+        {"Arial", 8, 0, 0, false, -12, 120, "cut on the left"},
+        {"Arial", 8, 0, 0, true, 350, 280, "cut at the corner"},
+        {"Arial", 8, 0, 0, false, 10, 150, ""},
+        {"Arial", 8, FontUnderline, 0, false, 10, 170, "underlined"},
+        {"Arial", 8, 0, 0, false, 10, 190, "tab\there"},
+    };
+    auto disegna = [&](QtCanvas& c) {
+        for (const Etichetta& e : etichette) {
+            Font f;
+            f.name = e.font;
+            f.size = e.size;
+            f.style = e.style;
+            f.escapement = e.escapement;
+            f.color = e.opaca ? RGB(0, 0, 160) : RGB(200, 0, 0);
+            c.setFont(f);
+            Brush b;
+            b.clear = !e.opaca;
+            b.color = RGB(255, 255, 0);
+            c.setBrush(b);
+            c.textOut(e.x, e.y, e.testo);
+            // A line between the texts: the text pen must not leak into it.
+            c.moveTo(e.x, e.y);
+            c.lineTo(e.x + 5, e.y);
+        }
+        c.end();
+    };
+    QImage semplice(400, 300, QImage::Format_RGB32), kept(400, 300, QImage::Format_RGB32);
+    semplice.fill(Qt::white);
+    QtCanvas piana(semplice, 96, 96);
+    piana.setTextCache(false);
+    disegna(piana);
+    QtCanvas veloce(kept, 96, 96);
+    for (int volta = 1; volta <= 3; ++volta) {
+        // Before the third picture more texts are measured than the canvas
+        // keeps: what it dropped is shaped again.
+        if (volta == 3)
+            for (int i = 0; i < 20000; ++i) veloce.textExtent(std::to_string(i));
+        kept.fill(Qt::white);
+        disegna(veloce);
+        int diversi = 0;
+        for (int y = 0; y < semplice.height(); ++y)
+            for (int x = 0; x < semplice.width(); ++x) diversi += semplice.pixel(x, y) != kept.pixel(x, y);
+        EXPECT_EQ(diversi, 0) << "picture " << volta;
+    }
+    // Measures agree too, before and after the texts were drawn.
+    QtCanvas nuova(kept, 96, 96);
+    for (const Etichetta& e : etichette) {
+        Font f;
+        f.name = e.font;
+        f.size = e.size;
+        f.style = e.style;
+        piana.setFont(f);
+        veloce.setFont(f);
+        nuova.setFont(f);
+        EXPECT_EQ(veloce.textExtent(e.testo), piana.textExtent(e.testo)) << e.testo;
+        EXPECT_EQ(nuova.textExtent(e.testo), piana.textExtent(e.testo)) << e.testo;
+    }
+    // The advance of a text shaped for its glyphs is the one the metrics
+    // give: kerned pairs, spaces at either end, signs from other fonts.
+    const std::string pezzi[] = {"AV", "To", " ", "Wy", "0,5", "Â²", "â°", "LT", "-1", ". "};
+    for (const char* nome : {"Arial", "Times New Roman", "Symbol"}) {
+        Font f;
+        f.name = nome;
+        f.size = 9;
+        piana.setFont(f);
+        nuova.setFont(f);
+        for (std::size_t i = 0; i < 300; ++i) {
+            std::string t;
+            for (std::size_t k = 0; k <= i % 5; ++k) t += pezzi[(i * 7 + k * 3 + i / 10) % std::size(pezzi)];
+            EXPECT_EQ(nuova.textExtent(t), piana.textExtent(t)) << nome << " '" << t << "'";
+        }
+    }
 }
 
 }  // namespace
