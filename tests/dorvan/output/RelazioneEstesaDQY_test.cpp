@@ -310,5 +310,107 @@ TEST_F(EstesaTest, UserTextsAppearLiterally) {
     EXPECT_NE(u.find("Verifica sezione"), std::string::npos);
 }
 
+TEST_F(EstesaTest, ShearMarksTheCombinationsBeyondTheirResistanceAndTheRatioExtremes) {
+    DatiVerifica& v = programma->verifica;
+    CombinazioniSLU({2, 2, 2});
+    v.AbilitaTaglio = true;
+    auto& t = risultati.VRd;
+    t.VRd = {0, 100, 200, 50};
+    t.VRsd = {0, 40, 40, 40};
+    t.VRcd = {0, 90, 30, 500};
+    // Design shears 80, -150, 60: ratios 0.8, 0.75, 1.2 without shear reinforcement.
+    v.CombSLU[1].Vy = 80;
+    v.CombSLU[2].Vy = -150;
+    v.CombSLU[3].Vy = 60;
+    t.MessaggiTaglio = "\r\nPrimo avviso\r\nSecondo {avviso}";
+    std::string testo = Scrivi();
+    EXPECT_NE(testo.find("CombU1\\cell 100\\cell 40\\cell 90\\cell 80\\cell \\cell "), std::string::npos);
+    EXPECT_NE(testo.find("CombU2\\cell 200\\cell 40\\cell 30\\cell -150\\cell MIN\\cell "), std::string::npos);
+    EXPECT_NE(testo.find("CombU3\\cell 50\\cell 40\\cell 500\\cell 60\\cell MAX*\\cell "), std::string::npos);
+    std::string u = test::Unrtf("estesa.rtf");
+    EXPECT_NE(u.find("* Primo avviso"), std::string::npos);
+    EXPECT_NE(u.find("* Secondo {avviso}"), std::string::npos);
+
+    // Stirrups: the resistance is the smaller of VRsd and VRcd (40, 30, 40).
+    v.ParametriVerifiche.BracciStaffe = 2;
+    v.ParametriVerifiche.PassoStaffe = 20;
+    testo = Scrivi();
+    EXPECT_NE(testo.find("CombU1\\cell 100\\cell 40\\cell 90\\cell 80\\cell *\\cell "), std::string::npos);
+    EXPECT_NE(testo.find("CombU2\\cell 200\\cell 40\\cell 30\\cell -150\\cell MAX*\\cell "), std::string::npos);
+    EXPECT_NE(testo.find("CombU3\\cell 50\\cell 40\\cell 500\\cell 60\\cell MIN*\\cell "), std::string::npos);
+    EXPECT_NE(test::Unrtf("estesa.rtf").find("Staffe:"), std::string::npos);
+
+    // No ultimate combination: the engine's pure-bending result alone.
+    v.NCombSLU = 0;
+    t.VRd = {123};
+    testo = Scrivi();
+    u = test::Unrtf("estesa.rtf");
+    EXPECT_NE(u.find("Calcolo eseguito in presenza di flessione semplice che tende le fibre inferiori."),
+              std::string::npos);
+    EXPECT_NE(testo.find("{\\qr 123\\cell 0\\cell 0\\cell 0\\cell }"), std::string::npos);
+}
+
+TEST_F(EstesaTest, StressesAreMarkedAgainstTheLimitOfTheirOwnMaterial) {
+    DatiVerifica& v = programma->verifica;
+    Scelte(false, false, false, true, true);
+    v.AbilitaTensioniSLE = true;
+    v.NCombRare = 1;
+    v.NArmatureA = 1;
+    v.ArmatureA[1] = {5, 5, 3.14, 20, 1};
+    v.AbilitaArmatureB = true;
+    v.NArmatureB = 1;
+    v.ArmatureB[1] = {25, 5, 1.5, 0, 0};
+    v.MaterialeArmatureA.LimiteRare = 36000;
+    v.MaterialeArmatureB.LimiteRare = 100000;
+    v.MaterialeSez1.LimiteRare = 1500;
+    v.MaterialeSez1.ReagenteTrazione = false;
+    auto& t = risultati.TensioniSLE;
+    t.TensioniArmA = {{}, {0, 37000}};
+    t.TensioniArmB = {{}, {0, 50000}};
+    t.TensMaxArmA = {0, 37000};
+    t.TensMaxArmB = {0, 50000};
+    t.TensMinCls1 = {0, -1600};
+    // A neutral axis from (0, 10) to (30, 20).
+    t.NPuntiAsse = {0, 2};
+    t.PuntiAsse = {{}, {0, 1, 2}};
+    t.PoligonoX = {{}, {0, 0, 30}};
+    t.PoligonoY = {{}, {0, 10, 20}};
+    t.JAsseNeutro = {0, 1234.5};
+    const std::string testo = Scrivi();
+    const std::string u = test::Unrtf("estesa.rtf");
+    EXPECT_NE(u.find("Combinazione rara n. 1"), std::string::npos);
+    EXPECT_NE(Riga(u, "asse neutro:").find("da x=0.00 y=10.00 a x=30.00 y=20.00"), std::string::npos) << u;
+    EXPECT_NE(u.find("1234.50"), std::string::npos);  // N = 0, no tension: the cracked section's J
+    EXPECT_NE(testo.find("1\\cell 37000.00\\cell *\\cell "), std::string::npos);
+    EXPECT_NE(testo.find("1\\cell 50000.00\\cell \\cell "), std::string::npos);
+    // The maximum stresses: concrete and bars A beyond their limits, bars B within theirs.
+    EXPECT_NE(testo.find("-1600.00\\cell *\\cell 37000.00\\cell *\\cell 0.00\\cell \\cell 50000.00\\cell \\cell "),
+              std::string::npos);
+}
+
+TEST_F(EstesaTest, LimitSearchResistingMomentsAtZeroAxialForce) {
+    DatiVerifica& v = programma->verifica;
+    v.AbilitaSLU = true;
+    v.ProceduraSLU = 2;
+    auto& d = risultati.DoziZOV;
+    d.AsseNeutro1 = {21.37};
+    d.MLimite1 = {-7350};
+    d.EpsBordo1 = {-0.0035};
+    d.YBordo1 = {39.5};
+    d.EpsArmatura1 = {0.01};
+    d.YArmatura1 = {-34};
+    d.AsseNeutro2 = {-21.37};
+    d.MLimite2 = {7350};
+    d.EpsArmatura2 = {0.012};
+    d.YArmatura2 = {34};
+    d.EpsBordo2 = {-0.0035};
+    d.YBordo2 = {-39.5};
+    const std::string testo = Scrivi();
+    EXPECT_NE(testo.find("(+)\\cell 21.37\\cell -7350\\cell -0.00350\\cell 39.50\\cell 0.01000\\cell -34.00\\cell "),
+              std::string::npos);
+    EXPECT_NE(testo.find("(-)\\cell -21.37\\cell 7350\\cell 0.01200\\cell 34.00\\cell -0.00350\\cell -39.50\\cell "),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace dorvan
