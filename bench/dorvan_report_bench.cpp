@@ -25,13 +25,35 @@ namespace {
 
 using namespace dorvan;
 
-void RelazioneBozza(benchmark::State& state, bool compatta) {
+/// A program with the factory check, messages silenced, working in a
+/// temporary folder of its own for the lifetime of the frame.
+struct Banco {
     bench::Silenzio silenzio;
-    suite::ImpostaMessaggi(&silenzio);
     ProgrammaDORVAN p;
-    ImpostaListeMateriali(p.materiali, p.preferenze);
-    InizializzaVerifica(p);
-    InizializzaStato(p);
+    std::filesystem::path cartella, prima;
+
+    Banco() {
+        suite::ImpostaMessaggi(&silenzio);
+        ImpostaListeMateriali(p.materiali, p.preferenze);
+        InizializzaVerifica(p);
+        InizializzaStato(p);
+        std::string modello = (std::filesystem::temp_directory_path() / "dorvan-report-XXXXXX").string();
+        cartella = ::mkdtemp(modello.data());
+        prima = std::filesystem::current_path();
+        std::filesystem::current_path(cartella);
+    }
+    ~Banco() {
+        std::filesystem::current_path(prima);
+        std::filesystem::remove_all(cartella);
+        suite::ImpostaMessaggi(nullptr);
+    }
+    Banco(const Banco&) = delete;
+    Banco& operator=(const Banco&) = delete;
+};
+
+void RelazioneBozza(benchmark::State& state, bool compatta) {
+    Banco b;
+    ProgrammaDORVAN& p = b.p;
     VerificaTipica(p.verifica);
     p.verifica.OpzioniVista.ScelteRelazione.fill(true);
     p.verifica.OpzioniGraficiFile.StampaCompatta = compatta;
@@ -43,10 +65,6 @@ void RelazioneBozza(benchmark::State& state, bool compatta) {
     UscitaMuta u;
     CalcolaVerifiche(p, r, motori, u, true, true);
 
-    std::string modello = (std::filesystem::temp_directory_path() / "dorvan-report-XXXXXX").string();
-    const std::filesystem::path cartella = ::mkdtemp(modello.data());
-    const std::filesystem::path prima = std::filesystem::current_path();
-    std::filesystem::current_path(cartella);
     suite::ReportChapters capitoli;
     AmbienteRelazioneDQY ambiente;
     ambiente.Capitoli = &capitoli;
@@ -55,9 +73,6 @@ void RelazioneBozza(benchmark::State& state, bool compatta) {
         benchmark::DoNotOptimize(ok);
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(NomeFileBozzaDQY));
-    std::filesystem::current_path(prima);
-    std::filesystem::remove_all(cartella);
-    suite::ImpostaMessaggi(nullptr);
 }
 
 /// The largest check divided by `parte`: its results are left empty, so every
@@ -77,19 +92,11 @@ void VerificaMassima(DatiVerifica& v, int parte) {
 }
 
 void RelazioneEstesaMassima(benchmark::State& state) {
-    bench::Silenzio silenzio;
-    suite::ImpostaMessaggi(&silenzio);
-    ProgrammaDORVAN p;
-    ImpostaListeMateriali(p.materiali, p.preferenze);
-    InizializzaVerifica(p);
-    InizializzaStato(p);
+    Banco b;
+    ProgrammaDORVAN& p = b.p;
     VerificaMassima(p.verifica, static_cast<int>(state.range(0)));
     p.verifica.OpzioniVista.ScelteRelazione.fill(true);
     RisultatiDORVAN r;
-    std::string modello = (std::filesystem::temp_directory_path() / "dorvan-report-XXXXXX").string();
-    const std::filesystem::path cartella = ::mkdtemp(modello.data());
-    const std::filesystem::path prima = std::filesystem::current_path();
-    std::filesystem::current_path(cartella);
     AmbienteRelazioneDQY ambiente;
     for (auto _ : state) {
         const bool ok = ScriviRelazioneDQY(NomeFileBozzaDQY, p, r, ambiente);
@@ -103,9 +110,6 @@ void RelazioneEstesaMassima(benchmark::State& state) {
     state.counters["rows"] = righe;
     state.counters["s_per_row"] =
         benchmark::Counter(righe, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    std::filesystem::current_path(prima);
-    std::filesystem::remove_all(cartella);
-    suite::ImpostaMessaggi(nullptr);
 }
 
 void RelazioneEstesaBozza(benchmark::State& state) { RelazioneBozza(state, false); }
