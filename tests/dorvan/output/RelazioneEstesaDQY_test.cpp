@@ -412,5 +412,58 @@ TEST_F(EstesaTest, LimitSearchResistingMomentsAtZeroAxialForce) {
               std::string::npos);
 }
 
+TEST_F(EstesaTest, EveryChapterGivesOneTreeNodePerHeadingAndBalancedGroups) {
+    DatiVerifica& v = programma->verifica;
+    Scelte(true, true, true, true, true);
+    v.AbilitaSLU = v.AbilitaTaglio = v.AbilitaTensioniSLE = v.AbilitaFessurazione = true;
+    v.NArmatureA = 2;
+    v.ArmatureA[1] = {5, 5, 3.14, 20, 1};
+    v.ArmatureA[2] = {25, 5, 3.14, 20, 1};
+    v.AbilitaArmatureB = true;
+    v.NArmatureB = 1;
+    v.ArmatureB[1] = {15, 45, 1.5, 0, 0};
+    v.NVerticiSez2 = 3;
+    v.AbilitaSezione2 = true;
+    v.ParametriVerifiche.FerriPiegati = v.ParametriVerifiche.BracciStaffe = 2;
+    v.ParametriVerifiche.PassoPiegati = v.ParametriVerifiche.PassoStaffe = 20;
+    CombinazioniSLU({1.5, 0.9});
+    v.NCombRare = v.NCombFrequenti = v.NCombQuasiPerm = 2;
+    risultati.TensioniSLE.AreaSezione = 1500;
+    risultati.TensioniSLE.AreaOmogenea = 1600;
+    risultati.VRd.MessaggiTaglio = "\r\nAvviso";
+    for (const char* nome : {"REL1DQY.RTF", "estesa.rtf"}) {
+        SCOPED_TRACE(nome);
+        const std::string testo = Scrivi(nome);
+        int profondita = 0, minimo = 0, titoli = 0;
+        std::size_t inizio = 0;
+        for (std::size_t i = 0; i < testo.size(); ++i) {
+            if (testo[i] == '\\') {
+                ++i;
+                continue;
+            }
+            if (testo[i] == '{') ++profondita;
+            if (testo[i] == '}') minimo = std::min(minimo, --profondita);
+            if (testo[i] == '\n') {
+                const std::string riga = testo.substr(inizio, i - inizio);
+                // Headings, not the page number of the document's header.
+                if (riga.starts_with("{") && riga.ends_with("\\par }\r") && riga.find("\\field") == std::string::npos)
+                    ++titoli;
+                inizio = i + 1;
+            }
+        }
+        EXPECT_EQ(profondita, 0);
+        EXPECT_EQ(minimo, 0);
+        if (std::string(nome) == "REL1DQY.RTF") {
+            EXPECT_EQ(titoli, static_cast<int>(capitoli.Nodes.size()));
+            EXPECT_EQ(Capitoli(), (std::vector<std::string>{"1 Dati generali", "2 Dati sezione",
+                                                            "3 Parametri di sollecitazione", "4 Verifiche"}));
+            EXPECT_EQ(capitoli.Nodes.back().Text, "4.2.2.2 Combinazioni quasi permanenti");
+        }
+    }
+    const std::string u = test::Unrtf("estesa.rtf");
+    for (const char* atteso : {"Staffe:", "Piegati:", "Sezione di c.a. (n=15)", "Materiale 3:", "Tensioni nelle armature tipo 3"})
+        EXPECT_NE(u.find(atteso), std::string::npos) << atteso;
+}
+
 }  // namespace
 }  // namespace dorvan
