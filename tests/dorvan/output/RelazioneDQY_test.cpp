@@ -121,7 +121,7 @@ TEST_F(RelazioneDQYTest, ThePreviewNameAloneSelectsTheFixedPitchFlavourAndItsTre
         EXPECT_TRUE(testo.starts_with(InizioAtteso(c.bozza)));
         EXPECT_TRUE(testo.ends_with("\\par \\par \r\n}\r\n}\r\n"));
         // Only the preview report rebuilds the tree.
-        EXPECT_EQ(capitoli.Nodes.empty(), c.bozza);
+        EXPECT_EQ(!capitoli.Nodes.empty() && capitoli.Nodes[0].Text == "vecchio", !c.bozza);
     }
 }
 
