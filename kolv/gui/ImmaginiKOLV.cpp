@@ -192,16 +192,6 @@ void DisegnaFotogramma(QPainter& p, int f, const QPixmap& immagine) {
     p.restore();
 }
 
-QPixmap FotogrammaPulsante(int f, const QPixmap& immagine, double dpr) {
-    QImage fotogramma(QSize(Lato, Lato) * dpr, QImage::Format_ARGB32_Premultiplied);
-    fotogramma.setDevicePixelRatio(dpr);
-    fotogramma.fill(Qt::transparent);
-    QPainter p(&fotogramma);
-    DisegnaFotogramma(p, f, immagine);
-    p.end();
-    return QPixmap::fromImage(std::move(fotogramma));
-}
-
 QPixmap FotogrammaCalcolo(int k) {
     QPixmap m(32, 18);
     m.fill(Qt::transparent);

@@ -34,16 +34,10 @@ QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disa
 /// ImmagineComando takes them from there, waiting for the drawing if needed.
 void PreparaImmaginiComandi(const QStringList& percorsi, int lato, double dpr);
 
-/// Frames of a tool button, each 40 x 40.
-inline constexpr int FotogrammiPulsante = 13;
-
 /// Frame `f` of a 40 x 40 tool button at the painter's origin: 0 at rest to 4
 /// under the mouse, 5 pressed, 6 and 7 disabled, 8 at rest to 12 under the
 /// mouse latched; `immagine` is the picture of the look (ImmagineComando).
 void DisegnaFotogramma(QPainter& p, int f, const QPixmap& immagine);
-
-/// Frame `f` of a tool button as a picture of its own (40 x 40).
-QPixmap FotogrammaPulsante(int f, const QPixmap& immagine, double dpr);
 
 /// Frame k (1..9) of the calculation indicator, 0 its idle picture (32 x 18).
 QPixmap FotogrammaCalcolo(int k);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +22,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/gui/Bozza.h"
 #include "kolv/gui/PulsanteKOLV.h"
+#include "kolv/gui/Sposta.h"
 #include "kolv/gui/StatusBarKOLV.h"
 #include "kolv/project/KOLVProcUnita.h"
 #include "tests/foundation/Supporto.h"
@@ -162,6 +164,30 @@ TEST_F(FinestraTest, EveryToolButtonShowsItsOwnPictureAndKeepsItsLetters) {
     EXPECT_NE(fase->Immagine().toImage(), prima);
     EXPECT_EQ(fase->accessibleName(), "F2");
     EXPECT_EQ(fase->toolTip(), "Fase visualizzata (F2)");
+}
+
+// The move and properties dialogs are not part of the first picture: they are
+// made when first needed, or all at once when the construction is completed
+// (the program does so right after its first paint).
+TEST_F(FinestraTest, TheViewsDialogsAreMadeWhenFirstNeeded) {
+    Crea({"kolv"});
+    EXPECT_EQ(finestra->frmSposta, nullptr);
+    EXPECT_EQ(finestra->frmPropPostB, nullptr);
+    EXPECT_EQ(finestra->frmPropLong, nullptr);
+    // Closing a dialog that was never made makes none.
+    finestra->ChiudiProprietaCavo();
+    EXPECT_EQ(finestra->frmPropPostB, nullptr);
+    // A drag writes its displacement into the move dialog, made for it.
+    finestra->ScriviSposta(12, 0);
+    ASSERT_NE(finestra->frmSposta, nullptr);
+    EXPECT_EQ(finestra->frmSposta->Edit1->text(), "12");
+    EXPECT_FALSE(finestra->frmSposta->isVisible());
+    TfrmSposta* sposta = finestra->frmSposta;
+    finestra->CompletaCostruzione();
+    finestra->CompletaCostruzione();
+    EXPECT_EQ(finestra->frmSposta, sposta);
+    EXPECT_NE(finestra->frmPropPostB, nullptr);
+    EXPECT_NE(finestra->frmPropLong, nullptr);
 }
 
 // Alt+letter of every menu reaches one item: no two items of one menu (hidden
