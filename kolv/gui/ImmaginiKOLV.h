@@ -26,8 +26,19 @@ QString PercorsoImmagineComando(const QString& comando);
 
 /// A tool button's picture drawn from its SVG file, `lato` pixels square at the
 /// device pixel ratio `dpr`; `disabilitata` gives the greyed look of a
-/// disabled button. A null pixmap when the file cannot be read.
+/// disabled button. A null pixmap when the file cannot be read. At the
+/// buttons' own size and ratio 1 the picture drawn at build time is taken.
 QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disabilitata);
+
+/// A picture drawn at build time: the file name without ".svg" and its
+/// LatoImmaginiPronte x LatoImmaginiPronte pixels (ARGB32).
+struct ImmaginePronta {
+    const char* nome;
+    const unsigned char* pixel;
+};
+/// The pictures drawn at build time, up to an entry with no name.
+extern const ImmaginePronta ImmaginiPronte[];
+extern const int LatoImmaginiPronte;
 
 /// Starts drawing the pictures of these resource paths, both looks, at one
 /// size on a worker thread, while the program goes on with its start;

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "../input/kolv_input_helpers.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/gui/Bozza.h"
+#include "kolv/gui/ImmaginiKOLV.h"
 #include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/gui/Sposta.h"
 #include "kolv/gui/StatusBarKOLV.h"
@@ -164,6 +167,32 @@ TEST_F(FinestraTest, EveryToolButtonShowsItsOwnPictureAndKeepsItsLetters) {
     EXPECT_NE(fase->Immagine().toImage(), prima);
     EXPECT_EQ(fase->accessibleName(), "F2");
     EXPECT_EQ(fase->toolTip(), "Fase visualizzata (F2)");
+}
+
+// The pictures drawn at build time are those the SVG files draw, at the
+// buttons' size; other sizes are drawn from the files.
+TEST(ImmaginiPronte, AreTheSvgFilesDrawnAtTheButtonsSize) {
+    ASSERT_EQ(LatoImmaginiPronte, PulsanteKOLV::LatoImmagine);
+    int n = 0;
+    for (const ImmaginePronta* i = ImmaginiPronte; i->nome; ++i, ++n) {
+        SCOPED_TRACE(i->nome);
+        const QString percorso = PercorsoImmagineComando(QString::fromLatin1(i->nome));
+        ASSERT_FALSE(percorso.isEmpty());
+        QSvgRenderer svg(percorso);
+        QImage attesa(LatoImmaginiPronte, LatoImmaginiPronte, QImage::Format_ARGB32_Premultiplied);
+        attesa.fill(Qt::transparent);
+        QPainter p(&attesa);
+        svg.render(&p);
+        p.end();
+        const auto Immagine = [&](int lato) {
+            return ImmagineComando(percorso, lato, 1, false).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        EXPECT_EQ(Immagine(LatoImmaginiPronte), attesa.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(Immagine(LatoImmaginiPronte * 2).size(), QSize(LatoImmaginiPronte * 2, LatoImmaginiPronte * 2));
+    }
+    // Every picture of the main window's buttons; those with text are drawn
+    // at run time, with the fonts of the machine.
+    EXPECT_GE(n, 41);
 }
 
 // The move and properties dialogs are not part of the first picture: they are
