@@ -2,11 +2,14 @@
 // as a whole process on the offscreen platform, alternately, and timed from
 // the start of the process to the end of its first paint (a plugin ends the
 // process there). The ratio of the two medians is what the program adds to
-// Qt's own start-up; the goal is at most 1.3.
+// Qt's own start-up; the goal is at most 1.3. The processor time of each (all
+// its threads, user and system) is reported too: on a loaded machine it
+// varies less than the time on the clock.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,8 +46,13 @@ private:
     fs::path cartella_;
 };
 
-/// Runs `programma` to its first paint; the seconds it took.
-double SecondiAlPrimoDisegno(const std::string& programma, const fs::path& cartella) {
+/// Seconds on the clock and of processor time.
+struct Tempi {
+    double secondi = 0, processore = 0;
+};
+
+/// Runs `programma` to its first paint; the time it took.
+Tempi SecondiAlPrimoDisegno(const std::string& programma, const fs::path& cartella) {
     const auto sostituita = [](const std::string& voce) {
         for (const char* nome : {"QT_QPA_PLATFORM=", "QT_PLUGIN_PATH=", "QT_QPA_GENERIC_PLUGINS=", "VUX_HOME="})
             if (voce.rfind(nome, 0) == 0) return true;
@@ -74,10 +82,12 @@ double SecondiAlPrimoDisegno(const std::string& programma, const fs::path& carte
     posix_spawn_file_actions_destroy(&azioni);
     if (esito != 0) throw std::runtime_error("cannot start " + programma);
     int stato = 0;
-    waitpid(pid, &stato, 0);
+    rusage uso{};
+    wait4(pid, &stato, 0, &uso);
     const double secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) throw std::runtime_error(programma + " did not reach its first paint");
-    return secondi;
+    const auto Secondi = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return {secondi, Secondi(uso.ru_utime) + Secondi(uso.ru_stime)};
 }
 
 double Mediana(std::vector<double> v) {
@@ -88,14 +98,18 @@ double Mediana(std::vector<double> v) {
 
 void BM_ProcessStartToFirstPaint_KolvVsBareWindow(benchmark::State& state) {
     Installazione installazione;
-    std::vector<double> nudo, kolv;
+    std::vector<double> nudo, kolv, nudoCpu, kolvCpu;
     try {
         // One run of each first, unmeasured: the file cache is warm for both.
         SecondiAlPrimoDisegno(BENCH_DIR "/bare_window", installazione.Cartella());
         SecondiAlPrimoDisegno(SUITE_BIN_DIR "/kolv", installazione.Cartella());
         for (auto _ : state) {
-            nudo.push_back(SecondiAlPrimoDisegno(BENCH_DIR "/bare_window", installazione.Cartella()));
-            kolv.push_back(SecondiAlPrimoDisegno(SUITE_BIN_DIR "/kolv", installazione.Cartella()));
+            const Tempi n = SecondiAlPrimoDisegno(BENCH_DIR "/bare_window", installazione.Cartella());
+            const Tempi k = SecondiAlPrimoDisegno(SUITE_BIN_DIR "/kolv", installazione.Cartella());
+            nudo.push_back(n.secondi);
+            kolv.push_back(k.secondi);
+            nudoCpu.push_back(n.processore);
+            kolvCpu.push_back(k.processore);
         }
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
@@ -104,6 +118,9 @@ void BM_ProcessStartToFirstPaint_KolvVsBareWindow(benchmark::State& state) {
     state.counters["bare_ms"] = Mediana(nudo) * 1000;
     state.counters["kolv_ms"] = Mediana(kolv) * 1000;
     state.counters["ratio"] = Mediana(kolv) / Mediana(nudo);
+    state.counters["bare_cpu_ms"] = Mediana(nudoCpu) * 1000;
+    state.counters["kolv_cpu_ms"] = Mediana(kolvCpu) * 1000;
+    state.counters["cpu_ratio"] = Mediana(kolvCpu) / Mediana(nudoCpu);
 }
 BENCHMARK(BM_ProcessStartToFirstPaint_KolvVsBareWindow)->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -33,6 +33,7 @@
 #include "kolv/report/gui/ParaGeoKOLV.h"
 #include "kolv/linked/CollegamentoKOLV.h"
 #include "platform/Cartelle.h"
+#include "platform/gui/IconeDifferite.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
         kolv::PreparaDefault();
     });
     QApplication app(argc, argv);
+    // The menu bars' overflow arrows are looked up when first drawn.
+    QApplication::setStyle(new platform::StileIconeDifferite);
     // The program ends with its main window, as a modal dialog's loop or an
     // open output window must not keep it running.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -139,7 +142,10 @@ int main(int argc, char** argv) {
         return *dialoghi;
     };
     finestra.MostraDialogo = [Dialoghi](const std::string& form, int tag) { return Dialoghi().MostraDialogo(form, tag); };
-    DopoPrimoDisegno dopoPrimoDisegno([Dialoghi] { Dialoghi(); });
+    DopoPrimoDisegno dopoPrimoDisegno([Dialoghi, &finestra] {
+        finestra.CompletaCostruzione();
+        Dialoghi();
+    });
     suite::TfrmBozza frmBozza(suite::TestiBozzaKolv);
     finestra.frmBozza = &frmBozza;
     // The calculation, the results window and the driver that keeps them up
@@ -172,10 +178,12 @@ int main(int argc, char** argv) {
     // The beam seen from the side under the diagrams; its label outlines and
     // section markers go to stores of their own, so the input views' picking
     // keeps what the input views drew.
-    auto etichetteStruttura = std::make_unique<kolv::BoxEtichetteInput>();
+    // The label store is large and wanted only once the diagrams are drawn.
+    std::unique_ptr<kolv::BoxEtichetteInput> etichetteStruttura;
     kolv::BoxMarcatoreSezione marcatoriStruttura{};
     frmOutputKOLV.DisegnaStruttura = [&finestra, &etichetteStruttura, &marcatoriStruttura](suite::GrafB& grafico) {
         const kolv::ProgrammaKOLV& p = kolv::Programma();
+        if (!etichetteStruttura) etichetteStruttura = std::make_unique<kolv::BoxEtichetteInput>();
         kolv::ContestoVisteInput contesto{p,
                                           finestra.VisteSezione().Sezione,
                                           finestra.VisteSezione().Contorni,

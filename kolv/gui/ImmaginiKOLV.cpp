@@ -118,6 +118,21 @@ QImage Grigia(QImage immagine) {
     return immagine;
 }
 
+/// The picture drawn at build time for a resource path at this size, or a
+/// null image. The image reads the program's own constant pixels.
+QImage Pronta(const QString& percorso, int lato, double dpr) {
+    if (dpr != 1 || lato != LatoImmaginiPronte) return {};
+    static const std::map<QString, const unsigned char*> pronte = [] {
+        std::map<QString, const unsigned char*> m;
+        for (const ImmaginePronta* i = ImmaginiPronte; i->nome; ++i)
+            m[QStringLiteral(":/kolv/toolbar/") + QLatin1String(i->nome) + QStringLiteral(".svg")] = i->pixel;
+        return m;
+    }();
+    const auto trovata = pronte.find(percorso);
+    if (trovata == pronte.end()) return {};
+    return QImage(trovata->second, lato, lato, lato * 4, QImage::Format_ARGB32);
+}
+
 /// The pictures drawn ahead by PreparaImmaginiComandi, at one size.
 struct Preparazione {
     int lato = 0;
@@ -132,7 +147,11 @@ Preparazione& Preparate() {
 
 }  // namespace
 
-void PreparaImmaginiComandi(const QStringList& percorsi, int lato, double dpr) {
+void PreparaImmaginiComandi(const QStringList& tutti, int lato, double dpr) {
+    QStringList percorsi;
+    for (const QString& percorso : tutti)
+        if (!percorso.isEmpty() && Pronta(percorso, lato, dpr).isNull()) percorsi << percorso;
+    if (percorsi.isEmpty()) return;
     Preparazione& p = Preparate();
     if (p.immagini.valid() && p.lato == lato && p.dpr == dpr) return;
     p.lato = lato;
@@ -150,7 +169,12 @@ void PreparaImmaginiComandi(const QStringList& percorsi, int lato, double dpr) {
 }
 
 QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disabilitata) {
-    QImage immagine;
+    QImage immagine = Pronta(percorso, lato, dpr);
+    if (!immagine.isNull()) {
+        QPixmap risultato = QPixmap::fromImage(disabilitata ? Grigia(immagine) : immagine);
+        risultato.setDevicePixelRatio(dpr);
+        return risultato;
+    }
     const Preparazione& p = Preparate();
     if (p.immagini.valid() && p.lato == lato && p.dpr == dpr) {
         const std::map<QString, Aspetti>& pronte = p.immagini.get();  // waits for the drawing
@@ -190,16 +214,6 @@ void DisegnaFotogramma(QPainter& p, int f, const QPixmap& immagine) {
     p.drawRoundedRect(QRectF(2.5 + scarto, 2.5 + scarto, Lato - 5, Lato - 5), 5, 5);
     if (!immagine.isNull()) p.drawPixmap(4 + scarto, 4 + scarto, immagine);
     p.restore();
-}
-
-QPixmap FotogrammaPulsante(int f, const QPixmap& immagine, double dpr) {
-    QImage fotogramma(QSize(Lato, Lato) * dpr, QImage::Format_ARGB32_Premultiplied);
-    fotogramma.setDevicePixelRatio(dpr);
-    fotogramma.fill(Qt::transparent);
-    QPainter p(&fotogramma);
-    DisegnaFotogramma(p, f, immagine);
-    p.end();
-    return QPixmap::fromImage(std::move(fotogramma));
 }
 
 QPixmap FotogrammaCalcolo(int k) {

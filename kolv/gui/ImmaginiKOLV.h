@@ -26,24 +26,29 @@ QString PercorsoImmagineComando(const QString& comando);
 
 /// A tool button's picture drawn from its SVG file, `lato` pixels square at the
 /// device pixel ratio `dpr`; `disabilitata` gives the greyed look of a
-/// disabled button. A null pixmap when the file cannot be read.
+/// disabled button. A null pixmap when the file cannot be read. At the
+/// buttons' own size and ratio 1 the picture drawn at build time is taken.
 QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disabilitata);
+
+/// A picture drawn at build time: the file name without ".svg" and its
+/// LatoImmaginiPronte x LatoImmaginiPronte pixels (ARGB32).
+struct ImmaginePronta {
+    const char* nome;
+    const unsigned char* pixel;
+};
+/// The pictures drawn at build time, up to an entry with no name.
+extern const ImmaginePronta ImmaginiPronte[];
+extern const int LatoImmaginiPronte;
 
 /// Starts drawing the pictures of these resource paths, both looks, at one
 /// size on a worker thread, while the program goes on with its start;
 /// ImmagineComando takes them from there, waiting for the drawing if needed.
 void PreparaImmaginiComandi(const QStringList& percorsi, int lato, double dpr);
 
-/// Frames of a tool button, each 40 x 40.
-inline constexpr int FotogrammiPulsante = 13;
-
 /// Frame `f` of a 40 x 40 tool button at the painter's origin: 0 at rest to 4
 /// under the mouse, 5 pressed, 6 and 7 disabled, 8 at rest to 12 under the
 /// mouse latched; `immagine` is the picture of the look (ImmagineComando).
 void DisegnaFotogramma(QPainter& p, int f, const QPixmap& immagine);
-
-/// Frame `f` of a tool button as a picture of its own (40 x 40).
-QPixmap FotogrammaPulsante(int f, const QPixmap& immagine, double dpr);
 
 /// Frame k (1..9) of the calculation indicator, 0 its idle picture (32 x 18).
 QPixmap FotogrammaCalcolo(int k);

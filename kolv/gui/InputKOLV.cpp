@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QScreen>
 #include <QSlider>
 #include <QSplitter>
@@ -34,6 +35,7 @@
 #include "kolv/project/KOLVProcImpostazioni.h"
 #include "kolv/results/ComponiSezioneCorrente.h"
 #include "kolv/results/QuoteElementi.h"
+#include "platform/gui/IconeDifferite.h"
 
 namespace kolv {
 namespace {
@@ -158,7 +160,8 @@ void TfrmInputKOLV::FormCreate(const std::vector<std::string>& argomenti) {
     for (const GruppoPulsanti& gruppo : Gruppi())
         for (const DefinizionePulsante& d : gruppo.pulsanti) immagini << PercorsoImmagineComando(d.comando);
     PreparaImmaginiComandi(immagini, PulsanteKOLV::LatoImmagine, devicePixelRatioF());
-    setWindowIcon(IconaKOLV());
+    // Drawn when a platform first shows it (the offscreen one never does).
+    setWindowIcon(platform::IconaDifferita(IconaKOLV));
     CreaPannelli();
     // The data steps first: the menus and the buttons take their texts from
     // the translation table that the settings load.
@@ -641,7 +644,11 @@ void TfrmInputKOLV::CreaPannelli() {
     QFont grassetto = Label1->font();
     grassetto.setBold(true);
     Label1->setFont(grassetto);
-    Label1->setStyleSheet("color: red;");
+    // A palette, not a style sheet: the first style sheet of a program costs a
+    // style of its own at start-up.
+    QPalette rosso = Label1->palette();
+    rosso.setColor(QPalette::WindowText, Qt::red);
+    Label1->setPalette(rosso);
     p3->addWidget(SpeedButton1);
     p3->addWidget(Label1);
     ListBox1 = new QListWidget(Panel10);

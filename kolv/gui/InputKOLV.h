@@ -98,22 +98,24 @@ public:
     std::function<void(double latoVecchio, double latoNuovo)> MirinoRisultati;
     /// Writes "DORVAN.GU_" for the current cross-section; true when written.
     std::function<bool()> EsportaSezioneDORVAN;
-    /// The Cancel button of the move dialog; empty until that dialog exists, the
-    /// window then ends the move itself as the Cancel would.
+    /// The Cancel button of the move dialog; when empty the window ends the
+    /// move itself as the Cancel would.
     std::function<void()> AnnullaSposta;
     /// Closes the tendon properties dialog of the path generator when shown.
     std::function<void()> ChiudiProprietaCavo;
     /// The move dialog: the displacement a drag has reached is written into
-    /// its two edits; its OK applies it. Empty until that dialog exists.
+    /// its two edits; its OK applies it.
     std::function<void(double d1, double d2)> ScriviSposta;
     std::function<void()> ConfermaSposta;
     /// The move and duplicate dialog shown (modeless), the tendon properties
     /// dialog shown (modeless), the bar properties dialog shown modally (true
-    /// when confirmed). Empty until those dialogs exist.
+    /// when confirmed).
     std::function<void()> MostraSposta;
-    /// The move and duplicate dialog (a child of this window).
+    /// The move and duplicate dialog (a child of this window); null until it is
+    /// first needed or the construction is completed.
     TfrmSposta* frmSposta = nullptr;
-    /// The tendon and bar properties dialogs (children of this window).
+    /// The tendon and bar properties dialogs (children of this window), made
+    /// in the same way.
     TfrmPropPostB* frmPropPostB = nullptr;
     TfrmPropLong* frmPropLong = nullptr;
     std::function<void()> MostraProprietaCavi;
@@ -172,6 +174,10 @@ public:
     /// Frames view v on what it shows and sets its symbol sizes; for the
     /// static scheme also the model copy and the drawing sizes of the model.
     void CalcolaEstensioneVista(int v);
+
+    /// Makes at once what the window leaves for after its first paint (the
+    /// move and properties dialogs); what is already made stays.
+    void CompletaCostruzione();
 
     // --- State routines -----------------------------------------------------
     void AbilitaMenu(bool abilitato);
@@ -323,6 +329,9 @@ protected:
 
 private:
     void ImpostaSeamPredefiniti();
+    TfrmSposta& Sposta();
+    TfrmPropPostB& ProprietaCavi();
+    TfrmPropLong& ProprietaBarre();
     /// The label properties dialog over the label fields of the selection.
     void ProprietaEtichetteSelezione(int tag);
     void FormCreate(const std::vector<std::string>& argomenti);

@@ -111,20 +111,20 @@ void TfrmInputKOLV::ImpostaSeamPredefiniti() {
     };
     ApriIndirizzo = [](const std::string& indirizzo) { QDesktopServices::openUrl(QUrl(Q(indirizzo))); };
     ZoomEstensioneSeam = [this] { ZoomEstensioneVistaAttiva(); };
-    frmSposta = new TfrmSposta(*this, programma_);
-    MostraSposta = [this] { frmSposta->Mostra(); };
-    ScriviSposta = [this](double d1, double d2) { frmSposta->Scrivi(d1, d2); };
-    ConfermaSposta = [this] { frmSposta->Button1Click(); };
-    AnnullaSposta = [this] { frmSposta->Button2->click(); };
-    frmPropPostB = new TfrmPropPostB(*this, programma_);
-    MostraProprietaCavi = [this] { frmPropPostB->Mostra(); };
+    // The move and properties dialogs are made when first needed, or right
+    // after the first paint (CompletaCostruzione).
+    MostraSposta = [this] { Sposta().Mostra(); };
+    ScriviSposta = [this](double d1, double d2) { Sposta().Scrivi(d1, d2); };
+    ConfermaSposta = [this] { Sposta().Button1Click(); };
+    AnnullaSposta = [this] { Sposta().Button2->click(); };
+    MostraProprietaCavi = [this] { ProprietaCavi().Mostra(); };
     ChiudiProprietaCavo = [this] {
-        if (frmPropPostB->isVisible()) frmPropPostB->reject();
+        if (frmPropPostB && frmPropPostB->isVisible()) frmPropPostB->reject();
     };
-    frmPropLong = new TfrmPropLong(*this, programma_);
     MostraProprietaBarre = [this] {
-        frmPropLong->Prepara();
-        return frmPropLong->exec() == QDialog::Accepted;
+        TfrmPropLong& dialogo = ProprietaBarre();
+        dialogo.Prepara();
+        return dialogo.exec() == QDialog::Accepted;
     };
     DisegnaVistaInput = [this](int vista, suite::GrafB& grafico) { DisegnaVista(vista, grafico); };
     MostraProprietaEtichette = [this](int tag) { ProprietaEtichetteSelezione(tag); };
@@ -133,6 +133,27 @@ void TfrmInputKOLV::ImpostaSeamPredefiniti() {
                               std::span<const char> lati, double e, double f, std::vector<int>& visibili) {
         visibili = kolv::LatiVisibiliPoligono(n, y, z, lati, e, f);
     };
+}
+
+TfrmSposta& TfrmInputKOLV::Sposta() {
+    if (!frmSposta) frmSposta = new TfrmSposta(*this, programma_);
+    return *frmSposta;
+}
+
+TfrmPropPostB& TfrmInputKOLV::ProprietaCavi() {
+    if (!frmPropPostB) frmPropPostB = new TfrmPropPostB(*this, programma_);
+    return *frmPropPostB;
+}
+
+TfrmPropLong& TfrmInputKOLV::ProprietaBarre() {
+    if (!frmPropLong) frmPropLong = new TfrmPropLong(*this, programma_);
+    return *frmPropLong;
+}
+
+void TfrmInputKOLV::CompletaCostruzione() {
+    Sposta();
+    ProprietaCavi();
+    ProprietaBarre();
 }
 
 void TfrmInputKOLV::RidisegnaViste() {

@@ -71,10 +71,13 @@ void PulsanteKOLV::Tick() {
     update();
 }
 
+// Straight onto the button: a frame is a rounded square and a picture, cheaper
+// to draw than a picture of its own is to make, and the first paint of forty
+// buttons made one each.
 void PulsanteKOLV::paintEvent(QPaintEvent*) {
     const int f = Fotogramma();
-    if (fotogrammi_[f].isNull()) fotogrammi_[f] = FotogrammaPulsante(f, Aspetto(f), devicePixelRatioF());
-    QPainter(this).drawPixmap(0, 0, fotogrammi_[f]);
+    QPainter p(this);
+    DisegnaFotogramma(p, f, Aspetto(f));
 }
 
 void PulsanteKOLV::mousePressEvent(QMouseEvent* event) {

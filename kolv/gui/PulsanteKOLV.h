@@ -5,7 +5,6 @@
 
 #include <QPixmap>
 #include <QWidget>
-#include <array>
 #include <functional>
 
 #include "kolv/drawings/StrumentiInput.h"
@@ -64,7 +63,6 @@ private:
     // Drawn at the first paint that needs them, a frame at a time: the start
     // of the program does not wait for pictures nobody looks at yet.
     mutable QPixmap normale_, grigia_, secondaImmagine_;
-    std::array<QPixmap, FotogrammiPulsante> fotogrammi_;
     QAction* comando_ = nullptr;
     AnimazionePulsante animazione_;
     bool sopra_ = false;

@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -20,7 +23,9 @@
 #include "../input/kolv_input_helpers.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/gui/Bozza.h"
+#include "kolv/gui/ImmaginiKOLV.h"
 #include "kolv/gui/PulsanteKOLV.h"
+#include "kolv/gui/Sposta.h"
 #include "kolv/gui/StatusBarKOLV.h"
 #include "kolv/project/KOLVProcUnita.h"
 #include "tests/foundation/Supporto.h"
@@ -162,6 +167,56 @@ TEST_F(FinestraTest, EveryToolButtonShowsItsOwnPictureAndKeepsItsLetters) {
     EXPECT_NE(fase->Immagine().toImage(), prima);
     EXPECT_EQ(fase->accessibleName(), "F2");
     EXPECT_EQ(fase->toolTip(), "Fase visualizzata (F2)");
+}
+
+// The pictures drawn at build time are those the SVG files draw, at the
+// buttons' size; other sizes are drawn from the files.
+TEST(ImmaginiPronte, AreTheSvgFilesDrawnAtTheButtonsSize) {
+    ASSERT_EQ(LatoImmaginiPronte, PulsanteKOLV::LatoImmagine);
+    int n = 0;
+    for (const ImmaginePronta* i = ImmaginiPronte; i->nome; ++i, ++n) {
+        SCOPED_TRACE(i->nome);
+        const QString percorso = PercorsoImmagineComando(QString::fromLatin1(i->nome));
+        ASSERT_FALSE(percorso.isEmpty());
+        QSvgRenderer svg(percorso);
+        QImage attesa(LatoImmaginiPronte, LatoImmaginiPronte, QImage::Format_ARGB32_Premultiplied);
+        attesa.fill(Qt::transparent);
+        QPainter p(&attesa);
+        svg.render(&p);
+        p.end();
+        const auto Immagine = [&](int lato) {
+            return ImmagineComando(percorso, lato, 1, false).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        EXPECT_EQ(Immagine(LatoImmaginiPronte), attesa.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(Immagine(LatoImmaginiPronte * 2).size(), QSize(LatoImmaginiPronte * 2, LatoImmaginiPronte * 2));
+    }
+    // Every picture of the main window's buttons; those with text are drawn
+    // at run time, with the fonts of the machine.
+    EXPECT_GE(n, 41);
+}
+
+// The move and properties dialogs are not part of the first picture: they are
+// made when first needed, or all at once when the construction is completed
+// (the program does so right after its first paint).
+TEST_F(FinestraTest, TheViewsDialogsAreMadeWhenFirstNeeded) {
+    Crea({"kolv"});
+    EXPECT_EQ(finestra->frmSposta, nullptr);
+    EXPECT_EQ(finestra->frmPropPostB, nullptr);
+    EXPECT_EQ(finestra->frmPropLong, nullptr);
+    // Closing a dialog that was never made makes none.
+    finestra->ChiudiProprietaCavo();
+    EXPECT_EQ(finestra->frmPropPostB, nullptr);
+    // A drag writes its displacement into the move dialog, made for it.
+    finestra->ScriviSposta(12, 0);
+    ASSERT_NE(finestra->frmSposta, nullptr);
+    EXPECT_EQ(finestra->frmSposta->Edit1->text(), "12");
+    EXPECT_FALSE(finestra->frmSposta->isVisible());
+    TfrmSposta* sposta = finestra->frmSposta;
+    finestra->CompletaCostruzione();
+    finestra->CompletaCostruzione();
+    EXPECT_EQ(finestra->frmSposta, sposta);
+    EXPECT_NE(finestra->frmPropPostB, nullptr);
+    EXPECT_NE(finestra->frmPropLong, nullptr);
 }
 
 // Alt+letter of every menu reaches one item: no two items of one menu (hidden
