@@ -29,11 +29,7 @@ using suite::test::LeggiFile;
 
 using test::Unrtf;
 
-int Conta(const std::string& testo, const std::string& cercato) {
-    int n = 0;
-    for (std::size_t i = testo.find(cercato); i != std::string::npos; i = testo.find(cercato, i + 1)) ++n;
-    return n;
-}
+using test::Conta;
 
 /// Devices that note which service combination was chosen while a picture was rasterised.
 struct Dispositivi : suite::test::FakeGraphDevices {

@@ -26,11 +26,7 @@ namespace {
 using suite::test::CartellaTemporanea;
 using suite::test::LeggiFile;
 
-int Conta(const std::string& testo, const std::string& cercato) {
-    int n = 0;
-    for (std::size_t i = testo.find(cercato); i != std::string::npos; i = testo.find(cercato, i + 1)) ++n;
-    return n;
-}
+using test::Conta;
 
 /// The unrtf line holding `inizio`, blanks squeezed.
 std::string Riga(const std::string& testo, const std::string& inizio) {

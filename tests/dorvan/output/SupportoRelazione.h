@@ -23,4 +23,11 @@ inline std::string Unrtf(const std::string& file) {
     return suite::DaCodePage(out, suite::CodePage::Windows1252);
 }
 
+/// How many times `cercato` occurs in `testo`, overlapping ones included.
+inline int Conta(const std::string& testo, const std::string& cercato) {
+    int n = 0;
+    for (std::size_t i = testo.find(cercato); i != std::string::npos; i = testo.find(cercato, i + 1)) ++n;
+    return n;
+}
+
 }  // namespace dorvan::test
