@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTime>
 
@@ -182,6 +183,7 @@ void TfrmStampeKESTRO::FormCreate() {
 }
 
 void TfrmStampeKESTRO::showEvent(QShowEvent* event) {
+    if (const QScreen* schermo = screen()) move(schermo->availableGeometry().center() - rect().center());
     FormShow();
     QDialog::showEvent(event);
 }
@@ -285,6 +287,8 @@ bool TfrmStampeKESTRO::AggiornaBozza(const std::string& nomeFile) {
     try {
         bozza_.CaricaRelazione(nomeFile, capitoli);
     } catch (const std::exception&) {
+        // A report that cannot be loaded leaves nothing to show.
+        bozza_.close();
         suite::Condivisi().EsitoOK = false;
         return false;
     }
@@ -296,11 +300,7 @@ void TfrmStampeKESTRO::Button1Click() {
     if (!suite::Condivisi().EsitoOK) return;
     // The preview copy has no folder: that name alone gives the fixed-pitch
     // form with its chapter tree.
-    if (!AggiornaBozza(NomeFileBozzaDQY)) {
-        // A report that cannot be loaded leaves no preview to show.
-        if (bozza_.isVisible()) bozza_.close();
-        return;
-    }
+    if (!AggiornaBozza(NomeFileBozzaDQY)) return;
     accept();
 }
 

@@ -77,8 +77,8 @@ public:
     AmbienteRelazioneDQY Ambiente(suite::ReportChapters* capitoli) const;
     /// Writes the preview report into `nomeFile` and shows it in the preview
     /// window with its chapter tree, the chapter selected before selected
-    /// again. False when the report or its loading failed (the window is then
-    /// the caller's to close).
+    /// again. False when the report failed (the preview as it was) or could
+    /// not be loaded (the preview closed).
     bool AggiornaBozza(const std::string& nomeFile);
 
 protected:

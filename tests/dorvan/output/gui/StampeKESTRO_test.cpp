@@ -218,6 +218,17 @@ TEST_F(StampeKESTROTest, WithoutAChapterEveryOutputButtonRefusesEvenInTheCompact
 TEST_F(StampeKESTROTest, ThePreviewButtonWritesTheCopyWithoutFolderAndShowsItsChapters) {
     programma->verifica.OpzioniVista.ScelteRelazione = {false, false, true, false, false, false};
     dialogo->show();
+    // A preview copy that cannot be written: the writer's message, no
+    // preview, the dialog stays.
+    fs::create_directory("REL1DQY.RTF");
+    QTest::mouseClick(dialogo->Button1, Qt::LeftButton);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "Impossibile scrivere il file REL1DQY.RTF");
+    EXPECT_FALSE(bozza->isVisible());
+    EXPECT_TRUE(dialogo->isVisible());
+    fs::remove("REL1DQY.RTF");
+    messaggi.testi.clear();
+
     QTest::mouseClick(dialogo->Button1, Qt::LeftButton);
     EXPECT_TRUE(messaggi.testi.empty());
     EXPECT_FALSE(dialogo->isVisible());
