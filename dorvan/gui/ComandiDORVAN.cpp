@@ -544,6 +544,8 @@ void TfrmInputNDORVAN::Cercaaggiornamentiallavvio1Click() {
     avvisi.Testo1.clear();
 }
 
+void TfrmInputNDORVAN::ApriRelazione() { frmStampeKESTRO->exec(); }
+
 void TfrmInputNDORVAN::Info1Click() {
     auto* info = static_cast<suite::TfrmInfo*>(Forma("TfrmInfo"));
     const suite::ImpostazioniSuite& imp = suite::Impostazioni();

@@ -267,19 +267,14 @@ void StatusBarDORVAN::mouseMoveEvent(QMouseEvent* event) {
 
 void StatusBarDORVAN::resizeEvent(QResizeEvent*) { emit Ridimensionata(); }
 
-FormSeam::FormSeam(const QString& nome, QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(nome);
-    setWindowTitle(QString::fromStdString(suite::Impostazioni().TitoloApplicazione));
-}
-
 namespace {
 
-/// The windows of the results as the driver sees them (the report's preview
-/// is a seam until the report lands: there is no report, so it closes).
+/// The windows of the results as the driver sees them; the report options
+/// dialog rewrites the preview.
 class UscitaFinestre final : public UscitaDORVAN {
 public:
-    UscitaFinestre(TfrmOutputNDORVAN& risultati, QWidget& bozza, TfrmAttesaCalcolo& attesa)
-        : risultati_(risultati), bozza_(bozza), attesa_(attesa) {}
+    UscitaFinestre(TfrmOutputNDORVAN& risultati, QWidget& bozza, TfrmStampeKESTRO& stampe, TfrmAttesaCalcolo& attesa)
+        : risultati_(risultati), bozza_(bozza), stampe_(stampe), attesa_(attesa) {}
     bool RisultatiVisibili() override { return risultati_.isVisible(); }
     void MostraRisultati() override { risultati_.show(); }
     void ChiudiRisultati() override { risultati_.hide(); }
@@ -297,7 +292,7 @@ public:
     bool BozzaVisibile() override { return bozza_.isVisible(); }
     void MostraBozza() override { bozza_.show(); }
     void ChiudiBozza() override { bozza_.hide(); }
-    bool AggiornaBozza(const std::string&) override { return false; }
+    bool AggiornaBozza(const std::string& nomeFile) override { return stampe_.AggiornaBozza(nomeFile); }
     bool AttesaVisibile() override { return attesa_.isVisible(); }
     void MostraAttesa() override { attesa_.show(); }
     void ChiudiAttesa() override { attesa_.hide(); }
@@ -306,6 +301,7 @@ public:
 private:
     TfrmOutputNDORVAN& risultati_;
     QWidget& bozza_;
+    TfrmStampeKESTRO& stampe_;
     TfrmAttesaCalcolo& attesa_;
 };
 
@@ -388,7 +384,7 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     connect(Voce("Inseriscimagliaarmature1"), &QAction::triggered, this,
             &TfrmInputNDORVAN::Inseriscimagliaarmature1Click);
     connect(Voce("ImportaDXF1"), &QAction::triggered, this, &TfrmInputNDORVAN::ImportaDXF1Click);
-    uscita_ = std::make_unique<UscitaFinestre>(*frmOutputNDORVAN, *frmBozza, *frmAttesaCalcolo);
+    uscita_ = std::make_unique<UscitaFinestre>(*frmOutputNDORVAN, *frmBozza, *frmStampeKESTRO, *frmAttesaCalcolo);
 }
 
 void TfrmInputNDORVAN::CreaForme() {
@@ -399,7 +395,6 @@ void TfrmInputNDORVAN::CreaForme() {
         forme_.insert(classe, w);
         ordineForme_ << classe;
     };
-    auto seam = [&](const char* classe) { aggiungi(classe, new FormSeam(QString(classe).replace("Tfrm", "frm"), this)); };
     aggiungi("TfrmDatiCls", new TfrmDatiCls(programma_, this));
     aggiungi("TfrmZurivov", new sections::TfrmZurivov(*statoEditor_, this));
     aggiungi("TfrmZurivovBozza", new sections::TfrmZurivovBozza(this));
@@ -413,10 +408,7 @@ void TfrmInputNDORVAN::CreaForme() {
         frmPropEti->Elementi = s;
         frmPropEti->exec();
     };
-    frmOutputNDORVAN->ApriRelazione = [this] {
-        if (auto* d = qobject_cast<QDialog*>(Forma("TfrmStampeKESTRO"))) d->exec();
-        else if (QWidget* w = Forma("TfrmStampeKESTRO")) w->show();
-    };
+    frmOutputNDORVAN->ApriRelazione = [this] { ApriRelazione(); };
     aggiungi("TfrmOutputNDORVAN", frmOutputNDORVAN);
     frmBozza = new suite::TfrmBozza(suite::TestiBozzaDorvan, this);
     aggiungi("TfrmBozza", frmBozza);
@@ -434,7 +426,8 @@ void TfrmInputNDORVAN::CreaForme() {
     aggiungi("TfrmSpostaDuplica", frmSpostaDuplica);
     frmAutoArm = new TfrmAutoArm(programma_.verifica, programma_.preferenze, agganciModifica_, this);
     aggiungi("TfrmAutoArm", frmAutoArm);
-    seam("TfrmStampeKESTRO");
+    frmStampeKESTRO = new TfrmStampeKESTRO(programma_, risultati_, *static_cast<suite::TfrmBozza*>(frmBozza), this);
+    aggiungi("TfrmStampeKESTRO", frmStampeKESTRO);
     aggiungi("TfrmInfo", new suite::TfrmInfo(this));
     frmPropArma = new TfrmPropArma(programma_.verifica, agganciModifica_, this);
     aggiungi("TfrmPropArma", frmPropArma);

@@ -25,6 +25,7 @@
 #include "dorvan/output/VistaSezione.h"
 #include "dorvan/output/gui/OutputNDORVAN.h"
 #include "dorvan/output/gui/StrisciaPulsante.h"
+#include "dorvan/output/gui/StampeKESTRO.h"
 #include "foundation/GrafA.h"
 #include "foundation/GrafB.h"
 #include "foundation/gui/GraphView.h"
@@ -71,14 +72,6 @@ private:
     QPixmap image50_;
 };
 
-/// A form that exists from the start but whose contents arrive with a later
-/// part of the program (seam): an empty window that keeps its bounds.
-class FormSeam : public QWidget {
-    Q_OBJECT
-public:
-    explicit FormSeam(const QString& nome, QWidget* parent = nullptr);
-};
-
 class TfrmInputNDORVAN : public QMainWindow {
     Q_OBJECT
 public:
@@ -100,6 +93,9 @@ public:
     void Proprieta1Click();
     void ScrollBox1Resize();
     void Panel1Resize();
+    /// The report command: the report options dialog, modally (the results
+    /// window's report button and menu item call it).
+    void ApriRelazione();
 
     // The forms the program block creates after the main window.
     TfrmOutputNDORVAN* frmOutputNDORVAN = nullptr;  ///< results window
@@ -115,6 +111,7 @@ public:
     TfrmPropEti* frmPropEti = nullptr;
     TfrmPropVert* frmPropVert = nullptr;
     TfrmPropQuotNDORVAN* frmPropQuotNDORVAN = nullptr;
+    TfrmStampeKESTRO* frmStampeKESTRO = nullptr;  ///< report options
     /// The drawing's edit state: the selection, the points picked, the
     /// direction of the next dimension line (chosen in frmTipoQuota).
     StatoEditInput Edit;
@@ -131,7 +128,7 @@ public:
     QMenu* PopupMenu3 = nullptr;           ///< copy and paste of the tables
 
     /// The forms the program creates at start, by class name ("TfrmDatiCls"),
-    /// in creation order after the main window; those not built yet are seams.
+    /// in creation order after the main window.
     QWidget* Forma(const QString& classe) const { return forme_.value(classe, nullptr); }
     const QStringList& OrdineForme() const { return ordineForme_; }
 

@@ -18,6 +18,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/RtfReader.h"
 
 namespace suite {
 
@@ -224,6 +225,21 @@ int TfrmBozza::IndexOf(const QTreeWidgetItem* cercato) const {
             return trovato >= 0;
         });
     return trovato;
+}
+
+void TfrmBozza::CaricaRelazione(const std::string& nomeFile, const ReportChapters& capitoli) {
+    CaricaTestoRTF(*RichEdit1, nomeFile);
+    ShowChapters(capitoli);
+    const int scelto = CapitoloSelezionato;
+    if (scelto > 0 && scelto < static_cast<int>(capitoli.Nodes.size())) {
+        TreeView1->setCurrentItem(NodeAt(scelto));
+        return;
+    }
+    bool& gestori = Condivisi().GestoriAttivi;
+    gestori = false;
+    TreeView1->clearSelection();
+    TreeView1->setCurrentItem(nullptr);
+    gestori = true;
 }
 
 void TfrmBozza::Stampatesto1Click() {

@@ -85,6 +85,12 @@ public:
     QTreeWidgetItem* NodeAt(int indice) const;
     /// Depth-first index of a node, or -1.
     int IndexOf(const QTreeWidgetItem* nodo) const;
+    /// Shows a report just written in the preview flavour: the file into
+    /// RichEdit1 (CaricaTestoRTF), its chapters into the tree, and the chapter
+    /// CapitoloSelezionato selected again when it is above 0 and within the
+    /// tree (through the tree's handler, which scrolls the text to it);
+    /// otherwise no chapter is selected. Throws what CaricaTestoRTF throws.
+    void CaricaRelazione(const std::string& nomeFile, const ReportChapters& capitoli);
 
     void FormCreate();
     void Stampatesto1Click();

@@ -137,6 +137,29 @@ std::optional<QFont> ScegliFontStandard(const QFont& iniziale, QWidget* genitore
     return scelto;
 }
 
+QFont FontConStile(const std::string& nome, int punti, int stile) {
+    QFont font(QString::fromStdString(nome));
+    font.setPointSize(punti > 0 ? punti : 10);
+    font.setBold(stile & 1);
+    font.setItalic(stile & 2);
+    font.setUnderline(stile & 4);
+    font.setStrikeOut(stile & 8);
+    return font;
+}
+
+int StileFont(const QFont& font) {
+    return (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) | (font.strikeOut() ? 8 : 0);
+}
+
+void MostraFontPannello(QLabel& pannello, const QFont& font, int colore) {
+    pannello.setFont(font);
+    QPalette p = pannello.palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF));
+    pannello.setPalette(p);
+    pannello.setText(font.family() + " " + QString::number(font.pointSize()));
+}
+
 void MostraInterruttore(bool stato, QLabel& bersaglio, const QPixmap& acceso,
                         const QPixmap& spento, const QPixmap& intermedio) {
     bersaglio.setPixmap(intermedio);

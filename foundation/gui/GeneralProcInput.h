@@ -67,6 +67,14 @@ void CommutaInterruttore(bool& opzione, QLabel& bersaglio, const QPixmap& acceso
 /// to scalable ones); nullopt when cancelled.
 std::optional<QColor> ScegliColoreStandard(const QColor& iniziale, QWidget* genitore);
 std::optional<QFont> ScegliFontStandard(const QFont& iniziale, QWidget* genitore);
+/// A font as the settings files keep it: name, points (10 when not positive)
+/// and the style bits 1 bold, 2 italic, 4 underline, 8 strike-out.
+QFont FontConStile(const std::string& nome, int punti, int stile);
+/// The style bits of a font (1 bold, 2 italic, 4 underline, 8 strike-out).
+int StileFont(const QFont& font);
+/// A report-font panel: the font in its colour (Windows order) on white,
+/// captioned with the font's name and size in points.
+void MostraFontPannello(QLabel& pannello, const QFont& font, int colore);
 /// An editable list of the font sizes 4 to 28, eight lines visible.
 void RiempiDimensioniFont(QComboBox& combo);
 /// An editable list of the standard bar diameters in millimetres, 4 to 28,

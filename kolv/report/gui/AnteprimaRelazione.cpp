@@ -1,14 +1,11 @@
 #include "kolv/report/gui/AnteprimaRelazione.h"
 
-#include <QTreeWidget>
-
 #include <exception>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
-#include "foundation/gui/RtfReader.h"
 #include "kolv/report/RelazioniKOLV.h"
 
 namespace kolv {
@@ -40,20 +37,7 @@ void AnteprimaRelazione(suite::TfrmBozza& bozza, const ProgrammaKOLV& programma,
         return;
     }
     try {
-        suite::CaricaTestoRTF(*bozza.RichEdit1, NomeFileBozzaKOLV);
-        bozza.ShowChapters(capitoli);
-        const int n = static_cast<int>(capitoli.Nodes.size());
-        const int scelto = bozza.CapitoloSelezionato;
-        if (scelto > 0 && scelto < n) {
-            // Through the tree's own handler, which scrolls the text to the heading.
-            bozza.TreeView1->setCurrentItem(bozza.NodeAt(scelto));
-        } else {
-            bool& gestori = suite::Condivisi().GestoriAttivi;
-            gestori = false;
-            bozza.TreeView1->clearSelection();
-            bozza.TreeView1->setCurrentItem(nullptr);
-            gestori = true;
-        }
+        bozza.CaricaRelazione(NomeFileBozzaKOLV, capitoli);
     } catch (const std::exception&) {
         bozza.close();
     }

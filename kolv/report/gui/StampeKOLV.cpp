@@ -33,9 +33,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString T(const char* letterale) { return Q(suite::TestoNumerato(letterale)); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-/// Windows colour 0x00BBGGRR as a Qt colour.
-QColor Colore(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 constexpr int RigheMostrate = 5;
 
 const CalcoloKOLV& CalcoloVuoto() {
@@ -209,12 +206,7 @@ void TfrmStampeKOLV::showEvent(QShowEvent* event) {
 
 void TfrmStampeKOLV::ImpostaFontPannello(const QFont& font, int colore) {
     colorePannello_ = colore;
-    Panel1->setFont(font);
-    QPalette p = Panel1->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Colore(colore));
-    Panel1->setPalette(p);
-    Panel1->setText(font.family() + " " + QString::number(font.pointSize()));
+    suite::MostraFontPannello(*Panel1, font, colore);
 }
 
 void TfrmStampeKOLV::FormShow() {
@@ -225,13 +217,8 @@ void TfrmStampeKOLV::FormShow() {
     RadioButton2->setChecked(!s.Sintetica && s.Voci[18]);
     RadioButton3->setChecked(!s.Sintetica && !s.Voci[18]);
 
-    QFont font(Q(k.FontRelazione));
-    font.setPointSize(k.DimensioneFontRelazione > 0 ? k.DimensioneFontRelazione : 10);
-    font.setBold(k.StileFontRelazione & 1);
-    font.setItalic(k.StileFontRelazione & 2);
-    font.setUnderline(k.StileFontRelazione & 4);
-    font.setStrikeOut(k.StileFontRelazione & 8);
-    ImpostaFontPannello(font, k.ColoreFontRelazione);
+    ImpostaFontPannello(suite::FontConStile(k.FontRelazione, k.DimensioneFontRelazione, k.StileFontRelazione),
+                        k.ColoreFontRelazione);
 
     CheckBox1->setChecked(s.DatiInput);
     bool sollevamento = false, trasporto = false;
@@ -306,8 +293,7 @@ void TfrmStampeKOLV::MemorizzaScelte() {
     k.FontRelazione = S(font.family());
     k.DimensioneFontRelazione = font.pointSize();
     k.ColoreFontRelazione = colorePannello_;
-    k.StileFontRelazione = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
-                           (font.strikeOut() ? 8 : 0);
+    k.StileFontRelazione = suite::StileFont(font);
     s.DatiInput = CheckBox1->isChecked();
     s.Voci[1] = CheckBox3->isChecked();
     s.Voci[2] = CheckBox4->isChecked();

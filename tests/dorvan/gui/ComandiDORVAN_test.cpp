@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -20,10 +22,13 @@
 
 #include "FinestraDORVAN.h"
 #include "foundation/Initiera.h"
+#include "foundation/gui/Bozza.h"
 #include "foundation/gui/Info.h"
 
 namespace dorvan::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 class Comandi : public FinestraDORVAN {
 protected:
@@ -437,6 +442,84 @@ TEST_F(Comandi, ResultsWindowEditsWithTheMainWindowsListAndDialogs) {
     EXPECT_NEAR(programma->preferenze.RapportoPannelloGrafici, 0.4, 0.01);
     EXPECT_DOUBLE_EQ(programma->preferenze.RapportoTestoGrafici,
                      static_cast<double>(r.PaintBox3->height()) / r.Panel2->height());
+}
+
+TEST_F(Comandi, ThePreviewIsRewrittenAfterEveryRecalculationAndKeepsItsChapter) {
+    DatiVerifica& v = programma->verifica;
+    v.TitoloVerifica = "Trave T";
+    Vertice(1, 0, 0);
+    Vertice(1, 0, 40);
+    Vertice(1, 25, 40);
+    Vertice(1, 25, 0);
+    v.NArmatureA = 2;
+    v.ArmatureA[1] = {4, 4, 3.14, 20, 1};
+    v.ArmatureA[2] = {21, 4, 3.14, 20, 1};
+    v.AbilitaSLU = true;
+    v.ProceduraSLU = 2;
+    v.NCombSLU = 1;
+    v.CombSLU[1] = {"SLU 1", -10000, 0, 0, 500000, 0, 0};
+    v.AbilitaTensioniSLE = true;
+    v.ProceduraSLE = 1;
+    v.NCombRare = 1;
+    v.CombRare[1] = {"rara 1", -10000, 0, 0, 300000, 0, 0};
+    v.OpzioniGraficiFile.StampaCompatta = true;  // headings: title, ultimate and service blocks
+    v.OpzioniVista.RicalcoloAutomatico = true;
+    programma->preferenze.BozzaAutomatica = true;
+    dati->AggiornaGriglie();
+    auto& bozza = *static_cast<suite::TfrmBozza*>(finestra->frmBozza);
+    programma->stato.RichiestaCalcolo = true;
+    finestra->AggiornaOutput(true, true, false, false);
+    ASSERT_TRUE(bozza.isVisible());
+    EXPECT_TRUE(fs::exists(cartella.Percorso() / "REL1DQY.RTF"));
+    ASSERT_NE(bozza.NodeAt(2), nullptr);
+    EXPECT_EQ(bozza.NodeAt(0)->text(0), QString("1 Trave T"));
+    EXPECT_TRUE(bozza.RichEdit1->toPlainText().contains("Trave T"));
+    bozza.TreeView1->setCurrentItem(bozza.NodeAt(2));
+    ASSERT_EQ(bozza.CapitoloSelezionato, 2);
+
+    // A change refreshes the visible preview: new text, the same chapter.
+    v.TitoloVerifica = "Trave U";
+    dati->AggiornaGriglie();
+    finestra->AggiornaOutput(false, false, false, false);
+    ASSERT_TRUE(bozza.isVisible());
+    EXPECT_EQ(bozza.NodeAt(0)->text(0), QString("1 Trave U"));
+    EXPECT_TRUE(bozza.RichEdit1->toPlainText().contains("Trave U"));
+    EXPECT_FALSE(bozza.RichEdit1->toPlainText().contains("Trave T"));
+    EXPECT_EQ(bozza.IndexOf(bozza.TreeView1->currentItem()), 2);
+    EXPECT_EQ(bozza.CapitoloSelezionato, 2);
+    EXPECT_TRUE(messaggi.testi.empty());
+
+    // No chapter selected: none is selected after the refresh either.
+    bozza.TreeView1->setCurrentItem(nullptr);
+    bozza.TreeView1->clearSelection();
+    EXPECT_EQ(bozza.CapitoloSelezionato, 0);
+    finestra->AggiornaOutput(false, false, false, false);
+    EXPECT_TRUE(bozza.TreeView1->selectedItems().isEmpty());
+
+    // A preview copy that cannot be written: the message, the preview closed.
+    fs::remove(cartella.Percorso() / "REL1DQY.RTF");
+    fs::create_directory(cartella.Percorso() / "REL1DQY.RTF");
+    finestra->AggiornaOutput(false, false, false, false);
+    EXPECT_FALSE(bozza.isVisible());
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "Impossibile scrivere il file REL1DQY.RTF");
+}
+
+TEST_F(Comandi, TheReportCommandOpensTheOptionsDialogModally) {
+    TfrmStampeKESTRO* d = finestra->frmStampeKESTRO;
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(finestra->Forma("TfrmStampeKESTRO"), d);
+    EXPECT_EQ(d->objectName(), QString("frmStampeKESTRO"));
+    bool mostrato = false, modale = false;
+    QTimer::singleShot(0, d, [&] {
+        mostrato = d->isVisible();
+        modale = d->isModal();
+        QTest::mouseClick(d->Button4, Qt::LeftButton);
+    });
+    finestra->ApriRelazione();
+    EXPECT_TRUE(mostrato);
+    EXPECT_TRUE(modale);
+    EXPECT_FALSE(d->isVisible());
 }
 
 TEST_F(Comandi, ToolBarPicturesRunTheirCommands) {

@@ -184,6 +184,33 @@ TEST_F(Anteprima, RebuildingTheTreeKeepsTheChosenChapter) {
     EXPECT_EQ(frm->CapitoloSelezionato, 0);
 }
 
+TEST_F(Anteprima, LoadingARewrittenReportSelectsTheChosenChapterWhenItStillExists) {
+    struct Caso {
+        int scelto;
+        int selezionato;  ///< -1: nothing selected
+    };
+    // 0 means no choice; an index past the new tree selects nothing.
+    const Caso casi[] = {{4, 4}, {5, 5}, {0, -1}, {6, -1}, {-3, -1}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.scelto);
+        frm->CapitoloSelezionato = c.scelto;
+        frm->RichEdit1->clear();
+        frm->CaricaRelazione("REL1KQV.RTF", ScriviRelazione("REL1KQV.RTF"));
+        EXPECT_TRUE(frm->RichEdit1->toPlainText().contains("2.1.1 Resistenze"));
+        EXPECT_EQ(frm->TreeView1->topLevelItemCount(), 3);
+        const QList<QTreeWidgetItem*> scelti = frm->TreeView1->selectedItems();
+        if (c.selezionato < 0) {
+            EXPECT_TRUE(scelti.isEmpty());
+        } else {
+            ASSERT_EQ(scelti.size(), 1);
+            EXPECT_EQ(frm->IndexOf(scelti[0]), c.selezionato);
+            EXPECT_EQ(frm->CapitoloSelezionato, c.selezionato);
+        }
+        EXPECT_TRUE(Condivisi().GestoriAttivi);
+    }
+    EXPECT_THROW(frm->CaricaRelazione("MANCA.RTF", capitoli), ErroreIO);
+}
+
 TEST_F(Anteprima, HandlersIgnoreChangesWhileTheyAreOff) {
     Condivisi().GestoriAttivi = false;
     frm->NodeAt(3)->setSelected(true);
