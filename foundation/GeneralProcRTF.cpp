@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "foundation/CodePage.h"
+#include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
 #include "foundation/TxtFls.h"
 
@@ -634,6 +636,21 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
     }
     if (t.corpo) Riga("}");
     Riga("\\pard }");
+}
+
+bool ScriviFileRelazione(const std::string& nomeFile, const std::string& messaggio,
+                         const std::function<void(ScritturaTesto& file)>& scrivi) {
+    try {
+        ScritturaTesto file(nomeFile);
+        scrivi(file);
+        file.Conferma();
+        return true;
+    } catch (...) {
+        // The writer is gone by now, and with it the temporary file.
+        Bip();
+        MostraErrore(messaggio + " " + nomeFile);
+        return false;
+    }
 }
 
 }  // namespace suite

@@ -13,7 +13,8 @@
 // UTF-8 anywhere: every line is written as pure ASCII, non-ASCII characters
 // becoming "\'xx" (Windows-1252) or "\uN?" escapes on the way out.
 //
-// A report writer's frame:
+// A report writer's frame (ScriviFileRelazione opens, confirms and reports
+// failures):
 //   ScritturaTesto file(nome);            // a failed report leaves the old file intact
 //   DocumentoRTF doc(file);
 //   doc.TestoFissoRTF = preview;
@@ -25,6 +26,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -181,5 +183,14 @@ std::string EscapeRtf(std::string_view testo);
 /// How many characters an RTF fragment shows: escapes count once, control words
 /// and braces not at all, a Symbol field as one character.
 int VisibleLength(std::string_view rtf);
+
+/// Writes a report file through the safe writer: `scrivi` writes the whole
+/// document into the open file (and flushes its DocumentoRTF). The file takes
+/// the place of the previous one only when everything went well. When the file
+/// cannot be created, or writing or the data fail, the previous report stays
+/// whole, the user hears a beep and reads `messaggio` + " " + the file name,
+/// and the result is false; nothing is thrown.
+bool ScriviFileRelazione(const std::string& nomeFile, const std::string& messaggio,
+                         const std::function<void(ScritturaTesto& file)>& scrivi);
 
 }  // namespace suite

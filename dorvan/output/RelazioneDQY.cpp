@@ -323,20 +323,7 @@ bool ScriviRelazioneDQY(const std::string& nomeFile, ProgrammaDORVAN& programma,
     condivisi.GestoriAttivi = true;
     condivisi.EsitoOK = false;
 
-    const auto errore = [&] {
-        suite::Bip();
-        suite::MostraErrore(TR("0038Impossibile scrivere il file") + " " + nomeFile);
-        if (bozza && ambiente.Capitoli) ambiente.Capitoli->Clear();
-        condivisi.EsitoOK = false;
-        return false;
-    };
-    std::unique_ptr<suite::ScritturaTesto> file;
-    try {
-        file = std::make_unique<suite::ScritturaTesto>(nomeFile);
-    } catch (const std::exception&) {
-        return errore();
-    }
-    try {
+    const auto scrivi = [&](suite::ScritturaTesto& file) {
         const PreferenzeDORVAN& p = programma.preferenze;
         const suite::ImpostazioniSuite& s = suite::Impostazioni();
         const FontDORVAN& fr = programma.preferenze.Font[NumeroFontDORVAN];
@@ -344,11 +331,11 @@ bool ScriviRelazioneDQY(const std::string& nomeFile, ProgrammaDORVAN& programma,
         variante.TestoUnitaMisura = "0091Unità di misura :";
         variante.DimensioneTestoFissoRTF = programma.stato.DimensioneTestoRelazione;
         variante.LivelloBaseTitoliRTF = p.LivelloParagrafi;
-        suite::DocumentoRTF doc(*file, variante);
+        suite::DocumentoRTF doc(file, variante);
         doc.TestoFissoRTF = bozza;
         doc.IntestazioneRTF(s.NomeSocieta, s.TitoloApplicazione, 0, s.UnitaNonUsate,
                             suite::FontRelazioneRTF{fr.Nome, fr.Dimensione, fr.Stile});
-        RelazioneDQY r(doc, *file, programma, risultati, ambiente);
+        RelazioneDQY r(doc, file, programma, risultati, ambiente);
         if (bozza) {
             r.DimensioneTabelle = programma.stato.DimensioneTestoRelazione;
             doc.Riga("{" + doc.StileTestoFissoRTF);
@@ -365,15 +352,11 @@ bool ScriviRelazioneDQY(const std::string& nomeFile, ProgrammaDORVAN& programma,
         doc.Riga("}");
         doc.Riga("}");
         doc.Svuota();
-        file->Conferma();
-    } catch (...) {
-        // A write that fails, or data the report cannot read: the temporary
-        // file goes with the writer and the previous report stays whole.
-        file.reset();
-        return errore();
-    }
-    condivisi.EsitoOK = true;
-    return true;
+    };
+    condivisi.EsitoOK = suite::ScriviFileRelazione(nomeFile, TR("0038Impossibile scrivere il file"), scrivi);
+    // A failed report (a write that fails, or data it cannot read) leaves no chapters.
+    if (!condivisi.EsitoOK && bozza && ambiente.Capitoli) ambiente.Capitoli->Clear();
+    return condivisi.EsitoOK;
 }
 
 }  // namespace dorvan

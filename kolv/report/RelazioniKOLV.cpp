@@ -25,23 +25,10 @@ bool ScriviRelazioneKOLV(const std::string& nomeFile, const ProgrammaKOLV& progr
     bool& esito = suite::Condivisi().EsitoOK;
     esito = false;
     capitoli.Clear();
-    const auto errore = [&] {
-        suite::Bip();
-        suite::MostraErrore(cornice.PrefissoErrore + T("0038Impossibile scrivere il file") + " " + nomeFile);
-        capitoli.Clear();
-        esito = false;
-        return false;
-    };
-    std::unique_ptr<suite::ScritturaTesto> file;
-    try {
-        file = std::make_unique<suite::ScritturaTesto>(nomeFile);
-    } catch (const std::exception&) {
-        return errore();
-    }
-    try {
+    const auto scrivi = [&](suite::ScritturaTesto& file) {
         const ImpostazioniKOLV& k = programma.impostazioni;
         const suite::ImpostazioniSuite& s = suite::Impostazioni();
-        suite::DocumentoRTF doc(*file);
+        suite::DocumentoRTF doc(file);
         doc.TestoFissoRTF = FileBozzaKOLV(nomeFile);
         doc.IntestazioneRTF(cornice.Intestazione.value_or(s.NomeSocieta), s.TitoloApplicazione,
                             cornice.PrimaPagina.value_or(programma.progetto.ZurivovVerifica.PrimaPagina), s.UnitaNonUsate,
@@ -61,16 +48,11 @@ bool ScriviRelazioneKOLV(const std::string& nomeFile, const ProgrammaKOLV& progr
         doc.Riga("}");
         doc.Riga("}");
         doc.Svuota();
-        file->Conferma();
-    } catch (const std::exception&) {
-        // A write that fails, or data that the report cannot read, end the
-        // report; the temporary file goes with the writer and the previous
-        // report stays whole.
-        file.reset();
-        return errore();
-    }
-    esito = true;
-    return true;
+    };
+    esito = suite::ScriviFileRelazione(nomeFile, cornice.PrefissoErrore + T("0038Impossibile scrivere il file"), scrivi);
+    // A failed report (a write that fails, or data it cannot read) leaves no chapters.
+    if (!esito) capitoli.Clear();
+    return esito;
 }
 
 bool RelazioneSintetica(const std::string& nomeFile, const ProgrammaKOLV& programma, const CalcoloKOLV& calcolo,

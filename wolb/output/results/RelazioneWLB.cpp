@@ -277,30 +277,15 @@ bool ScriviRelazioneWLB(const ProgrammaWOLB& pr, const RisultatiVOMA& r, const s
                         suite::ReportChapters& capitoli, const ContestoRelazioneWLB& contesto) {
     capitoli.Clear();
     OperazioneRiuscita() = false;
-    auto errore = [&] {
-        suite::Bip();
-        suite::MostraErrore(T("0000Impossibile scrivere il file") + " " + nomeFile);
-        capitoli.Clear();
-        return false;
-    };
-    std::unique_ptr<suite::ScritturaTesto> file;
-    try {
-        file = std::make_unique<suite::ScritturaTesto>(nomeFile);
-    } catch (const std::exception&) {
-        return errore();
-    }
-    try {
-        suite::DocumentoRTF doc(*file);
-        ScriviRelazioneWLB(pr, r, doc, capitoli, contesto);
-        doc.Svuota();
-        file->Conferma();
-    } catch (const std::exception&) {
-        // A write that fails after the file was opened keeps the previous
-        // report: the temporary file goes with the writer.
-        return errore();
-    }
-    OperazioneRiuscita() = true;
-    return true;
+    OperazioneRiuscita() = suite::ScriviFileRelazione(nomeFile, T("0000Impossibile scrivere il file"),
+                                                      [&](suite::ScritturaTesto& file) {
+                                                          suite::DocumentoRTF doc(file);
+                                                          ScriviRelazioneWLB(pr, r, doc, capitoli, contesto);
+                                                          doc.Svuota();
+                                                      });
+    // A failed report leaves no chapters.
+    if (!OperazioneRiuscita()) capitoli.Clear();
+    return OperazioneRiuscita();
 }
 
 }  // namespace wolb
