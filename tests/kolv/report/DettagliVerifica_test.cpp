@@ -46,22 +46,8 @@ protected:
     RisultatiVerifiche& ris = b.calcolo->Verifiche;
 
     void Prepara(bool trave, bool soletta) {
-        if (trave) {
-            p.NPref = 1;
-            p.NTrattiPref[1] = 1;
-            p.NVerticiPref[1] = 4;
-            p.XTrattoPref[1][1] = {0, 1000};
-            const PointYZ v[] = {{-15, 0}, {-15, 60}, {15, 60}, {15, 0}};
-            for (int i = 0; i < 4; ++i) p.VerticiPref[1][1][i + 1] = v[i];
-        }
-        if (soletta) {
-            p.NGetti = 1;
-            p.NTrattiGetto[1] = 1;
-            p.NVerticiGetto[1] = 4;
-            p.XTrattoGetto[1][1] = {0, 2000};
-            const PointYZ w[] = {{-50, 60}, {-50, 70}, {50, 70}, {50, 60}};
-            for (int i = 0; i < 4; ++i) p.VerticiGetto[1][1][i + 1] = w[i];
-        }
+        if (trave) prova::TraveProva(p);
+        if (soletta) prova::SolettaProva(p);
         p.NAppoggi = 2;
         p.XAppoggio[1] = 0;
         p.XAppoggio[2] = 2000;
@@ -85,11 +71,7 @@ protected:
         ris.XPuntiFase2 = {0, 0, 1000, 2000};
         Ridimensiona();
     }
-    void Ridimensiona() {
-        DimensionaFase1(p, ris);
-        DimensionaFase2(p, ris);
-        DimensionaCadute(p, ris);
-    }
+    void Ridimensiona() { prova::RidimensionaRisultati(b); }
     /// One bar group of two 16 mm bars at Z = 5 along the whole beam.
     void Barra(const std::string& nome) {
         p.NBarreLongPref[1] = 1;
