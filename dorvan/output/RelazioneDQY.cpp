@@ -36,7 +36,12 @@ bool FileBozzaDQY(std::string_view nomeFile) {
 }
 
 std::string TestoVisibileRTF(std::string_view rtf) {
-    std::string cp;  // Windows-1252 bytes of the visible text
+    // Windows-1252 bytes of the visible text; a Symbol character's letter sits
+    // between the bytes 1 and 2, so control bytes of the text itself are dropped.
+    std::string cp;
+    const auto visibile = [&cp](char c) {
+        if (static_cast<unsigned char>(c) >= 0x20) cp += c;
+    };
     static constexpr std::string_view simbolo = "{\\field{\\*\\fldinst SYMBOL ";
     for (std::size_t i = 0; i < rtf.size(); ++i) {
         const char c = rtf[i];
@@ -52,7 +57,7 @@ std::string TestoVisibileRTF(std::string_view rtf) {
         }
         if (c == '{' || c == '}') continue;
         if (c != '\\') {
-            cp += c;
+            visibile(c);
             continue;
         }
         if (i + 1 >= rtf.size()) break;
@@ -62,7 +67,7 @@ std::string TestoVisibileRTF(std::string_view rtf) {
             ++i;
         } else if (d == '\'' && i + 3 < rtf.size()) {
             const std::string cifre(rtf.substr(i + 2, 2));
-            cp += static_cast<char>(std::strtol(cifre.c_str(), nullptr, 16));
+            visibile(static_cast<char>(std::strtol(cifre.c_str(), nullptr, 16)));
             i += 3;
         } else {
             // A control word with its number and the blank that ends it.
@@ -75,11 +80,15 @@ std::string TestoVisibileRTF(std::string_view rtf) {
     }
     // The numbered texts come as UTF-8: keep what is valid UTF-8 as it is.
     bool ascii = std::all_of(cp.begin(), cp.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
-    if (ascii) return cp;
+    if (ascii) {
+        std::erase_if(cp, [](char c) { return c == '\x01' || c == '\x02'; });
+        return cp;
+    }
     std::string risultato;
     for (std::size_t i = 0; i < cp.size(); ++i) {
         if (cp[i] == '\x01') {
             const std::size_t fine = cp.find('\x02', i);
+            if (fine == std::string::npos) break;
             risultato.append(cp, i + 1, fine - i - 1);
             i = fine;
             continue;

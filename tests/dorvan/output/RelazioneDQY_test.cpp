@@ -366,6 +366,13 @@ TEST(TestoVisibileRTF, ShowsWhatAHeadingShows) {
     EXPECT_EQ(TestoVisibileRTF("Unità"), "Unità");
     EXPECT_EQ(TestoVisibileRTF("3.1 " + SimboloRelazione("s", "c", 9) + " e " + SimboloRelazione("r", "l", 9)),
               "3.1 σc e ρl");
+    // Control bytes from a project's names are not text: they show nothing
+    // and cannot be taken for the marks of a Symbol character.
+    EXPECT_EQ(TestoVisibileRTF(std::string("Cls \x01" "C25\x02" " à")), "Cls C25 à");
+    EXPECT_EQ(TestoVisibileRTF(std::string("C\x01") + "25 " + SimboloRelazione("s", "c", 9)), "C25 σc");
+    EXPECT_EQ(TestoVisibileRTF("x\\'01y \\'e0"), "xy à");
+    EXPECT_EQ(TestoVisibileRTF(std::string("A\x01")), "A");
+    EXPECT_EQ(TestoVisibileRTF(std::string("à\x01")), "à");
 }
 
 }  // namespace
