@@ -36,10 +36,9 @@ FinestreCalcolo::FinestreCalcolo(ProgrammaKOLV& programma, CalcoloKOLV& calcolo,
     output_.RelazioneDiCalcolo = [this] { RelazioneDiCalcolo(); };
     output_.Calcolo = &calcolo_;
     DettagliAperti = [this] { return output_.frmParaGeoKOLV && output_.frmParaGeoKOLV->isVisible(); };
-    RiscriviDettagli = [this] {
-        output_.Dettagliverifica1Click();
-        return suite::Condivisi().EsitoOK;
-    };
+    // A recalculation rewrites the open details and leaves the results
+    // window's mode (a query, a label selection) as the user has it.
+    RiscriviDettagli = [this] { return output_.ScriviDettagli() && suite::Condivisi().EsitoOK; };
     ChiudiFinestraDettagli = [this] {
         if (output_.frmParaGeoKOLV) output_.frmParaGeoKOLV->close();
     };

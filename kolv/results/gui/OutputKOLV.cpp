@@ -1326,7 +1326,7 @@ void TfrmOutputKOLV::DORVAN1Click() {
         AvviaProgramma("dorvan", {FileSezioneDORVAN});
 }
 
-void TfrmOutputKOLV::Dettagliverifica1Click() {
+bool TfrmOutputKOLV::ScriviDettagli() {
     suite::Condivisi().EsitoOK = false;
     const int k = Tipo();
     const int t = Opzioni().TempoDiagramma;
@@ -1334,7 +1334,7 @@ void TfrmOutputKOLV::Dettagliverifica1Click() {
     const int pos = PosizioneTempo(risultati_.Catalogo(), k, t);
     const SelezioneDettagliKOLV selezione{k, t, AscissaInterrogata, pos > 0 ? tempi.Nomi[Z(pos)] : std::string()};
     static const CalcoloKOLV nessuno;
-    if (!DettagliVerifica(NomeFileDettagliKOLV, programma_, Calcolo ? *Calcolo : nessuno, selezione)) return;
+    if (!DettagliVerifica(NomeFileDettagliKOLV, programma_, Calcolo ? *Calcolo : nessuno, selezione)) return false;
     if (frmParaGeoKOLV) {
         frmParaGeoKOLV->show();
         frmParaGeoKOLV->raise();
@@ -1344,8 +1344,14 @@ void TfrmOutputKOLV::Dettagliverifica1Click() {
             frmParaGeoKOLV->CaricaTesto(NomeFileDettagliKOLV);
         } catch (const std::exception&) {
             frmParaGeoKOLV->close();
+            suite::Condivisi().EsitoOK = false;
         }
     }
+    return true;
+}
+
+void TfrmOutputKOLV::Dettagliverifica1Click() {
+    if (!ScriviDettagli()) return;
     // Back to the normal mode, with the commands and the button as the query
     // or the label selection leave them when they end.
     if (ModoDiagramma != 0) {

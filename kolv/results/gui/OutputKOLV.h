@@ -150,6 +150,10 @@ public:
     /// Writes the check details of the section at the queried abscissa, for
     /// the kind and time shown, and shows them in the details window; EsitoOK
     /// tells whether they were written. The recalculation driver runs it too.
+    /// Writes the details of the queried section and loads them into their
+    /// window (shown); false when the file could not be written. A window
+    /// that cannot load them closes, and EsitoOK says so.
+    bool ScriviDettagli();
     void Dettagliverifica1Click();
     /// The details window and the calculation the details read; not owned.
     TfrmParaGeoKOLV* frmParaGeoKOLV = nullptr;

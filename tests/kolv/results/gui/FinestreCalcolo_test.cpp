@@ -224,9 +224,12 @@ TEST_F(Calcolo, DetailsWindowFollowsTheCalculationAndClosesWhenNotWritten) {
     EXPECT_NE(dettagli.RichEdit1->toPlainText().toStdString().find("Verifica rottura a flessione"), std::string::npos);
     // A change of data: the details follow, with the kind now shown.
     output->ScegliTipo(1);
+    output->Interrogazionediagrammi1Click();
+    const int modo = output->ModoDiagramma;
     programma->progetto.GruppoTrefoli[1][1].InitialStress = 12000;
     driver->AggiornaCalcolo();
     EXPECT_TRUE(dettagli.isVisible());
+    EXPECT_EQ(output->ModoDiagramma, modo);  // the user's query goes on
     EXPECT_NE(dettagli.windowTitle().toStdString().find("t=inf."), std::string::npos);
     EXPECT_NE(dettagli.RichEdit1->toPlainText().toStdString().find("Verifica rottura per taglio"), std::string::npos);
     // A refresh that cannot write the file closes the window.

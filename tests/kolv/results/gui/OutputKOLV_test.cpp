@@ -752,7 +752,8 @@ TEST_F(Risultati, DetailsThatCannotBeLoadedCloseTheWindowSilently) {
     f->Interrogazionediagrammi1Click();
     f->AscissaInterrogata = 500;
     f->Voce("Dettagliverifica1")->trigger();
-    EXPECT_TRUE(suite::Condivisi().EsitoOK);
+    // Not shown is not done: a recalculation's refresh counts on this.
+    EXPECT_FALSE(suite::Condivisi().EsitoOK);
     EXPECT_FALSE(dettagli.isVisible());
     EXPECT_TRUE(messaggi.testi.empty());
     EXPECT_EQ(f->ModoDiagramma, 0);
