@@ -5,6 +5,7 @@
 //
 //   kolv_immagini_toolbar <out.cpp> <side in pixels> <svg files...>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
             QPainter p(&immagine);
             renderer.render(&p);
         }
-        testo += "const unsigned char pixel" + std::to_string(n) + "[] = {";
+        // QImage reads its pixels as 32-bit words.
+        testo += "alignas(4) const unsigned char pixel" + std::to_string(n) + "[] = {";
         for (int y = 0; y < lato; ++y) {
             const auto* riga = immagine.constScanLine(y);
             for (int x = 0; x < lato * 4; ++x) testo += std::to_string(riga[x]) + (x % 32 == 31 ? ",\n" : ",");
@@ -59,8 +61,11 @@ int main(int argc, char** argv) {
     }
     testo += "}  // namespace\n\nconst int LatoImmaginiPronte = " + std::to_string(lato) +
              ";\nconst ImmaginePronta ImmaginiPronte[] = {\n" + tabella + "    {nullptr, nullptr}};\n\n}  // namespace kolv\n";
-    QFile uscita(QString::fromLocal8Bit(argv[1]));
-    if (!uscita.open(QIODevice::WriteOnly) || uscita.write(testo.data(), static_cast<qint64>(testo.size())) < 0) {
+    // A run that fails leaves the previous file, never a cut-off one.
+    QSaveFile uscita(QString::fromLocal8Bit(argv[1]));
+    const auto dimensione = static_cast<qint64>(testo.size());
+    if (!uscita.open(QIODevice::WriteOnly) || uscita.write(testo.data(), dimensione) != dimensione ||
+        !uscita.commit()) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }
