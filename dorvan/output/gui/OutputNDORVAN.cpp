@@ -294,7 +294,6 @@ void TfrmOutputNDORVAN::CreaPulsanti() {
     }
     Timer15ms.setInterval(15);
     connect(&Timer15ms, &QTimer::timeout, this, &TfrmOutputNDORVAN::Timer15msTimer);
-    Timer15ms.start();
 }
 
 void TfrmOutputNDORVAN::CreaPannelloQuery() {
@@ -439,7 +438,14 @@ void TfrmOutputNDORVAN::CreaMenu() {
 
 void TfrmOutputNDORVAN::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The buttons animate only while they can be seen.
+    Timer15ms.start();
     FormShow();
+}
+
+void TfrmOutputNDORVAN::hideEvent(QHideEvent* event) {
+    Timer15ms.stop();
+    QWidget::hideEvent(event);
 }
 
 void TfrmOutputNDORVAN::FormShow() {
