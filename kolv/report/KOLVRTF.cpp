@@ -115,9 +115,10 @@ std::string E(std::string_view testo) { return suite::EscapeRtf(testo); }
 std::string Fisso(double x, int decimali) { return suite::FormatoFisso(x, 15, decimali); }
 std::string Generale(double x) { return suite::FormatoGenerale(x, 15); }
 std::string Intero(long long n) { return std::to_string(n); }
-std::string UnitaL() { return suite::Impostazioni().NomiUnita[0]; }
-std::string UnitaF() { return suite::Impostazioni().NomiUnita[2]; }
-std::string UnitaA() { return suite::Impostazioni().NomiUnita[5]; }
+// Unit names come from the settings file: escaped, they cannot open a group.
+std::string UnitaL() { return E(suite::Impostazioni().NomiUnita[0]); }
+std::string UnitaF() { return E(suite::Impostazioni().NomiUnita[2]); }
+std::string UnitaA() { return E(suite::Impostazioni().NomiUnita[5]); }
 
 std::string UnitaTensione() { return UnitaF() + "/" + UnitaL() + "²"; }
 

@@ -127,7 +127,7 @@ std::string Fisso(double x, int decimali);
 std::string Generale(double x);
 /// Decimal digits.
 std::string Intero(long long n);
-/// The names of the current length, force and angle units.
+/// The names of the current length, force and angle units, as RTF (escaped).
 std::string UnitaL();
 std::string UnitaF();
 std::string UnitaA();

@@ -129,9 +129,9 @@ void Introduzione(RelazioneKOLV& r, const std::string& N) {
     r.Cella(1, 1) = T("0832lunghezza");
     r.Cella(1, 2) = T("1005forza");
     r.Cella(1, 3) = T("1112angolo");
-    r.Cella(2, 1) = " [" + E(UnitaL()) + "]";
-    r.Cella(2, 2) = " [" + E(UnitaF()) + "]";
-    r.Cella(2, 3) = " [" + E(UnitaA()) + "]";
+    r.Cella(2, 1) = " [" + UnitaL() + "]";
+    r.Cella(2, 2) = " [" + UnitaF() + "]";
+    r.Cella(2, 3) = " [" + UnitaA() + "]";
     r.Tabella("", 0, 3, SenzaNumeri, {Testo("", 2400, r.Celle(1, 1, 3)), Testo("", 1440, r.Celle(2, 1, 3))});
     r.Riga("\\par");
     r.Riga(T("1113I diametri delle barre sono espressi in millimetri, ") + T("1114quelli dei trefoli in pollici") +
