@@ -167,6 +167,14 @@ TEST_F(RelazioneDQYTest, AFileThatCannotBeWrittenBeepsOnceAndKeepsTheOldOne) {
     MessaggiRegistrati messaggi;
     suite::test::ScriviFile("REL1DQY.RTF", "vecchio");
     capitoli.Add(-1, "vecchio");
+    // A sanitizer build checks the type behind an object's members and virtual
+    // calls through a pipe the first time it meets it; with no descriptors left
+    // that check itself fails, so the failure path's types are met once first.
+    { const suite::ErroreIO primo(5); }
+    suite::Bip();
+    suite::MostraErrore("");
+    messaggi.bip = 0;
+    messaggi.testi.clear();
     {
         suite::test::SenzaDescrittori senza;
         ASSERT_TRUE(senza.Attivo());
