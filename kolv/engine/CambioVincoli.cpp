@@ -244,14 +244,7 @@ void SollecitazioniFase2Punti(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
 namespace {
 
 /// The state after the change of restraints at one second-phase section.
-struct PassoCambioVincoli {
-    ProgrammaKOLV& programma;
-    CalcoloKOLV& calcolo;
-    int q;
-    const ProgettoKOLV& p = programma.progetto;
-    RisultatiVerifiche& r = calcolo.Verifiche;
-    const double x = r.XPuntiFase2[I(q)];
-    const std::string etichetta = EtichettaSezioneVerifica(x);
+struct PassoCambioVincoli : SezioneFase2 {
 
     double& Soll(int c) { return r.SollecitazioniFase2[I(c)][I(q)]; }
     R5& Tens(int c) { return r.TensioniFase2[I(c)][I(q)]; }
@@ -491,7 +484,7 @@ struct PassoCambioVincoli {
 }  // namespace
 
 void StatoDopoPostTensione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int q) {
-    PassoCambioVincoli{programma, calcolo, q}.Esegui();
+    PassoCambioVincoli{{programma, calcolo, q}}.Esegui();
 }
 
 void CaduteCambioVincoli(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {

@@ -57,15 +57,7 @@ double StaffeGetto(const ProgettoKOLV& p, double x) {
     return a;
 }
 
-struct PassoUltimo {
-    ProgrammaKOLV& programma;
-    CalcoloKOLV& calcolo;
-    int q;
-    const ProgettoKOLV& p = programma.progetto;
-    RisultatiVerifiche& r = calcolo.Verifiche;
-    const double x = r.XPuntiFase2[I(q)];
-    const std::string etichetta = EtichettaSezioneVerifica(x);
-    const std::size_t Q = I(q);
+struct PassoUltimo : SezioneFase2 {
 
     R3& TT(int c) { return r.TaglioTorsioneFase2[I(c)][Q]; }
     double& Soll(int c) { return r.SollecitazioniFase2[I(c)][Q]; }
@@ -274,7 +266,7 @@ struct PassoUltimo {
 }  // namespace
 
 void VerificheFase2SezioneB(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int q) {
-    PassoUltimo{programma, calcolo, q}.Esegui();
+    PassoUltimo{{programma, calcolo, q}}.Esegui();
 }
 
 }  // namespace kolv

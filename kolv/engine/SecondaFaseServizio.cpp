@@ -24,15 +24,7 @@ std::string T(std::string_view letterale) { return suite::TestoNumerato(letteral
 
 /// The stage of component k: 2 t = inf without variable loads, then the
 /// service combinations of kind k (3 rare, 4 frequent, 5 quasi-permanent).
-struct PassoServizio {
-    ProgrammaKOLV& programma;
-    CalcoloKOLV& calcolo;
-    int q;
-    const ProgettoKOLV& p = programma.progetto;
-    RisultatiVerifiche& r = calcolo.Verifiche;
-    const double x = r.XPuntiFase2[I(q)];
-    const std::string etichetta = EtichettaSezioneVerifica(x);
-    const std::size_t Q = I(q);
+struct PassoServizio : SezioneFase2 {
 
     SezioneCorrente sez{};
     int b = 0, G = 0;
@@ -254,7 +246,7 @@ RapportiSezione RapportiSezioneFase2(const ProgettoKOLV& p, const CalcoloKOLV& c
 }
 
 void VerificheFase2SezioneA(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int q) {
-    PassoServizio{programma, calcolo, q}.Esegui();
+    PassoServizio{{programma, calcolo, q}}.Esegui();
 }
 
 void SpostamentiAppoggiFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {

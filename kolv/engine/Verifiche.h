@@ -27,6 +27,19 @@ bool ControllaDatiVerifiche(const ProgettoKOLV& progetto, const CalcoloKOLV& cal
 /// The label of the messages of a sample section at global abscissa x.
 std::string EtichettaSezioneVerifica(double x);
 
+/// What every second-phase step at sample section q starts from: the program,
+/// the calculation, the section's abscissa and its message label.
+struct SezioneFase2 {
+    ProgrammaKOLV& programma;
+    CalcoloKOLV& calcolo;
+    int q;
+    const ProgettoKOLV& p = programma.progetto;
+    RisultatiVerifiche& r = calcolo.Verifiche;
+    const std::size_t Q = static_cast<std::size_t>(q);
+    const double x = r.XPuntiFase2[Q];
+    const std::string etichetta = EtichettaSezioneVerifica(x);
+};
+
 // ---- First-phase tables and sample sections
 
 /// Appends global abscissa x to the sample sections of beam i when it lies
