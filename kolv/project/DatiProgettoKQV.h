@@ -359,8 +359,8 @@ struct EtichettaElemento {
 
 /// Display layers of the input views, named after the menu items that toggle them.
 struct OpzioniVistaInputProgetto {
-    UpTo<UpTo<bool, MaxGruppiTrefoli>, 10> Cavipretesi2;  ///< longitudinal: strand group shown [b][g]
-    UpTo<bool, MaxCaviB> Cavipostesi2;                     ///< longitudinal: tendon B shown
+    UpTo<UpTo<bool, MaxGruppiTrefoli>, 10> Cavipretesi2{};  ///< longitudinal: strand group shown [b][g]
+    UpTo<bool, MaxCaviB> Cavipostesi2{};                     ///< longitudinal: tendon B shown
     bool CavipostA1 = false;                               ///< longitudinal: tendons A shown
     bool Armaturalentalongitudinale1 = true;
     bool Staffe3 = true;
@@ -369,8 +369,8 @@ struct OpzioniVistaInputProgetto {
     bool Etichettearmaturalentalongitudinale1 = true;
     bool Etichettestaffe1 = true;
     bool Griglia1 = true;
-    UpTo<UpTo<bool, MaxGruppiTrefoli>, 10> Cavipretesi3;  ///< cross-section: strand group shown
-    UpTo<bool, MaxCaviB> Cavipostesi3;                     ///< cross-section: tendon B shown
+    UpTo<UpTo<bool, MaxGruppiTrefoli>, 10> Cavipretesi3{};  ///< cross-section: strand group shown
+    UpTo<bool, MaxCaviB> Cavipostesi3{};                     ///< cross-section: tendon B shown
     bool Armaturalentalongitudinale2 = true;
     bool Staffe4 = true;
     bool forifermagetto1 = true;                           ///< holes of the strand template

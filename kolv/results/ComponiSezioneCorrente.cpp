@@ -45,8 +45,7 @@ void AggiungiTrefolo(SezioneCorrente& s, double y, double z, double area, bool g
 void AggiungiCavo(SezioneCorrente& s, int codice, double y, double z, const CavoPosteso& c,
                   const ImpostazioniKOLV& imp) {
     const int k = s.AggiungiCavo(codice, y, z, c.Strands, c.Area, c.DuctDiameter);
-    if (static_cast<int>(s.SagomaCavo.size()) <= k) s.SagomaCavo.resize(static_cast<std::size_t>(k) + 1);
-    s.SagomaCavo[k] = SagomaDaNome(imp, c.StrandType, c.Area);
+    s.SagomaCavo[static_cast<std::size_t>(k)] = SagomaDaNome(imp, c.StrandType, c.Area);
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ struct SezioneCorrente {
         PoniInLista(ZCavo, k, z);
         PoniInLista(AreaTrefoloCavo, k, area);
         PoniInLista(DiametroGuaina, k, guaina);
+        PoniInLista(SagomaCavo, k, TipoTrefolo{});  // the drawing reads one per entry
         return k;
     }
 };
