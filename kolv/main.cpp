@@ -33,6 +33,7 @@
 #include "kolv/report/gui/ParaGeoKOLV.h"
 #include "kolv/linked/CollegamentoKOLV.h"
 #include "platform/Cartelle.h"
+#include "platform/gui/ConfigurazioneCaratteri.h"
 #include "platform/gui/IconeDifferite.h"
 
 namespace {
@@ -78,6 +79,9 @@ int main(int argc, char** argv) {
         kolv::Programma();
         kolv::PreparaDefault();
     });
+    // So is the system's font configuration, which the window's first text
+    // would read otherwise.
+    platform::ConfigurazioneCaratteri caratteri;
     QApplication app(argc, argv);
     // The menu bars' overflow arrows are looked up when first drawn.
     QApplication::setStyle(new platform::StileIconeDifferite);
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
     suite::CaricaTraduzioniQt(suite::Impostazioni().CodiceLingua);
 
     dati.get();
+    caratteri.Attendi();
     kolv::ServiziKOLV servizi;
     servizi.AvviaProgramma = AvviaProgramma;
     servizi.LeggiProgettoJWX = kolv::LeggiProgettoJWX;
@@ -142,46 +147,30 @@ int main(int argc, char** argv) {
         return *dialoghi;
     };
     finestra.MostraDialogo = [Dialoghi](const std::string& form, int tag) { return Dialoghi().MostraDialogo(form, tag); };
-    DopoPrimoDisegno dopoPrimoDisegno([Dialoghi, &finestra] {
-        finestra.CompletaCostruzione();
-        Dialoghi();
-    });
-    suite::TfrmBozza frmBozza(suite::TestiBozzaKolv);
-    finestra.frmBozza = &frmBozza;
-    // The calculation, the results window and the driver that keeps them up
-    // to date after every change.
+    // The calculation and the driver that keeps the results side up to date
+    // after every change. The results side (results window, verification
+    // details, report preview) is made after the main window's first paint,
+    // or when first needed before.
     auto calcolo = std::make_unique<kolv::CalcoloKOLV>();
     kolv::RisultatiDiagrammi risultati;
-    kolv::TfrmOutputKOLV frmOutputKOLV(kolv::Programma(), risultati);
-    kolv::TfrmParaGeoKOLV frmParaGeoKOLV;
-    frmOutputKOLV.frmParaGeoKOLV = &frmParaGeoKOLV;
-    finestra.frmParaGeoKOLV = &frmParaGeoKOLV;
-    frmOutputKOLV.StampaModello = [&frmOutputKOLV, &frmBozza](int tipo, int indice) {
-        kolv::TfrmStampeGOLP dialogo(&frmOutputKOLV);
-        dialogo.TipoModelloDaStampare = tipo;
-        dialogo.IndiceModelloDaStampare = indice;
-        dialogo.frmBozza = &frmBozza;
-        dialogo.ModelloDaStampare = [](int t, int i) -> kolv::TdatiGOLP* {
-            kolv::ModelliTelaioKOLV& m = kolv::Programma().modelli;
-            if (t == 1) return &m.ModelloFase2;
-            if (i < 0 || i > kolv::MaxPref) return nullptr;
-            const auto k = static_cast<std::size_t>(i);
-            if (t == 2) return &m.ModelliFase1T0[k];
-            if (t == 3) return &m.ModelliGettoSoletta[k];
-            if (t == 4) return &m.ModelliSollevamento[k];
-            if (t == 5) return &m.ModelliTrasporto[k];
-            return nullptr;
-        };
-        dialogo.exec();
+    std::unique_ptr<suite::TfrmBozza> frmBozza;
+    std::unique_ptr<kolv::TfrmOutputKOLV> frmOutputKOLV;
+    std::unique_ptr<kolv::TfrmParaGeoKOLV> frmParaGeoKOLV;
+    const kolv::FinestraAlBisogno<suite::TfrmBozza> Anteprima = [&frmBozza, &finestra](bool crea) {
+        if (!frmBozza && crea) {
+            frmBozza = std::make_unique<suite::TfrmBozza>(suite::TestiBozzaKolv);
+            finestra.frmBozza = frmBozza.get();
+            finestra.PosizionaAnteprima();
+        }
+        return frmBozza.get();
     };
-    frmOutputKOLV.AvviaProgramma = AvviaProgramma;
     // The beam seen from the side under the diagrams; its label outlines and
     // section markers go to stores of their own, so the input views' picking
     // keeps what the input views drew.
     // The label store is large and wanted only once the diagrams are drawn.
     std::unique_ptr<kolv::BoxEtichetteInput> etichetteStruttura;
     kolv::BoxMarcatoreSezione marcatoriStruttura{};
-    frmOutputKOLV.DisegnaStruttura = [&finestra, &etichetteStruttura, &marcatoriStruttura](suite::GrafB& grafico) {
+    const auto DisegnaStruttura = [&finestra, &etichetteStruttura, &marcatoriStruttura](suite::GrafB& grafico) {
         const kolv::ProgrammaKOLV& p = kolv::Programma();
         if (!etichetteStruttura) etichetteStruttura = std::make_unique<kolv::BoxEtichetteInput>();
         kolv::ContestoVisteInput contesto{p,
@@ -198,6 +187,37 @@ int main(int argc, char** argv) {
                                           nullptr};
         kolv::DisegnaVistaLongitudinale(grafico, contesto);
     };
+    const kolv::FinestraAlBisogno<kolv::TfrmOutputKOLV> Risultati = [&](bool crea) {
+        if (!frmOutputKOLV && crea) {
+            frmOutputKOLV = std::make_unique<kolv::TfrmOutputKOLV>(kolv::Programma(), risultati);
+            frmParaGeoKOLV = std::make_unique<kolv::TfrmParaGeoKOLV>();
+            kolv::TfrmOutputKOLV& output = *frmOutputKOLV;
+            output.frmParaGeoKOLV = frmParaGeoKOLV.get();
+            finestra.frmParaGeoKOLV = frmParaGeoKOLV.get();
+            finestra.PosizionaDettagli();
+            output.StampaModello = [&output, &Anteprima](int tipo, int indice) {
+                kolv::TfrmStampeGOLP dialogo(&output);
+                dialogo.TipoModelloDaStampare = tipo;
+                dialogo.IndiceModelloDaStampare = indice;
+                dialogo.frmBozza = Anteprima(true);
+                dialogo.ModelloDaStampare = [](int t, int i) -> kolv::TdatiGOLP* {
+                    kolv::ModelliTelaioKOLV& m = kolv::Programma().modelli;
+                    if (t == 1) return &m.ModelloFase2;
+                    if (i < 0 || i > kolv::MaxPref) return nullptr;
+                    const auto k = static_cast<std::size_t>(i);
+                    if (t == 2) return &m.ModelliFase1T0[k];
+                    if (t == 3) return &m.ModelliGettoSoletta[k];
+                    if (t == 4) return &m.ModelliSollevamento[k];
+                    if (t == 5) return &m.ModelliTrasporto[k];
+                    return nullptr;
+                };
+                dialogo.exec();
+            };
+            output.AvviaProgramma = AvviaProgramma;
+            output.DisegnaStruttura = DisegnaStruttura;
+        }
+        return frmOutputKOLV.get();
+    };
     // The cross-section of the input view, without actions.
     finestra.EsportaSezioneDORVAN = [&finestra, &calcolo] {
         const kolv::ProgrammaKOLV& p = kolv::Programma();
@@ -205,13 +225,18 @@ int main(int argc, char** argv) {
                                           kolv::FileSezioneDORVAN, p.progetto.IntestazioneKQV[0], -1,
                                           p.progetto.AscissaSezioneTrasversale);
     };
-    kolv::FinestreCalcolo driver(kolv::Programma(), *calcolo, finestra, frmOutputKOLV, &frmBozza);
+    kolv::FinestreCalcolo driver(kolv::Programma(), *calcolo, finestra, risultati, Risultati, Anteprima);
     finestra.AggiornaCalcoloSeam = [&driver] { driver.AggiornaCalcolo(); };
     finestra.ChiudiFinestreUscita = [&frmBozza, &frmOutputKOLV, &frmParaGeoKOLV] {
-        if (frmOutputKOLV.isVisible()) frmOutputKOLV.close();
-        if (frmBozza.isVisible()) frmBozza.close();
-        if (frmParaGeoKOLV.isVisible()) frmParaGeoKOLV.close();
+        for (QWidget* w : std::initializer_list<QWidget*>{frmOutputKOLV.get(), frmBozza.get(), frmParaGeoKOLV.get()})
+            if (w && w->isVisible()) w->close();
     };
+    DopoPrimoDisegno dopoPrimoDisegno([Dialoghi, &finestra, &Risultati, &Anteprima] {
+        finestra.CompletaCostruzione();
+        Dialoghi();
+        Risultati(true);
+        Anteprima(true);
+    });
     finestra.FineProgramma = [] { QCoreApplication::exit(0); };
     finestra.show();
     const int esito = app.exec();

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
+
+#include "platform/MemoriaGrande.h"
 
 namespace suite {
 
@@ -23,6 +27,36 @@ private:
     GraphView& view_;
 };
 
+namespace {
+
+/// A view's picture in memory of large pages: a new view's picture is
+/// megabytes, which taken page by page cost a fault each when first cleared.
+QImage ImmagineVista(int w, int h) {
+    struct Blocco {
+        void* memoria = nullptr;
+        std::size_t byte = 0;
+    };
+    const qsizetype riga = static_cast<qsizetype>(w) * 4;
+    auto blocco = std::make_unique<Blocco>();
+    blocco->byte = static_cast<std::size_t>(riga) * static_cast<std::size_t>(h);
+    try {
+        blocco->memoria = platform::AllocaGrande(blocco->byte);
+    } catch (const std::bad_alloc&) {
+        // Qt's own allocation, which gives a null picture when it fails too.
+        return QImage(w, h, QImage::Format_RGB32);
+    }
+    uchar* pixel = static_cast<uchar*>(blocco->memoria);
+    return QImage(
+        pixel, w, h, riga, QImage::Format_RGB32,
+        [](void* info) {
+            const std::unique_ptr<Blocco> b(static_cast<Blocco*>(info));
+            platform::LiberaGrande(b->memoria, b->byte);
+        },
+        blocco.release());
+}
+
+}  // namespace
+
 GraphView::GraphView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -34,7 +68,7 @@ void GraphView::ensureImage() {
     if (canvas_ && image_.width() == w && image_.height() == h) return;
     if (canvas_) canvas_->end();
     canvas_.reset();
-    image_ = QImage(w, h, QImage::Format_RGB32);
+    image_ = ImmagineVista(w, h);
     image_.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
     image_.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() / 0.0254)));
     image_.fill(ColoreQt(sfondo_));

@@ -188,8 +188,6 @@ void TfrmInputKOLV::FormCreate(const std::vector<std::string>& argomenti) {
     connect(&Timer1, &QTimer::timeout, this, &TfrmInputKOLV::Timer1Timer);
 
     QApplication::setApplicationName("KOLV");
-    Cursore1 = CursoreMano();
-    Cursore2 = CursorePugno();
 
     for (suite::GraphView* v : {PaintBox1, PaintBox2, PaintBox3})
         v->setBackground(static_cast<suite::Colore>(programma_.impostazioni.ColoreSfondoInput));
@@ -1028,17 +1026,8 @@ void TfrmInputKOLV::showEvent(QShowEvent* event) {
 void TfrmInputKOLV::FormShow() {
     ImpostazioniKOLV& k = programma_.impostazioni;
     ApplicaPosizione(*this, k.PosizioneFinestre[WindowMain]);
-    if (frmParaGeoKOLV) ApplicaPosizione(*frmParaGeoKOLV, k.PosizioneFinestre[WindowDetails]);
-    if (frmBozza) {
-        ApplicaPosizione(*frmBozza, k.PosizioneFinestre[WindowPreview]);
-        // A hidden chapter pane keeps the width to restore in the tag.
-        if (k.LarghezzaIndiceAnteprima <= 0) {
-            frmBozza->SetPanelWidth(0);
-            frmBozza->Tag = -k.LarghezzaIndiceAnteprima;
-        } else {
-            frmBozza->SetPanelWidth(k.LarghezzaIndiceAnteprima);
-        }
-    }
+    PosizionaDettagli();
+    PosizionaAnteprima();
     AggiornaCalcolo();
     ComponiVisteSezione(true, true);
     // Models read from a project keep their structural elements; the others get
@@ -1054,6 +1043,33 @@ void TfrmInputKOLV::FormShow() {
     AggiornaBarraStato();
     DisponiPannelli();
     ZoomEstensioneViste();
+}
+
+const QCursor& TfrmInputKOLV::Cursore1() {
+    if (!cursore1_) cursore1_ = CursoreMano();
+    return *cursore1_;
+}
+
+const QCursor& TfrmInputKOLV::Cursore2() {
+    if (!cursore2_) cursore2_ = CursorePugno();
+    return *cursore2_;
+}
+
+void TfrmInputKOLV::PosizionaDettagli() {
+    if (frmParaGeoKOLV) ApplicaPosizione(*frmParaGeoKOLV, programma_.impostazioni.PosizioneFinestre[WindowDetails]);
+}
+
+void TfrmInputKOLV::PosizionaAnteprima() {
+    if (!frmBozza) return;
+    const ImpostazioniKOLV& k = programma_.impostazioni;
+    ApplicaPosizione(*frmBozza, k.PosizioneFinestre[WindowPreview]);
+    // A hidden chapter pane keeps the width to restore in the tag.
+    if (k.LarghezzaIndiceAnteprima <= 0) {
+        frmBozza->SetPanelWidth(0);
+        frmBozza->Tag = -k.LarghezzaIndiceAnteprima;
+    } else {
+        frmBozza->SetPanelWidth(k.LarghezzaIndiceAnteprima);
+    }
 }
 
 void TfrmInputKOLV::ZoomEstensioneViste() {

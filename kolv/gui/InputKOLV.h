@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "kolv/views/ContestoViste.h"
 #include "kolv/views/EvidenziazioniInput.h"
 #include "kolv/views/PickingViste.h"
+#include "platform/MemoriaGrande.h"
 
 class QAction;
 class QCheckBox;
@@ -139,11 +141,17 @@ public:
     std::function<std::string(bool salva, const std::string& iniziale)> ScegliFile;
     /// Opens a web address.
     std::function<void(const std::string&)> ApriIndirizzo;
-    /// The report preview window (created after this window by the program
-    /// block); its placement and chapter pane are kept in the settings.
+    /// The report preview window (made after this window by the program
+    /// block, possibly after its first show); its placement and chapter pane
+    /// are kept in the settings. Null while not made: the settings then keep
+    /// what they read.
     suite::TfrmBozza* frmBozza = nullptr;
     /// The verification-details window, placed with the others; not owned.
     QWidget* frmParaGeoKOLV = nullptr;
+    /// Place the preview (with its chapter pane) and the details window as the
+    /// settings say: at the first show, or when made later.
+    void PosizionaAnteprima();
+    void PosizionaDettagli();
     /// Called once the window has closed: the program ends (also from inside
     /// a modal dialog's loop, and whatever other windows are still open).
     std::function<void()> FineProgramma;
@@ -159,7 +167,11 @@ public:
     /// Captions of the move dialog's two delta labels, in the Symbol font.
     std::array<std::string, 2> EtichetteSposta{"DC", "DZ"};
     /// Label outlines and section-marker grips the views leave for picking.
-    ArchivioEtichette Etichette;
+    /// Half a megabyte of tables: in memory of large pages, so that clearing
+    /// it at start costs a few page faults instead of a hundred.
+    const platform::PuntatoreGrande<ArchivioEtichette> archivioEtichette_ =
+        platform::CreaGrande<ArchivioEtichette>();
+    ArchivioEtichette& Etichette = *archivioEtichette_;
     TBoxCarichiTelaio BoxCarichiTelaio;
     BoxMarcatoreSezione Marcatori{};
     /// The tendon outlines of the longitudinal view.
@@ -261,7 +273,9 @@ public:
     std::chrono::steady_clock::time_point OraPassaggioStato{};
     /// When the running checks started (the calculation indicator's clock).
     std::chrono::steady_clock::time_point InizioCalcolo{};
-    QCursor Cursore1, Cursore2;  ///< the open and the grabbing hand
+    /// The open and the grabbing hand, drawn when first wanted.
+    const QCursor& Cursore1();
+    const QCursor& Cursore2();
     QCursor CursoreSalvato;      ///< a paint box's cursor while zooming or panning
 
     // --- Commands (menus, tool buttons, pop-ups) ----------------------------
@@ -408,6 +422,7 @@ private:
     /// Adds (dx, dy) to the offsets of the selected labels of view v.
     void SpostaEtichette(int v, double dx, double dy);
     ContestoPicking ContestoScelta(ContestoEvidenziazioni& viste);
+    std::optional<QCursor> cursore1_, cursore2_;
 };
 
 /// The window of the running program (frmInputKOLV); null before it exists.

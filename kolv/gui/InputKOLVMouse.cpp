@@ -170,7 +170,7 @@ void TfrmInputKOLV::PaintBoxMouseDown(int v, int bottone, Qt::KeyboardModifiers 
     if (comandoPan) ComandoVisteInput("Pan1");
     if (zoomPan & 4) {
         if (bottone == Centrale || v == 2) {
-            PaintBox(v)->setCursor(Cursore2);
+            PaintBox(v)->setCursor(Cursore2());
             s.AncoraPan = s.PuntoMouseInput;
         }
         return;

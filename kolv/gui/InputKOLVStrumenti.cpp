@@ -32,7 +32,7 @@ void TfrmInputKOLV::ImpostaStrumento(int codice) {
         case CursoreStrumento::Normale: box->setCursor(Qt::ArrowCursor); break;
         case CursoreStrumento::Croce: box->setCursor(Qt::CrossCursor); break;
         case CursoreStrumento::Mano: box->setCursor(Qt::PointingHandCursor); break;
-        case CursoreStrumento::Pugno: box->setCursor(Cursore2); break;
+        case CursoreStrumento::Pugno: box->setCursor(Cursore2()); break;
         case CursoreStrumento::Invariato: break;
         }
         QMenu* proprio = v == 1 ? PopupMenu01 : v == 2 ? PopupMenu02 : PopupMenu03;

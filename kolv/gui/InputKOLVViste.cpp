@@ -102,7 +102,7 @@ void TfrmInputKOLV::ApplicaZoomPan(int v, const EffettiZoomPan& e) {
     if (e.RipristinaPopup) box->setContextMenuPolicy(Qt::CustomContextMenu);
     switch (e.Cursore) {
     case CursoreVista::Croce: box->setCursor(Qt::CrossCursor); break;
-    case CursoreVista::Mano: box->setCursor(Cursore1); break;
+    case CursoreVista::Mano: box->setCursor(Cursore1()); break;
     case CursoreVista::Salvato: box->setCursor(CursoreSalvato); break;
     case CursoreVista::Invariato: break;
     }

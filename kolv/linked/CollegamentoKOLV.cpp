@@ -12,11 +12,7 @@
 namespace kolv {
 
 CollegamentoKOLV::CollegamentoKOLV(ProgrammaKOLV& programma, QObject* parent)
-    : QObject(parent), programma_(programma), handle_(std::make_unique<platform::WindowHandle>()) {
-    // The host forces a repaint after writing a command: it must be taken even
-    // while the window is hidden, so the message is not held until it shows.
-    connect(handle_.get(), &platform::WindowHandle::paintRequested, this, &CollegamentoKOLV::Pianifica);
-}
+    : QObject(parent), programma_(programma) {}
 
 CollegamentoKOLV::~CollegamentoKOLV() = default;
 
@@ -65,6 +61,7 @@ bool CollegamentoKOLV::InviaPaint(long long finestra) { return platform::PostPai
 void CollegamentoKOLV::Termina() {
     // The socket goes with the handle, so no stale socket is left behind.
     handle_.reset();
+    terminato_ = true;
     if (Halt) {
         Halt();
     } else {
@@ -85,7 +82,19 @@ void CollegamentoKOLV::ResetDisposizioneTrefoli(int pref) {
     if (ResetTrefoli) ResetTrefoli(pref);
 }
 
-long long CollegamentoKOLV::HandleFinestra() { return handle_ ? handle_->handle() : 0; }
+long long CollegamentoKOLV::HandleFinestra() {
+    // Only a host that has been given the handle sends to it, so the channel
+    // is opened when the handle is first asked for (a linked start), not at
+    // every start; after the end of the link there is none.
+    if (!handle_ && !terminato_) {
+        handle_ = std::make_unique<platform::WindowHandle>();
+        // The host forces a repaint after writing a command: it must be taken
+        // even while the window is hidden, so the message is not held until it
+        // shows.
+        connect(handle_.get(), &platform::WindowHandle::paintRequested, this, &CollegamentoKOLV::Pianifica);
+    }
+    return handle_ ? handle_->handle() : 0;
+}
 
 void CollegamentoKOLV::DatiRicevuti() {
     if (RidisegnaVista) {

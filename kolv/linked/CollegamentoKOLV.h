@@ -80,7 +80,8 @@ private:
     QList<QWidget*> AltreFinestre() const;
 
     ProgrammaKOLV& programma_;
-    std::unique_ptr<platform::WindowHandle> handle_;
+    std::unique_ptr<platform::WindowHandle> handle_;  ///< made when the handle is first asked for
+    bool terminato_ = false;
     QPointer<QWidget> finestra_;
     bool pianificato_ = false;
     bool inCorso_ = false;

@@ -26,28 +26,52 @@ void Mostra(QWidget& w) {
 
 FinestreCalcolo::FinestreCalcolo(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, TfrmInputKOLV& input,
                                  TfrmOutputKOLV& output, suite::TfrmBozza* bozza)
-    : programma_(programma), calcolo_(calcolo), input_(input), output_(output), bozza_(bozza) {
+    : FinestreCalcolo(programma, calcolo, input, output.Risultati(), [&output](bool) { return &output; },
+                      [bozza](bool) { return bozza; }) {
+    Output();
+}
+
+FinestreCalcolo::FinestreCalcolo(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, TfrmInputKOLV& input,
+                                 RisultatiDiagrammi& risultati, FinestraAlBisogno<TfrmOutputKOLV> output,
+                                 FinestraAlBisogno<suite::TfrmBozza> bozza)
+    : programma_(programma),
+      calcolo_(calcolo),
+      input_(input),
+      risultati_(risultati),
+      output_(std::move(output)),
+      bozza_(std::move(bozza)) {
     calcolo_.Telaio.Messaggi = [this](const std::string& t) { AggiungiMessaggio(t); };
     calcolo_.Avanzamento = [this] { input_.MostraAvanzamento(); };
-    CollegaCalcolo(output_.Risultati(), programma_, calcolo_);
+    CollegaCalcolo(risultati_, programma_, calcolo_);
     ScriviAnteprima = [this] {
-        if (bozza_) kolv::AnteprimaRelazione(*bozza_, programma_, calcolo_);
+        if (suite::TfrmBozza* b = bozza_(true)) kolv::AnteprimaRelazione(*b, programma_, calcolo_);
     };
-    output_.RelazioneDiCalcolo = [this] { RelazioneDiCalcolo(); };
-    output_.Calcolo = &calcolo_;
-    DettagliAperti = [this] { return output_.frmParaGeoKOLV && output_.frmParaGeoKOLV->isVisible(); };
+    DettagliAperti = [this] {
+        const TfrmOutputKOLV* o = OutputFatta();
+        return o && o->frmParaGeoKOLV && o->frmParaGeoKOLV->isVisible();
+    };
     // A recalculation rewrites the open details and leaves the results
     // window's mode (a query, a label selection) as the user has it.
-    RiscriviDettagli = [this] { return output_.ScriviDettagli() && suite::Condivisi().EsitoOK; };
+    RiscriviDettagli = [this] { return Output().ScriviDettagli() && suite::Condivisi().EsitoOK; };
     ChiudiFinestraDettagli = [this] {
-        if (output_.frmParaGeoKOLV) output_.frmParaGeoKOLV->close();
+        if (TfrmOutputKOLV* o = OutputFatta(); o && o->frmParaGeoKOLV) o->frmParaGeoKOLV->close();
     };
 }
 
+TfrmOutputKOLV& FinestreCalcolo::Output() {
+    TfrmOutputKOLV& o = *output_(true);
+    if (!outputCollegata_) {
+        outputCollegata_ = true;
+        o.RelazioneDiCalcolo = [this] { RelazioneDiCalcolo(); };
+        o.Calcolo = &calcolo_;
+    }
+    return o;
+}
+
 void FinestreCalcolo::RelazioneDiCalcolo() {
-    TfrmStampeKOLV dialogo(programma_, &output_);
+    TfrmStampeKOLV dialogo(programma_, &Output());
     dialogo.Calcolo = &calcolo_;
-    dialogo.frmBozza = bozza_;
+    dialogo.frmBozza = bozza_(true);
     dialogo.exec();
 }
 
@@ -56,7 +80,7 @@ void FinestreCalcolo::AggiornaCalcolo() { kolv::AggiornaCalcolo(programma_, *thi
 void FinestreCalcolo::GeneraModelliFase() { kolv::GeneraModelliFase(programma_, calcolo_); }
 void FinestreCalcolo::EseguiVerifiche() {
     kolv::EseguiVerifiche(programma_, calcolo_);
-    RiportaInviluppi(output_.Risultati(), calcolo_.Inviluppi);
+    RiportaInviluppi(risultati_, calcolo_.Inviluppi);
 }
 bool FinestreCalcolo::ModelliFaseGenerati() const { return calcolo_.ModelliGenerati; }
 bool FinestreCalcolo::VerificheEseguite() const { return calcolo_.CalcoloCompleto; }
@@ -87,17 +111,27 @@ int FinestreCalcolo::LarghezzaPannelloStato(int k) const {
     return k >= 0 && k < static_cast<int>(l.size()) ? l[static_cast<std::size_t>(k)] : 0;
 }
 
-bool FinestreCalcolo::RisultatiVisibile() const { return output_.isVisible(); }
-void FinestreCalcolo::MostraRisultati() { Mostra(output_); }
-void FinestreCalcolo::ChiudiRisultati() { output_.close(); }
-void FinestreCalcolo::AggiornaToolBarRisultati() { output_.AggiornaToolBar(); }
+bool FinestreCalcolo::RisultatiVisibile() const {
+    const TfrmOutputKOLV* o = OutputFatta();
+    return o && o->isVisible();
+}
+void FinestreCalcolo::MostraRisultati() { Mostra(Output()); }
+void FinestreCalcolo::ChiudiRisultati() {
+    if (TfrmOutputKOLV* o = OutputFatta()) o->close();
+}
+void FinestreCalcolo::AggiornaToolBarRisultati() {
+    if (TfrmOutputKOLV* o = OutputFatta()) o->AggiornaToolBar();
+}
 
-bool FinestreCalcolo::AnteprimaVisibile() const { return bozza_ && bozza_->isVisible(); }
+bool FinestreCalcolo::AnteprimaVisibile() const {
+    const suite::TfrmBozza* b = bozza_(false);
+    return b && b->isVisible();
+}
 void FinestreCalcolo::MostraAnteprima() {
-    if (bozza_) Mostra(*bozza_);
+    if (suite::TfrmBozza* b = bozza_(true)) Mostra(*b);
 }
 void FinestreCalcolo::ChiudiAnteprima() {
-    if (bozza_) bozza_->close();
+    if (suite::TfrmBozza* b = bozza_(false)) b->close();
 }
 void FinestreCalcolo::AnteprimaRelazione() {
     if (ScriviAnteprima) ScriviAnteprima();

@@ -17,6 +17,14 @@ namespace kolv {
 
 class TfrmInputKOLV;
 class TfrmOutputKOLV;
+struct RisultatiDiagrammi;
+
+/// A window of the results side made when it is first needed: with `crea`
+/// true the window (made now if it was not yet), with `crea` false the window
+/// if it was made, otherwise null. A window never made is not visible and
+/// needs no closing, so questions about it make nothing.
+template <class Finestra>
+using FinestraAlBisogno = std::function<Finestra*(bool crea)>;
 
 class FinestreCalcolo : public InterfacciaCalcolo {
 public:
@@ -24,6 +32,12 @@ public:
     /// results window's diagrams read `calcolo` from now on.
     FinestreCalcolo(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, TfrmInputKOLV& input, TfrmOutputKOLV& output,
                     suite::TfrmBozza* bozza);
+    /// The same with the results window and the preview made when first needed
+    /// (`risultati` is the results window's data); the program's start makes
+    /// them after the main window's first paint.
+    FinestreCalcolo(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, TfrmInputKOLV& input,
+                    RisultatiDiagrammi& risultati, FinestraAlBisogno<TfrmOutputKOLV> output,
+                    FinestraAlBisogno<suite::TfrmBozza> bozza);
 
     /// Runs the driver.
     void AggiornaCalcolo();
@@ -68,11 +82,18 @@ public:
     void ChiudiDettagli() override;
 
 private:
+    /// The results window, made now if it was not yet, linked to the calculation.
+    TfrmOutputKOLV& Output();
+    /// The results window if made.
+    TfrmOutputKOLV* OutputFatta() const { return output_(false); }
+
     ProgrammaKOLV& programma_;
     CalcoloKOLV& calcolo_;
     TfrmInputKOLV& input_;
-    TfrmOutputKOLV& output_;
-    suite::TfrmBozza* bozza_;
+    RisultatiDiagrammi& risultati_;
+    FinestraAlBisogno<TfrmOutputKOLV> output_;
+    FinestraAlBisogno<suite::TfrmBozza> bozza_;
+    bool outputCollegata_ = false;
 };
 
 }  // namespace kolv

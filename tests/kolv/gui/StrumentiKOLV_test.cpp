@@ -99,7 +99,7 @@ TEST_F(StrumentiTest, ToolsSetCursorsPopupMenusAndMenusOfTheViews) {
     EXPECT_EQ(finestra->PaintBox2->cursor().shape(), Qt::PointingHandCursor);
     finestra->ImpostaStrumento(8);
     finestra->ImpostaStrumento(81);
-    EXPECT_EQ(finestra->PaintBox1->cursor().pixmap().toImage(), finestra->Cursore2.pixmap().toImage());
+    EXPECT_EQ(finestra->PaintBox1->cursor().pixmap().toImage(), finestra->Cursore2().pixmap().toImage());
     finestra->ImpostaStrumento(11);
     EXPECT_TRUE(finestra->StatoViste.DisegnoRapido);
     finestra->ImpostaStrumento(0);
