@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSplitter>
@@ -318,8 +319,8 @@ TEST_F(Anteprima, CopyAndDeleteFollowTheSelection) {
 
 TEST_F(Anteprima, PrintingTheTextWritesPages) {
     std::string pdf = (cartella.Percorso() / "anteprima.pdf").string();
-    frm->Stampante().setOutputFormat(QPrinter::PdfFormat);
-    frm->Stampante().setOutputFileName(QString::fromStdString(pdf));
+    frm->Stampante()->setOutputFormat(QPrinter::PdfFormat);
+    frm->Stampante()->setOutputFileName(QString::fromStdString(pdf));
     frm->Stampatesto1->trigger();
     std::ifstream in(pdf, std::ios::binary);
     std::stringstream ss;

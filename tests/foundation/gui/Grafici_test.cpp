@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,8 +137,8 @@ TEST_F(GraficiQt, ClipboardGetsSvgAndPngOfTheDeviceArea) {
 TEST_F(GraficiQt, PrinterPageGoesToTheChosenPrinter) {
     const QString pdf = StampaSuPdf(true);
     ASSERT_EQ(b.ApriGrafico(6), 6);
-    EXPECT_EQ(b.AreaDispositivo.x, devices.printer().width() - 1);
-    EXPECT_DOUBLE_EQ(g.PixelPerMetro, devices.printer().logicalDpiX() / 0.0254);
+    EXPECT_EQ(b.AreaDispositivo.x, devices.printer()->width() - 1);
+    EXPECT_DOUBLE_EQ(g.PixelPerMetro, devices.printer()->logicalDpiX() / 0.0254);
     Disegna();
     EXPECT_FALSE(QFile::exists(pdf));  // nothing printed before the graph is ended with 0
     b.ApriGrafico(0);
