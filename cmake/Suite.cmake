@@ -9,7 +9,9 @@ endif()
 
 # suite_library(<name> [QT] [DEPS <targets...>] [DIR <folder>])
 # A static library of every .cpp in the folder (not recursive). Plain-C++ libraries
-# must not link Qt; libraries marked QT link the Qt modules the suite uses.
+# must not link Qt; libraries marked QT link Qt's core, GUI and widgets. Printing,
+# SVG and the network are not linked by any program: they are the services of
+# the module that platform/gui/ServiziQt.h loads at first use.
 function(suite_library name)
   cmake_parse_arguments(ARG "QT" "DIR" "DEPS" ${ARGN})
   if(NOT ARG_DIR)
@@ -21,8 +23,7 @@ function(suite_library name)
   target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
-    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
-                                          Qt6::Network Qt6::Svg)
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
     # moc reruns only when a file it already knows changes, so a header that the
     # glob finds later would never get its moc in an existing build. This list
     # of the sources is such a file, rewritten only when the glob's result changes.
@@ -76,7 +77,8 @@ function(suite_tests)
   endif()
   set(libs ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(ARG_GUI)
-    list(APPEND libs Qt6::Test Qt6::Widgets)
+    # A test may drive a printer, a socket or an SVG picture itself.
+    list(APPEND libs Qt6::Test Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Svg)
   endif()
   if(helpers)
     add_library(${prefix}_helpers OBJECT ${helpers})
@@ -94,6 +96,10 @@ function(suite_tests)
     target_link_libraries(${target} PRIVATE suite_gui_test_main)
   else()
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
+  if(ARG_GUI AND TARGET suite_servizi_qt_tests)
+    # The module of Qt's services, beside the test executables as beside the programs.
+    add_dependencies(${target} suite_servizi_qt_tests)
   endif()
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)

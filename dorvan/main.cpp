@@ -1,6 +1,7 @@
 // The section-check program: the application title, the main window first,
 // then the message loop.
 #include <QApplication>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,23 +22,29 @@ int main(int argc, char** argv) {
     suite::ImpostaSeparatoreDecimaleDiSistema();
     suite::Impostazioni().TitoloApplicazione = dorvan::TitoloDORVAN;
 
-    // The main window's handle exists before the window: the host start
-    // answers the host with it while the data are being read.
-    platform::WindowHandle handle;
+    // A host learns the main window's handle from the host start's answer,
+    // so the handle exists before the window, and only in a host start: its
+    // socket comes with the module of Qt's services, which a start without a
+    // host need not load.
+    std::unique_ptr<platform::WindowHandle> handle;
     dorvan::AmbienteOspite ospite;
-    ospite.HandleFinestra = handle.handle();
     ospite.FinestraEsiste = [](long long h) { return platform::IsWindowAlive(h); };
     ospite.InviaPittura = [](long long h) { return platform::PostPaintMessage(h); };
     dorvan::ServiziAvvioDORVAN servizi;
-    servizi.AvvioOspite = [&ospite](dorvan::ProgrammaDORVAN& p) { return dorvan::AvvioOspite(p, ospite); };
+    servizi.AvvioOspite = [&ospite, &handle](dorvan::ProgrammaDORVAN& p) {
+        handle = std::make_unique<platform::WindowHandle>();
+        ospite.HandleFinestra = handle->handle();
+        return dorvan::AvvioOspite(p, ospite);
+    };
 
     dorvan::ProgrammaDORVAN& programma = dorvan::Programma();
     if (!dorvan::AvvioDatiDORVAN(programma, argomenti, servizi)) return 0;
     dorvan::TfrmInputNDORVAN finestra(programma);
     finestra.Ospite = ospite;
     // A paint message from the host looks for its command file.
-    QObject::connect(&handle, &platform::WindowHandle::paintRequested, &finestra,
-                     &dorvan::TfrmInputNDORVAN::CaricadatidafileGU1Click);
+    if (handle)
+        QObject::connect(handle.get(), &platform::WindowHandle::paintRequested, &finestra,
+                         &dorvan::TfrmInputNDORVAN::CaricadatidafileGU1Click);
     // The program ends with its main window, also when a host closes it hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&finestra, &dorvan::TfrmInputNDORVAN::Chiusa, &app, &QApplication::quit,

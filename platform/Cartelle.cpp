@@ -20,14 +20,17 @@
 namespace fs = std::filesystem;
 
 namespace platform {
-namespace {
 
 std::string CartellaEseguibile() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return fs::current_path(ec).string();
+    if (ec || !exe.is_absolute()) return {};
     return exe.parent_path().string();
 }
+
+const char* FileServiziQt() { return SUITE_SERVIZI_QT_FILE; }
+
+namespace {
 
 std::string Minuscole(std::string_view s) {
     std::string m(s);
@@ -94,7 +97,10 @@ std::string CartellaInstallazione() {
         while (s.size() > 1 && s.back() == '/') s.pop_back();
         return s;
     }
-    return CartellaEseguibile();
+    std::string eseguibile = CartellaEseguibile();
+    if (!eseguibile.empty()) return eseguibile;
+    std::error_code ec;
+    return fs::current_path(ec).string();
 }
 
 bool EntraCartellaInstallazione() {

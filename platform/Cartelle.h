@@ -13,6 +13,13 @@
 
 namespace platform {
 
+/// The folder of the running executable, absolute, never taken from the
+/// environment; empty when the system cannot tell it.
+std::string CartellaEseguibile();
+/// The name of the module beside the programs that holds their use of Qt's
+/// printing, SVG and network libraries (see platform/gui/ServiziQt.h).
+const char* FileServiziQt();
+
 /// The installation folder, absolute, without a trailing slash.
 std::string CartellaInstallazione();
 /// Makes the installation folder the current folder and clears it of the

@@ -17,6 +17,7 @@
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/RtfReader.h"
 
@@ -142,9 +143,9 @@ void TfrmBozza::FormCreate() {
     TreeView1->clearSelection();
 }
 
-QPrinter& TfrmBozza::Stampante() {
-    if (!stampante_) stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *stampante_;
+QPrinter* TfrmBozza::Stampante() {
+    if (!stampante_) stampante_ = platform::NuovaStampante();
+    return stampante_.get();
 }
 
 int TfrmBozza::PanelWidth() const {
@@ -243,9 +244,14 @@ void TfrmBozza::CaricaRelazione(const std::string& nomeFile, const ReportChapter
 }
 
 void TfrmBozza::Stampatesto1Click() {
-    QPrinter& stampante = Stampante();
-    stampante.setDocName(QString());
-    RichEdit1->document()->print(&stampante);
+    QPrinter* stampante = Stampante();
+    if (!stampante) {
+        MostraErrore(platform::ServiziQtMancanti().toStdString());
+        return;
+    }
+    platform::ServiziQt& servizi = *stampante_.get_deleter().servizi;
+    servizi.NomeDocumento(*stampante, QString());
+    RichEdit1->document()->print(servizi.Pagine(*stampante));
 }
 
 void TfrmBozza::Copia1Click() { Copiaselezione1->setEnabled(RichEdit1->textCursor().hasSelection()); }

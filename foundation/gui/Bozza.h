@@ -6,15 +6,16 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPrinter>
 
 #include <memory>
 #include <string>
 
 #include "foundation/GeneralProcRTF.h"
+#include "platform/gui/ServiziQt.h"
 
 class QAction;
 class QMenu;
+class QPrinter;
 class QSplitter;
 class QTextEdit;
 class QTreeWidget;
@@ -71,8 +72,8 @@ public:
 
     /// The printer the window prints on ("the current printer"), set up the
     /// first time it is asked for: finding the printers takes a while, and
-    /// most runs of a program never print.
-    QPrinter& Stampante();
+    /// most runs of a program never print. Null when printing is not available.
+    QPrinter* Stampante();
     /// Width of the chapter panel (0 while hidden). Before the window was first
     /// shown, the width given last: it is applied when the window shows.
     int PanelWidth() const;
@@ -110,7 +111,7 @@ protected:
 
 private:
     const TestiBozza& testi_;
-    std::unique_ptr<QPrinter> stampante_;
+    platform::StampantePropria stampante_;
     /// The chapter panel's width set before the first showing, -1 when none:
     /// an unshown window has no size of its own to split.
     int larghezzaAttesa_ = -1;

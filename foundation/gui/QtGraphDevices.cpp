@@ -1,19 +1,23 @@
 #include "foundation/gui/QtGraphDevices.h"
 
+#include "foundation/Messaggi.h"
 #include "foundation/gui/QtCanvas.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <QPrintDialog>
+#include <QPagedPaintDevice>
 #include <QScreen>
-#include <QSvgGenerator>
 
 #include <cmath>
 
 namespace suite {
+namespace {
+
+void StampaNonDisponibile() { MostraErrore(platform::ServiziQtMancanti().toStdString()); }
+
+}  // namespace
 
 QtGraphDevices::QtGraphDevices() = default;
 QtGraphDevices::~QtGraphDevices() = default;
@@ -45,27 +49,39 @@ std::unique_ptr<RecordingCanvas> QtGraphDevices::newPicture(double dpiX, double 
     return std::make_unique<RecordingCanvas>(dpiX, dpiY, MisuraTestoQt);
 }
 
-QPrinter& QtGraphDevices::printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
+QPrinter* QtGraphDevices::printer() {
+    if (!printer_) printer_ = platform::NuovaStampante();
+    return printer_.get();
 }
 
 bool QtGraphDevices::printerSetup() {
-    if (printerDialog) return printerDialog(printer());
-    QPrintDialog dialogo(&printer());
-    return dialogo.exec() == QDialog::Accepted;
+    QPrinter* p = printer();
+    if (!p) {
+        StampaNonDisponibile();
+        return false;
+    }
+    if (printerDialog) return printerDialog(*p);
+    return printer_.get_deleter().servizi->DialogoStampa(*p, nullptr);
 }
 
 PrinterPage QtGraphDevices::printerPage() {
-    QPrinter& p = printer();
-    return {{p.width(), p.height()}, static_cast<double>(p.logicalDpiX()),
-            static_cast<double>(p.logicalDpiY())};
+    QPrinter* p = printer();
+    if (!p) return {};  // print() reports it
+    const QPagedPaintDevice& pagine = *printer_.get_deleter().servizi->Pagine(*p);
+    return {{pagine.width(), pagine.height()}, static_cast<double>(pagine.logicalDpiX()),
+            static_cast<double>(pagine.logicalDpiY())};
 }
 
 void QtGraphDevices::print(const RecordingCanvas& picture, Size size, const std::string& title) {
-    QPrinter& p = printer();
-    p.setDocName(QString::fromStdString(title));
-    QtCanvas pagina(p, p.logicalDpiX(), p.logicalDpiY());
+    QPrinter* p = printer();
+    if (!p) {
+        StampaNonDisponibile();
+        return;
+    }
+    platform::ServiziQt& servizi = *printer_.get_deleter().servizi;
+    servizi.NomeDocumento(*p, QString::fromStdString(title));
+    QPagedPaintDevice& pagine = *servizi.Pagine(*p);
+    QtCanvas pagina(pagine, pagine.logicalDpiX(), pagine.logicalDpiY());
     picture.replay(pagina);
     pagina.end();
 }
@@ -95,18 +111,12 @@ PixelImage QtGraphDevices::rasterise(const RecordingCanvas& picture, Size size) 
 QMimeData* DatiAppunti(const RecordingCanvas& picture, Size size, double dpiX, double dpiY) {
     const int w = std::max(1, size.width), h = std::max(1, size.height);
     QByteArray svg;
-    {
-        QBuffer buffer(&svg);
-        buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator generatore;
-        generatore.setOutputDevice(&buffer);
-        generatore.setSize(QSize(w, h));
-        generatore.setViewBox(QRect(0, 0, w, h));
-        generatore.setResolution(static_cast<int>(std::lround(dpiY)));
-        QtCanvas canvas(generatore, dpiX, dpiY);
-        picture.replay(canvas);
-        canvas.end();
-    }
+    if (platform::ServiziQt* servizi = platform::ServiziQtCaricati())
+        svg = servizi->DisegnoSvg(QSize(w, h), static_cast<int>(std::lround(dpiY)), [&](QPaintDevice& generatore) {
+            QtCanvas canvas(generatore, dpiX, dpiY);
+            picture.replay(canvas);
+            canvas.end();
+        });
     QImage png(w, h, QImage::Format_RGB32);
     png.setDotsPerMeterX(static_cast<int>(std::lround(dpiX / 0.0254)));
     png.setDotsPerMeterY(static_cast<int>(std::lround(dpiY / 0.0254)));
@@ -116,7 +126,8 @@ QMimeData* DatiAppunti(const RecordingCanvas& picture, Size size, double dpiX, d
         picture.replay(canvas);
     }
     auto* dati = new QMimeData;
-    dati->setData(QStringLiteral("image/svg+xml"), svg);
+    // Without SVG the picture still reaches the clipboard, as an image.
+    if (!svg.isEmpty()) dati->setData(QStringLiteral("image/svg+xml"), svg);
     dati->setImageData(png);
     return dati;
 }

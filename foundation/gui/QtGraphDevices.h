@@ -5,13 +5,17 @@
 // paint box is a GraphView named with addSurface ("PaintBox2"), whose
 // paintRequested signal runs the drawing routine: ApriGrafico(n), the
 // primitives through MondoAPixel, ApriGrafico(0).
+//
+// The printer and the SVG picture come from the module of Qt's services
+// (platform/gui/ServiziQt.h): without it printing says it is not available and
+// the clipboard gets the PNG image alone.
 #pragma once
 
 #include "foundation/GrafB.h"
 #include "foundation/gui/GraphView.h"
+#include "platform/gui/ServiziQt.h"
 
 #include <QPointer>
-#include <QPrinter>
 
 #include <functional>
 #include <map>
@@ -19,6 +23,7 @@
 #include <string>
 
 class QMimeData;
+class QPrinter;
 
 namespace suite {
 
@@ -40,8 +45,9 @@ public:
     void copyToClipboard(const RecordingCanvas& picture, Size size) override;
     PixelImage rasterise(const RecordingCanvas& picture, Size size) override;
 
-    /// The printer the set-up dialog chooses and the page is printed on.
-    QPrinter& printer();
+    /// The printer the set-up dialog chooses and the page is printed on; null
+    /// when printing is not available.
+    QPrinter* printer();
     /// Replaces the printer set-up dialog (tests print to PDF without it).
     std::function<bool(QPrinter&)> printerDialog;
 
@@ -49,10 +55,11 @@ private:
     GraphView* view(const std::string& name) const;
 
     std::map<std::string, QPointer<GraphView>> surfaces_;
-    std::unique_ptr<QPrinter> printer_;
+    platform::StampantePropria printer_;
 };
 
-/// The clipboard data of a picture: "image/svg+xml" and a PNG image.
+/// The clipboard data of a picture: "image/svg+xml" (when SVG is available)
+/// and a PNG image.
 QMimeData* DatiAppunti(const RecordingCanvas& picture, Size size, double dpiX, double dpiY);
 
 }  // namespace suite

@@ -3,11 +3,9 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QHostInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
@@ -123,19 +121,6 @@ TfrmTelCasa::TfrmTelCasa(QWidget* parent)
 
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &TfrmTelCasa::Timer1Timer);
-    ClientSocket1 = new QTcpSocket(this);
-    // The socket's own buffer never holds more than a reply may be.
-    ClientSocket1->setReadBufferSize(static_cast<qint64>(DimensioneMassimaRisposta));
-    connect(ClientSocket1, &QTcpSocket::connected, this, &TfrmTelCasa::ClientSocket1Write);
-    connect(ClientSocket1, &QTcpSocket::readyRead, this, &TfrmTelCasa::ClientSocket1Read);
-    connect(ClientSocket1, &QTcpSocket::disconnected, this, &TfrmTelCasa::ClientSocket1Disconnect);
-    connect(ClientSocket1, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
-        // A server that closes after its reply is the normal end, not an error.
-        if (e == QAbstractSocket::RemoteHostClosedError)
-            ClientSocket1Disconnect();
-        else
-            ClientSocket1Error();
-    });
     FormCreate();
 }
 
@@ -190,7 +175,17 @@ void TfrmTelCasa::Timer1Timer() {
     switch (StatoTelCasa) {
     case 1:
         Timer1->stop();
-        QHostInfo::lookupHost(ServerTelCasa, this, &TfrmTelCasa::IndirizzoRisolto);
+        if (platform::ServiziQt* servizi = platform::ServiziQtCaricati()) {
+            platform::EventiTcp eventi;
+            eventi.connessa = [this] { ClientSocket1Write(); };
+            eventi.datiPronti = [this] { ClientSocket1Read(); };
+            eventi.chiusa = [this] { ClientSocket1Disconnect(); };
+            eventi.errore = [this] { ClientSocket1Error(); };
+            // The socket's own buffer never holds more than a reply may be.
+            ClientSocket1 = servizi->NuovaConnessioneTcp(static_cast<qint64>(DimensioneMassimaRisposta),
+                                                         std::move(eventi));
+            ClientSocket1->Connetti(ServerTelCasa, PortaTelCasa);
+        }
         break;
     case 2:
         Timer1->stop();
@@ -229,43 +224,32 @@ void TfrmTelCasa::Timer1Timer() {
     }
 }
 
-void TfrmTelCasa::IndirizzoRisolto(const QHostInfo& risposta) {
-    if (risposta.error() != QHostInfo::NoError || risposta.addresses().isEmpty()) return;
-    QHostAddress indirizzo = risposta.addresses().first();
-    for (const QHostAddress& a : risposta.addresses())
-        if (a.protocol() == QAbstractSocket::IPv4Protocol) {
-            indirizzo = a;
-            break;
-        }
-    ClientSocket1->connectToHost(indirizzo, PortaTelCasa);
-}
-
 void TfrmTelCasa::ClientSocket1Write() {
     if (!RichiestaAttiva) return;
     const QString percorso = QStringLiteral("/sito_nuovo/vers") +
                              SuffissoLingua(Impostazioni().CodiceLingua) + QStringLiteral(".txt");
-    ClientSocket1->write("GET " + Indirizzo(percorso).toLatin1() + "\r\n");
+    ClientSocket1->Scrivi("GET " + Indirizzo(percorso).toLatin1() + "\r\n");
 }
 
 void TfrmTelCasa::ClientSocket1Read() {
     if (!RichiestaAttiva) return;
-    Leggi(ClientSocket1->readAll());
+    Leggi(ClientSocket1->LeggiTutto());
     if (StatoTelCasa > 1 || (Lettura && Lettura->Troncata())) {
         RichiestaAttiva = false;
-        ClientSocket1->abort();
+        ClientSocket1->Interrompi();
     }
 }
 
 void TfrmTelCasa::ClientSocket1Disconnect() {
     if (!RichiestaAttiva) return;
     RichiestaAttiva = false;
-    Leggi(ClientSocket1->readAll());
+    Leggi(ClientSocket1->LeggiTutto());
 }
 
 void TfrmTelCasa::ClientSocket1Error() {
     if (!RichiestaAttiva) return;
     RichiestaAttiva = false;
-    ClientSocket1->abort();
+    ClientSocket1->Interrompi();
 }
 
 void TfrmTelCasa::Leggi(const QByteArray& ricevuti) {

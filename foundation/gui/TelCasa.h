@@ -6,6 +6,8 @@
 // Nothing is ever reported: a failed lookup, a refused connection, a socket
 // error or an unexpected reply leave the notifier silent. The reply is shown as
 // plain text only; the download link always opens the fixed download page.
+// The connection comes from the module of Qt's services (platform/gui/
+// ServiziQt.h); without it the notifier stays silent too.
 #pragma once
 
 #include <QDialog>
@@ -16,11 +18,10 @@
 #include <memory>
 
 #include "foundation/TelCasaVersione.h"
+#include "platform/gui/ServiziQt.h"
 
 class QCheckBox;
-class QHostInfo;
 class QLabel;
-class QTcpSocket;
 class QTimer;
 class QUrl;
 
@@ -71,7 +72,8 @@ public:
     QLabel* Image3;     ///< download link picture
     QCheckBox* CheckBox1;
     QTimer* Timer1;
-    QTcpSocket* ClientSocket1;
+    /// The connection to the server, made when the lookup starts.
+    std::unique_ptr<platform::ConnessioneTcp> ClientSocket1;
 
 public slots:
     void Timer1Timer();
@@ -94,7 +96,6 @@ protected:
 
 private:
     void FormCreate();
-    void IndirizzoRisolto(const QHostInfo& risposta);
     void ClientSocket1Write();
     void ClientSocket1Read();
     void ClientSocket1Disconnect();

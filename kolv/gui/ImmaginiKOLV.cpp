@@ -5,11 +5,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <QtMath>
 #include <cmath>
 #include <future>
 #include <map>
+
+#include "platform/gui/ServiziQt.h"
 
 // The resources of a static library join the program only when named.
 static void InizializzaRisorse() {
@@ -94,16 +95,12 @@ struct Aspetti {
     QImage normale, grigia;
 };
 
-// Plain images only: this runs on a worker thread as well.
+// Plain images only: this runs on a worker thread as well. Without the SVG
+// service a button shows no picture (its letters stay as its name).
 QImage Disegna(const QString& percorso, int lato, double dpr) {
-    QSvgRenderer svg(percorso);
-    if (!svg.isValid()) return {};
-    const int pixel = static_cast<int>(std::lround(lato * dpr));
-    QImage immagine(pixel, pixel, QImage::Format_ARGB32);
-    immagine.fill(Qt::transparent);
-    QPainter p(&immagine);
-    svg.render(&p);
-    return immagine;
+    platform::ServiziQt* servizi = platform::ServiziQtCaricati();
+    if (!servizi) return {};
+    return servizi->ImmagineSvg(percorso, static_cast<int>(std::lround(lato * dpr)));
 }
 
 // Grey and lighter, with the shapes kept: still legible, plainly off.

@@ -1,34 +1,20 @@
 #include "platform/gui/WindowMessages.h"
 
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QEvent>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <cerrno>
-#include <memory>
+
+#include "platform/gui/ServiziQt.h"
 
 namespace platform {
 namespace {
-
-constexpr int MaxMessageBytes = 64;
-// A sender writes its one line as soon as it is connected: a connection that
-// has said nothing in this time never will, and must not hold a descriptor.
-constexpr int ConnectionDeadlineMs = 1000;
-// Connections held at once; a newer one pushes out the oldest, so a flood of
-// silent connections can neither exhaust the descriptors nor keep a real
-// message out.
-constexpr int MaxHeldConnections = 32;
-// How often the server checks that it still listens (it closes itself when an
-// accept fails, for instance when the descriptors ran out).
-constexpr int ListenCheckMs = 1000;
 
 // The per-user folder of the sockets: created with mode 0700, and trusted only
 // when it is ours and closed to everybody else. Without a runtime folder of the
@@ -67,26 +53,10 @@ void RemoveStaleSockets(const QString& folder) {
     }
 }
 
-bool SameUser(QLocalSocket* socket) {
-    ucred cred {};
-    socklen_t len = sizeof cred;
-    const auto fd = socket->socketDescriptor();
-    return fd >= 0 && ::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 &&
-           cred.uid == ::getuid();
-}
-
 bool Send(qint64 handle, const char* message, int timeoutMs) {
-    const QString path = SocketPathForHandle(handle);
-    if (path.isEmpty()) return false;
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(timeoutMs)) return false;
-    socket.write(message);
-    const bool written = socket.waitForBytesWritten(timeoutMs);
-    // A message is one line and needs no answer: close at once, as a posted
-    // message does not wait for the receiver to handle it.
-    socket.abort();
-    return written;
+    ServiziQt* servizi = ServiziQtCaricati();
+    const QString path = servizi ? SocketPathForHandle(handle) : QString();
+    return !path.isEmpty() && servizi->InviaLocale(path, message, timeoutMs);
 }
 
 }  // namespace
@@ -98,8 +68,11 @@ QString SocketPathForHandle(qint64 handle) {
 }
 
 WindowHandle::WindowHandle(QObject* parent) : QObject(parent) {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    ServiziQt* servizi = ServiziQtCaricati();
+    if (!servizi) return;
+    server_ = servizi->NuovoServerLocale([this](const QByteArray& line) {
+        if (line == "paint") emit paintRequested();
+    });
     RemoveStaleSockets(SocketFolder());
     // Handles are built from the process id, so two programs never pick the same
     // one; a socket left behind by a crashed program is recognised and replaced.
@@ -109,69 +82,14 @@ WindowHandle::WindowHandle(QObject* parent) : QObject(parent) {
         if (path.isEmpty()) break;
         if (QFile::exists(path)) {
             if (IsWindowAlive(base + n, 200)) continue;
-            QLocalServer::removeServer(path);
+            servizi->RimuoviServerLocale(path);
         }
-        if (server_->listen(path)) handle_ = base + n;
-    }
-    connect(server_, &QLocalServer::newConnection, this, &WindowHandle::accept);
-    if (handle_) {
-        auto* check = new QTimer(this);
-        connect(check, &QTimer::timeout, this, &WindowHandle::keepListening);
-        check->start(ListenCheckMs);
+        if (server_->Ascolta(path)) handle_ = base + n;
     }
 }
 
 WindowHandle::~WindowHandle() {
-    if (server_) server_->close();
-}
-
-void WindowHandle::keepListening() {
-    if (!handle_ || server_->isListening()) return;
-    const QString path = SocketPathForHandle(handle_);
-    if (path.isEmpty()) return;
-    QLocalServer::removeServer(path);
-    server_->listen(path);  // when it fails, the next check tries again
-}
-
-void WindowHandle::accept() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        if (!SameUser(socket)) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        held_.removeIf([](const QPointer<QLocalSocket>& p) { return p.isNull(); });
-        while (held_.size() >= MaxHeldConnections) {
-            QPointer<QLocalSocket> oldest = held_.takeFirst();
-            if (oldest) {
-                oldest->abort();
-                oldest->deleteLater();
-            }
-        }
-        held_.append(socket);
-        auto buffer = std::make_shared<QByteArray>();
-        auto take = [this, socket, buffer] {
-            buffer->append(socket->read(MaxMessageBytes - buffer->size()));
-            int eol;
-            while ((eol = buffer->indexOf('\n')) >= 0) {
-                const QByteArray line = buffer->left(eol).trimmed();
-                buffer->remove(0, eol + 1);
-                if (line == "paint") emit paintRequested();
-            }
-            if (buffer->size() >= MaxMessageBytes) socket->abort();
-        };
-        connect(socket, &QLocalSocket::readyRead, this, take);
-        connect(socket, &QLocalSocket::disconnected, this, [socket, take] {
-            take();
-            socket->deleteLater();
-        });
-        QTimer::singleShot(ConnectionDeadlineMs, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-        if (socket->bytesAvailable() > 0) take();
-    }
-    keepListening();
+    if (server_) server_->Chiudi();
 }
 
 bool PostPaintMessage(qint64 handle, int timeoutMs) { return Send(handle, "paint\n", timeoutMs); }

@@ -14,18 +14,21 @@
 // A paint message reaches the receiver even while its window is hidden:
 // paintRequested is emitted at once. A receiver that must act only when its
 // window is on screen again wraps the handle in a DeferredPaint.
+//
+// The sockets come from the module of Qt's network services (ServiziQt.h):
+// without it a handle does not listen and no message is delivered.
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class QLocalServer;
-class QLocalSocket;
+#include <memory>
 
 namespace platform {
+
+class ServerLocale;
 
 class WindowHandle : public QObject {
     Q_OBJECT
@@ -42,13 +45,8 @@ signals:
     void paintRequested();
 
 private:
-    void accept();
-    /// Listens again on the handle's name when the server stopped listening.
-    void keepListening();
-
-    QLocalServer* server_ = nullptr;
+    std::unique_ptr<ServerLocale> server_;
     qint64 handle_ = 0;
-    QList<QPointer<QLocalSocket>> held_;  ///< open connections, oldest first
 };
 
 /// Sends a paint message to the window with that handle. True when it was

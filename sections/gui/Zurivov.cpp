@@ -223,12 +223,6 @@ void TfrmZurivov::FormCreate() {
 
     RegistraGrafici();
 
-    // The hand-off answer arrives as a paint message to this window; one that
-    // comes while the editor is hidden is taken when it is shown again.
-    handle_ = std::make_unique<platform::WindowHandle>(this);
-    paint_ = new platform::DeferredPaint(handle_.get(), this);
-    connect(paint_, &platform::DeferredPaint::paint, this, &TfrmZurivov::FormPaint);
-
     auto& c = suite::Condivisi();
     c.GestoriAttivi = false;
     Edit1->clear();
@@ -1208,7 +1202,7 @@ void TfrmZurivov::Button3Click() {
     if (!ScriviSezioneModulo(o.N, o.Split, o.X, o.Y, o.Dimensions, L, suite::Impostazioni().NomiUnita[0])) return;
     std::remove(std::string(FileRispostaModulo).c_str());
     qint64 pid = 0;
-    const QString argomento = QString::number(handle_->handle()) + "D";
+    const QString argomento = QString::number(Handle().handle()) + "D";
     if (QProcess::startDetached(QString::fromStdString(ProgrammaModulo), {argomento}, QString(), &pid)) {
         pidModulo_ = pid;
         stato_.ModuloInEsecuzione = true;
@@ -1216,6 +1210,17 @@ void TfrmZurivov::Button3Click() {
         suite::Bip();
         suite::MostraErrore(suite::TestoNumerato("0040Impossibile lanciare il modulo") + " DORVAN");
     }
+}
+
+platform::WindowHandle& TfrmZurivov::Handle() {
+    if (!handle_) {
+        // The hand-off answer arrives as a paint message to this window; one that
+        // comes while the editor is hidden is taken when it is shown again.
+        handle_ = std::make_unique<platform::WindowHandle>(this);
+        paint_ = new platform::DeferredPaint(handle_.get(), this);
+        connect(paint_, &platform::DeferredPaint::paint, this, &TfrmZurivov::FormPaint);
+    }
+    return *handle_;
 }
 
 void TfrmZurivov::FormPaint() {

@@ -175,6 +175,10 @@ private:
     void MostraBozza();
     void PrendiRisposta();
     void ApplicaRisposta(const ExchangedOutline& o);
+    /// The handle the checker posts its answer to, made at the first hand-off:
+    /// its socket comes with the module of Qt's services, which a start need
+    /// not load.
+    platform::WindowHandle& Handle();
 
     SectionEditorState& stato_;
     suite::QtGraphDevices devices_;

@@ -216,6 +216,8 @@ std::vector<std::pair<std::string, std::string>> Installazione::PreparaGruppo(in
         break;
     case Programmi:
         for (const char* nome : FileProgrammi) aggiungi("", nome);
+        // The programs load their printing, SVG and network services from beside them.
+        aggiungi("", platform::FileServiziQt());
         break;
     case Esempi:
     case Tabelle: {

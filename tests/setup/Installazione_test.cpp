@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Initiera.h"
+#include "platform/Cartelle.h"
 #include "setup/core/Collegamenti.h"
 #include "setup/core/Installazione.h"
 #include "setup/core/RegistroSetup.h"
@@ -69,6 +70,7 @@ protected:
         base = cartella_.Percorso().string();
         media = base + "/media";
         for (const char* f : {"vux", "kolv", "zunt"}) ScriviFile(media + "/" + f, "#!/bin/sh\n");
+        ScriviFile(media + "/" + platform::FileServiziQt(), "\x7f" "ELF module");
         ScriviFile(media + "/remove", "#!/bin/sh\n");
         ScriviFile(media + "/zurivov.acc", "vuxacc1104\r\nnuovo acc\r\n");
         ScriviFile(media + "/zurivov.cap", "vuxcap0910\r\nnuovo cap\r\n");
@@ -134,6 +136,8 @@ TEST_F(InstallazioneTest, NewInstallation) {
     EXPECT_TRUE(fs::exists(target + "/EXAMPLES/TRAVE.DQY"));
     EXPECT_TRUE(fs::exists(target + "/VUXLAN/KOLV_ENG.TXT"));
     EXPECT_TRUE((fs::status(target + "/kolv").permissions() & fs::perms::owner_exec) != fs::perms::none);
+    // The programs' module of Qt's services goes beside them.
+    EXPECT_EQ(LeggiFile(target + "/" + platform::FileServiziQt()), "\x7f" "ELF module");
     EXPECT_EQ(LeggiFile(target + "/zurivov.acc"), "vuxacc1104\r\nnuovo acc\r\n");
 
     // The settings: installer units, categories, page 3's names.

@@ -86,15 +86,21 @@ QPixmap ImmagineMarca(bool marcata) { return suite::ImmagineSpunta(marcata); }
 
 TfrmInputZURIVOV::~TfrmInputZURIVOV() = default;
 
+platform::WindowHandle& TfrmInputZURIVOV::Handle() {
+    if (!handle_) {
+        handle_ = std::make_unique<platform::WindowHandle>(this);
+        // The answer is taken on the checker's paint message, once this window shows.
+        paint_ = new platform::DeferredPaint(handle_.get(), this);
+        connect(paint_, &platform::DeferredPaint::paint, this, [this] { FormPaint(); });
+    }
+    return *handle_;
+}
+
 TfrmInputZURIVOV::TfrmInputZURIVOV(ProgrammaZurivov& p, QWidget* parent) : QMainWindow(parent), programma(p) {
     ProgrammaModulo = platform::PercorsoInstallazione("dorvan");
     AvviaModulo = [this](const QStringList& argomenti, qint64& pid) {
         return QProcess::startDetached(Q(ProgrammaModulo), argomenti, QDir::currentPath(), &pid);
     };
-    handle_ = std::make_unique<platform::WindowHandle>(this);
-    // The answer is taken on the checker's paint message, once this window shows.
-    paint_ = new platform::DeferredPaint(handle_.get(), this);
-    connect(paint_, &platform::DeferredPaint::paint, this, [this] { FormPaint(); });
     ApriIndirizzo = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     ScegliFileUnione = [this] {
         QFileDialog dialogo(this);
@@ -1159,8 +1165,8 @@ void TfrmInputZURIVOV::PaintBox1DblClick() {
         return;
     QFile::remove(QString::fromLatin1(FileRispostaModulo.data(), static_cast<int>(FileRispostaModulo.size())));
     qint64 pid = 0;
-    ModuloDORVANAttivo = handle_->listening() && AvviaModulo &&
-                         AvviaModulo({QString::number(handle_->handle()) + QStringLiteral("D")}, pid);
+    ModuloDORVANAttivo = Handle().listening() && AvviaModulo &&
+                         AvviaModulo({QString::number(Handle().handle()) + QStringLiteral("D")}, pid);
     if (!ModuloDORVANAttivo) {
         suite::Bip();
         suite::MostraErrore(S(T("0125Impossibile lanciare il modulo DORVAN")));

@@ -74,8 +74,10 @@ public:
     /// A section hand-off waits for its answer.
     bool ModuloDORVANAttivo = false;
     qint64 pidModulo = 0;
-    /// The handle the section-check program posts its paint message to.
-    platform::WindowHandle& Handle() { return *handle_; }
+    /// The handle the section-check program posts its paint message to, made
+    /// when first asked for: its socket comes with the module of Qt's
+    /// services, which a start that never calls the checker need not load.
+    platform::WindowHandle& Handle();
 
     // Menus.
     QMenu* File1;

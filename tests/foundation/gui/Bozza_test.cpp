@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSplitter>
@@ -24,6 +25,7 @@
 #include "foundation/TxtFls.h"
 #include "foundation/gui/RtfReader.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/ServiziQtAssenti.h"
 
 namespace suite {
 namespace {
@@ -318,8 +320,8 @@ TEST_F(Anteprima, CopyAndDeleteFollowTheSelection) {
 
 TEST_F(Anteprima, PrintingTheTextWritesPages) {
     std::string pdf = (cartella.Percorso() / "anteprima.pdf").string();
-    frm->Stampante().setOutputFormat(QPrinter::PdfFormat);
-    frm->Stampante().setOutputFileName(QString::fromStdString(pdf));
+    frm->Stampante()->setOutputFormat(QPrinter::PdfFormat);
+    frm->Stampante()->setOutputFileName(QString::fromStdString(pdf));
     frm->Stampatesto1->trigger();
     std::ifstream in(pdf, std::ios::binary);
     std::stringstream ss;
@@ -329,6 +331,15 @@ TEST_F(Anteprima, PrintingTheTextWritesPages) {
     qsizetype pagine = QString::fromLatin1(byte).count(QRegularExpression("/Type\\s*/Page[^s]"));
     // 306 lines of 9 points at 1.2 line spacing on A4 need several pages.
     EXPECT_GE(pagine, 3);
+}
+
+TEST_F(Anteprima, WithoutTheModulePrintingSaysWhy) {
+    test::ServiziQtAssenti assenti(QStringLiteral("File not found: /opt/vux/libsuite_servizi_qt.so"));
+    test::MessaggiRegistrati messaggi;
+    frm->Stampatesto1->trigger();
+    EXPECT_EQ(frm->Stampante(), nullptr);
+    EXPECT_EQ(messaggi.testi, std::vector<std::string>{"File not found: /opt/vux/libsuite_servizi_qt.so"});
+    EXPECT_EQ(messaggi.icone, std::vector<IconaMessaggio>{IconaMessaggio::Errore});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +17,9 @@
 
 #include <string>
 #include <vector>
+
+#include "tests/foundation/Supporto.h"
+#include "tests/support/ServiziQtAssenti.h"
 
 namespace suite {
 namespace {
@@ -133,11 +137,41 @@ TEST_F(GraficiQt, ClipboardGetsSvgAndPngOfTheDeviceArea) {
     EXPECT_EQ(QColor(view.image().pixel(100, 75)), QColor(Qt::white));
 }
 
+TEST_F(GraficiQt, WithoutTheModulePrintingSaysWhyAndTheClipboardGetsTheImage) {
+    test::ServiziQtAssenti assenti(QStringLiteral("File not found: /opt/vux/libsuite_servizi_qt.so"));
+    test::MessaggiRegistrati messaggi;
+    bool dialogo = false;
+    devices.printerDialog = [&dialogo](QPrinter&) { return dialogo = true; };
+    // Through the set-up dialog: the graph is not opened, the user is told why.
+    EXPECT_EQ(b.ApriGrafico(6), 0);
+    EXPECT_FALSE(dialogo);
+    EXPECT_EQ(devices.printer(), nullptr);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "File not found: /opt/vux/libsuite_servizi_qt.so");
+    EXPECT_EQ(messaggi.icone[0], IconaMessaggio::Errore);
+    // Without the dialog the drawing goes ahead and its printing says why.
+    b.RegistraGrafico({7, GraphDevice::Printer, "", [this] { return finestra; }, 0.8, {}, false, true});
+    ASSERT_EQ(b.ApriGrafico(7), 7);
+    Disegna();
+    b.ApriGrafico(0);
+    EXPECT_EQ(messaggi.testi.size(), 2u);
+
+    ASSERT_EQ(b.ApriGrafico(1004), 1004);
+    Disegna();
+    EXPECT_EQ(b.ApriGrafico(0), 0);
+    const QMimeData* dati = QApplication::clipboard()->mimeData();
+    ASSERT_NE(dati, nullptr);
+    EXPECT_FALSE(dati->hasFormat("image/svg+xml"));
+    ASSERT_TRUE(dati->hasImage());
+    EXPECT_EQ(QColor(qvariant_cast<QImage>(dati->imageData()).pixel(100, 75)), QColor(0, 200, 0));
+    EXPECT_EQ(messaggi.testi.size(), 2u);
+}
+
 TEST_F(GraficiQt, PrinterPageGoesToTheChosenPrinter) {
     const QString pdf = StampaSuPdf(true);
     ASSERT_EQ(b.ApriGrafico(6), 6);
-    EXPECT_EQ(b.AreaDispositivo.x, devices.printer().width() - 1);
-    EXPECT_DOUBLE_EQ(g.PixelPerMetro, devices.printer().logicalDpiX() / 0.0254);
+    EXPECT_EQ(b.AreaDispositivo.x, devices.printer()->width() - 1);
+    EXPECT_DOUBLE_EQ(g.PixelPerMetro, devices.printer()->logicalDpiX() / 0.0254);
     Disegna();
     EXPECT_FALSE(QFile::exists(pdf));  // nothing printed before the graph is ended with 0
     b.ApriGrafico(0);

@@ -13,6 +13,7 @@
 
 #include "foundation/Initiera.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/ServiziQtAssenti.h"
 
 namespace suite {
 namespace {
@@ -101,6 +102,22 @@ TEST_F(TfrmTelCasaTest, AsksForTheVersionFileOfTheLanguage) {
                                         "/sito_nuovo/" + c.file + "\r\n");
         EXPECT_FALSE(f.isVisible());
     }
+}
+
+TEST_F(TfrmTelCasaTest, WithoutTheModuleTheNotifierStaysSilent) {
+    test::ServiziQtAssenti assenti;
+    test::MessaggiRegistrati messaggi;
+    ServerProva server(ServerProva::Modo::Risposta, "KOLV 9.4.5. r5 Nuova\r\n");
+    form.PortaTelCasa = server.Porta();
+    form.Avvia();
+    form.Timer1Timer();
+    EXPECT_EQ(form.ClientSocket1, nullptr);
+    QTest::qWait(100);
+    EXPECT_TRUE(server.richiesta.isEmpty());
+    EXPECT_EQ(form.StatoTelCasa, 1);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(avvisi, 0);
+    EXPECT_TRUE(messaggi.testi.empty());
 }
 
 TEST_F(TfrmTelCasaTest, ANewRevisionUnrollsWithItsNoticeAndTheLink) {

@@ -30,6 +30,7 @@
 #include "kolv/project/KOLVProcUnita.h"
 #include "tests/foundation/Supporto.h"
 #include "tests/kolv/results/geometria_helpers.h"
+#include "tests/support/ServiziQtAssenti.h"
 
 namespace kolv {
 namespace {
@@ -193,6 +194,18 @@ TEST(ImmaginiPronte, AreTheSvgFilesDrawnAtTheButtonsSize) {
     // Every picture of the main window's buttons; those with text are drawn
     // at run time, with the fonts of the machine.
     EXPECT_GE(n, 41);
+}
+
+// Without the module of Qt's services the pictures drawn at build time still
+// show; a size drawn from the files gives an empty picture, not a failure.
+TEST(ImmaginiPronte, WithoutTheModuleOnlyTheButtonsSizeHasPictures) {
+    suite::test::ServiziQtAssenti assenti;
+    const QString percorso = PercorsoImmagineComando(QString::fromLatin1(ImmaginiPronte->nome));
+    ASSERT_FALSE(percorso.isEmpty());
+    EXPECT_FALSE(ImmagineComando(percorso, LatoImmaginiPronte, 1, false).isNull());
+    EXPECT_FALSE(ImmagineComando(percorso, LatoImmaginiPronte, 1, true).isNull());
+    EXPECT_TRUE(ImmagineComando(percorso, 27, 1, false).isNull());
+    EXPECT_TRUE(ImmagineComando(percorso, 27, 1.5, true).isNull());
 }
 
 // The move and properties dialogs are not part of the first picture: they are

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/Attesa.h"
+#include "tests/support/ServiziQtAssenti.h"
 
 #include <cstring>
 #include <vector>
@@ -58,6 +59,24 @@ TEST(WindowMessages, MessageToAVanishedWindowFailsCleanly) {
     EXPECT_FALSE(PostPaintMessage(gone));
     EXPECT_FALSE(PostPaintMessage(0));
     EXPECT_FALSE(PostPaintMessage(-5));
+}
+
+TEST(WindowMessages, WithoutTheModuleAHandleDoesNotListenAndNothingIsDelivered) {
+    WindowHandle vivo;
+    ASSERT_TRUE(vivo.listening());
+    QSignalSpy spy(&vivo, &WindowHandle::paintRequested);
+    {
+        suite::test::ServiziQtAssenti assenti;
+        WindowHandle senza;
+        EXPECT_FALSE(senza.listening());
+        EXPECT_EQ(senza.handle(), 0);
+        EXPECT_FALSE(PostPaintMessage(vivo.handle()));
+        EXPECT_FALSE(IsWindowAlive(vivo.handle()));
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_TRUE(PostPaintMessage(vivo.handle()));
+    ATTENDI_UGUALE(spy.count(), 1, 5000);
 }
 
 TEST(WindowMessages, PaintReachesAHiddenWindowAtOnce) {

@@ -621,8 +621,8 @@ TEST_F(FinestraMostrata, PrintsAndCopies) {
     };
     suite::QtGraphDevices& d = finestra->Dispositivi();
     d.printerDialog = stampa;
-    d.printer().setOutputFormat(QPrinter::PdfFormat);
-    d.printer().setOutputFileName(pdf);
+    d.printer()->setOutputFormat(QPrinter::PdfFormat);
+    d.printer()->setOutputFileName(pdf);
     // The section graph and the text go to the printer at once.
     finestra->Grafico6->trigger();
     EXPECT_EQ(dialoghi, 0);

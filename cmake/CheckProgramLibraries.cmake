@@ -1,0 +1,48 @@
+# Fails when a program names Qt's print support, SVG or network library among
+# the libraries loaded at its start, or when the module of Qt's services that
+# holds them is missing beside the programs (or no longer names them, which
+# would mean this check cannot see what a file needs).
+# Run with -DREADELF=<readelf> -DPROGRAMS=<file|file...> -DMODULE=<module file>.
+set(late "libQt6(PrintSupport|Network|Svg)\\.so")
+
+function(needed file out)
+  execute_process(COMMAND ${READELF} -d ${file} OUTPUT_VARIABLE text ERROR_VARIABLE errors RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot read ${file}: ${errors}")
+  endif()
+  string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]*\\]" lines "${text}")
+  set(names)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE ".*\\[([^]]*)\\]" "\\1" name "${line}")
+    list(APPEND names ${name})
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+if(NOT EXISTS "${MODULE}")
+  message(FATAL_ERROR "the module of Qt's services is missing: ${MODULE}")
+endif()
+needed(${MODULE} names)
+foreach(library PrintSupport Network Svg)
+  if(NOT "${names}" MATCHES "libQt6${library}\\.so")
+    message(FATAL_ERROR "${MODULE} does not name libQt6${library} among its libraries (${names})")
+  endif()
+endforeach()
+
+string(REPLACE "|" ";" programs "${PROGRAMS}")
+if(NOT programs)
+  message(FATAL_ERROR "no program to check")
+endif()
+set(faults)
+foreach(program IN LISTS programs)
+  needed(${program} names)
+  foreach(name IN LISTS names)
+    if(name MATCHES "${late}")
+      list(APPEND faults "${program}: ${name}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n  " faults)
+  message(FATAL_ERROR "programs that load at their start what the module of Qt's services should:\n  ${faults}")
+endif()
