@@ -118,10 +118,16 @@ void BM_ProcessStartToFirstPaint_KolvVsBareWindow(benchmark::State& state) {
     state.counters["bare_ms"] = Mediana(nudo) * 1000;
     state.counters["kolv_ms"] = Mediana(kolv) * 1000;
     state.counters["ratio"] = Mediana(kolv) / Mediana(nudo);
+    // Each pair ran back to back, so a load that comes and goes on a shared
+    // machine weighs on both of a pair: the median of the pairs' ratios
+    // varies less from run to run than the ratio of the medians.
+    std::vector<double> coppie;
+    for (std::size_t i = 0; i < kolv.size(); ++i) coppie.push_back(kolv[i] / nudo[i]);
+    state.counters["pair_ratio"] = Mediana(coppie);
     state.counters["bare_cpu_ms"] = Mediana(nudoCpu) * 1000;
     state.counters["kolv_cpu_ms"] = Mediana(kolvCpu) * 1000;
     state.counters["cpu_ratio"] = Mediana(kolvCpu) / Mediana(nudoCpu);
 }
-BENCHMARK(BM_ProcessStartToFirstPaint_KolvVsBareWindow)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_ProcessStartToFirstPaint_KolvVsBareWindow)->Unit(benchmark::kMillisecond)->Iterations(31);
 
 }  // namespace

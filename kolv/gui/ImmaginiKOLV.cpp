@@ -1,4 +1,5 @@
 #include "kolv/gui/ImmaginiKOLV.h"
+#include "kolv/gui/ImmagineGrigia.h"
 
 #include <QBitmap>
 #include <QFile>
@@ -103,31 +104,21 @@ QImage Disegna(const QString& percorso, int lato, double dpr) {
     return servizi->ImmagineSvg(percorso, static_cast<int>(std::lround(lato * dpr)));
 }
 
-// Grey and lighter, with the shapes kept: still legible, plainly off.
-QImage Grigia(QImage immagine) {
-    for (int y = 0; y < immagine.height(); ++y) {
-        auto* riga = reinterpret_cast<QRgb*>(immagine.scanLine(y));
-        for (int x = 0; x < immagine.width(); ++x) {
-            const int l = 160 + qGray(riga[x]) * 95 / 255;
-            riga[x] = qRgba(l, l, l, qAlpha(riga[x]));
-        }
-    }
-    return immagine;
-}
-
-/// The picture drawn at build time for a resource path at this size, or a
-/// null image. The image reads the program's own constant pixels.
-QImage Pronta(const QString& percorso, int lato, double dpr) {
+/// The picture drawn at build time for a resource path at this size, in the
+/// look asked for, or a null image. The image reads the program's own
+/// constant pixels, already in the format a pixmap keeps.
+QImage Pronta(const QString& percorso, int lato, double dpr, bool disabilitata) {
     if (dpr != 1 || lato != LatoImmaginiPronte) return {};
-    static const std::map<QString, const unsigned char*> pronte = [] {
-        std::map<QString, const unsigned char*> m;
+    static const std::map<QString, const ImmaginePronta*> pronte = [] {
+        std::map<QString, const ImmaginePronta*> m;
         for (const ImmaginePronta* i = ImmaginiPronte; i->nome; ++i)
-            m[QStringLiteral(":/kolv/toolbar/") + QLatin1String(i->nome) + QStringLiteral(".svg")] = i->pixel;
+            m[QStringLiteral(":/kolv/toolbar/") + QLatin1String(i->nome) + QStringLiteral(".svg")] = i;
         return m;
     }();
     const auto trovata = pronte.find(percorso);
     if (trovata == pronte.end()) return {};
-    return QImage(trovata->second, lato, lato, lato * 4, QImage::Format_ARGB32);
+    const unsigned char* pixel = disabilitata ? trovata->second->grigi : trovata->second->pixel;
+    return QImage(pixel, lato, lato, lato * 4, QImage::Format_ARGB32_Premultiplied);
 }
 
 /// The pictures drawn ahead by PreparaImmaginiComandi, at one size.
@@ -147,7 +138,7 @@ Preparazione& Preparate() {
 void PreparaImmaginiComandi(const QStringList& tutti, int lato, double dpr) {
     QStringList percorsi;
     for (const QString& percorso : tutti)
-        if (!percorso.isEmpty() && Pronta(percorso, lato, dpr).isNull()) percorsi << percorso;
+        if (!percorso.isEmpty() && Pronta(percorso, lato, dpr, false).isNull()) percorsi << percorso;
     if (percorsi.isEmpty()) return;
     Preparazione& p = Preparate();
     if (p.immagini.valid() && p.lato == lato && p.dpr == dpr) return;
@@ -159,16 +150,16 @@ void PreparaImmaginiComandi(const QStringList& tutti, int lato, double dpr) {
                          if (percorso.isEmpty()) continue;
                          Aspetti& a = immagini[percorso];
                          a.normale = Disegna(percorso, lato, dpr);
-                         a.grigia = Grigia(a.normale);
+                         a.grigia = ImmagineGrigia(a.normale);
                      }
                      return immagini;
                  }).share();
 }
 
 QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disabilitata) {
-    QImage immagine = Pronta(percorso, lato, dpr);
+    QImage immagine = Pronta(percorso, lato, dpr, disabilitata);
     if (!immagine.isNull()) {
-        QPixmap risultato = QPixmap::fromImage(disabilitata ? Grigia(immagine) : immagine);
+        QPixmap risultato = QPixmap::fromImage(immagine);
         risultato.setDevicePixelRatio(dpr);
         return risultato;
     }
@@ -181,7 +172,7 @@ QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disa
     if (immagine.isNull()) {
         immagine = Disegna(percorso, lato, dpr);
         if (immagine.isNull()) return {};
-        if (disabilitata) immagine = Grigia(immagine);
+        if (disabilitata) immagine = ImmagineGrigia(immagine);
     }
     QPixmap risultato = QPixmap::fromImage(immagine);
     risultato.setDevicePixelRatio(dpr);

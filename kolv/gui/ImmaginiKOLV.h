@@ -31,10 +31,12 @@ QString PercorsoImmagineComando(const QString& comando);
 QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disabilitata);
 
 /// A picture drawn at build time: the file name without ".svg" and its
-/// LatoImmaginiPronte x LatoImmaginiPronte pixels (ARGB32).
+/// LatoImmaginiPronte x LatoImmaginiPronte pixels, in its own and in its
+/// greyed look (ARGB32 premultiplied, the format a pixmap keeps).
 struct ImmaginePronta {
     const char* nome;
     const unsigned char* pixel;
+    const unsigned char* grigi;
 };
 /// The pictures drawn at build time, up to an entry with no name.
 extern const ImmaginePronta ImmaginiPronte[];

@@ -1,6 +1,7 @@
 // Build step: draws the tool-bar pictures at the buttons' size once, so that a
 // start of the program parses no SVG. Writes a C++ source with the pixels of
-// each picture (ARGB32, rows top to bottom). A picture with text is left out:
+// each picture in its own and its greyed look (ARGB32 premultiplied, rows top
+// to bottom). A picture with text is left out:
 // its look depends on the fonts of the machine it runs on.
 //
 //   kolv_immagini_toolbar <out.cpp> <side in pixels> <svg files...>
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "kolv/gui/ImmagineGrigia.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -50,17 +53,23 @@ int main(int argc, char** argv) {
             renderer.render(&p);
         }
         // QImage reads its pixels as 32-bit words.
-        testo += "alignas(4) const unsigned char pixel" + std::to_string(n) + "[] = {";
-        for (int y = 0; y < lato; ++y) {
-            const auto* riga = immagine.constScanLine(y);
-            for (int x = 0; x < lato * 4; ++x) testo += std::to_string(riga[x]) + (x % 32 == 31 ? ",\n" : ",");
-        }
-        testo += "};\n";
-        tabella += "    {\"" + QFileInfo(file).completeBaseName().toStdString() + "\", pixel" + std::to_string(n) + "},\n";
+        const auto Tabella = [&](const std::string& nome, const QImage& argb) {
+            const QImage pronta = argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            testo += "alignas(4) const unsigned char " + nome + std::to_string(n) + "[] = {";
+            for (int y = 0; y < lato; ++y) {
+                const auto* riga = pronta.constScanLine(y);
+                for (int x = 0; x < lato * 4; ++x) testo += std::to_string(riga[x]) + (x % 32 == 31 ? ",\n" : ",");
+            }
+            testo += "};\n";
+        };
+        Tabella("pixel", immagine);
+        Tabella("grigi", kolv::ImmagineGrigia(immagine));
+        tabella += "    {\"" + QFileInfo(file).completeBaseName().toStdString() + "\", pixel" + std::to_string(n) +
+                   ", grigi" + std::to_string(n) + "},\n";
         ++n;
     }
     testo += "}  // namespace\n\nconst int LatoImmaginiPronte = " + std::to_string(lato) +
-             ";\nconst ImmaginePronta ImmaginiPronte[] = {\n" + tabella + "    {nullptr, nullptr}};\n\n}  // namespace kolv\n";
+             ";\nconst ImmaginePronta ImmaginiPronte[] = {\n" + tabella + "    {nullptr, nullptr, nullptr}};\n\n}  // namespace kolv\n";
     // A run that fails leaves the previous file, never a cut-off one.
     QSaveFile uscita(QString::fromLocal8Bit(argv[1]));
     const auto dimensione = static_cast<qint64>(testo.size());
