@@ -4,7 +4,9 @@
 // process there). The ratio of the two medians is what the program adds to
 // Qt's own start-up; the goal is at most 1.3. The processor time of each (all
 // its threads, user and system) is reported too: on a loaded machine it
-// varies less than the time on the clock.
+// varies less than the time on the clock. A third process, the least window
+// with texts (bench/processes/MenuWindow.cpp), shows how much of the ratio
+// any window with a menu bar pays before the program's own work.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -98,15 +100,18 @@ double Mediana(std::vector<double> v) {
 
 void BM_ProcessStartToFirstPaint_KolvVsBareWindow(benchmark::State& state) {
     Installazione installazione;
-    std::vector<double> nudo, kolv, nudoCpu, kolvCpu;
+    std::vector<double> nudo, menu, kolv, nudoCpu, kolvCpu;
     try {
         // One run of each first, unmeasured: the file cache is warm for both.
         SecondiAlPrimoDisegno(BENCH_DIR "/bare_window", installazione.Cartella());
+        SecondiAlPrimoDisegno(BENCH_DIR "/menu_window", installazione.Cartella());
         SecondiAlPrimoDisegno(SUITE_BIN_DIR "/kolv", installazione.Cartella());
         for (auto _ : state) {
             const Tempi n = SecondiAlPrimoDisegno(BENCH_DIR "/bare_window", installazione.Cartella());
+            const Tempi m = SecondiAlPrimoDisegno(BENCH_DIR "/menu_window", installazione.Cartella());
             const Tempi k = SecondiAlPrimoDisegno(SUITE_BIN_DIR "/kolv", installazione.Cartella());
             nudo.push_back(n.secondi);
+            menu.push_back(m.secondi);
             kolv.push_back(k.secondi);
             nudoCpu.push_back(n.processore);
             kolvCpu.push_back(k.processore);
@@ -124,6 +129,10 @@ void BM_ProcessStartToFirstPaint_KolvVsBareWindow(benchmark::State& state) {
     std::vector<double> coppie;
     for (std::size_t i = 0; i < kolv.size(); ++i) coppie.push_back(kolv[i] / nudo[i]);
     state.counters["pair_ratio"] = Mediana(coppie);
+    // Against the least window with texts (menu bar, status text): what the
+    // program adds beyond the first texts any such window pays for.
+    state.counters["menu_ms"] = Mediana(menu) * 1000;
+    state.counters["ratio_to_menu_window"] = Mediana(kolv) / Mediana(menu);
     state.counters["bare_cpu_ms"] = Mediana(nudoCpu) * 1000;
     state.counters["kolv_cpu_ms"] = Mediana(kolvCpu) * 1000;
     state.counters["cpu_ratio"] = Mediana(kolvCpu) / Mediana(nudoCpu);
