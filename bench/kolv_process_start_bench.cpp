@@ -9,6 +9,8 @@
 // any window with a menu bar pays before the program's own work.
 #include <benchmark/benchmark.h>
 
+#include "bench/InstallazioneProva.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -28,25 +30,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A scratch installation folder with a valid suite settings file, so the
-/// program opens its main window and no error box.
-class Installazione {
-public:
-    Installazione() {
-        std::string modello = (fs::temp_directory_path() / "kolv-start-XXXXXX").string();
-        cartella_ = ::mkdtemp(modello.data());
-        fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "tests/kolv/linked/data/vux.ini", cartella_ / "vux.ini");
-    }
-    ~Installazione() {
-        std::error_code ec;
-        fs::remove_all(cartella_, ec);
-    }
-    const fs::path& Cartella() const { return cartella_; }
-
-private:
-    fs::path cartella_;
-};
 
 /// Seconds on the clock and of processor time.
 struct Tempi {
@@ -99,7 +82,7 @@ double Mediana(std::vector<double> v) {
 }
 
 void BM_ProcessStartToFirstPaint_KolvVsBareWindow(benchmark::State& state) {
-    Installazione installazione;
+    const bench::InstallazioneProva installazione;
     std::vector<double> nudo, menu, kolv, nudoCpu, kolvCpu;
     try {
         // One run of each first, unmeasured: the file cache is warm for both.

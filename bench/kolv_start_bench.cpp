@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AvvioProgramma.h"
+#include "bench/InstallazioneProva.h"
 
 #include <QApplication>
 #include <chrono>
@@ -20,6 +21,9 @@ using bench::MemoriaResidente;
 using bench::Silenzio;
 
 void BM_StartToMainWindowShown(benchmark::State& state) {
+    // The installation a configured machine has, not the benchmarks' folder.
+    static const bench::InstallazioneProva installazione;
+    qputenv("VUX_HOME", QByteArray::fromStdString(installazione.Cartella().string()));
     Applicazione("kolv");
     suite::Impostazioni().TitoloApplicazione = "KOLV ed. 9.4 - 02/2019";
     double rss = 0;
