@@ -243,12 +243,7 @@ void TfrmColoriNDORVAN::FormShow() {
     const QColor sfondo = Panel[1]->palette().color(QPalette::Window);
     for (int i = 21; i <= 32; ++i) {
         const FontDORVAN& f = p_.Font[static_cast<std::size_t>(i - 20)];
-        QFont font(QString::fromStdString(f.Nome));
-        font.setPointSize(std::max(f.Dimensione, 1));
-        font.setBold(f.Stile & 1);
-        font.setItalic(f.Stile & 2);
-        font.setUnderline(f.Stile & 4);
-        font.setStrikeOut(f.Stile & 8);
+        const QFont font = suite::FontConStile(f.Nome, f.Dimensione, f.Stile);
         QLabel* p = Panel[static_cast<std::size_t>(i)];
         QPalette tavolozza = p->palette();
         tavolozza.setColor(QPalette::Window, sfondo);
@@ -284,7 +279,7 @@ void TfrmColoriNDORVAN::Button1Click() {
         f.Nome = font.family().toStdString();
         f.Colore = ColoreWindows(p->palette().color(QPalette::WindowText));
         f.Dimensione = font.pointSize();
-        f.Stile = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) | (font.strikeOut() ? 8 : 0);
+        f.Stile = suite::StileFont(font);
     }
     suite::Condivisi().EsitoOK = true;
     accept();

@@ -338,11 +338,7 @@ void TfrmColoriKOLV::FormShow() {
     for (int k = 1; k <= 6; ++k) Sfondo(k + 2, ColoreWindows(c.Drawing[static_cast<std::size_t>(k)]));
     for (int tag = 11; tag <= 18; ++tag) {
         const FontKOLV& f = c.Fonts[static_cast<std::size_t>(FontDiPannello[tag - 10])];
-        QFont font(QString::fromStdString(f.Name), f.Size);
-        font.setBold(f.Style & 1);
-        font.setItalic(f.Style & 2);
-        font.setUnderline(f.Style & 4);
-        font.setStrikeOut(f.Style & 8);
+        const QFont font = suite::FontConStile(f.Name, f.Size, f.Style);
         ImpostaFont(tag, font, f.Colour);
         Sfondo(tag, tag <= 17 ? ColoreWindows(imp.ColoreSfondoInput) : QColor(Qt::white));
     }
@@ -383,7 +379,7 @@ void TfrmColoriKOLV::Button1Click() {
         d.Name = f.family().toStdString();
         d.Size = f.pointSize();
         d.Colour = coloreFont_[static_cast<std::size_t>(tag)];
-        d.Style = (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0);
+        d.Style = suite::StileFont(f);
     }
     c.Fonts[1] = c.Fonts[2];
     c.Fonts[9] = c.Fonts[10];
