@@ -298,5 +298,55 @@ TEST_F(Calcolo, ReportDialogClosedWithEscWritesNothing) {
     EXPECT_FALSE(bozza.isVisible());
 }
 
+// Made when first needed: a change of data asks whether the results side is
+// visible and makes nothing; the check command makes the results window (and,
+// with the automatic preview, the preview), once, linked to the calculation;
+// the next run reuses them.
+TEST_F(Calcolo, ResultsWindowAndPreviewAreMadeOnlyWhenTheyMustShow) {
+    std::unique_ptr<TfrmOutputKOLV> fatta;
+    std::unique_ptr<suite::TfrmBozza> anteprima;
+    int risultatiFatti = 0, anteprimeFatte = 0;
+    RisultatiDiagrammi risultatiPropri;
+    driver = std::make_unique<FinestreCalcolo>(
+        *programma, *calcolo, *input, risultatiPropri,
+        [&](bool crea) -> TfrmOutputKOLV* {
+            if (!fatta && crea) {
+                fatta = std::make_unique<TfrmOutputKOLV>(*programma, risultatiPropri);
+                ++risultatiFatti;
+            }
+            return fatta.get();
+        },
+        [&](bool crea) -> suite::TfrmBozza* {
+            if (!anteprima && crea) {
+                anteprima = std::make_unique<suite::TfrmBozza>(suite::TestiBozzaKolv);
+                ++anteprimeFatte;
+            }
+            return anteprima.get();
+        });
+    programma->impostazioni.OpzioniMiscellanea.AutoPreview = true;
+    TraveSempliceConTrefoli(1000);
+    input->AggiornaCalcolo();
+    EXPECT_TRUE(calcolo->ModelliGenerati);
+    EXPECT_EQ(risultatiFatti, 0);
+    EXPECT_EQ(anteprimeFatte, 0);
+
+    input->Voce("Verifica2")->trigger();
+    ASSERT_TRUE(calcolo->CalcoloCompleto);
+    EXPECT_EQ(risultatiFatti, 1);
+    EXPECT_EQ(anteprimeFatte, 1);
+    ASSERT_TRUE(fatta && fatta->isVisible());
+    EXPECT_TRUE(anteprima && anteprima->isVisible());
+    // The window made late reads this calculation, as one given made does.
+    EXPECT_EQ(&fatta->Risultati().Catalogo(), &calcolo->Diagrammi);
+    EXPECT_EQ(fatta->Calcolo, calcolo.get());
+
+    input->Voce("Verifica2")->trigger();
+    EXPECT_EQ(risultatiFatti, 1);
+    EXPECT_EQ(anteprimeFatte, 1);
+    fatta->close();
+    anteprima->close();
+    driver.reset();
+}
+
 }  // namespace
 }  // namespace kolv
