@@ -8,8 +8,11 @@
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
 #include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
+#include "foundation/Testi.h"
 #include "foundation/gui/MessaggiQt.h"
 #include "platform/Cartelle.h"
+#include "platform/gui/ServiziQt.h"
 #include "platform/gui/WindowMessages.h"
 #include "dorvan/input/OspiteDORVAN.h"
 
@@ -32,6 +35,14 @@ int main(int argc, char** argv) {
     ospite.InviaPittura = [](long long h) { return platform::PostPaintMessage(h); };
     dorvan::ServiziAvvioDORVAN servizi;
     servizi.AvvioOspite = [&ospite, &handle](dorvan::ProgrammaDORVAN& p) {
+        // Without the module the host could never be answered: say why.
+        if (!platform::ServiziQtCaricati()) {
+            suite::Bip();
+            suite::MostraErrore(suite::Impostazioni().TitoloApplicazione + " - " +
+                                suite::TestoNumerato("0234Errore di comunicazione") + ":\n" +
+                                platform::ServiziQtMancanti().toStdString());
+            return false;
+        }
         handle = std::make_unique<platform::WindowHandle>();
         ospite.HandleFinestra = handle->handle();
         return dorvan::AvvioOspite(p, ospite);

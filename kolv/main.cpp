@@ -231,11 +231,10 @@ int main(int argc, char** argv) {
         for (QWidget* w : std::initializer_list<QWidget*>{frmOutputKOLV.get(), frmBozza.get(), frmParaGeoKOLV.get()})
             if (w && w->isVisible()) w->close();
     };
-    DopoPrimoDisegno dopoPrimoDisegno([Dialoghi, &finestra, &Risultati, &Anteprima] {
+    DopoPrimoDisegno dopoPrimoDisegno([Dialoghi, &finestra, &driver] {
         finestra.CompletaCostruzione();
         Dialoghi();
-        Risultati(true);
-        Anteprima(true);
+        driver.PreparaFinestre();
     });
     finestra.FineProgramma = [] { QCoreApplication::exit(0); };
     finestra.show();

@@ -14,7 +14,8 @@ namespace platform {
 
 class ConfigurazioneCaratteri {
 public:
-    /// Starts the reading.
+    /// Starts the reading; before the application object, which sets the C
+    /// library's locale from the environment, as this does first.
     ConfigurazioneCaratteri();
     /// Waits for the reading, as Attendi.
     ~ConfigurazioneCaratteri();

@@ -39,6 +39,7 @@
 #include "foundation/gui/RtfReader.h"
 #include "platform/Cartelle.h"
 #include "platform/gui/Processi.h"
+#include "platform/gui/ServiziQt.h"
 #include "platform/gui/WindowMessages.h"
 #include "sections/ZurivovCostruttori.h"
 #include "sections/ZurivovForme.h"
@@ -1197,6 +1198,13 @@ void TfrmZurivov::Button3Click() {
             o.Dimensions = p.Dimensions;
             break;
         }
+    }
+    // Without a listening handle the checker's answer could never arrive.
+    if (!Handle().listening()) {
+        suite::Bip();
+        suite::MostraErrore(suite::TestoNumerato("0040Impossibile lanciare il modulo") + " DORVAN:\n" +
+                            platform::ServiziQtMancanti().toStdString());
+        return;
     }
     // The checker must never start on a request left by an earlier hand-off.
     if (!ScriviSezioneModulo(o.N, o.Split, o.X, o.Y, o.Dimensions, L, suite::Impostazioni().NomiUnita[0])) return;

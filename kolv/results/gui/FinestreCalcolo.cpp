@@ -68,6 +68,11 @@ TfrmOutputKOLV& FinestreCalcolo::Output() {
     return o;
 }
 
+void FinestreCalcolo::PreparaFinestre() {
+    Output();
+    bozza_(true);
+}
+
 void FinestreCalcolo::RelazioneDiCalcolo() {
     TfrmStampeKOLV dialogo(programma_, &Output());
     dialogo.Calcolo = &calcolo_;

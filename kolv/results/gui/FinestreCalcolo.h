@@ -41,6 +41,10 @@ public:
 
     /// Runs the driver.
     void AggiornaCalcolo();
+    /// Makes the results window (linked to the calculation) and the preview
+    /// now if they are not yet: the program's start does it after the first
+    /// paint, so that their first use is immediate.
+    void PreparaFinestre();
     StatoDriverCalcolo Stato;
 
     /// The report-contents dialog over the results window, modal; its report

@@ -20,6 +20,7 @@
 #include "../../foundation/Supporto.h"
 #include "foundation/Numeri.h"
 #include "sections/ZurivovScambio.h"
+#include "tests/support/ServiziQtAssenti.h"
 
 namespace sections {
 namespace {
@@ -216,6 +217,23 @@ TEST_F(Editor, HandOffOfARectangleAndItsAnswer) {
     EXPECT_DOUBLE_EQ(xMax, 30);  // the checker doubled every abscissa of the 30 wide rectangle (-15..15)
     EXPECT_EQ(s.ParametriSezione[9], 5);
     EXPECT_EQ(messaggi.testi.size(), 1u);
+}
+
+// Without the module of Qt's services the editor's handle cannot listen, so
+// the checker's answer could never arrive: no request, no checker, and the
+// reason in the message.
+TEST_F(Editor, HandOffWithoutTheServicesModuleSaysWhyAndStartsNothing) {
+    const suite::test::ServiziQtAssenti assenti;
+    Mostra();
+    form->SpeedButton[1]->click();
+    form->EditParametri[0]->setText("30");
+    form->EditParametri[1]->setText("50");
+    std::filesystem::remove("DORVAN.GU_");
+    form->Button3->click();
+    EXPECT_FALSE(stato.ModuloInEsecuzione);
+    EXPECT_FALSE(std::filesystem::exists("DORVAN.GU_"));
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "Impossibile lanciare il modulo DORVAN:\nFile not found: /opt/vux/libsuite_servizi_qt.so");
 }
 
 TEST_F(Editor, BadAnswerLeavesTheSectionAndClearsTheHandOff) {

@@ -298,53 +298,81 @@ TEST_F(Calcolo, ReportDialogClosedWithEscWritesNothing) {
     EXPECT_FALSE(bozza.isVisible());
 }
 
+/// The results window and the preview made when the driver first asks for
+/// them, counted.
+struct FinestreAlBisognoProva {
+    explicit FinestreAlBisognoProva(ProgrammaKOLV& p) : programma(p) {}
+    ProgrammaKOLV& programma;
+    RisultatiDiagrammi risultati;
+    std::unique_ptr<TfrmOutputKOLV> output;
+    std::unique_ptr<suite::TfrmBozza> anteprima;
+    int risultatiFatti = 0, anteprimeFatte = 0;
+
+    std::unique_ptr<FinestreCalcolo> Driver(CalcoloKOLV& calcolo, TfrmInputKOLV& input) {
+        return std::make_unique<FinestreCalcolo>(
+            programma, calcolo, input, risultati,
+            [this](bool crea) -> TfrmOutputKOLV* {
+                if (!output && crea) {
+                    output = std::make_unique<TfrmOutputKOLV>(programma, risultati);
+                    ++risultatiFatti;
+                }
+                return output.get();
+            },
+            [this](bool crea) -> suite::TfrmBozza* {
+                if (!anteprima && crea) {
+                    anteprima = std::make_unique<suite::TfrmBozza>(suite::TestiBozzaKolv);
+                    ++anteprimeFatte;
+                }
+                return anteprima.get();
+            });
+    }
+};
+
 // Made when first needed: a change of data asks whether the results side is
 // visible and makes nothing; the check command makes the results window (and,
 // with the automatic preview, the preview), once, linked to the calculation;
 // the next run reuses them.
 TEST_F(Calcolo, ResultsWindowAndPreviewAreMadeOnlyWhenTheyMustShow) {
-    std::unique_ptr<TfrmOutputKOLV> fatta;
-    std::unique_ptr<suite::TfrmBozza> anteprima;
-    int risultatiFatti = 0, anteprimeFatte = 0;
-    RisultatiDiagrammi risultatiPropri;
-    driver = std::make_unique<FinestreCalcolo>(
-        *programma, *calcolo, *input, risultatiPropri,
-        [&](bool crea) -> TfrmOutputKOLV* {
-            if (!fatta && crea) {
-                fatta = std::make_unique<TfrmOutputKOLV>(*programma, risultatiPropri);
-                ++risultatiFatti;
-            }
-            return fatta.get();
-        },
-        [&](bool crea) -> suite::TfrmBozza* {
-            if (!anteprima && crea) {
-                anteprima = std::make_unique<suite::TfrmBozza>(suite::TestiBozzaKolv);
-                ++anteprimeFatte;
-            }
-            return anteprima.get();
-        });
+    FinestreAlBisognoProva finestre(*programma);
+    driver = finestre.Driver(*calcolo, *input);
     programma->impostazioni.OpzioniMiscellanea.AutoPreview = true;
     TraveSempliceConTrefoli(1000);
     input->AggiornaCalcolo();
     EXPECT_TRUE(calcolo->ModelliGenerati);
-    EXPECT_EQ(risultatiFatti, 0);
-    EXPECT_EQ(anteprimeFatte, 0);
+    EXPECT_EQ(finestre.risultatiFatti, 0);
+    EXPECT_EQ(finestre.anteprimeFatte, 0);
 
     input->Voce("Verifica2")->trigger();
     ASSERT_TRUE(calcolo->CalcoloCompleto);
-    EXPECT_EQ(risultatiFatti, 1);
-    EXPECT_EQ(anteprimeFatte, 1);
-    ASSERT_TRUE(fatta && fatta->isVisible());
-    EXPECT_TRUE(anteprima && anteprima->isVisible());
+    EXPECT_EQ(finestre.risultatiFatti, 1);
+    EXPECT_EQ(finestre.anteprimeFatte, 1);
+    ASSERT_TRUE(finestre.output && finestre.output->isVisible());
+    EXPECT_TRUE(finestre.anteprima && finestre.anteprima->isVisible());
     // The window made late reads this calculation, as one given made does.
-    EXPECT_EQ(&fatta->Risultati().Catalogo(), &calcolo->Diagrammi);
-    EXPECT_EQ(fatta->Calcolo, calcolo.get());
+    EXPECT_EQ(&finestre.output->Risultati().Catalogo(), &calcolo->Diagrammi);
+    EXPECT_EQ(finestre.output->Calcolo, calcolo.get());
 
     input->Voce("Verifica2")->trigger();
-    EXPECT_EQ(risultatiFatti, 1);
-    EXPECT_EQ(anteprimeFatte, 1);
-    fatta->close();
-    anteprima->close();
+    EXPECT_EQ(finestre.risultatiFatti, 1);
+    EXPECT_EQ(finestre.anteprimeFatte, 1);
+    finestre.output->close();
+    finestre.anteprima->close();
+    driver.reset();
+}
+
+// Made ahead (as after the first paint): both at once, hidden, the results
+// window already linked to the calculation and to the report command.
+TEST_F(Calcolo, WindowsMadeAheadAreLinkedToTheCalculation) {
+    FinestreAlBisognoProva finestre(*programma);
+    driver = finestre.Driver(*calcolo, *input);
+    driver->PreparaFinestre();
+    driver->PreparaFinestre();
+    EXPECT_EQ(finestre.risultatiFatti, 1);
+    EXPECT_EQ(finestre.anteprimeFatte, 1);
+    ASSERT_TRUE(finestre.output);
+    EXPECT_FALSE(finestre.output->isVisible());
+    EXPECT_EQ(finestre.output->Calcolo, calcolo.get());
+    EXPECT_TRUE(static_cast<bool>(finestre.output->RelazioneDiCalcolo));
     driver.reset();
 }
 
