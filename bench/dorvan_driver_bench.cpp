@@ -17,10 +17,7 @@ void CalcolaVerificheTipica(benchmark::State& state, int procedura) {
     ProgrammaDORVAN p;
     VerificaTipica(p.verifica);
     p.verifica.ProceduraSLE = procedura;
-    MotoriDORVAN motori;
-    RegistraMotoriTensioniSLE(motori);
-    RegistraMotoriTaglioFessurazione(motori);
-    RegistraMotoriSLU(motori);
+    const MotoriDORVAN motori = MotoriCompleti();
     RisultatiDORVAN r;
     UscitaMuta u;
     for (auto _ : state) {

@@ -57,10 +57,7 @@ void RelazioneBozza(benchmark::State& state, bool compatta) {
     VerificaTipica(p.verifica);
     p.verifica.OpzioniVista.ScelteRelazione.fill(true);
     p.verifica.OpzioniGraficiFile.StampaCompatta = compatta;
-    MotoriDORVAN motori;
-    RegistraMotoriTensioniSLE(motori);
-    RegistraMotoriTaglioFessurazione(motori);
-    RegistraMotoriSLU(motori);
+    const MotoriDORVAN motori = MotoriCompleti();
     RisultatiDORVAN r;
     UscitaMuta u;
     CalcolaVerifiche(p, r, motori, u, true, true);

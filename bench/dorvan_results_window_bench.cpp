@@ -36,10 +36,7 @@ struct Banco {
         Applicazione();
         PreferenzeDefault(programma.preferenze);
         VerificaTipica(programma.verifica);
-        MotoriDORVAN motori;
-        RegistraMotoriTensioniSLE(motori);
-        RegistraMotoriTaglioFessurazione(motori);
-        RegistraMotoriSLU(motori);
+        const MotoriDORVAN motori = MotoriCompleti();
         UscitaMuta u;
         CalcolaVerifiche(programma, risultati, motori, u, true, true);
         DatiVerifica& v = programma.verifica;

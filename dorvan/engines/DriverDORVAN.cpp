@@ -138,6 +138,14 @@ void RegistraMotoriSLU(MotoriDORVAN& m) {
     m.CalcoloDoziZOV = [](ProgrammaDORVAN& p, RisultatiDORVAN& r) { CalcoloDoziZOV(p.verifica, r.DoziZOV); };
 }
 
+MotoriDORVAN MotoriCompleti() {
+    MotoriDORVAN m;
+    RegistraMotoriTensioniSLE(m);
+    RegistraMotoriTaglioFessurazione(m);
+    RegistraMotoriSLU(m);
+    return m;
+}
+
 void RicalcolaTutto(ProgrammaDORVAN& programma, RisultatiDORVAN& r, const MotoriDORVAN& m, UscitaDORVAN& u,
                     const AgganciDriver& a) {
     if (a.AggiornaBarraStato) a.AggiornaBarraStato();

@@ -56,6 +56,9 @@ void RegistraMotoriTaglioFessurazione(MotoriDORVAN& motori);
 /// tracing (CalcoloDominioSLU) and the limit search (CalcoloDoziZOV).
 void RegistraMotoriSLU(MotoriDORVAN& motori);
 
+/// The engine table with every family registered, as the program uses it.
+MotoriDORVAN MotoriCompleti();
+
 /// The results window, the progress window and the report preview as the
 /// driver sees them.
 class UscitaDORVAN {

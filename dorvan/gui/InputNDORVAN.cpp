@@ -307,13 +307,7 @@ private:
 
 /// The engine table, filled once by each family of engines.
 MotoriDORVAN& Motori() {
-    static MotoriDORVAN motori = [] {
-        MotoriDORVAN m;
-        RegistraMotoriTensioniSLE(m);
-        RegistraMotoriTaglioFessurazione(m);
-        RegistraMotoriSLU(m);
-        return m;
-    }();
+    static MotoriDORVAN motori = MotoriCompleti();
     return motori;
 }
 

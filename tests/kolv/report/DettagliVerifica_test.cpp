@@ -46,11 +46,6 @@ protected:
     RisultatiVerifiche& ris = b.calcolo->Verifiche;
 
     void Prepara(bool trave, bool soletta) {
-        if (trave) prova::TraveProva(p);
-        if (soletta) prova::SolettaProva(p);
-        p.NAppoggi = 2;
-        p.XAppoggio[1] = 0;
-        p.XAppoggio[2] = 2000;
         p.CalcestruzzoPref = {};
         p.CalcestruzzoPref.ClassName = "C45/55";
         p.CalcestruzzoPref.Rck = 5500;
@@ -61,15 +56,7 @@ protected:
         p.CalcestruzzoGetto.Rck = 3000;
         p.CalcestruzzoGetto.E = 2.8e6;
         p.CalcestruzzoGetto.SafetyFactor = 1.6;
-        ControllaAppoggi(*b.programma);
-        DimensionaPuntiCampione(p, ris);
-        if (trave) {
-            ris.NPuntiFase1[1] = 3;
-            ris.XPuntiFase1[1] = {0, 0, 500, 1000};
-        }
-        ris.NPuntiFase2 = 3;
-        ris.XPuntiFase2 = {0, 0, 1000, 2000};
-        Ridimensiona();
+        prova::TraveSolettaCampioni(b, trave, soletta);
     }
     void Ridimensiona() { prova::RidimensionaRisultati(b); }
     /// One bar group of two 16 mm bars at Z = 5 along the whole beam.

@@ -137,7 +137,9 @@ inline void RidimensionaRisultati(Banco& b) {
 /// `trave`, a slab over 0..2000 (100 x 10 on top of it) when `soletta`, two
 /// supports; three samples in each phase; the store sized by the engine; the
 /// report for the preview, whose headings become chapter nodes.
-inline void PreparaTraveSoletta(Banco& b, bool trave, bool soletta) {
+/// Beam 1 and, optionally, the slab; supports at 0 and 2000; three samples
+/// in each phase (0, 500, 1000 on the beam; 0, 1000, 2000 along the deck).
+inline void TraveSolettaCampioni(Banco& b, bool trave, bool soletta) {
     ProgettoKOLV& p = b.p();
     RisultatiVerifiche& ris = b.calcolo->Verifiche;
     if (trave) TraveProva(p);
@@ -145,9 +147,6 @@ inline void PreparaTraveSoletta(Banco& b, bool trave, bool soletta) {
     p.NAppoggi = 2;
     p.XAppoggio[1] = 0;
     p.XAppoggio[2] = 2000;
-    p.SpecificaRFI = true;  // the railway rules do not apply (the option is kept negated)
-    p.CalcestruzzoPref.Rck = 5500;
-    p.CalcestruzzoPref.E = 3.5e6;
     ControllaAppoggi(*b.programma);
     DimensionaPuntiCampione(p, ris);
     if (trave) {
@@ -157,6 +156,14 @@ inline void PreparaTraveSoletta(Banco& b, bool trave, bool soletta) {
     ris.NPuntiFase2 = 3;
     ris.XPuntiFase2 = {0, 0, 1000, 2000};
     RidimensionaRisultati(b);
+}
+
+inline void PreparaTraveSoletta(Banco& b, bool trave, bool soletta) {
+    ProgettoKOLV& p = b.p();
+    p.SpecificaRFI = true;  // the railway rules do not apply (the option is kept negated)
+    p.CalcestruzzoPref.Rck = 5500;
+    p.CalcestruzzoPref.E = 3.5e6;
+    TraveSolettaCampioni(b, trave, soletta);
     b.doc.TestoFissoRTF = true;
 }
 
