@@ -18,6 +18,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/TraduzioniQt.h"
 #include "platform/gui/AvvioProgrammi.h"
 #include "vux/core/Configurazione.h"
 #include "vux/core/TrasL.h"
@@ -111,10 +112,14 @@ TfrmVUX::TfrmVUX(QWidget* parent)
     Chiudi1 = PopupMenu1->addAction(QString());
     Cercaaggiornamenti1->setVisible(false);
     Scaricanuovaversione1->setVisible(false);
-    connect(Configurazionevux1, &QAction::triggered, this, [this] { ComandoAvvio(QStringLiteral("zunt.exe")); });
-    connect(Gestionearchiviozurivovinacciaio2, &QAction::triggered, this,
-            [this] { ComandoAvvio(QStringLiteral("zurivov.exe")); });
-    connect(Archiviotraviincap1, &QAction::triggered, this, [this] { ComandoAvvio(QStringLiteral("brelt.exe")); });
+    const auto avvioDaMenu = [this](QAction* voce, const char* comando) {
+        connect(voce, &QAction::triggered, this, [this, voce, comando] {
+            if (!ComandoAvvio(QString::fromLatin1(comando))) NonInstallato(voce->text().remove(QLatin1Char('&')));
+        });
+    };
+    avvioDaMenu(Configurazionevux1, "zunt.exe");
+    avvioDaMenu(Gestionearchiviozurivovinacciaio2, "zurivov.exe");
+    avvioDaMenu(Archiviotraviincap1, "brelt.exe");
     connect(Sitoweb1, &QAction::triggered, this, [this] { ApriPagina(QStringLiteral("/vux2kusr.htm")); });
     connect(Cercaaggiornamenti1, &QAction::triggered, this, [] {
         auto& stato = suite::Impostazioni().StatoAvvisi;
@@ -136,6 +141,7 @@ void TfrmVUX::FormCreate() {
     suite::ConfigurazioneDefault();
     if (suite::LeggiConfigurazione("", true) > 0xFFFF)
         Errore(suite::TestoNumeratoBreve("0013Errore lettura file configurazione pacchetto") + " VUX.INI");
+    suite::CaricaTraduzioniQt(suite::Impostazioni().CodiceLingua);
     if (const std::string nome = CaricaTabellaLingua("VUX"); !nome.empty())
         Errore("Impossibile leggere il file " + nome);
     Posiziona();
@@ -278,10 +284,18 @@ void TfrmVUX::PremiIcona(int slot) {
 void TfrmVUX::LanciaProgramma(int slot, const QString& comando, int x, int y) {
     const auto s = static_cast<std::size_t>(slot);
     if (StatoIcona[s] == 8) {
-        ComandoAvvio(comando);
-        DisegnaIcona(slot, 5);
-        StatoIcona[s] = 9;
-        ContatoreIcona[s] = TickAvviato;
+        if (ComandoAvvio(comando)) {
+            DisegnaIcona(slot, 5);
+            StatoIcona[s] = 9;
+            ContatoreIcona[s] = TickAvviato;
+        } else {
+            // Nothing started: no "running" frame; the icon fades as after a start.
+            DisegnaIcona(slot, 0);
+            StatoIcona[s] = 7;
+            ContatoreIcona[s] = PassiAnimazione;
+            const QString suggerimento = Testo(ElencoProgrammiVux[slot].suggerimento);
+            NonInstallato(suggerimento.left(suggerimento.indexOf(QLatin1Char('|'))));
+        }
     }
     if (x >= 0 && x < LatoIcona && y >= 0 && y < LatoIcona)
         AggiornaIcone(slot);
@@ -289,7 +303,11 @@ void TfrmVUX::LanciaProgramma(int slot, const QString& comando, int x, int y) {
         SpegniIcona(slot);
 }
 
-void TfrmVUX::ComandoAvvio(const QString& comando) { platform::AvviaComando(comando.toStdString()); }
+bool TfrmVUX::ComandoAvvio(const QString& comando) { return platform::AvviaComando(comando.toStdString()); }
+
+void TfrmVUX::NonInstallato(const QString& programma) {
+    suite::MostraMessaggio(programma.toStdString() + ": programma non installato.");
+}
 
 void TfrmVUX::ApriPagina(const QString& percorso) {
     if (ApriIndirizzo) ApriIndirizzo(QUrl(QStringLiteral("http://") + QStringLiteral(VUX_WEB_HOST) + percorso));

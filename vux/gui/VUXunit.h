@@ -79,8 +79,11 @@ public:
     void SpegniIcona(int slot);
     void PremiIcona(int slot);
     void LanciaProgramma(int slot, const QString& comando, int x, int y);
-    /// Starts a program of the installation folder; the result is ignored.
-    void ComandoAvvio(const QString& comando);
+    /// Starts a program of the installation folder; false when it could not
+    /// be started (not installed).
+    bool ComandoAvvio(const QString& comando);
+    /// Tells the user that the program (its hint or menu text) is not installed.
+    void NonInstallato(const QString& programma);
     SuggerimentoManiglia MostraSuggerimento(const QPoint& punto) const;
     /// Makes "Scarica nuova versione" available (the update popup found one).
     void MostraNuovaVersione();
