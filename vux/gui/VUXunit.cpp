@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "foundation/Initiera.h"
@@ -131,7 +132,7 @@ TfrmVUX::TfrmVUX(QWidget* parent)
     connect(Chiudi1, &QAction::triggered, this, &QWidget::close);
 
     FormCreate();
-    Timer1->start();
+    TieniAnimazione();
 }
 
 TfrmVUX::~TfrmVUX() = default;
@@ -220,6 +221,7 @@ void TfrmVUX::EvidenziaIcona(int valore) {
     IconaDaSpegnere = static_cast<int>(s);
     // A pointer on the icon itself keeps the highlight longer than one on its border.
     Timer2->start(valore > 0 ? 6000 : 2000);
+    TieniAnimazione();
 }
 
 void TfrmVUX::SpegniIcona(int slot) {
@@ -232,6 +234,7 @@ void TfrmVUX::SpegniIcona(int slot) {
         StatoIcona[s] = 5;
         ContatoreIcona[s] = PassiAnimazione;
     }
+    TieniAnimazione();
 }
 
 void TfrmVUX::Timer2Timer() {
@@ -244,6 +247,15 @@ void TfrmVUX::Timer2Timer() {
 
 void TfrmVUX::Timer1Timer() {
     for (int s = 1; s <= NumeroSlot; ++s) AnimaIcona(s);
+    TieniAnimazione();
+}
+
+void TfrmVUX::TieniAnimazione() {
+    // A tick with every counter at zero changes nothing: the timer rests while
+    // no icon is on its way, so the bar at rest costs no processor time.
+    const bool inCorso = std::any_of(ContatoreIcona.begin(), ContatoreIcona.end(), [](int c) { return c > 0; });
+    if (inCorso && !Timer1->isActive()) Timer1->start();
+    if (!inCorso && Timer1->isActive()) Timer1->stop();
 }
 
 void TfrmVUX::AnimaIcona(int slot) {
@@ -301,6 +313,7 @@ void TfrmVUX::LanciaProgramma(int slot, const QString& comando, int x, int y) {
         AggiornaIcone(slot);
     else
         SpegniIcona(slot);
+    TieniAnimazione();
 }
 
 bool TfrmVUX::ComandoAvvio(const QString& comando) { return platform::AvviaComando(comando.toStdString()); }

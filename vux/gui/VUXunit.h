@@ -100,6 +100,8 @@ private:
     void FormCreate();
     void Posiziona();
     void AnimaIcona(int slot);
+    /// Runs Timer1 while an icon animates, and rests it otherwise.
+    void TieniAnimazione();
     void MouseMove(int slot, const QPoint& p);
     void MouseDown(int slot, Qt::MouseButton tasto, const QPoint& p);
     void MouseUp(int slot, Qt::MouseButton tasto, Qt::KeyboardModifiers tasti, const QPoint& p);

@@ -181,6 +181,24 @@ TEST_F(BarraTest, ClickStartsTheProgramWithCtrlAtTheRelease) {
     EXPECT_EQ(barra->StatoIcona[Kolv], 1);
 }
 
+// The animation timer runs only while an icon is on its way: the bar at rest
+// wakes nobody.
+TEST_F(BarraTest, AnimationTimerRestsWhenNothingMoves) {
+    auto barra = Barra();
+    EXPECT_FALSE(barra->Timer1->isActive());
+    QTest::mouseMove(barra->Immagini[10], QPoint(22, 18));  // a point the pointer is not on yet
+    EXPECT_TRUE(barra->Timer1->isActive());
+    Tick(*barra, 12);  // up to the highlighted frame, where it stays
+    EXPECT_EQ(barra->StatoIcona[Kolv], 4);
+    EXPECT_FALSE(barra->Timer1->isActive());
+    barra->Timer2Timer();  // the highlight fades
+    EXPECT_TRUE(barra->Timer1->isActive());
+    Tick(*barra, 12);
+    EXPECT_EQ(barra->StatoIcona[Kolv], 0);
+    EXPECT_EQ(barra->FrameIcona[Kolv], 0);
+    EXPECT_FALSE(barra->Timer1->isActive());
+}
+
 // A program that is not installed says so, and its icon shows no "running" frame.
 TEST_F(BarraTest, ProgramNotInstalledIsToldAndNotShownRunning) {
     auto barra = Barra();
