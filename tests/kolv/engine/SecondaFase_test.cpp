@@ -406,5 +406,24 @@ TEST_F(SecondaFaseTest, SupportValuesAddTheCreepOfTheConditions) {
     EXPECT_EQ(u[4], u[3]);
 }
 
+
+TEST_F(SecondaFaseTest, BeamEndsTakeTheShearDataOfTheSegmentTheyTouch) {
+    // The template's end set (5..) differs from the span set, so each end
+    // shows which segment it read.
+    auto& dati = p.MascheraTrefoliPref[1].DatiMaschera;
+    dati[5 + 2] = 24;
+    p.ListeTrattoPref[1][1].SezioneCampata = false;
+    Trefoli(10, 4, 10000);
+    Esegui();
+    for (double x : {0.0, 500.0, 1000.0}) {
+        const int q = Q(x);
+        EXPECT_EQ(r.TaglioTorsioneFase2[19][q][2], 24) << x;
+        EXPECT_EQ(r.TaglioTorsioneFase2[30][q][2], 1200) << x;
+        EXPECT_EQ(r.TaglioTorsioneFase2[31][q][2], 8) << x;
+        EXPECT_EQ(r.TaglioTorsioneFase2[32][q][2], 160) << x;
+    }
+    for (const std::string& m : messaggi) EXPECT_EQ(m.find("Spessore anima"), std::string::npos) << m;
+}
+
 }  // namespace
 }  // namespace kolv::test
