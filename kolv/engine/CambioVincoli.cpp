@@ -349,7 +349,11 @@ struct PassoCambioVincoli : SezioneFase2 {
         for (int c = 1; c <= 4; ++c) Soll(c + 4) = Soll(c) + Soll(c + 12);
         // 6
         const double nMin = calcolo.NCompressioneMinima;
-        const double N = Soll(18) + Soll(13), M = Soll(17) + Soll(14);
+        const double N = Soll(18) + Soll(13);
+        // The final model's actions, about the castings' centroid.
+        const TdatiGOLP& t2 = programma.modelli.ModelloFase2;
+        const double yAsta = AsseAsta(t2, AstaCheFinisceIn(t2, x), x);
+        const double M = MomentoSuAsse(Soll(17) + Soll(14), N, yAsta, BaricentroGetti(sez, yAsta));
         const bool reagisceGetto = N < nMin && p.ScelteStampa.Voci[19];
         const bool reagiscePref = (Soll(1) < nMin || N < nMin) && p.ScelteStampa.Voci[20];
         const bool omog = reagisceGetto || reagiscePref;

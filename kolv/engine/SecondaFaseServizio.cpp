@@ -149,8 +149,7 @@ struct PassoServizio : SezioneFase2 {
         EffettiSezione delta;
         const TdatiGOLP& t = programma.modelli.ModelloFase2;
         if (t.NAste >= 1) {
-            int j = 1;
-            while (j < t.NAste && t.XNodo[I(j + 1)] < x) ++j;
+            const int j = AstaCheFinisceIn(t, x);
             const double d = t.CosAsta[I(j)] != 0 ? (x - t.XNodo[I(j)]) / t.CosAsta[I(j)] : 0;
             int cond = 3;
             const auto perdita = [&](double rapporto) {
@@ -188,7 +187,11 @@ struct PassoServizio : SezioneFase2 {
         // 7. Items absent from the section keep no value of an earlier run.
         for (int k = 2; k <= 5; ++k) AzzeraStadio(k);
         const std::string inf = T("0933t=inf.");
-        const PianoTensioni inc = Incremento(delta.N, delta.M, 1, 0, inf);
+        // The losses act on the final model's member axis.
+        const TdatiGOLP& t2 = programma.modelli.ModelloFase2;
+        const double yAsta = AsseAsta(t2, AstaCheFinisceIn(t2, x), x);
+        const double mDelta = MomentoSuAsse(delta.M, delta.N, yAsta, BaricentroGetti(sez, yAsta));
+        const PianoTensioni inc = Incremento(delta.N, mDelta, 1, 0, inf);
         Stadio(2, 1, inc, inc, [](const R5& v, double perdita) { return (1 - perdita) * v[0]; });
         auto& cavi = r.TensioniAcciaiFase2Cavi;
         auto& caviB = r.TensioniAcciaiFase2CaviB;

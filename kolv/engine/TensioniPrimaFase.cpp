@@ -74,9 +74,14 @@ struct PassoTensioni {
         const GruppoAcciaio p1{w.Lista1.N, w.Lista1.Y, w.Lista1.A, w.Rp1};
         const GruppoAcciaio p2{w.Lista2.N, w.Lista2.Y, w.Lista2.A, w.Rp2};
         PianoTensioni piano;
+        // The prestress acts on the t=0 model's member axis; the section may
+        // have its duct holes cut out.
+        const TdatiGOLP& t0 = programma.modelli.ModelliFase1T0[I(b)];
+        const double yAsta = AsseAsta(t0, AstaCheIniziaIn(t0, x), x);
+        const double m = me + MomentoSuAsse(mp, n, yAsta, BaricentroGetti(sez, yAsta));
         calcolo.MessaggioCalcolo.clear();
         KestroRett2(sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, p1, p2,
-                    AzzeraNTrascurabile(calcolo, n), AzzeraMTrascurabile(calcolo, -(me + mp)), w.Rs, 0, w.Rp1,
+                    AzzeraNTrascurabile(calcolo, n), AzzeraMTrascurabile(calcolo, -m), w.Rs, 0, w.Rp1,
                     w.Rp2, w.Trazione, false, 0, 0, 0, 0, piano.Kappa, piano.Sigma0, calcolo.MessaggioCalcolo);
         if (segnala && !calcolo.MessaggioCalcolo.empty())
             calcolo.Messaggio(calcolo.MessaggioCalcolo + " " + w.Etichetta + (istante == 0 ? " " : "  ") +

@@ -152,7 +152,9 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     const double estY = p.EstensioniModello[EstMaxY] - p.EstensioniModello[EstMinY];
     const double estZ = p.EstensioniModello[EstMaxZ] - p.EstensioniModello[EstMinZ];
     calcolo.NCompressioneMinima = -1e-6 * rck * estY * estZ;
-    calcolo.ToleranzaSforzoNormale = 1e-8 * rck;
+    // A force, as the compression bound above: a strength alone would zero
+    // different axial forces in different units.
+    calcolo.ToleranzaSforzoNormale = 1e-8 * rck * estY * estZ;
     calcolo.ToleranzaMomento = estZ * calcolo.ToleranzaSforzoNormale / 2;
     for (int i = 1; i <= p.NPref; ++i) EffettiCaviFase1(programma, calcolo, i);
     RapportiOmogeneizzazione(p, calcolo);

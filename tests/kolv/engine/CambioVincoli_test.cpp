@@ -143,10 +143,13 @@ TEST_F(CambioVincoliTest, CompositeSectionIncrementUnderARestraintChangeForce) {
     const double A2 = 2000, y2 = 70, I2 = 100 * 20.0 * 20 * 20 / 12;
     const double A = A1 + nc * A2 + np * 4, S = A1 * y1 + nc * A2 * y2 + np * 4 * 10;
     const double J = I1 + A1 * y1 * y1 + nc * (I2 + A2 * y2 * y2) + np * 4 * 100;
-    // N acts at the centroid of the two gross castings; the stored moment
-    // stretches the bottom fibres when positive.
-    const double y0 = (A1 * y1 + A2 * y2) / (A1 + A2);
-    const double Mk = -M + N * y0;
+    // N acts on the final model's member axis, the centroid of the castings
+    // weighted by their moduli (not the unweighted one the stress routine
+    // takes M about); the stored moment stretches the bottom fibres when
+    // positive.
+    const double yAsse = (A1 * y1 + nc * A2 * y2) / (A1 + nc * A2);
+    ASSERT_GT(std::abs(yAsse - (A1 * y1 + A2 * y2) / (A1 + A2)), 5);
+    const double Mk = -M + N * yAsse;
     const double det = A * J - S * S;
     const double sigma0 = (N * J - S * Mk) / det, kappa = (A * Mk - S * N) / det;
     EXPECT_NEAR(dk, kappa, 1e-9 * std::abs(kappa));

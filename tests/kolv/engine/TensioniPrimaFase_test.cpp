@@ -4,6 +4,8 @@
 // message lines, and the stresses at the end of the first phase.
 #include "prima_fase_helpers.h"
 
+#include <numbers>
+
 namespace kolv::test {
 namespace {
 
@@ -220,6 +222,38 @@ TEST_F(TensioniPrimaFaseTest, EndOfTheFirstPhase) {
     ASSERT_LT(Tcp(1, fuori)[3], 0);
     ASSERT_EQ(r.TipoPuntiFase1[1][fuori], 0);  // the strands pull: ratios of 15
     EXPECT_NEAR(Acciaio(3, 1, fuori)[5], 15 * Piano(fuori, 5).In(10), 1e-9 * std::abs(Acciaio(3, 1, fuori)[5]));
+}
+
+
+TEST_F(TensioniPrimaFaseTest, TendonActionsMeetTheDuctHoleAboutTheNetCentroid) {
+    // A straight tendon of 2 x 1 cm2 at 100000 in a 7 cm duct 10 below the
+    // axis, no friction: after its tensioning the duct is still a hole, so the
+    // section is the net one while the frame model's axis is the solid
+    // centroid at 30.
+    p.NCaviA[1] = 1;
+    auto& cavo = p.CavoA[1][1];
+    cavo.Strands = 2, cavo.Area = 1, cavo.InitialStress = 100000, cavo.Material = 1;
+    cavo.DuctDiameter = 7, cavo.Friction = 0, cavo.Wobble = 0, cavo.JackingEnd = 1;
+    cavo.Path.N = 2;
+    cavo.Path.Points[1] = {0, 0, 20};
+    cavo.Path.Points[2] = {1000, 0, 20};
+    Esegui();
+    const int s = S(500);
+    // The hole: an octagon of the duct's area, inradius u and half side o.
+    const double d = 7, pi8 = std::numbers::pi / 8;
+    const double u = d / 2 * std::sqrt(pi8 / std::tan(pi8)), o = d / 2 * std::sqrt(pi8 * std::tan(pi8));
+    const double Ah = std::numbers::pi * d * d / 4, Ih = Ah * (6 * u * u + 2 * o * o) / 24;
+    const double An = 1800 - Ah, yn = (1800 * 30 - Ah * 20) / An;
+    const double In = 30 * 60.0 * 60 * 60 / 12 + 1800 * (30 - yn) * (30 - yn) - Ih - Ah * (20 - yn) * (20 - yn);
+    // The tendon's force at 20 and the self weight (solid section) at mid-span.
+    const double P = 2 * 100000.0, Msw = 0.0025 * 1800 * 1000.0 * 1000 / 8;
+    const double kappa = (P * (yn - 20) - Msw) / In;  // positive stretches the top
+    const auto sigma = [&](double y) { return -P / An + kappa * (y - yn); };
+    ASSERT_LT(sigma(60), 0);
+    ASSERT_LT(sigma(0), 0);
+    EXPECT_NEAR(Tens(1, s)[1], kappa, 1e-9 * std::abs(kappa));
+    EXPECT_NEAR(Tens(5, s)[1], sigma(60), 1e-9 * std::abs(sigma(60)));
+    EXPECT_NEAR(Tens(7, s)[1], sigma(0), 1e-9 * std::abs(sigma(0)));
 }
 
 }  // namespace
