@@ -9,7 +9,20 @@
 namespace kolv::test {
 namespace {
 
-using TensioniPrimaFaseTest = PrimaFaseTest;
+class TensioniPrimaFaseTest : public PrimaFaseTest {
+protected:
+    /// One straight tendon of 2 x 1 at 100000 at Z 20 from 0 to `fine`,
+    /// without friction, in a duct of diameter `guaina`.
+    void CavoDritto(double guaina, double fine) {
+        p.NCaviA[1] = 1;
+        auto& cavo = p.CavoA[1][1];
+        cavo.Strands = 2, cavo.Area = 1, cavo.InitialStress = 100000, cavo.Material = 1;
+        cavo.DuctDiameter = guaina, cavo.Friction = 0, cavo.Wobble = 0, cavo.JackingEnd = 1;
+        cavo.Path.N = 2;
+        cavo.Path.Points[1] = {0, 0, 20};
+        cavo.Path.Points[2] = {fine, 0, 20};
+    }
+};
 
 TEST_F(TensioniPrimaFaseTest, TransferAtMidSpanFollowsTheTransformedSection) {
     Trefoli(10, 4, 10000);
@@ -191,13 +204,7 @@ TEST_F(TensioniPrimaFaseTest, FailureLinesNameTheInstantAndTheCase) {
 
 TEST_F(TensioniPrimaFaseTest, EndOfTheFirstPhase) {
     Trefoli(10, 4, 10000);
-    p.NCaviA[1] = 1;
-    auto& cavo = p.CavoA[1][1];
-    cavo.Strands = 2, cavo.Area = 1, cavo.InitialStress = 100000, cavo.Material = 1;
-    cavo.DuctDiameter = 4, cavo.Friction = 0, cavo.Wobble = 0, cavo.JackingEnd = 1;
-    cavo.Path.N = 2;
-    cavo.Path.Points[1] = {0, 0, 20};
-    cavo.Path.Points[2] = {400, 0, 20};
+    CavoDritto(4, 400);
     Esegui();
     const int dentro = S(200), fuori = S(500);
     for (int s : {dentro, fuori}) {
@@ -230,13 +237,7 @@ TEST_F(TensioniPrimaFaseTest, TendonActionsMeetTheDuctHoleAboutTheNetCentroid) {
     // axis, no friction: after its tensioning the duct is still a hole, so the
     // section is the net one while the frame model's axis is the solid
     // centroid at 30.
-    p.NCaviA[1] = 1;
-    auto& cavo = p.CavoA[1][1];
-    cavo.Strands = 2, cavo.Area = 1, cavo.InitialStress = 100000, cavo.Material = 1;
-    cavo.DuctDiameter = 7, cavo.Friction = 0, cavo.Wobble = 0, cavo.JackingEnd = 1;
-    cavo.Path.N = 2;
-    cavo.Path.Points[1] = {0, 0, 20};
-    cavo.Path.Points[2] = {1000, 0, 20};
+    CavoDritto(7, 1000);
     Esegui();
     const int s = S(500);
     // The hole: an octagon of the duct's area, inradius u and half side o.
