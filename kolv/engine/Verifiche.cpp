@@ -133,8 +133,11 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     // 5
     calcolo.MostraAvanzamento();
     for (int i = 1; i <= p.NPref; ++i) {
+        // The transport model only for a beam checked in transport: its
+        // supports come from the project file alone.
         if (!Risolvi(m.ModelliFase1T0[i], calcolo) || !Risolvi(m.ModelliGettoSoletta[i], calcolo) ||
-            !Risolvi(m.ModelliSollevamento[i], calcolo)) {
+            !Risolvi(m.ModelliSollevamento[i], calcolo) ||
+            (p.SchemaTrasporto.Check[i] && !Risolvi(m.ModelliTrasporto[i], calcolo))) {
             for (int j = i; j <= p.NPref; ++j) p.TabelleFase1Pref[j] = tabellePrecedenti[j];
             return;
         }

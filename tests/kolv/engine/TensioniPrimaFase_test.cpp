@@ -257,5 +257,42 @@ TEST_F(TensioniPrimaFaseTest, TendonActionsMeetTheDuctHoleAboutTheNetCentroid) {
     EXPECT_NEAR(Tens(7, s)[1], sigma(0), 1e-9 * std::abs(sigma(0)));
 }
 
+
+TEST_F(TensioniPrimaFaseTest, TransportTakesTheSelfWeightOnTheTransportSupports) {
+    // Front support 100 from the start, rear support 150 from the end, a
+    // dynamic increment of 0.3.
+    Trefoli(10, 4, 10000);
+    p.SchemaTrasporto.Check[1] = true;
+    p.SchemaTrasporto.Lengths[1][1] = 100;
+    p.SchemaTrasporto.Lengths[1][4] = 150;
+    p.SchemaTrasporto.DynamicIncrement = 0.3;
+    p.CoeffCarichiFase1 = {1.35, 1.0};
+    Esegui();
+    // The weight 4.5 per cm on the two supports: the moment at mid-span.
+    const double q = 0.0025 * 1800, a = 100, b = 850, L = 1000;
+    const double R1 = q * L * (b - L / 2) / (b - a);
+    const auto momento = [&](double x) { return R1 * std::max(x - a, 0.0) - q * x * x / 2; };
+    const auto& set2 = p.TabelleFase1Pref[1].Set2;
+    int k = 1;
+    while (k < set2.NPunti && set2.X[k] != 500) ++k;
+    ASSERT_EQ(set2.X[k], 500);
+    const double m = momento(500);
+    EXPECT_NEAR(set2.Blocchi[5].Valori[1][k], 1.35 * 1.3 * m, 1e-9 * m);
+    EXPECT_NEAR(set2.Blocchi[6].Valori[1][k], 1.0 * 0.7 * m, 1e-9 * m);
+    EXPECT_NEAR(set2.Blocchi[7].Valori[1][k], 1.3 * m, 1e-9 * m);
+    EXPECT_NEAR(set2.Blocchi[8].Valori[1][k], 0.7 * m, 1e-9 * m);
+    // Over the front support: the overhang's weight alone.
+    while (k > 1 && set2.X[k] != a) --k;
+    ASSERT_EQ(set2.X[k], a);
+    EXPECT_NEAR(set2.Blocchi[7].Valori[1][k], -1.3 * q * a * a / 2, 1e-9 * q * a * a);
+    // The two transport cases at mid-span differ by 0.6 of that moment on the
+    // transformed section (strands 6 x 4 at 10).
+    const int s = S(500);
+    const double Ai = 1800 + 6 * 4, yG = (1800 * 30 + 6 * 4 * 10.0) / Ai;
+    const double Ii = 30 * 60.0 * 60 * 60 / 12 + 1800 * (30 - yG) * (30 - yG) + 6 * 4 * (10 - yG) * (10 - yG);
+    EXPECT_NEAR(Tens(5, s)[3] - Tens(6, s)[3], 0.6 * m * (60 - yG) / Ii, 1e-9 * m * 60 / Ii);
+    EXPECT_NEAR(Tens(7, s)[3] - Tens(8, s)[3], 0.6 * m * yG / Ii, 1e-9 * m * 60 / Ii);
+}
+
 }  // namespace
 }  // namespace kolv::test
