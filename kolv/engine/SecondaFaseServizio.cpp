@@ -57,12 +57,17 @@ struct PassoServizio : SezioneFase2 {
         const GruppoAcciaio g2{l2.N, l2.Y, l2.A, np2};
         PianoTensioni inc;
         calcolo.MessaggioCalcolo.clear();
+        // Over a state that did not converge (its message already listed)
+        // there is nothing to add to.
+        for (int c : {a, a + 2, a + 4, a + 6})
+            if (!Convergente(Tens(c)[e])) return {NonConvergente, NonConvergente};
         // The cast part's locked-in plane is kept in the precast beam's
         // units: the routine takes it in the cast part's own stress.
         KestroRett2(sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, g1, g2,
                     AzzeraNTrascurabile(calcolo, N), AzzeraMTrascurabile(calcolo, -M), ns, nc, np1, np2, reagiscePref,
                     reagisceGetto, Tens(a)[e], Tens(a + 2)[e], nc * Tens(a + 4)[e], nc * Tens(a + 6)[e], inc.Kappa,
                     inc.Sigma0, calcolo.MessaggioCalcolo);
+        if (!calcolo.MessaggioCalcolo.empty()) inc = {NonConvergente, NonConvergente};
         Segnala(coda);
         return inc;
     }
@@ -78,14 +83,14 @@ struct PassoServizio : SezioneFase2 {
         TensioniStadioFase2(p, r, w, k, j);
         const std::pair<int, int> fibre[] = {{9, 0}, {11, 1}, {13, 2}, {15, 3}};
         for (const auto& [c, f] : fibre) {
-            Tens(c)[e] = std::max(w.FibreMax[I(f)], w.FibreMin[I(f)]);
-            Tens(c + 1)[e] = std::min(w.FibreMax[I(f)], w.FibreMin[I(f)]);
+            Tens(c)[e] = MassimoRisultati(w.FibreMax[I(f)], w.FibreMin[I(f)]);
+            Tens(c + 1)[e] = MinimoRisultati(w.FibreMax[I(f)], w.FibreMin[I(f)]);
         }
         auto& cavi = r.TensioniAcciaiFase2Cavi;
         auto& caviB = r.TensioniAcciaiFase2CaviB;
         const auto poni = [&](R5& mx, R5& mn, int voce, double bMax, double bMin) {
-            mx[e] = std::max(w.VoceMax[I(voce)], w.VoceMin[I(voce)]) + bMax;
-            mn[e] = std::min(w.VoceMax[I(voce)], w.VoceMin[I(voce)]) + bMin;
+            mx[e] = MassimoRisultati(w.VoceMax[I(voce)], w.VoceMin[I(voce)]) + bMax;
+            mn[e] = MinimoRisultati(w.VoceMax[I(voce)], w.VoceMin[I(voce)]) + bMin;
         };
         if (b >= 1) {
             for (int g = 1; g <= G; ++g) {

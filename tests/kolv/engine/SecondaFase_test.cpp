@@ -375,16 +375,16 @@ TEST_F(SecondaFaseTest, EndToEndBendingResistanceOfTheCompositeBeam) {
     const RisultatiVerifiche prima = r;
     const InviluppiDiagrammi inviluppi = calcolo.Inviluppi;
     Esegui();
-    EXPECT_EQ(r.TensioniFase2, prima.TensioniFase2);
-    EXPECT_EQ(r.TensioniAcciaiFase2, prima.TensioniAcciaiFase2);
-    EXPECT_EQ(r.TensioniAcciaiFase2Cavi, prima.TensioniAcciaiFase2Cavi);
-    EXPECT_EQ(r.SpostamentiFase2, prima.SpostamentiFase2);
-    EXPECT_EQ(r.SollecitazioniFase2, prima.SollecitazioniFase2);
-    EXPECT_EQ(r.TaglioTorsioneFase2, prima.TaglioTorsioneFase2);
-    EXPECT_EQ(r.InterfacciaGettiRis, prima.InterfacciaGettiRis);
-    EXPECT_EQ(r.FlessioneSLUFase2Cavi, prima.FlessioneSLUFase2Cavi);
-    EXPECT_EQ(calcolo.Inviluppi.InviluppoMax, inviluppi.InviluppoMax);
-    EXPECT_EQ(calcolo.Inviluppi.ScalaDiagrammiMin, inviluppi.ScalaDiagrammiMin);
+    EXPECT_TRUE(StessiRisultati(r.TensioniFase2, prima.TensioniFase2));
+    EXPECT_TRUE(StessiRisultati(r.TensioniAcciaiFase2, prima.TensioniAcciaiFase2));
+    EXPECT_TRUE(StessiRisultati(r.TensioniAcciaiFase2Cavi, prima.TensioniAcciaiFase2Cavi));
+    EXPECT_TRUE(StessiRisultati(r.SpostamentiFase2, prima.SpostamentiFase2));
+    EXPECT_TRUE(StessiRisultati(r.SollecitazioniFase2, prima.SollecitazioniFase2));
+    EXPECT_TRUE(StessiRisultati(r.TaglioTorsioneFase2, prima.TaglioTorsioneFase2));
+    EXPECT_TRUE(StessiRisultati(r.InterfacciaGettiRis, prima.InterfacciaGettiRis));
+    EXPECT_TRUE(StessiRisultati(r.FlessioneSLUFase2Cavi, prima.FlessioneSLUFase2Cavi));
+    EXPECT_TRUE(StessiRisultati(calcolo.Inviluppi.InviluppoMax, inviluppi.InviluppoMax));
+    EXPECT_TRUE(StessiRisultati(calcolo.Inviluppi.ScalaDiagrammiMin, inviluppi.ScalaDiagrammiMin));
 }
 
 TEST_F(SecondaFaseTest, SupportValuesAddTheCreepOfTheConditions) {

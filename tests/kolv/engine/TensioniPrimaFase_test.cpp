@@ -4,6 +4,7 @@
 // message lines, and the stresses at the end of the first phase.
 #include "prima_fase_helpers.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace kolv::test {
@@ -292,6 +293,28 @@ TEST_F(TensioniPrimaFaseTest, TransportTakesTheSelfWeightOnTheTransportSupports)
     const double Ii = 30 * 60.0 * 60 * 60 / 12 + 1800 * (30 - yG) * (30 - yG) + 6 * 4 * (10 - yG) * (10 - yG);
     EXPECT_NEAR(Tens(5, s)[3] - Tens(6, s)[3], 0.6 * m * (60 - yG) / Ii, 1e-9 * m * 60 / Ii);
     EXPECT_NEAR(Tens(7, s)[3] - Tens(8, s)[3], 0.6 * m * yG / Ii, 1e-9 * m * 60 / Ii);
+}
+
+
+TEST_F(TensioniPrimaFaseTest, AStressSearchThatFailsLeavesNoNumber) {
+    // A beam prestressed by a tendon alone: before its tensioning the section
+    // has no axial force, no steel and no concrete in tension, so no plane
+    // carries the self weight's moment. The message stays; the stored values
+    // are no numbers, not the search's last iterate.
+    CavoDritto(4, 1000);
+    Esegui();
+    const int s = S(500);
+    const std::string riga = "proc. KestroRett2: Errore sub Cramer()  - sezione X=500 t=0 dopo taglio trefoli";
+    EXPECT_NE(std::find(messaggi.begin(), messaggi.end(), riga), messaggi.end());
+    for (int c = 1; c <= 8; ++c) EXPECT_FALSE(Convergente(Tens(c, s)[0])) << c;
+    // Once tensioned the tendon gives the section its plane.
+    for (int c = 1; c <= 8; ++c) EXPECT_TRUE(Convergente(Tens(c, s)[1])) << c;
+    // Whatever did converge is a plausible stress: nothing of the size a
+    // failed search leaves behind.
+    for (int q = 1; q <= r.NPuntiFase1[1]; ++q)
+        for (int c = 5; c <= 8; ++c)
+            for (int e = 0; e < 6; ++e)
+                if (Convergente(Tens(c, q)[e])) EXPECT_LT(std::abs(Tens(c, q)[e]), 1e4) << q << " " << c << " " << e;
 }
 
 }  // namespace
