@@ -416,11 +416,25 @@ void PannelliDatiDORVAN::CreaBarra() {
     spin->setGeometry(18, 8, 48, 24);
     connect(spin, &QSpinBox::valueChanged, this, &PannelliDatiDORVAN::SpinEdit1Change);
     diametro->hide();  // shown only while bars are placed with the mouse
-    // The splitter: the drawing is redrawn whole when it stops moving.
-    connect(finestra_.Splitter1, &QSplitter::splitterMoved, this, [this] {
-        programma_.stato.VistaInMovimento = false;
-        RidisegnaInput();
-    });
+    // The splitter: while it is dragged the drawing is redrawn without its
+    // grid (the flag lasts one drawing, so every move sets it again); when it
+    // is let go the drawing is redrawn whole.
+    connect(finestra_.Splitter1, &QSplitter::splitterMoved, this, [this] { Splitter1CanResize(); });
+    finestra_.Splitter1->handle(1)->installEventFilter(this);
+}
+
+void PannelliDatiDORVAN::Splitter1CanResize() { programma_.stato.VistaInMovimento = true; }
+
+void PannelliDatiDORVAN::Splitter1Moved() {
+    // Bevelled while the space right of it is below its minimum size.
+    QSplitterHandle* maniglia = finestra_.Splitter1->handle(1);
+    const bool smussata = finestra_.Panel57->width() < MinimoPannelloDati;
+    if (maniglia->property("smussata").toBool() != smussata) {
+        maniglia->setProperty("smussata", smussata);
+        maniglia->update();
+    }
+    programma_.stato.VistaInMovimento = false;
+    RidisegnaInput();
 }
 
 void PannelliDatiDORVAN::CreaStriscia() {
@@ -532,6 +546,11 @@ void PannelliDatiDORVAN::DisponiPannello(QFrame* p) {
 
 bool PannelliDatiDORVAN::FiltroPannelli(QObject* oggetto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
+    if (oggetto == finestra_.Splitter1->handle(1)) {
+        if (tipo == QEvent::MouseButtonPress) Splitter1CanResize();
+        else if (tipo == QEvent::MouseButtonRelease) Splitter1Moved();
+        return false;
+    }
     if (tipo == QEvent::Resize) {
         if (auto* p = qobject_cast<QFrame*>(oggetto); p && p->parentWidget() == finestra_.ScrollBox1->widget())
             DisponiPannello(p);
@@ -1125,6 +1144,23 @@ void PannelliDatiDORVAN::TrackBar1Change() {
     p.DimensioneMirino = trackBar1_->value() * suite::Impostazioni().FattoriUnita[suite::Lunghezza];
     Controllo<QLineEdit>("Edit2")->setText(Q(suite::FormatoFisso(p.DimensioneMirino, 7, p.DecimaliLunghezze)));
     gestori = true;
+    RidisegnaMirino();
+}
+
+void PannelliDatiDORVAN::RidisegnaMirino() {
+    // The marker goes at its new size in the drawings that show it now: the
+    // input drawing in its viewfinder modes, the results drawing in query mode.
+    const double lato = programma_.preferenze.DimensioneMirino;
+    if (Tra(programma_.stato.ModoEditInput, {1, 4, 7, 10, 14, 18, 31, 34, 41, 42, 310, 340})) {
+        finestra_.Edit.DimensioneMirino = lato;
+        finestra_.PaintBox1->invalidate();
+    }
+    TfrmOutputNDORVAN& r = *finestra_.frmOutputNDORVAN;
+    if (r.ModoEditOutput == 15) {
+        r.LatoMarcatoreQuery = lato;
+        r.PaintBox1->invalidate();
+        r.PaintBox2->invalidate();
+    }
 }
 
 void PannelliDatiDORVAN::Edit2Change() {
@@ -1141,6 +1177,7 @@ void PannelliDatiDORVAN::Edit2Change() {
     const double f = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
     if (f != 0) trackBar1_->setValue(static_cast<int>(suite::Arrotonda(*x / f)));
     gestori = true;
+    RidisegnaMirino();
 }
 
 void PannelliDatiDORVAN::SpinEdit1Change() {
