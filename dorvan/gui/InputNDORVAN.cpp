@@ -375,6 +375,10 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     ScrollBox1 = new QScrollArea(Panel57);
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click on a button, a label or the bare panel keeps the focus where it
+    // was: the scroll box taking it would hand the next key to the first
+    // control of the column instead of the table the user works in.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setWidgetResizable(false);
     dati->addWidget(ScrollBox1);
     Splitter1->addWidget(PaintBox1);

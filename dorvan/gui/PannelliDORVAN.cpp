@@ -511,7 +511,14 @@ void PannelliDatiDORVAN::DisponiPannello(QFrame* p) {
             pre->setGeometry(x, 26 + altezza + 2, larghezza, 62);
             Controllo(k == 1 ? "Image1" : "Image26")->parentWidget()->move(w - 48, 2);
             Controllo(k == 1 ? "Image4" : "Image11")->parentWidget()->move(w - 26, 2);
-            if (k == 1) Label6->setGeometry(x, 4, std::max(larghezza - 52, 20), 18);
+            if (k == 1) {
+                // The generated section's name sits between the panel's title
+                // and the buttons, never over the title.
+                int da = x;
+                if (auto* titolo = p->findChild<QLabel*>("TitoloPanel3"))
+                    da = std::max(da, titolo->x() + titolo->sizeHint().width() + 8);
+                Label6->setGeometry(da, 4, std::max(w - 52 - da, 20), 18);
+            }
         } else {
             Controllo(k == 3 ? "Image29" : "Image35")->parentWidget()->move(w - 48, 2);
             Controllo(k == 3 ? "Image34" : "Image38")->parentWidget()->move(w - 26, 2);
