@@ -104,6 +104,65 @@ private:
     int& n_;
 };
 
+/// What the hand formulas give for the scenario's section: 30 x 50 cm, three
+/// 20 mm bars 4 cm from each face, C30/37 and B450 (fyk 450 MPa, Es 206000
+/// MPa, n = 15), stirrups 2 x 8 mm every 20 cm. Units: cm, N.
+struct Risultati {
+    double sigmaC = 0, sigmaS = 0;  ///< cracked elastic section under the characteristic moment
+    double mRd = 0;                 ///< pure bending, rectangular stress block
+    double nRdTrazione = 0;         ///< pure tension, As fyd
+    double vRsd = 0;                ///< stirrups, EN 1992-1-1 (6.8)
+};
+
+Risultati Attesi() {
+    Risultati r;
+    const double b = 30, d = 46, d1 = 4, As = 3 * std::numbers::pi, n = 15;
+    // Cracked section: b x^2 / 2 + n As' (x - d') = n As (d - x).
+    const double a2 = b / 2, a1 = 2 * n * As, a0 = -n * As * (d + d1);
+    const double x = (-a1 + std::sqrt(a1 * a1 - 4 * a2 * a0)) / (2 * a2);
+    const double I = b * x * x * x / 3 + n * As * (x - d1) * (x - d1) + n * As * (d - x) * (d - x);
+    const double m = 10000000;
+    r.sigmaC = -m * x / I;
+    r.sigmaS = n * m * (d - x) / I;
+    // Pure bending: 0.8 x of concrete at fcd, the top bars at their strain.
+    const double fcd = 0.85 * 3000 / 1.5, fyd = 45000 / 1.15, Es = 20600000;
+    const auto sigmaTop = [&](double xx) { return std::min(Es * 0.0035 * (xx - d1) / xx, fyd); };
+    double lo = d1, hi = d;
+    for (int i = 0; i < 100; ++i) {
+        const double xx = (lo + hi) / 2;
+        (0.8 * xx * b * fcd + As * sigmaTop(xx) > As * fyd ? hi : lo) = xx;
+    }
+    const double xu = (lo + hi) / 2;
+    r.mRd = 0.8 * xu * b * fcd * (d - 0.4 * xu) + As * sigmaTop(xu) * (d - d1);
+    r.nRdTrazione = 2 * As * fyd;
+    // VRd,s = Asw / s z fywd cot(theta), z = 0.9 d, theta = 45 degrees.
+    const double Asw = 2 * std::numbers::pi * 0.4 * 0.4;
+    r.vRsd = Asw / 20 * 0.9 * d * fyd * 1.0;
+    return r;
+}
+
+void ControllaRisultati(const RisultatiDORVAN& r, const Risultati& a) {
+    // Service stresses of the characteristic combination (the first of the
+    // service ones): the engine iterates to 1e-4.
+    ASSERT_GE(r.TensioniSLE.TensMinCls1.size(), 2u);
+    EXPECT_NEAR(r.TensioniSLE.TensMinCls1[1], a.sigmaC, 5e-3 * std::fabs(a.sigmaC));
+    EXPECT_NEAR(r.TensioniSLE.TensMaxArmA[1], a.sigmaS, 5e-3 * a.sigmaS);
+    // Pure bending: the safety factor of the first ultimate combination
+    // times its moment; the block is a close stand-in for the parabola.
+    ASSERT_GE(r.DoziZOV.CoeffSicurezza.size(), 2u);
+    EXPECT_NEAR(r.DoziZOV.CoeffSicurezza[1] * 15000000, a.mRd, 0.05 * a.mRd);
+    // Pure tension: the domain's largest axial force.
+    EXPECT_NEAR(r.LIMD.SollMassima[1], a.nRdTrazione, 5e-3 * a.nRdTrazione);
+    // Stirrups of the combination that carries the shear force.
+    ASSERT_GE(r.VRd.VRsd.size(), 2u);
+    EXPECT_NEAR(r.VRd.VRsd[1], a.vRsd, 1e-2 * a.vRsd);
+    // Crack widths of the frequent and quasi-permanent combinations (the
+    // second and third service ones): open, the wider under the larger moment.
+    ASSERT_GE(r.Fessurazione.Wk.size(), 4u);
+    EXPECT_GT(r.Fessurazione.Wk[3], 0);
+    EXPECT_GT(r.Fessurazione.Wk[2], r.Fessurazione.Wk[3]);
+}
+
 class Scenario : public ::testing::Test {
 protected:
     void Avvia() {
@@ -257,7 +316,115 @@ TEST_F(Scenario, FromAnEmptyCheckToTheReportAndBack) {
     EXPECT_EQ(v.CombSLU[3].My, 3000000);
     // The section typed into nothing else.
     EXPECT_DOUBLE_EQ(v.XVerticiSez1[1] * 0 + (xmax - xmin), 30);
+
+    // Service combinations: characteristic, frequent and quasi-permanent.
+    const double mRara = 10000000, mFrequente = 8000000, mQuasi = 6000000;  // [N cm]
+    for (auto [codice, m, nome] : {std::tuple{TabellaRare, mRara, "rara"}, std::tuple{TabellaFrequenti, mFrequente, "frequente"},
+                                   std::tuple{TabellaQuasiPerm, mQuasi, "quasi permanente"}}) {
+        StringGrid& g = Griglia(codice);
+        CliccaCella(g, 1, 1);
+        Premi(dati->Tabella(codice).Pulsanti[0]);
+        QApplication::processEvents();
+        ASSERT_TRUE(g.hasFocus() || g.isAncestorOf(QApplication::focusWidget())) << codice;
+        DigitaRiga({"0", "0", "0", QString::number(m, 'f', 0), "0", nome});
+        QApplication::processEvents();
+    }
+    // Leaving the last table reads it.
+    Clicca(C<QLineEdit>("Edit5"));
+    QApplication::processEvents();
+    dati->Timer1Timer();
+    ASSERT_EQ(v.NCombRare, 1);
+    ASSERT_EQ(v.NCombFrequenti, 1);
+    ASSERT_EQ(v.NCombQuasiPerm, 1);
+    EXPECT_EQ(v.CombQuasiPerm[1].Mx, mQuasi);
     EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+
+    // 4. The calculation (F3) and the results window.
+    QTest::keyClick(finestra.get(), Qt::Key_F3);
+    QApplication::processEvents();
+    ASSERT_TRUE(suite::Condivisi().EsitoOK) << suite::Condivisi().MessaggioCalcolo;
+    ASSERT_TRUE(finestra->frmOutputNDORVAN->isVisible());
+    Risultati attesi = Attesi();
+    ControllaRisultati(finestra->Risultati(), attesi);
+
+    // 5. The report, exported into a file from the report dialog.
+    const fs::path relazione = installazione.File("scenario.rtf");
+    SulModale([&](QWidget* d) {
+        auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
+        ASSERT_NE(stampe, nullptr);
+        stampe->ChiediNomeFile = [&](const std::string&) { return relazione.string(); };
+        Clicca(stampe->Button3);
+        Clicca(stampe->Button4);
+    });
+    finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
+    ASSERT_TRUE(fs::exists(relazione));
+    const std::string rtf = suite::test::LeggiFile(relazione);
+    EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
+    for (const char* nome : {"flessione", "pressoflessione", "deviata", "quasi permanente"})
+        EXPECT_NE(rtf.find(nome), std::string::npos) << nome;
+
+    // 6. Saved, closed, opened again: the same data and the same results.
+    finestra->Voce("Salvaverifica1")->trigger();
+    ASSERT_TRUE(fs::exists(fileVerifica));
+    const DatiVerifica salvati = v;
+    Chiudi();
+    Avvia();
+    finestra->Voce("Caricaverifica1")->trigger();
+    QApplication::processEvents();
+    const DatiVerifica& riletti = programma->verifica;
+    EXPECT_EQ(riletti.NVerticiSez1, salvati.NVerticiSez1);
+    EXPECT_EQ(riletti.NArmatureA, salvati.NArmatureA);
+    EXPECT_EQ(riletti.NCombSLU, salvati.NCombSLU);
+    for (int k = 1; k <= salvati.NCombSLU; ++k) EXPECT_EQ(riletti.CombSLU[k], salvati.CombSLU[k]) << k;
+    EXPECT_EQ(riletti.ParametriVerifiche, salvati.ParametriVerifiche);
+    EXPECT_EQ(Griglia(TabellaSLU).Cell(4, 1), "15000000");
+    QTest::keyClick(finestra.get(), Qt::Key_F3);
+    QApplication::processEvents();
+    ASSERT_TRUE(finestra->frmOutputNDORVAN->isVisible());
+    ControllaRisultati(finestra->Risultati(), attesi);
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+}
+
+TEST_F(Scenario, TheDataPaneKeepsItsWidthOverThreeStartsMaximised) {
+    // Start, maximise, quit; three times: the data pane keeps its share of
+    // the splitter, also at the normal size afterwards.
+    double rapporto = 0;
+    for (int avvio = 1; avvio <= 3; ++avvio) {
+        Avvia();
+        if (avvio == 1) rapporto = programma->preferenze.RapportoPannelloDati;
+        EXPECT_NEAR(programma->preferenze.RapportoPannelloDati, rapporto, 1e-9) << avvio;
+        finestra->showMaximized();
+        QApplication::processEvents();
+        const int utile = finestra->Splitter1->width() - finestra->Splitter1->handleWidth();
+        EXPECT_NEAR(finestra->Panel57->width(), rapporto * utile, 1.5) << avvio;
+        Chiudi();
+    }
+    Avvia();
+    finestra->showNormal();
+    finestra->resize(800, 600);
+    QApplication::processEvents();
+    const int utile = finestra->Splitter1->width() - finestra->Splitter1->handleWidth();
+    EXPECT_NEAR(finestra->Panel57->width(), rapporto * utile, 1.5);
+    EXPECT_GT(finestra->Panel57->width(), 300);
+}
+
+TEST_F(Scenario, TheSplitterFlagsTheDrawingWhileDraggedAndBevelsBelowTheMinimum) {
+    Avvia();
+    QSplitterHandle* maniglia = finestra->Splitter1->handle(1);
+    const QPoint centro = maniglia->rect().center();
+    QTest::mousePress(maniglia, Qt::LeftButton, {}, centro);
+    EXPECT_TRUE(programma->stato.VistaInMovimento);
+    // Dragged almost to the right edge: the data pane below its 40 pixels.
+    const int destra = finestra->Splitter1->width() - maniglia->x() - 10;
+    QMouseEvent muovi(QEvent::MouseMove, QPointF(centro + QPoint(destra, 0)),
+                      maniglia->mapToGlobal(QPointF(centro + QPoint(destra, 0))), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(maniglia, &muovi);
+    QTest::mouseRelease(maniglia, Qt::LeftButton, {}, centro + QPoint(destra, 0));
+    QApplication::processEvents();
+    EXPECT_LT(finestra->Panel57->width(), PannelliDatiDORVAN::MinimoPannelloDati);
+    EXPECT_TRUE(maniglia->property("smussata").toBool());
+    EXPECT_FALSE(programma->stato.VistaInMovimento);
 }
 
 }  // namespace
