@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -515,7 +516,7 @@ void PannelliDatiDORVAN::DisponiPannello(QFrame* p) {
                 // The generated section's name sits between the panel's title
                 // and the buttons, never over the title.
                 int da = x;
-                if (auto* titolo = p->findChild<QLabel*>("TitoloPanel3"))
+                if (auto* titolo = p->findChild<QLabel*>("Label24"))
                     da = std::max(da, titolo->x() + titolo->sizeHint().width() + 8);
                 Label6->setGeometry(da, 4, std::max(w - 52 - da, 20), 18);
             }

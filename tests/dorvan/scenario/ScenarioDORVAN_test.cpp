@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,12 +25,15 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <regex>
 
 #include "../../foundation/Supporto.h"
 #include "dorvan/core/dialoghi/AutoArm.h"
+#include "sections/ZurivovStato.h"
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/gui/PannelliDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
+#include "dorvan/output/RelazioneDQY.h"
 #include "dorvan/output/gui/OutputNDORVAN.h"
 #include "dorvan/output/gui/StampeKESTRO.h"
 #include "foundation/GeneralProc.h"
@@ -362,6 +368,13 @@ TEST_F(Scenario, FromAnEmptyCheckToTheReportAndBack) {
     EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
     for (const char* nome : {"flessione", "pressoflessione", "deviata", "quasi permanente"})
         EXPECT_NE(rtf.find(nome), std::string::npos) << nome;
+    // Every table stays inside the page's text, and no number is printed
+    // with a tail of digits nobody reads (the limit strains have five decimals).
+    const std::regex cella(R"(\\cellx(-?[0-9]+))");
+    for (auto it = std::sregex_iterator(rtf.begin(), rtf.end(), cella); it != std::sregex_iterator(); ++it)
+        EXPECT_LE(std::stoi((*it)[1].str()), LarghezzaTestoPaginaRTF) << (*it)[0].str();
+    EXPECT_FALSE(std::regex_search(rtf, std::regex(R"([0-9]\.[0-9]{9,})")));
+    EXPECT_NE(rtf.find(" (arm)"), std::string::npos);
 
     // 6. Saved, closed, opened again: the same data and the same results.
     finestra->Voce("Salvaverifica1")->trigger();
@@ -425,6 +438,30 @@ TEST_F(Scenario, TheSplitterFlagsTheDrawingWhileDraggedAndBevelsBelowTheMinimum)
     EXPECT_LT(finestra->Panel57->width(), PannelliDatiDORVAN::MinimoPannelloDati);
     EXPECT_TRUE(maniglia->property("smussata").toBool());
     EXPECT_FALSE(programma->stato.VistaInMovimento);
+}
+
+TEST_F(Scenario, TheGeneratedSectionsNameStandsBesideThePanelsTitle) {
+    Avvia();
+    // A profile from the steel archive (the fresh archive is empty: the
+    // editor's answer stands in for the pick).
+    dati->MostraEditoreSezione = [this] {
+        sections::ActiveSection& a = finestra->StatoEditor().SezioneAttiva;
+        a.TipoSezione = 3;
+        a.NomeSezione = "HEA 200";
+        a.ResizeVertices(4);
+        const double xy[][2] = {{0, 0}, {0, 19}, {20, 19}, {20, 0}};
+        for (int i = 1; i <= 4; ++i) a.XSezione[i] = xy[i - 1][0], a.YSezione[i] = xy[i - 1][1];
+        a.ParametriSezione[9] = 5;
+        return true;
+    };
+    Premi(C("Image1"));
+    QApplication::processEvents();
+    QLabel* titolo = finestra->PannelloDati("Panel3")->findChild<QLabel*>("Label24");
+    ASSERT_NE(titolo, nullptr);
+    EXPECT_EQ(dati->Label6->text(), "HEA 200");
+    const QRect testoTitolo(titolo->pos(), QSize(titolo->sizeHint().width(), titolo->height()));
+    EXPECT_FALSE(dati->Label6->geometry().intersects(testoTitolo));
+    EXPECT_LE(dati->Label6->sizeHint().width(), dati->Label6->width());
 }
 
 }  // namespace
