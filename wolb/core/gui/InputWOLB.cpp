@@ -356,6 +356,9 @@ void TfrmInputWOLB::CreaToolBar() {
             auto* bottone = new BottoneWOLB(d.immagine, d.simbolo, p);
             bottone->move((b - 1) * 40, 0);
             bottoni_[g][b] = bottone;
+            connect(bottone, &BottoneWOLB::risveglio, this, [this] {
+                if (!Timer15ms.isActive()) Timer15ms.start();
+            });
             bottone->ImpostaStato(2);
             const QString voce = *d.voce ? QString::fromLatin1(d.voce) : QString::fromLatin1(d.immagine);
             connect(bottone, &BottoneWOLB::premuto, this, [this, g, b, voce] {
@@ -611,9 +614,13 @@ void TfrmInputWOLB::ImpostaStatoBottone(int gruppo, int bottone, int stato) {
 }
 
 void TfrmInputWOLB::Timer15msTimer() {
+    bool inMoto = false;
     for (int g = 1; g <= 7; ++g)
         for (int b = 1; b <= 9; ++b)
-            if (bottoni_[g][b]) bottoni_[g][b]->Tick();
+            if (bottoni_[g][b] && bottoni_[g][b]->Tick()) inMoto = true;
+    // With every button at rest the timer sleeps until one wakes it: an idle
+    // window costs nothing.
+    if (!inMoto) Timer15ms.stop();
 }
 
 void TfrmInputWOLB::ImpostaModo(int codice) {

@@ -257,6 +257,9 @@ void TfrmOutputWOLB::CreaPannelli() {
             const DatiBottone& d = Gruppi[g].second[b - 1];
             auto* bottone = new BottoneWOLB(d.immagine, d.simbolo, pg);
             bottoni_[g][b] = bottone;
+            connect(bottone, &BottoneWOLB::risveglio, this, [this] {
+                if (!Timer15ms.isActive()) Timer15ms.start();
+            });
             connect(bottone, &BottoneWOLB::premuto, this, [this, g, b, voce = QString::fromLatin1(d.voce)] {
                 StatoPulsante(g, b, AnimazioneBottone::Clic);
                 if (QAction* a = Voce(voce)) a->trigger();
@@ -346,9 +349,12 @@ void TfrmOutputWOLB::StatoPulsante(int gruppo, int bottone, int stato) {
 }
 
 void TfrmOutputWOLB::Timer15msTimer() {
+    bool inMoto = false;
     for (int g = 1; g <= 4; ++g)
         for (int b = 1; b <= 6; ++b)
-            if (bottoni_[g][b]) bottoni_[g][b]->Tick();
+            if (bottoni_[g][b] && bottoni_[g][b]->Tick()) inMoto = true;
+    // With every button at rest the timer sleeps until one wakes it.
+    if (!inMoto) Timer15ms.stop();
 }
 
 void TfrmOutputWOLB::showEvent(QShowEvent* event) {
