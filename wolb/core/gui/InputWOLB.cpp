@@ -644,7 +644,8 @@ void TfrmInputWOLB::ImpostaDialogo(const QString& voce, QDialog& dialogo) {
     ImpostaComando(voce, [this, &dialogo] {
         dialogo.exec();
         if (!OperazioneRiuscita()) return;
-        PaintBox1->update();
+        // The picture is drawn again from the data, not just shown again.
+        PaintBox1->invalidate();
         if (servizi_.EseguiAnalisi) servizi_.EseguiAnalisi();
     });
 }
@@ -799,6 +800,11 @@ void TfrmInputWOLB::closeEvent(QCloseEvent* event) {
     }
     FormClose();
     event->accept();
+    // Closing the main window ends the program: the results window, the report
+    // preview and every other window of the program close with it, so the
+    // process does not outlive the window the user closed.
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra != this && finestra->isVisible()) finestra->close();
 }
 
 void TfrmInputWOLB::FormClose() {
