@@ -8,11 +8,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -37,6 +40,7 @@
 #include "wolb/core/gui/ZoneFori.h"
 #include "wolb/fem/gui/FormVOMA.h"
 #include "wolb/gui/SlabProgram.h"
+#include "wolb/output/drawing/gui/ComandiInputWOLB.h"
 #include "wolb/output/gui/OutputWOLB.h"
 
 namespace wolb {
@@ -61,6 +65,20 @@ public:
     int volte = 0;
 };
 
+/// The report's chapters: each numbered once, and none empty at the end.
+void ControllaCapitoli(suite::TfrmBozza& bozza) {
+    const QString testo = bozza.RichEdit1->toPlainText();
+    EXPECT_TRUE(testo.contains("1 Dati generali")) << testo.left(400).toStdString();
+    EXPECT_FALSE(testo.contains("1 1 Dati generali"));
+    ASSERT_TRUE(bozza.NodeAt(0));
+    EXPECT_EQ(bozza.NodeAt(0)->text(0), QStringLiteral("1 Dati generali"));
+    // The last chapter, the combinations, holds the combinations.
+    const int inizio = testo.lastIndexOf("Combinazioni delle condizioni");
+    ASSERT_GE(inizio, 0);
+    EXPECT_GT(testo.mid(inizio).trimmed().size(), QStringLiteral("Combinazioni delle condizioni").size() + 20)
+        << testo.mid(inizio).toStdString();
+}
+
 class Scenario : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -80,6 +98,7 @@ protected:
     }
     /// Starts the program as main() does.
     TfrmInputWOLB& Avvia() {
+        programma.reset();
         programma = std::make_unique<SlabProgram>(std::vector<std::string>{"wolb"});
         TfrmInputWOLB& f = programma->Principale();
         f.show();
@@ -102,8 +121,10 @@ TEST_F(Scenario, ANewUserAnalysesASlabFromAnEmptyProjectToTheReport) {
     TfrmInputWOLB& f = Avvia();
     ProgettoPiastra& p = Programma().progetto;
     const auto& imp = suite::Impostazioni();
-    for (int k = 0; k < 6; ++k) std::cerr << "unit " << k << " " << imp.NomiUnita[k] << " " << imp.FattoriUnita[k] << "\n";
-    std::cerr << "conditions " << p.NumCondizioni << " normativa " << p.IndiceNormativa << "\n";
+    // The installation's units: centimetres and newtons.
+    ASSERT_EQ(imp.NomiUnita[suite::Lunghezza], "cm");
+    ASSERT_EQ(imp.NomiUnita[suite::Forza], "N");
+    ASSERT_EQ(p.NumCondizioni, 0);
 
     // 1. General data.
     ASSERT_TRUE(NelDialogo([&] { Menu("Datigenerali2"); }, [&](QDialog& d) {
@@ -152,9 +173,6 @@ TEST_F(Scenario, ANewUserAnalysesASlabFromAnEmptyProjectToTheReport) {
             ScriviCella(*c.StringGrid1, 4, k, QString::number(posizioni[k - 1][1]));
             ScriviCella(*c.StringGrid1, 5, k, "30");
             ScriviCella(*c.StringGrid1, 6, k, "30");
-            std::cerr << "col row " << k;
-            for (int j = 1; j < c.StringGrid1->ColCount(); ++j) std::cerr << " | " << c.StringGrid1->Cell(j, k).toStdString();
-            std::cerr << "\n";
         }
         QTest::mouseClick(c.Button1, Qt::LeftButton);
     }));
@@ -261,8 +279,104 @@ TEST_F(Scenario, ANewUserAnalysesASlabFromAnEmptyProjectToTheReport) {
         }
         EXPECT_NEAR(std::abs(somma), carichi[c], 1e-6 * carichi[c]) << "condition " << c;
         for (int q = 1; q < 4; ++q) EXPECT_NEAR(quadranti[q], quadranti[0], 1e-9 * carichi[c]) << "condition " << c;
-        std::cerr << "cond " << c << " sum " << somma << " expected " << carichi[c] << " q " << quadranti[0] << " " << quadranti[1] << " " << quadranti[2] << " " << quadranti[3] << "\n";
     }
+
+    // The deflection drawing, then the isolines of a moment.
+    risultati.Voce("Deformata1")->trigger();
+    risultati.Voce("N3D1")->trigger();
+    EXPECT_EQ(p.IndiceVista, 1);
+    EXPECT_EQ(p.SceltaRisultato.Modo[1], 0);
+    risultati.PaintBox1->repaint();
+    risultati.Voce("Sollecitazioni1")->trigger();
+    risultati.Voce("Isolinee1")->trigger();
+    EXPECT_EQ(p.IndiceVista, 2);
+    EXPECT_EQ(p.SceltaRisultato.Modo[2], 2);
+    EXPECT_EQ(p.SceltaRisultato.Grandezza[2], 5);   // the principal moments
+    EXPECT_FALSE(programma->Disegni().Isolinee.IsolineeCalcolate.empty());
+    // The isoline fields show the levels drawn, not the 0 of "automatic".
+    ASSERT_TRUE(programma->Disegni().Isolinee.Livelli);
+    EXPECT_EQ(risultati.Edit2->text(), QString::number((*programma->Disegni().Isolinee.Livelli)[0]));
+    EXPECT_GT(risultati.Edit2->text().toDouble(), risultati.Edit3->text().toDouble());
+    EXPECT_GT(risultati.Edit4->text().toDouble(), 0);
+    risultati.PaintBox1->repaint();
+
+    // The report, from the results window's "Tabulato".
+    ASSERT_TRUE(NelDialogo([&] { risultati.Voce("Tabulato1")->trigger(); }, [&](QDialog& d) {
+        QTest::mouseClick(d.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    }));
+    suite::TfrmBozza& bozza = *programma->Bozza();
+    EXPECT_TRUE(bozza.isVisible());
+    ControllaCapitoli(bozza);
+
+    // Save from the tool button, under a name chosen in the file dialog (the
+    // dialog's choice is the program's seam: the offscreen platform's file
+    // dialog does not confirm).
+    const std::string nomeFile = installazione.File("solaio.WLB");
+    std::vector<bool> salvataggi;
+    programma->Comandi().SceltaFile = [&](const std::string&, const std::string&, const std::string&, bool salva) {
+        salvataggi.push_back(salva);
+        return nomeFile;
+    };
+    QTest::mouseClick(f.Bottone(1, 2), Qt::LeftButton);
+    EXPECT_EQ(salvataggi, std::vector<bool>{true});
+    ASSERT_TRUE(fs::exists(nomeFile));
+    EXPECT_TRUE(suite::Condivisi().DatiSalvati);
+
+    // Closing the main window closes the results and the report with it.
+    f.close();
+    test::Attendi();
+    EXPECT_FALSE(risultati.isVisible());
+    EXPECT_FALSE(bozza.isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+
+    // Start again and open the slab from the menu.
+    TfrmInputWOLB& g = Avvia();
+    ProgettoPiastra& q = Programma().progetto;
+    programma->Comandi().SceltaFile = [&](const std::string&, const std::string&, const std::string&, bool salva) {
+        EXPECT_FALSE(salva);
+        return nomeFile;
+    };
+    g.Voce("Caricapiastra1")->trigger();
+    ASSERT_EQ(q.NumZone, 1);
+    ASSERT_EQ(q.NumCondizioni, 2);
+    EXPECT_FALSE(q.ParametriCreazione.InputDaPiastra);   // saved in model mode
+    EXPECT_FALSE(g.Voce("Salvapiastra1")->isVisible());
+    EXPECT_TRUE(g.Voce("SalvamodelloVOMAcome1")->isVisible());
+
+    // Back to the slab mode with its button, and the outline made 700 wide.
+    QTest::mouseClick(g.Bottone(6, 1), Qt::LeftButton);
+    EXPECT_TRUE(q.ParametriCreazione.InputDaPiastra);
+    EXPECT_TRUE(g.Voce("Salvapiastra1")->isVisible());
+    EXPECT_TRUE(g.Menu("Datipiastra1")->menuAction()->isVisible());
+    ASSERT_TRUE(NelDialogo([&] { Menu("Zoneefori1"); }, [&](QDialog& d) {
+        auto& z = dynamic_cast<TfrmZoneFori&>(d);
+        EXPECT_TRUE(NelDialogo([&] { CliccaCella(*z.StringGrid1, 3, 1); }, [&](QDialog& v) {
+            auto& vertici = dynamic_cast<TfrmVertici&>(v);
+            ScriviCella(*vertici.StringGrid1, 1, 2, "700");
+            ScriviCella(*vertici.StringGrid1, 1, 3, "700");
+            QTest::mouseClick(vertici.Button1, Qt::LeftButton);
+        }));
+        QTest::mouseClick(z.Button3, Qt::LeftButton);
+    }));
+    EXPECT_EQ(q.Zone[1].Vertici[2].X, 700);
+    EXPECT_FALSE(q.ModelloGenerato);
+
+    // Generate and analyse again: the reactions follow the new outline.
+    messaggi.testi.clear();
+    QTest::mouseClick(g.Bottone(5, 3), Qt::LeftButton);
+    test::Attendi();
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    EXPECT_TRUE(q.ModelloGenerato);
+    const RisultatiVOMA& r2 = programma->Analisi().Risultati;
+    ASSERT_EQ(r2.NumCondizioni, 2);
+    const double area2 = 700.0 * 400.0;
+    const double carichi2[3] = {0, q.DatiGeneraliPiastra[9] * 20 * area2, Q * area2};
+    for (int c = 1; c <= 2; ++c) {
+        double somma = 0;
+        for (int n = 1; n <= r2.NumNodi; ++n) somma += r2.Valore(r2.ReazioneZ, c, n);
+        EXPECT_NEAR(std::abs(somma), carichi2[c], 1e-6 * carichi2[c]) << "condition " << c;
+    }
+    EXPECT_TRUE(programma->Risultati()->isVisible());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "wolb/core/CombinazioniSL.h"
 #include "wolb/core/DatiPiastra.h"
 
 class QLabel;
@@ -16,8 +17,6 @@ class QTabWidget;
 
 namespace wolb {
 
-/// The flag of StatiLimiteAttivi that switches kind k (1..8) on.
-constexpr std::array<int, 9> FlagTipo = {-1, 0, 2, 4, 5, 6, 3, 7, 1};
 
 class TfrmCombSL : public QDialog {
     Q_OBJECT

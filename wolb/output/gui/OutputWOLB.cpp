@@ -535,10 +535,13 @@ void TfrmOutputWOLB::AggiornaToolBar() {
     TrackBar1->move(Label2->x() + Label2->width() + 4, 6);
     pannelli_["Panel6"]->resize(TrackBar1->x() + TrackBar1->width() + 4, 40);
     // 5.
+    // A setting of 0 means "automatic": the field shows the level the drawing
+    // uses, not the 0, so the user reads and edits the isolines drawn.
     const auto& iso = programma_.disegno.ImpostazioniIsolinee.Reali[s];
-    Edit2->setText(QString::number(iso[0]));
-    Edit3->setText(QString::number(iso[1]));
-    Edit4->setText(QString::number(iso[2]));
+    const auto& livelli = disegni_.Isolinee.Livelli;
+    QLineEdit* campi[3] = {Edit2, Edit3, Edit4};
+    for (std::size_t k = 0; k < 3; ++k)
+        campi[k]->setText(QString::number(iso[k] == 0 && isolinee && livelli ? (*livelli)[k] : iso[k]));
     int x = 4;
     for (QWidget* w : std::initializer_list<QWidget*>{Label4, Edit2, Label5, Edit3, Label6, Edit4, Button1}) {
         if (auto* l = qobject_cast<QLabel*>(w)) l->adjustSize();
