@@ -53,6 +53,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/ImmaginiPronte.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/TelCasa.h"
 #include "foundation/gui/Unita.h"
@@ -61,6 +62,12 @@
 #include "platform/gui/WindowMessages.h"
 
 namespace dorvan {
+
+/// The tool-bar pictures drawn at build time from resources/dorvan/toolbar,
+/// named after the buttons' pictures.
+extern const suite::ImmaginePronta ImmaginiPronte[];
+extern const int LatoImmaginiPronte;
+
 namespace {
 
 QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
@@ -640,7 +647,12 @@ void TfrmInputNDORVAN::CreaPulsanti() {
         const GruppoPulsanti& gr = TabellaGruppiPulsanti()[static_cast<std::size_t>(p.gruppo)];
         auto* l = new QLabel(barra_.value(p.pannello));
         l->setObjectName(p.immagine);
-        l->setPixmap(StrisciaPulsante(gr.LarghezzaFotogramma, gr.AltezzaFotogramma, QString::fromUtf8(p.simbolo)));
+        // The picture drawn at build time; the glyph stays as the button's name.
+        const QString simbolo = QString::fromUtf8(p.simbolo);
+        l->setPixmap(StrisciaPulsante(gr.LarghezzaFotogramma, gr.AltezzaFotogramma, simbolo, false,
+                                      suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, p.immagine, false),
+                                      suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, p.immagine, true)));
+        l->setAccessibleName(simbolo);
         l->setGeometry((b - 1) * gr.LarghezzaFotogramma, 0, gr.LarghezzaFotogramma,
                        gr.AltezzaFotogramma * FotogrammiStriscia);
         if (*p.voce) {
