@@ -5,8 +5,10 @@
 // both as our model file and as a CalculiX input of S8R shells on the same
 // nodes. Our solver runs as a whole process (this program started again with
 // --solve), CalculiX as `ccx` on one thread, alternately, in one run; the
-// medians of the wall times, the peak resident memory of each process and the
-// ratios are printed. Without `ccx` on the PATH only our solver is measured.
+// medians of the wall times and of the processor times (user and system, all
+// threads: on a loaded machine they vary less than the wall times), the peak
+// resident memory of each process and the ratios are printed. Without `ccx`
+// on the PATH only our solver is measured.
 //
 //   wolb_solver_ccx_bench [runs]        3 runs of each by default
 //   wolb_solver_ccx_bench --models DIR  only writes the models into DIR/<nx>x<ny>
@@ -85,7 +87,7 @@ void ScriviCCX(const test::Maglia& p, const fs::path& file) {
 }
 
 struct Esito {
-    double secondi = 0, piccoMB = 0;
+    double secondi = 0, processore = 0, piccoMB = 0;
     bool riuscito = false;
 };
 
@@ -111,6 +113,8 @@ Esito Esegui(const std::vector<std::string>& argomenti, const fs::path& cartella
     ::wait4(pid, &stato, 0, &uso);
     e.secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     e.piccoMB = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    e.processore = static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+                   static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) * 1e-6;
     e.riuscito = WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
     return e;
 }
@@ -160,8 +164,8 @@ int main(int argc, char** argv) {
     setenv("OMP_NUM_THREADS", "1", 1);
     setenv("CCX_NPROC_EQUATION_SOLVER", "1", 1);
     if (!soloModelli)
-        std::printf("%-14s %7s %10s %9s %10s %9s %8s %8s\n", "model", "nodes", "ours s", "ours MB", "ccx s", "ccx MB",
-                "time x", "mem x");
+        std::printf("%-14s %7s %8s %8s %8s %8s %8s %8s %7s %7s %7s\n", "model", "nodes", "ours s", "cpu s", "MB",
+                    "ccx s", "cpu s", "MB", "time x", "cpu x", "mem x");
     int errori = 0;
     for (const Modello& m : Modelli) {
         const fs::path cartella = radice / (std::to_string(m.nx) + "x" + std::to_string(m.ny));
@@ -170,25 +174,28 @@ int main(int argc, char** argv) {
         ScriviModelloFile(p.d, DialettoModello::Programma(1), (cartella / "LAST.PBB").string());
         if (ccx || soloModelli) ScriviCCX(p, cartella / "piastra.inp");
         if (soloModelli) continue;
-        std::vector<double> tNoi, tCcx;
+        std::vector<double> tNoi, tCcx, pNoi, pCcx;
         double mNoi = 0, mCcx = 0;
         for (int k = 0; k < prove; ++k) {
             const Esito a = Esegui({noi, "--solve", cartella.string()}, cartella);
             errori += !a.riuscito;
             tNoi.push_back(a.secondi);
+            pNoi.push_back(a.processore);
             mNoi = std::max(mNoi, a.piccoMB);
             if (!ccx) continue;
             const Esito b = Esegui({"ccx", "-i", "piastra"}, cartella);
             errori += !b.riuscito;
             tCcx.push_back(b.secondi);
+            pCcx.push_back(b.processore);
             mCcx = std::max(mCcx, b.piccoMB);
         }
         if (ccx)
-            std::printf("%-14s %7d %10.3f %9.1f %10.3f %9.1f %8.1f %8.2f\n", m.nome, p.d.NNodi, Mediana(tNoi), mNoi,
-                        Mediana(tCcx), mCcx, Mediana(tCcx) / Mediana(tNoi), mCcx / mNoi);
+            std::printf("%-14s %7d %8.3f %8.3f %8.1f %8.3f %8.3f %8.1f %7.1f %7.1f %7.2f\n", m.nome, p.d.NNodi,
+                        Mediana(tNoi), Mediana(pNoi), mNoi, Mediana(tCcx), Mediana(pCcx), mCcx,
+                        Mediana(tCcx) / Mediana(tNoi), Mediana(pCcx) / Mediana(pNoi), mCcx / mNoi);
         else
-            std::printf("%-14s %7d %10.3f %9.1f %10s %9s %8s %8s\n", m.nome, p.d.NNodi, Mediana(tNoi), mNoi, "-", "-",
-                        "-", "-");
+            std::printf("%-14s %7d %8.3f %8.3f %8.1f %8s %8s %8s %7s %7s %7s\n", m.nome, p.d.NNodi, Mediana(tNoi),
+                        Mediana(pNoi), mNoi, "-", "-", "-", "-", "-", "-");
         std::fflush(stdout);
     }
     if (soloModelli) return 0;
