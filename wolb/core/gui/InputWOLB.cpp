@@ -23,6 +23,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/TraduzioniQt.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/RoutineWOLB.h"
@@ -417,6 +418,7 @@ void TfrmInputWOLB::FormCreate(const std::vector<std::string>& argomenti) {
     suite::ConfigurazioneDefault();
     suite::Impostazioni().LookupConIdTesti = false;
     suite::LeggiConfigurazione();
+    suite::CaricaTraduzioniQt(suite::Impostazioni().CodiceLingua);
     OpzioniDefault(programma_.opzioni);
     LeggiOpzioniWOLB(programma_.opzioni);
 
