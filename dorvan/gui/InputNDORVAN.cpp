@@ -1006,7 +1006,7 @@ void TfrmInputNDORVAN::CaricadatidafileGU1Click() {
     StatoDORVAN& s = programma_.stato;
     if (!s.ModoOspite) return;
     const std::string nome = s.BaseFileOspite + ".GU_";
-    if (!std::filesystem::exists(nome)) return;
+    if (!ComandoOspiteInAttesa(nome)) return;
     suite::ImpostaUnitaCorrenti();
     suite::InvertiFattoriUnita();
     ScalaDatiOspite(programma_.verifica);

@@ -1,6 +1,7 @@
 #include "kolv/project/KOLVProcFileJWX.h"
 
 #include <exception>
+#include <new>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
@@ -413,6 +414,8 @@ bool LeggiProgettoJWX(ProgrammaKOLV& programma, const std::string& nomeFile) {
         return false;
     } catch (const LimiteSuperato&) {
         return false;
+    } catch (const std::bad_alloc&) {
+        return false;  // the reader's error, never the program's end
     }
     try {
         LeggiCoda(in, programma.progetto);

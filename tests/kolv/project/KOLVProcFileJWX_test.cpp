@@ -12,6 +12,9 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
 #include "file_progetto_test.h"
+#include "kolv/project/KOLVProcFileKQV.h"
+#include "kolv/project/KOLVProcImpostazioni.h"
+#include "tests/support/LimiteMemoria.h"
 
 namespace kolv {
 namespace {
@@ -114,6 +117,31 @@ protected:
         return out;
     }
 };
+
+// A project or settings file of one 2 GB line, or of 2 GB of NULs, is a damaged
+// file: every reader refuses it quickly, in memory that stays small, never
+// ending the program with an allocation failure.
+TEST_F(FileJWX, HugeFilesAreRefusedInLittleMemory) {
+    if (suite::test::ConSanitizer()) GTEST_SKIP() << "a sanitizer's shadow memory defeats the address-space limit";
+    const std::string byte = LeggiByte(Golden);
+    // The huge line comes deep inside the file, where the counted lists begin.
+    const std::string inizio = byte.substr(0, byte.find("\r\n", byte.size() / 3) + 2);
+    ASSERT_TRUE(suite::test::FileEnormi("p", inizio));
+    ASSERT_TRUE(suite::test::FileEnormi("ini", "vuxkolvini0809\r\nMaximized\r\n"));
+    for (const char* tipo : {".riga", ".nul"}) {
+        SCOPED_TRACE(tipo);
+        const std::string p = std::string("p") + tipo;
+        EXPECT_EQ(suite::test::ConLimiteMemoria([&] { return LeggiProgettoJWX(*programma_, p) ? 1 : 0; }), 0);
+        EXPECT_EQ(suite::test::ConLimiteMemoria([&] { return LeggiProgettoKQV(*programma_, p) ? 1 : 0; }), 0);
+        std::filesystem::create_directory("impostazioni");
+        std::filesystem::rename(std::string("ini") + tipo, "impostazioni/KOLV.INI");
+        EXPECT_EQ(suite::test::ConLimiteMemoria([&] {
+                      LeggiImpostazioniKOLV(*programma_, "impostazioni");
+                      return 0;
+                  }),
+                  0);
+    }
+}
 
 TEST_F(FileJWX, WritesTheHandWrittenFileByteForByte) {
     RiempiPonte(*programma_);
