@@ -103,7 +103,12 @@ constexpr ProfileL LUnequal[] = {
     {200, 100, 12, 15}, {200, 100, 15, 15}, {200, 150, 12, 15}, {200, 150, 15, 15},
 };
 
-constexpr double Cm = 0.1;  // the archive's base length unit per millimetre
+// Millimetres to the archive's base unit, the centimetre.
+double Cm(double mm) { return mm / 10; }
+
+// Vertices to a thousandth of a millimetre: the arcs' points read as plain
+// numbers in the editor's grid, and no property moves by a visible digit.
+double Grid(double cm) { return std::round(cm * 1e4) / 1e4; }
 
 // Omega table classes A..D: the buckling curves of rolled sections about the
 // weak axis, which governs a member free to buckle either way.
@@ -122,7 +127,10 @@ std::size_t VertexAt(const std::vector<Point>& p, Point q) {
 // what the outline alone does not give.
 SezioneZurivov Section(std::string nome, const std::vector<Corner>& spigoli, double h, double b, double jt,
                        std::int32_t classe) {
-    const std::vector<Point> p = RoundCorners(spigoli, ChordsPerRadius);
+    std::vector<Point> p = RoundCorners(spigoli, ChordsPerRadius);
+    for (Point& q : p) q = {Grid(q.x), Grid(q.y)};
+    h = Grid(h);
+    b = Grid(b);
     SezioneZurivov s;
     s.Nome = std::move(nome);
     s.DimensionaVertici(static_cast<std::int32_t>(p.size()));
@@ -158,7 +166,7 @@ SezioneZurivov Section(std::string nome, const std::vector<Corner>& spigoli, dou
 }
 
 SezioneZurivov SectionI(const std::string& nome, const ProfileI& d) {
-    const double h = d.h * Cm, b = d.b * Cm, tw = d.tw * Cm, tf = d.tf * Cm, r = d.r * Cm;
+    const double h = Cm(d.h), b = Cm(d.b), tw = Cm(d.tw), tf = Cm(d.tf), r = Cm(d.r);
     const double x1 = (b - tw) / 2, x2 = (b + tw) / 2;
     const std::vector<Corner> spigoli = {
         {{0, 0}},      {{0, tf}},     {{x1, tf}, r}, {{x1, h - tf}, r}, {{0, h - tf}}, {{0, h}},
@@ -174,7 +182,7 @@ SezioneZurivov SectionI(const std::string& nome, const ProfileI& d) {
 }
 
 SezioneZurivov SectionU(const ProfileU& d) {
-    const double h = d.h * Cm, b = d.b * Cm, tw = d.tw * Cm, tf = d.tf * Cm, r1 = d.r1 * Cm, r2 = d.r2 * Cm;
+    const double h = Cm(d.h), b = Cm(d.b), tw = Cm(d.tw), tf = Cm(d.tf), r1 = Cm(d.r1), r2 = Cm(d.r2);
     const bool ripide = d.h <= 300;
     const double pendenza = ripide ? 0.08 : 0.05, xMisura = ripide ? b / 2 : (b + tw) / 2;
     const auto t = [&](double x) { return tf + pendenza * (xMisura - x); };
@@ -187,7 +195,7 @@ SezioneZurivov SectionU(const ProfileU& d) {
 }
 
 SezioneZurivov SectionL(const ProfileL& d) {
-    const double h = d.h * Cm, b = d.b * Cm, t = d.t * Cm, r1 = d.r1 * Cm, r2 = r1 / 2;
+    const double h = Cm(d.h), b = Cm(d.b), t = Cm(d.t), r1 = Cm(d.r1), r2 = r1 / 2;
     const std::vector<Corner> spigoli = {{{0, 0}}, {{0, h}}, {{t, h}, r2}, {{t, t}, r1}, {{b, t}, r2}, {{b, 0}}};
     const double jt = (h + b - t) * std::pow(t, 3) / 3;
     std::string nome = "L " + Number(d.h) + "x";
