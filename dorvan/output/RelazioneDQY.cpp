@@ -35,6 +35,18 @@ bool FileBozzaDQY(std::string_view nomeFile) {
     return maiuscolo == NomeFileBozzaDQY;
 }
 
+namespace {
+
+// One character of the Basic Multilingual Plane (all an RTF \u escape holds) as UTF-8.
+std::string Utf8(unsigned c) {
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    if (c < 0x800) return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+}  // namespace
+
 std::string TestoVisibileRTF(std::string_view rtf) {
     // Windows-1252 bytes of the visible text; a Symbol character's letter sits
     // between the bytes 1 and 2, so control bytes of the text itself are dropped.
@@ -73,8 +85,18 @@ std::string TestoVisibileRTF(std::string_view rtf) {
             // A control word with its number and the blank that ends it.
             std::size_t j = i + 1;
             while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+            const std::size_t numero = j;
             while (j < rtf.size() && (rtf[j] == '-' || std::isdigit(static_cast<unsigned char>(rtf[j])))) ++j;
+            const bool unicode = rtf.substr(i + 1, numero - i - 1) == "u" && j > numero;
             if (j < rtf.size() && rtf[j] == ' ') ++j;
+            if (unicode) {
+                // A Unicode escape (the Greek letters): its character kept apart
+                // as UTF-8, the fallback character after it dropped.
+                int n = std::atoi(std::string(rtf.substr(numero, j - numero)).c_str());
+                if (n < 0) n += 65536;
+                cp += '\x01' + Utf8(static_cast<unsigned>(n)) + '\x02';
+                if (j < rtf.size() && rtf[j] != '\\' && rtf[j] != '{' && rtf[j] != '}') ++j;
+            }
             i = j - 1;
         }
     }

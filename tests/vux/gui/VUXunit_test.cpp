@@ -110,7 +110,7 @@ TEST_F(BarraTest, ImagesAndHints) {
     EXPECT_EQ(barra->Immagini[11]->geometry(), QRect(461, 1, 28, 46));
     EXPECT_EQ(barra->ImageVUX9.size(), QSize(488, 276));
     EXPECT_EQ(barra->Immagini[10]->toolTip(), "KOLV - verifica precompressi");
-    EXPECT_EQ(barra->Immagini[2]->toolTip(), "DORVAN - verifica di zurivov");
+    EXPECT_EQ(barra->Immagini[2]->toolTip(), "DORVAN - verifica di sezioni");
     EXPECT_EQ(barra->palette().color(QPalette::Window), QColor(128, 128, 128));
     for (int s = 1; s <= NumeroSlot; ++s) EXPECT_EQ(barra->FrameIcona[s], 0) << s;
     // The image shows the cell of its column and frame.
