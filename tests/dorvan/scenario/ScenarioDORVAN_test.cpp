@@ -193,7 +193,13 @@ protected:
         finestra->ScrollBox1->ensureWidgetVisible(&g, 0, 0);
         QApplication::processEvents();
         const QRect r = g.visualRect(g.model()->index(riga - 1, col - 1));
+        QScrollBar* barra = finestra->ScrollBox1->verticalScrollBar();
+        const int prima = barra->value();
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        // The column stays where the user put it: the cell is still under the mouse.
+        EXPECT_EQ(barra->value(), prima);
+        EXPECT_TRUE(g.hasFocus());
     }
     /// Types the values of a row, each followed by Tab, from the focused
     /// cell; every key goes where the focus is at that moment, as a
