@@ -357,6 +357,9 @@ void TfrmInputWOLB::CreaToolBar() {
             auto* bottone = new BottoneWOLB(d.immagine, d.simbolo, p);
             bottone->move((b - 1) * 40, 0);
             bottoni_[g][b] = bottone;
+            connect(bottone, &BottoneWOLB::risveglio, this, [this] {
+                if (!Timer15ms.isActive()) Timer15ms.start();
+            });
             bottone->ImpostaStato(2);
             const QString voce = *d.voce ? QString::fromLatin1(d.voce) : QString::fromLatin1(d.immagine);
             connect(bottone, &BottoneWOLB::premuto, this, [this, g, b, voce] {
@@ -613,9 +616,13 @@ void TfrmInputWOLB::ImpostaStatoBottone(int gruppo, int bottone, int stato) {
 }
 
 void TfrmInputWOLB::Timer15msTimer() {
+    bool inMoto = false;
     for (int g = 1; g <= 7; ++g)
         for (int b = 1; b <= 9; ++b)
-            if (bottoni_[g][b]) bottoni_[g][b]->Tick();
+            if (bottoni_[g][b] && bottoni_[g][b]->Tick()) inMoto = true;
+    // With every button at rest the timer sleeps until one wakes it: an idle
+    // window costs nothing.
+    if (!inMoto) Timer15ms.stop();
 }
 
 void TfrmInputWOLB::ImpostaModo(int codice) {
@@ -639,7 +646,8 @@ void TfrmInputWOLB::ImpostaDialogo(const QString& voce, QDialog& dialogo) {
     ImpostaComando(voce, [this, &dialogo] {
         dialogo.exec();
         if (!OperazioneRiuscita()) return;
-        PaintBox1->update();
+        // The picture is drawn again from the data, not just shown again.
+        PaintBox1->invalidate();
         if (servizi_.EseguiAnalisi) servizi_.EseguiAnalisi();
     });
 }
@@ -794,6 +802,11 @@ void TfrmInputWOLB::closeEvent(QCloseEvent* event) {
     }
     FormClose();
     event->accept();
+    // Closing the main window ends the program: the results window, the report
+    // preview and every other window of the program close with it, so the
+    // process does not outlive the window the user closed.
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra != this && finestra->isVisible()) finestra->close();
 }
 
 void TfrmInputWOLB::FormClose() {
