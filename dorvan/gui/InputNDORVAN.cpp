@@ -911,7 +911,9 @@ void TfrmInputNDORVAN::CreaAgganciModifica() {
     a.Modo = [this] { return programma_.stato.ModoEditInput; };
     a.ImpostaModo = [this](int modo) { ImpostaModoEditInput(modo); };
     a.SelezioneCorrente = [this] { return Edit.SelezioneInput; };
-    a.Ridisegna = [this] { PaintBox1->update(); };
+    // The dialogs change the data: the drawing is drawn again, not only
+    // repainted from its last picture.
+    a.Ridisegna = [this] { PaintBox1->invalidate(); };
     // An edit refills the tables of the data pane it touched.
     a.Riempi = [this](int tabelle) {
         if (!Dati) return;
@@ -967,7 +969,7 @@ void TfrmInputNDORVAN::Proprieta1Click() {
         return;
     }
     ImpostaModoEditInput(0);
-    PaintBox1->update();
+    PaintBox1->invalidate();
     if (c.EsitoOK) AggiornaOutput(true, true, true, true);
 }
 
