@@ -11,6 +11,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/MessaggiQt.h"
+#include "foundation/gui/TraduzioniQt.h"
 #include "platform/Cartelle.h"
 #include "platform/gui/ServiziQt.h"
 #include "platform/gui/WindowMessages.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
     suite::ImpostaMessaggi(&messaggi);
     suite::ImpostaSeparatoreDecimaleDiSistema();
     suite::Impostazioni().TitoloApplicazione = dorvan::TitoloDORVAN;
+    // Qt's own texts in the default language already for a message box of the
+    // start-up, then in the language of the settings once they are read.
+    suite::CaricaTraduzioniQt(suite::Impostazioni().CodiceLingua);
 
     // A host learns the main window's handle from the host start's answer,
     // so the handle exists before the window, and only in a host start: its
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
 
     dorvan::ProgrammaDORVAN& programma = dorvan::Programma();
     if (!dorvan::AvvioDatiDORVAN(programma, argomenti, servizi)) return 0;
+    suite::CaricaTraduzioniQt(suite::Impostazioni().CodiceLingua);
     dorvan::TfrmInputNDORVAN finestra(programma);
     finestra.Ospite = ospite;
     // A paint message from the host looks for its command file.

@@ -13,6 +13,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/gui/MessaggiQt.h"
+#include "foundation/gui/TraduzioniQt.h"
 #include "setup/core/Installazione.h"
 #include "setup/gui/Main.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     amb.FileRegistro = configurazione + "/Velbrin Soft/VUX9.uninstall";
     amb.NomeUtente = NomeUtente();
     amb.Italiano = QLocale::system().language() == QLocale::Italian;
+    // Qt's own texts (buttons, the folder dialog) in the wizard's language.
+    if (amb.Italiano) suite::CaricaTraduzioniQt("ITA");
     amb.Data = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
     amb.Avvia = [](const std::string& programma, const std::string& cartella) {
         QProcess::startDetached(QString::fromStdString(programma), {}, QString::fromStdString(cartella));

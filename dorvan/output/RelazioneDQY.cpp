@@ -175,12 +175,37 @@ std::string RelazioneDQY::Simbolo(std::string_view lettere, std::string_view ped
     return SimboloRelazione(lettere, pedice, DimensioneTabelle);
 }
 
+std::vector<int> LarghezzeNellaPagina(std::span<const int> larghezze, bool annidata) {
+    std::vector<int> w(larghezze.begin(), larghezze.end());
+    if (annidata) return w;
+    // A table wider than the text of the page (its sign only sets the
+    // alignment) is narrowed in proportion: the last column stays on the page.
+    long totale = 0;
+    for (int x : w) totale += std::abs(x);
+    if (totale <= LarghezzaTestoPaginaRTF) return w;
+    for (int& x : w) x = static_cast<int>(static_cast<long>(x) * LarghezzaTestoPaginaRTF / totale);
+    return w;
+}
+
+std::string EtichettaDeformazione(const std::string& etichetta) {
+    // "0.00765157418411139 (arm)": the strain with the five decimals of the
+    // report's other strains, its material kept.
+    const std::size_t fine = etichetta.find(' ');
+    const std::string numero = etichetta.substr(0, fine);
+    char* resto = nullptr;
+    const double x = std::strtod(numero.c_str(), &resto);
+    if (numero.empty() || resto == numero.c_str() || *resto != '\0') return etichetta;
+    const std::string testo = RelazioneDQY::Reale(x, 5);
+    return fine == std::string::npos ? testo : testo + etichetta.substr(fine);
+}
+
 void RelazioneDQY::Tabella(std::string_view didascalia, int livello, int righe,
                            std::span<const std::string> intestazioni, std::span<const int> larghezze,
                            std::span<const int> tipi, std::span<const suite::DatiColonnaRTF> dati,
                            std::span<const int> decimali, bool annidata, std::optional<int> font) {
     const int n = static_cast<int>(intestazioni.size()) - 1;
-    Doc.TabellaRTF(didascalia, livello, righe, n, intestazioni, larghezze, tipi, dati, decimali,
+    const std::vector<int> adattate = LarghezzeNellaPagina(larghezze, annidata);
+    Doc.TabellaRTF(didascalia, livello, righe, n, intestazioni, adattate, tipi, dati, decimali,
                    suite::CorpoTabellaRTF{font.value_or(FontTabelle()), 0, annidata});
 }
 

@@ -15,9 +15,24 @@
 #include "kolv/project/ProgettoKOLV.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace kolv {
+
+/// What a stored result holds where the stress search of its section did not
+/// converge: the search's message is listed, and the value is never shown or
+/// printed as a number (diagrams leave it out, tables print a mark).
+inline constexpr double NonConvergente = std::numeric_limits<double>::quiet_NaN();
+inline bool Convergente(double v) { return !std::isnan(v); }
+/// The larger and the smaller of two results; not converged when either is.
+inline double MassimoRisultati(double a, double b) {
+    return Convergente(a) && Convergente(b) ? (a < b ? b : a) : NonConvergente;
+}
+inline double MinimoRisultati(double a, double b) {
+    return Convergente(a) && Convergente(b) ? (b < a ? b : a) : NonConvergente;
+}
 
 using R3 = std::array<double, 3>;
 using R4 = std::array<double, 4>;

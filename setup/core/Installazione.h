@@ -36,11 +36,6 @@ struct EsitoInstallazione {
     bool avviso = false;  ///< a warning (a note, or an incomplete installation)
 };
 
-/// Sets the installer's alternative units (sizes in the base units) into the settings.
-void UnitaAlternativeDefault();
-/// Sets the installer's load categories of codes 1 and 2 into the settings.
-void CategorieCaricoDefault();
-
 class Installazione {
 public:
     Installazione(Ambiente ambiente, std::vector<std::string> argomenti);

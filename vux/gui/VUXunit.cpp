@@ -13,11 +13,13 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/TraduzioniQt.h"
 #include "platform/gui/AvvioProgrammi.h"
 #include "vux/core/Configurazione.h"
 #include "vux/core/TrasL.h"
@@ -111,10 +113,14 @@ TfrmVUX::TfrmVUX(QWidget* parent)
     Chiudi1 = PopupMenu1->addAction(QString());
     Cercaaggiornamenti1->setVisible(false);
     Scaricanuovaversione1->setVisible(false);
-    connect(Configurazionevux1, &QAction::triggered, this, [this] { ComandoAvvio(QStringLiteral("zunt.exe")); });
-    connect(Gestionearchiviozurivovinacciaio2, &QAction::triggered, this,
-            [this] { ComandoAvvio(QStringLiteral("zurivov.exe")); });
-    connect(Archiviotraviincap1, &QAction::triggered, this, [this] { ComandoAvvio(QStringLiteral("brelt.exe")); });
+    const auto avvioDaMenu = [this](QAction* voce, const char* comando) {
+        connect(voce, &QAction::triggered, this, [this, voce, comando] {
+            if (!ComandoAvvio(QString::fromLatin1(comando))) NonInstallato(voce->text().remove(QLatin1Char('&')));
+        });
+    };
+    avvioDaMenu(Configurazionevux1, "zunt.exe");
+    avvioDaMenu(Gestionearchiviozurivovinacciaio2, "zurivov.exe");
+    avvioDaMenu(Archiviotraviincap1, "brelt.exe");
     connect(Sitoweb1, &QAction::triggered, this, [this] { ApriPagina(QStringLiteral("/vux2kusr.htm")); });
     connect(Cercaaggiornamenti1, &QAction::triggered, this, [] {
         auto& stato = suite::Impostazioni().StatoAvvisi;
@@ -126,7 +132,7 @@ TfrmVUX::TfrmVUX(QWidget* parent)
     connect(Chiudi1, &QAction::triggered, this, &QWidget::close);
 
     FormCreate();
-    Timer1->start();
+    TieniAnimazione();
 }
 
 TfrmVUX::~TfrmVUX() = default;
@@ -136,6 +142,7 @@ void TfrmVUX::FormCreate() {
     suite::ConfigurazioneDefault();
     if (suite::LeggiConfigurazione("", true) > 0xFFFF)
         Errore(suite::TestoNumeratoBreve("0013Errore lettura file configurazione pacchetto") + " VUX.INI");
+    suite::CaricaTraduzioniQt(suite::Impostazioni().CodiceLingua);
     if (const std::string nome = CaricaTabellaLingua("VUX"); !nome.empty())
         Errore("Impossibile leggere il file " + nome);
     Posiziona();
@@ -214,6 +221,7 @@ void TfrmVUX::EvidenziaIcona(int valore) {
     IconaDaSpegnere = static_cast<int>(s);
     // A pointer on the icon itself keeps the highlight longer than one on its border.
     Timer2->start(valore > 0 ? 6000 : 2000);
+    TieniAnimazione();
 }
 
 void TfrmVUX::SpegniIcona(int slot) {
@@ -226,6 +234,7 @@ void TfrmVUX::SpegniIcona(int slot) {
         StatoIcona[s] = 5;
         ContatoreIcona[s] = PassiAnimazione;
     }
+    TieniAnimazione();
 }
 
 void TfrmVUX::Timer2Timer() {
@@ -238,6 +247,15 @@ void TfrmVUX::Timer2Timer() {
 
 void TfrmVUX::Timer1Timer() {
     for (int s = 1; s <= NumeroSlot; ++s) AnimaIcona(s);
+    TieniAnimazione();
+}
+
+void TfrmVUX::TieniAnimazione() {
+    // A tick with every counter at zero changes nothing: the timer rests while
+    // no icon is on its way, so the bar at rest costs no processor time.
+    const bool inCorso = std::any_of(ContatoreIcona.begin(), ContatoreIcona.end(), [](int c) { return c > 0; });
+    if (inCorso && !Timer1->isActive()) Timer1->start();
+    if (!inCorso && Timer1->isActive()) Timer1->stop();
 }
 
 void TfrmVUX::AnimaIcona(int slot) {
@@ -278,18 +296,31 @@ void TfrmVUX::PremiIcona(int slot) {
 void TfrmVUX::LanciaProgramma(int slot, const QString& comando, int x, int y) {
     const auto s = static_cast<std::size_t>(slot);
     if (StatoIcona[s] == 8) {
-        ComandoAvvio(comando);
-        DisegnaIcona(slot, 5);
-        StatoIcona[s] = 9;
-        ContatoreIcona[s] = TickAvviato;
+        if (ComandoAvvio(comando)) {
+            DisegnaIcona(slot, 5);
+            StatoIcona[s] = 9;
+            ContatoreIcona[s] = TickAvviato;
+        } else {
+            // Nothing started: no "running" frame; the icon fades as after a start.
+            DisegnaIcona(slot, 0);
+            StatoIcona[s] = 7;
+            ContatoreIcona[s] = PassiAnimazione;
+            const QString suggerimento = Testo(ElencoProgrammiVux[slot].suggerimento);
+            NonInstallato(suggerimento.left(suggerimento.indexOf(QLatin1Char('|'))));
+        }
     }
     if (x >= 0 && x < LatoIcona && y >= 0 && y < LatoIcona)
         AggiornaIcone(slot);
     else
         SpegniIcona(slot);
+    TieniAnimazione();
 }
 
-void TfrmVUX::ComandoAvvio(const QString& comando) { platform::AvviaComando(comando.toStdString()); }
+bool TfrmVUX::ComandoAvvio(const QString& comando) { return platform::AvviaComando(comando.toStdString()); }
+
+void TfrmVUX::NonInstallato(const QString& programma) {
+    suite::MostraMessaggio(programma.toStdString() + ": programma non installato.");
+}
 
 void TfrmVUX::ApriPagina(const QString& percorso) {
     if (ApriIndirizzo) ApriIndirizzo(QUrl(QStringLiteral("http://") + QStringLiteral(VUX_WEB_HOST) + percorso));

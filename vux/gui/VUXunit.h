@@ -79,8 +79,11 @@ public:
     void SpegniIcona(int slot);
     void PremiIcona(int slot);
     void LanciaProgramma(int slot, const QString& comando, int x, int y);
-    /// Starts a program of the installation folder; the result is ignored.
-    void ComandoAvvio(const QString& comando);
+    /// Starts a program of the installation folder; false when it could not
+    /// be started (not installed).
+    bool ComandoAvvio(const QString& comando);
+    /// Tells the user that the program (its hint or menu text) is not installed.
+    void NonInstallato(const QString& programma);
     SuggerimentoManiglia MostraSuggerimento(const QPoint& punto) const;
     /// Makes "Scarica nuova versione" available (the update popup found one).
     void MostraNuovaVersione();
@@ -97,6 +100,8 @@ private:
     void FormCreate();
     void Posiziona();
     void AnimaIcona(int slot);
+    /// Runs Timer1 while an icon animates, and rests it otherwise.
+    void TieniAnimazione();
     void MouseMove(int slot, const QPoint& p);
     void MouseDown(int slot, Qt::MouseButton tasto, const QPoint& p);
     void MouseUp(int slot, Qt::MouseButton tasto, Qt::KeyboardModifiers tasti, const QPoint& p);

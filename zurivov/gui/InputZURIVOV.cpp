@@ -35,6 +35,7 @@
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/Info.h"
+#include "foundation/gui/TraduzioniQt.h"
 #include "foundation/gui/Unita.h"
 #include "platform/Cartelle.h"
 #include "platform/gui/Processi.h"
@@ -484,6 +485,7 @@ void TfrmInputZURIVOV::FormCreate() {
     imp.LookupConIdTesti = false;
     suite::ConfigurazioneDefault();
     suite::LeggiConfigurazione();
+    suite::CaricaTraduzioniQt(imp.CodiceLingua);
     imp.UnitaNonUsate = 62;
     programma.impostazioni = ImpostazioniZurivov{};
     programma.totali = TotaliArchivio{};

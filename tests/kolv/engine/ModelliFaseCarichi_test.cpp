@@ -279,6 +279,52 @@ TEST_F(Cavi, SpreadBendLoadsAndAFullPartialLoadTable) {
     EXPECT_EQ(messaggi[0], "Modello 2a fase: n. carichi parziali > 1000");
 }
 
+TEST_F(Cavi, SpreadBendLoadsStayEquivalentToTheTendon) {
+    // A parabolic tendon (sag 20 below the axis at 30) through eleven points,
+    // tensioned from the left with friction, its bend loads spread: on the
+    // determinate beam prestress alone gives no reaction, and the moment at
+    // each bend is the tendon's horizontal force times its eccentricity.
+    const double mu = 0.2, P0 = 2000;
+    std::vector<double> xs, zs;
+    for (int k = 0; k <= 10; ++k) {
+        xs.push_back(100.0 * k);
+        const double u = (xs.back() - 500) / 500;
+        zs.push_back(30 - 20 * (1 - u * u));
+    }
+    Cavo({}, 1, mu, 1);
+    auto& c = p.CavoA[1][1];
+    c.Path.N = 11;
+    for (int k = 1; k <= 11; ++k) c.Path.Points[k] = {xs[k - 1], 0, zs[k - 1]};
+    Genera();
+    ASSERT_TRUE(calcolo.ModelliGenerati);
+    EXPECT_TRUE(messaggi.empty());
+    TdatiGOLP& t = m.ModelliFase1T0[1];
+    ASSERT_TRUE(RisolviTelaio(t, calcolo.Telaio));
+    for (int k = 1; k <= t.NNodi; ++k) {
+        EXPECT_NEAR(t.ReazYNodo[2][k], 0, 1e-9 * P0) << k;
+        EXPECT_NEAR(t.ReazXNodo[2][k], 0, 1e-9 * P0) << k;
+    }
+    // The force in segment k (from point k to k + 1) after the deviations
+    // of the bends before it.
+    std::vector<double> alfa(10), forza(10);
+    for (int k = 0; k < 10; ++k) alfa[k] = std::atan((zs[k + 1] - zs[k]) / 100);
+    forza[0] = P0;
+    for (int k = 1; k < 10; ++k) forza[k] = forza[k - 1] * std::exp(-mu * std::abs(alfa[k] - alfa[k - 1]));
+    for (int i = 1; i < 10; ++i) {
+        const double x = xs[i], e = 30 - zs[i];
+        const auto momento = [&](double xg) {
+            int asta = 1;
+            while (asta < t.NAste && t.XNodo[asta + 1] <= xg) ++asta;
+            return Momento(t, asta, xg - t.XNodo[asta], 2);
+        };
+        const double sinistra = -forza[i - 1] * std::cos(alfa[i - 1]) * e;
+        const double destra = -forza[i] * std::cos(alfa[i]) * e;
+        const double h = 1e-7;
+        EXPECT_NEAR(momento(x - h), sinistra, 1e-6 * P0 * 20) << x;
+        EXPECT_NEAR(momento(x + h), destra, 1e-6 * P0 * 20) << x;
+    }
+}
+
 TEST_F(Cavi, UnbalancedForcesAreReportedAndPointsOutsideSkipped) {
     Genera();
     ASSERT_TRUE(calcolo.ModelliGenerati);

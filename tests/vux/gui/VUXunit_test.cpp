@@ -40,7 +40,7 @@ protected:
         LinguaLanciatore() = "ITALIANO";
         platform::ImpostaAvviatore([this](const QString& p, const QStringList& a, const QString& c) {
             avvii.push_back({p, a, c});
-            return false;  // the launcher ignores the result
+            return avviato;
         });
     }
     void TearDown() override {
@@ -67,6 +67,7 @@ protected:
     suite::test::CartellaTemporanea cartella_;
     suite::test::MessaggiRegistrati messaggi;
     std::vector<Avvio> avvii;
+    bool avviato = true;  ///< what the starter answers
     std::vector<QString> pagine;
 };
 
@@ -178,6 +179,61 @@ TEST_F(BarraTest, ClickStartsTheProgramWithCtrlAtTheRelease) {
     Tick(*barra, 4);  // still under the pointer: it rises again
     EXPECT_EQ(barra->FrameIcona[Kolv], 1);
     EXPECT_EQ(barra->StatoIcona[Kolv], 1);
+}
+
+// The animation timer runs only while an icon is on its way: the bar at rest
+// wakes nobody.
+TEST_F(BarraTest, AnimationTimerRestsWhenNothingMoves) {
+    auto barra = Barra();
+    EXPECT_FALSE(barra->Timer1->isActive());
+    QTest::mouseMove(barra->Immagini[10], QPoint(22, 18));  // a point the pointer is not on yet
+    EXPECT_TRUE(barra->Timer1->isActive());
+    Tick(*barra, 12);  // up to the highlighted frame, where it stays
+    EXPECT_EQ(barra->StatoIcona[Kolv], 4);
+    EXPECT_FALSE(barra->Timer1->isActive());
+    barra->Timer2Timer();  // the highlight fades
+    EXPECT_TRUE(barra->Timer1->isActive());
+    Tick(*barra, 12);
+    EXPECT_EQ(barra->StatoIcona[Kolv], 0);
+    EXPECT_EQ(barra->FrameIcona[Kolv], 0);
+    EXPECT_FALSE(barra->Timer1->isActive());
+}
+
+// A program that is not installed says so, and its icon shows no "running" frame.
+TEST_F(BarraTest, ProgramNotInstalledIsToldAndNotShownRunning) {
+    auto barra = Barra();
+    avviato = false;
+    constexpr int Fadlo = 2;  // the slot of the continuous-beam program
+    QTest::mouseMove(barra->Immagini[3], QPoint(20, 20));
+    QTest::mousePress(barra->Immagini[3], Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseRelease(barra->Immagini[3], Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    ASSERT_EQ(avvii.size(), 1u);
+    EXPECT_EQ(avvii[0].programma, "fadlo");
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "FADLO - travi continue: programma non installato.");
+    EXPECT_NE(barra->FrameIcona[Fadlo], 5);
+    EXPECT_NE(barra->StatoIcona[Fadlo], 9);
+    // It can be clicked again at once, and says so again.
+    Tick(*barra, 8);
+    QTest::mousePress(barra->Immagini[3], Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseRelease(barra->Immagini[3], Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_EQ(avvii.size(), 2u);
+    EXPECT_EQ(messaggi.testi.size(), 2u);
+
+    barra->Configurazionevux1->trigger();
+    barra->Archiviotraviincap1->trigger();
+    ASSERT_EQ(messaggi.testi.size(), 4u);
+    EXPECT_EQ(messaggi.testi[2], "Configurazione vux: programma non installato.");
+    EXPECT_EQ(messaggi.testi[3], "Archivio travi in c.a.p.: programma non installato.");
+}
+
+// The real start finds no executable of a program the suite does not ship.
+TEST_F(BarraTest, RealStartOfAMissingProgramIsTold) {
+    auto barra = Barra();
+    platform::ImpostaAvviatore({});
+    barra->Archiviotraviincap1->trigger();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "Archivio travi in c.a.p.: programma non installato.");
 }
 
 TEST_F(BarraTest, CtrlOnlyAtThePressAddsNothing) {

@@ -1,6 +1,6 @@
 #include "wolb/core/gui/BottoneWOLB.h"
 
-#include <QCursor>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -49,10 +49,26 @@ BottoneWOLB::BottoneWOLB(const QString& nome, const QString& simbolo, QWidget* p
 
 bool BottoneWOLB::Sopra() const {
     if (sopraForzato_ >= 0) return sopraForzato_ == 1;
-    return isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));
+    return sopra_ && isVisible();
+}
+
+// The cursor is followed through the enter and leave events: asking the display
+// server where it is at every tick of every button was a round trip each time,
+// the whole cost of an idle window.
+void BottoneWOLB::enterEvent(QEnterEvent* event) {
+    sopra_ = true;
+    emit risveglio();
+    QWidget::enterEvent(event);
+}
+
+void BottoneWOLB::leaveEvent(QEvent* event) {
+    sopra_ = false;
+    emit risveglio();
+    QWidget::leaveEvent(event);
 }
 
 void BottoneWOLB::ImpostaStato(int stato) {
+    emit risveglio();
     const int prima = animazione_.Fotogramma;
     animazione_.ImpostaStato(stato, Sopra());
     setEnabled(animazione_.Abilitato || animazione_.Fotogramma == 5);
@@ -64,11 +80,14 @@ void BottoneWOLB::ImpostaStato(int stato) {
     }
 }
 
-void BottoneWOLB::Tick() {
+bool BottoneWOLB::Tick() {
     const int prima = animazione_.Fotogramma;
     animazione_.Tick(Sopra());
-    setEnabled(animazione_.Abilitato || animazione_.Fotogramma == 5);
-    if (animazione_.Fotogramma != prima) update();
+    if (animazione_.Fotogramma != prima) {
+        setEnabled(animazione_.Abilitato || animazione_.Fotogramma == 5);
+        update();
+    }
+    return animazione_.Direzione != 0;
 }
 
 void BottoneWOLB::paintEvent(QPaintEvent*) {

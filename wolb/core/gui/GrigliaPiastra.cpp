@@ -30,16 +30,6 @@ namespace {
 
 constexpr int RigheVertici = 10;
 
-QPixmap FrecciaLista() {
-    QPixmap pm(11, 11);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPolygon(QPolygon({QPoint(2, 4), QPoint(9, 4), QPoint(5, 8)}));
-    return pm;
-}
-
 }  // namespace
 
 std::optional<double> LeggiNumero(const QString& testo) {

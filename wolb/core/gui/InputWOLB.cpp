@@ -23,6 +23,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/TraduzioniQt.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/RoutineWOLB.h"
@@ -356,6 +357,9 @@ void TfrmInputWOLB::CreaToolBar() {
             auto* bottone = new BottoneWOLB(d.immagine, d.simbolo, p);
             bottone->move((b - 1) * 40, 0);
             bottoni_[g][b] = bottone;
+            connect(bottone, &BottoneWOLB::risveglio, this, [this] {
+                if (!Timer15ms.isActive()) Timer15ms.start();
+            });
             bottone->ImpostaStato(2);
             const QString voce = *d.voce ? QString::fromLatin1(d.voce) : QString::fromLatin1(d.immagine);
             connect(bottone, &BottoneWOLB::premuto, this, [this, g, b, voce] {
@@ -417,6 +421,7 @@ void TfrmInputWOLB::FormCreate(const std::vector<std::string>& argomenti) {
     suite::ConfigurazioneDefault();
     suite::Impostazioni().LookupConIdTesti = false;
     suite::LeggiConfigurazione();
+    suite::CaricaTraduzioniQt(suite::Impostazioni().CodiceLingua);
     OpzioniDefault(programma_.opzioni);
     LeggiOpzioniWOLB(programma_.opzioni);
 
@@ -611,9 +616,13 @@ void TfrmInputWOLB::ImpostaStatoBottone(int gruppo, int bottone, int stato) {
 }
 
 void TfrmInputWOLB::Timer15msTimer() {
+    bool inMoto = false;
     for (int g = 1; g <= 7; ++g)
         for (int b = 1; b <= 9; ++b)
-            if (bottoni_[g][b]) bottoni_[g][b]->Tick();
+            if (bottoni_[g][b] && bottoni_[g][b]->Tick()) inMoto = true;
+    // With every button at rest the timer sleeps until one wakes it: an idle
+    // window costs nothing.
+    if (!inMoto) Timer15ms.stop();
 }
 
 void TfrmInputWOLB::ImpostaModo(int codice) {
@@ -637,7 +646,8 @@ void TfrmInputWOLB::ImpostaDialogo(const QString& voce, QDialog& dialogo) {
     ImpostaComando(voce, [this, &dialogo] {
         dialogo.exec();
         if (!OperazioneRiuscita()) return;
-        PaintBox1->update();
+        // The picture is drawn again from the data, not just shown again.
+        PaintBox1->invalidate();
         if (servizi_.EseguiAnalisi) servizi_.EseguiAnalisi();
     });
 }
@@ -792,6 +802,11 @@ void TfrmInputWOLB::closeEvent(QCloseEvent* event) {
     }
     FormClose();
     event->accept();
+    // Closing the main window ends the program: the results window, the report
+    // preview and every other window of the program close with it, so the
+    // process does not outlive the window the user closed.
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra != this && finestra->isVisible()) finestra->close();
 }
 
 void TfrmInputWOLB::FormClose() {

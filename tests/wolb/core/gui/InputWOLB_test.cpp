@@ -184,6 +184,31 @@ TEST_F(Finestra, AClickAnimatesTheButtonAndRunsItsCommand) {
     EXPECT_EQ(eseguito, 2);
 }
 
+TEST_F(Finestra, TheButtonTimerSleepsWhileEveryButtonRestsAndWakesWhenTheCursorComes) {
+    TfrmInputWOLB& f = Avvia();
+    f.show();
+    // Settle whatever the start left moving.
+    for (int t = 0; t < 100 && f.Timer15ms.isActive(); ++t) f.Timer15msTimer();
+    EXPECT_FALSE(f.Timer15ms.isActive());
+    EXPECT_EQ(f.Timer15ms.interval(), 15);
+    BottoneWOLB* b = f.Bottone(3, 2);
+    const int quiete = b->Animazione().Fotogramma;
+    b->ImpostaSopra(true);
+    EXPECT_TRUE(f.Timer15ms.isActive());
+    int tick = 0;
+    while (f.Timer15ms.isActive() && tick < 100) {
+        f.Timer15msTimer();
+        ++tick;
+    }
+    EXPECT_LT(tick, 100);
+    EXPECT_EQ(b->Animazione().Fotogramma, 4);   // highlighted, at rest, the timer asleep
+    b->ImpostaSopra(false);
+    EXPECT_TRUE(f.Timer15ms.isActive());
+    for (tick = 0; f.Timer15ms.isActive() && tick < 100; ++tick) f.Timer15msTimer();
+    EXPECT_EQ(b->Animazione().Fotogramma, quiete);
+    EXPECT_FALSE(f.Timer15ms.isActive());
+}
+
 TEST_F(Finestra, PreferencesCancelRestoresTheScalesAndOkKeepsThem) {
     TfrmInputWOLB& f = Avvia();
     f.show();

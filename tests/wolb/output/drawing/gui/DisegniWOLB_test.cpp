@@ -130,9 +130,19 @@ TEST_F(Disegno, AxonometricSlabInTheMainWindow) {
         const suite::PointD p = disegni->Viste.ProiettaSchermo(x, y, z);
         return immagine.pixelColor(int(std::lround(p.x)), int(std::lround(p.y)));
     };
-    const QColor lastra = pixel(150, 100, 15);
-    EXPECT_EQ(lastra, QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_NE(pixel(400, 300, 15), lastra);
+    // Labels may land anywhere on the face, and how much they cover depends on
+    // the fonts installed: the colours are read over a grid of points, and a
+    // label can take only a few of them.
+    const QColor lastra(0xC0, 0xC0, 0xC0);
+    const auto quotaLastra = [&](double x1, double x2, double y1, double y2) {
+        int punti = 0, grigi = 0;
+        for (int i = 0; i <= 8; ++i)
+            for (int j = 0; j <= 8; ++j, ++punti)
+                grigi += pixel(x1 + (x2 - x1) * i / 8, y1 + (y2 - y1) * j / 8, 15) == lastra;
+        return double(grigi) / punti;
+    };
+    EXPECT_GT(quotaLastra(550, 750, 50, 550), 0.75);  // zone 1 beside the hole
+    EXPECT_LT(quotaLastra(320, 480, 220, 380), 0.25);  // inside the hole
     // The condition legend sits in the drawing and is kept for hit tests.
     const Riquadro r = disegni->Piastra.RiquadroLegenda;
     EXPECT_GT(r.Destra, r.Sinistra);
