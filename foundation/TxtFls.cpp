@@ -413,14 +413,15 @@ void ScritturaTesto::Conferma() {
     const bool permessi = ::stat(destinazione_.c_str(), &st) != 0 || ::fchmod(::fileno(file_), st.st_mode & 0777) == 0;
     // The data must be on the disk before the new file takes the old one's
     // name: a crash in between then leaves the old file, never an empty one.
-    const bool scritto = std::fflush(file_) == 0 && permessi && (!sincronizza || ::fsync(::fileno(file_)) == 0);
+    const bool sincronizzare = sincronizza && sincronizzaFile_;
+    const bool scritto = std::fflush(file_) == 0 && permessi && (!sincronizzare || ::fsync(::fileno(file_)) == 0);
     const int esito = std::fclose(file_);
     file_ = nullptr;
     if (!scritto || esito != 0) throw ErroreIO(101);
     if (std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0)
         throw ErroreIO(CodiceApertura(errno, destinazione_));
     confermato_ = true;
-    if (!sincronizza) return;
+    if (!sincronizzare) return;
     // Make the rename itself durable; the file is complete either way.
     std::string cartella = std::filesystem::path(destinazione_).parent_path().string();
     if (cartella.empty()) cartella = ".";

@@ -177,6 +177,10 @@ public:
     /// Whether Conferma() syncs the file and its folder to the disk (the
     /// default). Only the fuzz targets turn it off, for the whole process.
     static void ImpostaSincronizzazione(bool attiva);
+    /// Conferma() of this file only renames it, without syncing: for files the
+    /// program makes again whenever they are lost (a solver's results), which
+    /// need only never be seen half written.
+    void SenzaSincronizzazione() { sincronizzaFile_ = false; }
 
 private:
     void Svuota();
@@ -188,6 +192,7 @@ private:
     std::FILE* file_ = nullptr;
     std::string buffer_;
     bool confermato_ = false;
+    bool sincronizzaFile_ = true;
 };
 
 }  // namespace suite

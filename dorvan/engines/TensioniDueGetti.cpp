@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "dorvan/core/DatiVerifica.h"
 #include "dorvan/core/GeometriaDORVAN.h"
 #include "dorvan/core/LatiVisibili.h"
 #include "foundation/GeneralProc.h"
+#include "foundation/Geometria.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 
@@ -280,6 +282,15 @@ void CalcolaTensioniDueGetti(const IngressiSLE& in, const DatiVerifica& v, Risul
     RettaPresollecitazione(v.MaterialeSez1, a1, b1);
     RettaPresollecitazione(v.MaterialeSez2, a2, b2);
     const GruppoBarre gA{nA, yA.data(), arA.data(), nOmA}, gB{nB, yB.data(), arB.data(), nOmB}, gC{};
+    // Which bars lie in section 2 (none when it is off).
+    std::vector<bool> inSez2A(yA.size()), inSez2B(yB.size());
+    if (sezione2 && nv2 >= 3) {
+        const std::span<const double> x2(v.XVerticiSez2), y2(v.YVerticiSez2);
+        for (int i = 1; i <= nA; ++i)
+            inSez2A[static_cast<std::size_t>(i)] = suite::PuntoInPoligono(nv2, x2, y2, v.ArmatureA[i].X, v.ArmatureA[i].Y);
+        for (int i = 1; i <= nB; ++i)
+            inSez2B[static_cast<std::size_t>(i)] = suite::PuntoInPoligono(nv2, x2, y2, v.ArmatureB[i].X, v.ArmatureB[i].Y);
+    }
 
     std::string messaggio;
     for (int k = 1; k <= totale; ++k) {
@@ -314,11 +325,22 @@ void CalcolaTensioniDueGetti(const IngressiSLE& in, const DatiVerifica& v, Risul
             Estremi(t2, nv2, r.TensMaxCls2[kk], r.VertMaxCls2[kk], r.TensMinCls2[kk], r.VertMinCls2[kk]);
             r.MaxTensioneCls = std::max({r.MaxTensioneCls, std::fabs(r.TensMaxCls2[kk]), std::fabs(r.TensMinCls2[kk])});
         }
+        // A bar strains with the cast it lies in: in section 1 it carries
+        // section 1's first-stage line; in section 2, a cast added later, it
+        // takes that cast's own first-stage stress, turned into a bar stress
+        // through section 2's modulus (n / eta).
+        const auto barra = [&](double nOm, bool inSezione2, double y) {
+            if (!inSezione2) return nOm * (c1 + m1 * y);
+            const double primaFase = eta > 0 ? (b2 + a2 * y) / eta : 0.0;
+            return nOm * (r0 + r1 * y + primaFase);
+        };
         auto& tA = r.TensioniArmA[kk];
-        for (int i = 1; i <= nA; ++i) tA[static_cast<std::size_t>(i)] = nOmA * (c1 + m1 * yA[static_cast<std::size_t>(i)]);
+        for (int i = 1; i <= nA; ++i)
+            tA[static_cast<std::size_t>(i)] = barra(nOmA, inSez2A[static_cast<std::size_t>(i)], yA[static_cast<std::size_t>(i)]);
         Estremi(tA, nA, r.TensMaxArmA[kk], r.BarraMaxArmA[kk], r.TensMinArmA[kk], r.BarraMinArmA[kk]);
         auto& tB = r.TensioniArmB[kk];
-        for (int i = 1; i <= nB; ++i) tB[static_cast<std::size_t>(i)] = nOmB * (c1 + m1 * yB[static_cast<std::size_t>(i)]);
+        for (int i = 1; i <= nB; ++i)
+            tB[static_cast<std::size_t>(i)] = barra(nOmB, inSez2B[static_cast<std::size_t>(i)], yB[static_cast<std::size_t>(i)]);
         Estremi(tB, nB, r.TensMaxArmB[kk], r.BarraMaxArmB[kk], r.TensMinArmB[kk], r.BarraMinArmB[kk]);
         for (int q = 0; q < 2; ++q)
             if ((q == 0 ? nA : nB) > 0) {

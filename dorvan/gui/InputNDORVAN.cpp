@@ -24,6 +24,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyleOption>
+#include <qdrawutil.h>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -51,6 +53,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/ImmaginiPronte.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/TelCasa.h"
 #include "foundation/gui/Unita.h"
@@ -59,9 +62,40 @@
 #include "platform/gui/WindowMessages.h"
 
 namespace dorvan {
+
+/// The tool-bar pictures drawn at build time from resources/dorvan/toolbar,
+/// named after the buttons' pictures.
+extern const suite::ImmaginePronta ImmaginiPronte[];
+extern const int LatoImmaginiPronte;
+
 namespace {
 
 QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+
+/// The handle of the splitter beside the data pane: drawn bevelled while
+/// its property "smussata" is set (the pane squeezed below its minimum).
+class ManigliaDati : public QSplitterHandle {
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!property("smussata").toBool()) {
+            QSplitterHandle::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        qDrawShadePanel(&p, rect(), palette(), false, 1);
+    }
+};
+
+class SplitterDati : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+
+protected:
+    QSplitterHandle* createHandle() override { return new ManigliaDati(orientation(), this); }
+};
 
 /// One item of the menu bar: its name, numbered caption, " ..." and shortcut.
 struct VoceMenu {
@@ -327,7 +361,7 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->setSpacing(0);
     colonna->addWidget(Panel1);
-    Splitter1 = new QSplitter(Qt::Horizontal, centrale);
+    Splitter1 = new SplitterDati(Qt::Horizontal, centrale);
     Splitter1->setObjectName("Splitter1");
     PaintBox1 = new suite::GraphView(Splitter1);
     PaintBox1->setObjectName("PaintBox1");
@@ -348,6 +382,10 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     ScrollBox1 = new QScrollArea(Panel57);
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click on a button, a label or the bare panel keeps the focus where it
+    // was: the scroll box taking it would hand the next key to the first
+    // control of the column instead of the table the user works in.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setWidgetResizable(false);
     dati->addWidget(ScrollBox1);
     Splitter1->addWidget(PaintBox1);
@@ -367,6 +405,8 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     Dati = new PannelliDatiDORVAN(*this, programma_);
     ScrollBox1->viewport()->installEventFilter(this);
     Panel1->installEventFilter(this);
+    Splitter1->installEventFilter(this);
+    connect(Splitter1, &QSplitter::splitterMoved, this, &TfrmInputNDORVAN::MemorizzaRapportoDati);
 
     // FormCreate: the form takes the drawing's background colour; the file
     // commands are the host's in host mode.
@@ -452,7 +492,22 @@ void TfrmInputNDORVAN::AggiornaOutput(bool flessioneSLU, bool taglio, bool flag3
     dorvan::AggiornaOutput(programma_, risultati_, Motori(), *uscita_, flessioneSLU, taglio, flag3, flag4);
 }
 
+bool OsservatoreMouse::eventFilter(QObject* oggetto, QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::Wheel:
+        Mosso = true;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(oggetto, evento);
+}
+
 TfrmInputNDORVAN::~TfrmInputNDORVAN() {
+    qApp->removeEventFilter(&osservatoreMouse_);
     // The panels filter the events of child widgets that are destroyed after
     // this window's own part: the filter goes first, so no late focus event
     // reaches a window that is no longer whole.
@@ -571,8 +626,11 @@ void TfrmInputNDORVAN::CreaPulsanti() {
             if (!l || !l->isVisible()) return false;
             const GruppoPulsanti& gr = TabellaGruppiPulsanti()[static_cast<std::size_t>(g)];
             // The cursor is measured from the picture across and from its panel downwards.
-            const QPoint inImmagine = l->mapFromGlobal(QCursor::pos());
-            const QPoint inPannello = l->parentWidget()->mapFromGlobal(QCursor::pos());
+            // Asking the display for it is a round trip: a tick asks once for
+            // all its buttons.
+            const QPoint cursore = cursoreTick_ ? *cursoreTick_ : QCursor::pos();
+            const QPoint inImmagine = l->mapFromGlobal(cursore);
+            const QPoint inPannello = l->parentWidget()->mapFromGlobal(cursore);
             return inImmagine.x() >= 0 && inImmagine.x() <= gr.LarghezzaFotogramma - 1 && inPannello.y() >= 0 &&
                    inPannello.y() <= gr.AltezzaFotogramma - 1;
         },
@@ -589,7 +647,12 @@ void TfrmInputNDORVAN::CreaPulsanti() {
         const GruppoPulsanti& gr = TabellaGruppiPulsanti()[static_cast<std::size_t>(p.gruppo)];
         auto* l = new QLabel(barra_.value(p.pannello));
         l->setObjectName(p.immagine);
-        l->setPixmap(StrisciaPulsante(gr.LarghezzaFotogramma, gr.AltezzaFotogramma, QString::fromUtf8(p.simbolo)));
+        // The picture drawn at build time; the glyph stays as the button's name.
+        const QString simbolo = QString::fromUtf8(p.simbolo);
+        l->setPixmap(StrisciaPulsante(gr.LarghezzaFotogramma, gr.AltezzaFotogramma, simbolo, false,
+                                      suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, p.immagine, false),
+                                      suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, p.immagine, true)));
+        l->setAccessibleName(simbolo);
         l->setGeometry((b - 1) * gr.LarghezzaFotogramma, 0, gr.LarghezzaFotogramma,
                        gr.AltezzaFotogramma * FotogrammiStriscia);
         if (*p.voce) {
@@ -608,7 +671,18 @@ void TfrmInputNDORVAN::CreaPulsanti() {
     CurMano = QCursor(Qt::OpenHandCursor);
     CurPugno = QCursor(Qt::ClosedHandCursor);
     Timer15ms.setInterval(15);
-    connect(&Timer15ms, &QTimer::timeout, this, [this] { pulsanti_->Timer15msTimer(); });
+    // The timer runs while the window lives, but a still mouse over still
+    // buttons leaves nothing to do: the display is asked where the cursor is
+    // only after the mouse moved (or entered or left a window) or while a
+    // button is animating, so an idle window costs nothing.
+    qApp->installEventFilter(&osservatoreMouse_);
+    connect(&Timer15ms, &QTimer::timeout, this, [this] {
+        if (!osservatoreMouse_.Mosso && pulsanti_->Fermi()) return;
+        osservatoreMouse_.Mosso = false;
+        cursoreTick_ = QCursor::pos();
+        pulsanti_->Timer15msTimer();
+        cursoreTick_.reset();
+    });
     Timer15ms.start();
 }
 
@@ -837,7 +911,9 @@ void TfrmInputNDORVAN::CreaAgganciModifica() {
     a.Modo = [this] { return programma_.stato.ModoEditInput; };
     a.ImpostaModo = [this](int modo) { ImpostaModoEditInput(modo); };
     a.SelezioneCorrente = [this] { return Edit.SelezioneInput; };
-    a.Ridisegna = [this] { PaintBox1->update(); };
+    // The dialogs change the data: the drawing is drawn again, not only
+    // repainted from its last picture.
+    a.Ridisegna = [this] { PaintBox1->invalidate(); };
     // An edit refills the tables of the data pane it touched.
     a.Riempi = [this](int tabelle) {
         if (!Dati) return;
@@ -893,7 +969,7 @@ void TfrmInputNDORVAN::Proprieta1Click() {
         return;
     }
     ImpostaModoEditInput(0);
-    PaintBox1->update();
+    PaintBox1->invalidate();
     if (c.EsitoOK) AggiornaOutput(true, true, true, true);
 }
 
@@ -1055,6 +1131,23 @@ void TfrmInputNDORVAN::ZoomEstensione1Click() {
     PaintBox1->invalidate();
 }
 
+void TfrmInputNDORVAN::ApplicaRapportoDati() {
+    // The data pane keeps its share of the splitter at every size: the share
+    // is laid on the width the splitter really has, also when the window is
+    // maximised only after it was shown.
+    const int utile = Splitter1->width() - Splitter1->handleWidth();
+    if (utile <= 0) return;
+    const int dati = static_cast<int>(suite::Arrotonda(utile * programma_.preferenze.RapportoPannelloDati));
+    Splitter1->setSizes({std::max(utile - dati, 0), dati});
+}
+
+void TfrmInputNDORVAN::MemorizzaRapportoDati() {
+    const int utile = Splitter1->width() - Splitter1->handleWidth();
+    if (utile <= 0) return;
+    const double r = static_cast<double>(Panel57->width()) / utile;
+    if (RapportoMemorizzabile(r)) programma_.preferenze.RapportoPannelloDati = r;
+}
+
 void TfrmInputNDORVAN::FormShow() {
     const PreferenzeDORVAN& p = programma_.preferenze;
     auto posiziona = [](QWidget* w, const PosizioneFinestra& f) {
@@ -1064,9 +1157,7 @@ void TfrmInputNDORVAN::FormShow() {
     posiziona(this, p.FinestraPrincipale);
     posiziona(frmOutputNDORVAN, p.FinestraOutput);
     posiziona(frmBozza, p.FinestraBozza);
-    const int utile = centralWidget()->width() - Splitter1->handleWidth();
-    const int dati = static_cast<int>(suite::Arrotonda(utile * p.RapportoPannelloDati));
-    Splitter1->setSizes({std::max(utile - dati, 0), dati});
+    ApplicaRapportoDati();
     AggiornaTitolo();
     AggiornaBarraStato();
     Dati->RiempiListeMateriali();
@@ -1105,11 +1196,9 @@ void TfrmInputNDORVAN::FormClose() {
         f.Stato = w->isMaximized() ? 2 : w->isMinimized() ? 1 : 0;
     };
     memorizza(this, p.FinestraPrincipale);
-    const int utile = centralWidget()->width() - Splitter1->handleWidth();
-    if (utile > 0) {
-        const double r = static_cast<double>(Panel57->width()) / utile;
-        if (RapportoMemorizzabile(r)) p.RapportoPannelloDati = r;
-    }
+    // The data pane's share is kept as the splitter was last moved (see
+    // ApplicaRapportoDati), not measured now: a window closed maximised or at
+    // another size must not hand a smaller share to the next start.
     memorizza(frmOutputNDORVAN, p.FinestraOutput);
     // The shares of the results window's boxes, from a window on screen only:
     // a window never laid out would store the sizes it was created with.
@@ -1907,7 +1996,8 @@ bool TfrmInputNDORVAN::eventFilter(QObject* oggetto, QEvent* evento) {
         return true;
     }
     if (evento->type() == QEvent::Resize) {
-        if (oggetto == ScrollBox1->viewport()) ScrollBox1Resize();
+        if (oggetto == Splitter1) ApplicaRapportoDati();
+        else if (oggetto == ScrollBox1->viewport()) ScrollBox1Resize();
         else if (oggetto == Panel1) Panel1Resize();
     }
     return QMainWindow::eventFilter(oggetto, evento);

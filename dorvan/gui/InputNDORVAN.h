@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "dorvan/gui/AttesaCalcolo.h"
 #include "dorvan/core/ProgrammaDORVAN.h"
@@ -72,6 +73,14 @@ private:
     QPixmap image50_;
 };
 
+/// Notes that the mouse moved anywhere in the program (moves, enters,
+/// leaves, wheel turns), for the buttons' timer.
+class OsservatoreMouse : public QObject {
+public:
+    bool Mosso = true;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+};
+
 class TfrmInputNDORVAN : public QMainWindow {
     Q_OBJECT
 public:
@@ -93,6 +102,10 @@ public:
     void Proprieta1Click();
     void ScrollBox1Resize();
     void Panel1Resize();
+    /// Lays the data pane's stored share of the width on the splitter.
+    void ApplicaRapportoDati();
+    /// After a move of the splitter: the data pane's new share is stored.
+    void MemorizzaRapportoDati();
     /// The report command: the report options dialog, modally (the results
     /// window's report button and menu item call it).
     void ApriRelazione();
@@ -273,6 +286,8 @@ private:
     RisultatiDORVAN risultati_;
     std::unique_ptr<UscitaDORVAN> uscita_;
     std::unique_ptr<PulsantiAnimati> pulsanti_;
+    std::optional<QPoint> cursoreTick_;  ///< the cursor read once for a tick of Timer15ms
+    OsservatoreMouse osservatoreMouse_;
     std::array<std::array<QLabel*, MaxPulsantiGruppo + 1>, GruppiPulsanti + 1> immagini_{};
     bool mostrata_ = false;
     bool inPanel1Resize_ = false;

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -416,11 +417,25 @@ void PannelliDatiDORVAN::CreaBarra() {
     spin->setGeometry(18, 8, 48, 24);
     connect(spin, &QSpinBox::valueChanged, this, &PannelliDatiDORVAN::SpinEdit1Change);
     diametro->hide();  // shown only while bars are placed with the mouse
-    // The splitter: the drawing is redrawn whole when it stops moving.
-    connect(finestra_.Splitter1, &QSplitter::splitterMoved, this, [this] {
-        programma_.stato.VistaInMovimento = false;
-        RidisegnaInput();
-    });
+    // The splitter: while it is dragged the drawing is redrawn without its
+    // grid (the flag lasts one drawing, so every move sets it again); when it
+    // is let go the drawing is redrawn whole.
+    connect(finestra_.Splitter1, &QSplitter::splitterMoved, this, [this] { Splitter1CanResize(); });
+    finestra_.Splitter1->handle(1)->installEventFilter(this);
+}
+
+void PannelliDatiDORVAN::Splitter1CanResize() { programma_.stato.VistaInMovimento = true; }
+
+void PannelliDatiDORVAN::Splitter1Moved() {
+    // Bevelled while the space right of it is below its minimum size.
+    QSplitterHandle* maniglia = finestra_.Splitter1->handle(1);
+    const bool smussata = finestra_.Panel57->width() < MinimoPannelloDati;
+    if (maniglia->property("smussata").toBool() != smussata) {
+        maniglia->setProperty("smussata", smussata);
+        maniglia->update();
+    }
+    programma_.stato.VistaInMovimento = false;
+    RidisegnaInput();
 }
 
 void PannelliDatiDORVAN::CreaStriscia() {
@@ -497,7 +512,14 @@ void PannelliDatiDORVAN::DisponiPannello(QFrame* p) {
             pre->setGeometry(x, 26 + altezza + 2, larghezza, 62);
             Controllo(k == 1 ? "Image1" : "Image26")->parentWidget()->move(w - 48, 2);
             Controllo(k == 1 ? "Image4" : "Image11")->parentWidget()->move(w - 26, 2);
-            if (k == 1) Label6->setGeometry(x, 4, std::max(larghezza - 52, 20), 18);
+            if (k == 1) {
+                // The generated section's name sits between the panel's title
+                // and the buttons, never over the title.
+                int da = x;
+                if (auto* titolo = p->findChild<QLabel*>("Label24"))
+                    da = std::max(da, titolo->x() + titolo->sizeHint().width() + 8);
+                Label6->setGeometry(da, 4, std::max(w - 52 - da, 20), 18);
+            }
         } else {
             Controllo(k == 3 ? "Image29" : "Image35")->parentWidget()->move(w - 48, 2);
             Controllo(k == 3 ? "Image34" : "Image38")->parentWidget()->move(w - 26, 2);
@@ -532,6 +554,11 @@ void PannelliDatiDORVAN::DisponiPannello(QFrame* p) {
 
 bool PannelliDatiDORVAN::FiltroPannelli(QObject* oggetto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
+    if (oggetto == finestra_.Splitter1->handle(1)) {
+        if (tipo == QEvent::MouseButtonPress) Splitter1CanResize();
+        else if (tipo == QEvent::MouseButtonRelease) Splitter1Moved();
+        return false;
+    }
     if (tipo == QEvent::Resize) {
         if (auto* p = qobject_cast<QFrame*>(oggetto); p && p->parentWidget() == finestra_.ScrollBox1->widget())
             DisponiPannello(p);
@@ -1125,6 +1152,23 @@ void PannelliDatiDORVAN::TrackBar1Change() {
     p.DimensioneMirino = trackBar1_->value() * suite::Impostazioni().FattoriUnita[suite::Lunghezza];
     Controllo<QLineEdit>("Edit2")->setText(Q(suite::FormatoFisso(p.DimensioneMirino, 7, p.DecimaliLunghezze)));
     gestori = true;
+    RidisegnaMirino();
+}
+
+void PannelliDatiDORVAN::RidisegnaMirino() {
+    // The marker goes at its new size in the drawings that show it now: the
+    // input drawing in its viewfinder modes, the results drawing in query mode.
+    const double lato = programma_.preferenze.DimensioneMirino;
+    if (Tra(programma_.stato.ModoEditInput, {1, 4, 7, 10, 14, 18, 31, 34, 41, 42, 310, 340})) {
+        finestra_.Edit.DimensioneMirino = lato;
+        finestra_.PaintBox1->invalidate();
+    }
+    TfrmOutputNDORVAN& r = *finestra_.frmOutputNDORVAN;
+    if (r.ModoEditOutput == 15) {
+        r.LatoMarcatoreQuery = lato;
+        r.PaintBox1->invalidate();
+        r.PaintBox2->invalidate();
+    }
 }
 
 void PannelliDatiDORVAN::Edit2Change() {
@@ -1141,6 +1185,7 @@ void PannelliDatiDORVAN::Edit2Change() {
     const double f = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
     if (f != 0) trackBar1_->setValue(static_cast<int>(suite::Arrotonda(*x / f)));
     gestori = true;
+    RidisegnaMirino();
 }
 
 void PannelliDatiDORVAN::SpinEdit1Change() {

@@ -174,7 +174,16 @@ public:
     void Edit1Change();
     void Edit2Change();
     void TrackBar1Change();
+    /// The viewfinder marker redrawn at the size just set.
+    void RidisegnaMirino();
     void SpinEdit1Change();
+    /// The splitter beside the data pane, while dragged: the drawing is
+    /// redrawn without its grid.
+    void Splitter1CanResize();
+    /// The splitter let go: bevelled when the data pane is below its
+    /// minimum, the drawing redrawn whole.
+    void Splitter1Moved();
+    static constexpr int MinimoPannelloDati = 40;
     /// A press on the scroll strip: down when below its middle.
     void Image61MouseDown(int y);
 

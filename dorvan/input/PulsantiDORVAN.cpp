@@ -99,4 +99,11 @@ void PulsantiAnimati::Timer15msTimer() {
         }
 }
 
+bool PulsantiAnimati::Fermi() const {
+    for (const auto& gruppo : pulsanti_)
+        for (const PulsanteAnimato& p : gruppo)
+            if (p.Registrato && p.Verso != 0) return false;
+    return true;
+}
+
 }  // namespace dorvan

@@ -48,6 +48,9 @@ public:
     void ImpostaStatoPulsante(int g, int b, int stato);
     /// One tick of the 15 ms timer.
     void Timer15msTimer();
+    /// Whether no button is on its way between frames: a tick then changes
+    /// nothing unless the cursor moved since the last one.
+    bool Fermi() const;
 
     const PulsanteAnimato& Pulsante(int g, int b) const {
         return pulsanti_[static_cast<std::size_t>(g)][static_cast<std::size_t>(b)];

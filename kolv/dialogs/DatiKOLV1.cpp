@@ -65,8 +65,6 @@ void TfrmDatiKOLV1::FormShow() {
         const auto B = static_cast<std::size_t>(b);
         auto* pagina = new QWidget;
         Pagine[B] = pagina;
-        const QString nome = QString::fromStdString(p.NomePref[B]);
-        PageControl1->addTab(pagina, nome.isEmpty() ? Testo("0169Trave") + " " + QString::number(b) : nome);
         for (int r = 0; r < 12; ++r) {
             const RigaPagina& riga = Righe[r];
             auto* label = new QLabel(Testo(riga.testo), pagina);
@@ -89,6 +87,10 @@ void TfrmDatiKOLV1::FormShow() {
             edit->setText(TestoReale(p.MascheraTrefoliPref[B].DatiMaschera[static_cast<std::size_t>(riga.indice) + 1]));
             Edit[B][static_cast<std::size_t>(riga.indice)] = edit;
         }
+        // Filled before it joins the pages: a control made on a page already
+        // shown would stay hidden.
+        const QString nome = QString::fromStdString(p.NomePref[B]);
+        PageControl1->addTab(pagina, nome.isEmpty() ? Testo("0169Trave") + " " + QString::number(b) : nome);
     }
     PageControl1->setGeometry(0, 0, LarghezzaPagina, AltezzaLinguette + 336);
     const int y = PageControl1->height() + 4;

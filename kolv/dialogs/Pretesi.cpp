@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <array>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
@@ -228,7 +229,9 @@ void TfrmPretesi::AggiornaControlli() {
     const GruppoTrefoliProgetto& g = t.Gruppi[G];
     Edit1->setText(QString::fromStdString(g.Description));
     CheckBox1->setChecked(t.Simmetriche);
-    CheckBox1Click();
+    ImpostaColonneLivelli();
+    RiempiGriglia(1);
+    AggiustaForm();
     int tipo = -1;
     for (int i = ComboBox1->count() - 1; i >= 0; --i)
         if (ComboBox1->itemText(i) == QString::fromStdString(g.StrandType)) {
@@ -262,7 +265,23 @@ void TfrmPretesi::AggiornaControlli() {
     RapportoTensione();
 }
 
+// The switch changes the columns only: the counts and lengths typed in the
+// columns both layouts share stay as typed, and the right-end columns come
+// back from the working copy.
 void TfrmPretesi::CheckBox1Click() {
+    suite::StringGrid& g = *StringGrid1;
+    constexpr int Comuni = 6;
+    std::vector<std::array<QString, Comuni>> digitate(static_cast<std::size_t>(std::max(g.RowCount(), 0)));
+    for (int r = 1; r < g.RowCount(); ++r)
+        for (int c = 1; c < Comuni && c < g.ColCount(); ++c) digitate[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = g.Cell(c, r);
+    ImpostaColonneLivelli();
+    RiempiGriglia(CheckBox1->isChecked() ? g.ColCount() : Comuni);
+    for (int r = 1; r < g.RowCount() && r < static_cast<int>(digitate.size()); ++r)
+        for (int c = 1; c < Comuni; ++c) g.SetCell(c, r, digitate[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    AggiustaForm();
+}
+
+void TfrmPretesi::ImpostaColonneLivelli() {
     const bool simm = CheckBox1->isChecked();
     suite::StringGrid& g = *StringGrid1;
     if (simm)
@@ -280,11 +299,9 @@ void TfrmPretesi::CheckBox1Click() {
                         Testo("0637x da testata   guaine dx")},
                        {50, 50, 50, 50, 50, 60, 60, 50, 60, 60}, 23);
     g.OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { TastoLivelli(key, shift); };
-    RiempiGriglia();
-    AggiustaForm();
 }
 
-void TfrmPretesi::RiempiGriglia() {
+void TfrmPretesi::RiempiGriglia(int primaColonna) {
     suite::StringGrid& g = *StringGrid1;
     const int n = Livelli();
     const MascheraTrefoli& m = programma_.progetto.MascheraTrefoliPref[static_cast<std::size_t>(TraveCorrente)];
@@ -300,7 +317,7 @@ void TfrmPretesi::RiempiGriglia() {
                                    TestoReale(l.LeftSheathDistance), VuotoSeZero(l.RightSheathed),
                                    TestoReale(l.RightSheathLength), TestoReale(l.RightSheathDistance)};
         for (int c = 1; c < g.ColCount(); ++c) {
-            g.SetCell(c, r, celle[c]);
+            if (c >= primaColonna) g.SetCell(c, r, celle[c]);
             if (QTableWidgetItem* item = g.item(r - 1, c - 1))
                 item->setFlags(c <= 2 ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable)
                                       : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
@@ -414,6 +431,9 @@ void TfrmPretesi::AggiustaForm() {
         larghezza = std::max(larghezza, XGriglia + Panel4->width() + 8);
     }
     larghezza = std::max(larghezza, Button7->x() + Button7->width() + 6);
+    // The sheath switch stands right of the mode buttons: its whole caption shows.
+    CheckBox1->resize(std::max(CheckBox1->sizeHint().width(), 240), CheckBox1->height());
+    if (!CheckBox1->isHidden()) larghezza = std::max(larghezza, CheckBox1->x() + CheckBox1->width() + 6);
     const int y = basso + 6, gap = 80 / 8;
     Button1->setGeometry(larghezza / 2 - 80 - gap / 2, y, 80, 25);
     Button2->setGeometry(larghezza / 2 + gap / 2, y, 80, 25);

@@ -94,7 +94,10 @@ private:
     int Livelli() const;
     bool Rettilineo() const;
     void ImpostaSelettore(QSpinBox& s, int massimo, int valore);
-    void RiempiGriglia();
+    /// The level grid's columns and headers for the sheath switch.
+    void ImpostaColonneLivelli();
+    /// The level rows from the working copy, columns from `primaColonna` on.
+    void RiempiGriglia(int primaColonna);
     void TastoLivelli(int& key, Qt::KeyboardModifiers shift);
     double AreaScelta() const;
     int vecchiaTrave_ = 1, vecchioGruppo_ = 1;

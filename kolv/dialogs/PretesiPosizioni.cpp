@@ -41,6 +41,7 @@ TfrmPretesiPosizioni::TfrmPretesiPosizioni(ProgrammaKOLV& programma, sections::S
     Rileggi1 = PopupMenu1->addAction(Testo("0640Rileggi maschera trefoli dall'archivio") + " ZURIVOV.CAP");
     connect(Rileggi1, &QAction::triggered, this, [this] { Rileggi1Click(); });
     MostraOrdinate = [this] { ordinate_.exec(); };
+    CreaInterruttore();
 }
 
 void TfrmPretesiPosizioni::Distruggi() {
@@ -80,13 +81,10 @@ void TfrmPretesiPosizioni::FormShow() {
     const bool vuoto = n == 0;
     Label1->setText(Testo("0643Nessun prefabbricato presente"));
     Label1->setVisible(vuoto);
-    PageControl1->setVisible(!vuoto);
     for (QPushButton* b : {Button3, Button4, Button5}) b->setEnabled(!vuoto);
     for (int b = 1; b <= n; ++b) {
         const auto B = static_cast<std::size_t>(b);
         auto* pagina = new QWidget;
-        const QString nome = QString::fromStdString(p.NomePref[B]);
-        PageControl1->addTab(pagina, nome.isEmpty() ? Testo("0169Trave") + " " + QString::number(b) : nome);
         auto* g = new suite::StringGrid(pagina);
         Griglie[B] = g;
         g->move(4, 4);
@@ -112,8 +110,14 @@ void TfrmPretesiPosizioni::FormShow() {
             for (int h = 1; h <= fori; ++h) YFori[B][K][static_cast<std::size_t>(h)] = m.XForo[K][static_cast<std::size_t>(h)];
         }
         suite::DimensionaGriglia(*g, RigheMostrate);
+        const QString nome = QString::fromStdString(p.NomePref[B]);
+        PageControl1->addTab(pagina, nome.isEmpty() ? Testo("0169Trave") + " " + QString::number(b) : nome);
     }
+    // Shown once filled: the dialog is already on screen, and a control made
+    // on a page already shown would stay hidden.
+    PageControl1->setVisible(!vuoto);
     Disponi();
+    MostraAvanzamento();
 }
 
 void TfrmPretesiPosizioni::Disponi() {
@@ -140,6 +144,7 @@ void TfrmPretesiPosizioni::Disponi() {
     }
     Button1->setGeometry(larghezza / 2 - 84, y2, 80, hb);
     Button2->setGeometry(larghezza / 2 + 4, y2, 80, hb);
+    ImageOV->move(10, y2 + (hb - ImageOV->height()) / 2);
     setFixedSize(larghezza, y2 + hb + gap);
 }
 

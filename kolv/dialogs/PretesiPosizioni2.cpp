@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -34,6 +35,7 @@ TfrmPretesiPosizioni2::TfrmPretesiPosizioni2(ProgrammaKOLV& programma, QWidget* 
     Button5 = new QPushButton(Testo("0645Genera Y"), this);
     Button5->setAutoDefault(false);
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    CreaInterruttore();
 }
 
 bool TfrmPretesiPosizioni2::CellaFuori(int colonna, int riga) const {
@@ -66,6 +68,7 @@ void TfrmPretesiPosizioni2::FormShow() {
         }
     }
     MostraYFori();
+    MostraAvanzamento();
     // At most 15 hole columns and 10 levels in view, the rest scrolled.
     int w = g.BorderWidth() + LarghezzaLivello + std::min(massimo, 15) * LarghezzaForo;
     int h = g.BorderWidth() + g.RowHeight(0) + std::min(NLivelli, 10) * AltezzaRiga;
@@ -89,6 +92,7 @@ void TfrmPretesiPosizioni2::resizeEvent(QResizeEvent* event) {
         b->setGeometry(x, y, 80, hb);
         x += 86;
     }
+    ImageOV->move(10, y + (hb - ImageOV->height()) / 2);
 }
 
 void TfrmPretesiPosizioni2::MostraYFori() {

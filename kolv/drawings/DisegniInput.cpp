@@ -197,6 +197,8 @@ BoxPixel RiquadroEtichetta(suite::GrafA& g, const std::vector<RigaRiquadro>& rig
     for (int k = 1; k <= n; ++k) {
         const RigaRiquadro& r = righe[k - 1];
         g.ColoreFont(r.Attiva ? suite::Nero : argento);
+        // Text over the box: the brush of the mark before would paint its cell.
+        g.ColorePennello(0xFFFFFFFFu);
         g.ScriviTesto(r.Testo, b.Sinistra + quadro + 6, b.Alto + 9 + k * altezza);
         const double ym = b.Alto + 9 + suite::Arrotonda((k - 0.5) * altezza);
         if (k == evidenziata) {

@@ -38,6 +38,9 @@ double MediaSuEstensione(const RisultatiVerifiche& r, const std::vector<double>&
     for (int q = 1; q < r.NPuntiFase2; ++q) {
         const double a = r.XPuntiFase2[I(q)], b = r.XPuntiFase2[I(q + 1)];
         if (a < x1 || b > x2) continue;
+        // The mean of the values known: a stretch ending at a section whose
+        // stress search failed is left out.
+        if (!Convergente(v[I(q)]) || !Convergente(v[I(q + 1)])) continue;
         integrale += (v[I(q)] + v[I(q + 1)]) / 2 * (b - a);
         lunghezza += b - a;
     }
@@ -280,7 +283,13 @@ struct PassoCambioVincoli : SezioneFase2 {
         if (k == 1) k = 2;
         const int k1 = std::min(k - 1, n), k2 = std::min(k, n);
         const double x1 = X[I(k1)], x2 = X[I(k2)];
-        const auto interp = [&](double a, double c) { return x1 == x2 ? a : suite::Interpola(a, c, x1, x2, x); };
+        // On a first-phase section its own value, whatever its neighbour holds
+        // (a neighbour whose stress search failed holds no number).
+        const auto interp = [&](double a, double c) {
+            if (x1 == x2 || x == x1) return a;
+            if (x == x2) return c;
+            return suite::Interpola(a, c, x1, x2, x);
+        };
         const auto& T1 = r.TensioniFase1;
         Tens(1)[0] = interp(T1[1][I(b)][I(k1)][5], T1[1][I(b)][I(k2)][5]);
         Tens(3)[0] = interp(T1[2][I(b)][I(k1)][5], T1[2][I(b)][I(k2)][5]);
@@ -349,7 +358,11 @@ struct PassoCambioVincoli : SezioneFase2 {
         for (int c = 1; c <= 4; ++c) Soll(c + 4) = Soll(c) + Soll(c + 12);
         // 6
         const double nMin = calcolo.NCompressioneMinima;
-        const double N = Soll(18) + Soll(13), M = Soll(17) + Soll(14);
+        const double N = Soll(18) + Soll(13);
+        // The final model's actions, about the castings' centroid.
+        const TdatiGOLP& t2 = programma.modelli.ModelloFase2;
+        const double yAsta = AsseAsta(t2, AstaCheFinisceIn(t2, x), x);
+        const double M = MomentoSuAsse(Soll(17) + Soll(14), N, yAsta, BaricentroGetti(sez, yAsta));
         const bool reagisceGetto = N < nMin && p.ScelteStampa.Voci[19];
         const bool reagiscePref = (Soll(1) < nMin || N < nMin) && p.ScelteStampa.Voci[20];
         const bool omog = reagisceGetto || reagiscePref;
@@ -362,9 +375,18 @@ struct PassoCambioVincoli : SezioneFase2 {
         const GruppoAcciaio g2{l2.N, l2.Y, l2.A, np2};
         PianoTensioni inc;
         calcolo.MessaggioCalcolo.clear();
-        KestroRett2(sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, g1, g2,
-                    AzzeraNTrascurabile(calcolo, N), AzzeraMTrascurabile(calcolo, -M), ns, nc, np1, np2, reagiscePref,
-                    reagisceGetto, Tens(1)[0], Tens(3)[0], 0, 0, inc.Kappa, inc.Sigma0, calcolo.MessaggioCalcolo);
+        if (Convergente(Tens(1)[0]) && Convergente(Tens(3)[0])) {
+            KestroRett2InUnitaBase(suite::Impostazioni().FattoriUnita[0], suite::Impostazioni().FattoriUnita[2],
+                    sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, g1, g2,
+                        AzzeraNTrascurabile(calcolo, N), AzzeraMTrascurabile(calcolo, -M), ns, nc, np1, np2,
+                        reagiscePref, reagisceGetto, Tens(1)[0], Tens(3)[0], 0, 0, inc.Kappa, inc.Sigma0,
+                        calcolo.MessaggioCalcolo);
+            if (!calcolo.MessaggioCalcolo.empty()) inc = {NonConvergente, NonConvergente};
+        } else {
+            // The first phase did not converge here (its message is listed):
+            // the state after the change stays unknown.
+            inc = {NonConvergente, NonConvergente};
+        }
         Segnala(suite::TestoNumerato("1587calcolo effetto cambio vincoli 1a-2a fase"));
         // 8
         const auto rapporto = [&](int acciaio) { return acciaio == 1 ? np1 : np2; };

@@ -4,6 +4,7 @@
 
 #include "foundation/ParabolaRettangolo.h"
 #include "foundation/Testi.h"
+#include "kolv/engine/RisultatiVerifiche.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,6 +149,14 @@ void DoziZov(int n, std::span<const double> h, std::span<const double> bInf, std
              RisultatiDoziZov& r, const ContestoRicercaLimite& contesto, std::string& messaggio) {
     messaggio.clear();
     r = {};
+    // A prestrain from a stress state that did not converge (its message is
+    // listed already): the limit state is not known either.
+    for (int i = 1; i <= np && static_cast<std::size_t>(i) < e0.size(); ++i)
+        if (!Convergente(e0[static_cast<std::size_t>(i)])) {
+            r = {NonConvergente, NonConvergente, NonConvergente, NonConvergente, NonConvergente, NonConvergente,
+                 NonConvergente, NonConvergente, NonConvergente, NonConvergente, NonConvergente, NonConvergente};
+            return;
+        }
     const SezioneLimite s = PreparaSezioneLimite(n, h, bInf, bSup, yRif, nb, yb, ab, np, yp, ap, e0, fck, gammaC,
                                                  alphaCC, fyk, gammaS, fpk, gammaP, contesto);
     if (s.ySteelMin > s.ySteelMax) return;

@@ -83,6 +83,22 @@ int PuntoOltre(const Punto& punti, int n, double x, Ascissa ascissa) {
     return p;
 }
 
+// The beam whose first or last end lies at x, with the segment there.
+void EstremoTrave(const ProgettoKOLV& p, double x, PosizioneAscissa& pos) {
+    for (int i = 1; i <= std::min(p.NPref, MaxPref); ++i) {
+        const int nt = std::clamp(p.NTrattiPref[i], 0, MaxTratti);
+        if (nt < 1) continue;
+        int s = 0;
+        if (x == p.XInizioPref[i]) s = 1;
+        else if (x == p.XInizioPref[i] + p.LunghezzaPref[i]) s = nt;
+        if (s == 0) continue;
+        pos.b = i;
+        pos.s1 = pos.s2 = s;
+        pos.t = 1;
+        return;
+    }
+}
+
 }  // namespace
 
 void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
@@ -143,14 +159,21 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
 
     // 4. Shear and torsion values.
     s.bw = s.Ak = s.uk = s.teff = 0;
-    if (b > 0) {
-        const auto& dati = p.MascheraTrefoliPref[b].DatiMaschera;
+    // The beam ends belong to no beam in the strict lookup, yet the end
+    // sections carry the largest shear: they take the values of the segment
+    // they touch.
+    PosizioneAscissa taglio = pos;
+    if (b == 0) EstremoTrave(p, x, taglio);
+    if (taglio.b > 0) {
+        const int bt = taglio.b;
+        const auto& dati = p.MascheraTrefoliPref[bt].DatiMaschera;
         auto insieme = [&](int segmento) {
-            const bool campata = segmento >= 1 && segmento <= MaxTratti && p.ListeTrattoPref[b][segmento].SezioneCampata;
+            const bool campata =
+                segmento >= 1 && segmento <= MaxTratti && p.ListeTrattoPref[bt][segmento].SezioneCampata;
             return campata ? 0 : 5;
         };
-        const int i1 = insieme(pos.s1), i2 = insieme(pos.s2);
-        auto fondi = [&](int k) { return dati[i1 + k] * pos.t + dati[i2 + k] * (1 - pos.t); };
+        const int i1 = insieme(taglio.s1), i2 = insieme(taglio.s2);
+        auto fondi = [&](int k) { return dati[i1 + k] * taglio.t + dati[i2 + k] * (1 - taglio.t); };
         s.Ak = fondi(1);
         s.bw = fondi(2);
         s.teff = fondi(4);

@@ -2,6 +2,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
+#include "kolv/engine/KestroRett2.h"
 #include "kolv/results/GeometriaTrave.h"
 
 #include <algorithm>
@@ -96,6 +97,34 @@ void AstaInAscissa(CalcoloKOLV& calcolo, const TdatiGOLP& modello, double x, int
         calcolo.MessaggioCalcolo = calcolo.ErroreInterno(9906);
     }
     d = (x - modello.XNodo[m]) / modello.CosAsta[m];
+}
+
+double AsseAsta(const TdatiGOLP& t, int m, double x) {
+    if (m < 1 || m > t.NAste || m + 1 > t.NNodi) return 0;
+    const double xa = t.XNodo[m], xb = t.XNodo[m + 1];
+    if (xb == xa) return t.YNodo[m];
+    return t.YNodo[m] + (x - xa) / (xb - xa) * (t.YNodo[m + 1] - t.YNodo[m]);
+}
+
+int AstaCheIniziaIn(const TdatiGOLP& t, double x) {
+    if (t.NAste < 1 || x < t.XNodo[1]) return 0;
+    int m = 1;
+    while (m < t.NAste && x >= t.XNodo[m + 1]) ++m;
+    return m;
+}
+
+int AstaCheFinisceIn(const TdatiGOLP& t, double x) {
+    int m = 1;
+    while (m < t.NAste && t.XNodo[m + 1] < x) ++m;
+    return m;
+}
+
+double BaricentroGetti(const SezioneCorrente& s, double senzaArea) {
+    const int n = s.NVerticiSezione, k = std::clamp(s.FineContornoTrave, 1, n + 1);
+    const ProprietaTratto a = ProprietaPoligonoTratto(s.YSezione, s.ZSezione, 1, k - 1);
+    const ProprietaTratto b = ProprietaPoligonoTratto(s.YSezione, s.ZSezione, k, n);
+    const double area = a.A + b.A;
+    return area != 0 ? (a.S + b.S) / area : senzaArea;
 }
 
 void ListaPrecompressione::Aggiungi(double y, double a) {

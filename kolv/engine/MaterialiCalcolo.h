@@ -48,6 +48,30 @@ int ScegliLato(int a, int b, double x1, double x2, double x);
 /// error 9906 in calcolo.MessaggioCalcolo.
 void AstaInAscissa(CalcoloKOLV& calcolo, const TdatiGOLP& modello, double x, int& m, double& d);
 
+// ---- One reference axis for the actions of the frame models
+//
+// A frame model's internal forces act on its member axis (the centroid of the
+// section the builder gave the member, casts weighted by their moduli, ducts
+// not cut out), while the stress routine takes M about the centroid of the
+// gross castings it is handed. An action of a frame model enters the routine
+// with its moment moved to the routine's axis.
+
+/// The ordinate of member m's axis at abscissa x (0 without such a member).
+double AsseAsta(const TdatiGOLP& modello, int m, double x);
+/// The member of a chain model that holds x, the member that starts there
+/// when x lies on a node; 0 before the first node.
+int AstaCheIniziaIn(const TdatiGOLP& modello, double x);
+/// The member of a chain model that holds x, the member that ends there when
+/// x lies on a node; the first member up to its end, the last beyond it.
+int AstaCheFinisceIn(const TdatiGOLP& modello, double x);
+/// The centroid ordinate of the two unweighted castings of a section (duct
+/// holes cut out), about which the stress routine takes M; `senzaArea` when the
+/// castings have no area.
+double BaricentroGetti(const SezioneCorrente& sezione, double senzaArea);
+/// A moment (frame sign: positive stretches the bottom) with its axial force N
+/// (tension positive) acting at yDa, taken about yA instead.
+inline double MomentoSuAsse(double m, double n, double yDa, double yA) { return m - n * (yDa - yA); }
+
 /// A prestressing list: ordinates and areas from index 1.
 struct ListaPrecompressione {
     int N = 0;

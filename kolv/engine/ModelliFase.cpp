@@ -114,6 +114,9 @@ void GeneraModelliFase(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     for (int a = 1; a <= nPref; ++a) {
         if (!costruisci(a, 1, T("1552Prima fase al sollevamento"), m.ModelliSollevamento[a])) return;
         ElementiStrutturaliSollevamento(programma, a);
+        // The transport model, built as the lifting one on the transport
+        // supports, so that the transport check has the beam's own weight.
+        if (!costruisci(a, 3, T("0251In trasporto"), m.ModelliTrasporto[a])) return;
     }
     if (!GeometriaModelloFase2(programma, calcolo)) return;
     calcolo.TabellaPiena = false;

@@ -141,6 +141,13 @@ void ModificaModello(const ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int a
         pp[2] = pp[3] = pp[4] = pp[1];
         pp[5] = inizio + lunghezza - p.SchemaSollevamento.RightOverhang[a];
         break;
+    case 3:
+        // In transport the beam rests on the front support, past the front
+        // overhang, and on the rear one, short of the rear overhang.
+        pp[1] = inizio + p.SchemaTrasporto.Lengths[a][1];
+        pp[2] = pp[3] = pp[4] = pp[1];
+        pp[5] = inizio + lunghezza - p.SchemaTrasporto.Lengths[a][4];
+        break;
     default: pp = LivelliSezionePref(p, a); break;
     }
     for (int k = 1; k <= 5; ++k) x.push_back(pp[k]);

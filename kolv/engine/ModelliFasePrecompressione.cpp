@@ -5,6 +5,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "kolv/engine/MaterialiCalcolo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,22 @@ std::string NomiCondizioniFase(const ProgrammaKOLV& programma, int a, int g, int
     return nome;
 }
 
+namespace {
+
+// A couple of condition c on member m at distance x from its first node; the
+// caller has checked the table's room.
+void AggiungiCoppia(TdatiGOLP& t, const std::string& etichetta, int c, int m, double x, double valore, double e) {
+    const int h = ++t.NCoppie;
+    t.DescrCoppia[h] = etichetta;
+    t.CondCoppia[h] = c;
+    t.AstaCoppia[h] = m;
+    t.ValoreCoppia[h] = valore;
+    t.XCoppia[h] = x;
+    if (t.DxEtichettaCoppia[h] == 0 && t.DyEtichettaCoppia[h] == 0) t.DyEtichettaCoppia[h] = e;
+}
+
+}  // namespace
+
 void ForzaPuntuale(CalcoloKOLV& calcolo, const std::string& etichetta, int c, TdatiGOLP& t, double e, double yF,
                    double Fv, double Fh, double X) {
     if (t.NAste < 1 || X < t.XNodo[t.NodoI[1]] || X > t.XNodo[t.NodoJ[t.NAste]]) {
@@ -63,21 +80,21 @@ void ForzaPuntuale(CalcoloKOLV& calcolo, const std::string& etichetta, int c, Td
     if (t.DxEtichettaCaricoConcentrato[k] == 0 && t.DyEtichettaCaricoConcentrato[k] == 0)
         t.DyEtichettaCaricoConcentrato[k] = e;
 
-    const int h = ++t.NCoppie;
     const double yAsse = t.YNodo[i] + (t.YNodo[j] - t.YNodo[i]) * r;
-    t.DescrCoppia[h] = etichetta;
-    t.CondCoppia[h] = c;
-    t.AstaCoppia[h] = m;
-    t.ValoreCoppia[h] = Fh * (yAsse - yF);
-    t.XCoppia[h] = r * t.LunghezzaAsta[m];
-    if (t.DxEtichettaCoppia[h] == 0 && t.DyEtichettaCoppia[h] == 0) t.DyEtichettaCoppia[h] = -e;
+    AggiungiCoppia(t, etichetta, c, m, r * t.LunghezzaAsta[m], Fh * (yAsse - yF), -e);
     calcolo.EsitoOK = true;
 }
 
 namespace {
 
-// The partial loads of one bend spread over [xa, xb] of model t.
-void CaricoZonaPiegatura(CalcoloKOLV& calcolo, TdatiGOLP& t, double xa, double xb, double fh, double fv) {
+// The partial loads of one bend (force fh, fv at xi, zi) spread over [xa, xb]
+// of model t, with the couples that keep them statically equivalent to the
+// force at the bend: the horizontal share of each piece moved from the tendon
+// onto the member axis (all at the bend, so the moment there is the point
+// force's), and the vertical share of each piece moved from the bend to the
+// piece's middle (each side of the bend on its own, so no share crosses it).
+void CaricoZonaPiegatura(CalcoloKOLV& calcolo, TdatiGOLP& t, double xa, double xb, double xi, double zi, double fh,
+                         double fv) {
     const double d = xb - xa;
     const double qh = d != 0 ? -fh / d : 0, qv = d != 0 ? fv / d : 0;
     if (t.NAste < 1) return;
@@ -96,6 +113,12 @@ void CaricoZonaPiegatura(CalcoloKOLV& calcolo, TdatiGOLP& t, double xa, double x
         --m2;
         ultimoIntero = true;
     }
+    double coppiaOrizzontale = 0;
+    const auto coppia = [&](int m, double x, double valore) {
+        if (valore == 0 || !SpazioInTabella(calcolo, t, t.NCoppie, MaxCarichiParzialiTelaio, "coppie")) return;
+        AggiungiCoppia(t, "", t.NCondizioni, m, (x - inizio(m)) / std::abs(t.CosAsta[m]), valore, 0);
+        t.EtichettaCoppia[t.NCoppie] = false;
+    };
     for (int m = m1; m <= m2; ++m) {
         if (t.XNodo[t.NodoI[m]] == t.XNodo[t.NodoJ[m]]) continue;  // a vertical link
         if (t.NCarichiParziali >= MaxCarichiParzialiTelaio - 1) {
@@ -105,6 +128,15 @@ void CaricoZonaPiegatura(CalcoloKOLV& calcolo, TdatiGOLP& t, double xa, double x
         const double lunghezza = t.LunghezzaAsta[m], coseno = std::abs(t.CosAsta[m]);
         const double a = m == m1 && !primoDaZero ? (xa - inizio(m)) / coseno : 0;
         const double b = m == m2 ? (ultimoIntero ? lunghezza : (xb - inizio(m)) / coseno) : 0.999999999 * lunghezza;
+        // The piece's share of the bend force, on each side of the bend.
+        const double xs = std::max(xa, inizio(m)), xe = std::min(xb, fine(m));
+        for (const auto& [da, a2] : {std::pair{xs, std::min(xe, xi)}, std::pair{std::max(xs, xi), xe}}) {
+            if (!(a2 > da) || d == 0) continue;
+            const double quota = (a2 - da) / d, xm = (da + a2) / 2;
+            const double yAsse = AsseAsta(t, m, xm);
+            coppiaOrizzontale += quota * fh * (yAsse - zi);
+            coppia(m, xm, quota * fv * (xi - xm));
+        }
         for (int comp = 0; comp < 2; ++comp) {
             const int k = ++t.NCarichiParziali;
             t.DescrCaricoParziale[k].clear();
@@ -120,6 +152,9 @@ void CaricoZonaPiegatura(CalcoloKOLV& calcolo, TdatiGOLP& t, double xa, double x
             t.DxEtichettaCaricoParziale[k] = t.DyEtichettaCaricoParziale[k] = 0;
         }
     }
+    int mi = 1;
+    while (mi < t.NAste && fine(mi) < xi) ++mi;
+    coppia(mi, xi, coppiaOrizzontale);
 }
 
 }  // namespace
@@ -228,7 +263,7 @@ void ForzeEquivalentiCavi(const ProgrammaKOLV& programma, CalcoloKOLV& calcolo, 
             const double xb = i == n - 1 ? x[n] : (x[i] + x[i + 1]) / 2;
             const int salvato = t.NCondizioni;
             t.NCondizioni = c;
-            CaricoZonaPiegatura(calcolo, t, xa, xb, fx[i], fz[i]);
+            CaricoZonaPiegatura(calcolo, t, xa, xb, x[i], z[i], fx[i], fz[i]);
             t.NCondizioni = salvato;
         }
     }

@@ -42,17 +42,23 @@ ResistenzaTaglio RevIzez(int n, int m, std::span<const double> x, std::span<cons
     // The steel in tension under the design moment alone.
     double kappa = 0, sigma0 = 0;
     std::string messaggio;
-    KestroRett2(n, m, x, y, g1, g2, g3, 0, -MEd, g1.R, f, g2.R, g3.R, false, false, 0, 0, 0, 0, kappa, sigma0,
+    KestroRett2InUnitaBase(unita.FattoriUnita[0], unita.FattoriUnita[2], n, m, x, y, g1, g2, g3, 0, -MEd, g1.R, f, g2.R, g3.R, false, false, 0, 0, 0, 0, kappa, sigma0,
                 messaggio);
     if (!messaggio.empty()) {
         r.Messaggio = messaggio;
         return r;
     }
+    // Only steel on the side the moment stretches counts as tension
+    // reinforcement: under a hogging moment the strands near the compressed
+    // bottom face can come out stretched by the plane, yet they do not tie the
+    // tension chord; the effective depth runs from the compressed face.
+    const double yG = CaratteristichePoligono(n, m, f, x, y).yg;
+    const auto latoTeso = [&](double ys) { return MEd > 0 ? ys < yG : MEd < 0 ? ys > yG : true; };
     for (const GruppoAcciaio* g : {&g1, &g2, &g3})
         for (int i = 1; i <= g->N; ++i)
-            if (kappa * g->Y[i] + sigma0 > 0) r.Asl += g->A[i];
+            if (kappa * g->Y[i] + sigma0 > 0 && latoTeso(g->Y[i])) r.Asl += g->A[i];
 
-    r.d = std::max(yMaxC - yMinS, yMaxS - yMinC);
+    r.d = MEd > 0 ? yMaxC - yMinS : MEd < 0 ? yMaxS - yMinC : std::max(yMaxC - yMinS, yMaxS - yMinC);
     if (r.d == 0) {
         r.Messaggio = "proc. RevIzez: d utile = 0";
         return r;

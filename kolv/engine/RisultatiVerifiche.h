@@ -15,9 +15,33 @@
 #include "kolv/project/ProgettoKOLV.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kolv {
+
+/// What a stored result holds where the stress search of its section did not
+/// converge: the search's message is listed, and the value is never shown or
+/// printed as a number (diagrams leave it out, tables print a mark).
+inline constexpr double NonConvergente = std::numeric_limits<double>::quiet_NaN();
+inline bool Convergente(double v) { return !std::isnan(v); }
+/// The larger and the smaller of two results; not converged when either is.
+inline double MassimoRisultati(double a, double b) {
+    return Convergente(a) && Convergente(b) ? (a < b ? b : a) : NonConvergente;
+}
+inline double MinimoRisultati(double a, double b) {
+    return Convergente(a) && Convergente(b) ? (b < a ? b : a) : NonConvergente;
+}
+/// The mark shown and printed instead of a value that did not converge.
+inline constexpr std::string_view SegnoNonConvergente = "n.c.";
+/// The short note that explains the mark.
+std::string NotaNonConvergente();
+/// A result in fixed notation (`cifre` wide, `decimali` decimals), the mark
+/// for a value that did not converge.
+std::string TestoRisultato(double v, int cifre, int decimali);
 
 using R3 = std::array<double, 3>;
 using R4 = std::array<double, 4>;

@@ -3,6 +3,7 @@
 // the indeterminate structure, the rare, frequent and quasi-permanent
 // combinations on both branches, the steel stresses and the deflections; and
 // after the sections the displacements and rotations at the supports.
+#include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "kolv/engine/KestroRett2.h"
@@ -57,12 +58,18 @@ struct PassoServizio : SezioneFase2 {
         const GruppoAcciaio g2{l2.N, l2.Y, l2.A, np2};
         PianoTensioni inc;
         calcolo.MessaggioCalcolo.clear();
+        // Over a state that did not converge (its message already listed)
+        // there is nothing to add to.
+        for (int c : {a, a + 2, a + 4, a + 6})
+            if (!Convergente(Tens(c)[e])) return {NonConvergente, NonConvergente};
         // The cast part's locked-in plane is kept in the precast beam's
         // units: the routine takes it in the cast part's own stress.
-        KestroRett2(sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, g1, g2,
+        KestroRett2InUnitaBase(suite::Impostazioni().FattoriUnita[0], suite::Impostazioni().FattoriUnita[2],
+                    sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, g1, g2,
                     AzzeraNTrascurabile(calcolo, N), AzzeraMTrascurabile(calcolo, -M), ns, nc, np1, np2, reagiscePref,
                     reagisceGetto, Tens(a)[e], Tens(a + 2)[e], nc * Tens(a + 4)[e], nc * Tens(a + 6)[e], inc.Kappa,
                     inc.Sigma0, calcolo.MessaggioCalcolo);
+        if (!calcolo.MessaggioCalcolo.empty()) inc = {NonConvergente, NonConvergente};
         Segnala(coda);
         return inc;
     }
@@ -78,14 +85,14 @@ struct PassoServizio : SezioneFase2 {
         TensioniStadioFase2(p, r, w, k, j);
         const std::pair<int, int> fibre[] = {{9, 0}, {11, 1}, {13, 2}, {15, 3}};
         for (const auto& [c, f] : fibre) {
-            Tens(c)[e] = std::max(w.FibreMax[I(f)], w.FibreMin[I(f)]);
-            Tens(c + 1)[e] = std::min(w.FibreMax[I(f)], w.FibreMin[I(f)]);
+            Tens(c)[e] = MassimoRisultati(w.FibreMax[I(f)], w.FibreMin[I(f)]);
+            Tens(c + 1)[e] = MinimoRisultati(w.FibreMax[I(f)], w.FibreMin[I(f)]);
         }
         auto& cavi = r.TensioniAcciaiFase2Cavi;
         auto& caviB = r.TensioniAcciaiFase2CaviB;
         const auto poni = [&](R5& mx, R5& mn, int voce, double bMax, double bMin) {
-            mx[e] = std::max(w.VoceMax[I(voce)], w.VoceMin[I(voce)]) + bMax;
-            mn[e] = std::min(w.VoceMax[I(voce)], w.VoceMin[I(voce)]) + bMin;
+            mx[e] = MassimoRisultati(w.VoceMax[I(voce)], w.VoceMin[I(voce)]) + bMax;
+            mn[e] = MinimoRisultati(w.VoceMax[I(voce)], w.VoceMin[I(voce)]) + bMin;
         };
         if (b >= 1) {
             for (int g = 1; g <= G; ++g) {
@@ -149,8 +156,7 @@ struct PassoServizio : SezioneFase2 {
         EffettiSezione delta;
         const TdatiGOLP& t = programma.modelli.ModelloFase2;
         if (t.NAste >= 1) {
-            int j = 1;
-            while (j < t.NAste && t.XNodo[I(j + 1)] < x) ++j;
+            const int j = AstaCheFinisceIn(t, x);
             const double d = t.CosAsta[I(j)] != 0 ? (x - t.XNodo[I(j)]) / t.CosAsta[I(j)] : 0;
             int cond = 3;
             const auto perdita = [&](double rapporto) {
@@ -188,7 +194,11 @@ struct PassoServizio : SezioneFase2 {
         // 7. Items absent from the section keep no value of an earlier run.
         for (int k = 2; k <= 5; ++k) AzzeraStadio(k);
         const std::string inf = T("0933t=inf.");
-        const PianoTensioni inc = Incremento(delta.N, delta.M, 1, 0, inf);
+        // The losses act on the final model's member axis.
+        const TdatiGOLP& t2 = programma.modelli.ModelloFase2;
+        const double yAsta = AsseAsta(t2, AstaCheFinisceIn(t2, x), x);
+        const double mDelta = MomentoSuAsse(delta.M, delta.N, yAsta, BaricentroGetti(sez, yAsta));
+        const PianoTensioni inc = Incremento(delta.N, mDelta, 1, 0, inf);
         Stadio(2, 1, inc, inc, [](const R5& v, double perdita) { return (1 - perdita) * v[0]; });
         auto& cavi = r.TensioniAcciaiFase2Cavi;
         auto& caviB = r.TensioniAcciaiFase2CaviB;

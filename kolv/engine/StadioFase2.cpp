@@ -68,8 +68,8 @@ void TensioniStadioFase2(const ProgettoKOLV& p, RisultatiVerifiche& r, LavoroSta
         if (gruppo < 1 || gruppo >= alto.size()) continue;
         const double vMax = w.ns * (T[I(a)][q][ek] * y + T[I(a + 2)][q][ek]);
         const double vMin = w.ns * (T[I(a + 1)][q][ek] * y + T[I(a + 3)][q][ek]);
-        alto[gruppo][q][ek] = std::max(vMax, vMin);
-        basso[gruppo][q][ek] = std::min(vMax, vMin);
+        alto[gruppo][q][ek] = MassimoRisultati(vMax, vMin);
+        basso[gruppo][q][ek] = MinimoRisultati(vMax, vMin);
     }
     // 7
     for (int i = 1; i <= sez.NCaviSezione; ++i) {

@@ -195,15 +195,21 @@ void CampionaTabelleFase1(ProgrammaKOLV& programma, CalcoloKOLV&, int i) {
         Scrivi(k1[5], b, g2 * (a.M + c.M + c3.M), g2 * (a.V + c.V + c3.V), 0);
         Scrivi(k1[6], b, a.M + c.M + c3.M, a.V + c.V + c3.V, a.F + c.F + c3.F);
     }
-    const double phi = p.SchemaSollevamento.DynamicIncrement;
     auto& k2 = tab.Set2.Blocchi;
-    for (int b = 1; b <= tab.Set2.NPunti; ++b) {
-        const ValoriPunto l = Valori(mod.ModelliSollevamento[i], 1, tab.Set2.X[b] + s);
-        Scrivi(k2[1], b, g1 * (1 + phi) * l.M, g1 * (1 + phi) * l.V, 0);
-        Scrivi(k2[2], b, g2 * (1 - phi) * l.M, g2 * (1 - phi) * l.V, 0);
-        Scrivi(k2[3], b, (1 + phi) * l.M, (1 + phi) * l.V, (1 + phi) * l.F);
-        Scrivi(k2[4], b, (1 - phi) * l.M, (1 - phi) * l.V, (1 - phi) * l.F);
-    }
+    // Kinds 1..4 lifting, 5..8 transport (for a beam checked in transport):
+    // the self weight times one plus and one minus the dynamic increment,
+    // with the partial factors in the first two.
+    const auto movimentazione = [&](const TdatiGOLP& t, double phi, int k0) {
+        for (int b = 1; b <= tab.Set2.NPunti; ++b) {
+            const ValoriPunto l = Valori(t, 1, tab.Set2.X[b] + s);
+            Scrivi(k2[k0 + 1], b, g1 * (1 + phi) * l.M, g1 * (1 + phi) * l.V, 0);
+            Scrivi(k2[k0 + 2], b, g2 * (1 - phi) * l.M, g2 * (1 - phi) * l.V, 0);
+            Scrivi(k2[k0 + 3], b, (1 + phi) * l.M, (1 + phi) * l.V, (1 + phi) * l.F);
+            Scrivi(k2[k0 + 4], b, (1 - phi) * l.M, (1 - phi) * l.V, (1 - phi) * l.F);
+        }
+    };
+    movimentazione(mod.ModelliSollevamento[i], p.SchemaSollevamento.DynamicIncrement, 0);
+    if (p.SchemaTrasporto.Check[i]) movimentazione(mod.ModelliTrasporto[i], p.SchemaTrasporto.DynamicIncrement, 4);
 }
 
 void EffettiCaviFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i) {

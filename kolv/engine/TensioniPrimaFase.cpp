@@ -5,6 +5,7 @@
 // end of the first phase. Each instant is solved afresh on the precast section
 // alone, compression negative.
 #include "foundation/Geometria.h"
+#include "foundation/Initiera.h"
 #include "foundation/Testi.h"
 #include "kolv/engine/KestroRett2.h"
 #include "kolv/engine/PrimaFase.h"
@@ -74,10 +75,18 @@ struct PassoTensioni {
         const GruppoAcciaio p1{w.Lista1.N, w.Lista1.Y, w.Lista1.A, w.Rp1};
         const GruppoAcciaio p2{w.Lista2.N, w.Lista2.Y, w.Lista2.A, w.Rp2};
         PianoTensioni piano;
+        // The prestress acts on the t=0 model's member axis; the section may
+        // have its duct holes cut out.
+        const TdatiGOLP& t0 = programma.modelli.ModelliFase1T0[I(b)];
+        const double yAsta = AsseAsta(t0, AstaCheIniziaIn(t0, x), x);
+        const double m = me + MomentoSuAsse(mp, n, yAsta, BaricentroGetti(sez, yAsta));
         calcolo.MessaggioCalcolo.clear();
-        KestroRett2(sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, p1, p2,
-                    AzzeraNTrascurabile(calcolo, n), AzzeraMTrascurabile(calcolo, -(me + mp)), w.Rs, 0, w.Rp1,
+        KestroRett2InUnitaBase(suite::Impostazioni().FattoriUnita[0], suite::Impostazioni().FattoriUnita[2],
+                    sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, p1, p2,
+                    AzzeraNTrascurabile(calcolo, n), AzzeraMTrascurabile(calcolo, -m), w.Rs, 0, w.Rp1,
                     w.Rp2, w.Trazione, false, 0, 0, 0, 0, piano.Kappa, piano.Sigma0, calcolo.MessaggioCalcolo);
+        // The last iterate of a search that failed is no result.
+        if (!calcolo.MessaggioCalcolo.empty()) piano = {NonConvergente, NonConvergente};
         if (segnala && !calcolo.MessaggioCalcolo.empty())
             calcolo.Messaggio(calcolo.MessaggioCalcolo + " " + w.Etichetta + (istante == 0 ? " " : "  ") +
                               programma.stato.NomiIstanti[I(istante + 1)] +
@@ -96,20 +105,20 @@ struct PassoTensioni {
         const SezioneCorrente& sez = w.Sezione;
         const double sa = Clip(a.In(sez.ZMaxSezione1)), sc = Clip(c.In(sez.ZMaxSezione1));
         const double ia = Clip(a.In(sez.ZMinSezione1)), ic = Clip(c.In(sez.ZMinSezione1));
-        Tens(5)[I(e)] = std::max(sa, sc), Tens(6)[I(e)] = std::min(sa, sc);
-        Tens(7)[I(e)] = std::max(ia, ic), Tens(8)[I(e)] = std::min(ia, ic);
+        Tens(5)[I(e)] = MassimoRisultati(sa, sc), Tens(6)[I(e)] = MinimoRisultati(sa, sc);
+        Tens(7)[I(e)] = MassimoRisultati(ia, ic), Tens(8)[I(e)] = MinimoRisultati(ia, ic);
         for (int j = 1; j <= sez.NBarreSezione; ++j) {
             const int g = sez.RifBarraSezione[I(j)];
             if (g < 1 || g >= static_cast<int>(r.TensioniAcciaiFase1[1][I(b)].size())) continue;
             const double y = sez.ZBarraSezione[I(j)];
             const double va = w.Rs * a.In(y), vc = w.Rs * c.In(y);
-            Acciaio(1, g)[I(e)] = std::max(va, vc);
-            Acciaio(2, g)[I(e)] = std::min(va, vc);
+            Acciaio(1, g)[I(e)] = MassimoRisultati(va, vc);
+            Acciaio(2, g)[I(e)] = MinimoRisultati(va, vc);
         }
     }
     void AcciaioVoce(int e, int k, double a, double c) {
-        Acciaio(3, k)[I(e)] = std::max(a, c);
-        Acciaio(4, k)[I(e)] = std::min(a, c);
+        Acciaio(3, k)[I(e)] = MassimoRisultati(a, c);
+        Acciaio(4, k)[I(e)] = MinimoRisultati(a, c);
     }
     /// The strand groups at a single-case instant e: the stress of the
     /// prestress component c (kept from below at 0) plus the increment of the

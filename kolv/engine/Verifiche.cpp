@@ -133,8 +133,11 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     // 5
     calcolo.MostraAvanzamento();
     for (int i = 1; i <= p.NPref; ++i) {
+        // The transport model only for a beam checked in transport: its
+        // supports come from the project file alone.
         if (!Risolvi(m.ModelliFase1T0[i], calcolo) || !Risolvi(m.ModelliGettoSoletta[i], calcolo) ||
-            !Risolvi(m.ModelliSollevamento[i], calcolo)) {
+            !Risolvi(m.ModelliSollevamento[i], calcolo) ||
+            (p.SchemaTrasporto.Check[i] && !Risolvi(m.ModelliTrasporto[i], calcolo))) {
             for (int j = i; j <= p.NPref; ++j) p.TabelleFase1Pref[j] = tabellePrecedenti[j];
             return;
         }
@@ -152,7 +155,9 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     const double estY = p.EstensioniModello[EstMaxY] - p.EstensioniModello[EstMinY];
     const double estZ = p.EstensioniModello[EstMaxZ] - p.EstensioniModello[EstMinZ];
     calcolo.NCompressioneMinima = -1e-6 * rck * estY * estZ;
-    calcolo.ToleranzaSforzoNormale = 1e-8 * rck;
+    // A force, as the compression bound above: a strength alone would zero
+    // different axial forces in different units.
+    calcolo.ToleranzaSforzoNormale = 1e-8 * rck * estY * estZ;
     calcolo.ToleranzaMomento = estZ * calcolo.ToleranzaSforzoNormale / 2;
     for (int i = 1; i <= p.NPref; ++i) EffettiCaviFase1(programma, calcolo, i);
     RapportiOmogeneizzazione(p, calcolo);

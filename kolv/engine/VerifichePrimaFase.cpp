@@ -147,10 +147,14 @@ void VerificheSLUFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, in
     UnitaTaglio unita;
     unita.FattoriUnita = suite::Impostazioni().FattoriUnita;
     unita.DecimaliAngoli = programma.impostazioni.OpzioniMiscellanea.DecimaliAngoli;
+    // The prestress moment of the t=0 model, about the section's own centroid.
+    const TdatiGOLP& t0 = programma.modelli.ModelliFase1T0[I(b)];
+    const double yAsta = AsseAsta(t0, AstaCheIniziaIn(t0, x), x);
+    const double mPrec = MomentoSuAsse(r.SollecitazioniFase1[8][I(b)][I(s)], n, yAsta, BaricentroGetti(sez, yAsta));
     const ResistenzaTaglio v =
         RevIzez(sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, pesoGetto, barre, p1, p2,
                 sez.bw, staffe, theta, 0.83 * cls.Rck, 0.85, cls.SafetyFactor, lento.Fyk, lento.SafetyFactor, n,
-                mMax + r.SollecitazioniFase1[8][I(b)][I(s)], taglio, unita);
+                mMax + mPrec, taglio, unita);
     const std::pair<int, double> risultati[] = {{1, v.VRd},  {3, v.VRdc},  {4, v.VRds},   {5, v.VRdmax},
                                                 {9, v.d},    {10, v.k},    {11, v.rhoL},  {12, v.Asl},
                                                 {13, v.sigmaCp}, {14, v.alphaC}, {15, v.dFtd}};

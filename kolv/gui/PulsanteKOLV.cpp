@@ -87,7 +87,11 @@ void PulsanteKOLV::mousePressEvent(QMouseEvent* event) {
         return;
     }
     ImpostaStato(9);
-    if (comando_ && comando_->isEnabled()) comando_->trigger();
+    // A button runs its command itself, whatever its menu item's state: the
+    // menu rules grey the geometry items in a project without beams, and the
+    // buttons are the way to make the first one. (A disabled action ignores
+    // trigger(), so its signal is raised here.)
+    if (comando_) emit comando_->triggered(comando_->isChecked());
 }
 
 // The frames under the mouse follow at the timer's ticks.

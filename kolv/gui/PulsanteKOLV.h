@@ -46,7 +46,8 @@ public:
     /// Whether the mouse is over the button.
     bool Sopra() const { return sopra_; }
     /// Run by a left click on an enabled button; when empty the button
-    /// flashes and triggers its command.
+    /// flashes and runs its command, even when the command's menu item is
+    /// greyed (the button's own state decides).
     std::function<void()> AlClic;
 
 protected:

@@ -353,6 +353,10 @@ void LeggiCorpo(LettoreProgetto& in, ProgrammaKOLV& programma) {
             if (p.CombAttivaTinf[c]) {
                 for (int k = 6; k <= 10; ++k) p.SollPuntoComb.Imposta(k, c, j, in.Reale());
                 in.FineRiga();
+            } else {
+                // Not an envelope: one set of values, which the calculation reads
+                // as maximum and minimum alike, as the combinations dialog keeps it.
+                for (int k = 6; k <= 10; ++k) p.SollPuntoComb.Imposta(k, c, j, p.SollPuntoComb.Valore(k - 5, c, j));
             }
         }
         for (int s = 1; s <= p.NAppoggi; ++s) {

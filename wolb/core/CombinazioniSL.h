@@ -4,12 +4,16 @@
 // the simultaneity of the conditions.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "wolb/core/DatiPiastra.h"
 
 namespace wolb {
+
+/// The flag of StatiLimiteAttivi that switches kind k (1..8) on.
+constexpr std::array<int, 9> FlagTipo = {-1, 0, 2, 4, 5, 6, 3, 7, 1};
 
 /// Removes every category that no condition uses and renumbers the codes of
 /// the conditions that name later categories.

@@ -170,6 +170,45 @@ TEST(TensioniDueGetti, SectionTwoAndTypeBOffLeaveTheirFieldsAtZero) {
     EXPECT_NEAR(forza, -100000, 1e-3 * 100000);
 }
 
+TEST(TensioniDueGetti, EachBarTakesTheFirstStageLineOfItsOwnCast) {
+    // A precast web with its first-stage stresses and a slab cast later on
+    // top; both resist tension, so the second stage is the elastic
+    // homogenised section. A bar in the web adds the web's first-stage line,
+    // a bar in the slab (there was no slab in the first stage) only the
+    // second-stage stress.
+    CasoDueGetti c;
+    c.Barre({4, 45});  // the first in the web, the second in the slab
+    c.sez2 = {{-17.5, 40}, {-17.5, 50}, {42.5, 50}, {42.5, 40}};
+    c.v.AbilitaSezione2 = true;
+    c.v.MaterialeSez1.ReagenteTrazione = c.v.MaterialeSez2.ReagenteTrazione = true;
+    c.v.MaterialeSez2.CoeffOmogeneizzazione = 0.8;
+    c.v.MaterialeSez1.PresollY1 = 0;
+    c.v.MaterialeSez1.PresollSigma1 = -600;
+    c.v.MaterialeSez1.PresollY2 = 40;
+    c.v.MaterialeSez1.PresollSigma2 = 100;
+    // A bar of type B in the slab too, and a moment only (no centroid shift).
+    c.v.AbilitaArmatureB = true;
+    c.v.NArmatureB = 1;
+    c.v.ArmatureB[1] = {30, 48, AreaBarraDueGetti, 14, 1};
+    const double M = -5e6;
+    c.Combinazioni({{"", 0, 0, 0, M, 0, 0}});
+    const auto r = c.Calcola();
+
+    const double eta = 0.8, n = 15, As = AreaBarraDueGetti;
+    const double At = 1000 + eta * 600 + n * 3 * As;
+    const double yt = (1000 * 20 + eta * 600 * 45 + n * As * (4 + 45 + 48)) / At;
+    const double It = 25 * 40 * 40 * 40 / 12.0 + 1000 * (20 - yt) * (20 - yt) +
+                      eta * (60 * 1000 / 12.0 + 600 * (45 - yt) * (45 - yt)) +
+                      n * As * ((4 - yt) * (4 - yt) + (45 - yt) * (45 - yt) + (48 - yt) * (48 - yt));
+    const auto secondaFase = [&](double y) { return M * (y - yt) / It; };
+    const auto primaFaseWeb = [](double y) { return -600 + 700 * y / 40; };
+    EXPECT_NEAR(r.TensioniArmA[1][1], n * (secondaFase(4) + primaFaseWeb(4)), 1e-6);
+    EXPECT_NEAR(r.TensioniArmA[1][2], n * secondaFase(45), 1e-6);
+    EXPECT_NEAR(r.TensioniArmB[1][1], n * secondaFase(48), 1e-6);
+    // The slab's concrete carries eta times the second stage only.
+    EXPECT_NEAR(r.TensioniVertici2[1][2], eta * secondaFase(50), 1e-6);
+}
+
 TEST(TensioniDueGetti, TheFirstFailureStopsTheRun) {
     test::RegistroMessaggi registro;
     CasoDueGetti c;  // no bars, concrete without tension

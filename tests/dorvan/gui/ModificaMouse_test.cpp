@@ -66,7 +66,8 @@ protected:
 
 TEST_F(ModificaMouse, ReadOutShowsTheSnappedPositionAndCtrlAloneDoesNotSnapToAVertex) {
     programma->preferenze.PassoSnap = 5;
-    Muovi(12.4, 30);
+    // Far enough from 12.5 that the pixel's rounding cannot cross it.
+    Muovi(11.9, 30);
     EXPECT_EQ(Lettura("Label45"), "x=10.00");
     EXPECT_EQ(Lettura("Label46"), "y=30.00");
     programma->preferenze.PassoSnap = 0;

@@ -80,6 +80,27 @@ TEST(PulsantiAnimati, HoverFadesInAndLeavingTakesFourStepsFourTicksApart) {
     EXPECT_EQ(tick, (std::vector<int>{1, 5, 9, 13}));
 }
 
+TEST(PulsantiAnimati, StillOnlyWhenNoButtonIsBetweenFrames) {
+    // The window skips the ticks of a still mouse over still buttons: a hover
+    // fade and a press are not still until they end on their frame.
+    Prova t;
+    EXPECT_TRUE(t.p.Fermi());
+    t.sopra = true;
+    t.Tick();
+    EXPECT_FALSE(t.p.Fermi());
+    t.Tick(20);
+    EXPECT_EQ(t.b().Fotogramma, 4);
+    EXPECT_TRUE(t.p.Fermi());
+    t.p.ImpostaStatoPulsante(4, 5, -4);
+    EXPECT_FALSE(t.p.Fermi());
+    t.Tick(60);
+    EXPECT_TRUE(t.p.Fermi());
+    // A still register stays as it is however many ticks pass.
+    t.fotogrammi.clear();
+    t.Tick(50);
+    EXPECT_TRUE(t.fotogrammi.empty());
+}
+
 TEST(PulsantiAnimati, GroupTable) {
     const auto& t = TabellaGruppiPulsanti();
     EXPECT_EQ(t[1].Pulsanti, 4);

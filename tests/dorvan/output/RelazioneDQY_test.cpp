@@ -383,5 +383,43 @@ TEST(TestoVisibileRTF, ShowsWhatAHeadingShows) {
     EXPECT_EQ(TestoVisibileRTF(std::string("à\x01")), "à");
 }
 
+TEST(LarghezzeRelazione, TablesWiderThanThePageAreNarrowedInProportion) {
+    struct Caso {
+        std::vector<int> larghezze;
+        bool annidata;
+        std::vector<int> attese;
+    } casi[] = {
+        // The ultimate combinations: 11400 twips on a 9978 twip text; the
+        // 1422 in excess come from the 10800 of the columns above 800.
+        {{600, 2400, 1560, 1080, 1080, 1560, 1560, 1560}, false,
+         {600, 2400 * 9378 / 10800, 1560 * 9378 / 10800, 1080 * 9378 / 10800, 1080 * 9378 / 10800,
+          1560 * 9378 / 10800, 1560 * 9378 / 10800, 1560 * 9378 / 10800}},
+        // Right-aligned columns keep their sign; narrow ones their width.
+        {{0, 800, 2400, -6000, -6000}, false, {0, 800, 2400 * 9178 / 14400, -6000 * 9178 / 14400, -6000 * 9178 / 14400}},
+        // A table that fits, and a nested one, are left alone.
+        {{800, 2160, 2160, 2160, 2160}, false, {800, 2160, 2160, 2160, 2160}},
+        {{6000, 6000}, true, {6000, 6000}},
+    };
+    for (const Caso& c : casi) {
+        const std::vector<int> w = LarghezzeNellaPagina(c.larghezze, c.annidata);
+        EXPECT_EQ(w, c.attese);
+        int totale = 0;
+        for (int x : w) totale += std::abs(x);
+        if (!c.annidata) EXPECT_LE(totale, LarghezzaTestoPaginaRTF);
+    }
+    EXPECT_EQ(LarghezzaTestoPaginaRTF, 11906 - 1134 - 794);
+}
+
+TEST(LarghezzeRelazione, LimitStrainsWithFiveDecimals) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"0.00765157418411139 (arm)", "0.00765 (arm)"},
+        {"-0.0034999965 (sez)", "-0.00350 (sez)"},
+        {"0.01 (arm)", "0.01000 (arm)"},
+        {"", ""},
+        {"(sez)", "(sez)"},
+    };
+    for (auto [etichetta, attesa] : casi) EXPECT_EQ(EtichettaDeformazione(etichetta), attesa) << etichetta;
+}
+
 }  // namespace
 }  // namespace dorvan

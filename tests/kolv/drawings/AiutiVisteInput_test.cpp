@@ -75,6 +75,9 @@ TEST_F(Vista, FramedValueBoxPlacementAndMarks) {
     const auto testi = Tipo(DrawOp::Text);
     ASSERT_EQ(testi.size(), 2u);
     EXPECT_EQ(testi[1].font.color, suite::RGB(192, 192, 192));  // inactive line in silver
+    // The line below the highlighted one is text on the box, not on a bar of
+    // the highlight's colour.
+    for (const DrawOp& t : testi) EXPECT_TRUE(t.brush.clear) << t.text;
     const auto marchi = Tipo(DrawOp::Polygon);
     ASSERT_EQ(marchi.size(), 2u);
     EXPECT_EQ(marchi[0].brush.color, suite::RGB(255, 0, 0));  // highlighted: filled in its colour

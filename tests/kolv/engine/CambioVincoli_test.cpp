@@ -81,9 +81,21 @@ TEST_F(CambioVincoliTest, WithoutRestraintChangeTheFirstPhaseEndStateCarriesOver
         int k = 1;
         while (k < n1 && x1[k] < x) ++k;
         k = std::max(k, 2);
-        const auto interp = [&](double a, double b) { return a + (b - a) * (x - x1[k - 1]) / (x1[k] - x1[k - 1]); };
-        EXPECT_NEAR(r.TensioniFase2[1][q][0], interp(Tens(1, k - 1)[5], Tens(1, k)[5]), 1e-9) << x;
-        EXPECT_NEAR(r.TensioniFase2[3][q][0], interp(Tens(2, k - 1)[5], Tens(2, k)[5]), 1e-6) << x;
+        const auto interp = [&](double a, double b) {
+            if (x == x1[k - 1]) return a;
+            if (x == x1[k]) return b;
+            return a + (b - a) * (x - x1[k - 1]) / (x1[k] - x1[k - 1]);
+        };
+        const double kappa = interp(Tens(1, k - 1)[5], Tens(1, k)[5]), sigma0 = interp(Tens(2, k - 1)[5], Tens(2, k)[5]);
+        if (!Convergente(kappa)) {
+            // Beside a first-phase section whose search failed (between the
+            // beam end and the transfer point) the state is not known either.
+            EXPECT_FALSE(Convergente(r.TensioniFase2[1][q][0])) << x;
+            EXPECT_FALSE(Convergente(r.TensioniFase2[9][q][0])) << x;
+            continue;
+        }
+        EXPECT_NEAR(r.TensioniFase2[1][q][0], kappa, 1e-9) << x;
+        EXPECT_NEAR(r.TensioniFase2[3][q][0], sigma0, 1e-6) << x;
         EXPECT_EQ(r.TensioniFase2[2][q][0], r.TensioniFase2[1][q][0]);
         // No cast part: its records keep 0.
         for (int c : {5, 7, 13, 15}) EXPECT_EQ(r.TensioniFase2[c][q][0], 0) << c;
@@ -97,14 +109,22 @@ TEST_F(CambioVincoliTest, WithoutTensionTheRatiosAre15AndOnlyCompressionIsKept) 
     Trefoli(10, 4, 10000);
     p.ScelteStampa.Voci[19] = p.ScelteStampa.Voci[20] = false;
     Esegui();
+    int noti = 0;
     for (int q = 1; q <= r.NPuntiFase2; ++q) {
         const PianoTensioni piano{r.TensioniFase2[1][q][0], r.TensioniFase2[3][q][0]};
+        if (!Convergente(piano.Kappa)) {
+            EXPECT_FALSE(Convergente(r.TensioniFase2[9][q][0]));
+            EXPECT_FALSE(Convergente(r.FlessioneSLUFase2Cavi[5][1][1][q]));
+            continue;
+        }
+        ++noti;
         EXPECT_LE(r.TensioniFase2[9][q][0], 0);
         EXPECT_LE(r.TensioniFase2[11][q][0], 0);
         EXPECT_DOUBLE_EQ(r.TensioniFase2[9][q][0], std::min(piano.In(60), 0.0));
         const double y = r.FlessioneSLUFase2Cavi[1][1][1][q];
         EXPECT_NEAR(r.FlessioneSLUFase2Cavi[5][1][1][q], 15 * piano.In(y), 1e-9);
     }
+    EXPECT_GT(noti, 0);
 }
 
 TEST_F(CambioVincoliTest, CompositeSectionIncrementUnderARestraintChangeForce) {
@@ -143,10 +163,13 @@ TEST_F(CambioVincoliTest, CompositeSectionIncrementUnderARestraintChangeForce) {
     const double A2 = 2000, y2 = 70, I2 = 100 * 20.0 * 20 * 20 / 12;
     const double A = A1 + nc * A2 + np * 4, S = A1 * y1 + nc * A2 * y2 + np * 4 * 10;
     const double J = I1 + A1 * y1 * y1 + nc * (I2 + A2 * y2 * y2) + np * 4 * 100;
-    // N acts at the centroid of the two gross castings; the stored moment
-    // stretches the bottom fibres when positive.
-    const double y0 = (A1 * y1 + A2 * y2) / (A1 + A2);
-    const double Mk = -M + N * y0;
+    // N acts on the final model's member axis, the centroid of the castings
+    // weighted by their moduli (not the unweighted one the stress routine
+    // takes M about); the stored moment stretches the bottom fibres when
+    // positive.
+    const double yAsse = (A1 * y1 + nc * A2 * y2) / (A1 + nc * A2);
+    ASSERT_GT(std::abs(yAsse - (A1 * y1 + A2 * y2) / (A1 + A2)), 5);
+    const double Mk = -M + N * yAsse;
     const double det = A * J - S * S;
     const double sigma0 = (N * J - S * Mk) / det, kappa = (A * Mk - S * N) / det;
     EXPECT_NEAR(dk, kappa, 1e-9 * std::abs(kappa));

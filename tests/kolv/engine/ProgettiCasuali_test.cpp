@@ -3,6 +3,8 @@
 // a complete run has its sections and envelopes, and a second run of the
 // same data gives the same results. Built with the sanitizers
 // (scripts/sanitize.sh) it also checks every access of the run.
+#include "modelli_helpers.h"
+
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
 #include "kolv/engine/ModelliFase.h"
@@ -191,10 +193,10 @@ TEST(ProgettiCasuali, EveryRunEndsAndRepeatsItself) {
         GeneraModelliFase(*programma, calcolo);
         EseguiVerifiche(*programma, calcolo);
         EXPECT_EQ(messaggi, primi) << seme;
-        EXPECT_EQ(r.TensioniFase2, prima.TensioniFase2) << seme;
-        EXPECT_EQ(r.TaglioTorsioneFase2, prima.TaglioTorsioneFase2) << seme;
-        EXPECT_EQ(r.SpostamentiFase2, prima.SpostamentiFase2) << seme;
-        EXPECT_EQ(r.InterfacciaGettiRis, prima.InterfacciaGettiRis) << seme;
+        EXPECT_TRUE(test::StessiRisultati(r.TensioniFase2, prima.TensioniFase2)) << seme;
+        EXPECT_TRUE(test::StessiRisultati(r.TaglioTorsioneFase2, prima.TaglioTorsioneFase2)) << seme;
+        EXPECT_TRUE(test::StessiRisultati(r.SpostamentiFase2, prima.SpostamentiFase2)) << seme;
+        EXPECT_TRUE(test::StessiRisultati(r.InterfacciaGettiRis, prima.InterfacciaGettiRis)) << seme;
     }
     // Most random projects are sound enough to reach the end.
     EXPECT_GT(complete, 10);

@@ -163,5 +163,33 @@ TEST(RevIzez, WarningsAndFailures) {
     EXPECT_EQ(r.d, 0);
 }
 
+
+TEST(RevIzez, HoggingCountsTheTopSteelFromTheBottomFace) {
+    // Bottom steel 10 cm2 at 5, top steel 2 cm2 at 55: under a hogging moment
+    // only the top steel ties the tension chord, d from the bottom face.
+    Sezione s;
+    s.ys = {0, 5, 55};
+    s.as = {0, 10, 2};
+    ResistenzaTaglio r = s.Calcola(0, -1e7);
+    EXPECT_EQ(r.Messaggio, "");
+    EXPECT_DOUBLE_EQ(r.Asl, 2);
+    EXPECT_DOUBLE_EQ(r.d, 55);
+    EXPECT_NEAR(r.VRdc, VRdc(300, 550, 200, 33.2, 1.5, 0), 1e-6 * r.VRdc);
+    // The same section sagging: the bottom steel, d from the top.
+    r = s.Calcola(0, 1e7);
+    EXPECT_DOUBLE_EQ(r.Asl, 10);
+    EXPECT_DOUBLE_EQ(r.d, 55);
+    EXPECT_NEAR(r.VRdc, VRdc(300, 550, 1000, 33.2, 1.5, 0), 1e-6 * r.VRdc);
+
+    // Only bottom steel: hogging finds no tension reinforcement, and the
+    // depth to the steel from the compressed bottom face is 5 cm.
+    s.ys = {0, 5};
+    s.as = {0, 10};
+    r = s.Calcola(0, -1e7);
+    EXPECT_EQ(r.Asl, 0);
+    EXPECT_DOUBLE_EQ(r.d, 5);
+    EXPECT_NEAR(r.VRdc, VRdc(300, 50, 0, 33.2, 1.5, 0), 1e-6 * r.VRdc);
+}
+
 }  // namespace
 }  // namespace kolv

@@ -375,16 +375,16 @@ TEST_F(SecondaFaseTest, EndToEndBendingResistanceOfTheCompositeBeam) {
     const RisultatiVerifiche prima = r;
     const InviluppiDiagrammi inviluppi = calcolo.Inviluppi;
     Esegui();
-    EXPECT_EQ(r.TensioniFase2, prima.TensioniFase2);
-    EXPECT_EQ(r.TensioniAcciaiFase2, prima.TensioniAcciaiFase2);
-    EXPECT_EQ(r.TensioniAcciaiFase2Cavi, prima.TensioniAcciaiFase2Cavi);
-    EXPECT_EQ(r.SpostamentiFase2, prima.SpostamentiFase2);
-    EXPECT_EQ(r.SollecitazioniFase2, prima.SollecitazioniFase2);
-    EXPECT_EQ(r.TaglioTorsioneFase2, prima.TaglioTorsioneFase2);
-    EXPECT_EQ(r.InterfacciaGettiRis, prima.InterfacciaGettiRis);
-    EXPECT_EQ(r.FlessioneSLUFase2Cavi, prima.FlessioneSLUFase2Cavi);
-    EXPECT_EQ(calcolo.Inviluppi.InviluppoMax, inviluppi.InviluppoMax);
-    EXPECT_EQ(calcolo.Inviluppi.ScalaDiagrammiMin, inviluppi.ScalaDiagrammiMin);
+    EXPECT_TRUE(StessiRisultati(r.TensioniFase2, prima.TensioniFase2));
+    EXPECT_TRUE(StessiRisultati(r.TensioniAcciaiFase2, prima.TensioniAcciaiFase2));
+    EXPECT_TRUE(StessiRisultati(r.TensioniAcciaiFase2Cavi, prima.TensioniAcciaiFase2Cavi));
+    EXPECT_TRUE(StessiRisultati(r.SpostamentiFase2, prima.SpostamentiFase2));
+    EXPECT_TRUE(StessiRisultati(r.SollecitazioniFase2, prima.SollecitazioniFase2));
+    EXPECT_TRUE(StessiRisultati(r.TaglioTorsioneFase2, prima.TaglioTorsioneFase2));
+    EXPECT_TRUE(StessiRisultati(r.InterfacciaGettiRis, prima.InterfacciaGettiRis));
+    EXPECT_TRUE(StessiRisultati(r.FlessioneSLUFase2Cavi, prima.FlessioneSLUFase2Cavi));
+    EXPECT_TRUE(StessiRisultati(calcolo.Inviluppi.InviluppoMax, inviluppi.InviluppoMax));
+    EXPECT_TRUE(StessiRisultati(calcolo.Inviluppi.ScalaDiagrammiMin, inviluppi.ScalaDiagrammiMin));
 }
 
 TEST_F(SecondaFaseTest, SupportValuesAddTheCreepOfTheConditions) {
@@ -404,6 +404,55 @@ TEST_F(SecondaFaseTest, SupportValuesAddTheCreepOfTheConditions) {
     EXPECT_DOUBLE_EQ(u[2], rot3);
     EXPECT_NEAR(u[3], rot4, 1e-12 * std::abs(rot4) + 1e-15);
     EXPECT_EQ(u[4], u[3]);
+}
+
+
+TEST_F(SecondaFaseTest, BeamEndsTakeTheShearDataOfTheSegmentTheyTouch) {
+    // The template's end set (5..) differs from the span set, so each end
+    // shows which segment it read.
+    auto& dati = p.MascheraTrefoliPref[1].DatiMaschera;
+    dati[5 + 2] = 24;
+    p.ListeTrattoPref[1][1].SezioneCampata = false;
+    Trefoli(10, 4, 10000);
+    Esegui();
+    for (double x : {0.0, 500.0, 1000.0}) {
+        const int q = Q(x);
+        EXPECT_EQ(r.TaglioTorsioneFase2[19][q][2], 24) << x;
+        EXPECT_EQ(r.TaglioTorsioneFase2[30][q][2], 1200) << x;
+        EXPECT_EQ(r.TaglioTorsioneFase2[31][q][2], 8) << x;
+        EXPECT_EQ(r.TaglioTorsioneFase2[32][q][2], 160) << x;
+    }
+    for (const std::string& m : messaggi) EXPECT_EQ(m.find("Spessore anima"), std::string::npos) << m;
+}
+
+
+TEST_F(SecondaFaseTest, LossStageActsOnTheFinalModelsAxis) {
+    // The final model's member axis is the centroid of the beam and the slab
+    // weighted by their moduli (nc = 0.5), 7 below the unweighted one the
+    // stress routine takes M about; the loss's N acts on the former.
+    Trefoli(10, 4, 10000);
+    Esegui();
+    const int q = Q(500);
+    // A compression of a second-phase tendon on record makes the slab react
+    // in tension too, so the whole transformed section carries the increment.
+    calcolo.Verifiche.SollecitazioniFase2[13][q] = 100 * calcolo.NCompressioneMinima;
+    SoloPerdita(q, 0.1);
+    const Effetti e = Condizione(500, 3);
+    const double dN = -0.1 * e.N, dM = -0.1 * e.M;
+    ASSERT_GT(dN, 0);  // the loss gives back part of the compression
+    const double nc = 0.5, np = calcolo.Np1;
+    const double yAsse = (1800 * 30 + nc * 2000 * 70) / (1800 + nc * 2000);
+    ASSERT_GT((1800 * 30 + 2000 * 70) / 3800.0 - yAsse, 5);
+    const Ideale s = SezioneComposta(nc, np, 4);
+    const double Sy = s.A * s.yG, Jy = s.J + s.A * s.yG * s.yG, det = s.A * Jy - Sy * Sy;
+    const double Mk = -dM + dN * yAsse;  // about y = 0, positive stretches the top
+    const PianoTensioni atteso{(s.A * Mk - Sy * dN) / det, (dN * Jy - Sy * Mk) / det};
+    const auto inc = [&](int c) { return r.TensioniFase2[c][q][1] - r.TensioniFase2[c][q][0]; };
+    // Taken about the unweighted centroid the moment would be short by
+    // dN x 6.8 (27,000), two thirds of the whole: 2e-3 tells them apart.
+    EXPECT_NEAR(inc(1), atteso.Kappa, 2e-3 * std::abs(atteso.Kappa));
+    EXPECT_NEAR(inc(3), atteso.Sigma0, 2e-3 * std::abs(atteso.Sigma0));
+    EXPECT_NEAR(inc(13), nc * atteso.In(80), 2e-3 * std::abs(atteso.In(80)));
 }
 
 }  // namespace

@@ -4,10 +4,26 @@
 // message lines, and the stresses at the end of the first phase.
 #include "prima_fase_helpers.h"
 
+#include <algorithm>
+#include <numbers>
+
 namespace kolv::test {
 namespace {
 
-using TensioniPrimaFaseTest = PrimaFaseTest;
+class TensioniPrimaFaseTest : public PrimaFaseTest {
+protected:
+    /// One straight tendon of 2 x 1 at 100000 at Z 20 from 0 to `fine`,
+    /// without friction, in a duct of diameter `guaina`.
+    void CavoDritto(double guaina, double fine) {
+        p.NCaviA[1] = 1;
+        auto& cavo = p.CavoA[1][1];
+        cavo.Strands = 2, cavo.Area = 1, cavo.InitialStress = 100000, cavo.Material = 1;
+        cavo.DuctDiameter = guaina, cavo.Friction = 0, cavo.Wobble = 0, cavo.JackingEnd = 1;
+        cavo.Path.N = 2;
+        cavo.Path.Points[1] = {0, 0, 20};
+        cavo.Path.Points[2] = {fine, 0, 20};
+    }
+};
 
 TEST_F(TensioniPrimaFaseTest, TransferAtMidSpanFollowsTheTransformedSection) {
     Trefoli(10, 4, 10000);
@@ -189,13 +205,7 @@ TEST_F(TensioniPrimaFaseTest, FailureLinesNameTheInstantAndTheCase) {
 
 TEST_F(TensioniPrimaFaseTest, EndOfTheFirstPhase) {
     Trefoli(10, 4, 10000);
-    p.NCaviA[1] = 1;
-    auto& cavo = p.CavoA[1][1];
-    cavo.Strands = 2, cavo.Area = 1, cavo.InitialStress = 100000, cavo.Material = 1;
-    cavo.DuctDiameter = 4, cavo.Friction = 0, cavo.Wobble = 0, cavo.JackingEnd = 1;
-    cavo.Path.N = 2;
-    cavo.Path.Points[1] = {0, 0, 20};
-    cavo.Path.Points[2] = {400, 0, 20};
+    CavoDritto(4, 400);
     Esegui();
     const int dentro = S(200), fuori = S(500);
     for (int s : {dentro, fuori}) {
@@ -220,6 +230,91 @@ TEST_F(TensioniPrimaFaseTest, EndOfTheFirstPhase) {
     ASSERT_LT(Tcp(1, fuori)[3], 0);
     ASSERT_EQ(r.TipoPuntiFase1[1][fuori], 0);  // the strands pull: ratios of 15
     EXPECT_NEAR(Acciaio(3, 1, fuori)[5], 15 * Piano(fuori, 5).In(10), 1e-9 * std::abs(Acciaio(3, 1, fuori)[5]));
+}
+
+
+TEST_F(TensioniPrimaFaseTest, TendonActionsMeetTheDuctHoleAboutTheNetCentroid) {
+    // A straight tendon of 2 x 1 cm2 at 100000 in a 7 cm duct 10 below the
+    // axis, no friction: after its tensioning the duct is still a hole, so the
+    // section is the net one while the frame model's axis is the solid
+    // centroid at 30.
+    CavoDritto(7, 1000);
+    Esegui();
+    const int s = S(500);
+    // The hole: an octagon of the duct's area, inradius u and half side o.
+    const double d = 7, pi8 = std::numbers::pi / 8;
+    const double u = d / 2 * std::sqrt(pi8 / std::tan(pi8)), o = d / 2 * std::sqrt(pi8 * std::tan(pi8));
+    const double Ah = std::numbers::pi * d * d / 4, Ih = Ah * (6 * u * u + 2 * o * o) / 24;
+    const double An = 1800 - Ah, yn = (1800 * 30 - Ah * 20) / An;
+    const double In = 30 * 60.0 * 60 * 60 / 12 + 1800 * (30 - yn) * (30 - yn) - Ih - Ah * (20 - yn) * (20 - yn);
+    // The tendon's force at 20 and the self weight (solid section) at mid-span.
+    const double P = 2 * 100000.0, Msw = 0.0025 * 1800 * 1000.0 * 1000 / 8;
+    const double kappa = (P * (yn - 20) - Msw) / In;  // positive stretches the top
+    const auto sigma = [&](double y) { return -P / An + kappa * (y - yn); };
+    ASSERT_LT(sigma(60), 0);
+    ASSERT_LT(sigma(0), 0);
+    EXPECT_NEAR(Tens(1, s)[1], kappa, 1e-9 * std::abs(kappa));
+    EXPECT_NEAR(Tens(5, s)[1], sigma(60), 1e-9 * std::abs(sigma(60)));
+    EXPECT_NEAR(Tens(7, s)[1], sigma(0), 1e-9 * std::abs(sigma(0)));
+}
+
+
+TEST_F(TensioniPrimaFaseTest, TransportTakesTheSelfWeightOnTheTransportSupports) {
+    // Front support 100 from the start, rear support 150 from the end, a
+    // dynamic increment of 0.3.
+    Trefoli(10, 4, 10000);
+    p.SchemaTrasporto.Check[1] = true;
+    p.SchemaTrasporto.Lengths[1][1] = 100;
+    p.SchemaTrasporto.Lengths[1][4] = 150;
+    p.SchemaTrasporto.DynamicIncrement = 0.3;
+    p.CoeffCarichiFase1 = {1.35, 1.0};
+    Esegui();
+    // The weight 4.5 per cm on the two supports: the moment at mid-span.
+    const double q = 0.0025 * 1800, a = 100, b = 850, L = 1000;
+    const double R1 = q * L * (b - L / 2) / (b - a);
+    const auto momento = [&](double x) { return R1 * std::max(x - a, 0.0) - q * x * x / 2; };
+    const auto& set2 = p.TabelleFase1Pref[1].Set2;
+    int k = 1;
+    while (k < set2.NPunti && set2.X[k] != 500) ++k;
+    ASSERT_EQ(set2.X[k], 500);
+    const double m = momento(500);
+    EXPECT_NEAR(set2.Blocchi[5].Valori[1][k], 1.35 * 1.3 * m, 1e-9 * m);
+    EXPECT_NEAR(set2.Blocchi[6].Valori[1][k], 1.0 * 0.7 * m, 1e-9 * m);
+    EXPECT_NEAR(set2.Blocchi[7].Valori[1][k], 1.3 * m, 1e-9 * m);
+    EXPECT_NEAR(set2.Blocchi[8].Valori[1][k], 0.7 * m, 1e-9 * m);
+    // Over the front support: the overhang's weight alone.
+    while (k > 1 && set2.X[k] != a) --k;
+    ASSERT_EQ(set2.X[k], a);
+    EXPECT_NEAR(set2.Blocchi[7].Valori[1][k], -1.3 * q * a * a / 2, 1e-9 * q * a * a);
+    // The two transport cases at mid-span differ by 0.6 of that moment on the
+    // transformed section (strands 6 x 4 at 10).
+    const int s = S(500);
+    const double Ai = 1800 + 6 * 4, yG = (1800 * 30 + 6 * 4 * 10.0) / Ai;
+    const double Ii = 30 * 60.0 * 60 * 60 / 12 + 1800 * (30 - yG) * (30 - yG) + 6 * 4 * (10 - yG) * (10 - yG);
+    EXPECT_NEAR(Tens(5, s)[3] - Tens(6, s)[3], 0.6 * m * (60 - yG) / Ii, 1e-9 * m * 60 / Ii);
+    EXPECT_NEAR(Tens(7, s)[3] - Tens(8, s)[3], 0.6 * m * yG / Ii, 1e-9 * m * 60 / Ii);
+}
+
+
+TEST_F(TensioniPrimaFaseTest, AStressSearchThatFailsLeavesNoNumber) {
+    // A beam prestressed by a tendon alone: before its tensioning the section
+    // has no axial force, no steel and no concrete in tension, so no plane
+    // carries the self weight's moment. The message stays; the stored values
+    // are no numbers, not the search's last iterate.
+    CavoDritto(4, 1000);
+    Esegui();
+    const int s = S(500);
+    const std::string riga = "proc. KestroRett2: Errore sub Cramer()  - sezione X=500 t=0 dopo taglio trefoli";
+    EXPECT_NE(std::find(messaggi.begin(), messaggi.end(), riga), messaggi.end());
+    for (int c = 1; c <= 8; ++c) EXPECT_FALSE(Convergente(Tens(c, s)[0])) << c;
+    // Once tensioned the tendon gives the section its plane.
+    for (int c = 1; c <= 8; ++c) EXPECT_TRUE(Convergente(Tens(c, s)[1])) << c;
+    // Whatever did converge is a plausible stress: nothing of the size a
+    // failed search leaves behind.
+    for (int q = 1; q <= r.NPuntiFase1[1]; ++q)
+        for (int c = 5; c <= 8; ++c)
+            for (int e = 0; e < 6; ++e)
+                if (Convergente(Tens(c, q)[e])) EXPECT_LT(std::abs(Tens(c, q)[e]), 1e4) << q << " " << c << " " << e;
 }
 
 }  // namespace

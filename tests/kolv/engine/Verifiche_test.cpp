@@ -179,8 +179,10 @@ TEST_F(VerificheTest, ValuesSetBeforeTheChecks) {
     EXPECT_DOUBLE_EQ(calcolo.AngoloBielleMin, std::atan(0.4));
     EXPECT_DOUBLE_EQ(calcolo.AngoloBielleMax, std::atan(2.5));
     EXPECT_DOUBLE_EQ(calcolo.NCompressioneMinima, -1e-6 * 5000 * 30 * 70);
-    EXPECT_DOUBLE_EQ(calcolo.ToleranzaSforzoNormale, 1e-8 * 5000);
-    EXPECT_DOUBLE_EQ(calcolo.ToleranzaMomento, 70 * 1e-8 * 5000 / 2);
+    // Both tolerances are a force and a moment (strength times the extents'
+    // area), so they follow the units as the actions do.
+    EXPECT_DOUBLE_EQ(calcolo.ToleranzaSforzoNormale, 1e-8 * 5000 * 30 * 70);
+    EXPECT_DOUBLE_EQ(calcolo.ToleranzaMomento, 70 * 1e-8 * 5000 * 30 * 70 / 2);
     EXPECT_DOUBLE_EQ(calcolo.EpsilonCampione, 1e-5);
     // Stages 1, 5, 6, 8, 9 (and once per beam), 11 (twice), 12 (and once per
     // second-phase section), 13 (and five times per section: after the
@@ -192,7 +194,7 @@ TEST_F(VerificheTest, ValuesSetBeforeTheChecks) {
 
     p.CalcestruzzoGetto.Rck = 3000;  // the larger of the two
     EseguiVerifiche(programma, calcolo);
-    EXPECT_DOUBLE_EQ(calcolo.ToleranzaSforzoNormale, 1e-8 * 4000);
+    EXPECT_DOUBLE_EQ(calcolo.ToleranzaSforzoNormale, 1e-8 * 4000 * 30 * 70);
 }
 
 TEST_F(VerificheTest, WithoutPrecastBeamsTheRunGoesOnToTheSecondPhase) {
@@ -206,7 +208,9 @@ TEST_F(VerificheTest, WithoutPrecastBeamsTheRunGoesOnToTheSecondPhase) {
     EseguiVerifiche(programma, calcolo);
     EXPECT_TRUE(calcolo.CalcoloCompleto);
     EXPECT_EQ(avanzamenti, 11 + 6 * calcolo.Verifiche.NPuntiFase2);
-    EXPECT_DOUBLE_EQ(calcolo.ToleranzaSforzoNormale, 1e-8 * 3000);
+    const double area = (p.EstensioniModello[EstMaxY] - p.EstensioniModello[EstMinY]) *
+                        (p.EstensioniModello[EstMaxZ] - p.EstensioniModello[EstMinZ]);
+    EXPECT_DOUBLE_EQ(calcolo.ToleranzaSforzoNormale, 1e-8 * 3000 * area);
     EXPECT_EQ(calcolo.Verifiche.NPuntiFase1.size(), 1u);
 }
 

@@ -10,12 +10,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace kolv::test {
+
+/// Equal results, a value not converged (NaN) matching only its like.
+inline bool StessiRisultati(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+inline bool StessiRisultati(int a, int b) { return a == b; }
+template <class T>
+bool StessiRisultati(const std::vector<T>& a, const std::vector<T>& b);
+template <class T, std::size_t N>
+bool StessiRisultati(const std::array<T, N>& a, const std::array<T, N>& b) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (!StessiRisultati(a[i], b[i])) return false;
+    return true;
+}
+template <class T>
+bool StessiRisultati(const std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!StessiRisultati(a[i], b[i])) return false;
+    return true;
+}
 
 class ModelliFaseTest : public ::testing::Test {
 protected:

@@ -191,6 +191,24 @@ TEST_F(FileJWX, EnvelopeCombinationsHaveTwoLinesPerPoint) {
     EXPECT_EQ(LeggiByte("ponte.JWX").size() + 2 * (5 * 23 + 4 + 2) - 1, LeggiByte(Golden).size());
 }
 
+// A combination that is not an envelope has one set of values in the file;
+// read back, the calculation finds it as maximum and minimum alike, as the
+// combinations dialog left it before the saving.
+TEST_F(FileJWX, ASingleSetReadsBackAsBothSets) {
+    RiempiPonte(*programma_);
+    ProgettoKOLV& p = programma_->progetto;
+    p.CombAttivaTinf[1] = false;
+    for (int j = 1; j <= 2; ++j)
+        for (int k = 1; k <= 5; ++k) p.SollPuntoComb.Imposta(k + 5, 1, j, p.SollPuntoComb.Valore(k, 1, j));
+    const TabellaSollPuntoComb prima = p.SollPuntoComb;
+    ASSERT_TRUE(ScriviProgettoJWX(*programma_, "uno.JWX"));
+    auto letto = test::ProgrammaAvviato();
+    ASSERT_TRUE(LeggiProgettoJWX(*letto, "uno.JWX"));
+    for (int j = 1; j <= 2; ++j)
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_EQ(letto->progetto.SollPuntoComb.Valore(k, 1, j), prima.Valore(k, 1, j)) << j << " " << k;
+}
+
 TEST_F(FileJWX, ExternalForcesCarryTheTablesInsteadOfTheLoadFactors) {
     RiempiPonte(*programma_);
     ProgettoKOLV& p = programma_->progetto;

@@ -1,12 +1,12 @@
 #include "wolb/core/gui/BottoneWOLB.h"
 
-#include <QCursor>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace wolb {
 
-QPixmap StrisciaBottone(const QString& simbolo) {
+QPixmap StrisciaBottone(const QString& simbolo, const QImage& immagine, const QImage& grigia) {
     QPixmap striscia(40, 520);
     striscia.fill(Qt::white);
     QPainter p(&striscia);
@@ -34,25 +34,49 @@ QPixmap StrisciaBottone(const QString& simbolo) {
         p.fillRect(r, fondo);
         p.setPen(f == 7 || f == 5 ? QColor(90, 110, 160) : QColor(200, 200, 200));
         p.drawRect(r.adjusted(0, 0, -1, -1));
+        if (!immagine.isNull()) {
+            const QImage& figura = f == 6 && !grigia.isNull() ? grigia : immagine;
+            p.drawImage(r.center().x() + 1 - figura.width() / 2 + spostamento,
+                        r.center().y() + 1 - figura.height() / 2 + spostamento, figura);
+            continue;
+        }
         p.setPen(testo);
         p.drawText(r.translated(spostamento, spostamento), Qt::AlignCenter, simbolo);
     }
     return striscia;
 }
 
-BottoneWOLB::BottoneWOLB(const QString& nome, const QString& simbolo, QWidget* parent)
-    : QWidget(parent), striscia_(StrisciaBottone(simbolo)) {
+BottoneWOLB::BottoneWOLB(const QString& nome, const QString& simbolo, QWidget* parent, const QImage& immagine,
+                         const QImage& grigia)
+    : QWidget(parent), striscia_(StrisciaBottone(simbolo, immagine, grigia)) {
     setObjectName(nome);
+    setAccessibleName(simbolo);
     setFixedSize(40, 40);
     setMouseTracking(true);
 }
 
 bool BottoneWOLB::Sopra() const {
     if (sopraForzato_ >= 0) return sopraForzato_ == 1;
-    return isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));
+    return sopra_ && isVisible();
+}
+
+// The cursor is followed through the enter and leave events: asking the display
+// server where it is at every tick of every button was a round trip each time,
+// the whole cost of an idle window.
+void BottoneWOLB::enterEvent(QEnterEvent* event) {
+    sopra_ = true;
+    emit risveglio();
+    QWidget::enterEvent(event);
+}
+
+void BottoneWOLB::leaveEvent(QEvent* event) {
+    sopra_ = false;
+    emit risveglio();
+    QWidget::leaveEvent(event);
 }
 
 void BottoneWOLB::ImpostaStato(int stato) {
+    emit risveglio();
     const int prima = animazione_.Fotogramma;
     animazione_.ImpostaStato(stato, Sopra());
     setEnabled(animazione_.Abilitato || animazione_.Fotogramma == 5);
@@ -64,11 +88,14 @@ void BottoneWOLB::ImpostaStato(int stato) {
     }
 }
 
-void BottoneWOLB::Tick() {
+bool BottoneWOLB::Tick() {
     const int prima = animazione_.Fotogramma;
     animazione_.Tick(Sopra());
-    setEnabled(animazione_.Abilitato || animazione_.Fotogramma == 5);
-    if (animazione_.Fotogramma != prima) update();
+    if (animazione_.Fotogramma != prima) {
+        setEnabled(animazione_.Abilitato || animazione_.Fotogramma == 5);
+        update();
+    }
+    return animazione_.Direzione != 0;
 }
 
 void BottoneWOLB::paintEvent(QPaintEvent*) {

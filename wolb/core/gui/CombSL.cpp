@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
+#include <thread>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
@@ -60,8 +62,7 @@ TfrmCombSL::TfrmCombSL(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pare
         IntestazioneNumero(TipoAttivo());
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { IntestazioneNumero(TipoAttivo()); });
-    TimerRighe.setInterval(43);
-    connect(&TimerRighe, &QTimer::timeout, this, &TfrmCombSL::TimerRigheTimer);
+    AttendiFino = [](std::chrono::steady_clock::time_point fine) { std::this_thread::sleep_until(fine); };
 }
 
 int TfrmCombSL::TipoAttivo() const {
@@ -124,41 +125,35 @@ void TfrmCombSL::FormShow() {
 
 void TfrmCombSL::Button5Click() {
     const int tipo = TipoAttivo();
-    if (!generate_) generate_ = std::make_unique<TabellaCombinazioni>();
-    GeneraCombinazioniSL(programma_, tipo, generateConta_, *generate_);
+    // The table is the handler's own: a large block, off the stack.
+    auto generate = std::make_unique<TabellaCombinazioni>();
+    int conta = 0;
+    GeneraCombinazioniSL(programma_, tipo, conta, *generate);
     if (OperazioneRiuscita()) {
-        Griglie[tipo]->SetRowCount(2);
-        for (int j = 1; j < Griglie[tipo]->ColCount(); ++j) Griglie[tipo]->SetCell(j, 1, {});
-        generateTipo_ = tipo;
-        generateMostrate_ = 0;
+        suite::StringGrid& g = *Griglie[tipo];
+        g.SetRowCount(2);
+        for (int j = 1; j < g.ColCount(); ++j) g.SetCell(j, 1, {});
         IntestazioneNumero(tipo);
-        if (generateConta_ > 0) TimerRighe.start();
+        const auto fineGenerazione = std::chrono::steady_clock::now();
+        for (int i = 1; i <= conta; ++i) {
+            g.SetRowCount(i + 2);
+            g.SetCell(0, i, QString::number(i));
+            g.SetCell(0, i + 1, QString::number(i + 1));
+            for (int j = 1; j < g.ColCount(); ++j) {
+                g.SetCell(j, i, Q(suite::FormatoGenerale((*generate)[i][j])));
+                g.SetCell(j, i + 1, {});
+            }
+            IntestazioneNumero(tipo);
+            g.repaint();
+            AttendiFino(fineGenerazione + std::chrono::microseconds(43200) * i);
+        }
     }
     OperazioneRiuscita() = false;
-}
-
-void TfrmCombSL::TimerRigheTimer() {
-    suite::StringGrid& g = *Griglie[generateTipo_];
-    if (generateMostrate_ >= generateConta_) {
-        TimerRighe.stop();
-        return;
-    }
-    const int i = ++generateMostrate_;
-    g.SetRowCount(i + 2);
-    g.SetCell(0, i, QString::number(i));
-    g.SetCell(0, i + 1, QString::number(i + 1));
-    for (int j = 1; j < g.ColCount(); ++j) {
-        g.SetCell(j, i, Q(suite::FormatoGenerale((*generate_)[i][j])));
-        g.SetCell(j, i + 1, {});
-    }
-    IntestazioneNumero(generateTipo_);
-    if (generateMostrate_ >= generateConta_) TimerRighe.stop();
 }
 
 void TfrmCombSL::Button1Click() {
     ProgettoPiastra& p = programma_.progetto;
     const int n = p.NumCondizioni;
-    TimerRighe.stop();
     // Every grid of a kind switched on is checked before anything is stored.
     for (int k = 1; k <= NumTipiCombinazione; ++k) {
         if (!p.StatiLimiteAttivi[FlagTipo[k]]) continue;

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
 #include <array>
-#include <memory>
+#include <chrono>
+#include <functional>
 
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "wolb/core/CombinazioniSL.h"
 #include "wolb/core/DatiPiastra.h"
 
 class QLabel;
@@ -16,8 +17,6 @@ class QTabWidget;
 
 namespace wolb {
 
-/// The flag of StatiLimiteAttivi that switches kind k (1..8) on.
-constexpr std::array<int, 9> FlagTipo = {-1, 0, 2, 4, 5, 6, 3, 7, 1};
 
 class TfrmCombSL : public QDialog {
     Q_OBJECT
@@ -27,13 +26,14 @@ public:
     QTabWidget* PageControl1;
     std::array<suite::StringGrid*, 9> Griglie{};   ///< kinds 1..8
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button5;
-    /// Shows the generated rows one by one, 43.2 ms apart.
-    QTimer TimerRighe;
+    /// Waits, without running the event loop, until the time given; the
+    /// generated rows are shown one by one, 43.2 ms apart, inside the handler,
+    /// so no command can act on a half-filled grid. Set by the tests.
+    std::function<void(std::chrono::steady_clock::time_point)> AttendiFino;
 
     void FormShow();
     void Button1Click();
     void Button5Click();
-    void TimerRigheTimer();
     /// The kind of the active tab.
     int TipoAttivo() const;
     /// Refreshes the column-0 header of a kind's grid.
@@ -46,10 +46,6 @@ private:
     void Riempi(int tipo);
 
     ProgrammaWOLB& programma_;
-    std::unique_ptr<TabellaCombinazioni> generate_;
-    int generateConta_ = 0;
-    int generateMostrate_ = 0;
-    int generateTipo_ = 0;
 };
 
 }  // namespace wolb

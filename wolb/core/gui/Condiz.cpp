@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -64,6 +65,25 @@ TfrmCondiz::TfrmCondiz(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pare
         if (colonna == 1) ApriScelta(riga + 1);
     });
     CollegaTastiGriglia(*StringGrid2, programma_.opzioni.AvanzamentoAutomatico, ImageOV);
+    // Only the names are typed, and not on the empty last row: a name typed
+    // there would look like a condition that could be neither classified nor
+    // deleted, and that OK would drop. New conditions come from Inserisci.
+    StringGrid2->OnGetEditText = [this](int col, int row) {
+        return col == 1 && row >= 1 && row <= StringGrid2->RowCount() - 2;
+    };
+    StringGrid2->OnDrawCell = [this](QPainter& p, const QRect& rect, int col, int row) {
+        suite::StringGrid& g = *StringGrid2;
+        if (row == g.RowCount() - 1) {
+            suite::CellaGrigia(p, rect, g);
+            return true;
+        }
+        if (col != 2 || g.ColCount() < 3) return false;
+        p.fillRect(rect, g.palette().base());
+        p.setPen(g.palette().color(QPalette::Text));
+        p.drawText(rect.adjusted(2, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft, g.Cell(col, row));
+        suite::ImmagineInCella(p, FrecciaLista(), rect);
+        return true;
+    };
 }
 
 int TfrmCondiz::Normativa() const { return std::max(ComboBox1->currentIndex(), 0); }
@@ -86,6 +106,11 @@ void TfrmCondiz::Colonne() {
     if (azioni) titoli << T("0000Azione");
     suite::ImpostaIntestazioneGriglia(titoli, g, QFont("Arial", 8));
     ImageOV->setVisible(azioni);
+    // The grid shows all its columns: an action column scrolled out of
+    // sight looks like a list of conditions that cannot be classified.
+    int larghezza = g.BorderWidth() + suite::LarghezzaScrollBar(g);
+    for (int c = 0; c < g.ColCount(); ++c) larghezza += g.ColWidth(c);
+    g.setMinimumWidth(larghezza);
 }
 
 void TfrmCondiz::RiempiAzioni() {

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <cmath>
 #include <utility>
 
@@ -104,6 +106,16 @@ void CollegaTastiGriglia(suite::StringGrid& griglia, bool& avanzamentoAutomatico
         }
         wolb::TastoGriglia(griglia, key, shift, avanzamentoAutomatico);
     };
+}
+
+QPixmap FrecciaLista() {
+    QPixmap pm(11, 11);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygon({QPoint(2, 4), QPoint(9, 4), QPoint(5, 8)}));
+    return pm;
 }
 
 void ElencaAzioni(QComboBox& combo, const ProgrammaWOLB& programma, int indiceNormativa) {

@@ -11,6 +11,7 @@
 #include "wolb/core/DatiPiastra.h"
 
 class QComboBox;
+class QPixmap;
 class QLabel;
 
 namespace wolb {
@@ -42,6 +43,8 @@ void CollegaTastiGriglia(suite::StringGrid& griglia, bool& avanzamentoAutomatico
 /// Shows the direction of Enter on the switch picture.
 void MostraInterruttore(QLabel& interruttore, bool avanzamentoAutomatico);
 
+/// The drop-down arrow drawn at the right of a cell that opens a pick list.
+QPixmap FrecciaLista();
 /// Fills a combo box with the actions of a design code (six items shown).
 void ElencaAzioni(QComboBox& combo, const ProgrammaWOLB& programma, int indiceNormativa);
 /// The action code of the chosen item; false when none is chosen.

@@ -23,6 +23,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/ImmaginiPronte.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
@@ -33,6 +34,11 @@
 #include "wolb/core/gui/MiscellaneaWOLB.h"
 
 namespace wolb {
+
+/// The tool-bar pictures drawn at build time from resources/wolb/toolbar,
+/// named after the buttons' pictures.
+extern const suite::ImmaginePronta ImmaginiPronte[];
+extern const int LatoImmaginiPronte;
 
 namespace {
 
@@ -354,9 +360,16 @@ void TfrmInputWOLB::CreaToolBar() {
         QWidget* p = pannello(gruppo.pannello, 40 * static_cast<int>(gruppo.bottoni.size()));
         for (int b = 1; b <= static_cast<int>(gruppo.bottoni.size()); ++b) {
             const DatiBottone& d = gruppo.bottoni[b - 1];
-            auto* bottone = new BottoneWOLB(d.immagine, d.simbolo, p);
+            // The picture drawn at build time; the letters stay as the button's name.
+            auto* bottone =
+                new BottoneWOLB(d.immagine, d.simbolo, p,
+                                suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, d.immagine, false),
+                                suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, d.immagine, true));
             bottone->move((b - 1) * 40, 0);
             bottoni_[g][b] = bottone;
+            connect(bottone, &BottoneWOLB::risveglio, this, [this] {
+                if (!Timer15ms.isActive()) Timer15ms.start();
+            });
             bottone->ImpostaStato(2);
             const QString voce = *d.voce ? QString::fromLatin1(d.voce) : QString::fromLatin1(d.immagine);
             connect(bottone, &BottoneWOLB::premuto, this, [this, g, b, voce] {
@@ -613,9 +626,13 @@ void TfrmInputWOLB::ImpostaStatoBottone(int gruppo, int bottone, int stato) {
 }
 
 void TfrmInputWOLB::Timer15msTimer() {
+    bool inMoto = false;
     for (int g = 1; g <= 7; ++g)
         for (int b = 1; b <= 9; ++b)
-            if (bottoni_[g][b]) bottoni_[g][b]->Tick();
+            if (bottoni_[g][b] && bottoni_[g][b]->Tick()) inMoto = true;
+    // With every button at rest the timer sleeps until one wakes it: an idle
+    // window costs nothing.
+    if (!inMoto) Timer15ms.stop();
 }
 
 void TfrmInputWOLB::ImpostaModo(int codice) {
@@ -639,7 +656,8 @@ void TfrmInputWOLB::ImpostaDialogo(const QString& voce, QDialog& dialogo) {
     ImpostaComando(voce, [this, &dialogo] {
         dialogo.exec();
         if (!OperazioneRiuscita()) return;
-        PaintBox1->update();
+        // The picture is drawn again from the data, not just shown again.
+        PaintBox1->invalidate();
         if (servizi_.EseguiAnalisi) servizi_.EseguiAnalisi();
     });
 }
@@ -794,6 +812,11 @@ void TfrmInputWOLB::closeEvent(QCloseEvent* event) {
     }
     FormClose();
     event->accept();
+    // Closing the main window ends the program: the results window, the report
+    // preview and every other window of the program close with it, so the
+    // process does not outlive the window the user closed.
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra != this && finestra->isVisible()) finestra->close();
 }
 
 void TfrmInputWOLB::FormClose() {

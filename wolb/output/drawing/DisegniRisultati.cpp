@@ -116,10 +116,17 @@ void DisegniRisultati::EtichetteEstremi(int c, int vista, int grandezza, Posizio
     (void)c;
 }
 
+double VersoDisegno(int vista, int grandezza) {
+    // The solver's vertical displacement is positive downwards, along the
+    // loads, while the drawings' z axis points up: the deflected shape is
+    // drawn with the opposite sign, so that a slab that sags is drawn sagging.
+    return vista == 1 && grandezza == 0 ? -1.0 : 1.0;
+}
+
 void DisegniRisultati::DisegnaDiagramma3D(int vista, int grandezza) {
     if (vista < 1 || vista > 3) return;
     const ProgettoPiastra& p = viste_.Programma().progetto;
-    const double k = ScalaDiagramma(vista, grandezza);
+    const double k = ScalaDiagramma(vista, grandezza) * VersoDisegno(vista, grandezza);
     const LatiModello& lati = viste_.Lati;
     const FlagDisegno& flag = viste_.Flag;
     const auto valoreNodo = [&](int c, int n) {
@@ -179,7 +186,7 @@ void DisegniRisultati::DisegnaVettoriVerticali(int vista, int grandezza, const s
     if (vista != 1 && vista != 2) return;
     if (vista == 2 && (grandezza < 0 || grandezza > 5)) return;
     const ProgettoPiastra& p = viste_.Programma().progetto;
-    const double k = ScalaDiagramma(vista, grandezza);
+    const double k = ScalaDiagramma(vista, grandezza) * VersoDisegno(vista, grandezza);
     const FlagDisegno& flag = viste_.Flag;
     const auto& tabella = grandezza == 0 ? r_.SpostamentoWz : grandezza == 1 ? r_.RotazioneRx : r_.RotazioneRy;
     const auto valorePunto = [&](int c, int e, int q) {

@@ -25,6 +25,9 @@ GenereValore GenereRisultato(const OpzioniWOLB& o, int vista, int grandezza);
 /// A value as the drawings write it: fixed notation, 16 digits, the decimals,
 /// then " [unit]".
 std::string TestoValore(double valore, const GenereValore& genere);
+/// The sign that turns a value of slot and quantity into height in the
+/// drawing: -1 for the vertical displacement (positive downwards), else 1.
+double VersoDisegno(int vista, int grandezza);
 
 class DisegniRisultati {
 public:

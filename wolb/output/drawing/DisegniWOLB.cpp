@@ -10,7 +10,9 @@ void DisegnaVista(ProgettoPiastra& p, const PittoriVista& pittori, int vista, in
     if (vista == 0) {
         if (p.ParametriCreazione.InputDaPiastra) {
             pittori.Piastra(0);
-            if (p.OpzioniVistaInput[2]) pittori.Modello(0, soloBordi);
+            // A model that no longer belongs to the slab (the slab changed
+            // since it was generated) is not drawn over it.
+            if (p.OpzioniVistaInput[2] && p.ModelloGenerato) pittori.Modello(0, soloBordi);
             pittori.Griglia();
         } else {
             pittori.Modello(0, soloBordi);

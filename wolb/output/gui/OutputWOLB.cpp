@@ -257,6 +257,9 @@ void TfrmOutputWOLB::CreaPannelli() {
             const DatiBottone& d = Gruppi[g].second[b - 1];
             auto* bottone = new BottoneWOLB(d.immagine, d.simbolo, pg);
             bottoni_[g][b] = bottone;
+            connect(bottone, &BottoneWOLB::risveglio, this, [this] {
+                if (!Timer15ms.isActive()) Timer15ms.start();
+            });
             connect(bottone, &BottoneWOLB::premuto, this, [this, g, b, voce = QString::fromLatin1(d.voce)] {
                 StatoPulsante(g, b, AnimazioneBottone::Clic);
                 if (QAction* a = Voce(voce)) a->trigger();
@@ -346,9 +349,12 @@ void TfrmOutputWOLB::StatoPulsante(int gruppo, int bottone, int stato) {
 }
 
 void TfrmOutputWOLB::Timer15msTimer() {
+    bool inMoto = false;
     for (int g = 1; g <= 4; ++g)
         for (int b = 1; b <= 6; ++b)
-            if (bottoni_[g][b]) bottoni_[g][b]->Tick();
+            if (bottoni_[g][b] && bottoni_[g][b]->Tick()) inMoto = true;
+    // With every button at rest the timer sleeps until one wakes it.
+    if (!inMoto) Timer15ms.stop();
 }
 
 void TfrmOutputWOLB::showEvent(QShowEvent* event) {
@@ -529,10 +535,13 @@ void TfrmOutputWOLB::AggiornaToolBar() {
     TrackBar1->move(Label2->x() + Label2->width() + 4, 6);
     pannelli_["Panel6"]->resize(TrackBar1->x() + TrackBar1->width() + 4, 40);
     // 5.
+    // A setting of 0 means "automatic": the field shows the level the drawing
+    // uses, not the 0, so the user reads and edits the isolines drawn.
     const auto& iso = programma_.disegno.ImpostazioniIsolinee.Reali[s];
-    Edit2->setText(QString::number(iso[0]));
-    Edit3->setText(QString::number(iso[1]));
-    Edit4->setText(QString::number(iso[2]));
+    const auto& livelli = disegni_.Isolinee.Livelli;
+    QLineEdit* campi[3] = {Edit2, Edit3, Edit4};
+    for (std::size_t k = 0; k < 3; ++k)
+        campi[k]->setText(QString::number(iso[k] == 0 && isolinee && livelli ? (*livelli)[k] : iso[k]));
     int x = 4;
     for (QWidget* w : std::initializer_list<QWidget*>{Label4, Edit2, Label5, Edit3, Label6, Edit4, Button1}) {
         if (auto* l = qobject_cast<QLabel*>(w)) l->adjustSize();

@@ -14,14 +14,13 @@ namespace {
 /// The combination kinds in the order of the flags of StatiLimiteAttivi.
 constexpr std::array<int, NumTipiCombinazione> OrdineTipi = {1, 8, 2, 6, 3, 4, 5, 7};
 
-bool RisolviInProcesso(const std::string& cartella) {
+bool RisolviInProcesso(AnalisiWOLB& analisi, const std::string& cartella) {
     bool ok = false;
     std::string messaggio;
-    MemoProgresso memo;
-    ContestoVOMA ctx(ok, messaggio, memo);
+    ContestoVOMA ctx(ok, messaggio, analisi.Memo);
     ctx.CartellaProgetto = cartella;
     DatiVOMA d;
-    CalcoloVOMA(d, ctx, cartella, false);
+    CalcoloVOMA(d, ctx, cartella, false, analisi.FinestraProgresso);
     return ok;
 }
 
@@ -73,7 +72,7 @@ void EseguiAnalisi(ProgrammaWOLB& programma, AnalisiWOLB& analisi, FinestreAnali
         // A model file that could not be written is never solved: the previous
         // one would give results that pass for the current model's.
         if (OperazioneRiuscita()) {
-            risultatiValidi = analisi.Risolvi ? analisi.Risolvi(cartella) : RisolviInProcesso(cartella);
+            risultatiValidi = analisi.Risolvi ? analisi.Risolvi(cartella) : RisolviInProcesso(analisi, cartella);
             LeggiRisultatiVOMA(p, cartella, analisi.Risultati);
         } else {
             risultatiValidi = false;

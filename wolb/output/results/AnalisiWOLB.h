@@ -8,6 +8,7 @@
 #include <string>
 
 #include "wolb/core/DatiPiastra.h"
+#include "wolb/fem/CalcoloVOMA.h"
 #include "wolb/output/results/EstremiRisultati.h"
 #include "wolb/output/results/RisultatiVOMA.h"
 
@@ -36,6 +37,11 @@ public:
 struct AnalisiWOLB {
     RisultatiVOMA Risultati;
     EstremiRisultati Estremi;
+    /// The solver's lines, one per phase; kept until the next calculation.
+    MemoProgresso Memo;
+    /// The progress window the in-process solver shows while it runs (not
+    /// owned); null: none is shown.
+    FinestraProgressoVOMA* FinestraProgresso = nullptr;
     /// Runs the solver on the folder's "LAST.PBB"; true when it succeeded.
     /// Empty: the in-process solver.
     std::function<bool(const std::string& cartella)> Risolvi;

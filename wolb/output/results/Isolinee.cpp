@@ -263,6 +263,11 @@ void TracciaIsolinee(StatoIsolinee& stato, const std::vector<NodoIsolinee>& nodi
     }
 }
 
+double MomentoPrincipaleMaggiore(const Sollecitazioni& m) {
+    const double medio = (m[0] + m[1]) / 2, semidifferenza = (m[0] - m[1]) / 2;
+    return medio + std::sqrt(semidifferenza * semidifferenza + m[2] * m[2]);
+}
+
 bool PreparaIsolinee(StatoIsolinee& stato, const ProgettoPiastra& p, const RisultatiVOMA& r,
                      const EstremiRisultati& estremi, int vista, int componente, int caso,
                      const std::vector<bool>& selezionati, double minimo, double massimo, double passo, int n,
@@ -285,6 +290,7 @@ bool PreparaIsolinee(StatoIsolinee& stato, const ProgettoPiastra& p, const Risul
     if (passo <= 0 || massimo < minimo || std::fabs(minimo / passo) > 32767 || std::fabs(massimo / passo) > 32767)
         return false;
     const std::vector<double> livelli = LivelliIsolinee(minimo, massimo, passo);
+    stato.Livelli = std::array<double, 3>{massimo, minimo, passo};
 
     std::vector<NodoIsolinee> nodi;
     const int elementi = std::min<int>(p.NumElementi, static_cast<int>(p.ElemNodi.size()) - 1);
@@ -302,6 +308,8 @@ bool PreparaIsolinee(StatoIsolinee& stato, const ProgettoPiastra& p, const Risul
                                     caso, nodo);
             else if (vista == 2 && componente >= 0 && componente < 5)
                 punto[2] = r.SforziNodo(caso, e, k)[std::size_t(componente)];
+            else if (vista == 2 && componente == 5)
+                punto[2] = MomentoPrincipaleMaggiore(r.SforziNodo(caso, e, k));
             else if (vista == 3)
                 punto[2] = r.Valore(r.PressioneSuolo, caso, nodo);
         }

@@ -36,6 +36,8 @@ struct Isolinea {
 struct StatoIsolinee {
     std::vector<Isolinea> IsolineeCalcolate;   ///< at most MaxIsolinee
     std::optional<std::array<double, 3>> Ricordati;   ///< step, max, min of the last call
+    /// Max, min and step of the levels last computed (automatic ones resolved).
+    std::optional<std::array<double, 3>> Livelli;
 };
 
 /// The levels: every multiple of the step in [min, max], bounds included.
@@ -48,6 +50,11 @@ double PassoAutomatico(double minimo, double massimo);
 /// each side. An inconsistent cell leaves "Errore interno 102" in `messaggio`.
 void TracciaIsolinee(StatoIsolinee& stato, const std::vector<NodoIsolinee>& nodi, std::vector<double> livelli, int n,
                      std::string& messaggio);
+
+/// The larger principal moment of Mx, My, Mxy: the field the isolines of the
+/// principal moments (slot 2, component 5) follow, from the smoothed nodal
+/// values; a field of zeros would draw no line at all.
+double MomentoPrincipaleMaggiore(const Sollecitazioni& m);
 
 /// The isolines of results slot `vista` (1 displacements, 2 element resultants,
 /// 3 soil pressure), component and load case, over the selected elements

@@ -1,8 +1,10 @@
 #include "wolb/output/results/RelazioneWLB.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <memory>
+#include <regex>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
@@ -10,6 +12,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/TxtFls.h"
+#include "wolb/core/CombinazioniSL.h"
 #include "wolb/core/OpzioniWOLB.h"
 
 namespace wolb {
@@ -29,12 +32,12 @@ public:
 
     /// `titolo` is RTF; `albero` the same words as plain text for the tree.
     void TitoloCapitolo(const std::string& numero, const std::string& titolo, const std::string& albero) {
-        doc.Riga("{" + doc.StileTitoloRTF(1) + " " + numero + titolo + "\\par " + "}");
+        doc.Riga("{" + StileTitolo(1) + " " + numero + titolo + "\\par " + "}");
         ultimo[0] = capitoli.Add(-1, numero + albero);
     }
     void TitoloSottocapitolo(const std::string& numero, const std::string& titolo, const std::string& albero,
                              int livello) {
-        doc.Riga("{" + doc.StileTitoloRTF(livello) + " " + numero + titolo + "\\par " + "}");
+        doc.Riga("{" + StileTitolo(livello) + " " + numero + titolo + "\\par " + "}");
         ultimo[std::size_t(livello)] = capitoli.Add(ultimo[std::size_t(livello - 1)], numero + albero);
     }
 
@@ -50,7 +53,7 @@ public:
     }
     /// A table of prepared text cells, without a row-number column.
     void TabellaTesti(int righe, const std::vector<std::string>& intestazioni, const std::vector<int>& larghezze,
-                      const std::vector<std::vector<std::string>>& colonne) {
+                      const std::vector<std::vector<std::string>>& colonne, std::string_view didascalia = "") {
         std::vector<std::string> h{""};
         h.insert(h.end(), intestazioni.begin(), intestazioni.end());
         std::vector<int> w{0};
@@ -58,12 +61,21 @@ public:
         std::vector<int> tipi(colonne.size(), suite::ColonnaTesto), dec(colonne.size(), 0);
         std::vector<suite::DatiColonnaRTF> dati;
         for (const auto& c : colonne) dati.emplace_back(c.data());
-        Tabella("", righe, h, w, tipi, dati, dec);
+        Tabella(didascalia, righe, h, w, tipi, dati, dec);
     }
 
     int DimensioneFont = 9;
 
 private:
+    /// The heading style of a level without its list numbering: this report
+    /// writes its own numbers (a condition's sub-chapter is a level-1 heading
+    /// like a chapter), and a reader that numbered the headings as well would
+    /// show "1 1 Dati generali" and numbers that do not follow the chapters.
+    std::string StileTitolo(int livello) const {
+        static const std::regex numerazione(R"(\\(ls|ilvl|tx)\d+ ?|\\jclisttab)");
+        return std::regex_replace(doc.StileTitoloRTF(livello), numerazione, "");
+    }
+
     std::array<int, 7> ultimo{};
 };
 
@@ -242,6 +254,51 @@ void Condizione(Relazione& s, const ProgrammaWOLB& pr, const RisultatiVOMA& r, i
     }
 }
 
+/// The combinations chapter: one table of coefficients per kind that has
+/// combinations (the free combinations with their names under the first design
+/// code), a column per load condition; a heading alone would leave the
+/// chapter empty.
+void Combinazioni(Relazione& s, const ProgrammaWOLB& pr) {
+    const ProgettoPiastra& p = pr.progetto;
+    const int nc = std::clamp(p.NumCondizioni, 0, MaxCondizioni);
+    const auto tabella = [&](const std::string& didascalia, int righe, const TabellaCombinazioni& coefficienti,
+                             const std::string* nomi) {
+        if (righe < 1 || nc < 1) return;
+        std::vector<std::string> intestazioni{T("0000comb.")};
+        std::vector<int> larghezze{700};
+        if (nomi) {
+            intestazioni.push_back(T("0000Descrizione"));
+            larghezze.push_back(2400);
+        }
+        for (int c = 1; c <= nc; ++c) {
+            const std::string& nome = p.NomiCondizioni[std::size_t(c)];
+            intestazioni.push_back(nome.empty() ? I(c) : suite::EscapeRtf(nome));
+            larghezze.push_back(1000);
+        }
+        std::vector<std::vector<std::string>> colonne(intestazioni.size());
+        for (int i = 1; i <= righe; ++i) {
+            std::size_t k = 0;
+            colonne[k++].push_back(I(i));
+            if (nomi) colonne[k++].push_back(suite::EscapeRtf(nomi[i]));
+            for (int c = 1; c <= nc; ++c)
+                colonne[k++].push_back(suite::FormatoGenerale(coefficienti[std::size_t(i)][std::size_t(c)]));
+        }
+        s.TabellaTesti(righe, intestazioni, larghezze, colonne, didascalia);
+        s.doc.Riga("\\par ");
+    };
+    if (p.IndiceNormativa == 0) {
+        const int righe = std::clamp(p.CombinazioniTA.Num, 0, MaxCombinazioni);
+        std::vector<std::string> nomi(std::size_t(righe) + 1);
+        for (int i = 1; i <= righe; ++i) nomi[std::size_t(i)] = p.CombinazioniTA.Nomi[std::size_t(i)];
+        tabella("", righe, p.CombinazioniTA.Coefficienti, nomi.data());
+        return;
+    }
+    for (int k = 1; k <= NumTipiCombinazione; ++k)
+        if (p.StatiLimiteAttivi[std::size_t(FlagTipo[std::size_t(k)])])
+            tabella(pr.nomi.NomiStatiLimite[std::size_t(k)], std::clamp(p.CombinazioniSL.Num[std::size_t(k)], 0, MaxCombinazioni),
+                    p.CombinazioniSL.Coefficienti[std::size_t(k)], nullptr);
+}
+
 }  // namespace
 
 void ScriviRelazioneWLB(const ProgrammaWOLB& pr, const RisultatiVOMA& r, suite::DocumentoRTF& doc,
@@ -268,6 +325,7 @@ void ScriviRelazioneWLB(const ProgrammaWOLB& pr, const RisultatiVOMA& r, suite::
     for (int c = 1; c <= p.NumCondizioni; ++c) Condizione(s, pr, r, n, c);
     ++n;
     s.TitoloCapitolo(I(n) + " ", T("0000Combinazioni delle condizioni"), T("0000Combinazioni delle condizioni"));
+    Combinazioni(s, pr);
     doc.Riga("\\par \\par ");
     doc.Riga("}");
     doc.Riga("}");

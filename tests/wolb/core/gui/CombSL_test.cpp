@@ -1,7 +1,10 @@
-// The limit-state combinations dialog, offscreen; the row timer is driven by hand.
+// The limit-state combinations dialog, offscreen; the wait between generated rows is the test's.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
+#include <chrono>
+#include <vector>
 #include <QTabWidget>
 
 #include "foundation/Initiera.h"
@@ -60,27 +63,69 @@ TEST_F(CombSL, OnlyTheKindsSwitchedOnShowAndOkStoresOnlyThem) {
     EXPECT_EQ(p.CombinazioniSL.Coefficienti[2][1][1], 9);
 }
 
-TEST_F(CombSL, GeneratedRowsAppearOneByOneAndCancelStoresNothing) {
+TEST_F(CombSL, GeneratedRowsAppearOneByOneInsideTheHandlerAndCancelStoresNothing) {
     TfrmCombSL d(*programma);
     d.show();
     d.PageControl1->setCurrentIndex(0);
-    d.Button5->click();
-    EXPECT_TRUE(d.TimerRighe.isActive());
-    EXPECT_EQ(d.TimerRighe.interval(), 43);
-    EXPECT_FALSE(OperazioneRiuscita());
     suite::StringGrid& g = *d.Griglie[1];
-    EXPECT_EQ(g.RowCount(), 2);
+    // Each wait sees one more row, and waits until i x 43.2 ms after the generation.
+    std::vector<int> righe;
+    std::vector<std::chrono::steady_clock::time_point> fini;
+    d.AttendiFino = [&](std::chrono::steady_clock::time_point fine) {
+        righe.push_back(g.RowCount() - 2);
+        fini.push_back(fine);
+    };
+    d.Button5->click();
+    EXPECT_FALSE(OperazioneRiuscita());
     TabellaCombinazioni attese{};
     int n = 0;
     GeneraCombinazioniSL(*programma, 1, n, attese);
     ASSERT_GT(n, 1);
+    ASSERT_EQ(static_cast<int>(righe.size()), n);
     for (int i = 1; i <= n; ++i) {
-        d.TimerRigheTimer();
-        EXPECT_EQ(g.RowCount(), i + 2);
+        EXPECT_EQ(righe[std::size_t(i - 1)], i);
+        const auto passo = fini[std::size_t(i - 1)] - fini[0];
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::microseconds>(passo).count(), 43200 * (i - 1));
     }
+    // When the click returns the whole table is there.
+    EXPECT_EQ(g.RowCount(), n + 2);
     EXPECT_EQ(g.Cell(2, n), QString::fromStdString(suite::FormatoGenerale(attese[n][2])));
     d.Button2->click();
     EXPECT_EQ(p.CombinazioniSL.Num[1], 0);
+}
+
+TEST_F(CombSL, OkAndAnotherGenerateClickedDuringAFillActOnTheWholeTable) {
+    TfrmCombSL d(*programma);
+    d.show();
+    d.PageControl1->setCurrentIndex(0);
+    TabellaCombinazioni attese1{}, attese3{};
+    int n1 = 0, n3 = 0;
+    GeneraCombinazioniSL(*programma, 1, n1, attese1);
+    GeneraCombinazioniSL(*programma, 3, n3, attese3);
+    ASSERT_GT(n1, 1);
+    ASSERT_GT(n3, 1);
+    // Clicks the user makes while the rows appear wait in the queue: another
+    // tab's Genera, then OK.
+    bool cliccato = false;
+    d.AttendiFino = [&](std::chrono::steady_clock::time_point) {
+        if (cliccato) return;
+        cliccato = true;
+        QMetaObject::invokeMethod(&d, [&d] {
+            d.PageControl1->setCurrentIndex(2);
+            d.Button5->click();
+        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(d.Button1, &QPushButton::click, Qt::QueuedConnection);
+    };
+    d.Button5->click();
+    EXPECT_EQ(d.Griglie[1]->RowCount(), n1 + 2);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(OperazioneRiuscita());
+    ASSERT_EQ(p.CombinazioniSL.Num[1], n1);
+    ASSERT_EQ(p.CombinazioniSL.Num[3], n3);
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_EQ(p.CombinazioniSL.Coefficienti[1][n1][j], attese1[n1][j]);
+        EXPECT_EQ(p.CombinazioniSL.Coefficienti[3][n3][j], attese3[n3][j]);
+    }
 }
 
 TEST_F(CombSL, TheCountShowsFromTenRowsAndABadCellIsRefused) {

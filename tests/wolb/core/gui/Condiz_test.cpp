@@ -1,16 +1,20 @@
 // The load conditions dialog, offscreen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/gui/Condiz.h"
+#include "dialoghi_helpers.h"
 
 namespace wolb {
 namespace {
@@ -93,6 +97,50 @@ TEST_F(Condiz, ChoosingANewCategoryLoadsItFromTheSuiteSettingsOnOk) {
     EXPECT_EQ(p.CategorieAzioni.Num, 2);
     EXPECT_EQ(p.CategorieAzioni.Nomi[2], cat.Nome[2]);
     EXPECT_EQ(p.CategoriaCondizione[3], 7);
+}
+
+TEST_F(Condiz, ANewProjectsLastConditionIsClassifiedAndDeletedAndTheEmptyRowTakesNoTyping) {
+    p.NumCondizioni = 0;
+    TfrmCondiz d(*programma);
+    d.show();
+    suite::StringGrid& g = *d.StringGrid2;
+    // Typing on the empty last row opens no editor: the text would make a row
+    // that looks like a condition and is none.
+    g.SetCurrent(1, g.RowCount() - 1);
+    QTest::keyClick(&g, Qt::Key_Q);
+    EXPECT_EQ(g.Cell(1, g.RowCount() - 1), QString());
+    // Two conditions from Inserisci on the empty row, named by typing.
+    for (const char* nome : {"G", "Q"}) {
+        test::CliccaCella(g, 1, g.RowCount() - 1);
+        d.Button5->click();
+        const int riga = g.RowCount() - 2;
+        test::CliccaCella(g, 1, riga);
+        QTest::keyClicks(&g, nome);
+        for (QLineEdit* e : g.viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_EQ(g.Cell(1, riga), QString::fromLatin1(nome));
+    }
+    ASSERT_EQ(g.RowCount(), 4);
+    // The action column is in sight, whole.
+    QApplication::processEvents();
+    EXPECT_LE(g.columnViewportPosition(1) + g.columnWidth(1), g.viewport()->width());
+    // The action cell of the last condition opens the picker.
+    test::CliccaCella(g, 2, 2);
+    EXPECT_TRUE(d.ComboBox2->isVisible());
+    d.ComboBox2Click(8 + 1);
+    EXPECT_EQ(d.CodiciRighe(), (std::vector<int>{0, 7}));
+    // The last condition is deleted by Cancella (it is new: no warning).
+    test::CliccaCella(g, 1, 2);
+    d.Button6->click();
+    EXPECT_EQ(g.RowCount(), 3);
+    EXPECT_EQ(d.CodiciRighe(), (std::vector<int>{0}));
+    EXPECT_TRUE(messaggi.testi.empty());
+    d.Button1->click();
+    EXPECT_TRUE(OperazioneRiuscita());
+    EXPECT_TRUE(messaggi.testi.empty());   // the permanent code of G is valid
+    ASSERT_EQ(p.NumCondizioni, 1);
+    EXPECT_EQ(p.NomiCondizioni[1], "G");
+    EXPECT_EQ(p.CategoriaCondizione[1], 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // buttons, closing and the preferences dialog.
 #include <gtest/gtest.h>
 
+#include "foundation/gui/ImmaginiPronte.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -28,6 +30,9 @@
 #include "wolb/core/gui/MiscellaneaWOLB.h"
 
 namespace wolb {
+
+extern const suite::ImmaginePronta ImmaginiPronte[];
+extern const int LatoImmaginiPronte;
 namespace {
 
 const std::string GoldenWLB = std::string(SUITE_SOURCE_DIR) + "/tests/wolb/core/data/golden.WLB";
@@ -168,6 +173,25 @@ TEST_F(Finestra, NarrowingTheWindowMakesTheToolBarTaller) {
     EXPECT_GT(f.Panel1->height(), alta);
 }
 
+// Every tool button shows a picture drawn from its SVG file, and its letters
+// stay as its name.
+TEST_F(Finestra, ToolButtonsShowTheirPicturesAndKeepTheirLettersAsNames) {
+    TfrmInputWOLB& f = Avvia();
+    EXPECT_EQ(f.Bottone(1, 2)->accessibleName(), QString("Sv"));
+    int pulsanti = 0;
+    for (int g = 1; g <= 7; ++g)
+        for (int b = 1; b <= 6; ++b) {
+            const BottoneWOLB* bottone = f.Bottone(g, b);
+            if (!bottone) continue;
+            ++pulsanti;
+            EXPECT_FALSE(bottone->accessibleName().isEmpty());
+            const QByteArray nome = bottone->objectName().toLatin1();
+            EXPECT_FALSE(suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, nome.constData(), false).isNull())
+                << nome.constData();
+        }
+    EXPECT_EQ(pulsanti, 29);
+}
+
 TEST_F(Finestra, AClickAnimatesTheButtonAndRunsItsCommand) {
     TfrmInputWOLB& f = Avvia();
     f.show();
@@ -182,6 +206,31 @@ TEST_F(Finestra, AClickAnimatesTheButtonAndRunsItsCommand) {
     EXPECT_EQ(b->Animazione().Fotogramma, 4);
     f.Voce("Caricapiastra1")->trigger();
     EXPECT_EQ(eseguito, 2);
+}
+
+TEST_F(Finestra, TheButtonTimerSleepsWhileEveryButtonRestsAndWakesWhenTheCursorComes) {
+    TfrmInputWOLB& f = Avvia();
+    f.show();
+    // Settle whatever the start left moving.
+    for (int t = 0; t < 100 && f.Timer15ms.isActive(); ++t) f.Timer15msTimer();
+    EXPECT_FALSE(f.Timer15ms.isActive());
+    EXPECT_EQ(f.Timer15ms.interval(), 15);
+    BottoneWOLB* b = f.Bottone(3, 2);
+    const int quiete = b->Animazione().Fotogramma;
+    b->ImpostaSopra(true);
+    EXPECT_TRUE(f.Timer15ms.isActive());
+    int tick = 0;
+    while (f.Timer15ms.isActive() && tick < 100) {
+        f.Timer15msTimer();
+        ++tick;
+    }
+    EXPECT_LT(tick, 100);
+    EXPECT_EQ(b->Animazione().Fotogramma, 4);   // highlighted, at rest, the timer asleep
+    b->ImpostaSopra(false);
+    EXPECT_TRUE(f.Timer15ms.isActive());
+    for (tick = 0; f.Timer15ms.isActive() && tick < 100; ++tick) f.Timer15msTimer();
+    EXPECT_EQ(b->Animazione().Fotogramma, quiete);
+    EXPECT_FALSE(f.Timer15ms.isActive());
 }
 
 TEST_F(Finestra, PreferencesCancelRestoresTheScalesAndOkKeepsThem) {

@@ -156,7 +156,11 @@ TEST(Dispatcher, ChoosesThePaintersBySlotModeAndFlags) {
     EXPECT_EQ(disegna(0, 0, 0), (V{"piastra0", "griglia"}));
     p.OpzioniVistaInput[2] = true;
     p.OpzioniVistaModello[8][0] = true;
+    p.ModelloGenerato = true;
     EXPECT_EQ(disegna(0, 0, 0), (V{"piastra0", "modello0b", "griglia"}));
+    // A model generated from an earlier slab is not drawn over the slab.
+    p.ModelloGenerato = false;
+    EXPECT_EQ(disegna(0, 0, 0), (V{"piastra0", "griglia"}));
     // Model mode: the slab over the model with "Piastra"; "Modello FEM" is not looked at.
     p.ParametriCreazione.InputDaPiastra = false;
     p.OpzioniVistaInput[2] = false;
@@ -340,7 +344,8 @@ TEST(Risultati, FirstUseOfAZeroScaleDrawsTheLargestValueAsLongAsDimGraficaGrande
     ImpostaFlagDisegno(p, b.d.Viste.Lati, 1, b.d.Viste.Flag);
     b.d.Risultati.DisegnaDiagramma3D(1, 0);
     EXPECT_DOUBLE_EQ(p.ScaleRisultati[1], 0.02 / 1.0);
-    // The largest value 1 unit (10 pixels) below the plane, the other 1/4 above,
+    // The displacement is positive downwards: the largest value, -0.02 (an
+    // uplift), 1 unit (10 pixels) above the plane, the sag of 0.005 1/4 below,
     // both at x = 2 (pixel 320).
     const auto estremo = [&](int y) {
         for (const auto& op : b.Linee(0x0000FF))
@@ -348,8 +353,8 @@ TEST(Risultati, FirstUseOfAZeroScaleDrawsTheLargestValueAsLongAsDimGraficaGrande
                 if (q.x == 320 && q.y == y) return true;
         return false;
     };
-    EXPECT_TRUE(estremo(200 + 10));
-    EXPECT_TRUE(estremo(198) || estremo(197));
+    EXPECT_TRUE(estremo(200 - 10));
+    EXPECT_TRUE(estremo(202) || estremo(203));
     // Labels of the extremes, with unit; none with no structural element shown.
     suite::Impostazioni().NomiUnita[suite::Lunghezza] = "cm";
     b.programma.opzioni.Decimali[DecSpostamenti] = 3;

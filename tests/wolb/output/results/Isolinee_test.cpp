@@ -137,5 +137,20 @@ TEST(Isolinee, TheSameSettingsAgainComputeNothing) {
     EXPECT_FALSE(PreparaIsolinee(s, p, r, x, 1, 0, 1, tutti, 0, 1e6, 1, 2, messaggio));   // beyond 32767 steps
 }
 
+TEST(MomentoPrincipaleMaggiore, IsTheLargerEigenvalueOfTheMomentTensor) {
+    struct Caso {
+        Sollecitazioni m;
+        double atteso;   // (Mx + My) / 2 + sqrt(((Mx - My) / 2)^2 + Mxy^2), by hand
+    };
+    const Caso casi[] = {
+        {{3, 1, 0, 0, 0}, 3},
+        {{1, 3, 0, 0, 0}, 3},
+        {{0, 0, 2, 7, 7}, 2},
+        {{4, 0, 2, 0, 0}, 2 + std::sqrt(8.0)},
+        {{-5, -1, 0, 0, 0}, -1},
+    };
+    for (const Caso& c : casi) EXPECT_DOUBLE_EQ(MomentoPrincipaleMaggiore(c.m), c.atteso);
+}
+
 }  // namespace
 }  // namespace wolb

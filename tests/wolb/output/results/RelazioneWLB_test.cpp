@@ -85,7 +85,14 @@ protected:
         ScriviRelazioneWLB(pr, r, doc, capitoli, {"16/12/2026", "14:30:00"});
         stile = [&] {
             std::array<std::string, 4> s;
-            for (int l = 0; l < 4; ++l) s[std::size_t(l)] = doc.StileTitoloRTF(l);
+            // The headings carry the suite's heading style without its list
+            // numbering: the report writes its own numbers.
+            for (int l = 0; l < 4; ++l) {
+                std::string stile = doc.StileTitoloRTF(l);
+                if (const auto a = stile.find("\\jclisttab"); a != std::string::npos)
+                    stile = stile.substr(0, a) + stile.substr(stile.find(' ', a) + 1);
+                s[std::size_t(l)] = stile;
+            }
             return s;
         }();
         std::vector<std::string> righe = Righe(doc.Testo());
@@ -296,6 +303,46 @@ TEST_F(Relazione, FileReadBackShowsTheCellsAndAFailedWriteKeepsNothing) {
     ASSERT_EQ(box.testi.size(), 1u);
     EXPECT_EQ(box.testi[0], "Impossibile scrivere il file " + impossibile);
     EXPECT_EQ(box.bip, 1);
+}
+
+TEST_F(Relazione, TheCombinationsChapterHoldsTheCombinationsOfEachKindAndNoHeadingIsListNumbered) {
+    const auto dopoCombinazioni = [&] {
+        const std::vector<std::string> corpo = Corpo();
+        std::string testo;
+        bool dentro = false;
+        for (const std::string& riga : corpo) {
+            if (riga.rfind("{\\pard\\plain \\s", 0) == 0 && riga.ends_with("\\par }"))
+                EXPECT_EQ(riga.find("\\ls"), std::string::npos) << riga;
+            if (riga.find("Combinazioni delle condizioni") != std::string::npos) dentro = true;
+            if (dentro) testo += riga + "\n";
+        }
+        return testo;
+    };
+    // Free combinations, with their names.
+    ProgettoPiastra& p = pr.progetto;
+    p.IndiceNormativa = 0;
+    p.CombinazioniTA.Num = 2;
+    p.CombinazioniTA.Nomi[1] = "Rara";
+    p.CombinazioniTA.Nomi[2] = "Frequente";
+    p.CombinazioniTA.Coefficienti[1][1] = 1.35;
+    p.CombinazioniTA.Coefficienti[2][2] = 0.7;
+    std::string testo = dopoCombinazioni();
+    for (const char* atteso : {"Rara", "Frequente", "1.35", "0.7", "Solaio \\{A\\}"})
+        EXPECT_NE(testo.find(atteso), std::string::npos) << atteso << "\n" << testo;
+    // Limit-state combinations: the kinds switched on, captioned with their names.
+    p.IndiceNormativa = 3;
+    p.StatiLimiteAttivi.fill(false);
+    p.StatiLimiteAttivi[0] = true;   // kind 1
+    p.CombinazioniSL.Num[1] = 1;
+    p.CombinazioniSL.Coefficienti[1][1][1] = 1.3;
+    p.CombinazioniSL.Coefficienti[1][1][2] = 1.5;
+    p.CombinazioniSL.Num[2] = 1;   // a kind switched off keeps its rows and is not written
+    p.CombinazioniSL.Coefficienti[2][1][1] = 9.25;
+    testo = dopoCombinazioni();
+    EXPECT_NE(testo.find(pr.nomi.NomiStatiLimite[1]), std::string::npos) << testo;
+    EXPECT_NE(testo.find("1.3"), std::string::npos);
+    EXPECT_NE(testo.find("1.5"), std::string::npos);
+    EXPECT_EQ(testo.find("9.25"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,184 @@
+#include "scenario_helpers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTableView>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/gui/GeneralProcGriglia.h"
+#include "platform/Cartelle.h"
+
+namespace kolv::test {
+
+InstallazioneNuova::InstallazioneNuova() {
+    if (const char* h = std::getenv("VUX_HOME")) {
+        home_ = h;
+        aveva_ = true;
+    }
+    // What a fresh build puts beside the programs: the suite settings, the
+    // section archives and the language folder when there is one.
+    namespace fs = std::filesystem;
+    const fs::path bin = SUITE_BIN_DIR;
+    for (const char* nome : {"vux.ini", "ZURIVOV.ACC", "ZURIVOV.CAP"})
+        if (fs::exists(bin / nome)) fs::copy_file(bin / nome, Cartella() / nome);
+    if (fs::exists(bin / "VUXLAN")) fs::copy(bin / "VUXLAN", Cartella() / "VUXLAN", fs::copy_options::recursive);
+    ::setenv("VUX_HOME", Cartella().string().c_str(), 1);
+    platform::EntraCartellaInstallazione();
+}
+
+InstallazioneNuova::~InstallazioneNuova() {
+    if (aveva_)
+        ::setenv("VUX_HOME", home_.c_str(), 1);
+    else
+        ::unsetenv("VUX_HOME");
+}
+
+void AllaProssimaModale(std::function<void(QWidget&)> azione, QWidget* sopra) {
+    QPointer<QWidget> prima = sopra ? sopra : QApplication::activeModalWidget();
+    auto tentativi = std::make_shared<int>(0);
+    auto prova = std::make_shared<std::function<void()>>();
+    *prova = [=] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m == prima.data()) {
+            if (++*tentativi > 500) {
+                ADD_FAILURE() << "no dialog opened";
+                return;
+            }
+            QTimer::singleShot(10, [prova] { (*prova)(); });
+            return;
+        }
+        azione(*m);
+        // A dialog the action left open would hang the test.
+        if (m == QApplication::activeModalWidget() && m->isVisible()) {
+            ADD_FAILURE() << m->metaObject()->className() << " was left open";
+            m->close();
+        }
+        *prova = nullptr;  // the closure held itself
+    };
+    QTimer::singleShot(0, [prova] { (*prova)(); });
+}
+
+void Scrivi(QWidget& campo, const QString& testo) {
+    campo.setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(&campo)) e->selectAll();
+    QTest::keyClicks(&campo, testo);
+}
+
+void Digita(suite::StringGrid& g, int colonna, int riga, const QString& testo) {
+    if (!g.item(riga - 1, colonna - 1)) g.setItem(riga - 1, colonna - 1, new QTableWidgetItem);
+    g.SetCurrent(colonna, riga);
+    DigitaTabella(g, riga - 1, colonna - 1, testo);
+}
+
+void DigitaTabella(QTableView& v, int riga, int colonna, const QString& testo) {
+    const QModelIndex i = v.model()->index(riga, colonna);
+    v.setCurrentIndex(i);
+    v.edit(i);
+    auto* editor = v.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "no cell editor open at " << riga << "," << colonna;
+    editor->selectAll();
+    QTest::keyClicks(editor, testo);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Scegli(QComboBox& c, const QString& testo) {
+    const int i = c.findText(testo);
+    ASSERT_GE(i, 0) << testo.toStdString() << " is not in the list";
+    c.setFocus();
+    QTest::keyClick(&c, Qt::Key_Home);
+    while (c.currentIndex() < i) QTest::keyClick(&c, Qt::Key_Down);
+    ASSERT_EQ(c.currentText(), testo);
+}
+
+void Clicca(QAbstractButton& b) {
+    ASSERT_TRUE(b.isVisible()) << b.text().toStdString() << " is not shown";
+    ASSERT_TRUE(b.isEnabled()) << b.text().toStdString() << " is greyed";
+    QTest::mouseClick(&b, Qt::LeftButton);
+}
+
+void CliccaCella(suite::StringGrid& g, int colonna, int riga) {
+    QTableWidgetItem* item = g.item(riga - 1, colonna - 1);
+    if (!item) {
+        item = new QTableWidgetItem;
+        g.setItem(riga - 1, colonna - 1, item);
+    }
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(item).center());
+}
+
+void NomeFile(QWidget& w, const std::filesystem::path& file) {
+    auto* dialogo = qobject_cast<QFileDialog*>(&w);
+    ASSERT_NE(dialogo, nullptr) << w.metaObject()->className() << " is not a file dialog";
+    // The dialog fills its name box from a queued call once shown: type after it.
+    QTest::qWait(50);
+    auto* nome = dialogo->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nome, nullptr);
+    nome->setFocus();
+    nome->selectAll();
+    QTest::keyClicks(nome, QString::fromStdString(file.string()));
+    EXPECT_EQ(nome->text().toStdString(), file.string());
+    auto* pulsanti = dialogo->findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_NE(pulsanti, nullptr);
+    QPushButton* ok = pulsanti->button(dialogo->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                        : QDialogButtonBox::Open);
+    ASSERT_NE(ok, nullptr);
+    Clicca(*ok);
+}
+
+void Foto(QWidget& w, const char* nome) {
+    const char* cartella = std::getenv("SCENARIO_SHOTS");
+    if (!cartella || !*cartella) return;
+    QCoreApplication::processEvents();
+    w.grab().save(QString::fromLocal8Bit(cartella) + "/" + nome + ".png");
+}
+
+std::string TestoRTF(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    const std::string rtf = s.str();
+    std::string testo;
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (c == '{' || c == '}' || c == '\r' || c == '\n') continue;
+        if (c != '\\') {
+            testo += c;
+            continue;
+        }
+        if (i + 1 < rtf.size() && (rtf[i + 1] == '\\' || rtf[i + 1] == '{' || rtf[i + 1] == '}')) {
+            testo += rtf[++i];
+            continue;
+        }
+        if (i + 1 < rtf.size() && rtf[i + 1] == '\'') {  // a Windows-1252 byte in hex
+            testo += static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+            continue;
+        }
+        // A control word: letters, an optional number, an optional blank.
+        std::size_t j = i + 1;
+        while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+        const std::string parola = rtf.substr(i + 1, j - i - 1);
+        if (j < rtf.size() && (rtf[j] == '-' || std::isdigit(static_cast<unsigned char>(rtf[j])))) {
+            ++j;
+            while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j]))) ++j;
+        }
+        if (j < rtf.size() && rtf[j] == ' ') ++j;
+        if (parola == "par" || parola == "cell" || parola == "row" || parola == "line") testo += '\n';
+        if (parola == "tab") testo += '\t';
+        i = j - 1;
+    }
+    return testo;
+}
+
+}  // namespace kolv::test

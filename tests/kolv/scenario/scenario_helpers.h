@@ -1,0 +1,77 @@
+// What the scenario tests of the beam program need to act as a user does: a
+// fresh installation folder, the program as it is shipped, and hands for the
+// modal dialogs it opens (each acted on from the event loop the dialog runs).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tests/foundation/Supporto.h"
+
+class QAbstractButton;
+class QComboBox;
+class QTableView;
+
+namespace suite {
+class StringGrid;
+}
+
+namespace kolv {
+class ApplicazioneKOLV;
+}
+
+namespace kolv::test {
+
+/// A scratch installation folder (VUX_HOME) holding a copy of the build's
+/// default files, entered as the program enters its own; restored after.
+class InstallazioneNuova {
+public:
+    InstallazioneNuova();
+    ~InstallazioneNuova();
+    const std::filesystem::path& Cartella() const { return cartella_.Percorso(); }
+
+private:
+    suite::test::CartellaTemporanea cartella_;
+    std::string home_;
+    bool aveva_ = false;
+};
+
+/// Runs `azione` on the next modal dialog that opens over `sopra` (the one
+/// active now when null), from inside that dialog's event loop. Fails the
+/// test when none opens within a few seconds.
+void AllaProssimaModale(std::function<void(QWidget&)> azione, QWidget* sopra = nullptr);
+
+/// Types `testo` into grid cell (colonna, riga) through the cell editor and Enter.
+void Digita(suite::StringGrid& g, int colonna, int riga, const QString& testo);
+/// Types `testo` into cell (riga, colonna) of a table view, 0-based, through
+/// its cell editor and Enter.
+void DigitaTabella(QTableView& v, int riga, int colonna, const QString& testo);
+/// Chooses the item of a drop-down list with the keyboard, as a user does.
+void Scegli(QComboBox& c, const QString& testo);
+/// Types `testo` into a line edit as a user does (the old text selected first).
+void Scrivi(QWidget& campo, const QString& testo);
+/// A left click on the middle of a button.
+void Clicca(QAbstractButton& b);
+/// A left click on the middle of a grid cell.
+void CliccaCella(suite::StringGrid& g, int colonna, int riga);
+
+/// Names `file` in the file dialog `w` and accepts it, as a user types a
+/// name and presses Enter.
+void NomeFile(QWidget& w, const std::filesystem::path& file);
+
+/// When SCENARIO_SHOTS names a folder, a picture of the window goes there
+/// under `nome`.png: a look at each step while working on the scenario.
+void Foto(QWidget& w, const char* nome);
+
+/// The texts of the RTF file, its control words and groups left out.
+std::string TestoRTF(const std::filesystem::path& file);
+
+}  // namespace kolv::test

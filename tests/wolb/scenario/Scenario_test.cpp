@@ -1,0 +1,466 @@
+// A new user analyses a slab from an empty project to the results and the
+// report: the real main window on a fresh installation folder, driven through
+// its menus, tool buttons and dialogs.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
+#include "foundation/gui/GeneralProcGriglia.h"
+#include "platform/Cartelle.h"
+#include "tests/support/FileProva.h"
+#include "tests/support/RegistroMessaggi.h"
+#include "utente_helpers.h"
+#include "vux/core/Configurazione.h"
+#include "wolb/core/gui/BottoneWOLB.h"
+#include "wolb/core/gui/CarichiPiastra.h"
+#include "wolb/core/gui/CombSL.h"
+#include "wolb/core/gui/Condiz.h"
+#include "wolb/core/gui/DatiGenerali.h"
+#include "wolb/core/gui/GeometriaPiastra.h"
+#include "wolb/core/gui/ZoneFori.h"
+#include "wolb/fem/gui/FormVOMA.h"
+#include "wolb/gui/SlabProgram.h"
+#include "wolb/output/drawing/gui/ComandiInputWOLB.h"
+#include "wolb/output/gui/OutputWOLB.h"
+
+namespace wolb {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CliccaCella;
+using test::NelDialogo;
+using test::ScriviCella;
+
+/// Pressure of the office load: 5 kN/m2 in N/cm2, the installation's units.
+constexpr double Q = 0.5;
+
+/// Counts the times a window is shown.
+class ContaMostre : public QObject {
+public:
+    explicit ContaMostre(QWidget& finestra) { finestra.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) ++volte;
+        return false;
+    }
+    int volte = 0;
+};
+
+/// The report's chapters: each numbered once, and none empty at the end.
+void ControllaCapitoli(suite::TfrmBozza& bozza) {
+    const QString testo = bozza.RichEdit1->toPlainText();
+    EXPECT_TRUE(testo.contains("1 Dati generali")) << testo.left(400).toStdString();
+    EXPECT_FALSE(testo.contains("1 1 Dati generali"));
+    ASSERT_TRUE(bozza.NodeAt(0));
+    EXPECT_EQ(bozza.NodeAt(0)->text(0), QStringLiteral("1 Dati generali"));
+    // The last chapter, the combinations, holds the combinations.
+    const int inizio = testo.lastIndexOf("Combinazioni delle condizioni");
+    ASSERT_GE(inizio, 0);
+    EXPECT_GT(testo.mid(inizio).trimmed().size(), QStringLiteral("Combinazioni delle condizioni").size() + 20)
+        << testo.mid(inizio).toStdString();
+}
+
+class Scenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vecchia_ = fs::current_path();
+        ::setenv("VUX_HOME", installazione.Percorso().c_str(), 1);
+        // A fresh installation: the default settings file and nothing else.
+        suite::ConfigurazioneDefault();
+        ASSERT_EQ(vux::ScriviConfigurazione(installazione.Percorso() + "/"), 0);
+        ASSERT_TRUE(platform::EntraCartellaInstallazione());
+        suite::ImpostaSeparatoreDecimale('.');
+        suite::Impostazioni().TitoloApplicazione = "WOLB ed. 9.4 02/2020";
+    }
+    void TearDown() override {
+        programma.reset();
+        fs::current_path(vecchia_);
+        ::unsetenv("VUX_HOME");
+    }
+    /// Starts the program as main() does.
+    TfrmInputWOLB& Avvia() {
+        programma.reset();
+        programma = std::make_unique<SlabProgram>(std::vector<std::string>{"wolb"});
+        TfrmInputWOLB& f = programma->Principale();
+        f.show();
+        test::Attendi();
+        return f;
+    }
+    void Menu(const char* voce) {
+        QAction* a = programma->Principale().Voce(voce);
+        ASSERT_TRUE(a) << voce;
+        a->trigger();
+    }
+
+    suite::test::CartellaProva installazione;
+    suite::test::RegistroMessaggi messaggi;
+    std::unique_ptr<SlabProgram> programma;
+    fs::path vecchia_;
+};
+
+TEST_F(Scenario, ANewUserAnalysesASlabFromAnEmptyProjectToTheReport) {
+    TfrmInputWOLB& f = Avvia();
+    ProgettoPiastra& p = Programma().progetto;
+    const auto& imp = suite::Impostazioni();
+    // The installation's units: centimetres and newtons.
+    ASSERT_EQ(imp.NomiUnita[suite::Lunghezza], "cm");
+    ASSERT_EQ(imp.NomiUnita[suite::Forza], "N");
+    ASSERT_EQ(p.NumCondizioni, 0);
+
+    // 1. General data.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Datigenerali2"); }, [&](QDialog& d) {
+        auto& g = dynamic_cast<TfrmDatiGenWOLB&>(d);
+        test::ScriviCampo(*g.Edit9, "Solaio di prova");
+        QTest::mouseClick(g.Button1, Qt::LeftButton);
+    }));
+    EXPECT_EQ(p.Opera, "Solaio di prova");
+
+    // One zone 600 x 400, 20 thick.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Zoneefori1"); }, [&](QDialog& d) {
+        auto& z = dynamic_cast<TfrmZoneFori&>(d);
+        QTest::mouseClick(z.Button1, Qt::LeftButton);
+        ScriviCella(*z.StringGrid1, 2, 1, "20");
+        EXPECT_TRUE(NelDialogo([&] { CliccaCella(*z.StringGrid1, 3, 1); }, [&](QDialog& v) {
+            auto& vertici = dynamic_cast<TfrmVertici&>(v);
+            const double punti[4][2] = {{0, 0}, {600, 0}, {600, 400}, {0, 400}};
+            for (int k = 1; k <= 4; ++k) {
+                vertici.StringGrid1->SetCurrent(1, k);
+                QTest::mouseClick(vertici.Button2, Qt::LeftButton);
+            }
+            for (int k = 1; k <= 4; ++k) {
+                ScriviCella(*vertici.StringGrid1, 1, k, QString::number(punti[k - 1][0]));
+                ScriviCella(*vertici.StringGrid1, 2, k, QString::number(punti[k - 1][1]));
+            }
+            QTest::mouseClick(vertici.Button1, Qt::LeftButton);
+        }));
+        QTest::mouseClick(z.Button3, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.NumZone, 1);
+    EXPECT_EQ(p.Zone[1].Spessore, 20);
+    ASSERT_EQ(p.Zone[1].NumVertici, 4);
+    EXPECT_EQ(p.Zone[1].Vertici[3].X, 600);
+    EXPECT_EQ(p.Zone[1].Vertici[3].Y, 400);
+
+    // Four columns 30 x 30 near the corners.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Pilastri1"); }, [&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmPilastri&>(d);
+        const double posizioni[4][2] = {{20, 20}, {580, 20}, {580, 380}, {20, 380}};
+        for (int k = 1; k <= 4; ++k) {
+            CliccaCella(*c.StringGrid1, 1, k);
+            QTest::mouseClick(c.Button3, Qt::LeftButton);
+        }
+        for (int k = 1; k <= 4; ++k) {
+            ScriviCella(*c.StringGrid1, 3, k, QString::number(posizioni[k - 1][0]));
+            ScriviCella(*c.StringGrid1, 4, k, QString::number(posizioni[k - 1][1]));
+            ScriviCella(*c.StringGrid1, 5, k, "30");
+            ScriviCella(*c.StringGrid1, 6, k, "30");
+        }
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.NumPilastri, 4);
+    EXPECT_EQ(p.ElencoPilastri[3].X, 580);
+    EXPECT_EQ(p.ElencoPilastri[3].LatoY, 30);
+
+    // Load conditions G and Q, each classified, and the self weight.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Condizionidicarico2"); }, [&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmCondiz&>(d);
+        suite::StringGrid& g = *c.StringGrid2;
+        for (const char* nome : {"G", "Q"}) {
+            CliccaCella(g, 1, g.RowCount() - 1);   // on the empty last row
+            QTest::mouseClick(c.Button5, Qt::LeftButton);
+            ScriviCella(g, 1, g.RowCount() - 2, nome);
+        }
+        // G keeps the permanent action of a new row; Q is an office load.
+        EXPECT_EQ(g.Cell(2, 1), c.ComboBox2->itemText(0));
+        CliccaCella(g, 2, 2);
+        EXPECT_TRUE(c.ComboBox2->isVisible());
+        test::ScegliVoce(*c.ComboBox2, "cat.B-Sovracc. uffici");
+        if (!c.CheckBox1->isChecked()) QTest::mouseClick(c.CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.NumCondizioni, 2);
+    EXPECT_TRUE(p.PesoProprioAutomatico);
+    EXPECT_EQ(p.NomiCondizioni[2], "Q");
+    EXPECT_EQ(p.CategoriaCondizione[1], 0);
+    EXPECT_EQ(p.CategoriaCondizione[2], 7);
+
+    // 5 kN/m2 on the zone in Q.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Uniformi1"); }, [&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmWOLBCZ&>(d);
+        suite::StringGrid& g = *c.StringGrid1;
+        CliccaCella(g, 1, 1);
+        QTest::mouseClick(c.Button3, Qt::LeftButton);
+        CliccaCella(g, 2, 1);
+        test::ScegliVoce(*c.ComboBox1, c.ComboBox1->itemText(1));   // the zone
+        CliccaCella(g, 3, 1);
+        test::ScegliVoce(*c.ComboBox2, "Q");
+        ScriviCella(g, 4, 1, QString::number(Q));
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.CarichiZone.Num, 1);
+    EXPECT_EQ(p.CarichiZone.Voci[1].Zona, 1);
+    EXPECT_EQ(p.CarichiZone.Voci[1].Condizione, 2);
+    EXPECT_EQ(p.CarichiZone.Voci[1].Pressione, Q);
+
+    // The combinations, generated on each tab.
+    std::vector<int> schedeGenerate;
+    ASSERT_TRUE(NelDialogo([&] { Menu("Combinazionidicarico1"); }, [&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmCombSL&>(d);
+        QTabBar* schede = c.PageControl1->tabBar();
+        for (int k = 0; k < schede->count(); ++k) {
+            if (!c.PageControl1->isTabVisible(k)) continue;
+            QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(k).center());
+            EXPECT_EQ(c.PageControl1->currentIndex(), k);
+            QTest::mouseClick(c.Button5, Qt::LeftButton);
+            schedeGenerate.push_back(k + 1);
+        }
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+    }));
+    ASSERT_FALSE(schedeGenerate.empty());
+    for (int k : schedeGenerate) EXPECT_GE(p.CombinazioniSL.Num[k], 1) << "kind " << k;
+
+    // 3. Mesh and analysis from the tool button; the progress window shows the phases.
+    TfrmVOMA& progresso = *programma->Progresso();
+    ContaMostre mostre(progresso);
+    messaggi.testi.clear();
+    QTest::mouseClick(f.Bottone(5, 3), Qt::LeftButton);
+    test::Attendi();
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    EXPECT_TRUE(p.ModelloGenerato);
+    EXPECT_FALSE(p.ParametriCreazione.InputDaPiastra);   // model mode after the generation
+    EXPECT_EQ(mostre.volte, 1);
+    EXPECT_FALSE(progresso.isVisible());
+    const QStringList righe = progresso.Memo1()->toPlainText().split('\n');
+    const char* fasi[] = {"Lettura e trasformazione dati", "Calcolo carichi di linea", "Calcolo carichi di superficie",
+                          "Calcolo carichi di volume", "Moduli reazione terreno", "Assemblaggio matrice di rigidezza",
+                          "Soluzione sistema di", "Calcolo componenti della tensione", "Smoothing ai nodi"};
+    // Each phase's title line, in order (a phase may add lines of its own).
+    int riga = 0;
+    for (const char* fase : fasi) {
+        while (riga < righe.size() && !righe[riga].startsWith(fase)) ++riga;
+        EXPECT_LT(riga, righe.size()) << fase << "\n" << progresso.Memo1()->toPlainText().toStdString();
+    }
+    EXPECT_TRUE(righe.back().startsWith("Fine calcolo")) << righe.back().toStdString();
+    TfrmOutputWOLB& risultati = *programma->Risultati();
+    EXPECT_TRUE(risultati.isVisible());
+
+    // The column reactions carry each condition's whole load, symmetrically.
+    const RisultatiVOMA& r = programma->Analisi().Risultati;
+    ASSERT_EQ(r.NumCondizioni, 2);
+    const double area = 600.0 * 400.0;
+    const double carichi[3] = {0, Programma().progetto.DatiGeneraliPiastra[9] * 20 * area, Q * area};
+    for (int c = 1; c <= 2; ++c) {
+        double somma = 0;
+        std::array<double, 4> quadranti{};
+        for (int n = 1; n <= r.NumNodi; ++n) {
+            const double rz = r.Valore(r.ReazioneZ, c, n);
+            somma += rz;
+            const int q = (p.NodoX[std::size_t(n)] > 300 ? 1 : 0) + (p.NodoY[std::size_t(n)] > 200 ? 2 : 0);
+            quadranti[std::size_t(q)] += rz;
+        }
+        EXPECT_NEAR(std::abs(somma), carichi[c], 1e-6 * carichi[c]) << "condition " << c;
+        for (int q = 1; q < 4; ++q) EXPECT_NEAR(quadranti[q], quadranti[0], 1e-9 * carichi[c]) << "condition " << c;
+    }
+
+    // The deflection drawing, then the isolines of a moment.
+    risultati.Voce("Deformata1")->trigger();
+    risultati.Voce("N3D1")->trigger();
+    EXPECT_EQ(p.IndiceVista, 1);
+    EXPECT_EQ(p.SceltaRisultato.Modo[1], 0);
+    risultati.PaintBox1->repaint();
+    risultati.Voce("Sollecitazioni1")->trigger();
+    risultati.Voce("Isolinee1")->trigger();
+    EXPECT_EQ(p.IndiceVista, 2);
+    EXPECT_EQ(p.SceltaRisultato.Modo[2], 2);
+    EXPECT_EQ(p.SceltaRisultato.Grandezza[2], 5);   // the principal moments
+    EXPECT_FALSE(programma->Disegni().Isolinee.IsolineeCalcolate.empty());
+    // The isoline fields show the levels drawn, not the 0 of "automatic".
+    ASSERT_TRUE(programma->Disegni().Isolinee.Livelli);
+    EXPECT_EQ(risultati.Edit2->text(), QString::number((*programma->Disegni().Isolinee.Livelli)[0]));
+    EXPECT_GT(risultati.Edit2->text().toDouble(), risultati.Edit3->text().toDouble());
+    EXPECT_GT(risultati.Edit4->text().toDouble(), 0);
+    risultati.PaintBox1->repaint();
+
+    // The report, from the results window's "Tabulato".
+    ASSERT_TRUE(NelDialogo([&] { risultati.Voce("Tabulato1")->trigger(); }, [&](QDialog& d) {
+        QTest::mouseClick(d.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    }));
+    suite::TfrmBozza& bozza = *programma->Bozza();
+    EXPECT_TRUE(bozza.isVisible());
+    ControllaCapitoli(bozza);
+
+    // Save from the tool button, under a name chosen in the file dialog (the
+    // dialog's choice is the program's seam: the offscreen platform's file
+    // dialog does not confirm).
+    const std::string nomeFile = installazione.File("solaio.WLB");
+    std::vector<bool> salvataggi;
+    programma->Comandi().SceltaFile = [&](const std::string&, const std::string&, const std::string&, bool salva) {
+        salvataggi.push_back(salva);
+        return nomeFile;
+    };
+    QTest::mouseClick(f.Bottone(1, 2), Qt::LeftButton);
+    EXPECT_EQ(salvataggi, std::vector<bool>{true});
+    ASSERT_TRUE(fs::exists(nomeFile));
+    EXPECT_TRUE(suite::Condivisi().DatiSalvati);
+
+    // Closing the main window closes the results and the report with it.
+    f.close();
+    test::Attendi();
+    EXPECT_FALSE(risultati.isVisible());
+    EXPECT_FALSE(bozza.isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+
+    // Start again and open the slab from the menu.
+    TfrmInputWOLB& g = Avvia();
+    ProgettoPiastra& q = Programma().progetto;
+    programma->Comandi().SceltaFile = [&](const std::string&, const std::string&, const std::string&, bool salva) {
+        EXPECT_FALSE(salva);
+        return nomeFile;
+    };
+    g.Voce("Caricapiastra1")->trigger();
+    ASSERT_EQ(q.NumZone, 1);
+    ASSERT_EQ(q.NumCondizioni, 2);
+    EXPECT_FALSE(q.ParametriCreazione.InputDaPiastra);   // saved in model mode
+    EXPECT_FALSE(g.Voce("Salvapiastra1")->isVisible());
+    EXPECT_TRUE(g.Voce("SalvamodelloVOMAcome1")->isVisible());
+
+    // Back to the slab mode with its button, and the outline made 700 wide.
+    QTest::mouseClick(g.Bottone(6, 1), Qt::LeftButton);
+    EXPECT_TRUE(q.ParametriCreazione.InputDaPiastra);
+    EXPECT_TRUE(g.Voce("Salvapiastra1")->isVisible());
+    EXPECT_TRUE(g.Menu("Datipiastra1")->menuAction()->isVisible());
+    ASSERT_TRUE(NelDialogo([&] { Menu("Zoneefori1"); }, [&](QDialog& d) {
+        auto& z = dynamic_cast<TfrmZoneFori&>(d);
+        EXPECT_TRUE(NelDialogo([&] { CliccaCella(*z.StringGrid1, 3, 1); }, [&](QDialog& v) {
+            auto& vertici = dynamic_cast<TfrmVertici&>(v);
+            ScriviCella(*vertici.StringGrid1, 1, 2, "700");
+            ScriviCella(*vertici.StringGrid1, 1, 3, "700");
+            QTest::mouseClick(vertici.Button1, Qt::LeftButton);
+        }));
+        QTest::mouseClick(z.Button3, Qt::LeftButton);
+    }));
+    EXPECT_EQ(q.Zone[1].Vertici[2].X, 700);
+    EXPECT_FALSE(q.ModelloGenerato);
+
+    // Generate and analyse again: the reactions follow the new outline.
+    messaggi.testi.clear();
+    QTest::mouseClick(g.Bottone(5, 3), Qt::LeftButton);
+    test::Attendi();
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    EXPECT_TRUE(q.ModelloGenerato);
+    const RisultatiVOMA& r2 = programma->Analisi().Risultati;
+    ASSERT_EQ(r2.NumCondizioni, 2);
+    const double area2 = 700.0 * 400.0;
+    const double carichi2[3] = {0, q.DatiGeneraliPiastra[9] * 20 * area2, Q * area2};
+    for (int c = 1; c <= 2; ++c) {
+        double somma = 0;
+        for (int n = 1; n <= r2.NumNodi; ++n) somma += r2.Valore(r2.ReazioneZ, c, n);
+        EXPECT_NEAR(std::abs(somma), carichi2[c], 1e-6 * carichi2[c]) << "condition " << c;
+    }
+    EXPECT_TRUE(programma->Risultati()->isVisible());
+}
+
+TEST_F(Scenario, ASimplySupportedStripSagsAsTheClosedFormSays) {
+    TfrmInputWOLB& f = Avvia();
+    ProgettoPiastra& p = Programma().progetto;
+    const double L = 500, B = 100, t = 20;
+    // The strip: one zone L x B, t thick.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Zoneefori1"); }, [&](QDialog& d) {
+        auto& z = dynamic_cast<TfrmZoneFori&>(d);
+        QTest::mouseClick(z.Button1, Qt::LeftButton);
+        ScriviCella(*z.StringGrid1, 2, 1, QString::number(t));
+        EXPECT_TRUE(NelDialogo([&] { CliccaCella(*z.StringGrid1, 3, 1); }, [&](QDialog& v) {
+            auto& vertici = dynamic_cast<TfrmVertici&>(v);
+            const double punti[4][2] = {{0, 0}, {L, 0}, {L, B}, {0, B}};
+            for (int k = 1; k <= 4; ++k) {
+                vertici.StringGrid1->SetCurrent(1, k);
+                QTest::mouseClick(vertici.Button2, Qt::LeftButton);
+            }
+            for (int k = 1; k <= 4; ++k) {
+                ScriviCella(*vertici.StringGrid1, 1, k, QString::number(punti[k - 1][0]));
+                ScriviCella(*vertici.StringGrid1, 2, k, QString::number(punti[k - 1][1]));
+            }
+            QTest::mouseClick(vertici.Button1, Qt::LeftButton);
+        }));
+        QTest::mouseClick(z.Button3, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.NumZone, 1);
+    // Two thin walls under the short edges, stiff in compression (E 3e8 over
+    // 300 high: about 1e6 N/cm per cm of wall, the edges settle a thousandth
+    // of the sag) and too narrow to hold the edges from turning (their
+    // rotational stiffness is under 2 % of the strip's own): simple supports.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Pareti1"); }, [&](QDialog& d) {
+        auto& w = dynamic_cast<TfrmWOLBPareti&>(d);
+        for (int k = 1; k <= 2; ++k) {
+            CliccaCella(*w.StringGrid1, 1, k);
+            QTest::mouseClick(w.Button3, Qt::LeftButton);
+        }
+        for (int k = 1; k <= 2; ++k) {
+            const double x = k == 1 ? 0 : L;
+            ScriviCella(*w.StringGrid1, 3, k, "2");
+            ScriviCella(*w.StringGrid1, 4, k, "300");
+            ScriviCella(*w.StringGrid1, 5, k, "300000000");
+            EXPECT_TRUE(NelDialogo([&] { CliccaCella(*w.StringGrid1, 6, k); }, [&](QDialog& v) {
+                auto& vertici = dynamic_cast<TfrmVertici&>(v);
+                for (int j = 1; j <= 2; ++j) {
+                    vertici.StringGrid1->SetCurrent(1, j);
+                    QTest::mouseClick(vertici.Button2, Qt::LeftButton);
+                }
+                ScriviCella(*vertici.StringGrid1, 1, 1, QString::number(x));
+                ScriviCella(*vertici.StringGrid1, 2, 1, "0");
+                ScriviCella(*vertici.StringGrid1, 1, 2, QString::number(x));
+                ScriviCella(*vertici.StringGrid1, 2, 2, QString::number(B));
+                QTest::mouseClick(vertici.Button1, Qt::LeftButton);
+            }));
+        }
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.NumPareti, 2);
+    // One condition, the self weight.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Condizionidicarico2"); }, [&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmCondiz&>(d);
+        CliccaCella(*c.StringGrid2, 1, c.StringGrid2->RowCount() - 1);
+        QTest::mouseClick(c.Button5, Qt::LeftButton);
+        ScriviCella(*c.StringGrid2, 1, 1, "G");
+        if (!c.CheckBox1->isChecked()) QTest::mouseClick(c.CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.NumCondizioni, 1);
+    messaggi.testi.clear();
+    QTest::mouseClick(f.Bottone(5, 3), Qt::LeftButton);
+    test::Attendi();
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    const RisultatiVOMA& r = programma->Analisi().Risultati;
+    ASSERT_EQ(r.NumCondizioni, 1);
+    // Cylindrical bending of a plate strip: w = 5 q L^4 / (384 D), D = E t^3 / (12 (1 - nu^2)).
+    const auto& g = p.DatiGeneraliPiastra;
+    const double q = g[9] * t, E = g[5], nu = g[6];
+    const double D = E * t * t * t / (12 * (1 - nu * nu));
+    const double atteso = 5 * q * L * L * L * L / (384 * D);
+    double mezzeria = 0;
+    for (int n = 1; n <= r.NumNodi; ++n)
+        if (std::abs(p.NodoX[std::size_t(n)] - L / 2) < 1e-6) mezzeria = std::max(mezzeria, r.Valore(r.SpostamentoWz, 1, n));
+    EXPECT_GT(mezzeria, 0.9 * atteso) << "closed form " << atteso;
+    EXPECT_LT(mezzeria, 1.1 * atteso / (1 - nu * nu)) << "closed form " << atteso;
+}
+
+}  // namespace
+}  // namespace wolb
