@@ -200,12 +200,19 @@ std::string RelazioneDQY::Simbolo(std::string_view lettere, std::string_view ped
 std::vector<int> LarghezzeNellaPagina(std::span<const int> larghezze, bool annidata) {
     std::vector<int> w(larghezze.begin(), larghezze.end());
     if (annidata) return w;
-    // A table wider than the text of the page (its sign only sets the
-    // alignment) is narrowed in proportion: the last column stays on the page.
-    long totale = 0;
-    for (int x : w) totale += std::abs(x);
-    if (totale <= LarghezzaTestoPaginaRTF) return w;
-    for (int& x : w) x = static_cast<int>(static_cast<long>(x) * LarghezzaTestoPaginaRTF / totale);
+    // A table wider than the text of the page (a width's sign only sets the
+    // alignment) gives up the excess from its wide columns, in proportion:
+    // the last column stays on the page and the narrow ones (row numbers,
+    // short headings) keep their room.
+    long totale = 0, larghe = 0;
+    for (int x : w) {
+        totale += std::abs(x);
+        if (std::abs(x) > ColonnaStrettaRTF) larghe += std::abs(x);
+    }
+    const long eccesso = totale - LarghezzaTestoPaginaRTF;
+    if (eccesso <= 0 || larghe <= eccesso) return w;
+    for (int& x : w)
+        if (std::abs(x) > ColonnaStrettaRTF) x = static_cast<int>(static_cast<long>(x) * (larghe - eccesso) / larghe);
     return w;
 }
 

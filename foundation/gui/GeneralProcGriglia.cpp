@@ -543,6 +543,24 @@ void AdattaFormAGriglia(StringGrid& griglia, QWidget& form, const QWidget& pulsa
     form.setMaximumWidth(QWIDGETSIZE_MAX);
     form.resize(larghezza, altezza);
     FissaLarghezza(form, larghezza);
+    // A form held to 90 % of the screen scrolls its grid sideways: the scroll
+    // bar takes its height from the rows, so the form grows by it.
+    int scorrimento = 0;
+    if (area.right() + 1 > larghezza) {
+        scorrimento = ScrollBarWidth(griglia);
+        griglia.resize(griglia.width(), griglia.height() + scorrimento);
+        form.resize(larghezza, std::min(altezza + scorrimento, Round(0.9 * schermo.height()) - corniceAlta));
+    }
+    // The user changes the height, but not below the title row, a few rows
+    // and the button strip: a shorter form would hide the grid or the buttons.
+    const int minima = area.top() + MinimumGridHeight(griglia, scorrimento > 0) + Round(1.3 * pulsante.height());
+    form.setMinimumHeight(std::min(minima, form.height()));
+}
+
+int MinimumGridHeight(const StringGrid& griglia, bool scorreDiLato) {
+    int altezza = griglia.RowHeight(0) + griglia.BorderWidth();
+    for (int r = 1; r <= std::min(MinimumGridRows, griglia.RowCount() - 1); ++r) altezza += griglia.RowHeight(r);
+    return altezza + (scorreDiLato ? ScrollBarWidth(griglia) : 0);
 }
 
 void AdattaGrigliaAForm(StringGrid& griglia, const QWidget& form, const QWidget& pulsante) {

@@ -125,9 +125,15 @@ QPixmap ImmagineSpunta(bool spuntata);
 void DimensionaGriglia(StringGrid& griglia, int righe);
 /// Sets only the grid's height: the title row and at most `righe` rows.
 void DimensionaAltezzaGriglia(StringGrid& griglia, int righe);
+/// The rows a form fitted to its grid keeps in view however short the user makes it.
+inline constexpr int MinimumGridRows = 3;
 /// Sizes the form around the grid plus a strip for the buttons (at most 90 % of
-/// the screen) and fixes its width.
+/// the screen) and fixes its width; its height may shrink down to the title row,
+/// MinimumGridRows rows and the strip.
 void AdattaFormAGriglia(StringGrid& griglia, QWidget& form, const QWidget& pulsante);
+/// The height of the title row and MinimumGridRows rows (fewer when the grid
+/// has fewer), with the sideways scroll bar when it scrolls sideways.
+int MinimumGridHeight(const StringGrid& griglia, bool scorreDiLato);
 /// Stretches the grid over the form's client area less a strip for the buttons.
 void AdattaGrigliaAForm(StringGrid& griglia, const QWidget& form, const QWidget& pulsante);
 

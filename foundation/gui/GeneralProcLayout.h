@@ -7,8 +7,13 @@ class QWidget;
 
 namespace suite {
 
+/// The narrowest form DisponiPulsanti leaves as it is: the row of the first
+/// `n` buttons centred, clear of the picture (may be null) at its left.
+int ButtonRowWidth(int n, QWidget* pulsante1, QWidget* pulsante2, QWidget* pulsante3, QWidget* pulsante4,
+                   QWidget* immagine);
 /// Places the first `n` (0..4) buttons side by side, centred at the bottom of
-/// the form, and the picture (may be null) at their left.
+/// the form, and the picture (may be null) at their left. A form too narrow for
+/// the row clear of the picture is widened to hold it.
 void DisponiPulsanti(QWidget& form, int n, QWidget* pulsante1, QWidget* pulsante2,
                      QWidget* pulsante3, QWidget* pulsante4, QWidget* immagine);
 /// Flow layout of one control: on the running line when it fits in `larghezza`,

@@ -242,6 +242,9 @@ void TfrmArmatura::Dimensiona() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(l, h);
     setFixedWidth(l);
+    // Made shorter by the user, the page still shows its title row, a few rows and the buttons.
+    setMinimumHeight(std::min(h, suite::MinimumGridHeight(g, false) + marginiY +
+                                     static_cast<int>(std::lround(1.2 * Button1->height())) + 8));
     FormResize();
 }
 

@@ -109,6 +109,8 @@ void DialogoCarichiFase1::FormResize() {
     for (int r = 1; r < g.RowCount(); ++r) altezzaRighe += g.RowHeight(r);
     if (altezzaRighe > altezzaPagina) larghezza += suite::LarghezzaScrollBar(g);
     larghezza += 4;
+    // Never narrower than the button row, which would otherwise widen the form again.
+    larghezza = std::max(larghezza, suite::ButtonRowWidth(4, Button1, Button2, Button3, Button4, ImageOV));
     PageControl1->setGeometry(0, 0, larghezza, std::max(height() - strisciaPulsanti, 0));
     setMinimumWidth(larghezza);
     setMaximumWidth(larghezza);

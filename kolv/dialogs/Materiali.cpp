@@ -2,12 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -19,31 +22,87 @@
 namespace kolv {
 namespace {
 
-constexpr int LarghezzaPagina = 520;
-constexpr int AltezzaPagina = 400;
-constexpr int XEdit = 230;
 constexpr int LarghezzaDiagramma = 225;
 constexpr int AltezzaDiagramma = 129;
+// Widths of the entry boxes; the labels take the room their texts need.
+constexpr int LarghezzaEdit = 90;
+constexpr int LarghezzaPercento = 50;
+constexpr int LarghezzaClasse = 110;
+constexpr int LarghezzaAcciaio = 200;
 
-QLabel* Etichetta(const QString& testo, QWidget* parent, int x, int y, int w = XEdit - 12) {
-    auto* l = new QLabel(testo, parent);
-    l->setGeometry(x, y + 2, w, 18);
-    return l;
-}
+QLabel* Etichetta(const QString& testo, QWidget* parent) { return new QLabel(testo, parent); }
 
 /// "f" with a small subscript, as the strength labels read.
-QLabel* Resistenza(const QString& pedice, QWidget* parent, int x, int y) {
-    auto* l = new QLabel("<span style='font-family:Arial; font-size:12pt; font-weight:bold'>f</span>"
-                         "<sub style='font-family:Arial Narrow; font-size:8pt'>" + pedice + "</sub>",
-                         parent);
-    l->setGeometry(x, y - 2, XEdit - 12, 24);
-    return l;
+QLabel* Resistenza(const QString& pedice, QWidget* parent) {
+    return new QLabel("<span style='font-family:Arial; font-size:12pt; font-weight:bold'>f</span>"
+                      "<sub style='font-family:Arial Narrow; font-size:8pt'>" + pedice + "</sub>",
+                      parent);
 }
 
-QLineEdit* NuovoEdit(QWidget* parent, int x, int y, int w = 90) {
+QLineEdit* NuovoEdit(QWidget* parent, int w = LarghezzaEdit) {
     auto* e = new QLineEdit(parent);
-    e->setGeometry(x, y, w, 21);
+    e->setFixedWidth(w);
     return e;
+}
+
+QComboBox* NuovaCombo(QWidget* parent, int w, bool scrivibile = true) {
+    auto* c = new QComboBox(parent);
+    c->setEditable(scrivibile);
+    c->setFixedWidth(w);
+    return c;
+}
+
+/// One line of a page: the label in column 0, the box in column 1.
+void Riga(QGridLayout* g, QWidget* etichetta, QWidget* campo) {
+    const int r = g->rowCount();
+    g->addWidget(etichetta, r, 0);
+    g->addWidget(campo, r, 1, Qt::AlignLeft);
+}
+
+/// The grid of a page: label and box columns, the rest of the page empty.
+QGridLayout* GrigliaPagina(QWidget* p) {
+    auto* g = new QGridLayout(p);
+    g->setContentsMargins(8, 8, 8, 8);
+    g->setVerticalSpacing(5);
+    g->setColumnStretch(3, 1);
+    return g;
+}
+
+/// The percentages of a time-development box, each above its box, beside the diagram.
+void SviluppoNelTempo(QGroupBox* box, QLabel* l1, QLineEdit* e1, QLabel* l2, QLineEdit* e2, QWidget* diagramma,
+                      bool affiancati) {
+    auto* h = new QHBoxLayout(box);
+    auto* g = new QGridLayout;
+    if (affiancati) {
+        g->addWidget(l1, 0, 0);
+        g->addWidget(e1, 0, 1);
+        g->addWidget(l2, 1, 0);
+        g->addWidget(e2, 1, 1);
+    } else {
+        g->addWidget(l1, 0, 0);
+        g->addWidget(e1, 1, 0, Qt::AlignLeft);
+        g->addWidget(l2, 2, 0);
+        g->addWidget(e2, 3, 0, Qt::AlignLeft);
+    }
+    g->setRowStretch(g->rowCount(), 1);
+    h->addLayout(g);
+    h->addStretch(1);
+    h->addWidget(diagramma, 0, Qt::AlignTop);
+}
+
+/// The group of the homogenisation coefficient: the switch, "n =" and its box.
+QGroupBox* Omogeneizzazione(QWidget* p, QCheckBox*& casella, QLabel*& etichetta, const QString& n, QLineEdit*& edit) {
+    auto* omog = new QGroupBox(Testo("0497Coefficiente di omogeneizzazione"), p);
+    auto* h = new QHBoxLayout(omog);
+    casella = new QCheckBox("n = Es/Ec", omog);
+    etichetta = Etichetta(n, omog);
+    edit = NuovoEdit(omog);
+    h->addWidget(casella);
+    h->addSpacing(20);
+    h->addWidget(etichetta);
+    h->addWidget(edit);
+    h->addStretch(1);
+    return omog;
 }
 
 /// The current text read as the diagrams count it: a non-number is 0.
@@ -69,7 +128,6 @@ void PaintBoxSviluppo::paintEvent(QPaintEvent*) {
 TfrmMateriali::TfrmMateriali(ProgrammaKOLV& programma, QWidget* parent) : DialogoKOLV(programma, parent) {
     setWindowTitle(" " + Testo("0477Parametri dei materiali"));
     PageControl1 = new QTabWidget(this);
-    PageControl1->setGeometry(0, 0, LarghezzaPagina, AltezzaPagina);
     for (int t = 1; t <= 7; ++t) {
         TabSheet[static_cast<std::size_t>(t)] = new QWidget;
         QString titolo = t == 1   ? Testo("0480Cls travi")
@@ -87,12 +145,18 @@ TfrmMateriali::TfrmMateriali(ProgrammaKOLV& programma, QWidget* parent) : Dialog
     Button3 = new QPushButton(Testo("0478Inserisci acciaio per c.a.p."), this);
     Button4 = new QPushButton(Testo("0479Cancella acciaio per c.a.p."), this);
     for (QPushButton* b : {Button3, Button4}) b->setAutoDefault(false);
-    const int y = AltezzaPagina + 6;
-    Button3->setGeometry(8, y, 180, 25);
-    Button4->setGeometry(192, y, 180, 25);
-    Button1->setGeometry(LarghezzaPagina - 172, y, 80, 25);
-    Button2->setGeometry(LarghezzaPagina - 88, y, 80, 25);
-    setFixedSize(LarghezzaPagina, y + 31);
+    // The form is as large as its pages and buttons need at the font in use.
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Button3);
+    pulsanti->addWidget(Button4);
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(Button1);
+    pulsanti->addWidget(Button2);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(0, 0, 6, 6);
+    colonna->addWidget(PageControl1);
+    colonna->addLayout(pulsanti);
+    colonna->setSizeConstraint(QLayout::SetFixedSize);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     for (int n : {1, 2, 3, 4, 5, 6, 7})
@@ -116,116 +180,119 @@ QLineEdit* TfrmMateriali::EditAcciaio(int k, int campo) const {
     return Edit[static_cast<std::size_t>(n)];
 }
 
-void TfrmMateriali::CreaCalcestruzzo(QWidget* p, int combo, int y, int primo) {
-    Etichetta(Testo("0484Classe di resistenza"), p, 8, 10);
-    ComboBox[static_cast<std::size_t>(combo)] = new QComboBox(p);
-    ComboBox[static_cast<std::size_t>(combo)]->setEditable(true);
-    ComboBox[static_cast<std::size_t>(combo)]->setGeometry(XEdit, 10, 110, 22);
-    Resistenza("ck28 , cub", p, 8, y);
-    Edit[static_cast<std::size_t>(primo)] = NuovoEdit(p, XEdit, y);
+void TfrmMateriali::CreaCalcestruzzo(QWidget* p, QGridLayout* g, int combo, int primo) {
+    ComboBox[static_cast<std::size_t>(combo)] = NuovaCombo(p, LarghezzaClasse);
+    Edit[static_cast<std::size_t>(primo)] = NuovoEdit(p);
+    Riga(g, Resistenza("ck28 , cub", p), Edit[static_cast<std::size_t>(primo)]);
     const char* righe[] = {"0485Modulo elastico a 28gg", "0486Peso specifico", "0487Deformazione totale per ritiro",
                            "0488Coefficiente di viscosità", "0489Coefficiente di sicurezza"};
     for (int i = 0; i < 5; ++i) {
-        Etichetta(Testo(righe[i]), p, 8, y + 26 * (i + 1));
-        Edit[static_cast<std::size_t>(primo + 1 + i)] = NuovoEdit(p, XEdit, y + 26 * (i + 1));
+        Edit[static_cast<std::size_t>(primo + 1 + i)] = NuovoEdit(p);
+        Riga(g, Etichetta(Testo(righe[i]), p), Edit[static_cast<std::size_t>(primo + 1 + i)]);
     }
 }
 
 void TfrmMateriali::CreaPaginaPref() {
     QWidget* p = TabSheet[1];
-    Resistenza("ckj , cub", p, 8, 38);
-    Edit[45] = NuovoEdit(p, XEdit, 38);
-    CreaCalcestruzzo(p, 1, 64, 1);
+    QGridLayout* g = GrigliaPagina(p);
+    auto* classe = Etichetta(Testo("0484Classe di resistenza"), p);
+    auto* combo = new QWidget(p);  // stands in until the combo exists
+    Riga(g, classe, combo);
+    Edit[45] = NuovoEdit(p);
+    Riga(g, Resistenza("ckj , cub", p), Edit[45]);
+    CreaCalcestruzzo(p, g, 1, 1);
+    g->replaceWidget(combo, ComboBox[1]);
+    delete combo;
     CheckBox[7] = new QCheckBox(Testo("0490Reagente a trazione ove precompresso"), p);
-    CheckBox[7]->setGeometry(8, 222, 300, 20);
+    g->addWidget(CheckBox[7], g->rowCount(), 0, 1, 3);
+
+    auto* viscosita = new QGroupBox(Testo("1240Sviluppo viscosità nel tempo"), p);
+    auto* v = new QVBoxLayout(viscosita);
+    v->addWidget(Etichetta(Testo("1029 % viscosità taglio trefoli-getto soletta"), viscosita));
+    v->addWidget(Edit[51] = NuovoEdit(viscosita, LarghezzaPercento));
+    v->addWidget(Etichetta(Testo("1030 % viscosità da getto soletta a t=inf."), viscosita));
+    v->addWidget(Edit[52] = NuovoEdit(viscosita, LarghezzaPercento));
+    v->addStretch(1);
+    g->addWidget(viscosita, 0, 2, 8, 2, Qt::AlignTop);
 
     auto* ritiro = new QGroupBox(Testo("0483Sviluppo ritiro nel tempo"), p);
-    ritiro->setGeometry(4, 246, LarghezzaPagina - 16, 122);
-    Etichetta(Testo("0491% di ritiro durante la maturazione") + " (0-100)", ritiro, 6, 20, 200);
-    Edit[7] = NuovoEdit(ritiro, 208, 20, 50);
-    Etichetta(Testo("0492% di ritiro da t=0 al getto soletta") + " (0-100)", ritiro, 6, 48, 200);
-    Edit[46] = NuovoEdit(ritiro, 208, 48, 50);
+    Edit[7] = NuovoEdit(ritiro, LarghezzaPercento);
+    Edit[46] = NuovoEdit(ritiro, LarghezzaPercento);
     ComboBox[12] = new QComboBox(ritiro);
     ComboBox[12]->hide();
     PaintBox[5] = new PaintBoxSviluppo(*this, 0, ritiro);
-    PaintBox[5]->move(LarghezzaPagina - 16 - LarghezzaDiagramma - 6, 0);
-
-    auto* viscosita = new QGroupBox(Testo("1240Sviluppo viscosità nel tempo"), p);
-    viscosita->setGeometry(XEdit + 100, 10, LarghezzaPagina - XEdit - 112, 110);
-    Etichetta(Testo("1029 % viscosità taglio trefoli-getto soletta"), viscosita, 6, 18, 170);
-    Edit[51] = NuovoEdit(viscosita, 6, 38, 50);
-    Etichetta(Testo("1030 % viscosità da getto soletta a t=inf."), viscosita, 6, 60, 170);
-    Edit[52] = NuovoEdit(viscosita, 6, 80, 50);
+    SviluppoNelTempo(ritiro, Etichetta(Testo("0491% di ritiro durante la maturazione") + " (0-100)", ritiro), Edit[7],
+                     Etichetta(Testo("0492% di ritiro da t=0 al getto soletta") + " (0-100)", ritiro), Edit[46],
+                     PaintBox[5], true);
+    g->addWidget(ritiro, g->rowCount(), 0, 1, 4);
+    g->setRowStretch(g->rowCount(), 1);
 }
 
 void TfrmMateriali::CreaPaginaGetto() {
     QWidget* p = TabSheet[2];
-    CreaCalcestruzzo(p, 2, 38, 9);
+    QGridLayout* g = GrigliaPagina(p);
+    auto* classe = Etichetta(Testo("0484Classe di resistenza"), p);
+    auto* combo = new QWidget(p);
+    Riga(g, classe, combo);
+    CreaCalcestruzzo(p, g, 2, 9);
+    g->replaceWidget(combo, ComboBox[2]);
+    delete combo;
     // The curing shrinkage of the cast has no editor: kept as it is.
-    Edit[15] = NuovoEdit(p, XEdit, 194);
+    Edit[15] = NuovoEdit(p);
     Edit[15]->hide();
     CheckBox[8] = new QCheckBox(Testo("0490Reagente a trazione ove precompresso"), p);
-    CheckBox[8]->setGeometry(8, 200, 300, 20);
+    g->addWidget(CheckBox[8], g->rowCount(), 0, 1, 3);
     CheckBox[1] = new QCheckBox(Testo("0494Considera ritiro differenziale trave-soletta"), p);
-    CheckBox[1]->setGeometry(8, 226, 340, 20);
+    g->addWidget(CheckBox[1], g->rowCount(), 0, 1, 3);
     CheckBox[1]->setEnabled(false);
+    g->setRowStretch(g->rowCount(), 1);
 }
 
 void TfrmMateriali::CreaPaginaLento() {
     QWidget* p = TabSheet[3];
-    Etichetta(Testo("0495Tipo acciaio"), p, 8, 10);
-    ComboBox[3] = new QComboBox(p);
-    ComboBox[3]->setEditable(true);
-    ComboBox[3]->setGeometry(XEdit, 10, 110, 22);
-    Resistenza("yk", p, 8, 38);
-    Edit[17] = NuovoEdit(p, XEdit, 38);
-    Etichetta(Testo("0496Modulo elastico"), p, 8, 64);
-    Edit[18] = NuovoEdit(p, XEdit, 64);
-    auto* omog = new QGroupBox(Testo("0497Coefficiente di omogeneizzazione"), p);
-    omog->setGeometry(4, 92, 340, 56);
-    CheckBoxN[0] = new QCheckBox("n = Es/Ec", omog);
-    CheckBoxN[0]->setGeometry(8, 24, 110, 20);
-    LabelN[0] = Etichetta("n =", omog, 150, 24, 40);
-    Edit[19] = EditN[0] = NuovoEdit(omog, XEdit - 4, 22);
-    Etichetta(Testo("0489Coefficiente di sicurezza"), p, 8, 158);
-    Edit[20] = NuovoEdit(p, XEdit, 158);
+    QGridLayout* g = GrigliaPagina(p);
+    ComboBox[3] = NuovaCombo(p, LarghezzaClasse);
+    Riga(g, Etichetta(Testo("0495Tipo acciaio"), p), ComboBox[3]);
+    Edit[17] = NuovoEdit(p);
+    Riga(g, Resistenza("yk", p), Edit[17]);
+    Edit[18] = NuovoEdit(p);
+    Riga(g, Etichetta(Testo("0496Modulo elastico"), p), Edit[18]);
+    g->addWidget(Omogeneizzazione(p, CheckBoxN[0], LabelN[0], "n =", EditN[0]), g->rowCount(), 0, 1, 3);
+    Edit[19] = EditN[0];
+    Edit[20] = NuovoEdit(p);
+    Riga(g, Etichetta(Testo("0489Coefficiente di sicurezza"), p), Edit[20]);
+    g->setRowStretch(g->rowCount(), 1);
 }
 
 void TfrmMateriali::CreaPaginaAcciaio(int k) {
     const auto K = static_cast<std::size_t>(k);
     QWidget* p = TabSheet[K + 3];
-    Etichetta(Testo("0022Acciaio"), p, 8, 10);
-    ComboBox[K + 3] = new QComboBox(p);
-    ComboBox[K + 3]->setEditable(true);
-    ComboBox[K + 3]->setGeometry(XEdit, 10, 200, 22);
-    Etichetta(Testo("0502Classe di armatura"), p, 8, 38);
-    ComboBox[K + 7] = new QComboBox(p);
-    ComboBox[K + 7]->setGeometry(XEdit, 38, 200, 22);
-    Resistenza("P(0,1)k", p, 8, 66);
-    Edit[static_cast<std::size_t>(21 + 6 * (k - 1))] = NuovoEdit(p, XEdit, 66);
-    Etichetta(Testo("0496Modulo elastico"), p, 8, 92);
-    Edit[static_cast<std::size_t>(22 + 6 * (k - 1))] = NuovoEdit(p, XEdit, 92);
-    auto* omog = new QGroupBox(Testo("0497Coefficiente di omogeneizzazione"), p);
-    omog->setGeometry(4, 118, 340, 56);
-    CheckBoxN[K] = new QCheckBox("n = Es/Ec", omog);
-    CheckBoxN[K]->setGeometry(8, 24, 110, 20);
-    LabelN[K] = Etichetta(Testo("0498n ="), omog, 150, 24, 40);
-    Edit[static_cast<std::size_t>(23 + 6 * (k - 1))] = EditN[K] = NuovoEdit(omog, XEdit - 4, 22);
-    Etichetta(Testo("0489Coefficiente di sicurezza"), p, 8, 184);
-    Edit[static_cast<std::size_t>(24 + 6 * (k - 1))] = NuovoEdit(p, XEdit, 184);
+    QGridLayout* g = GrigliaPagina(p);
+    ComboBox[K + 3] = NuovaCombo(p, LarghezzaAcciaio);
+    Riga(g, Etichetta(Testo("0022Acciaio"), p), ComboBox[K + 3]);
+    ComboBox[K + 7] = NuovaCombo(p, LarghezzaAcciaio, false);
+    Riga(g, Etichetta(Testo("0502Classe di armatura"), p), ComboBox[K + 7]);
+    Edit[static_cast<std::size_t>(21 + 6 * (k - 1))] = NuovoEdit(p);
+    Riga(g, Resistenza("P(0,1)k", p), Edit[static_cast<std::size_t>(21 + 6 * (k - 1))]);
+    Edit[static_cast<std::size_t>(22 + 6 * (k - 1))] = NuovoEdit(p);
+    Riga(g, Etichetta(Testo("0496Modulo elastico"), p), Edit[static_cast<std::size_t>(22 + 6 * (k - 1))]);
+    g->addWidget(Omogeneizzazione(p, CheckBoxN[K], LabelN[K], Testo("0498n ="), EditN[K]), g->rowCount(), 0, 1, 3);
+    Edit[static_cast<std::size_t>(23 + 6 * (k - 1))] = EditN[K];
+    Edit[static_cast<std::size_t>(24 + 6 * (k - 1))] = NuovoEdit(p);
+    Riga(g, Etichetta(Testo("0489Coefficiente di sicurezza"), p), Edit[static_cast<std::size_t>(24 + 6 * (k - 1))]);
 
     auto* ril = new QGroupBox(Testo("0501Sviluppo rilassamento nel tempo"), p);
-    ril->setGeometry(4, 214, LarghezzaPagina - 16, 150);
-    Etichetta(Testo("0499% rilassamento durante la maturazione (solo pretesi)") + " (0-100)", ril, 6, 24, 210);
-    Edit[static_cast<std::size_t>(25 + 6 * (k - 1))] = NuovoEdit(ril, 6, 64, 50);
-    Etichetta(Testo("0500% rilassamento da t=0 a getto (solo pretesi)") + " (0-100)", ril, 6, 90, 210);
-    Edit[static_cast<std::size_t>(46 + k)] = NuovoEdit(ril, 6, 114, 50);
-    Edit[static_cast<std::size_t>(25 + 6 * (k - 1))]->move(6, 44);
-    Edit[static_cast<std::size_t>(46 + k)]->move(6, 110);
+    Edit[static_cast<std::size_t>(25 + 6 * (k - 1))] = NuovoEdit(ril, LarghezzaPercento);
+    Edit[static_cast<std::size_t>(46 + k)] = NuovoEdit(ril, LarghezzaPercento);
     ComboBox[K + 13] = new QComboBox(ril);
     ComboBox[K + 13]->hide();
     PaintBox[K] = new PaintBoxSviluppo(*this, k, ril);
-    PaintBox[K]->move(LarghezzaPagina - 16 - LarghezzaDiagramma - 6, 16);
+    SviluppoNelTempo(ril, Etichetta(Testo("0499% rilassamento durante la maturazione (solo pretesi)") + " (0-100)", ril),
+                     Edit[static_cast<std::size_t>(25 + 6 * (k - 1))],
+                     Etichetta(Testo("0500% rilassamento da t=0 a getto (solo pretesi)") + " (0-100)", ril),
+                     Edit[static_cast<std::size_t>(46 + k)], PaintBox[K], false);
+    g->addWidget(ril, g->rowCount(), 0, 1, 4);
+    g->setRowStretch(g->rowCount(), 1);
 }
 
 std::pair<double, double> TfrmMateriali::PercentualiDiagramma(int acciaio) const {

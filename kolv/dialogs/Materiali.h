@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -74,7 +75,7 @@ public:
 private:
     /// Class name, Rck and the five rows shared by the two concrete pages:
     /// name list `combo`, Rck from row y on edit `primo`, then the next five.
-    void CreaCalcestruzzo(QWidget* p, int combo, int y, int primo);
+    void CreaCalcestruzzo(QWidget* p, QGridLayout* g, int combo, int primo);
     void CreaPaginaPref();
     void CreaPaginaGetto();
     void CreaPaginaLento();

@@ -265,7 +265,9 @@ void TfrmSollComb::resizeEvent(QResizeEvent* event) {
     Image3->setGeometry(0, h - bordo, w - l, bordo);
     Image4->setGeometry(w - bordo, 0, bordo, h - l);
     Panel5->setGeometry(w - l, h - l, l, l);
-    StringGrid1->setGeometry(10, 134, w - bordo - 20, h - 134 - bordo - 5);
+    // The grid ends above the page's corner, which would otherwise lie over
+    // its scroll bars.
+    StringGrid1->setGeometry(10, 134, w - bordo - 20, h - 134 - std::max(bordo, l) - 5);
     Label4->setGeometry(StringGrid1->geometry());
     suite::DisponiPulsanti(*this, 4, Button1, Button2, Button3, Button4, ImageOV);
 }

@@ -788,9 +788,16 @@ void TfrmInputKOLV::Larghezza(QWidget* pannello, int larghezza) {
 void TfrmInputKOLV::Panel1Resize() {
     // Tool groups and option panels flow from left to right, wrapping.
     int x = 0, y = 0, riga = 0;
-    const int larghezza = std::max(Panel1->width(), 200);
-    for (const char* nome : {"Panel2", "Panel4", "Panel5", "Panel15", "Panel13", "Panel16", "Panel14", "Panel6",
-                             "Panel17", "Panel7", "Panel8", "Panel9"}) {
+    static constexpr const char* pannelli[] = {"Panel2",  "Panel4", "Panel5", "Panel15", "Panel13", "Panel16",
+                                               "Panel14", "Panel6", "Panel17", "Panel7",  "Panel8",  "Panel9"};
+    // The window never gets narrower than its widest group: a group on a row
+    // of its own must still show all its buttons.
+    int largo = 200;
+    for (const char* nome : pannelli)
+        if (QWidget* p = Pannello(nome); p && !p->isHidden()) largo = std::max(largo, p->width());
+    Panel1->setMinimumWidth(largo);
+    const int larghezza = std::max(Panel1->width(), largo);
+    for (const char* nome : pannelli) {
         QWidget* p = Pannello(nome);
         if (!p || p->isHidden()) continue;
         if (x > 0 && x + p->width() > larghezza) {
@@ -803,6 +810,10 @@ void TfrmInputKOLV::Panel1Resize() {
         riga = std::max(riga, p->height());
     }
     Panel1->setFixedHeight(std::max(y + riga, 40));
+    // The window's height never drops below the rows the groups wrap into,
+    // or the bar would cover the drawings and the status bar under it.
+    if (centralWidget() && centralWidget()->layout()) centralWidget()->layout()->activate();
+    setMinimumHeight(minimumSizeHint().height());
 }
 
 void TfrmInputKOLV::resizeEvent(QResizeEvent* event) {

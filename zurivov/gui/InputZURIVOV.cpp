@@ -80,6 +80,19 @@ void CambiaDimensione(QWidget& griglia, int dw, int dh) {
     }
 }
 
+// The place of an input grid: the grid grows a row at a time as items are
+// inserted, up to the rows it shows before it scrolls; its place keeps that
+// room from the start (DimensionaGrigliaInput sizes it), so the buttons below
+// the grid stay where they are.
+QWidget* PostoGriglia(QWidget* padre, suite::StringGrid* griglia) {
+    auto* posto = new QWidget(padre);
+    auto* l = new QVBoxLayout(posto);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(griglia, 0, Qt::AlignLeft | Qt::AlignTop);
+    l->addStretch(1);
+    return posto;
+}
+
 // The pictures of a marked and an unmarked cell of the dimension grid.
 QPixmap ImmagineMarca(bool marcata) { return suite::ImmagineSpunta(marcata); }
 
@@ -183,7 +196,7 @@ void TfrmInputZURIVOV::CreaControlli() {
     auto* gGeom = new QHBoxLayout(geometria);
     auto* colonnaVertici = new QVBoxLayout;
     StringGrid1 = new suite::StringGrid(geometria);
-    colonnaVertici->addWidget(StringGrid1);
+    colonnaVertici->addWidget(PostoGriglia(geometria, StringGrid1));
     auto* pulsantiVertici = new QHBoxLayout;
     Button1 = new QPushButton(geometria);
     Button2 = new QPushButton(geometria);
@@ -230,7 +243,7 @@ void TfrmInputZURIVOV::CreaControlli() {
     gVer->addLayout(campi);
     auto* colonnaPunti = new QVBoxLayout;
     StringGrid2 = new suite::StringGrid(verifica);
-    colonnaPunti->addWidget(StringGrid2);
+    colonnaPunti->addWidget(PostoGriglia(verifica, StringGrid2));
     auto* pulsantiPunti = new QHBoxLayout;
     Button3 = new QPushButton(verifica);
     Button4 = new QPushButton(verifica);
@@ -271,7 +284,7 @@ void TfrmInputZURIVOV::CreaControlli() {
     auto* quote = new QWidget;
     auto* gQuo = new QVBoxLayout(quote);
     StringGrid3 = new suite::StringGrid(quote);
-    gQuo->addWidget(StringGrid3);
+    gQuo->addWidget(PostoGriglia(quote, StringGrid3));
     auto* pulsantiQuote = new QHBoxLayout;
     Button8 = new QPushButton(quote);
     Button9 = new QPushButton(quote);
@@ -383,6 +396,15 @@ void TfrmInputZURIVOV::CreaMenu() {
     connect(Unitdimisura1, &QAction::triggered, this, [this] { Unitdimisura1Click(); });
     Info1 = menuBar()->addAction(T("0088&Info") + QStringLiteral(" ..."));
     connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
+    // Each item known by its name, whatever its caption says (the file's name).
+    const std::pair<QAction*, const char*> nomi[] = {
+        {Salva1, "Salva1"}, {Importafile1, "Importafile1"}, {Sitoweb1, "Sitoweb1"},
+        {Scaricanuovarevisione1, "Scaricanuovarevisione1"}, {Cercaaggiornamentiallavvio1, "Cercaaggiornamentiallavvio1"},
+        {UscireQuit1, "UscireQuit1"}, {Inseriscigruppo1, "Inseriscigruppo1"}, {Aggiungigruppo1, "Aggiungigruppo1"},
+        {Inseriscitipo1, "Inseriscitipo1"}, {Aggiungitipo1, "Aggiungitipo1"}, {Inseriscisezione1, "Inseriscisezione1"},
+        {Aggiungisezione1, "Aggiungisezione1"}, {Cancellagruppo1, "Cancellagruppo1"}, {Cancellatipo1, "Cancellatipo1"},
+        {Cancellasezione1, "Cancellasezione1"}, {Unitdimisura1, "Unitdimisura1"}, {Info1, "Info1"}};
+    for (const auto& [azione, nome] : nomi) azione->setObjectName(QString::fromLatin1(nome));
 }
 
 void TfrmInputZURIVOV::ImpostaGriglie() {
@@ -1094,6 +1116,11 @@ void TfrmInputZURIVOV::DimensionaGrigliaInput(suite::StringGrid& g, int righe) {
     if (voci > righe) larghezza += g.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int altezza = g.BorderWidth() + g.RowHeight(0) + std::min(voci, righe) * AltezzaRiga;
     g.setFixedSize(larghezza, altezza);
+    // Its place: the grid at its largest, before it scrolls, with the scroll bar.
+    if (QWidget* posto = g.parentWidget(); posto && posto->layout() && posto->layout()->indexOf(&g) >= 0) {
+        const int piena = larghezza + (voci > righe ? 0 : g.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        posto->setMinimumSize(piena, g.BorderWidth() + g.RowHeight(0) + righe * AltezzaRiga);
+    }
 }
 
 void TfrmInputZURIVOV::InserisciRigaInput(suite::StringGrid& g, int righe, int massimo) {

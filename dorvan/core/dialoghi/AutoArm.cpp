@@ -156,6 +156,9 @@ TfrmAutoArm::TfrmAutoArm(DatiVerifica& verifica, PreferenzeDORVAN& preferenze, A
     connect(Button2, &QPushButton::clicked, this, &TfrmAutoArm::Button2Click);
     connect(this, &QDialog::finished, this, &TfrmAutoArm::FormClose);
     resize(LarghezzaGruppo + 8, y + 120);
+    // The controls stand where the groups put them: a narrower form would cut
+    // them off (its height follows the rows shown, in FormShow).
+    setFixedWidth(LarghezzaGruppo + 8);
 }
 
 int TfrmAutoArm::Schema() const {

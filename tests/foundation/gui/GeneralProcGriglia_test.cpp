@@ -411,6 +411,23 @@ TEST(AdattaFormAGriglia, FitsTheFormAroundTheGridAndButtons) {
     EXPECT_EQ(g->geometry().bottom() + 1, form.height() - 32);
 }
 
+// However short the user drags the form, the title row, three rows and the
+// button strip stay: the minimum height is their sum below the grid's top.
+TEST(AdattaFormAGriglia, KeepsTheTitleRowThreeRowsAndTheButtonsInView) {
+    QWidget form;
+    auto* g = new StringGrid(&form);
+    auto* ok = new QPushButton("OK", &form);
+    ok->resize(75, 25);
+    Riempi(*g, 3, 10);
+    g->move(8, 8);
+    DimensionaGriglia(*g, 10);
+    form.show();
+    AdattaFormAGriglia(*g, form, *ok);
+    const int righe = g->RowHeight(1) + g->RowHeight(2) + g->RowHeight(3);
+    EXPECT_EQ(form.minimumHeight(), 8 + g->RowHeight(0) + g->BorderWidth() + righe + 32);
+    EXPECT_LT(form.minimumHeight(), form.height());
+}
+
 }  // namespace
 }  // namespace suite
 

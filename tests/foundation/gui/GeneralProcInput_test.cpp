@@ -180,6 +180,25 @@ TEST(DisponiPulsanti, CentresTheButtonsAtTheBottom) {
     EXPECT_EQ(immagine.geometry(), QRect(10, 278, 16, 16));
 }
 
+// A form narrower than the row and its picture widens: the row stays centred
+// and clear of the picture (gap 10 at both ends, picture 16 at left 10).
+TEST(DisponiPulsanti, WidensANarrowFormSoTheRowClearsThePicture) {
+    QWidget form;
+    form.setFixedSize(300, 200);
+    QPushButton a(&form), b(&form), c(&form), d(&form);
+    for (QPushButton* p : {&a, &b, &c, &d}) p->resize(80, 24);
+    QLabel immagine(&form);
+    immagine.resize(16, 16);
+    DisponiPulsanti(form, 4, &a, &b, &c, &d, &immagine);
+    // row 3 x 10 + 4 x 80 = 350; form 350 + 2 x (10 + 10 + 16) = 422, still fixed.
+    EXPECT_EQ(form.width(), 422);
+    EXPECT_EQ(form.minimumWidth(), 422);
+    EXPECT_EQ(form.maximumWidth(), 422);
+    EXPECT_EQ(a.x(), 36);
+    EXPECT_GT(a.x(), immagine.geometry().right());
+    EXPECT_LE(d.geometry().right(), form.width() - 1);
+}
+
 TEST(DisponiInRiga, FlowsControlsAndSkipsHiddenOnes) {
     QWidget form;
     QLabel a(&form), b(&form), c(&form);

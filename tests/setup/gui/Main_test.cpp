@@ -13,6 +13,7 @@
 #include "foundation/Initiera.h"
 #include "setup/gui/Main.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/setup/AmbienteProva.h"
 
 namespace setup {
 namespace {
@@ -24,16 +25,7 @@ protected:
     void SetUp() override {
         suite::test::AzzeraImpostazioni();
         base = cartella_.Percorso().string();
-        suite::test::ScriviFile(base + "/media/vux", "#!/bin/sh\n");
-        amb.CartellaMedia = base + "/media";
-        amb.CartellaHome = base + "/home";
-        amb.CartellaDesktop = base + "/Desktop";
-        amb.CartellaProgrammi = base + "/applications";
-        amb.CartellaEsecuzioneAutomatica = base + "/autostart";
-        amb.FileRegistro = base + "/config/VUX9.uninstall";
-        amb.NomeUtente = "anna";
-        amb.Italiano = true;
-        amb.Data = "16/12/2026";
+        amb = test::AmbienteProva(base);
     }
     suite::test::CartellaTemporanea cartella_;
     suite::test::MessaggiRegistrati messaggi;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/gui/ImmaginiPronte.h"
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,6 +23,9 @@
 #include "vux/gui/VUXunit.h"
 
 namespace vux {
+
+extern const suite::ImmaginePronta ImmaginiPronte[];
+extern const int LatoImmaginiPronte;
 namespace {
 
 using suite::Impostazioni;
@@ -197,6 +202,12 @@ TEST_F(BarraTest, AnimationTimerRestsWhenNothingMoves) {
     EXPECT_EQ(barra->StatoIcona[Kolv], 0);
     EXPECT_EQ(barra->FrameIcona[Kolv], 0);
     EXPECT_FALSE(barra->Timer1->isActive());
+}
+
+// Each program's tile shows its picture, drawn at build time from its SVG file.
+TEST(ImmaginiVUX, EveryProgramHasItsPicture) {
+    for (const char* sigla : {"DO", "FA", "PE", "RU", "GO", "HE", "SA", "WO", "KO"})
+        EXPECT_FALSE(suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, sigla, false).isNull()) << sigla;
 }
 
 // A program that is not installed says so, and its icon shows no "running" frame.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,14 +79,23 @@ TfrmCombSL1::TfrmCombSL1(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pa
     layout->addWidget(attivazione);
 
     PageControl1 = new QTabWidget(this);
+    // Every tab shows its whole caption: the form is as wide as the tabs need.
+    PageControl1->setUsesScrollButtons(false);
     layout->addWidget(PageControl1, 1);
     auto* tab1 = new QWidget;
-    auto* l1 = new QVBoxLayout(tab1);
-    auto* intestazione = new QGridLayout;
-    intestazione->addWidget(new QLabel(QStringLiteral("EQU")), 0, 1);
-    intestazione->addWidget(new QLabel(QStringLiteral("STR")), 0, 2);
-    intestazione->addWidget(new QLabel(QStringLiteral("GEO")), 0, 3);
-    l1->addLayout(intestazione);
+    // The six panels in two columns of three, each under its own column
+    // titles: in one column they would make the form taller than a screen.
+    auto* l1 = new QHBoxLayout(tab1);
+    std::array<QVBoxLayout*, 2> colonne{};
+    for (QVBoxLayout*& c : colonne) {
+        c = new QVBoxLayout;
+        auto* intestazione = new QGridLayout;
+        intestazione->addWidget(new QLabel(QStringLiteral("EQU")), 0, 1);
+        intestazione->addWidget(new QLabel(QStringLiteral("STR")), 0, 2);
+        intestazione->addWidget(new QLabel(QStringLiteral("GEO")), 0, 3);
+        c->addLayout(intestazione);
+        l1->addLayout(c);
+    }
     for (int k = 0; k < 6; ++k) {
         const DatiPannello& d = Pannelli[k];
         auto* pannello = new QGroupBox(T(d.titolo), tab1);
@@ -105,8 +115,9 @@ TfrmCombSL1::TfrmCombSL1(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pa
             }
         }
         Panel[k] = pannello;
-        l1->addWidget(pannello);
+        colonne[static_cast<std::size_t>(k / 3)]->addWidget(pannello);
     }
+    for (QVBoxLayout* c : colonne) c->addStretch(1);
     PageControl1->addTab(tab1, T("0000Fattori di sicurezza parziali"));
 
     auto* tab2 = new QWidget;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -369,14 +370,18 @@ void TfrmGrigliaPiastra::FormShow() {
     }
     Numera();
     suite::DimensionaGriglia(g, righeMostrate_);
-    const QSize griglia = g.size();
+    const int larghezzaGriglia = g.width();
     suite::AdattaFormAGriglia(g, *this, *Button1);
+    const QSize griglia(larghezzaGriglia, g.height());
     // The grid sits in a layout: the form also keeps the layout's margins and
     // the button row, or the layout would shrink the grid below its cells.
     setFixedWidth(width() + layout()->contentsMargins().right());
     g.setMinimumSize(griglia);
     resize(width(), std::max(height(), minimumSizeHint().height()));
-    g.setMinimumSize(0, 0);
+    // Made shorter by the user, the form still shows the title row and a few rows.
+    g.setMinimumSize(0, suite::MinimumGridHeight(g, g.horizontalScrollBar()->isVisible() ||
+                                                       larghezzaGriglia > g.width()));
+    setMinimumHeight(minimumSizeHint().height());
     MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
     ComboBox1->hide();
     ComboBox2->hide();

@@ -31,6 +31,8 @@ TfrmMiscellaneaWOLB::TfrmMiscellaneaWOLB(OpzioniWOLB& opzioni, QWidget* parent)
     setWindowTitle(QStringLiteral(" ") + T("0092Preferenze"));
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
+    // Every tab shows its whole caption: the form is as wide as the tabs need.
+    PageControl1->setUsesScrollButtons(false);
     layout->addWidget(PageControl1);
 
     auto* tab1 = new QWidget;

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "foundation/Initiera.h"
@@ -199,11 +201,17 @@ void TfrmZoneFori::FormShow() {
         canc.move(mezzo + 5, y);
         (scheda == 1 ? Allargata1 : Allargata2) = n > RigheVisibili;
     }
-    const int bordoTab = PageControl1->height() - PageControl1->currentWidget()->height();
+    // Before the first showing the pages have no size yet: the tab bar's own
+    // height and the page frame are the border then.
+    const int bordoTab = std::max(PageControl1->height() - PageControl1->currentWidget()->height(),
+                                  PageControl1->tabBar()->sizeHint().height() +
+                                      2 * PageControl1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     const int larghezza = std::max(Panel1->width(), Panel2->width()) + 16;
-    PageControl1->setGeometry(8, 8, larghezza + 4,
-                              Panel1->height() + 8 + 8 + Button1->height() + 8 + std::max(bordoTab, 0));
-    resize(PageControl1->width() + 16, PageControl1->y() + PageControl1->height() + 2 * Button3->height());
+    // The taller of the two pages, so that neither page's buttons fall off it.
+    const int pagina = std::max(Panel1->height(), Panel2->height());
+    PageControl1->setGeometry(8, 8, larghezza + 4, pagina + 8 + 8 + Button1->height() + 8 + std::max(bordoTab, 0));
+    // The controls stand where this places them: the form keeps its size.
+    setFixedSize(PageControl1->width() + 16, PageControl1->y() + PageControl1->height() + 2 * Button3->height());
     ImageOV->setGeometry(16, height() - 35, 24, 24);
     const int y = PageControl1->y() + PageControl1->height() + 8;
     Button3->move(width() / 2 - 5 - Button3->width(), y);
@@ -217,7 +225,7 @@ void TfrmZoneFori::Ridimensiona(int scheda, int differenza) {
     pannello.resize(pannello.width() + differenza, pannello.height());
     if (!(scheda == 1 ? Allargata2 : Allargata1)) {
         PageControl1->resize(PageControl1->width() + differenza, PageControl1->height());
-        resize(width() + differenza, height());
+        setFixedSize(width() + differenza, height());
     }
 }
 

@@ -1,0 +1,27 @@
+// The installer's surroundings for the tests: every folder it touches under a
+// scratch folder, the medium holding the launcher, an Italian user "anna".
+#pragma once
+
+#include <string>
+
+#include "setup/core/Installazione.h"
+#include "tests/foundation/Supporto.h"
+
+namespace setup::test {
+
+inline Ambiente AmbienteProva(const std::string& base) {
+    suite::test::ScriviFile(base + "/media/vux", "#!/bin/sh\n");
+    Ambiente amb;
+    amb.CartellaMedia = base + "/media";
+    amb.CartellaHome = base + "/home";
+    amb.CartellaDesktop = base + "/Desktop";
+    amb.CartellaProgrammi = base + "/applications";
+    amb.CartellaEsecuzioneAutomatica = base + "/autostart";
+    amb.FileRegistro = base + "/config/VUX9.uninstall";
+    amb.NomeUtente = "anna";
+    amb.Italiano = true;
+    amb.Data = "16/12/2026";
+    return amb;
+}
+
+}  // namespace setup::test
