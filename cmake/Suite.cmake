@@ -33,6 +33,20 @@ function(suite_library name)
   endif()
 endfunction()
 
+# suite_immagini_pulsanti(<target> <namespace> <folder of SVG files> <side>)
+# Draws every SVG file of the folder once at build time, <side> pixels square,
+# into the table <namespace>::ImmaginiPronte compiled into <target>
+# (foundation/gui/ImmaginiPronte.h), so that the program parses no SVG at start.
+function(suite_immagini_pulsanti target spazio cartella lato)
+  file(GLOB svg CONFIGURE_DEPENDS ${cartella}/*.svg)
+  set(uscita ${CMAKE_CURRENT_BINARY_DIR}/${target}_ImmaginiPronte.cpp)
+  add_custom_command(OUTPUT ${uscita}
+    COMMAND suite_immagini_pulsanti ${uscita} ${spazio} ${lato} ${svg}
+    DEPENDS suite_immagini_pulsanti ${svg}
+    COMMENT "Drawing the tool-bar pictures of ${target}" VERBATIM)
+  target_sources(${target} PRIVATE ${uscita})
+endfunction()
+
 # The compile settings shared by the test executables and their folder's helpers.
 function(suite_test_settings target gui)
   # Test code itself is compiled with light optimisation: the code under test

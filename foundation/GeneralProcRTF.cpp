@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "foundation/Canvas.h"
 #include "foundation/CodePage.h"
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
@@ -300,13 +301,26 @@ int VisibleLength(std::string_view rtf) {
 }
 
 std::string SimboliRTF(std::string_view simboli, std::string_view pedice, bool conDimensione) {
-    std::string out = conDimensione ? "{\\f1\\fs26 " : "{\\f1 ";
-    std::string codici = ACodePage(simboli, CodePage::Windows1252);
-    for (char c : codici) {
-        out += "{\\field{\\*\\fldinst SYMBOL ";
-        out += Intero(static_cast<unsigned char>(c));
-        out += "}}";
+    // The letters are written as what they mean, Unicode escapes in a text
+    // font: a Symbol-font field shows nothing in the word processors that do
+    // not map that font. A reader without Unicode shows the escape's fallback,
+    // the Latin letter that stood for the Greek one. Each letter still shows
+    // as one character, so the fixed-pitch tables keep their widths.
+    std::string out = conDimensione ? "{\\f3\\fs26 " : "{\\f3 ";
+    std::size_t altri = 0;  // start of the run of other characters, kept as they are
+    const auto chiudiAltri = [&](std::size_t fine) {
+        out += EscapeRtf(TestoSimbolo(simboli.substr(altri, fine - altri)));
+    };
+    for (std::size_t i = 0; i < simboli.size(); ++i) {
+        const char c = simboli[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) continue;
+        chiudiAltri(i);
+        std::string lettera = EscapeRtf(TestoSimbolo(simboli.substr(i, 1)));  // "\uN?"
+        lettera.back() = c;
+        out += lettera;
+        altri = i + 1;
     }
+    chiudiAltri(simboli.size());
     out += '}';
     if (!pedice.empty()) {
         out += "{\\sub ";

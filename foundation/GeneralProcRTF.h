@@ -166,9 +166,11 @@ private:
     std::string buffer_;
 };
 
-/// A run of Symbol-font characters followed by an optional subscript:
-/// "{\f1\fs26 {\field{\*\fldinst SYMBOL 115}}}{\sub x}" for ("s", "x").
-/// `conDimensione` false opens the run with "{\f1 " (no size), as dorvan does.
+/// A run of Greek letters given by their Symbol-font letters (s for sigma, D
+/// for Delta), followed by an optional subscript: the letters as Unicode
+/// escapes in the text font f3, each with its Latin letter as the fallback,
+/// "{\f3\fs26 \u963s}{\sub x}" for ("s", "x").
+/// `conDimensione` false opens the run with "{\f3 " (no size), as dorvan does.
 std::string SimboliRTF(std::string_view simboli, std::string_view pedice,
                        bool conDimensione = true);
 

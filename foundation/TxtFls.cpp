@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <new>
 
 #include "foundation/Numeri.h"
 #include "platform/Cartelle.h"
@@ -27,6 +28,7 @@ std::string Descrizione(int codice) {
     case 2: return "File not found";
     case 3: return "Path not found";
     case 5: return "File access denied";
+    case 8: return "Not enough memory";
     case 100: return "Read beyond end of file";
     case 101: return "Disk write error";
     case 103: return "File not open";
@@ -59,14 +61,48 @@ ErroreIO::ErroreIO(int codice) : std::runtime_error(Descrizione(codice)), codice
 
 // ---------------------------------------------------------------- reading
 
+namespace {
+
+// The files that SoloFileDellUtente objects of this thread guard, as written
+// paths made plain ("a//b/./c" and "a/b/c" are one).
+thread_local std::vector<std::string> soloUtente;
+
+std::string Normale(const std::string& percorso) {
+    return std::filesystem::path(platform::PercorsoLocale(percorso)).lexically_normal().string();
+}
+
+bool SoloDellUtente(const std::string& percorso) {
+    if (soloUtente.empty()) return false;
+    return std::find(soloUtente.begin(), soloUtente.end(), Normale(percorso)) != soloUtente.end();
+}
+
+}  // namespace
+
+// The name as written and the name it is found under (a reader looks names up
+// whatever their case).
+SoloFileDellUtente::SoloFileDellUtente(const std::string& percorso) {
+    soloUtente.push_back(Normale(percorso));
+    soloUtente.push_back(Normale(platform::RisolviFile(percorso)));
+}
+SoloFileDellUtente::~SoloFileDellUtente() { soloUtente.resize(soloUtente.size() - 2); }
+
+bool RifiutaFileEstraneo(const std::string& percorso) {
+    struct stat st;
+    if (::lstat(percorso.c_str(), &st) != 0) return false;
+    if (st.st_uid == ::getuid()) return false;
+    if (!S_ISDIR(st.st_mode)) ::unlink(percorso.c_str());
+    return true;
+}
+
 std::FILE* ApriFileRegolare(const std::string& percorso) {
     // Only a regular file has an end: a FIFO would hang the read (and its open,
     // hence O_NONBLOCK) and a device may never end. The check is made on the
     // opened descriptor, so the name cannot change in between.
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw ErroreIO(CodiceApertura(errno, percorso));
+    const bool soloNostri = SoloDellUtente(percorso);
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (soloNostri ? O_NOFOLLOW : 0));
+    if (fd < 0) throw ErroreIO(soloNostri && errno == ELOOP ? 5 : CodiceApertura(errno, percorso));
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (soloNostri && info.st_uid != ::getuid())) {
         ::close(fd);
         throw ErroreIO(5);
     }
@@ -94,7 +130,10 @@ void FileTesto::Apri(bool stretto) {
         std::fclose(file_);
         file_ = nullptr;
     }
-    file_ = ApriFileRegolare(platform::RisolviFile(nome_));
+    const std::string percorso = platform::RisolviFile(nome_);
+    file_ = ApriFileRegolare(percorso);
+    // Saves of this file that were killed left their temporary files beside it.
+    platform::RimuoviTemporaneiOrfaniDi(percorso);
     struct stat info;
     if (::fstat(::fileno(file_), &info) != 0) info.st_size = 0;
     stretto_ = stretto;
@@ -103,7 +142,13 @@ void FileTesto::Apri(bool stretto) {
     // Most settings files are a few hundred bytes: no need to clear 64 KiB for them.
     const std::size_t dimensione =
         dimensione_ < DimensioneBuffer ? static_cast<std::size_t>(dimensione_) + 1 : DimensioneBuffer;
-    buffer_.resize(dimensione);
+    try {
+        buffer_.resize(dimensione);
+    } catch (const std::bad_alloc&) {
+        std::fclose(file_);
+        file_ = nullptr;
+        throw ErroreIO(8);
+    }
     pos_ = fine_ = 0;
 }
 
@@ -125,26 +170,34 @@ bool FileTesto::Riempi() {
 }
 
 std::string FileTesto::LeggiTesto() {
-    std::string byte;
-    while (Disponibile()) {
-        const char* inizio = buffer_.data() + pos_;
-        const char* fine = buffer_.data() + fine_;
-        const char* p = inizio;
-        while (p < fine && *p != CR && *p != CtrlZ) ++p;
-        byte.append(inizio, p);
-        pos_ += static_cast<std::size_t>(p - inizio);
-        if (p < fine) break;  // stopped at CR or Ctrl-Z
+    try {
+        std::string byte;
+        while (Disponibile()) {
+            const char* inizio = buffer_.data() + pos_;
+            const char* fine = buffer_.data() + fine_;
+            const char* p = inizio;
+            while (p < fine && *p != CR && *p != CtrlZ) ++p;
+            if (byte.size() + static_cast<std::size_t>(p - inizio) > MaxRiga) throw ErroreIO(106);
+            byte.append(inizio, p);
+            pos_ += static_cast<std::size_t>(p - inizio);
+            if (p < fine) break;  // stopped at CR or Ctrl-Z
+        }
+        return DaCodePage(byte, codifica_);
+    } catch (const std::bad_alloc&) {
+        throw ErroreIO(8);
     }
-    return DaCodePage(byte, codifica_);
 }
 
 void FileTesto::ProssimaRiga() {
+    std::size_t saltati = 0;
     while (Disponibile()) {
         const char* inizio = buffer_.data() + pos_;
         const char* fine = buffer_.data() + fine_;
         const char* p = inizio;
         while (p < fine && *p != CR && *p != CtrlZ) ++p;
         pos_ += static_cast<std::size_t>(p - inizio);
+        saltati += static_cast<std::size_t>(p - inizio);
+        if (saltati > MaxRiga) throw ErroreIO(106);
         if (p == fine) continue;
         if (*p == CtrlZ) return;
         ++pos_;  // the CR
@@ -171,11 +224,12 @@ std::string FileTesto::LeggiRiga() {
 
 std::string_view FileTesto::Token(std::size_t massimo) {
     // Skip blanks, tabs and line ends; a Ctrl-Z there ends the data.
-    for (;;) {
+    for (std::size_t saltati = 0;; ++saltati) {
         if (!Disponibile()) return {};
         const char c = buffer_[pos_];
         if (c == CtrlZ) return {};
         if (static_cast<unsigned char>(c) > 32) break;
+        if (saltati >= MaxRiga) throw ErroreIO(106);
         ++pos_;
     }
     // Usually the whole token lies in the buffer: read it in place.
@@ -282,6 +336,7 @@ ScritturaTesto::ScritturaTesto(std::string nome, CodePage codifica)
     : nome_(platform::RisolviFile(nome)), codifica_(codifica) {
     IgnoraLimiteDimensione();
     destinazione_ = FileFinale(nome_);
+    platform::RimuoviTemporaneiOrfaniDi(destinazione_);
     // Created new, private until Conferma, never through a link; a name taken
     // by anything (a planted link included) is passed over for another.
     // A file that replaces another stays private until it takes the old one's
@@ -358,14 +413,15 @@ void ScritturaTesto::Conferma() {
     const bool permessi = ::stat(destinazione_.c_str(), &st) != 0 || ::fchmod(::fileno(file_), st.st_mode & 0777) == 0;
     // The data must be on the disk before the new file takes the old one's
     // name: a crash in between then leaves the old file, never an empty one.
-    const bool scritto = std::fflush(file_) == 0 && permessi && (!sincronizza || ::fsync(::fileno(file_)) == 0);
+    const bool sincronizzare = sincronizza && sincronizzaFile_;
+    const bool scritto = std::fflush(file_) == 0 && permessi && (!sincronizzare || ::fsync(::fileno(file_)) == 0);
     const int esito = std::fclose(file_);
     file_ = nullptr;
     if (!scritto || esito != 0) throw ErroreIO(101);
     if (std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0)
         throw ErroreIO(CodiceApertura(errno, destinazione_));
     confermato_ = true;
-    if (!sincronizza) return;
+    if (!sincronizzare) return;
     // Make the rename itself durable; the file is complete either way.
     std::string cartella = std::filesystem::path(destinazione_).parent_path().string();
     if (cartella.empty()) cartella = ".";

@@ -26,8 +26,9 @@
 namespace suite {
 
 /// An I/O error with the system's numeric code: 2 file not found, 3 path not
-/// found, 5 access denied, 100 read beyond the end of the data, 101 disk write
-/// error, 103 file not open, 106 invalid numeric input.
+/// found, 5 access denied, 8 not enough memory, 100 read beyond the end of the
+/// data, 101 disk write error, 103 file not open, 106 invalid numeric input (also
+/// a line longer than MaxRiga).
 class ErroreIO : public std::runtime_error {
 public:
     explicit ErroreIO(int codice);
@@ -37,10 +38,36 @@ private:
     int codice_;
 };
 
+/// The longest line a reader takes, and the longest run of blanks between two
+/// numbers: far beyond any line of the suite's formats. A longer one is a format
+/// error (106), found after MaxRiga bytes of it, so a file of one huge line (or
+/// of nothing but NULs) costs neither memory nor the time to read all of it.
+inline constexpr std::size_t MaxRiga = std::size_t{1} << 20;
+
 /// Opens `percorso` (an exact path) for reading in binary mode, only when it is a
 /// regular file: a FIFO would hang the read and a device may never end.
 /// ErroreIO with the system code (2, 3, 5) otherwise.
 std::FILE* ApriFileRegolare(const std::string& percorso);
+
+/// Files that one program leaves for another to obey (a host's commands, a
+/// section handed over, its answer) are taken only from the running user: while
+/// an object of this class lives, this thread opens `percorso` for reading only
+/// when it is a regular file of the running user not reached through a link,
+/// checked on the opened descriptor; otherwise the open fails with ErroreIO(5).
+/// Other files (settings read on the way) are opened as ever.
+class SoloFileDellUtente {
+public:
+    explicit SoloFileDellUtente(const std::string& percorso);
+    ~SoloFileDellUtente();
+    SoloFileDellUtente(const SoloFileDellUtente&) = delete;
+    SoloFileDellUtente& operator=(const SoloFileDellUtente&) = delete;
+};
+
+/// True when `percorso` names an entry of another user (a file, a link, a FIFO),
+/// found without opening it; such an entry is removed when the folder allows,
+/// so that it is never looked at again. False when nothing is there or the
+/// entry is the running user's (whose reader then judges it).
+bool RifiutaFileEstraneo(const std::string& percorso);
 
 /// A text file opened for reading. Owns its OS handle; closes it on destruction.
 class FileTesto {
@@ -119,7 +146,8 @@ private:
 ///
 /// The temporary file is created new (never through a link or over a file that
 /// is there) under an unpredictable name (platform::NomeTemporaneo), so a
-/// program killed mid-save leaves a file that the next start removes. The new
+/// program killed mid-save leaves a file that the next start removes, as does
+/// the next save or read of the same file (FileTesto::Apri). The new
 /// file keeps the permission bits of the one it replaces. A target that is a
 /// link of this user is followed: its final file is replaced and the link stays.
 /// A file-size limit ends the save as a write error, not the program.
@@ -149,6 +177,10 @@ public:
     /// Whether Conferma() syncs the file and its folder to the disk (the
     /// default). Only the fuzz targets turn it off, for the whole process.
     static void ImpostaSincronizzazione(bool attiva);
+    /// Conferma() of this file only renames it, without syncing: for files the
+    /// program makes again whenever they are lost (a solver's results), which
+    /// need only never be seen half written.
+    void SenzaSincronizzazione() { sincronizzaFile_ = false; }
 
 private:
     void Svuota();
@@ -160,6 +192,7 @@ private:
     std::FILE* file_ = nullptr;
     std::string buffer_;
     bool confermato_ = false;
+    bool sincronizzaFile_ = true;
 };
 
 }  // namespace suite

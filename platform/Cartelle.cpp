@@ -146,11 +146,16 @@ std::string NomeTemporaneo(std::string_view percorso) {
 
 void SemeTemporanei(std::uint64_t seme) { GeneratoreTemporanei().seed(seme); }
 
-int RimuoviTemporaneiOrfani(const std::string& cartella) {
+namespace {
+
+// The leftovers in `cartella` whose name begins with `prefisso` (all when empty).
+int RimuoviOrfani(const std::string& cartella, std::string_view prefisso) {
     int rimossi = 0;
     std::error_code ec;
     for (fs::directory_iterator it(cartella.empty() ? "." : cartella, ec), end; !ec && it != end; it.increment(ec)) {
-        const long pid = ProcessoTemporaneo(it->path().filename().string());
+        const std::string nomeFile = it->path().filename().string();
+        if (nomeFile.compare(0, prefisso.size(), prefisso) != 0) continue;
+        const long pid = ProcessoTemporaneo(nomeFile);
         if (pid <= 0 || pid == ::getpid()) continue;
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // alive, or not ours to know
         struct stat st;
@@ -159,6 +164,17 @@ int RimuoviTemporaneiOrfani(const std::string& cartella) {
         if (::unlink(nome.c_str()) == 0) ++rimossi;
     }
     return rimossi;
+}
+
+}  // namespace
+
+int RimuoviTemporaneiOrfani(const std::string& cartella) { return RimuoviOrfani(cartella, {}); }
+
+int RimuoviTemporaneiOrfaniDi(const std::string& file) {
+    const fs::path p(file);
+    const std::string nome = p.filename().string();
+    if (nome.empty()) return 0;
+    return RimuoviOrfani(p.parent_path().string(), nome + ".~");
 }
 
 std::string PercorsoInstallazione(std::string_view nome) {

@@ -47,5 +47,9 @@ void SemeTemporanei(std::uint64_t seme);
 /// process no longer runs: regular files of this user only, never a link.
 /// Returns how many were removed.
 int RimuoviTemporaneiOrfani(const std::string& cartella);
+/// The same beside one file: removes the leftovers "<file>.~<pid>.<letters>" of
+/// saves of `file` whose process no longer runs (regular files of this user
+/// only, never a link), as a file is saved or loaded. Returns how many.
+int RimuoviTemporaneiOrfaniDi(const std::string& file);
 
 }  // namespace platform

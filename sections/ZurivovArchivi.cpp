@@ -257,12 +257,12 @@ ArchiveStatus LeggiArchivioCAP(const std::string& cartella, PrecastArchive& arch
 
 std::string MessaggioArchivioAcciaio(ArchiveStatus esito, const std::string& cartella) {
     return ArchiveMessage(esito, cartella, NomeArchivioAcciaio,
-                     "0036Archivio zurivov in acciaio non disponibile nel percorso");
+                     "0036Archivio sezioni in acciaio non disponibile nel percorso");
 }
 
 std::string MessaggioArchivioCAP(ArchiveStatus esito, const std::string& cartella) {
     return ArchiveMessage(esito, cartella, NomeArchivioCAP,
-                     "0037Archivio zurivov in C.A.P. non disponibile nel percorso");
+                     "0037Archivio sezioni in C.A.P. non disponibile nel percorso");
 }
 
 void CaricaArchivi(SteelArchive& acciaio, PrecastArchive& cap, const suite::ImpostazioniSuite& impostazioni) {

@@ -104,6 +104,10 @@ void WriteSectionRecord(suite::ScritturaTesto& file, const TdatiKOLV& dati) {
     riga(6, 9);
     riga(10, 10);
     file.ScriviRiga().ScriviRiga().ScriviRiga();
+    WriteStrandTemplate(file, dati);
+}
+
+void WriteStrandTemplate(suite::ScritturaTesto& file, const TdatiKOLV& dati) {
     file.ScriviIntero(dati.NLivelliMaschera).ScriviRiga();
     for (std::int32_t k = 1; k <= dati.NLivelliMaschera; ++k) {
         const std::size_t kk = static_cast<std::size_t>(k);

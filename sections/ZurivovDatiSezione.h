@@ -52,5 +52,9 @@ void LeggiDatiSezione(suite::FileTesto& file, TdatiKOLV& dati);
 
 /// Appends the record's text form (the lines LeggiDatiSezione reads) to `file`.
 void WriteSectionRecord(suite::ScritturaTesto& file, const TdatiKOLV& dati);
+/// Appends the strand template alone: the level count, one line per level
+/// (hole count, ordinate, abscissae) and the closing value, as
+/// ReadStrandTemplate reads it.
+void WriteStrandTemplate(suite::ScritturaTesto& file, const TdatiKOLV& dati);
 
 }  // namespace sections

@@ -60,6 +60,10 @@ bool LeggiRispostaModulo(ExchangedOutline& risposta, double fattoreLunghezza, co
     const double L = fattoreLunghezza;
     ExchangedOutline letta;
     try {
+        // The answer is taken only from the running user (another user's file
+        // in a shared folder is no answer of the checker this editor started).
+        suite::RifiutaFileEstraneo(nome);
+        const suite::SoloFileDellUtente soloNostro(nome);
         suite::FileTesto f(nome);
         f.ApriTesto();
         if (f.LeggiRiga() != IntestazioneScambio) throw suite::ErroreIO(106);

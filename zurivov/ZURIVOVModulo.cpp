@@ -74,6 +74,10 @@ bool LeggiRispostaModulo(const std::string& nome, SezioneZurivov& s) {
     const double L = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
     SezioneZurivov risposta = s;
     try {
+        // The answer is taken only from the running user (another user's file
+        // in a shared folder is no answer of the checker this editor started).
+        suite::RifiutaFileEstraneo(platform::RisolviFile(nome));
+        const suite::SoloFileDellUtente soloNostro(nome);
         suite::FileTesto f(platform::RisolviFile(nome));
         f.ApriTesto();
         if (f.LeggiRiga() != "vuxdqy9901") throw suite::ErroreIO(106);

@@ -178,17 +178,17 @@ void LeggiSezioneArchivio(suite::FileTesto& file, SezioneZurivov& s) {
 }
 
 std::string TestoLimiteGruppi(std::int64_t valore) {
-    return TestoNumerato("0128Numero gruppi zurivov troppo elevato.") + "\r\n" + TestoValoreMassimo(valore, MaxGruppi);
+    return TestoNumerato("0128Numero gruppi sezioni troppo elevato.") + "\r\n" + TestoValoreMassimo(valore, MaxGruppi);
 }
 
 std::string TestoLimiteTipi(const std::string& gruppo, std::int64_t valore) {
-    return TestoNumerato("0129Numero tipi di zurivov troppo elevato nel gruppo") + " " + TraVirgolette(gruppo) +
+    return TestoNumerato("0129Numero tipi di sezioni troppo elevato nel gruppo") + " " + TraVirgolette(gruppo) +
            ". \r\n" + TestoValoreMassimo(valore, MaxTipi);
 }
 
 std::string TestoLimiteSezioni(const std::string& gruppo, const std::string& tipo, std::int64_t valore) {
-    return TestoNumerato("0130Numero zurivov troppo elevato nel gruppo") + " " + TraVirgolette(gruppo) + " , " +
-           TestoNumerato("0131zurivov tipo") + " " + TraVirgolette(tipo) + ". \r\n" +
+    return TestoNumerato("0130Numero sezioni troppo elevato nel gruppo") + " " + TraVirgolette(gruppo) + " , " +
+           TestoNumerato("0131sezioni tipo") + " " + TraVirgolette(tipo) + ". \r\n" +
            TestoValoreMassimo(valore, MaxZurivov);
 }
 
@@ -232,7 +232,7 @@ bool LeggiArchivioZurivov(const std::string& nome, ArchivioZurivov& archivio) {
         file.ApriTesto();
     } catch (const suite::ErroreIO&) {
         suite::Bip();
-        suite::MostraErrore(TestoNumerato("0135Archivio zurivov in acciaio non disponibile"));
+        suite::MostraErrore(TestoNumerato("0135Archivio sezioni in acciaio non disponibile"));
         return false;
     }
     std::string testo = TestoNumerato("0122Errore di formato nel file") + " " + nome;

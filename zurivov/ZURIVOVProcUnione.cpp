@@ -62,7 +62,7 @@ bool UnisciArchivio(const std::string& nome, ArchivioZurivov& archivio, bool& sa
         f.ApriTesto();
     } catch (const suite::ErroreIO&) {
         suite::Bip();
-        suite::MostraErrore(suite::TestoNumerato("0149Archivio zurivov in acciaio non trovato"));
+        suite::MostraErrore(suite::TestoNumerato("0149Archivio sezioni in acciaio non trovato"));
         return false;
     }
     std::string errore = suite::TestoNumerato("0122Errore di formato nel file") + " " + nome;

@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "dorvan/core/ImpostazioniDORVAN.h"
@@ -811,6 +812,8 @@ Esito Leggi(DatiVerifica& v, const std::string& nome) {
         return Esito::Formato;
     } catch (const std::out_of_range&) {
         return Esito::Formato;
+    } catch (const std::bad_alloc&) {
+        return Esito::Formato;  // the reader's error, never the program's end
     }
     return Esito::Letto;
 }

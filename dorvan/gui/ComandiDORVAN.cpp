@@ -62,7 +62,7 @@ void TfrmInputNDORVAN::CollegaComandi() {
         if (salva) {
             filtri << T("0361File di verifica sez. in c.a.") + "(*.DQY *.dqy)";
         } else {
-            filtri << T("0359File di verifica zurivov in c.a.") + "(*.dqy *.DQY)"
+            filtri << T("0359File di verifica sezioni in c.a.") + "(*.dqy *.DQY)"
                    << T("0360Tutti i file") + " (*)";
         }
         dialogo.setNameFilters(filtri);

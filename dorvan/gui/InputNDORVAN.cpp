@@ -53,6 +53,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/ImmaginiPronte.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/TelCasa.h"
 #include "foundation/gui/Unita.h"
@@ -61,6 +62,12 @@
 #include "platform/gui/WindowMessages.h"
 
 namespace dorvan {
+
+/// The tool-bar pictures drawn at build time from resources/dorvan/toolbar,
+/// named after the buttons' pictures.
+extern const suite::ImmaginePronta ImmaginiPronte[];
+extern const int LatoImmaginiPronte;
+
 namespace {
 
 QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
@@ -643,7 +650,12 @@ void TfrmInputNDORVAN::CreaPulsanti() {
         const GruppoPulsanti& gr = TabellaGruppiPulsanti()[static_cast<std::size_t>(p.gruppo)];
         auto* l = new QLabel(barra_.value(p.pannello));
         l->setObjectName(p.immagine);
-        l->setPixmap(StrisciaPulsante(gr.LarghezzaFotogramma, gr.AltezzaFotogramma, QString::fromUtf8(p.simbolo)));
+        // The picture drawn at build time; the glyph stays as the button's name.
+        const QString simbolo = QString::fromUtf8(p.simbolo);
+        l->setPixmap(StrisciaPulsante(gr.LarghezzaFotogramma, gr.AltezzaFotogramma, simbolo, false,
+                                      suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, p.immagine, false),
+                                      suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, p.immagine, true)));
+        l->setAccessibleName(simbolo);
         l->setGeometry((b - 1) * gr.LarghezzaFotogramma, 0, gr.LarghezzaFotogramma,
                        gr.AltezzaFotogramma * FotogrammiStriscia);
         if (*p.voce) {
@@ -902,7 +914,9 @@ void TfrmInputNDORVAN::CreaAgganciModifica() {
     a.Modo = [this] { return programma_.stato.ModoEditInput; };
     a.ImpostaModo = [this](int modo) { ImpostaModoEditInput(modo); };
     a.SelezioneCorrente = [this] { return Edit.SelezioneInput; };
-    a.Ridisegna = [this] { PaintBox1->update(); };
+    // The dialogs change the data: the drawing is drawn again, not only
+    // repainted from its last picture.
+    a.Ridisegna = [this] { PaintBox1->invalidate(); };
     // An edit refills the tables of the data pane it touched.
     a.Riempi = [this](int tabelle) {
         if (!Dati) return;
@@ -958,7 +972,7 @@ void TfrmInputNDORVAN::Proprieta1Click() {
         return;
     }
     ImpostaModoEditInput(0);
-    PaintBox1->update();
+    PaintBox1->invalidate();
     if (c.EsitoOK) AggiornaOutput(true, true, true, true);
 }
 
@@ -997,7 +1011,7 @@ void TfrmInputNDORVAN::CaricadatidafileGU1Click() {
     StatoDORVAN& s = programma_.stato;
     if (!s.ModoOspite) return;
     const std::string nome = s.BaseFileOspite + ".GU_";
-    if (!std::filesystem::exists(nome)) return;
+    if (!ComandoOspiteInAttesa(nome)) return;
     suite::ImpostaUnitaCorrenti();
     suite::InvertiFattoriUnita();
     ScalaDatiOspite(programma_.verifica);

@@ -641,7 +641,12 @@ bool PannelliDatiDORVAN::eventFilter(QObject* oggetto, QEvent* evento) {
                 // The cell editor is part of the table.
                 QWidget* fuoco = QApplication::focusWidget();
                 if (fuoco && t.Griglia->isAncestorOf(fuoco)) return false;
-                barra->setValue(PosizioneScorrimento);
+                // Back to where the column was when the table took the focus,
+                // unless the focus went to another control of the column: the
+                // click that took it there must not see the column move away
+                // under the mouse (its press would land on another table).
+                if (!fuoco || !finestra_.ScrollBox1->widget()->isAncestorOf(fuoco))
+                    barra->setValue(PosizioneScorrimento);
                 t.Modificata = false;
                 LetturaDifferita(codice, RitardoLettura());
             }

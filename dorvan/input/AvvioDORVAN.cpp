@@ -6,6 +6,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "foundation/TxtFls.h"
 #include "foundation/Unita.h"
 
 namespace dorvan {
@@ -22,6 +23,15 @@ bool HandleConLettera(const std::string& argomento, char lettera, long long& han
     if (!n) return false;
     handle = *n;
     return true;
+}
+
+// The section another program of the suite hands over is taken only from the
+// running user: another user's file in a shared folder is removed where the
+// folder allows, and read as a missing one.
+bool LeggiScambioSezione(DatiVerifica& verifica) {
+    suite::RifiutaFileEstraneo(FileScambioSezione);
+    const suite::SoloFileDellUtente soloNostro(FileScambioSezione);
+    return LeggiFileVerifica(verifica, FileScambioSezione);
 }
 
 }  // namespace
@@ -58,11 +68,13 @@ bool AvvioDatiDORVAN(ProgrammaDORVAN& programma, const std::vector<std::string>&
     if (s.ModoOspite) {
         if (servizi.AvvioOspite && !servizi.AvvioOspite(programma)) return false;
     } else if (s.ModoModulo) {
-        LeggiFileVerifica(programma.verifica, FileScambioSezione);
+        LeggiScambioSezione(programma.verifica);
     } else if (!a.PrimoArgomento.empty()) {
         // A check exported by the beam program comes as "DORVAN.GU_" and opens
         // without a file name of its own.
-        if (LeggiFileVerifica(programma.verifica, a.PrimoArgomento) && a.PrimoArgomento != FileScambioSezione)
+        const bool scambio = a.PrimoArgomento == FileScambioSezione;
+        if ((scambio ? LeggiScambioSezione(programma.verifica) : LeggiFileVerifica(programma.verifica, a.PrimoArgomento)) &&
+            !scambio)
             c.NomeFileProgetto = a.PrimoArgomento;
     }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string_view>
 
 #include "dorvan/core/FileVerifica.h"
@@ -58,6 +59,7 @@ void LeggiComandoOspite(ProgrammaDORVAN& programma, const std::string& nome) {
     StatoDORVAN& s = programma.stato;
     suite::StatoCondiviso& c = suite::Condivisi();
     s.ComandoOspite = -1;
+    const suite::SoloFileDellUtente soloNostro(nome);
     suite::FileTesto f(nome);
     try {
         f.ApriTesto();
@@ -82,6 +84,7 @@ void LeggiComandoOspite(ProgrammaDORVAN& programma, const std::string& nome) {
 bool LeggiDatiOspite(ProgrammaDORVAN& programma, const std::string& nome, int modo) {
     suite::StatoCondiviso& c = suite::Condivisi();
     c.EsitoOK = false;
+    const suite::SoloFileDellUtente soloNostro(nome);
     suite::FileTesto f(nome);
     try {
         f.ApriTesto();
@@ -117,6 +120,11 @@ void ElaboraFileOspite(ProgrammaDORVAN& programma, const std::string& nome) {
     LeggiComandoOspite(programma, nome);
     if (programma.stato.ComandoOspite == 0 && !LeggiDatiOspite(programma, nome, 2)) programma.stato.ComandoOspite = -1;
     std::remove(nome.c_str());
+}
+
+bool ComandoOspiteInAttesa(const std::string& nome) {
+    std::error_code ec;
+    return std::filesystem::exists(nome, ec) && !suite::RifiutaFileEstraneo(nome);
 }
 
 void ScalaDatiOspite(DatiVerifica& v) {
@@ -167,10 +175,10 @@ void ErroreOspite(const std::string& testo) {
     suite::MostraErrore(suite::Impostazioni().TitoloApplicazione + " - " + testo);
 }
 
+// Tested without opening the file: an open would wait for ever on a FIFO.
 bool Esiste(const std::string& nome) {
-    std::FILE* f = std::fopen(nome.c_str(), "rb");
-    if (f) std::fclose(f);
-    return f != nullptr;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(nome, ec);
 }
 
 }  // namespace

@@ -26,12 +26,18 @@ void LeggiComandoOspite(ProgrammaDORVAN& programma, const std::string& nome);
 bool LeggiDatiOspite(ProgrammaDORVAN& programma, const std::string& nome, int modo);
 
 /// LeggiComandoOspite, then for "d" the data (-1 when they fail); the command
-/// file is deleted in every case.
+/// file is deleted in every case. Both readers take only a regular file of the
+/// running user (checked on the opened file): any other is unreadable.
 void ElaboraFileOspite(ProgrammaDORVAN& programma, const std::string& nome);
 
 /// Multiplies what the host can send by the current unit factors: vertices,
 /// and in every combination N, x, y, Mx, My (and Vy).
 void ScalaDatiOspite(DatiVerifica& v);
+
+/// The host's command file, at a paint: true when one of the running user's
+/// is there. Another user's file under its name is no command: it is removed
+/// where the folder allows and the program waits on.
+bool ComandoOspiteInAttesa(const std::string& nome);
 
 /// The two-line answer, written as every program of the suite writes it.
 using suite::ScriviFileRisposta;

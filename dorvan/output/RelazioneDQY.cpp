@@ -35,6 +35,18 @@ bool FileBozzaDQY(std::string_view nomeFile) {
     return maiuscolo == NomeFileBozzaDQY;
 }
 
+namespace {
+
+// One character of the Basic Multilingual Plane (all an RTF \u escape holds) as UTF-8.
+std::string Utf8(unsigned c) {
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    if (c < 0x800) return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+}  // namespace
+
 std::string TestoVisibileRTF(std::string_view rtf) {
     // Windows-1252 bytes of the visible text; a Symbol character's letter sits
     // between the bytes 1 and 2, so control bytes of the text itself are dropped.
@@ -73,8 +85,18 @@ std::string TestoVisibileRTF(std::string_view rtf) {
             // A control word with its number and the blank that ends it.
             std::size_t j = i + 1;
             while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+            const std::size_t numero = j;
             while (j < rtf.size() && (rtf[j] == '-' || std::isdigit(static_cast<unsigned char>(rtf[j])))) ++j;
+            const bool unicode = rtf.substr(i + 1, numero - i - 1) == "u" && j > numero;
             if (j < rtf.size() && rtf[j] == ' ') ++j;
+            if (unicode) {
+                // A Unicode escape (the Greek letters): its character kept apart
+                // as UTF-8, the fallback character after it dropped.
+                int n = std::atoi(std::string(rtf.substr(numero, j - numero)).c_str());
+                if (n < 0) n += 65536;
+                cp += '\x01' + Utf8(static_cast<unsigned>(n)) + '\x02';
+                if (j < rtf.size() && rtf[j] != '\\' && rtf[j] != '{' && rtf[j] != '}') ++j;
+            }
             i = j - 1;
         }
     }
@@ -178,12 +200,19 @@ std::string RelazioneDQY::Simbolo(std::string_view lettere, std::string_view ped
 std::vector<int> LarghezzeNellaPagina(std::span<const int> larghezze, bool annidata) {
     std::vector<int> w(larghezze.begin(), larghezze.end());
     if (annidata) return w;
-    // A table wider than the text of the page (its sign only sets the
-    // alignment) is narrowed in proportion: the last column stays on the page.
-    long totale = 0;
-    for (int x : w) totale += std::abs(x);
-    if (totale <= LarghezzaTestoPaginaRTF) return w;
-    for (int& x : w) x = static_cast<int>(static_cast<long>(x) * LarghezzaTestoPaginaRTF / totale);
+    // A table wider than the text of the page (a width's sign only sets the
+    // alignment) gives up the excess from its wide columns, in proportion:
+    // the last column stays on the page and the narrow ones (row numbers,
+    // short headings) keep their room.
+    long totale = 0, larghe = 0;
+    for (int x : w) {
+        totale += std::abs(x);
+        if (std::abs(x) > ColonnaStrettaRTF) larghe += std::abs(x);
+    }
+    const long eccesso = totale - LarghezzaTestoPaginaRTF;
+    if (eccesso <= 0 || larghe <= eccesso) return w;
+    for (int& x : w)
+        if (std::abs(x) > ColonnaStrettaRTF) x = static_cast<int>(static_cast<long>(x) * (larghe - eccesso) / larghe);
     return w;
 }
 

@@ -221,9 +221,12 @@ void TabellaTensioniMassime(RelazioneDQY& r, int primo, int conta, bool annidata
 
 /// The width of an A4 page's text between the report's margins [twip].
 inline constexpr int LarghezzaTestoPaginaRTF = 11906 - 1134 - 794;
+/// Columns up to this width [twip] are not narrowed to fit a table to the page.
+inline constexpr int ColonnaStrettaRTF = 800;
 
-/// Column widths of a report table (their sign sets the alignment), narrowed
-/// in proportion when a table that is not nested would run off the page.
+/// Column widths of a report table (their sign sets the alignment): when a
+/// table that is not nested would run off the page, its columns wider than
+/// ColonnaStrettaRTF are narrowed in proportion until it fits.
 std::vector<int> LarghezzeNellaPagina(std::span<const int> larghezze, bool annidata);
 
 /// A limit-strain label of the domain ("0.00765157418411139 (arm)") with the

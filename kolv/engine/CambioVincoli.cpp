@@ -376,7 +376,8 @@ struct PassoCambioVincoli : SezioneFase2 {
         PianoTensioni inc;
         calcolo.MessaggioCalcolo.clear();
         if (Convergente(Tens(1)[0]) && Convergente(Tens(3)[0])) {
-            KestroRett2(sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, g1, g2,
+            KestroRett2InUnitaBase(suite::Impostazioni().FattoriUnita[0], suite::Impostazioni().FattoriUnita[2],
+                    sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, g1, g2,
                         AzzeraNTrascurabile(calcolo, N), AzzeraMTrascurabile(calcolo, -M), ns, nc, np1, np2,
                         reagiscePref, reagisceGetto, Tens(1)[0], Tens(3)[0], 0, 0, inc.Kappa, inc.Sigma0,
                         calcolo.MessaggioCalcolo);

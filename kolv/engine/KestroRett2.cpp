@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace kolv {
 
@@ -280,6 +281,42 @@ void KestroRett2(int n, int k, std::span<const double> x, std::span<const double
             return;
     }
     messaggio = Messaggio("1571Il problema non converge");
+}
+
+void KestroRett2InUnitaBase(double L, double F, int n, int k, std::span<const double> x, std::span<const double> y,
+                            const GruppoAcciaio& s1, const GruppoAcciaio& s2, const GruppoAcciaio& s3, double N,
+                            double M, double rs1, double rg, double rs2, double rs3, bool reagisce1, bool reagisce2,
+                            double e, double d, double c, double b, double& kappa, double& sigma0,
+                            std::string& messaggio) {
+    if ((L == 1 && F == 1) || !(L > 0) || !(F > 0)) {
+        KestroRett2(n, k, x, y, s1, s2, s3, N, M, rs1, rg, rs2, rs3, reagisce1, reagisce2, e, d, c, b, kappa, sigma0,
+                    messaggio);
+        return;
+    }
+    const auto lunghezze = [L](std::span<const double> v) {
+        std::vector<double> w(v.begin(), v.end());
+        for (double& a : w) a /= L;
+        return w;
+    };
+    const std::vector<double> xb = lunghezze(x), yb = lunghezze(y);
+    struct Gruppo {
+        std::vector<double> Y, A;
+        GruppoAcciaio g;
+    };
+    const auto gruppo = [&](const GruppoAcciaio& s) {
+        Gruppo r{lunghezze(s.Y), std::vector<double>(s.A.begin(), s.A.end()), {}};
+        for (double& a : r.A) a /= L * L;
+        r.g = {s.N, r.Y, r.A, s.R};
+        return r;
+    };
+    const Gruppo g1 = gruppo(s1), g2 = gruppo(s2), g3 = gruppo(s3);
+    // A plane sigma0 + kappa y: sigma0 a stress (F/L2), kappa a stress per length.
+    const double pendenza = L * L * L / F, tensione = L * L / F;
+    double kb = kappa * pendenza, sb = sigma0 * tensione;
+    KestroRett2(n, k, xb, yb, g1.g, g2.g, g3.g, N / F, M / (F * L), rs1, rg, rs2, rs3, reagisce1, reagisce2,
+                e * pendenza, d * tensione, c * pendenza, b * tensione, kb, sb, messaggio);
+    kappa = kb / pendenza;
+    sigma0 = sb / tensione;
 }
 
 }  // namespace kolv

@@ -44,4 +44,15 @@ void KestroRett2(int n, int k, std::span<const double> x, std::span<const double
                  double rs2, double rs3, bool reagisce1, bool reagisce2, double e, double d, double c, double b,
                  double& kappa, double& sigma0, std::string& messaggio);
 
+/// KestroRett2 worked in the base units (cm, N) whatever the current ones:
+/// `lunghezza` and `forza` are the current unit factors (a value in current
+/// units is the base value times its factor). Its tests on small determinants
+/// and steps are not free of units, so the same section must meet them on the
+/// same numbers in every unit; inputs and results stay in current units.
+void KestroRett2InUnitaBase(double lunghezza, double forza, int n, int k, std::span<const double> x,
+                            std::span<const double> y, const GruppoAcciaio& s1, const GruppoAcciaio& s2,
+                            const GruppoAcciaio& s3, double N, double M, double rs1, double rg, double rs2, double rs3,
+                            bool reagisce1, bool reagisce2, double e, double d, double c, double b, double& kappa,
+                            double& sigma0, std::string& messaggio);
+
 }  // namespace kolv

@@ -42,7 +42,7 @@ ResistenzaTaglio RevIzez(int n, int m, std::span<const double> x, std::span<cons
     // The steel in tension under the design moment alone.
     double kappa = 0, sigma0 = 0;
     std::string messaggio;
-    KestroRett2(n, m, x, y, g1, g2, g3, 0, -MEd, g1.R, f, g2.R, g3.R, false, false, 0, 0, 0, 0, kappa, sigma0,
+    KestroRett2InUnitaBase(unita.FattoriUnita[0], unita.FattoriUnita[2], n, m, x, y, g1, g2, g3, 0, -MEd, g1.R, f, g2.R, g3.R, false, false, 0, 0, 0, 0, kappa, sigma0,
                 messaggio);
     if (!messaggio.empty()) {
         r.Messaggio = messaggio;

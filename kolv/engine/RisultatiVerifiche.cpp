@@ -1,8 +1,19 @@
 #include "kolv/engine/RisultatiVerifiche.h"
 
+#include "foundation/Numeri.h"
+#include "foundation/Testi.h"
+
 #include <algorithm>
 
 namespace kolv {
+
+std::string NotaNonConvergente() {
+    return std::string(SegnoNonConvergente) + " = " + suite::TestoNumerato("1571Il problema non converge");
+}
+
+std::string TestoRisultato(double v, int cifre, int decimali) {
+    return Convergente(v) ? suite::FormatoFisso(v, cifre, decimali) : std::string(SegnoNonConvergente);
+}
 
 namespace {
 

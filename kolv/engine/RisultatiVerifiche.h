@@ -17,6 +17,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kolv {
@@ -33,6 +35,13 @@ inline double MassimoRisultati(double a, double b) {
 inline double MinimoRisultati(double a, double b) {
     return Convergente(a) && Convergente(b) ? (b < a ? b : a) : NonConvergente;
 }
+/// The mark shown and printed instead of a value that did not converge.
+inline constexpr std::string_view SegnoNonConvergente = "n.c.";
+/// The short note that explains the mark.
+std::string NotaNonConvergente();
+/// A result in fixed notation (`cifre` wide, `decimali` decimals), the mark
+/// for a value that did not converge.
+std::string TestoRisultato(double v, int cifre, int decimali);
 
 using R3 = std::array<double, 3>;
 using R4 = std::array<double, 4>;

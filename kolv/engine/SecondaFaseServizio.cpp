@@ -3,6 +3,7 @@
 // the indeterminate structure, the rare, frequent and quasi-permanent
 // combinations on both branches, the steel stresses and the deflections; and
 // after the sections the displacements and rotations at the supports.
+#include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "kolv/engine/KestroRett2.h"
@@ -63,7 +64,8 @@ struct PassoServizio : SezioneFase2 {
             if (!Convergente(Tens(c)[e])) return {NonConvergente, NonConvergente};
         // The cast part's locked-in plane is kept in the precast beam's
         // units: the routine takes it in the cast part's own stress.
-        KestroRett2(sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, g1, g2,
+        KestroRett2InUnitaBase(suite::Impostazioni().FattoriUnita[0], suite::Impostazioni().FattoriUnita[2],
+                    sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, g1, g2,
                     AzzeraNTrascurabile(calcolo, N), AzzeraMTrascurabile(calcolo, -M), ns, nc, np1, np2, reagiscePref,
                     reagisceGetto, Tens(a)[e], Tens(a + 2)[e], nc * Tens(a + 4)[e], nc * Tens(a + 6)[e], inc.Kappa,
                     inc.Sigma0, calcolo.MessaggioCalcolo);

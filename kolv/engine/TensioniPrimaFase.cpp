@@ -5,6 +5,7 @@
 // end of the first phase. Each instant is solved afresh on the precast section
 // alone, compression negative.
 #include "foundation/Geometria.h"
+#include "foundation/Initiera.h"
 #include "foundation/Testi.h"
 #include "kolv/engine/KestroRett2.h"
 #include "kolv/engine/PrimaFase.h"
@@ -80,7 +81,8 @@ struct PassoTensioni {
         const double yAsta = AsseAsta(t0, AstaCheIniziaIn(t0, x), x);
         const double m = me + MomentoSuAsse(mp, n, yAsta, BaricentroGetti(sez, yAsta));
         calcolo.MessaggioCalcolo.clear();
-        KestroRett2(sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, p1, p2,
+        KestroRett2InUnitaBase(suite::Impostazioni().FattoriUnita[0], suite::Impostazioni().FattoriUnita[2],
+                    sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, p1, p2,
                     AzzeraNTrascurabile(calcolo, n), AzzeraMTrascurabile(calcolo, -m), w.Rs, 0, w.Rp1,
                     w.Rp2, w.Trazione, false, 0, 0, 0, 0, piano.Kappa, piano.Sigma0, calcolo.MessaggioCalcolo);
         // The last iterate of a search that failed is no result.

@@ -37,7 +37,10 @@ struct TrattoAscissa {
     double operator()(Valore&& v) const {
         if (!valido) return 0;
         const double va = v(a);
-        if (a == b) return va;
+        if (a == b || w == 0) return va;
+        // On the second section its own value, even beside one holding no
+        // number (a stress search that did not converge there).
+        if (w == 1 && va != va) return v(b);
         return va + (v(b) - va) * w;
     }
 };

@@ -331,7 +331,7 @@ void Sezioni(Scrittore& s, const std::vector<std::string>& etichette) {
                 }
                 if (prima) {
                     s.Vuote(2);
-                    s.Titolo(3, T("0837Geometria delle zurivov"));
+                    s.Titolo(3, T("0837Geometria delle sezioni"));
                     s.Vuote(1);
                     prima = false;
                 }
@@ -344,7 +344,7 @@ void Sezioni(Scrittore& s, const std::vector<std::string>& etichette) {
             const std::vector<std::string> righe = DescrizioneSezione(s, m, prefisso);
             if (prima) {
                 s.Vuote(2);
-                s.Titolo(3, T("0837Geometria delle zurivov"));
+                s.Titolo(3, T("0837Geometria delle sezioni"));
                 s.Vuote(1);
                 prima = false;
             }

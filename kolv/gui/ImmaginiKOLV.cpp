@@ -1,5 +1,5 @@
 #include "kolv/gui/ImmaginiKOLV.h"
-#include "kolv/gui/ImmagineGrigia.h"
+#include "foundation/gui/ImmagineGrigia.h"
 
 #include <QBitmap>
 #include <QFile>
@@ -150,7 +150,7 @@ void PreparaImmaginiComandi(const QStringList& tutti, int lato, double dpr) {
                          if (percorso.isEmpty()) continue;
                          Aspetti& a = immagini[percorso];
                          a.normale = Disegna(percorso, lato, dpr);
-                         a.grigia = ImmagineGrigia(a.normale);
+                         a.grigia = suite::ImmagineGrigia(a.normale);
                      }
                      return immagini;
                  }).share();
@@ -172,7 +172,7 @@ QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disa
     if (immagine.isNull()) {
         immagine = Disegna(percorso, lato, dpr);
         if (immagine.isNull()) return {};
-        if (disabilitata) immagine = ImmagineGrigia(immagine);
+        if (disabilitata) immagine = suite::ImmagineGrigia(immagine);
     }
     QPixmap risultato = QPixmap::fromImage(immagine);
     risultato.setDevicePixelRatio(dpr);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/gui/ImmaginiPronte.h"
+
 class QPainter;
 
 namespace kolv {
@@ -30,15 +32,9 @@ QString PercorsoImmagineComando(const QString& comando);
 /// buttons' own size and ratio 1 the picture drawn at build time is taken.
 QPixmap ImmagineComando(const QString& percorso, int lato, double dpr, bool disabilitata);
 
-/// A picture drawn at build time: the file name without ".svg" and its
-/// LatoImmaginiPronte x LatoImmaginiPronte pixels, in its own and in its
-/// greyed look (ARGB32 premultiplied, the format a pixmap keeps).
-struct ImmaginePronta {
-    const char* nome;
-    const unsigned char* pixel;
-    const unsigned char* grigi;
-};
-/// The pictures drawn at build time, up to an entry with no name.
+using suite::ImmaginePronta;
+/// The pictures drawn at build time (LatoImmaginiPronte pixels square), up to
+/// an entry with no name.
 extern const ImmaginePronta ImmaginiPronte[];
 extern const int LatoImmaginiPronte;
 

@@ -54,6 +54,34 @@ void CollegamentoKOLV::Esamina() {
     inCorso_ = false;
 }
 
+bool CollegamentoKOLV::AvvioCollegato() {
+    if (!StartLinked(programma_, *this)) return false;
+    controlloHost_ = new QTimer(this);
+    connect(controlloHost_, &QTimer::timeout, this, &CollegamentoKOLV::ControllaHost);
+    controlloHost_->start(IntervalloControlloHostMs);
+    return true;
+}
+
+void CollegamentoKOLV::ControllaHost() {
+    const StatoKOLV& s = programma_.stato;
+    if (!s.ModoCollegato || terminato_) {
+        controlloHost_->stop();  // detached: an ordinary program from now on
+        return;
+    }
+    if (platform::IsWindowAlive(s.FinestraOspite, 500)) {
+        assenzeHost_ = 0;
+        return;
+    }
+    if (++assenzeHost_ < 2) return;
+    controlloHost_->stop();
+    HostAssente(programma_, *this);
+}
+
+bool CollegamentoKOLV::PrenotaCollegamento(const std::string& comando) {
+    prenotazione_ = std::make_unique<platform::ClaimedName>(QString::fromStdString(comando));
+    return prenotazione_->claimed();
+}
+
 bool CollegamentoKOLV::FinestraEsiste(long long finestra) { return platform::IsWindowAlive(finestra); }
 
 bool CollegamentoKOLV::InviaPaint(long long finestra) { return platform::PostPaintMessage(finestra); }

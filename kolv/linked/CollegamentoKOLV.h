@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -30,8 +31,9 @@ public:
 
     /// The main window: its paints poll the command file. Not owned.
     void Collega(QWidget* finestra);
-    /// The linked start (during the main window's creation).
-    bool AvvioCollegato() { return StartLinked(programma_, *this); }
+    /// The linked start (during the main window's creation); afterwards the
+    /// host's window is watched, and its end ends the program (HostAssente).
+    bool AvvioCollegato();
     /// A data change of the project.
     void NotificaModifica() { NotificaModificaHost(programma_, *this); }
     /// Runs the waiting command now (the hidden menu item that loads from the
@@ -68,6 +70,11 @@ public:
     void NascondiFinestre() override;
     void StatoFinestre(StatoFinestraOspite stato) override;
     void Sganciata() override;
+    bool PrenotaCollegamento(const std::string& comando) override;
+
+    /// How often the host's window is looked for; it counts as gone after two
+    /// looks in a row find nothing (a busy host may miss one).
+    static constexpr int IntervalloControlloHostMs = 1500;
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -80,7 +87,13 @@ private:
     QList<QWidget*> AltreFinestre() const;
 
     ProgrammaKOLV& programma_;
+    /// Looks for the host's window; two misses in a row end the program.
+    void ControllaHost();
+
     std::unique_ptr<platform::WindowHandle> handle_;  ///< made when the handle is first asked for
+    std::unique_ptr<platform::ClaimedName> prenotazione_;  ///< the link, held while the program runs
+    QTimer* controlloHost_ = nullptr;
+    int assenzeHost_ = 0;
     bool terminato_ = false;
     QPointer<QWidget> finestra_;
     bool pianificato_ = false;

@@ -102,8 +102,13 @@ int LeggiComandoHost(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente) {
         s.CodiceOspite = ComandoErrato;
         return s.CodiceOspite;
     }
-    LeggiModo(programma, preso);
-    if (s.CodiceOspite == ComandoDati && !ambiente.LeggiProgettoJWX(preso)) s.CodiceOspite = ComandoErrato;
+    {
+        // Only the running user's command is obeyed: a file another user left in
+        // a shared folder is refused when opened (and removed below).
+        const suite::SoloFileDellUtente soloNostro(preso);
+        LeggiModo(programma, preso);
+        if (s.CodiceOspite == ComandoDati && !ambiente.LeggiProgettoJWX(preso)) s.CodiceOspite = ComandoErrato;
+    }
     std::remove(preso.c_str());
     return s.CodiceOspite;
 }
@@ -140,6 +145,14 @@ void NotificaModificaHost(ProgrammaKOLV& programma, AmbienteCollegamento& ambien
 bool StartLinked(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente) {
     StatoKOLV& s = programma.stato;
     // The application's name is not set yet, so these messages begin with " - ".
+    // Two programs on one link would both take its commands and both answer:
+    // the second leaves the files alone and ends.
+    if (!ambiente.PrenotaCollegamento(HostCommandFile(s))) {
+        Errore(" - " + suite::TestoNumerato("0338Errore di comunicazione con KOLV") + ":\n" + HostCommandFile(s) +
+               ": another KOLV is already linked to this host");
+        ambiente.Termina();
+        return false;
+    }
     if (LeggiComandoHost(programma, ambiente) != ComandoDati) {
         Rispondi(programma, ambiente, "*");
         Errore(" - " + suite::TestoNumerato("0337Errore di trasferimento dati a KOLV") + ":\n" + s.MessaggioCalcolo);
@@ -172,6 +185,9 @@ void PollHostCommand(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente) {
     ProgettoKOLV& p = programma.progetto;
     // An ordinary program never takes commands, whatever files lie about.
     if (!s.ModoCollegato || !platform::TrovaFile(HostCommandFile(s))) return;
+    // A command file of another user is no command of the host: it is removed
+    // where the folder allows and the program waits on.
+    if (suite::RifiutaFileEstraneo(FileScambio(HostCommandFile(s)))) return;
 
     std::vector<std::string> nomi;
     for (int i = 1; i <= std::min(p.NPref, MaxPref); ++i) nomi.push_back(p.NomePref[i]);
@@ -210,6 +226,12 @@ void PollHostCommand(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente) {
             ambiente.Termina();
             break;
     }
+}
+
+void HostAssente(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente) {
+    if (!programma.stato.ModoCollegato) return;
+    programma.stato.ChiusuraConsentita = true;
+    ambiente.ChiudiFinestra();
 }
 
 void AggiornaPrefabbricatiOspite(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente,

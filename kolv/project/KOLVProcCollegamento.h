@@ -90,6 +90,13 @@ public:
     /// After a detach: the main window shown as an ordinary program's (menus,
     /// toolbar and status bar for the unlinked mode).
     virtual void Sganciata() = 0;
+
+    /// Claims the link on `comando` (the command file) for this program: false
+    /// when another program holds it, which it keeps until it ends.
+    virtual bool PrenotaCollegamento(const std::string& comando) {
+        (void)comando;
+        return true;
+    }
 };
 
 /// The command file "<PrimoArgomento>.GU_" and the reply file "<PrimoArgomento>.SU_".
@@ -108,7 +115,8 @@ int LeggiModoHost(ProgrammaKOLV& programma);
 /// and deletes it. For "d" the whole claimed file is read as main project data;
 /// when that fails the code becomes ComandoErrato (the reader's text stays in
 /// MessaggioCalcolo). The file is deleted in every case, so a bad file is never
-/// taken twice, and a command written meanwhile is left for the next poll.
+/// taken twice, and a command written meanwhile is left for the next poll. A
+/// file that is not the running user's own regular file is ComandoErrato.
 /// Returns CodiceOspite.
 int LeggiComandoHost(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente);
 
@@ -129,13 +137,21 @@ void NotificaModificaHost(ProgrammaKOLV& programma, AmbienteCollegamento& ambien
 
 /// The linked start, during the main window's creation: the first command must
 /// be "d" with readable data, answered with the main window's handle. Any
-/// failure is reported (or not, when the host is gone) and halts. Returns true
-/// when the start goes on with the received data.
+/// failure is reported (or not, when the host is gone) and halts. A link that
+/// another program already holds is refused before anything is read or
+/// answered (the host's files belong to that program): a message says why and
+/// the program halts. Returns true when the start goes on with the received data.
 bool StartLinked(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente);
 
 /// The main window's poll, at each of its paints: runs the command waiting in
-/// the command file, if any. Only a linked program takes commands.
+/// the command file, if any. Only a linked program takes commands, and only
+/// from a file of the running user: any other is removed (where the folder
+/// allows) and ignored.
 void PollHostCommand(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente);
+
+/// A linked program whose host's window is gone has nobody left to command it:
+/// it ends as at the host's "f" (an orderly close: settings written, no answer).
+void HostAssente(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente);
 
 /// After new main data: every precast beam whose name differs from the one it
 /// had before (`nomiPrecedenti`[i], beam i; beams beyond its size are new) takes

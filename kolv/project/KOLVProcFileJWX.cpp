@@ -1,6 +1,7 @@
 #include "kolv/project/KOLVProcFileJWX.h"
 
 #include <exception>
+#include <new>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
@@ -352,6 +353,10 @@ void LeggiCorpo(LettoreProgetto& in, ProgrammaKOLV& programma) {
             if (p.CombAttivaTinf[c]) {
                 for (int k = 6; k <= 10; ++k) p.SollPuntoComb.Imposta(k, c, j, in.Reale());
                 in.FineRiga();
+            } else {
+                // Not an envelope: one set of values, which the calculation reads
+                // as maximum and minimum alike, as the combinations dialog keeps it.
+                for (int k = 6; k <= 10; ++k) p.SollPuntoComb.Imposta(k, c, j, p.SollPuntoComb.Valore(k - 5, c, j));
             }
         }
         for (int s = 1; s <= p.NAppoggi; ++s) {
@@ -413,6 +418,8 @@ bool LeggiProgettoJWX(ProgrammaKOLV& programma, const std::string& nomeFile) {
         return false;
     } catch (const LimiteSuperato&) {
         return false;
+    } catch (const std::bad_alloc&) {
+        return false;  // the reader's error, never the program's end
     }
     try {
         LeggiCoda(in, programma.progetto);

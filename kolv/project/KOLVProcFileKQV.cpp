@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <new>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
@@ -787,16 +788,21 @@ bool LeggiProgettoKQV(ProgrammaKOLV& programma, const std::string& nomeFile) {
     }
     ProgettoKOLV& p = programma.progetto;
     StatoLettura st;
-    try {
-        if (intestazione != IntestazioneKQV) throw suite::ErroreIO(106);
-        LeggiParteUno(in, p, st);
-        LeggiParteDue(in, p, programma.modelli.ModelloFase2, st);
-    } catch (const suite::ErroreIO&) {
+    const auto formato = [&nomeFile] {
         suite::Bip();
         suite::Messaggi().Messaggio(suite::IconaMessaggio::Errore,
                                     "KOLV - " + suite::TestoNumerato("0336Errore di formato nel file ") + nomeFile,
                                     suite::PulsanteOK, suite::PulsanteOK);
         return false;
+    };
+    try {
+        if (intestazione != IntestazioneKQV) throw suite::ErroreIO(106);
+        LeggiParteUno(in, p, st);
+        LeggiParteDue(in, p, programma.modelli.ModelloFase2, st);
+    } catch (const suite::ErroreIO&) {
+        return formato();
+    } catch (const std::bad_alloc&) {
+        return formato();  // the file's error, never the program's end
     }
     Facoltativo([&] { LeggiBloccoUno(in, programma, st); });
     Facoltativo([&] { LeggiBloccoDue(in, p, st); });

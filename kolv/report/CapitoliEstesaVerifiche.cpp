@@ -198,7 +198,7 @@ void CapitoliSezioniVerifica(RelazioneKOLV& r, const NumerazioneEstesa& numerazi
     const int n = std::clamp(p.ZurivovVerifica.Gruppi[1].N, 0, MaxSezioniVerifica);
     // Before the first calculation there are no results at the sections.
     if (n > 0 && r.risultati.NPuntiFase2 > 0) {
-        r.TitoloSottocapitolo(N + ".6 ", T("1369Verifica delle zurivov"), 1);
+        r.TitoloSottocapitolo(N + ".6 ", T("1369Verifica delle sezioni"), 1);
         const double np = CoefficienteOmogeneizzazione(p, p.AcciaioPrec[1].N, p.AcciaioPrec[1].E);
         const ConteggioCombinazioni conteggi = ContaCombinazioni(p);
         StatoPrimaFase stato;

@@ -218,8 +218,9 @@ void CapitoloTaglioSLU(RelazioneKOLV& r, int istante, int trave, int i1, int i2,
                  Reale("4.V{\\sub Rcd}", -1800, &q[12], df)});
     r.Riga("\\par");
     const double vEd = std::max(std::abs(vMax), std::abs(vMin));
-    // Without a web the check could not be made: the reason, not a failed check.
-    const std::string esito = q[2] <= 0 ? " - " + T("1584Spessore anima") + "=" + Fisso(q[2], dl) + " [" + UnitaL() + "]"
+    // Without a web the check could not be made (no resistance came of it):
+    // the reason, not a failed check.
+    const std::string esito = q[2] <= 0 && q[13] <= 0 ? " - " + T("1584Spessore anima") + "=" + Fisso(q[2], dl) + " [" + UnitaL() + "]"
                               : vEd < q[13] ? " < " + Fisso(q[13], df)
                                             : " > " + Fisso(q[13], df) + " * " + T("1460verifica non soddisfatta");
     r.Riga("V{\\sub Ed,max} = " + Fisso(vEd, df) + " " + esito + "\\par");
@@ -273,10 +274,10 @@ void CapitoloTorsioneSLU(RelazioneKOLV& r, int istante, int i1, int i2, double x
     r.Riga("\\par");
     TabellaRiga(r, "", 0, {Reale("4.T{\\sub Rcd}", -1800, &trcd, ds), Reale("4.T{\\sub Rsd}", -1800, &trsd, ds)});
     r.Riga("\\par");
-    // Without a torsional area the check could not be made: the reason, not a
-    // failed check.
+    // Without a torsional area the check could not be made (no resistance
+    // came of it): the reason, not a failed check.
     const std::string esito =
-        ak <= 0 ? " - " + T("0245Area torsionale Ak") + "=" + Fisso(ak, dl + 1) + " [" + UnitaL() + "²]"
+        ak <= 0 && trd <= 0 ? " - " + T("0245Area torsionale Ak") + "=" + Fisso(ak, dl + 1) + " [" + UnitaL() + "²]"
         : tEd < trd ? " < " + Fisso(trd, ds)
                     : " > " + Fisso(trd, ds) + " - verifica non soddisfatta";
     r.Riga("T{\\sub Ed,max} = " + Fisso(tEd, ds) + " " + esito + "\\par");

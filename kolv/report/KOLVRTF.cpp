@@ -1,6 +1,8 @@
 #include "kolv/report/KOLVRTF.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <variant>
 
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
@@ -76,8 +78,40 @@ suite::DatiColonnaRTF RelazioneKOLV::Testi(int inizio, int righe) {
     return testiColonna_.data() + inizio;
 }
 
+namespace {
+
+thread_local int segniNonConvergenti = 0;
+
+// Real columns that hold a value not converged become text columns showing
+// the mark there; their texts live in `testi`. True when one did.
+bool SegnaNonConvergenti(std::vector<RelazioneKOLV::Colonna>& colonne, int righe, int precisione,
+                         std::vector<std::vector<std::string>>& testi) {
+    testi.reserve(colonne.size());
+    bool segnato = false;
+    for (RelazioneKOLV::Colonna& c : colonne) {
+        const double* const* dati = std::get_if<const double*>(&c.dati);
+        if (c.tipo != suite::ColonnaReale || dati == nullptr || *dati == nullptr || c.larghezza == 0) continue;
+        const double* v = *dati;
+        if (std::all_of(v, v + std::max(righe, 0), Convergente)) continue;
+        std::vector<std::string>& t = testi.emplace_back();
+        for (int r = 0; r < righe; ++r) t.push_back(TestoRisultato(v[r], precisione, c.decimali));
+        c.tipo = suite::ColonnaTesto;
+        c.dati = static_cast<const std::string*>(t.data());
+        segnato = true;
+    }
+    return segnato;
+}
+
+}  // namespace
+
+void AzzeraSegniNonConvergenti() { segniNonConvergenti = 0; }
+bool SegniNonConvergenti() { return segniNonConvergenti > 0; }
+
 void RelazioneKOLV::TabellaEstesa(std::string_view didascalia, int livello, int righe, const Colonna& numeri,
-                                  const std::vector<Colonna>& colonne, bool intestazione) {
+                                  const std::vector<Colonna>& colonneDate, bool intestazione) {
+    std::vector<Colonna> colonne = colonneDate;
+    std::vector<std::vector<std::string>> testi;
+    const bool segnata = SegnaNonConvergenti(colonne, righe, 12, testi);
     const int n = static_cast<int>(colonne.size());
     std::vector<std::string> h{numeri.intestazione}, ah{numeri.allineamentoIntestazione}, ac{numeri.allineamento};
     std::vector<int> w{numeri.larghezza}, tipi, dec;
@@ -92,10 +126,14 @@ void RelazioneKOLV::TabellaEstesa(std::string_view didascalia, int livello, int 
         dec.push_back(c.decimali);
     }
     doc.TabellaRTFEstesa(didascalia, livello, righe, n, h, intestazione ? 1 : 0, ah, ac, w, tipi, dati, dec);
+    if (segnata) NotaSotto();
 }
 
 void RelazioneKOLV::Tabella(std::string_view didascalia, int livello, int righe, const Colonna& numeri,
-                            const std::vector<Colonna>& colonne) {
+                            const std::vector<Colonna>& colonneDate) {
+    std::vector<Colonna> colonne = colonneDate;
+    std::vector<std::vector<std::string>> testi;
+    const bool segnata = SegnaNonConvergenti(colonne, righe, 15, testi);
     const int n = static_cast<int>(colonne.size());
     std::vector<std::string> h{numeri.intestazione};
     std::vector<int> w{numeri.larghezza}, tipi, dec;
@@ -108,12 +146,22 @@ void RelazioneKOLV::Tabella(std::string_view didascalia, int livello, int righe,
         dec.push_back(c.decimali);
     }
     doc.TabellaRTF(didascalia, livello, righe, n, h, w, tipi, dati, dec);
+    if (segnata) NotaSotto();
 }
+
+void RelazioneKOLV::NotaSotto() { doc.Riga("{\\i " + E(NotaNonConvergente()) + "}\\par"); }
 
 std::string T(std::string_view letterale) { return suite::TestoNumerato(letterale); }
 std::string E(std::string_view testo) { return suite::EscapeRtf(testo); }
-std::string Fisso(double x, int decimali) { return suite::FormatoFisso(x, 15, decimali); }
-std::string Generale(double x) { return suite::FormatoGenerale(x, 15); }
+std::string Fisso(double x, int decimali) {
+    if (!Convergente(x)) ++segniNonConvergenti;
+    return TestoRisultato(x, 15, decimali);
+}
+std::string Generale(double x) {
+    if (Convergente(x)) return suite::FormatoGenerale(x, 15);
+    ++segniNonConvergenti;
+    return std::string(SegnoNonConvergente);
+}
 std::string Intero(long long n) { return std::to_string(n); }
 // Unit names come from the settings file: escaped, they cannot open a group.
 std::string UnitaL() { return E(suite::Impostazioni().NomiUnita[0]); }

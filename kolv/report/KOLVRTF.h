@@ -100,6 +100,9 @@ public:
     void Tabella(std::string_view didascalia, int livello, int righe, const Colonna& numeri,
                  const std::vector<Colonna>& colonne);
 
+    /// The note under a table that shows the mark of a value not converged.
+    void NotaSotto();
+
     /// The check limits the stress tables mark against; unset: no limits.
     TensioniSezioneKOLV TensioniSezione;
     LimitiTensione Limiti(int tipo, int tempo, int riga, int campione, double x, bool sintetico) const {
@@ -121,8 +124,13 @@ private:
 std::string T(std::string_view letterale);
 /// Project text made safe for the report.
 std::string E(std::string_view testo);
-/// Fixed notation with d decimals (precision 15, no exponent).
+/// Fixed notation with d decimals (precision 15, no exponent); the mark for a
+/// value not converged, counted for the report's closing note.
 std::string Fisso(double x, int decimali);
+/// The count of marks the text lines of the report printed: reset when a
+/// report starts, read when it ends.
+void AzzeraSegniNonConvergenti();
+bool SegniNonConvergenti();
 /// The shortest general notation (bar diameters).
 std::string Generale(double x);
 /// Decimal digits.

@@ -540,7 +540,7 @@ void ContenutoRelazioneCompatta(RelazioneKOLV& r) {
     r.Riga("\\par h) " + T("1513impalcato scarico a tempo infinito (SLE comb. Rara)") + "\\par");
     r.Riga("\\par i) " + T("1514impalcato scarico a tempo infinito (SLE comb. Frequente)") + "\\par");
 
-    r.TitoloSottocapitolo("1.4.1.1 ", T("1515Parametri delle zurivov"), 3);
+    r.TitoloSottocapitolo("1.4.1.1 ", T("1515Parametri delle sezioni"), 3);
     TabelleTrefoli(r, x, u);
     if (p.NCaviB > 0) TabelleCavi(r, x, u);
     TabelleProprieta(r, x, u);

@@ -36,6 +36,7 @@ bool ScriviRelazioneKOLV(const std::string& nomeFile, const ProgrammaKOLV& progr
         doc.Riga(!cornice.Corpo.empty() ? cornice.Corpo
                                         : "{" + (doc.TestoFissoRTF ? doc.StileTestoFissoRTF : doc.StileTestoRTF));
         RelazioneKOLV r(doc, capitoli, programma, calcolo);
+        AzzeraSegniNonConvergenti();
         // The stress tables mark what passes the same limits the diagrams draw.
         r.TensioniSezione = [&programma, &calcolo](int tipo, int tempo, int riga, int campione, double x,
                                                    bool sintetico) {
@@ -45,6 +46,11 @@ bool ScriviRelazioneKOLV(const std::string& nomeFile, const ProgrammaKOLV& progr
             return l;
         };
         if (contenuto) contenuto(r);
+        // Marks printed in the text lines are explained once, at the end.
+        if (SegniNonConvergenti()) {
+            doc.Riga("\\par");
+            r.NotaSotto();
+        }
         doc.Riga("}");
         doc.Riga("}");
         doc.Svuota();

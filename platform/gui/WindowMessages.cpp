@@ -1,9 +1,12 @@
 #include "platform/gui/WindowMessages.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -22,7 +25,19 @@ namespace {
 // fixed name in the shared temporary folder could be made first by another user.
 QString SocketFolder() {
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty() || !QDir(base).exists()) base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty() || !QDir(base).exists()) {
+        // Qt writes a warning each time it makes up the runtime location: every
+        // message sent would write one to stderr, where an unread pipe blocks
+        // the program. It is asked once, and again only if the setting changed.
+        static QString perAmbiente, trovata;
+        static bool chiesta = false;
+        if (!chiesta || perAmbiente != base) {
+            chiesta = true;
+            perAmbiente = base;
+            trovata = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        }
+        base = trovata;
+    }
     if (base.isEmpty()) return {};
     const QString folder = base + QStringLiteral("/vux-%1").arg(::getuid());
     const QByteArray path = QFile::encodeName(folder);
@@ -65,6 +80,37 @@ QString SocketPathForHandle(qint64 handle) {
     if (handle <= 0) return {};
     const QString folder = SocketFolder();
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/%1").arg(handle);
+}
+
+ClaimedName::ClaimedName(const QString& name) {
+    const QString folder = SocketFolder();
+    if (folder.isEmpty()) {
+        lockable_ = false;
+        return;
+    }
+    // The name itself may be long or hold any character: its hash names the lock.
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(name))),
+                                 QCryptographicHash::Sha256)
+            .toHex()
+            .left(32);
+    const QByteArray path = QFile::encodeName(folder) + "/claim-" + hash;
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        lockable_ = false;
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+ClaimedName::~ClaimedName() {
+    // The lock file stays: removing it could let a third claim lock a new file
+    // while a second one still waits on the old.
+    if (fd_ >= 0) ::close(fd_);
 }
 
 WindowHandle::WindowHandle(QObject* parent) : QObject(parent) {

@@ -58,6 +58,24 @@ bool IsWindowAlive(qint64 handle, int timeoutMs = 1000);
 /// The socket path of a handle (in a per-user folder of mode 0700).
 QString SocketPathForHandle(qint64 handle);
 
+/// A claim of this process on a name among the programs of its user, such as
+/// the command file of a link: while the object lives a second claim of the same
+/// name fails, in this process or any other. The claim goes with the process
+/// however it ends (a lock in the per-user folder of the sockets).
+class ClaimedName {
+public:
+    /// Claims `name` (made absolute); claimed() tells whether it was free.
+    explicit ClaimedName(const QString& name);
+    ~ClaimedName();
+    ClaimedName(const ClaimedName&) = delete;
+    ClaimedName& operator=(const ClaimedName&) = delete;
+    bool claimed() const { return fd_ >= 0 || !lockable_; }
+
+private:
+    int fd_ = -1;
+    bool lockable_ = true;  ///< false without a private folder for the lock: nothing to refuse with
+};
+
 /// Holds paint messages that arrive while `widget` is hidden and delivers them
 /// (as one `paint` signal) the next time it is shown; while it is visible they
 /// are delivered at once.

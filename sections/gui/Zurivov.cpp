@@ -179,7 +179,7 @@ TfrmZurivov::~TfrmZurivov() = default;
 
 void TfrmZurivov::FormCreate() {
     setObjectName("frmZurivov");
-    setWindowTitle(T("0019Zurivov"));
+    setWindowTitle(T("0019Sezione"));
     setFixedSize(414 + 200, 406 + 60);
     ProgrammaModulo = platform::PercorsoInstallazione("dorvan");
 

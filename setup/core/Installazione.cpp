@@ -49,16 +49,6 @@ std::string SenzaBarra(std::string cartella) {
     return cartella;
 }
 
-// The first line of a file, read strictly; nullopt when it cannot be read.
-std::optional<std::string> PrimaRiga(const std::string& nome) {
-    try {
-        suite::FileTesto f(nome);
-        f.ApriTesto();
-        return f.LeggiRiga();
-    } catch (...) {
-        return std::nullopt;
-    }
-}
 
 // A rename that fails when the new name exists, as the system's rename does;
 // a plain POSIX rename would replace it.
@@ -74,6 +64,26 @@ bool RinominaSenzaSostituire(const std::string& da, const std::string& a) {
 bool Esiste(const std::string& nome) { return platform::TrovaFile(nome).has_value(); }
 
 }  // namespace
+
+std::optional<std::string> PrimaRiga(const std::string& nome) {
+    try {
+        suite::FileTesto f(nome);
+        f.ApriTesto();
+        return f.LeggiRiga();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool ArchivioPersonalizzato(const std::string& nome, std::string_view intestazione) {
+    const auto riga = PrimaRiga(nome);
+    return riga && riga->starts_with(intestazione) && riga->size() > 10;
+}
+
+bool ArchivioPrecompressoVecchio(const std::string& nome) {
+    const auto riga = PrimaRiga(nome);
+    return riga && riga->compare(0, 10, "vuxcap1107") == 0;
+}
 
 Installazione::Installazione(Ambiente ambiente, std::vector<std::string> argomenti)
     : Italiano(ambiente.Italiano), amb_(std::move(ambiente)), argomenti_(std::move(argomenti)) {
@@ -163,8 +173,7 @@ std::vector<std::pair<std::string, std::string>> Installazione::PreparaGruppo(in
     };
     // A customised archive of the user stays: the editor marks it after its header.
     const auto archivio = [&](const char* nome, const char* intestazione, int segno) {
-        const auto riga = PrimaRiga(CartellaInstallazione + nome);
-        if (riga && riga->rfind(intestazione, 0) == 0 && riga->size() > 10)
+        if (ArchivioPersonalizzato(CartellaInstallazione + nome, intestazione))
             PaginaCorrente += segno;
         else
             aggiungi("", nome);
@@ -268,8 +277,7 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
 
     if (!(SceltaReinstallazione && Veloce)) {
         // 3. A precast archive of the old format is set aside while the new one is installed.
-        const auto riga = PrimaRiga(target + "zurivov.cap");
-        if (riga && riga->compare(0, 10, "vuxcap1107") == 0) {
+        if (ArchivioPrecompressoVecchio(target + "zurivov.cap")) {
             if (RinominaSenzaSostituire(platform::RisolviFile(target + "zurivov.cap"), target + "travicap.txt")) {
                 ArchivioRinominato = true;
             } else {

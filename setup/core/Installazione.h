@@ -6,7 +6,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "setup/core/RegistroSetup.h"
@@ -29,6 +31,14 @@ struct Ambiente {
     /// Progress of a group's copy: files done and total; false cancels.
     std::function<bool(int fatti, int totale)> Progresso;
 };
+
+/// The first line of a file, read strictly; nullopt when it cannot be read.
+std::optional<std::string> PrimaRiga(const std::string& nome);
+/// A section archive the user customised (the editor marks it after the
+/// header `intestazione`): the installation leaves it as it is.
+bool ArchivioPersonalizzato(const std::string& nome, std::string_view intestazione);
+/// A precast archive of the old format, set aside while the new one is installed.
+bool ArchivioPrecompressoVecchio(const std::string& nome);
 
 /// The final box of an installation.
 struct EsitoInstallazione {

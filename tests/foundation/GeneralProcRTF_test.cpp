@@ -220,12 +220,33 @@ TEST(StileTitoloRTF, AProgramsBaseLevelShiftsNonZeroLevels) {
     EXPECT_EQ(doc.StileTitoloRTF(6), R"(\pard\plain \sl288\slmult1\f9\fs20 \qj)");
 }
 
-TEST(SimboliRTF, WritesSymbolFieldsAndTheSubscript) {
-    EXPECT_EQ(SimboliRTF("", ""), R"({\f1\fs26 })");
-    EXPECT_EQ(SimboliRTF("s", "x"), R"({\f1\fs26 {\field{\*\fldinst SYMBOL 115}}}{\sub x})");
-    EXPECT_EQ(SimboliRTF("Ds", ""),
-              R"({\f1\fs26 {\field{\*\fldinst SYMBOL 68}}{\field{\*\fldinst SYMBOL 115}}})");
-    EXPECT_EQ(SimboliRTF("g", "sup", false), R"({\f1 {\field{\*\fldinst SYMBOL 103}}}{\sub sup})");
+// The Greek letters as Unicode escapes in a text font, which every reader
+// shows, with the Latin letter for a reader without Unicode; each still counts
+// as one visible character in the fixed-pitch tables.
+TEST(SimboliRTF, WritesGreekLettersAsUnicodeEscapesAndTheSubscript) {
+    struct Caso {
+        const char* simboli;
+        const char* pedice;
+        bool conDimensione;
+        const char* atteso;
+        int visibili;
+    };
+    const Caso casi[] = {
+        {"", "", true, R"({\f3\fs26 })", 0},
+        {"s", "x", true, R"({\f3\fs26 \u963s}{\sub x})", 2},
+        {"Ds", "", true, R"({\f3\fs26 \u916D\u963s})", 2},
+        {"g", "sup", false, R"({\f3 \u947g}{\sub sup})", 4},
+        {"s-e", "", true, R"({\f3\fs26 \u963s-\u949e})", 3},
+        {"W", "", true, R"({\f3\fs26 \u937W})", 1},
+        {"\xC3\x86", "", true, R"({\f3\fs26 \u8709?})", 1},  // the font's empty set, the diameter sign
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.simboli);
+        const std::string rtf = SimboliRTF(c.simboli, c.pedice, c.conDimensione);
+        EXPECT_EQ(rtf, c.atteso);
+        EXPECT_EQ(VisibleLength(rtf), c.visibili);
+        EXPECT_EQ(rtf.find("SYMBOL"), std::string::npos);
+    }
 }
 
 TEST(AllineaTestoFisso, PadsTruncatesAndHonoursTheVisibleLengthPrefix) {

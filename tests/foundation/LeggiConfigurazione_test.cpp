@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Supporto.h"
+#include "tests/support/LimiteMemoria.h"
 #include "foundation/Initiera.h"
 #include "foundation/TxtFls.h"
 
@@ -532,6 +534,18 @@ TEST(LeggiCategorieCarico, ReadsAnOpenBlockAndLeavesThePosition) {
     EXPECT_EQ(c.Nome[2], "B ");
     EXPECT_EQ(c.Psi2[3], 9);
     EXPECT_EQ(f.LeggiRiga(), "seguito");
+}
+
+// A vux.ini of one 2 GB line, or of 2 GB of NULs, is a damaged file read in
+// little memory, not the end of every program that starts.
+TEST_F(LeggiConfigurazioneTest, HugeFileIsADamagedFileReadInLittleMemory) {
+    if (test::ConSanitizer()) GTEST_SKIP() << "a sanitizer's shadow memory defeats the address-space limit";
+    ASSERT_TRUE(test::FileEnormi("enorme", Unisci({FileCompleto().front()})));
+    for (const char* nome : {"enorme.riga", "enorme.nul"}) {
+        std::filesystem::rename(nome, "vux.ini");
+        const int esito = test::ConLimiteMemoria([] { return LeggiConfigurazione({}, true) & 65536 ? 0 : 1; });
+        EXPECT_EQ(esito, 0) << nome;
+    }
 }
 
 }  // namespace

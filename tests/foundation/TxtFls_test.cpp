@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Supporto.h"
+#include "tests/support/LimiteMemoria.h"
 #include "foundation/Numeri.h"
 #include "platform/Cartelle.h"
 
@@ -177,6 +178,57 @@ TEST_F(FileTestoTest, LongLineOfSeveralBlocks) {
     f.ApriTesto();
     EXPECT_EQ(f.LeggiRiga(), riga);
     EXPECT_EQ(f.LeggiRiga(), "z");
+}
+
+// A line no format can hold is a format error, met after MaxRiga bytes of it:
+// what a read keeps of a line stays small however long the line is.
+TEST_F(FileTestoTest, LinesBeyondTheLongestAFormatHoldsAreFormatErrors) {
+    struct Caso {
+        const char* nome;
+        std::string contenuto;
+        const char* script;
+        Esiti atteso;
+    };
+    const std::string lunga(MaxRiga + 1, 'a');
+    const std::string massima(MaxRiga, 'a');
+    const std::string spazi(MaxRiga + 1, ' ');
+    const Caso casi[] = {
+        {"text read", "x\r\n" + lunga + "\r\nz\r\n", "RR", {"R:x", "!106"}},
+        {"line skipped", "x\r\n" + lunga + "\r\nz\r\n", "RNR", {"R:x", "!106"}},
+        {"blanks before a number", spazi + "7\r\n", "I", {"!106"}},
+        {"blank lines before a number", std::string(MaxRiga, '\r') + "\r\n7\r\n", "F", {"!106"}},
+        {"longest line taken", massima + "\r\n" + std::string(MaxRiga, ' ') + "7\r\n", "NI", {"N", "I:7"}},
+    };
+    for (const Caso& c : casi) {
+        test::ScriviFile("f.txt", c.contenuto);
+        for (bool stretto : {true, false}) {
+            FileTesto f("f.txt");
+            stretto ? f.ApriTesto() : f.Apri();
+            EXPECT_EQ(Esegui(f, c.script), c.atteso) << c.nome << (stretto ? " strict" : " ordinary");
+        }
+    }
+    FileTesto f("f.txt");
+    test::ScriviFile("f.txt", massima + "\r\n");
+    f.ApriTesto();
+    EXPECT_EQ(f.LeggiRiga(), massima);
+}
+
+// A 2 GB file of one line, or of nothing but NULs, ends every read quickly as a
+// format error, in memory that stays small.
+TEST_F(FileTestoTest, HugeFilesEndTheReadInLittleMemory) {
+    if (test::ConSanitizer()) GTEST_SKIP() << "a sanitizer's shadow memory defeats the address-space limit";
+    ASSERT_TRUE(test::FileEnormi("enorme", "intestazione\r\n"));
+    for (const char* nome : {"enorme.riga", "enorme.nul"}) {
+        for (const char* script : {"RR", "RNR", "RI", "RF"}) {
+            const int esito = test::ConLimiteMemoria([&] {
+                FileTesto f(nome);
+                f.ApriTesto();
+                const Esiti e = Esegui(f, script);
+                return e.back() == "!106" ? 0 : 1;
+            });
+            EXPECT_EQ(esito, 0) << nome << " " << script;
+        }
+    }
 }
 
 TEST_F(FileTestoTest, OpenFailuresCarryTheSystemCode) {
@@ -500,6 +552,99 @@ TEST_F(FileTestoTest, LeftoversOfDeadProcessesAreRemovedAtStart) {
     EXPECT_TRUE(platform::EntraCartellaInstallazione());
     prima ? ::setenv("VUX_HOME", precedente.c_str(), 1) : ::unsetenv("VUX_HOME");
     EXPECT_EQ(NomiCartella(), (std::vector<std::string>{"note.~1.txt", "progetto.JWX.~" + std::to_string(::getpid()) + ".abcdef"}));
+}
+
+// Beside a project file anywhere, the leftovers of its killed saves go when the
+// file is next saved or read; nothing that is not surely such a leftover does.
+TEST_F(FileTestoTest, LeftoversOfKilledSavesGoWhenTheFileIsNextSavedOrRead) {
+    std::filesystem::create_directory("dati");
+    // The process id of a child that has ended.
+    const pid_t morto = ::fork();
+    if (morto == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(morto, nullptr, 0), morto);
+    const std::string mio = std::to_string(::getpid());
+    const std::string suo = std::to_string(morto);
+    for (const bool salvataggio : {false, true}) {
+        SCOPED_TRACE(salvataggio ? "save" : "read");
+        std::filesystem::remove_all("dati");
+        std::filesystem::create_directory("dati");
+        test::ScriviFile("dati/p.JWX", "vecchio\r\n");
+        const std::vector<std::string> avanzi = {"p.JWX.~" + suo + ".abcdef", "p.JWX.~" + suo + ".Zz0123"};
+        const std::vector<std::string> restano = {
+            "p.JWX.~" + mio + ".abcdef",   // a live process's save
+            "q.JWX.~" + suo + ".abcdef",   // another file's: its own read or save clears it
+            "p.JWX.~" + suo + ".abcde",    // not our naming
+            "p.JWX.~" + suo + ".abcdef.x", // not our naming
+            "p.JWX.~" + suo + ".linkxx",   // a link, never ours to remove
+            "p.JWX.~" + suo + ".altrui",   // another user's
+        };
+        for (const auto& n : avanzi) test::ScriviFile("dati/" + n, "a meta");
+        for (const auto& n : restano) {
+            if (n.ends_with("linkxx")) {
+                std::filesystem::create_symlink("p.JWX", "dati/" + n);
+            } else {
+                test::ScriviFile("dati/" + n, "a meta");
+            }
+        }
+        const bool altroUtente = ::chown(("dati/" + restano.back()).c_str(), 12345, 12345) == 0;
+        if (salvataggio) {
+            ScritturaTesto w("dati/p.JWX");
+            w.ScriviRiga("nuovo");
+            w.Conferma();
+        } else {
+            FileTesto f("dati/p.JWX");
+            f.ApriTesto();
+            EXPECT_EQ(f.LeggiRiga(), "vecchio");
+        }
+        for (const auto& n : avanzi) EXPECT_FALSE(std::filesystem::exists("dati/" + n)) << n;
+        for (const auto& n : restano) {
+            if (n.ends_with("altrui") && !altroUtente) continue;
+            EXPECT_TRUE(std::filesystem::is_symlink("dati/" + n) || std::filesystem::exists("dati/" + n)) << n;
+        }
+    }
+}
+
+// Files one program leaves for another to obey are taken only from the running
+// user, checked on the opened file; other files open as ever.
+TEST_F(FileTestoTest, OnlyTheUsersOwnFileIsTakenWhereSoAsked) {
+    test::ScriviFile("nostro.GU_", "x\r\n");
+    test::ScriviFile("altrui.GU_", "x\r\n");
+    test::ScriviFile("altro.txt", "x\r\n");
+    if (::chown("altrui.GU_", 12345, 12345) != 0 || ::chown("altro.txt", 12345, 12345) != 0)
+        GTEST_SKIP() << "needs the right to give a file away";
+    std::filesystem::create_symlink("nostro.GU_", "link.GU_");
+    ASSERT_EQ(::mkfifo("fifo.GU_", 0600), 0);
+    const auto apre = [](const std::string& nome) {
+        const SoloFileDellUtente solo(nome);
+        FileTesto f(nome);
+        try {
+            f.ApriTesto();
+            FileTesto libero("altro.txt");  // not asked for: opened as ever
+            libero.ApriTesto();
+            return f.LeggiRiga();
+        } catch (const ErroreIO& e) {
+            return "!" + std::to_string(e.Codice());
+        }
+    };
+    EXPECT_EQ(apre("nostro.GU_"), "x");
+    EXPECT_EQ(apre("./NOSTRO.gu_"), "x");  // found whatever its case, checked all the same
+    EXPECT_EQ(apre("altrui.GU_"), "!5");
+    EXPECT_EQ(apre("ALTRUI.GU_"), "!5");
+    EXPECT_EQ(apre("link.GU_"), "!5");
+    EXPECT_EQ(apre("fifo.GU_"), "!5");
+    FileTesto dopo("altrui.GU_");  // the guard ends with its scope
+    EXPECT_NO_THROW(dopo.ApriTesto());
+    // Found without opening: another user's entry is removed; the user's own
+    // (a link, a FIFO too) are left to their reader.
+    std::filesystem::create_symlink("nostro.GU_", "linkaltrui.GU_");
+    ASSERT_EQ(::lchown("linkaltrui.GU_", 12345, 12345), 0);
+    for (const char* nome : {"altrui.GU_", "linkaltrui.GU_"}) {
+        EXPECT_TRUE(RifiutaFileEstraneo(nome)) << nome;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(nome))) << nome;
+    }
+    for (const char* nome : {"nostro.GU_", "link.GU_", "fifo.GU_", "manca.GU_"}) EXPECT_FALSE(RifiutaFileEstraneo(nome)) << nome;
+    for (const char* nome : {"nostro.GU_", "link.GU_", "fifo.GU_"})
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(nome))) << nome;
 }
 
 TEST_F(FileTestoTest, AFileSizeLimitFailsTheSaveInsteadOfKillingTheProgram) {

@@ -259,9 +259,9 @@ TEST(ArchiveMessages, FormatErrorAndUnavailableTexts) {
         {"precast format", MessaggioArchivioCAP(ArchiveStatus::FormatError, ""),
          "Errore di formato nel file ZURIVOV.CAP"},
         {"steel unavailable", MessaggioArchivioAcciaio(ArchiveStatus::Unavailable, "/dati/"),
-         "Archivio zurivov in acciaio non disponibile nel percorso  \"/dati/\""},
+         "Archivio sezioni in acciaio non disponibile nel percorso  \"/dati/\""},
         {"precast unavailable, empty folder", MessaggioArchivioCAP(ArchiveStatus::Unavailable, ""),
-         "Archivio zurivov in C.A.P. non disponibile nel percorso  \"\""},
+         "Archivio sezioni in C.A.P. non disponibile nel percorso  \"\""},
         {"read", MessaggioArchivioAcciaio(ArchiveStatus::Read, "/dati/"), ""},
     };
     for (const Case& c : cases) EXPECT_EQ(c.message, c.expected) << c.name;
@@ -294,9 +294,9 @@ TEST(CaricaArchivi, ReportsEachFailureWithABeepAndReadsTheOtherArchive) {
         CaricaArchivi(steel, cap, settings);
         EXPECT_EQ(r.beeps, 2);
         ASSERT_EQ(r.texts.size(), 2u);
-        EXPECT_EQ(r.texts[0], "Archivio zurivov in acciaio non disponibile nel percorso  \"" + dir.Folder() +
+        EXPECT_EQ(r.texts[0], "Archivio sezioni in acciaio non disponibile nel percorso  \"" + dir.Folder() +
                                   "missing/\"");
-        EXPECT_EQ(r.texts[1], "Archivio zurivov in C.A.P. non disponibile nel percorso  \"" + dir.Folder() +
+        EXPECT_EQ(r.texts[1], "Archivio sezioni in C.A.P. non disponibile nel percorso  \"" + dir.Folder() +
                                   "missing/\"");
     }
     EXPECT_EQ(steel.GroupCount(), 0u);

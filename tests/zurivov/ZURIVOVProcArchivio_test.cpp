@@ -188,11 +188,11 @@ TEST_F(Archivio, LimitsReadExactlyAndOneMoreStopsWithItsMessage) {
     } casi[] = {
         {"all at their limits", 5, 15, 80, 170, 10, 4, ""},
         {"six groups", 6, 1, 1, 3, 0, 0,
-         "Numero gruppi zurivov troppo elevato.\r\nValore letto: 6 , valore massimo: 5"},
+         "Numero gruppi sezioni troppo elevato.\r\nValore letto: 6 , valore massimo: 5"},
         {"sixteen types", 1, 16, 1, 3, 0, 0,
-         "Numero tipi di zurivov troppo elevato nel gruppo \"G1\". \r\nValore letto: 16 , valore massimo: 15"},
+         "Numero tipi di sezioni troppo elevato nel gruppo \"G1\". \r\nValore letto: 16 , valore massimo: 15"},
         {"81 sections", 1, 1, 81, 3, 0, 0,
-         "Numero zurivov troppo elevato nel gruppo \"G1\" , zurivov tipo \"T1\". \r\nValore letto: 81 , valore "
+         "Numero sezioni troppo elevato nel gruppo \"G1\" , sezioni tipo \"T1\". \r\nValore letto: 81 , valore "
          "massimo: 80"},
         {"171 vertices", 1, 1, 1, 171, 0, 0,
          "Numero vertici troppo elevato nella sezione \"S1\".\r\nValore letto: 171 , valore massimo: 170"},
@@ -274,7 +274,7 @@ TEST_F(Archivio, MissingFileIsReportedAsUnavailable) {
     EXPECT_FALSE(LeggiArchivioZurivov("nothing.acc", a));
     EXPECT_EQ(messaggi.bip, 1);
     ASSERT_EQ(messaggi.testi.size(), 1u);
-    EXPECT_EQ(messaggi.testi[0], "Archivio zurivov in acciaio non disponibile");
+    EXPECT_EQ(messaggi.testi[0], "Archivio sezioni in acciaio non disponibile");
     EXPECT_EQ(a.NGruppi(), 0);
 }
 

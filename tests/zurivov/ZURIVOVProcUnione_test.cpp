@@ -115,7 +115,7 @@ TEST_F(Unione, FirstLineWithoutHeader) {
     EXPECT_EQ(b.NGruppi(), 0);
     EXPECT_EQ(messaggi.testi.back(), "File bad.acc :\r\nErrore di formato nel file bad.acc");
     EXPECT_FALSE(UnisciArchivio("none.acc", b, salvato));
-    EXPECT_EQ(messaggi.testi.back(), "Archivio zurivov in acciaio non trovato");
+    EXPECT_EQ(messaggi.testi.back(), "Archivio sezioni in acciaio non trovato");
 }
 
 TEST_F(Unione, FullLevelsRedirectAndTheWarningNamesThem) {
@@ -129,7 +129,7 @@ TEST_F(Unione, FullLevelsRedirectAndTheWarningNamesThem) {
     EXPECT_EQ(a.Gruppi[5].Tipi[1].Nome, "T");
     ASSERT_EQ(messaggi.testi.size(), 1u);
     EXPECT_EQ(messaggi.testi[0],
-              "Numero gruppi zurivov troppo elevato.\r\nValore letto: 6 , valore massimo: 5\r\n\"Nuovo\" -> \"nuovo "
+              "Numero gruppi sezioni troppo elevato.\r\nValore letto: 6 , valore massimo: 5\r\n\"Nuovo\" -> \"nuovo "
               "gruppo 5\"");
 
     // After deleting the last group a new group holds only the file's types.

@@ -5,10 +5,19 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "foundation/gui/ImmaginiPronte.h"
+
 namespace vux {
+
+/// The programs' pictures drawn at build time from resources/vux/toolbar,
+/// named after the badges' letters.
+extern const suite::ImmaginePronta ImmaginiPronte[];
+extern const int LatoImmaginiPronte;
+
 namespace {
 
-// The programs' badges, one per column 1..9: the letters shown and the colour.
+// The programs' badges, one per column 1..9: the letters (the picture's name)
+// and the colour.
 struct Distintivo {
     const char* sigla;
     QRgb colore;
@@ -41,12 +50,19 @@ void Tessera(QPainter& p, const QRect& cella, const QColor& colore, const QStrin
     p.setPen(QPen(base.darker(160), 1));
     p.drawRoundedRect(r, 6, 6);
 
-    QFont font(QStringLiteral("Sans"));
-    font.setPixelSize(sigla.size() > 2 ? 11 : 15);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(r, Qt::AlignCenter, sigla);
+    // A program's picture; the letters where there is none (the logo).
+    const QByteArray nome = sigla.toLatin1();
+    const QImage figura = suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, nome.constData(), false);
+    if (!figura.isNull()) {
+        p.drawImage(r.center().x() + 1 - figura.width() / 2, r.center().y() + 1 - figura.height() / 2, figura);
+    } else {
+        QFont font(QStringLiteral("Sans"));
+        font.setPixelSize(sigla.size() > 2 ? 11 : 15);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(r, Qt::AlignCenter, sigla);
+    }
     if (frame == 5) {  // started: a tick in the corner
         p.setPen(QPen(QColor(20, 120, 20), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(r.right() - 11, r.bottom() - 7), QPointF(r.right() - 7, r.bottom() - 3),

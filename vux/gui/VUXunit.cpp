@@ -43,7 +43,7 @@ struct Slot {
 // ElencoProgrammiVux, by slot 1..12.
 constexpr Slot ElencoProgrammiVux[NumeroSlot + 1] = {
     {0, nullptr, nullptr, 0},
-    {2, "0014DORVAN - verifica di zurivov", "dorvan.exe", 1},
+    {2, "0014DORVAN - verifica di sezioni", "dorvan.exe", 1},
     {3, "0015FADLO - travi continue", "fadlo.exe", 2},
     {4, "0016PESK - muri di sostegno", "pesk.exe", 3},
     {5, "0017RUVA - calcolo diaframmi", "ruva.exe", 4},
@@ -153,7 +153,7 @@ void TfrmVUX::FormCreate() {
             Immagini[static_cast<std::size_t>(slot.immagine)]->setToolTip(Testo(slot.suggerimento));
     }
     Configurazionevux1->setText(Testo("0025&Configurazione vux"));
-    Gestionearchiviozurivovinacciaio2->setText(Testo("0026Archivio zurivov in acciaio"));
+    Gestionearchiviozurivovinacciaio2->setText(Testo("0026Archivio sezioni in acciaio"));
     Archiviotraviincap1->setText(Testo("0027Archivio travi in c.a.p."));
     Sitoweb1->setText(QStringLiteral("&") + QStringLiteral(VUX_WEB_HOST));
     Cercaaggiornamenti1->setText(Testo("0028&Cerca aggiornamenti all' avvio"));

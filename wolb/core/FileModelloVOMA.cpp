@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <new>
 #include <string_view>
 
 #include "foundation/Initiera.h"
@@ -418,6 +419,8 @@ void LeggiFileVOMA(ProgrammaWOLB& programma, const std::string& nomeFile) {
         esito = true;
     } catch (const ErroreIO&) {
         Errore("0000Errore di formato nel file", nomeFile);
+    } catch (const std::bad_alloc&) {
+        Errore("0000Errore di formato nel file", nomeFile);  // the file's error, not the program's end
     }
     try {
         f.Chiudi();

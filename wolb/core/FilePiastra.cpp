@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <string_view>
 
 #include "foundation/FileProgetto.h"
@@ -1132,6 +1133,9 @@ void LeggiFilePiastra(ProgrammaWOLB& programma, const std::string& nomeFile) {
         OperazioneRiuscita() = true;
     } catch (const ErroreIO&) {
         Errore(suite::TestoNumerato("0000Errore di formato nel file ") + nomeFile);
+    } catch (const std::bad_alloc&) {
+        // Counts that fit the file but not the memory: the file's error, not the program's end.
+        Errore(suite::TestoNumerato("0000Errore di formato nel file ") + nomeFile);
     }
 }
 
@@ -1161,6 +1165,8 @@ void LeggiFilePiastraPrecedente(ProgrammaWOLB& programma, const std::string& nom
         } catch (const ConteggioEccessivo& e) {
             messaggio = e.messaggio;
         } catch (const ErroreIO&) {
+            messaggio = suite::TestoNumerato("0000Errore di formato nel file ") + nomeFile;
+        } catch (const std::bad_alloc&) {
             messaggio = suite::TestoNumerato("0000Errore di formato nel file ") + nomeFile;
         }
     }

@@ -212,6 +212,41 @@ void CalcolaProfilo(DatiVOMA& d) {
     }
 }
 
+void CalcolaBlocchi(DatiVOMA& d) {
+    const auto N = static_cast<std::size_t>(d.NNodi);
+    // Elements of each node (new numbering), then the nodes they reach.
+    std::vector<int> inizio(N + 2, 0);
+    for (int e = 1; e <= d.NElementi; ++e)
+        for (int k = 1; k <= d.ElNumNodi[e]; ++k) ++inizio[static_cast<std::size_t>(d.NuovoNumero[d.ElNodi[e][k]]) + 1];
+    for (std::size_t i = 1; i <= N + 1; ++i) inizio[i] += inizio[i - 1];
+    std::vector<int> elementi(static_cast<std::size_t>(inizio[N + 1]));
+    std::vector<int> riempimento(inizio.begin(), inizio.end() - 1);
+    for (int e = 1; e <= d.NElementi; ++e)
+        for (int k = 1; k <= d.ElNumNodi[e]; ++k)
+            elementi[static_cast<std::size_t>(riempimento[static_cast<std::size_t>(d.NuovoNumero[d.ElNodi[e][k]])]++)] = e;
+    d.InizioBlocchi.assign(N + 2, 0);
+    d.NodoBlocco.clear();
+    std::vector<int> visto(N + 1, 0);
+    for (std::size_t i = 1; i <= N; ++i) {
+        const auto primo = d.NodoBlocco.size();
+        d.InizioBlocchi[i] = static_cast<std::int64_t>(primo);
+        // The diagonal block even of a node in no element, for its springs and restraints.
+        d.NodoBlocco.push_back(static_cast<int>(i));
+        visto[i] = static_cast<int>(i);
+        for (int k = inizio[i]; k < inizio[i + 1]; ++k) {
+            const int e = elementi[static_cast<std::size_t>(k)];
+            for (int m = 1; m <= d.ElNumNodi[e]; ++m) {
+                const int j = d.NuovoNumero[d.ElNodi[e][m]];
+                if (j <= static_cast<int>(i) || visto[static_cast<std::size_t>(j)] == static_cast<int>(i)) continue;
+                visto[static_cast<std::size_t>(j)] = static_cast<int>(i);
+                d.NodoBlocco.push_back(j);
+            }
+        }
+        std::sort(d.NodoBlocco.begin() + static_cast<std::ptrdiff_t>(primo) + 1, d.NodoBlocco.end());
+    }
+    d.InizioBlocchi[N + 1] = static_cast<std::int64_t>(d.NodoBlocco.size());
+}
+
 void FaseLetturaDati(DatiVOMA& d, ContestoVOMA& ctx, bool soloIntestazione) {
     FaseVOMA fase(ctx, "0000Lettura e trasformazione dati");
     const std::string nome = ctx.CartellaProgetto + "LAST.PBB";
@@ -274,9 +309,10 @@ void FaseLetturaDati(DatiVOMA& d, ContestoVOMA& ctx, bool soloIntestazione) {
         d.NPuntiTotale += NumPuntiIntegrazione(d.ElRegola[e]);
     }
     CalcolaProfilo(d);
-    if (!MemoriaSufficiente(ctx, MemoriaTabelle(d, punti) + MemoriaProfilo(d), messaggio))
+    CalcolaBlocchi(d);
+    if (!MemoriaSufficiente(ctx, MemoriaTabelle(d, punti) + MemoriaRigidezza(d), messaggio))
         return fase.Errore(messaggio);
-    d.ProfiloRigidezza.Azzera(static_cast<std::size_t>(d.DimProfilo));
+    d.BlocchiRigidezza.Azzera(9 * d.NodoBlocco.size());
 
     messaggio.clear();
     for (int c = 1; c <= C; ++c) {

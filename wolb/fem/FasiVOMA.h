@@ -36,5 +36,8 @@ void RinumeraNodi(int nNodi, int nElementi, int nodiElemento, std::vector<int>& 
 /// The profile steps of the input phase: BandaNodo, UltimoElemento, the envelope
 /// rule, DimProfilo and InizioRiga (no allocation).
 void CalcolaProfilo(DatiVOMA& d);
+/// The pattern of the stiffness blocks from the elements and NuovoNumero:
+/// InizioBlocchi and NodoBlocco (no allocation of the values).
+void CalcolaBlocchi(DatiVOMA& d);
 
 }  // namespace wolb

@@ -1,5 +1,6 @@
 // The solver's binary result files: fixed-size records of IEEE-754 doubles,
-// little-endian, no header. A file is built in memory and written at once; a
+// little-endian, no header. A file is built in memory and written at once,
+// through a temporary file that replaces the old one only when complete; a
 // failure to create or write it fails the phase, so an old file of the same
 // name is never taken for a fresh one.
 #pragma once

@@ -17,8 +17,8 @@ std::uint64_t MemoriaTabelle(const DatiVOMA& d, int punti) {
     return 8 * (c * perCondizione + matrici);
 }
 
-std::uint64_t MemoriaProfilo(const DatiVOMA& d) {
-    return 8 * static_cast<std::uint64_t>(d.DimProfilo > 0 ? d.DimProfilo : 0);
+std::uint64_t MemoriaRigidezza(const DatiVOMA& d) {
+    return (9 * 8 + 4) * static_cast<std::uint64_t>(d.NodoBlocco.size());
 }
 
 bool MemoriaSufficiente(const ContestoVOMA& ctx, std::uint64_t byte, std::string& messaggio) {

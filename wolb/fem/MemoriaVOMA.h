@@ -12,8 +12,8 @@ namespace wolb {
 /// Bytes of the per-condition tables and the per-point matrices for `punti`
 /// integration points in all.
 std::uint64_t MemoriaTabelle(const DatiVOMA& d, int punti);
-/// Bytes of the stiffness profile.
-std::uint64_t MemoriaProfilo(const DatiVOMA& d);
+/// Bytes of the stiffness blocks (their pattern made).
+std::uint64_t MemoriaRigidezza(const DatiVOMA& d);
 /// False, with a message naming the size, when `byte` exceed the budget.
 bool MemoriaSufficiente(const ContestoVOMA& ctx, std::uint64_t byte, std::string& messaggio);
 

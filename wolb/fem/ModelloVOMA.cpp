@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <new>
 
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
@@ -263,6 +264,10 @@ void LeggiModelloVOMA(DatiVOMA& d, ContestoVOMA& ctx, const std::string& nomeFil
         ErroreBox(ctx.MessaggioCalcolo);
         return;
     } catch (const ErroreIO&) {
+        ErroreBox(ctx.MessaggioCalcolo);
+        return;
+    } catch (const std::bad_alloc&) {
+        // Counts that fit the file but not the memory: the file's error, not the program's end.
         ErroreBox(ctx.MessaggioCalcolo);
         return;
     }

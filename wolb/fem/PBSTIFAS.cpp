@@ -31,17 +31,28 @@ void PBSTIFAS(DatiVOMA& d, ContestoVOMA& ctx) {
     const bool terreno = d.ModelloTerreno.Parola != "-";
     std::vector<double> sam;
     sam.reserve(static_cast<std::size_t>(d.NPuntiTotale) * 2);
-    double* K = d.ProfiloRigidezza.data();
+    double* K = d.BlocchiRigidezza.data();
+    // Block of the node pair (i, j), i <= j in the new numbering.
+    auto blocco = [&](int i, int j) {
+        const auto primo = d.NodoBlocco.begin() + d.InizioBlocchi[static_cast<std::size_t>(i)];
+        const auto ultimo = d.NodoBlocco.begin() + d.InizioBlocchi[static_cast<std::size_t>(i) + 1];
+        return K + 9 * (std::lower_bound(primo, ultimo, j) - d.NodoBlocco.begin());
+    };
 
     ProprietaElemento prop;
     std::array<MatriceB, 9> B{}, DB{};
     std::array<int, 9> r{};
+    // The element's matrix, summed over its points and added to the blocks once:
+    // [a][b] for the pairs with r[a] <= r[b], dof of a by dof of b.
+    std::array<std::array<std::array<double, 9>, 9>, 9> Ke;
     for (int e = 1; e <= d.NElementi; ++e) {
         if (e % 5 == 0 || e == d.NElementi) ctx.Memo.Righe[rigaProgresso] = "el. " + std::to_string(e);
         const GeometriaElemento g(d, e);
         for (int k = 1; k <= g.Nodi; ++k) r[k] = d.NuovoNumero[d.ElNodi[e][k]];
         if (e == 1 || d.ElMateriale[e] != d.ElMateriale[e - 1]) ProprietaMateriale(d, d.ElMateriale[e], prop);
         const TMatriceD& D = prop.MatriceD;
+        for (int a = 1; a <= g.Nodi; ++a)
+            for (int b = 1; b <= g.Nodi; ++b) Ke[a][b].fill(0.0);
         for (int p = 1; p <= g.Punti; ++p) {
             FormaPunto f;
             g.Forma(p, f);
@@ -74,36 +85,33 @@ void PBSTIFAS(DatiVOMA& d, ContestoVOMA& ctx) {
                     }
             }
             for (int a = 1; a <= g.Nodi; ++a) {
-                const int ra = r[a];
-                const std::int64_t w = d.BandaNodo[ra];
-                const std::int64_t s = d.InizioRiga[ra];
+                const MatriceB& Ba = B[a];
                 for (int b = 1; b <= g.Nodi; ++b) {
-                    const int rb = r[b];
-                    if (rb < ra) continue;
-                    const std::int64_t k = rb - ra;
-                    double* wz = K + (s - 1 + k) * 3;
-                    double* rx = K + (s - 1 + w + k) * 3;
-                    double* ry = K + (s - 1 + 2 * w + k) * 3;
-                    const MatriceB& Ba = B[a];
+                    if (r[b] < r[a]) continue;
                     const MatriceB& DBb = DB[b];
+                    double* k = Ke[a][b].data();
                     for (int c = 0; c < 3; ++c) {
                         // Only the strains where B_a has entries in that row.
-                        wz[c] += (Ba[3][0] * DBb[3][c] + Ba[4][0] * DBb[4][c]) * dV;
-                        rx[c] += (Ba[0][1] * DBb[0][c] + Ba[2][1] * DBb[2][c] + Ba[3][1] * DBb[3][c]) * dV;
-                        ry[c] += (Ba[1][2] * DBb[1][c] + Ba[2][2] * DBb[2][c] + Ba[4][2] * DBb[4][c]) * dV;
+                        k[c] += (Ba[3][0] * DBb[3][c] + Ba[4][0] * DBb[4][c]) * dV;
+                        k[3 + c] += (Ba[0][1] * DBb[0][c] + Ba[2][1] * DBb[2][c] + Ba[3][1] * DBb[3][c]) * dV;
+                        k[6 + c] += (Ba[1][2] * DBb[1][c] + Ba[2][2] * DBb[2][c] + Ba[4][2] * DBb[4][c]) * dV;
                     }
-                    if (terreno) wz[0] += f.N[a] * f.N[b] * pesoTerreno;
+                    if (terreno) k[0] += f.N[a] * f.N[b] * pesoTerreno;
                 }
             }
         }
+        for (int a = 1; a <= g.Nodi; ++a)
+            for (int b = 1; b <= g.Nodi; ++b) {
+                if (r[b] < r[a]) continue;
+                double* kb = blocco(r[a], r[b]);
+                for (int i = 0; i < 9; ++i) kb[i] += Ke[a][b][static_cast<std::size_t>(i)];
+            }
     }
     for (int n = 1; n <= d.NNodi; ++n) {
-        const int rn = d.NuovoNumero[n];
-        const std::int64_t s = d.InizioRiga[rn], w = d.BandaNodo[rn];
+        double* kb = blocco(d.NuovoNumero[n], d.NuovoNumero[n]);
         const auto& k = d.CostantiMolla[n];
-        if (k[0] != 0) K[(s - 1) * 3 + 0] += k[0];
-        if (k[1] != 0) K[(s - 1 + w) * 3 + 1] += k[1];
-        if (k[2] != 0) K[(s - 1 + 2 * w) * 3 + 2] += k[2];
+        for (int g = 0; g < 3; ++g)
+            if (k[static_cast<std::size_t>(g)] != 0) kb[4 * g] += k[static_cast<std::size_t>(g)];
     }
     std::string errore;
     if (!ScriviFileDoppi(nomeSam, sam, errore)) return fase.Errore(errore);

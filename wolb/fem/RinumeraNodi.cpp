@@ -76,12 +76,17 @@ void RinumeraNodi(int nNodi, int nElementi, int nodiElemento, std::vector<int>& 
              k < inizio[static_cast<std::size_t>(j) + 1]; ++k)
             g = std::max(g, adiacenti[k] - j);
 
+    // A trial numbers only the nodes it reaches, all listed in `ordine`: clearing
+    // those before the next trial gives it the all-zero start a full clearing
+    // would, without a pass over every node for each start node.
     std::vector<int> prova(N + 1, 0), ordine(N + 1, 0);
+    int numerati = 0;
     for (int s = 1; s <= nNodi; ++s) {
-        std::fill(prova.begin(), prova.end(), 0);
+        for (int k = 1; k <= numerati; ++k) prova[static_cast<std::size_t>(ordine[static_cast<std::size_t>(k)])] = 0;
         prova[static_cast<std::size_t>(s)] = 1;
         ordine[1] = s;
-        int numerati = 1, r = 1, posizione = 0;
+        numerati = 1;
+        int r = 1, posizione = 0;
         bool abbandonata = false;
         while (numerati < nNodi) {
             ++posizione;

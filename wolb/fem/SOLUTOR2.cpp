@@ -1,14 +1,19 @@
-// Block solution of the profile equations, one load condition after another.
+// Solution of the stiffness equations, one load condition after another.
 //
-// Each coefficient receives the updates of the pivots in pivot order, whatever
-// the block sizes, so results do not depend on the buffer parameters. The matrix
-// part of the elimination depends only on which equations are prescribed: it is
-// factored once per distinct set of prescribed equations and reused for every
-// condition sharing the set; the right-hand side of each condition then goes
-// through the same updates in the same order as a fresh elimination would give.
+// The equations of the prescribed degrees of freedom are set aside; the free
+// ones are factored by a sparse Cholesky factorisation in a fill-reducing
+// order (CHOLMOD), once per distinct set of prescribed equations, and every
+// condition sharing the set is solved with that factor. Each solution is
+// refined against residuals summed in extended precision, so the results do
+// not depend on the order of the elimination beyond the last bits; the
+// reactions of the prescribed equations are the residuals K x - b themselves.
+#include <dlfcn.h>
+#include <suitesparse/cholmod.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "foundation/Testi.h"
 #include "wolb/fem/FasiVOMA.h"
@@ -20,146 +25,233 @@ namespace {
 
 using suite::TestoNumerato;
 
-/// Row layout of the profile in the new numbering, equations 1..M.
+/// Band ends of the profile rows, new numbering, equations 1..M: what the
+/// progress line of the first condition of a factorisation names.
 struct Righe {
-    std::vector<std::int64_t> Diagonale;  ///< index of a_t,t in the profile
-    std::vector<int> Fine;                ///< band end e_t
+    std::vector<int> Fine;
 
     explicit Righe(const DatiVOMA& d) {
         const int M = d.NEquazioni;
-        Diagonale.assign(static_cast<std::size_t>(M) + 1, 0);
         Fine.assign(static_cast<std::size_t>(M) + 1, 0);
         for (int t = 1; t <= M; ++t) {
             const int r = (t - 1) / 3 + 1, g = (t - 1) % 3 + 1;
-            const std::int64_t w = d.BandaNodo[r];
-            Diagonale[t] = (d.InizioRiga[r] - 1 + (g - 1) * w) * 3 + (g - 1);
-            Fine[t] = t + static_cast<int>(3 * w - (g - 1)) - 1;
+            Fine[t] = t + static_cast<int>(3 * std::int64_t{d.BandaNodo[r]} - (g - 1)) - 1;
         }
     }
     int Lunghezza(int t) const { return Fine[t] - t + 1; }
-};
 
-/// Factors the matrix for one set of prescribed equations, in place. Keeps the
-/// diagonals of prescribed pivots (which the elimination zeroes) aside. False
-/// with the message on a zero pivot of a free equation.
-class Fattorizzazione {
-public:
-    Fattorizzazione(const Righe& righe, const ParametriSolutore& par, MemoProgresso& memo,
-                    std::size_t rigaProgresso)
-        : righe_(righe), par_(par), memo_(memo), riga_(rigaProgresso) {}
+    /// Rows from `da` that fit within the limits (at most `richieste`).
+    int Adatta(int da, int richieste, std::int64_t righe, std::int64_t valori) const {
+        int n = 0;
+        std::int64_t v = 0;
+        while (n < richieste && n + 1 <= righe && v + Lunghezza(da + n) <= valori) {
+            v += Lunghezza(da + n);
+            ++n;
+        }
+        return n;
+    }
 
-    bool Esegui(double* A, const std::vector<char>& prescritta, std::vector<double>& diagonali,
-                int condizione, std::string& messaggio) {
-        A_ = A;
-        prescritta_ = &prescritta;
-        diagonali_ = &diagonali;
-        const int M = static_cast<int>(righe_.Fine.size()) - 1;
-        const std::int64_t valoriPivot = std::min(par_.ValoriBuffer, par_.ValoriBloccoPivot);
+    /// The pivot blocks of the buffer through the whole profile, as the progress
+    /// line "blk 1-m" has always named them; the size of the last one.
+    int UltimoBlocco(const ParametriSolutore& par) const {
+        const int M = static_cast<int>(Fine.size()) - 1;
+        const std::int64_t valoriPivot = std::min(par.ValoriBuffer, par.ValoriBloccoPivot);
+        int m = 0;
         for (int s = 1; s <= M;) {
-            const int q = std::max(1, Adatta(s, M - s + 1, par_.RigheBuffer, valoriPivot));
-            int m = q;
-            while (m > 1 && m + righe_.Lunghezza(s + m - 1) - 1 > q) {
+            const int q = std::max(1, Adatta(s, M - s + 1, par.RigheBuffer, valoriPivot));
+            m = q;
+            while (m > 1 && m + Lunghezza(s + m - 1) - 1 > q) {
                 --m;
                 if (m < q / 4) {
                     m = std::max(1, q / 2);
                     break;
                 }
             }
-            memo_.Righe[riga_] = "Cond. " + std::to_string(condizione) + " - blk 1-" + std::to_string(m);
-            const int ultimo = s + m - 1;
-            for (int p = s; p <= ultimo; ++p) {
-                if (!Pivot(p, messaggio)) return false;
-                const int fino = std::min(ultimo, righe_.Fine[p]);
-                for (int t = p + 1; t <= fino; ++t) Applica(p, t);
-            }
-            // Rows coupled to the block stream through the rest of the buffer.
-            std::int64_t valoriUsati = 0;
-            for (int p = s; p <= ultimo; ++p) valoriUsati += righe_.Lunghezza(p);
-            const int fineAccoppiate = righe_.Fine[ultimo];
-            for (int da = ultimo + 1; da <= fineAccoppiate;) {
-                const int n = std::max(1, Adatta(da, fineAccoppiate - da + 1, par_.RigheBuffer - m,
-                                                 par_.ValoriBuffer - valoriUsati));
-                for (int t = da; t < da + n; ++t) {
-                    int p = s;
-                    while (righe_.Fine[p] < t) ++p;  // band ends grow with p
-                    for (; p <= ultimo; ++p) Applica(p, t);
-                }
-                da += n;
-            }
-            s = ultimo + 1;
+            s += m;
         }
-        return true;
+        return m;
+    }
+};
+
+/// Calls `usa(i, j, k)` for each stored coefficient K(i, j), i <= j, equations in
+/// the new numbering (1-based), k its index in the blocks; by rows i, each row
+/// by columns j ascending.
+template <class F>
+void PerCoefficiente(const DatiVOMA& d, F&& usa) {
+    for (int a = 1; a <= d.NNodi; ++a)
+        for (int g = 0; g < 3; ++g)
+            for (std::int64_t k = d.InizioBlocchi[static_cast<std::size_t>(a)];
+                 k < d.InizioBlocchi[static_cast<std::size_t>(a) + 1]; ++k) {
+                const int b = d.NodoBlocco[static_cast<std::size_t>(k)];
+                for (int h = b == a ? g : 0; h < 3; ++h)
+                    usa(3 * (a - 1) + g + 1, 3 * (b - 1) + h + 1, static_cast<std::size_t>(9 * k + 3 * g + h));
+            }
+}
+
+/// r = b - K x over every equation, summed in extended precision.
+void Residuo(const DatiVOMA& d, const std::vector<double>& b, const std::vector<double>& x,
+             std::vector<long double>& r) {
+    r.assign(b.begin(), b.end());
+    const double* K = d.BlocchiRigidezza.data();
+    PerCoefficiente(d, [&](int i, int j, std::size_t k) {
+        const long double v = K[k];
+        r[static_cast<std::size_t>(i)] -= v * x[static_cast<std::size_t>(j)];
+        if (i != j) r[static_cast<std::size_t>(j)] -= v * x[static_cast<std::size_t>(i)];
+    });
+}
+
+/// CHOLMOD's workspace, started and finished with the solver phase.
+struct Cholmod {
+    cholmod_common c;
+    Cholmod() {
+        // The solver works on one thread. CHOLMOD's parallel regions ask for a
+        // team of their own whatever the thread count says, and their threads
+        // spin at every supernode for work too small to share: with no active
+        // parallel level the regions run on this thread alone. The runtime
+        // comes with CHOLMOD, so it is looked up rather than linked.
+        using Livelli = void (*)(int);
+        if (auto livelli = reinterpret_cast<Livelli>(::dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))) livelli(0);
+        cholmod_l_start(&c);
+        c.print = 0;
+        c.error_handler = nullptr;
+    }
+    ~Cholmod() { cholmod_l_finish(&c); }
+};
+struct LiberaSparsa {
+    cholmod_common* c;
+    void operator()(cholmod_sparse* a) const { cholmod_l_free_sparse(&a, c); }
+};
+struct LiberaFattore {
+    cholmod_common* c;
+    void operator()(cholmod_factor* l) const { cholmod_l_free_factor(&l, c); }
+};
+struct LiberaDensa {
+    cholmod_common* c;
+    void operator()(cholmod_dense* x) const { cholmod_l_free_dense(&x, c); }
+};
+using Sparsa = std::unique_ptr<cholmod_sparse, LiberaSparsa>;
+using Fattore = std::unique_ptr<cholmod_factor, LiberaFattore>;
+using Densa = std::unique_ptr<cholmod_dense, LiberaDensa>;
+
+std::string MessaggioPivotNullo(int t) {
+    return TestoNumerato("0000Elemento diagonale nullo!") + " eq." + std::to_string(t) + "\r\n" +
+           TestoNumerato("0000Probabile labilita'.");
+}
+
+/// The factor of the free equations of one set of prescribed equations.
+class Fattorizzazione {
+public:
+    Fattorizzazione(const DatiVOMA& d, Cholmod& ch, const std::vector<char>& prescritta)
+        : d_(d), ch_(ch), libere_(static_cast<std::size_t>(d.NEquazioni) + 1, -1) {
+        for (int t = 1; t <= d.NEquazioni; ++t)
+            if (!prescritta[static_cast<std::size_t>(t)]) {
+                libere_[static_cast<std::size_t>(t)] = static_cast<long>(equazioni_.size());
+                equazioni_.push_back(t);
+            }
+    }
+
+    /// False with the message on a zero pivot of a free equation or on memory.
+    bool Esegui(const ContestoVOMA& ctx, std::uint64_t memoriaFasi, std::string& messaggio) {
+        const auto n = equazioni_.size();
+        if (n == 0) return true;
+        // A free equation without stiffness: the elimination in the equations'
+        // order would meet it as a zero pivot, whatever came before it (a
+        // positive semi-definite matrix has nothing else in that row).
+        const double* K = d_.BlocchiRigidezza.data();
+        int nullo = 0;
+        PerCoefficiente(d_, [&](int i, int j, std::size_t k) {
+            if (i == j && K[k] == 0 && libere_[static_cast<std::size_t>(i)] >= 0 && nullo == 0) nullo = i;
+        });
+        if (nullo != 0) {
+            messaggio = MessaggioPivotNullo(nullo);
+            return false;
+        }
+        // The lower triangle by columns: the stored rows of the free equations.
+        std::size_t nz = 0;
+        PerCoefficiente(d_, [&](int i, int j, std::size_t) {
+            nz += libere_[static_cast<std::size_t>(i)] >= 0 && libere_[static_cast<std::size_t>(j)] >= 0;
+        });
+        A_ = Sparsa(cholmod_l_allocate_sparse(n, n, nz, 1, 1, -1, CHOLMOD_REAL, &ch_.c), {&ch_.c});
+        if (!A_) return Memoria(ctx, memoriaFasi + 12 * nz, messaggio);
+        auto* p = static_cast<SuiteSparse_long*>(A_->p);
+        auto* ri = static_cast<SuiteSparse_long*>(A_->i);
+        auto* x = static_cast<double*>(A_->x);
+        SuiteSparse_long q = 0;
+        long colonna = -1;
+        PerCoefficiente(d_, [&](int i, int j, std::size_t k) {
+            const long fi = libere_[static_cast<std::size_t>(i)], fj = libere_[static_cast<std::size_t>(j)];
+            if (fi < 0 || fj < 0) return;
+            while (colonna < fi) p[++colonna] = q;
+            ri[q] = fj;
+            x[q++] = K[k];
+        });
+        while (colonna < static_cast<long>(n)) p[++colonna] = q;
+
+        for (const bool supernodale : {true, false}) {
+            // Supernodal L L' first; a matrix that is not positive definite (a
+            // negative spring) goes through a simplicial L D L', which only a
+            // zero pivot stops.
+            ch_.c.supernodal = supernodale ? CHOLMOD_SUPERNODAL : CHOLMOD_SIMPLICIAL;
+            ch_.c.final_ll = supernodale;
+            L_ = Fattore(cholmod_l_analyze(A_.get(), &ch_.c), {&ch_.c});
+            if (!L_) return Memoria(ctx, memoriaFasi + 12 * nz, messaggio);
+            const auto fattore = static_cast<std::uint64_t>(ch_.c.lnz) * 12 + 12 * nz;
+            if (!MemoriaSufficiente(ctx, memoriaFasi + fattore, messaggio)) return false;
+            cholmod_l_factorize(A_.get(), L_.get(), &ch_.c);
+            if (ch_.c.status == CHOLMOD_OUT_OF_MEMORY) return Memoria(ctx, memoriaFasi + fattore, messaggio);
+            if (ch_.c.status == CHOLMOD_OK) {
+                A_.reset();  // the residuals are summed from the blocks
+                return true;
+            }
+        }
+        const auto* perm = static_cast<const SuiteSparse_long*>(L_->Perm);
+        const auto minore = static_cast<std::size_t>(L_->minor);
+        messaggio = MessaggioPivotNullo(equazioni_[static_cast<std::size_t>(perm ? perm[minore] : static_cast<SuiteSparse_long>(minore))]);
+        return false;
+    }
+
+    /// x of the free equations from b (every equation, the prescribed ones'
+    /// values in x already); refined against the whole residual.
+    void Risolvi(const std::vector<double>& b, std::vector<double>& x, std::vector<long double>& r) {
+        const auto n = equazioni_.size();
+        if (n == 0) return;
+        Densa rhs(cholmod_l_zeros(n, 1, CHOLMOD_REAL, &ch_.c), {&ch_.c});
+        auto* v = static_cast<double*>(rhs->x);
+        double precedente = HUGE_VAL;
+        for (int passo = 0; passo < 4; ++passo) {
+            Residuo(d_, b, x, r);
+            double norma = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                v[i] = static_cast<double>(r[static_cast<std::size_t>(equazioni_[i])]);
+                norma = std::max(norma, std::fabs(v[i]));
+            }
+            // Stop when the residual no longer shrinks: the last bits are reached.
+            if (!(norma < precedente / 2) || norma == 0) break;
+            precedente = norma;
+            Densa dx(cholmod_l_solve(CHOLMOD_A, L_.get(), rhs.get(), &ch_.c), {&ch_.c});
+            if (!dx) break;
+            const auto* w = static_cast<const double*>(dx->x);
+            for (std::size_t i = 0; i < n; ++i) x[static_cast<std::size_t>(equazioni_[i])] += w[i];
+        }
+        Residuo(d_, b, x, r);
     }
 
 private:
-    /// Rows from `da` that fit within the limits (at most `richieste`).
-    int Adatta(int da, int richieste, std::int64_t righe, std::int64_t valori) const {
-        int n = 0;
-        std::int64_t v = 0;
-        while (n < richieste && n + 1 <= righe && v + righe_.Lunghezza(da + n) <= valori) {
-            v += righe_.Lunghezza(da + n);
-            ++n;
-        }
-        return n;
+    bool Memoria(const ContestoVOMA& ctx, std::uint64_t byte, std::string& messaggio) {
+        // CHOLMOD could not have the memory it asked for: above the budget or not, it is not there.
+        ContestoVOMA stretto = ctx;
+        stretto.BudgetMemoria = std::min<std::uint64_t>(ctx.BudgetMemoria, byte > 0 ? byte - 1 : 0);
+        MemoriaSufficiente(stretto, byte, messaggio);
+        return false;
     }
 
-    bool Pivot(int p, std::string& messaggio) {
-        double& app = A_[righe_.Diagonale[p]];
-        if ((*prescritta_)[p]) {
-            (*diagonali_)[p] = app;
-            app = 0;
-            return true;
-        }
-        if (app == 0) {
-            messaggio = TestoNumerato("0000Elemento diagonale nullo!") + " eq." + std::to_string(p) + "\r\n" +
-                        TestoNumerato("0000Probabile labilita'.");
-            return false;
-        }
-        return true;
-    }
-
-    void Applica(int p, int t) {
-        if ((*prescritta_)[p]) return;  // a prescribed pivot changes right-hand sides only
-        const double* rp = A_ + righe_.Diagonale[p];
-        const double apt = rp[t - p];
-        if (apt == 0) return;
-        const double f = apt / rp[0];
-        double* rt = A_ + righe_.Diagonale[t];
-        const int n = righe_.Fine[p] - t + 1;
-        const double* sorgente = rp + (t - p);
-        for (int c = 0; c < n; ++c) rt[c] -= f * sorgente[c];
-    }
-
-    const Righe& righe_;
-    const ParametriSolutore& par_;
-    MemoProgresso& memo_;
-    std::size_t riga_;
-    double* A_ = nullptr;
-    const std::vector<char>* prescritta_ = nullptr;
-    std::vector<double>* diagonali_ = nullptr;
+    const DatiVOMA& d_;
+    Cholmod& ch_;
+    std::vector<long> libere_;  ///< [eq] index among the free equations, -1 when prescribed
+    std::vector<int> equazioni_;
+    Sparsa A_{nullptr, {nullptr}};
+    Fattore L_{nullptr, {nullptr}};
 };
-
-/// Forward reduction of one right-hand side through a factored matrix.
-void RiduciTermineNoto(const Righe& righe, const double* A, const std::vector<char>& prescritta,
-                       const std::vector<double>& diagonali, const std::vector<double>& imposti,
-                       std::vector<double>& b) {
-    const int M = static_cast<int>(b.size()) - 1;
-    for (int p = 1; p <= M; ++p) {
-        const double* rp = A + righe.Diagonale[p];
-        const int fine = righe.Fine[p];
-        if (prescritta[p]) {
-            const double dp = imposti[p];
-            b[p] -= diagonali[p] * dp;
-            for (int t = p + 1; t <= fine; ++t) b[t] -= rp[t - p] * dp;
-            continue;
-        }
-        const double bp = b[p];
-        for (int t = p + 1; t <= fine; ++t) {
-            const double apt = rp[t - p];
-            if (apt != 0) b[t] -= apt / rp[0] * bp;
-        }
-    }
-}
 
 }  // namespace
 
@@ -203,28 +295,18 @@ void SOLUTOR2(DatiVOMA& d, ContestoVOMA& ctx) {
     } else {
         for (int c = 1; c <= C; ++c) ordine.push_back({c});
     }
-    const bool inPosto = ordine.size() <= 1;
-    VettoreZeri copia;
-    if (!inPosto) {
-        std::string messaggio;
-        if (!MemoriaSufficiente(ctx, MemoriaTabelle(d, d.NPuntiTotale) + 2 * MemoriaProfilo(d), messaggio))
-            return fase.Errore(messaggio);
-    }
+    const std::uint64_t memoriaFasi = MemoriaTabelle(d, d.NPuntiTotale) + MemoriaRigidezza(d);
+    const int ultimoBlocco = righe.UltimoBlocco(ctx.Solutore);
+    Cholmod cholmod;
 
     for (int c = 1; c <= C; ++c)
         for (auto* v : {&d.SpostamentoWz, &d.RotazioneRx, &d.RotazioneRy})
             (*v)[c].assign(static_cast<std::size_t>(N) + 1, 0.0);
 
     std::string avvisi;
-    std::vector<double> diagonali(static_cast<std::size_t>(M) + 1, 0.0);
     for (const auto& condizioni : ordine) {
         const std::vector<char>& prescritta = insiemi[condizioni.front()];
-        double* A = d.ProfiloRigidezza.data();
-        if (!inPosto) {
-            copia = d.ProfiloRigidezza;
-            A = copia.data();
-        }
-        bool fattorizzata = false;
+        std::unique_ptr<Fattorizzazione> fatt;
         for (int c : condizioni) {
             ctx.Memo.Aggiungi("");
             const std::size_t riga = ctx.Memo.Righe.size() - 1;
@@ -238,30 +320,24 @@ void SOLUTOR2(DatiVOMA& d, ContestoVOMA& ctx) {
                 avvisi += TestoNumerato("0000Condizione di carico") + " " + std::to_string(c) + " " +
                           TestoNumerato("0000con carichi tutti nulli!") + "\r\n" +
                           TestoNumerato("0000L'elaborazione continua.");
-            if (!fattorizzata) {
+            if (!fatt) {
+                ctx.Memo.Righe[riga] = "Cond. " + std::to_string(c) + " - blk 1-" + std::to_string(ultimoBlocco);
+                fatt = std::make_unique<Fattorizzazione>(d, cholmod, prescritta);
                 std::string errore;
-                Fattorizzazione fatt(righe, ctx.Solutore, ctx.Memo, riga);
-                if (!fatt.Esegui(A, prescritta, diagonali, c, errore)) return fase.Errore(errore);
-                fattorizzata = true;
+                if (!fatt->Esegui(ctx, memoriaFasi, errore)) return fase.Errore(errore);
             } else {
                 ctx.Memo.Righe[riga] = "Cond. " + std::to_string(c);
             }
             const auto& dv = imposti[c];
-            RiduciTermineNoto(righe, A, prescritta, diagonali, dv, b);
             ctx.Memo.Aggiungi(TestoNumerato("0000Sostituz. all'indietro"));
 
             std::vector<double> x(static_cast<std::size_t>(M) + 1, 0.0), R(x.size(), 0.0);
+            for (int t = 1; t <= M; ++t)
+                if (prescritta[t]) x[t] = dv[t];
+            std::vector<long double> residuo;
+            fatt->Risolvi(b, x, residuo);
             for (int t = M; t >= 1; --t) {
-                const double* rt = A + righe.Diagonale[t];
-                double s = -b[t];
-                for (int k = t + 1; k <= righe.Fine[t]; ++k) s += rt[k - t] * x[k];
-                if (prescritta[t]) {
-                    x[t] = dv[t];
-                    R[t] = s;
-                } else {
-                    x[t] = -s / rt[0];
-                    R[t] = -molla[t] * x[t];
-                }
+                R[t] = prescritta[t] ? static_cast<double>(0.0L - residuo[static_cast<std::size_t>(t)]) : -molla[t] * x[t];
                 if (!std::isfinite(x[t]))
                     return fase.Errore(TestoNumerato("0000Spostamento non finito!") + " eq." +
                                        std::to_string(t) + "\r\n" + TestoNumerato("0000Probabile labilita'."));

@@ -137,9 +137,15 @@ struct DatiVOMA {
     std::vector<int> UltimoElemento;       ///< [1..N] by new number
     std::vector<std::int64_t> InizioRiga;  ///< [1..N] by new number: first record in the profile
     int NEquazioni = 0;
-    std::int64_t DimProfilo = 0;           ///< stored coefficients (64 bits: sized before it is allocated)
-    /// Records of three coefficients, record k (1-based) at [3 (k - 1) .. 3 (k - 1) + 2].
-    VettoreZeri ProfiloRigidezza;
+    std::int64_t DimProfilo = 0;           ///< coefficients of the profile (64 bits: sized before it is allocated)
+    /// The stiffness in 3 x 3 blocks, one for each pair of nodes of an element,
+    /// upper triangle in the new numbering: row node i holds the blocks
+    /// InizioBlocchi[i] .. InizioBlocchi[i + 1] - 1, of column nodes
+    /// NodoBlocco[k] >= i ascending (its diagonal block first); block k is
+    /// [9 k .. 9 k + 8], dof of the row node by dof of the column node.
+    std::vector<std::int64_t> InizioBlocchi;  ///< [1..N + 1]
+    std::vector<int> NodoBlocco;
+    VettoreZeri BlocchiRigidezza;
     int NPuntiTotale = 0;
     /// Global number - 1 of the first integration point of each element [1..E + 1].
     std::vector<int> PrimoPunto;

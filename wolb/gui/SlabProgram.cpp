@@ -184,14 +184,14 @@ SlabProgram::SlabProgram(const std::vector<std::string>& argomenti)
 
 SlabProgram::~SlabProgram() = default;
 
-QWidget* SlabProgram::Forma(const std::string& nome) const {
-    if (nome == "TfrmInputWOLB") return const_cast<TfrmInputWOLB*>(&frmInputWOLB_);
+QWidget* SlabProgram::Forma(const std::string& nome) {
+    if (nome == "TfrmInputWOLB") return &frmInputWOLB_;
     const auto f = forme_.find(nome);
     return f == forme_.end() ? nullptr : f->second.get();
 }
 
-TfrmOutputWOLB* SlabProgram::Risultati() const { return qobject_cast<TfrmOutputWOLB*>(Forma("TfrmOutputWOLB")); }
+TfrmOutputWOLB* SlabProgram::Risultati() { return qobject_cast<TfrmOutputWOLB*>(Forma("TfrmOutputWOLB")); }
 
-TfrmVOMA* SlabProgram::Progresso() const { return qobject_cast<TfrmVOMA*>(Forma("TfrmVOMA")); }
+TfrmVOMA* SlabProgram::Progresso() { return qobject_cast<TfrmVOMA*>(Forma("TfrmVOMA")); }
 
 }  // namespace wolb

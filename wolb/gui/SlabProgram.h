@@ -36,9 +36,9 @@ public:
 
     TfrmInputWOLB& Principale() { return frmInputWOLB_; }
     /// A form by its class name ("TfrmCondiz", "TfrmOutputWOLB", ...); null when unknown.
-    QWidget* Forma(const std::string& nome) const;
-    TfrmOutputWOLB* Risultati() const;
-    TfrmVOMA* Progresso() const;
+    QWidget* Forma(const std::string& nome);
+    TfrmOutputWOLB* Risultati();
+    TfrmVOMA* Progresso();
     suite::TfrmBozza* Bozza() const { return frmInputWOLB_.frmBozza; }
     AnalisiWOLB& Analisi() { return analisi_; }
     DisegniWOLB& Disegni() { return disegni_; }

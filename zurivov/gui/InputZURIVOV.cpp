@@ -259,7 +259,7 @@ void TfrmInputZURIVOV::CreaControlli() {
     // from the torsion pair.
     auto* palancole = new QWidget;
     auto* gPal = new QHBoxLayout(palancole);
-    auto* accostamento = new QGroupBox(T("0073Parametri per accostamento zurivov (palancola)"), palancole);
+    auto* accostamento = new QGroupBox(T("0073Parametri per accostamento sezioni (palancola)"), palancole);
     auto* gAcc = new QGridLayout(accostamento);
     linea(accostamento, Edit11, QString(), gAcc, 0, 0, &Label11);
     linea(accostamento, Edit12, QString(), gAcc, 1, 0, &Label12);
@@ -493,7 +493,7 @@ void TfrmInputZURIVOV::FormCreate() {
     LeggiZurivovIni(programma.impostazioni);
     QCoreApplication::setApplicationName(QStringLiteral("ZURIVOV"));
 
-    setWindowTitle(T("0053 Archivio zurivov in acciaio") + QStringLiteral(": ") + Q(imp.CartellaArchivioAcciaio) +
+    setWindowTitle(T("0053 Archivio sezioni in acciaio") + QStringLiteral(": ") + Q(imp.CartellaArchivioAcciaio) +
                    QStringLiteral("ZURIVOV.ACC"));
     Salva1->setText(T("0082&Registra file") + QStringLiteral(" ") + Q(programma.FileArchivio));
     GroupBox3->setTitle(QStringLiteral(" ") + T("0054Dati in memoria") + QStringLiteral(" "));
@@ -567,7 +567,7 @@ bool TfrmInputZURIVOV::AvvisoArchivioNonSalvato(bool salvato) {
     if (salvato) return true;
     std::string testo;
     if (TreeView1->isEnabled()) {
-        testo = S(T("0029ATTENZIONE: i dati delle zurivov non sono stati ")) +
+        testo = S(T("0029ATTENZIONE: i dati delle sezioni non sono stati ")) +
                 S(T("0030salvati nel file dopo le ultime modifiche.")) + "\r\n\r\n" +
                 S(T("0031Per registrare l'archivio premere")) + " \"Cancel\", " +
                 S(T("0032scegliere la voce di menù")) + " " +
@@ -630,7 +630,7 @@ void TfrmInputZURIVOV::Info1Click() {
                               Q(Virgolette(Q(programma.FileArchivio))));
     frmInfo->AggiungiRigaInfo(T("0151Numero_di_gruppi") + QStringLiteral(": ") + QString::number(t.Gruppi));
     frmInfo->AggiungiRigaInfo(T("0152Numero_di_tipi") + QStringLiteral(": ") + QString::number(t.Tipi));
-    frmInfo->AggiungiRigaInfo(T("0153Numero_di_zurivov") + QStringLiteral(": ") + QString::number(t.Sezioni));
+    frmInfo->AggiungiRigaInfo(T("0153Numero_di_sezioni") + QStringLiteral(": ") + QString::number(t.Sezioni));
     frmInfo->exec();
     frmInfo->SvuotaRigheInfo();
 }
@@ -660,7 +660,7 @@ void TfrmInputZURIVOV::AggiornaInfoFile() {
     }
     Label16->setText(T("0141Numero di gruppi") + QStringLiteral(": ") + QString::number(gruppi));
     Label17->setText(T("0142Numero di tipi") + QStringLiteral(": ") + QString::number(tipi));
-    Label18->setText(T("0143Numero di zurivov") + QStringLiteral(": ") + QString::number(sezioni));
+    Label18->setText(T("0143Numero di sezioni") + QStringLiteral(": ") + QString::number(sezioni));
 }
 
 void TfrmInputZURIVOV::EtichetteUnita() {
@@ -825,7 +825,7 @@ void TfrmInputZURIVOV::NuovaSezione(int posizione, bool aggiungi) {
     TipoZurivov& tipo = a.Gruppi.at(static_cast<std::size_t>(g)).Tipi.at(static_cast<std::size_t>(t));
     if (tipo.NZurivov() >= MaxZurivov) {
         suite::Bip();
-        suite::MostraErrore(S(T("0120Raggiunto massimo numero di zurivov di tipo")) + " \"" + tipo.Nome + "\"");
+        suite::MostraErrore(S(T("0120Raggiunto massimo numero di sezioni di tipo")) + " \"" + tipo.Nome + "\"");
         return;
     }
     QTreeWidgetItem* nodoTipo = TreeView1->topLevelItem(g - 1)->child(t - 1);

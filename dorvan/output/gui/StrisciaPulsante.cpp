@@ -6,7 +6,8 @@
 
 namespace dorvan {
 
-QPixmap StrisciaPulsante(int larghezza, int altezza, const QString& simbolo, bool settimoScelto) {
+QPixmap StrisciaPulsante(int larghezza, int altezza, const QString& simbolo, bool settimoScelto, const QImage& immagine,
+                         const QImage& grigia) {
     QPixmap striscia(larghezza, altezza * FotogrammiStriscia);
     striscia.fill(Qt::transparent);
     QPainter p(&striscia);
@@ -38,6 +39,16 @@ QPixmap StrisciaPulsante(int larghezza, int altezza, const QString& simbolo, boo
         p.setPen(QPen(bordo, f == 7 && settimoScelto ? 2 : 1));
         p.setBrush(fondo);
         p.drawRoundedRect(r, 4, 4);
+        const bool spento = f == 6 || (f == 7 && !settimoScelto);
+        if (!immagine.isNull()) {
+            // Pressed and chosen faces sink by a pixel, as the glyph's do not.
+            const int scarto = f == 5 || (f == 7 && settimoScelto) ? 1 : 0;
+            const QImage& figura = spento && !grigia.isNull() ? grigia : immagine;
+            p.drawImage(QPointF(r.center().x() - figura.width() / 2.0 + scarto,
+                                r.center().y() - figura.height() / 2.0 + scarto),
+                        figura);
+            continue;
+        }
         p.setPen(testo);
         p.drawText(r, Qt::AlignCenter, simbolo);
     }

@@ -155,7 +155,7 @@ void TfrmStampeKOLV::FormCreate() {
     CheckBox3->setText(T("0730Verifica in fase di sollevamento"));
     CheckBox4->setText(T("0731Verifica in fase di trasporto"));
     CheckBox5->setText(T("0732Disegno sezione trasversale impalcato"));
-    GroupBox3->setTitle(T("0733Zurivov di verifica"));
+    GroupBox3->setTitle(T("0733Sezioni di verifica"));
     PageControl1->setTabText(0, T("07341a e 2a fase"));
     PageControl1->setTabText(1, T("0191sollevamento"));
     PageControl1->setTabText(2, T("0192trasporto"));

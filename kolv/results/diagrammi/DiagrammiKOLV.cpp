@@ -212,23 +212,35 @@ int PosizioneTrackBar(const ProgrammaKOLV& programma, const RisultatiDiagrammi& 
 void RiempiDiagramma(suite::GrafA& g, int n, const std::vector<double>& X, const std::vector<double>& A,
                      const std::vector<double>& B, double f, suite::Colore colore) {
     if (n < 1) return;
-    std::vector<double> px, py;
-    px.reserve(Z(2 * n + 3));
-    py.reserve(Z(2 * n + 3));
-    const auto punto = [&](double x, double y) {
-        const suite::PointD p = g.MondoAPixel(x, y);
-        px.push_back(p.x);
-        py.push_back(p.y);
-    };
-    punto(X[1], 0);
-    for (int i = 1; i <= n; ++i) punto(X[Z(i)], f * A[Z(i)]);
-    punto(X[Z(n)], 0);
-    for (int i = n; i >= 1; --i) punto(X[Z(i)], f * B[Z(i)]);
-    punto(X[1], 0);
     g.ColorePenna(suite::Nero);
     g.StilePenna(suite::PenStyle::Solid);
     g.ColorePennello(colore);
-    g.Poligono(px, py);
+    // One area per run of sections with both values: a section whose stress
+    // search did not converge is left out.
+    const auto noto = [&](int i) { return Convergente(A[Z(i)]) && Convergente(B[Z(i)]); };
+    for (int da = 1; da <= n;) {
+        if (!noto(da)) {
+            ++da;
+            continue;
+        }
+        int a = da;
+        while (a < n && noto(a + 1)) ++a;
+        std::vector<double> px, py;
+        px.reserve(Z(2 * (a - da) + 5));
+        py.reserve(Z(2 * (a - da) + 5));
+        const auto punto = [&](double x, double y) {
+            const suite::PointD p = g.MondoAPixel(x, y);
+            px.push_back(p.x);
+            py.push_back(p.y);
+        };
+        punto(X[Z(da)], 0);
+        for (int i = da; i <= a; ++i) punto(X[Z(i)], f * A[Z(i)]);
+        punto(X[Z(a)], 0);
+        for (int i = a; i >= da; --i) punto(X[Z(i)], f * B[Z(i)]);
+        punto(X[Z(da)], 0);
+        g.Poligono(px, py);
+        da = a + 1;
+    }
 }
 
 void TracciaCurvaDiagramma(suite::GrafA& g, int n, const std::vector<double>& X, const std::vector<double>& A,
@@ -237,11 +249,17 @@ void TracciaCurvaDiagramma(suite::GrafA& g, int n, const std::vector<double>& X,
     g.ColorePenna(suite::Nero);
     g.StilePenna(stile);
     g.ColorePennello(0xFFFFFFFFu);
-    const suite::PointD p0 = g.MondoAPixel(X[1], f * A[1]);
-    g.MuoviPenna(p0.x, p0.y);
-    for (int i = 2; i <= n; ++i) {
+    // The curve breaks where a value did not converge.
+    bool aperta = false;
+    for (int i = 1; i <= n; ++i) {
+        if (!Convergente(A[Z(i)])) {
+            aperta = false;
+            continue;
+        }
         const suite::PointD p = g.MondoAPixel(X[Z(i)], f * A[Z(i)]);
-        g.TracciaA(p.x, p.y);
+        if (aperta) g.TracciaA(p.x, p.y);
+        else g.MuoviPenna(p.x, p.y);
+        aperta = true;
     }
 }
 
@@ -525,7 +543,7 @@ void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t,
     const int decL = imp.OpzioniMiscellanea.DecimaliLunghezze;
     const int elementi = primaFase ? std::min(p.NPref, 10) : std::min(std::max(p.NAppoggi - 1, 0), 10);
     const auto kr = [&](double x, double v, bool massimo, std::vector<std::string>& righe) {
-        if (k != 0 || v == 0) return;
+        if (k != 0 || v == 0 || !Convergente(v)) return;
         double sup = 1e30, inf = -1e30;
         if (ris.TensioniSezione) ris.TensioniSezione(k, t, r, 1, x, sintetico, sup, inf);
         const double gl = massimo ? sup : inf;
@@ -543,7 +561,8 @@ void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t,
             et.x = x;
             et.v = e == 0 ? vmx : vmn;
             const std::string tv = Fisso(et.v, dati.Decimali);
-            if (tv == Fisso(0.0, dati.Decimali) || tv == "-" + Fisso(0.0, dati.Decimali)) continue;
+            if (!Convergente(et.v) || tv == Fisso(0.0, dati.Decimali) || tv == "-" + Fisso(0.0, dati.Decimali))
+                continue;
             et.righe.push_back("x=" + Fisso(x, decL));
             et.righe.push_back(dati.Simbolo + "=" + tv);
             kr(x, et.v, e == 0, et.righe);
@@ -566,8 +585,10 @@ void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t,
         const bool massimo = eu.Integers[1] == 1;
         et.v = massimo ? vmx : vmn;
         if (eu.Flags[0]) et.righe.push_back("x=" + Fisso(et.x, decL));
-        if (eu.Flags[1]) et.righe.push_back(dati.Simbolo + "=" + Fisso(et.v, dati.Decimali));
+        if (eu.Flags[1]) et.righe.push_back(dati.Simbolo + "=" + TestoRisultato(et.v, 15, dati.Decimali));
         if (eu.Flags[3]) kr(et.x, et.v, massimo, et.righe);
+        // A label on a value not converged shows the mark and points at the axis.
+        if (!Convergente(et.v)) et.v = 0;
         PosaEtichetta(g, et, f, eu.Reals[1], eu.Reals[2], sfondo, box.Utente[Z(u)]);
     }
 

@@ -196,6 +196,9 @@ bool EsportaSezioneDORVAN(const DatiEsportazione& d, const std::string& nome, co
             a1 = entrata(1), b1 = entrata(2), a2 = entrata(3), b2 = entrata(4);
             trazione2 = p.ScelteStampa.Voci[19];
         }
+        // A state whose stress search did not converge is not known: the
+        // section goes without it rather than with a mark dorvan cannot read.
+        if (!Convergente(a1) || !Convergente(b1) || !Convergente(a2) || !Convergente(b2)) a1 = b1 = a2 = b2 = 0;
     }
 
     try {

@@ -1383,7 +1383,9 @@ void TfrmOutputKOLV::MuoviInterrogazione() {
                                    rmax, rmin);
     const DatiTipoDiagramma d = DatiDiagramma(programma_, k);
     const double f = d.Scala != 0 ? 1 / d.Scala : 0;
-    Marcatore m{true, x, dmax * f, dmin * f, rmax * f, rmin * f};
+    // A value not converged is shown as the mark, its tick on the axis.
+    const auto tratto = [](double v) { return Convergente(v) ? v : 0.0; };
+    Marcatore m{true, x, tratto(dmax) * f, tratto(dmin) * f, rmax * f, rmin * f};
     Sovrapponi([&] {
         if (MarcatorePrecedente.Valido) DisegnaMarcatore(MarcatorePrecedente);
         DisegnaMarcatore(m);
@@ -1391,8 +1393,8 @@ void TfrmOutputKOLV::MuoviInterrogazione() {
     MarcatorePrecedente = m;
     const int decL = programma_.impostazioni.OpzioniMiscellanea.DecimaliLunghezze;
     EtichetteLettura[8]->setText(Q("X=" + suite::FormatoFisso(x, 15, decL)));
-    EtichetteLettura[10]->setText(Q(suite::FormatoFisso(dmax, 15, d.Decimali)));
-    EtichetteLettura[12]->setText(Q(suite::FormatoFisso(dmin, 15, d.Decimali)));
+    EtichetteLettura[10]->setText(Q(TestoRisultato(dmax, 15, d.Decimali)));
+    EtichetteLettura[12]->setText(Q(TestoRisultato(dmin, 15, d.Decimali)));
     EtichetteLettura[5]->setText(Q(suite::FormatoFisso(rmax, 15, d.Decimali)));
     EtichetteLettura[7]->setText(Q(suite::FormatoFisso(rmin, 15, d.Decimali)));
     PuntoMouseDiagramma.x = x;

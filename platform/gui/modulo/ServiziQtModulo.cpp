@@ -54,7 +54,7 @@ public:
             socket_.connectToHost(indirizzo, porta);
         });
     }
-    QByteArray LeggiTutto() override { return socket_.readAll(); }
+    QByteArray LeggiTutto() override { return socket_.isOpen() ? socket_.readAll() : QByteArray(); }
     void Scrivi(const QByteArray& dati) override { socket_.write(dati); }
     void Interrompi() override { socket_.abort(); }
 
@@ -133,6 +133,11 @@ private:
             held_.append(socket);
             auto buffer = std::make_shared<QByteArray>();
             auto take = [this, socket, buffer] {
+                // A connection this side aborted (pushed out, too slow, too
+                // long) is closed when its end is reported: nothing is left to
+                // read, and a read would only write a warning to stderr, where
+                // an unread pipe would block the program.
+                if (socket->bytesAvailable() <= 0) return;
                 buffer->append(socket->read(MaxMessageBytes - buffer->size()));
                 int eol;
                 while ((eol = buffer->indexOf('\n')) >= 0) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SupportoDORVAN.h"
+#include "tests/support/LimiteMemoria.h"
 #include "tests/support/SenzaDescrittori.h"
 #include "dorvan/core/FileVerifica.h"
 #include "dorvan/core/UnitaDORVAN.h"
@@ -146,6 +147,16 @@ protected:
     CartellaTemporanea cartella;
     std::unique_ptr<ProgrammaDORVAN> p;
 };
+
+// A check file (or a section handed over) of one 2 GB line, or of 2 GB of
+// NULs, is a damaged file read in little memory.
+TEST_F(FileVerificaTest, HugeFilesAreRefusedInLittleMemory) {
+    if (suite::test::ConSanitizer()) GTEST_SKIP() << "a sanitizer's shadow memory defeats the address-space limit";
+    ASSERT_TRUE(suite::test::FileEnormi("verifica", std::string(IntestazioneVerifica) + "\r\n"));
+    ASSERT_TRUE(suite::test::FileEnormi("scambio", "vuxdqy9901\r\n"));
+    for (const char* nome : {"verifica.riga", "verifica.nul", "scambio.riga"})
+        EXPECT_EQ(suite::test::ConLimiteMemoria([&] { return Rileggi(nome) ? 1 : 0; }), 0) << nome;
+}
 
 TEST_F(FileVerificaTest, GoldenFileIsWrittenByteForByteAndReadBack) {
     VerificaPiccola(p->verifica);

@@ -1,6 +1,8 @@
 // The main window of the section-check program on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include "foundation/gui/ImmaginiPronte.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -30,6 +32,9 @@
 #include "foundation/Testi.h"
 
 namespace dorvan {
+
+extern const suite::ImmaginePronta ImmaginiPronte[];
+extern const int LatoImmaginiPronte;
 namespace {
 
 using suite::test::CartellaTemporanea;
@@ -352,6 +357,25 @@ TEST_F(FinestraTest, ToolbarButtonsAreAnimatedPictures) {
     for (int i = 0; i < 60; ++i) finestra->Pulsanti().Timer15msTimer();
     EXPECT_EQ(calcolo->y(), 0);
     EXPECT_TRUE(calcolo->isEnabled());
+}
+
+// Every button with a glyph shows a picture drawn from its SVG file, and the
+// glyph stays as the button's name.
+TEST_F(FinestraTest, ToolbarButtonsShowTheirPicturesAndKeepTheirGlyphsAsNames) {
+    Crea({"dorvan"});
+    EXPECT_EQ(finestra->Immagine(1, 2)->accessibleName(), QString::fromUtf8("\u2193"));
+    EXPECT_EQ(finestra->Immagine(5, 1)->accessibleName(), QString::fromUtf8("\u03A3"));
+    int pulsanti = 0;
+    for (int g = 1; g <= 5; ++g)
+        for (int b = 1; b <= 7; ++b) {
+            const QLabel* l = finestra->Immagine(g, b);
+            if (!l || l->accessibleName().isEmpty()) continue;
+            ++pulsanti;
+            const QByteArray nome = l->objectName().toLatin1();
+            EXPECT_FALSE(suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, nome.constData(), false).isNull())
+                << nome.constData();
+        }
+    EXPECT_GT(pulsanti, 0);
 }
 
 TEST_F(FinestraTest, HandOffModeCaptionNoQuestionAndTheAnswerAtClose) {

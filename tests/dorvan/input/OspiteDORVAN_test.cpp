@@ -1,5 +1,7 @@
 // The host link's files: command words, the "d" data, the answer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -188,6 +190,53 @@ TEST_F(OspiteTest, HostStartFailures) {
     host.presente = false;
     EXPECT_FALSE(AvvioOspite(p, host.ambiente));
     EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_FALSE(std::filesystem::exists("1234I.GU_"));
+}
+
+// The check and backup that the command file names may be FIFOs (of anybody):
+// they are tested without being opened, so the start never hangs on them.
+TEST_F(OspiteTest, HostStartNeverHangsOnAFifoNamedByTheCommand) {
+    suite::test::MessaggiRegistrati messaggi;
+    p.stato.ModoOspite = true;
+    p.stato.HandleChiamante = 1234;
+    p.stato.BaseFileOspite = "1234I";
+    ASSERT_EQ(::mkfifo("pilastro.DQY", 0600), 0);
+    ASSERT_EQ(::mkfifo("pilastro.DQYbkp", 0600), 0);
+    ScriviFile("1234I.GU_", Righe(FileDatiOspite(4, 3)));
+    HostProva host;
+    ASSERT_TRUE(AvvioOspite(p, host.ambiente));  // before the mend: blocked for ever
+    EXPECT_EQ(v.TitoloVerifica, "Pilastro P1");
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n4711\r\n");
+}
+
+// The host's command file is taken only from the running user: another user's
+// is no command at a paint (removed, the program waits on) and unreadable at
+// the start (answered "*").
+TEST_F(OspiteTest, CommandFilesOfAnotherUserAreNeverObeyed) {
+    suite::test::MessaggiRegistrati messaggi;
+    p.stato.ModoOspite = true;
+    p.stato.HandleChiamante = 1234;
+    p.stato.BaseFileOspite = "1234I";
+    ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nc\r\n");
+    EXPECT_TRUE(ComandoOspiteInAttesa("1234I.GU_"));
+    if (::chown("1234I.GU_", 12345, 12345) != 0) GTEST_SKIP() << "needs the right to give a file away";
+    EXPECT_FALSE(ComandoOspiteInAttesa("1234I.GU_"));
+    EXPECT_FALSE(std::filesystem::exists("1234I.GU_"));
+    EXPECT_FALSE(ComandoOspiteInAttesa("1234I.GU_"));
+
+    // Read all the same (a file that changed hands after the look): refused.
+    ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nc\r\n");
+    ASSERT_EQ(::chown("1234I.GU_", 12345, 12345), 0);
+    ElaboraFileOspite(p, "1234I.GU_");
+    EXPECT_EQ(p.stato.ComandoOspite, -1);
+    EXPECT_FALSE(std::filesystem::exists("1234I.GU_"));
+
+    ScriviFile("1234I.GU_", Righe(FileDatiOspite(4, 3)));
+    ASSERT_EQ(::chown("1234I.GU_", 12345, 12345), 0);
+    HostProva host;
+    EXPECT_FALSE(AvvioOspite(p, host.ambiente));
+    EXPECT_NE(v.TitoloVerifica, "Pilastro P1");
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n*\r\n");
     EXPECT_FALSE(std::filesystem::exists("1234I.GU_"));
 }
 

@@ -389,12 +389,13 @@ TEST(LarghezzeRelazione, TablesWiderThanThePageAreNarrowedInProportion) {
         bool annidata;
         std::vector<int> attese;
     } casi[] = {
-        // The ultimate combinations: 11400 twips on a 9978 twip text.
+        // The ultimate combinations: 11400 twips on a 9978 twip text; the
+        // 1422 in excess come from the 10800 of the columns above 800.
         {{600, 2400, 1560, 1080, 1080, 1560, 1560, 1560}, false,
-         {600 * 9978 / 11400, 2400 * 9978 / 11400, 1560 * 9978 / 11400, 1080 * 9978 / 11400, 1080 * 9978 / 11400,
-          1560 * 9978 / 11400, 1560 * 9978 / 11400, 1560 * 9978 / 11400}},
-        // Right-aligned columns keep their sign.
-        {{0, 800, 2400, -6000, -6000}, false, {0, 800 * 9978 / 15200, 2400 * 9978 / 15200, -6000 * 9978 / 15200, -6000 * 9978 / 15200}},
+         {600, 2400 * 9378 / 10800, 1560 * 9378 / 10800, 1080 * 9378 / 10800, 1080 * 9378 / 10800,
+          1560 * 9378 / 10800, 1560 * 9378 / 10800, 1560 * 9378 / 10800}},
+        // Right-aligned columns keep their sign; narrow ones their width.
+        {{0, 800, 2400, -6000, -6000}, false, {0, 800, 2400 * 9178 / 14400, -6000 * 9178 / 14400, -6000 * 9178 / 14400}},
         // A table that fits, and a nested one, are left alone.
         {{800, 2160, 2160, 2160, 2160}, false, {800, 2160, 2160, 2160, 2160}},
         {{6000, 6000}, true, {6000, 6000}},

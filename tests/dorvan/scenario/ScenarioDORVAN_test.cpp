@@ -37,6 +37,7 @@
 #include "dorvan/output/gui/OutputNDORVAN.h"
 #include "dorvan/output/gui/StampeKESTRO.h"
 #include "foundation/GeneralProc.h"
+#include "foundation/gui/GraphView.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 
 namespace dorvan {
@@ -96,19 +97,6 @@ void Scrivi(QLineEdit* e, const QString& testo) {
     QTest::keyClicks(e, testo);
     QTest::keyClick(e, Qt::Key_Tab);
 }
-
-/// Counts the paints of a widget.
-class ContaDisegni : public QObject {
-public:
-    ContaDisegni(QWidget* w, int& n) : n_(n) { w->installEventFilter(this); }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++n_;
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    int& n_;
-};
 
 /// What the hand formulas give for the scenario's section: 30 x 50 cm, three
 /// 20 mm bars 4 cm from each face, C30/37 and B450 (fyk 450 MPa, Es 206000
@@ -205,7 +193,13 @@ protected:
         finestra->ScrollBox1->ensureWidgetVisible(&g, 0, 0);
         QApplication::processEvents();
         const QRect r = g.visualRect(g.model()->index(riga - 1, col - 1));
+        QScrollBar* barra = finestra->ScrollBox1->verticalScrollBar();
+        const int prima = barra->value();
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        // The column stays where the user put it: the cell is still under the mouse.
+        EXPECT_EQ(barra->value(), prima);
+        EXPECT_TRUE(g.hasFocus());
     }
     /// Types the values of a row, each followed by Tab, from the focused
     /// cell; every key goes where the focus is at that moment, as a
@@ -259,8 +253,10 @@ TEST_F(Scenario, FromAnEmptyCheckToTheReportAndBack) {
 
     // 2. The bar generator, as a mesh: three bars across (11 cm apart, 4 cm
     // from the sides), two rows 42 cm apart (4 cm from the faces), 20 mm.
+    // The drawing is drawn again from the data (not repainted from its last
+    // picture) when the bars come.
     int disegni = 0;
-    ContaDisegni conta(finestra->PaintBox1, disegni);
+    QObject::connect(finestra->PaintBox1, &suite::GraphView::paintRequested, finestra.get(), [&disegni] { ++disegni; });
     Premi(C("Image29"));
     QApplication::processEvents();
     auto* generatore = qobject_cast<TfrmAutoArm*>(finestra->Forma("TfrmAutoArm"));

@@ -69,6 +69,22 @@ TEST_F(ParametriSezioneTest, PagesPerBeamAndConfirmedValuesStored) {
     EXPECT_FALSE(programma->stato.DatiSalvati);
 }
 
+// The pages are made at each showing, on a dialog already on screen: the
+// first beam's edits show, with one beam as with three.
+TEST_F(ParametriSezioneTest, EveryPageShowsItsEdits) {
+    for (const int travi : {1, 3}) {
+        programma->progetto.NPref = travi;
+        Comando<TfrmDatiKOLV1>("ParamTaglioTorsione1", *d, [&](TfrmDatiKOLV1& f) {
+            ASSERT_EQ(f.PageControl1->count(), travi);
+            for (int b = travi; b >= 1; --b) {
+                f.PageControl1->setCurrentIndex(b - 1);
+                for (int i = 0; i < 10; ++i) EXPECT_TRUE(Edit(b, i).isVisible()) << travi << " beams, page " << b;
+            }
+            f.reject();
+        });
+    }
+}
+
 TEST_F(ParametriSezioneTest, BadValueOnTheThirdPageStoresNothing) {
     const ProgettoKOLV prima = programma->progetto;
     Comando<TfrmDatiKOLV1>("ParamTaglioTorsione1", *d, [this](TfrmDatiKOLV1& f) {

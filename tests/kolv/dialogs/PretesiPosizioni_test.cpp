@@ -107,6 +107,42 @@ TEST_F(PretesiPosizioniTest, HighestLevelFirstAndOkNumbersFromTheBottom) {
     EXPECT_FALSE(programma->stato.DatiSalvati);
 }
 
+// The pages are made at each showing, on a dialog already on screen: every
+// beam's grid shows when its page is brought forward, with one beam as with
+// three, and the auto-advance switch stands beside the buttons.
+TEST_F(PretesiPosizioniTest, EveryPageShowsItsGridAndTheSwitchAnswersF4Anywhere) {
+    for (const int travi : {1, 3}) {
+        programma->progetto.NPref = travi;
+        Apri([&](TfrmPretesiPosizioni& f) {
+            ASSERT_EQ(f.PageControl1->count(), travi);
+            EXPECT_TRUE(f.PageControl1->isVisible());
+            for (int b = travi; b >= 1; --b) {
+                f.PageControl1->setCurrentIndex(b - 1);
+                EXPECT_TRUE(G(f, b).isVisible()) << travi << " beams, page " << b;
+            }
+            ASSERT_NE(f.ImageOV, nullptr);
+            EXPECT_TRUE(f.ImageOV->isVisible());
+            EXPECT_FALSE(f.ImageOV->toolTip().isEmpty());
+            bool& avanza = programma->impostazioni.AvanzamentoAutomaticoCursore;
+            const bool prima = avanza;
+            f.Button3->setFocus();
+            QTest::keyClick(f.Button3, Qt::Key_F4);
+            EXPECT_NE(avanza, prima) << "F4 outside the grid";
+            QTest::mouseClick(f.ImageOV, Qt::LeftButton);
+            EXPECT_EQ(avanza, prima);
+            Ordinate(f, [&](TfrmPretesiPosizioni2& o) {
+                ASSERT_NE(o.ImageOV, nullptr);
+                EXPECT_TRUE(o.ImageOV->isVisible());
+                o.Button5->setFocus();
+                QTest::keyClick(o.Button5, Qt::Key_F4);
+                EXPECT_NE(avanza, prima) << "F4 in the ordinates dialog";
+                o.reject();
+            });
+            f.reject();
+        });
+    }
+}
+
 TEST_F(PretesiPosizioniTest, InsertAndDeleteMoveTheOrdinatesWithTheirLevels) {
     Apri([this](TfrmPretesiPosizioni& f) {
         suite::StringGrid& g = G(f, 1);

@@ -93,6 +93,55 @@ TEST_F(PretesiTest, NewGroupsTakeTheirHolesOnOk) {
     EXPECT_EQ(ricalcoli, 1);
 }
 
+// The sheath switch changes the columns and their headers: the counts and
+// lengths typed in the columns both layouts share stay as typed, and the
+// right-end columns come back from the working copy.
+TEST_F(PretesiTest, TheSheathSwitchKeepsWhatWasTyped) {
+    ProgettoKOLV& p = programma->progetto;
+    p.NGruppiTrefoli[1] = 1;
+    p.GruppoTrefoli[1][1].StrandType = "6/10\"";
+    p.GuaineSimmetriche[1] = true;
+    LivelloGruppoTrefoli& livello = p.LivelliTrefoli[1].Gruppi[1][2];
+    livello.Strands = 4;
+    livello.RightSheathed = 1;
+    livello.RightSheathLength = 150;
+    livello.RightSheathDistance = 20;
+    Apri([](TfrmPretesi& f) {
+        suite::StringGrid& g = *f.StringGrid1;
+        ASSERT_EQ(g.ColCount(), 6);
+        EXPECT_EQ(g.Cell(3, 1), "4");  // level 2, the highest, on the first row
+        test::FinestraDialoghiTest::Digita(g, 3, 1, "5");
+        test::FinestraDialoghiTest::Digita(g, 4, 1, "2");
+        test::FinestraDialoghiTest::Digita(g, 5, 1, "300");
+        test::FinestraDialoghiTest::Digita(g, 3, 2, "3");
+        QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+        ASSERT_FALSE(f.CheckBox1->isChecked());
+        ASSERT_EQ(g.ColCount(), 10);
+        EXPECT_EQ(g.Cell(3, 1), "5");
+        EXPECT_EQ(g.Cell(4, 1), "2");
+        EXPECT_EQ(g.Cell(5, 1), "300");
+        EXPECT_EQ(g.Cell(3, 2), "3");
+        EXPECT_EQ(g.Cell(7, 1), "1");
+        EXPECT_EQ(g.Cell(8, 1), "150");
+        EXPECT_EQ(g.Cell(9, 1), "20");
+        test::FinestraDialoghiTest::Digita(g, 7, 1, "2");
+        QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+        ASSERT_EQ(g.ColCount(), 6);
+        EXPECT_EQ(g.Cell(3, 1), "5");
+        EXPECT_EQ(g.Cell(5, 1), "300");
+        // The whole caption of the switch is inside the dialog.
+        EXPECT_LE(f.CheckBox1->geometry().right(), f.width());
+        QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+    });
+    EXPECT_FALSE(p.GuaineSimmetriche[1]);
+    EXPECT_EQ(livello.Strands, 5);
+    EXPECT_EQ(livello.Sheathed, 2);
+    EXPECT_EQ(livello.SheathLength, 300);
+    EXPECT_EQ(p.LivelliTrefoli[1].Gruppi[1][1].Strands, 3);
+    EXPECT_EQ(livello.RightSheathed, 1) << "the count typed in a right-end column goes with its layout";
+}
+
 TEST_F(PretesiTest, TotalsAndLabels) {
     ProgettoKOLV& p = programma->progetto;
     p.NGruppiTrefoli[1] = 1;

@@ -94,6 +94,54 @@ TEST_F(Precompressione, StraightGroupOnASimplySupportedBeam) {
     EXPECT_EQ(m.ModelloFase2.CoeffCombinazioneTipo[3][1][2], 0);
 }
 
+// Deviated strands follow their deviation points like a tendon: bent down
+// at mid-span, pulled from the left with friction at the bend; both models
+// carry them, and their ends are the transfer zones.
+TEST_F(Precompressione, DeviatedGroupActsAsAHarpedTendon) {
+    Trave();
+    Gruppo(0);
+    auto& g = p.GruppoTrefoli[1][1];
+    g.Straight = false;
+    g.Area = 1.5;
+    auto& d = p.GuaineTrefoli[1][1];
+    d.Deviated = 4;
+    d.JackingLeft = true;
+    d.Friction = 0.2;
+    d.NPoints = 3;
+    const double f = 40;
+    d.Points[1] = {0, 0, 50};
+    d.Points[2] = {500, 0, 50 - f};
+    d.Points[3] = {1000, 0, 50};
+    Genera();
+    ASSERT_TRUE(calcolo.ModelliGenerati) << (messaggi.empty() ? "" : messaggi[0]);
+    EXPECT_TRUE(messaggi.empty()) << messaggi[0];
+    ASSERT_EQ(calcolo.Risultati.TrefoliDeviati[1].size(), 2u);
+    const RisultatiCavo& r = calcolo.Risultati.TrefoliDeviati[1][1];
+    const double P0 = 4 * 1.5 * 10000, alfa = std::atan(f / 500), theta = 2 * alfa;
+    EXPECT_DOUBLE_EQ(r.Tensione[1], 10000);
+    EXPECT_NEAR(r.Deviazione[2], theta, 1e-12);
+    EXPECT_NEAR(r.Tensione[2], 10000 * std::exp(-0.2 * theta), 1e-9);
+    EXPECT_NEAR(r.ForzaX[1], P0 * std::cos(alfa), 1e-9 * P0);
+    // The ends of the path are the transfer zones of the beam.
+    const auto& z = calcolo.ZoneTrasferimento[1];
+    ASSERT_EQ(z.N, 2);
+    EXPECT_DOUBLE_EQ(z.X[1], 0);
+    EXPECT_DOUBLE_EQ(z.X[2], 1000);
+    EXPECT_EQ(z.Gruppo[1], 1);
+    // On the first-phase model, solved: the beam is determinate, so the
+    // strands' force times their distance from the centroid (z' = 30) is the
+    // moment; at a quarter of the span the strands cross the centroid.
+    TdatiGOLP& t = m.ModelliFase1T0[1];
+    ASSERT_EQ(t.NCondizioni, 2);
+    ASSERT_TRUE(RisolviTelaio(t, calcolo.Telaio));
+    const double N = P0 * std::cos(alfa);
+    EXPECT_NEAR(Sforzo(t, 1, 100, 2), -N, 1e-6 * P0);
+    EXPECT_NEAR(Momento(t, 1, 250, 2), 0, 2e-2 * N * f);
+    EXPECT_NEAR(std::abs(Momento(t, 1, 100, 2)), N * (50 - f / 5 - 30), 2e-2 * N * f);
+    // The final model has the group's condition too.
+    EXPECT_EQ(m.ModelloFase2.NCondizioni, 3);
+}
+
 TEST_F(Precompressione, SheathedStrands) {
     Trave();
     auto& lv = Gruppo(4);

@@ -294,7 +294,7 @@ TEST(RelazioneTelaio, DesignCodeKindsHeadingsAndClassification) {
     EXPECT_NE(testo.find("{\\qr Neve\\cell Neve\\cell }"), std::string::npos);
     EXPECT_NE(testo.find("{\\qr \\cell Vento\\cell }"), std::string::npos);
     EXPECT_NE(testo.find("Neve {\\i\\f4\\fs12 non contemporanea a} Condizione 3\\par"), std::string::npos);
-    EXPECT_NE(testo.find("{\\f1\\fs26 {\\field{\\*\\fldinst SYMBOL 121}}}{\\sub 0}"), std::string::npos);
+    EXPECT_NE(testo.find("{\\f3\\fs26 \\u968y}{\\sub 0}"), std::string::npos);
 }
 
 TEST(RelazioneTelaio, PreviewFormWritesFixedPitchTables) {

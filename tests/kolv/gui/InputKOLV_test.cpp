@@ -514,6 +514,31 @@ TEST_F(FinestraTest, ToolButtonRunsItsCommand) {
     EXPECT_TRUE(finestra->Pulsante(4, 1)->isEnabled());
 }
 
+// A new project has no beam: the geometry menu items are greyed, as the menu
+// rules say, and the "Pf" and "Go" buttons are the way to the first one.
+TEST_F(FinestraTest, GeometryButtonsOpenTheirDialogsInAProjectWithoutBeams) {
+    Crea({"kolv"});
+    std::vector<std::string> aperti;
+    finestra->MostraDialogo = [&](const std::string& form, int) {
+        aperti.push_back(form);
+        return false;
+    };
+    finestra->AbilitaMenu(true);
+    ASSERT_EQ(programma->progetto.NPref, 0);
+    ASSERT_EQ(programma->progetto.NGetti, 0);
+    EXPECT_FALSE(Voce("Prefabbricati1")->isEnabled());
+    EXPECT_FALSE(Voce("Gettoinopera1")->isEnabled());
+    for (int b : {2, 3}) {
+        ASSERT_TRUE(finestra->Pulsante(3, b)->isEnabled()) << b;
+        QTest::mouseClick(finestra->Pulsante(3, b), Qt::LeftButton);
+    }
+    EXPECT_EQ(aperti, (std::vector<std::string>{"TfrmGeomPref", "TfrmGeomG2"}));
+    // A button the rules grey stays inert.
+    finestra->AbilitaMenu(false);
+    QTest::mouseClick(finestra->Pulsante(3, 2), Qt::LeftButton);
+    EXPECT_EQ(aperti.size(), 2u);
+}
+
 TEST_F(FinestraTest, PreviewChapterPaneAndPlacesGoToTheSettingsAtClose) {
     suite::test::AzzeraImpostazioni();
     programma = std::make_unique<ProgrammaKOLV>();

@@ -319,6 +319,42 @@ TEST_F(Ospite, BadCommandLaterIsAnsweredWithStarAndDeleted) {
     EXPECT_FALSE(fs::exists(Comando()));
 }
 
+// A second program started on the link of a running one takes nothing and
+// answers nothing (it says why and halts): the host goes on with the first.
+TEST_F(Ospite, ASecondProgramOnTheSameLinkLeavesItAlone) {
+    AvviaConDati();
+    QProcess secondo;
+    secondo.setProcessEnvironment(kolv_.processEnvironment());
+    secondo.start(SUITE_BIN_DIR "/kolv", {QString::fromStdString(base_)});
+    ASSERT_TRUE(secondo.waitForStarted());
+    QTest::qWait(2500);
+    EXPECT_EQ(paint_.count(), 1);
+    EXPECT_EQ(Leggi(RispostaFile()), Risposta(std::to_string(kolvHandle_)));
+    Invia("vuxmervkqv0809\r\nm\r\n");
+    AttendiPresa();
+    Invia("vuxmervkqv0809\r\nc\r\n");
+    ASSERT_TRUE(Terminato());
+    EXPECT_EQ(kolv_.exitCode(), 0);
+    ATTENDI_UGUALE(paint_.count(), 2, Attesa);
+    EXPECT_EQ(Leggi(RispostaFile()), Risposta("*"));
+    // The second waits on its message (offscreen, nobody clicks) or has ended.
+    if (secondo.state() != QProcess::NotRunning) {
+        secondo.kill();
+        secondo.waitForFinished();
+    }
+}
+
+// Nobody is left to command a program whose host is gone: it ends as at the
+// host's "f", an orderly close that writes its settings.
+TEST_F(Ospite, ProgramEndsWhenItsHostIsGone) {
+    AvviaConDati();
+    ospite_.reset();
+    ASSERT_TRUE(Terminato());
+    EXPECT_EQ(kolv_.exitCode(), 0);
+    EXPECT_FALSE(Leggi(dir_ / "KOLV.INI").empty());
+    EXPECT_EQ(Leggi(RispostaFile()), Risposta(std::to_string(kolvHandle_)));
+}
+
 TEST_F(Ospite, ProgramHaltsWhenTheHostIsGone) {
     AvviaConDati();
     ospite_.reset();

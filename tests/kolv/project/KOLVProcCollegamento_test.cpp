@@ -54,10 +54,16 @@ public:
     void NascondiFinestre() override { azioni.push_back("nascondi"); }
     void StatoFinestre(StatoFinestraOspite stato) override { azioni.push_back("stato" + std::to_string(stato)); }
     void Sganciata() override { azioni.push_back("sganciata"); }
+    bool PrenotaCollegamento(const std::string& comando) override {
+        prenotati.push_back(comando);
+        return collegamentoLibero;
+    }
 
     bool ospitePresente = true;
     bool paintAccettato = true;
     bool salvataggioRiuscito = true;
+    bool collegamentoLibero = true;
+    std::vector<std::string> prenotati;
     long long handle = Handle;
     std::function<bool(const std::string&)> lettore;
     std::vector<long long> finestreChieste, paint;
@@ -311,6 +317,66 @@ TEST_F(Collegamento, ACommandFileThatIsNotARegularFileIsABadCommand) {
         EXPECT_FALSE(LeggiProgettoJWX(*programma_, nome)) << nome;
         EXPECT_EQ(programma_->stato.MessaggioCalcolo, std::string("Impossibile aprire il file ") + nome);
     }
+}
+
+// A command file another user left in a shared working folder is never obeyed:
+// at a poll it is no command at all (removed, and the program waits on for its
+// host); at the start it is as unreadable as a missing one.
+TEST_F(Collegamento, CommandFilesOfAnotherUserAreNeverObeyed) {
+    Comando("vuxmervkqv0809\r\nc\r\n");
+    if (::chown("1234P.GU_", 12345, 12345) != 0) GTEST_SKIP() << "needs the right to give a file away";
+    PollHostCommand(*programma_, ambiente_);
+    EXPECT_FALSE(fs::exists("1234P.GU_"));
+    EXPECT_TRUE(ambiente_.azioni.empty());
+    EXPECT_EQ(ambiente_.terminato, 0);
+    EXPECT_FALSE(programma_->stato.ChiusuraConsentita);
+    EXPECT_FALSE(fs::exists("1234P.SU_"));
+    EXPECT_TRUE(messaggi_.testi.empty());
+
+    // The data of the start, given away: refused when opened, never read as data.
+    Comando("vuxmervkqv0809\r\nd\r\nTitolo\r\n");
+    ASSERT_EQ(::chown("1234P.GU_", 12345, 12345), 0);
+    EXPECT_FALSE(StartLinked(*programma_, ambiente_));
+    EXPECT_TRUE(ambiente_.letti.empty());
+    EXPECT_EQ(ambiente_.terminato, 1);
+    EXPECT_EQ(RispostaScritta(), Risposta("*"));
+    EXPECT_FALSE(fs::exists("1234P.GU_"));
+    ASSERT_EQ(messaggi_.testi.size(), 1u);
+    EXPECT_EQ(messaggi_.testi[0], " - Errore di trasferimento dati a KOLV:\n");
+}
+
+// A second program started on a link that another one holds leaves the host's
+// files alone: no command taken, no answer; it says why and halts.
+TEST_F(Collegamento, ASecondProgramOnTheSameLinkRefusesToLink) {
+    Comando("vuxmervkqv0809\r\nd\r\nTitolo\r\n");
+    ambiente_.collegamentoLibero = false;
+    EXPECT_FALSE(StartLinked(*programma_, ambiente_));
+    EXPECT_EQ(ambiente_.prenotati, std::vector<std::string>{"1234P.GU_"});
+    EXPECT_EQ(ambiente_.terminato, 1);
+    EXPECT_TRUE(ambiente_.letti.empty());
+    EXPECT_TRUE(ambiente_.paint.empty());
+    EXPECT_EQ(LeggiByte("1234P.GU_"), "vuxmervkqv0809\r\nd\r\nTitolo\r\n");
+    EXPECT_FALSE(fs::exists("1234P.SU_"));
+    ASSERT_EQ(messaggi_.testi.size(), 1u);
+    EXPECT_EQ(messaggi_.testi[0],
+              " - Errore di comunicazione con KOLV:\n1234P.GU_: another KOLV is already linked to this host");
+}
+
+// A host that is gone closes its linked program as its "f" would: an orderly
+// close, no answer; a detached (ordinary) program is not its to close.
+TEST_F(Collegamento, AGoneHostClosesItsLinkedProgramAsItsEndCommandWould) {
+    HostAssente(*programma_, ambiente_);
+    EXPECT_EQ(ambiente_.azioni, std::vector<std::string>{"chiudi"});
+    EXPECT_TRUE(programma_->stato.ChiusuraConsentita);
+    EXPECT_EQ(ambiente_.terminato, 0);
+    EXPECT_FALSE(fs::exists("1234P.SU_"));
+
+    ambiente_.azioni.clear();
+    programma_->stato.ModoCollegato = false;
+    programma_->stato.ChiusuraConsentita = false;
+    HostAssente(*programma_, ambiente_);
+    EXPECT_TRUE(ambiente_.azioni.empty());
+    EXPECT_FALSE(programma_->stato.ChiusuraConsentita);
 }
 
 TEST_F(Collegamento, PollWithoutCommandFileDoesNothing) {

@@ -12,6 +12,9 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
 #include "file_progetto_test.h"
+#include "kolv/project/KOLVProcFileKQV.h"
+#include "kolv/project/KOLVProcImpostazioni.h"
+#include "tests/support/LimiteMemoria.h"
 
 namespace kolv {
 namespace {
@@ -115,6 +118,31 @@ protected:
     }
 };
 
+// A project or settings file of one 2 GB line, or of 2 GB of NULs, is a damaged
+// file: every reader refuses it quickly, in memory that stays small, never
+// ending the program with an allocation failure.
+TEST_F(FileJWX, HugeFilesAreRefusedInLittleMemory) {
+    if (suite::test::ConSanitizer()) GTEST_SKIP() << "a sanitizer's shadow memory defeats the address-space limit";
+    const std::string byte = LeggiByte(Golden);
+    // The huge line comes deep inside the file, where the counted lists begin.
+    const std::string inizio = byte.substr(0, byte.find("\r\n", byte.size() / 3) + 2);
+    ASSERT_TRUE(suite::test::FileEnormi("p", inizio));
+    ASSERT_TRUE(suite::test::FileEnormi("ini", "vuxkolvini0809\r\nMaximized\r\n"));
+    for (const char* tipo : {".riga", ".nul"}) {
+        SCOPED_TRACE(tipo);
+        const std::string p = std::string("p") + tipo;
+        EXPECT_EQ(suite::test::ConLimiteMemoria([&] { return LeggiProgettoJWX(*programma_, p) ? 1 : 0; }), 0);
+        EXPECT_EQ(suite::test::ConLimiteMemoria([&] { return LeggiProgettoKQV(*programma_, p) ? 1 : 0; }), 0);
+        std::filesystem::create_directory("impostazioni");
+        std::filesystem::rename(std::string("ini") + tipo, "impostazioni/KOLV.INI");
+        EXPECT_EQ(suite::test::ConLimiteMemoria([&] {
+                      LeggiImpostazioniKOLV(*programma_, "impostazioni");
+                      return 0;
+                  }),
+                  0);
+    }
+}
+
 TEST_F(FileJWX, WritesTheHandWrittenFileByteForByte) {
     RiempiPonte(*programma_);
     ASSERT_TRUE(ScriviProgettoJWX(*programma_, "ponte.JWX"));
@@ -161,6 +189,24 @@ TEST_F(FileJWX, EnvelopeCombinationsHaveTwoLinesPerPoint) {
     ASSERT_TRUE(ScriviProgettoJWX(*programma_, "ponte.JWX"));
     // Two points: one line of five reals each instead of two; "False" for "True".
     EXPECT_EQ(LeggiByte("ponte.JWX").size() + 2 * (5 * 23 + 4 + 2) - 1, LeggiByte(Golden).size());
+}
+
+// A combination that is not an envelope has one set of values in the file;
+// read back, the calculation finds it as maximum and minimum alike, as the
+// combinations dialog left it before the saving.
+TEST_F(FileJWX, ASingleSetReadsBackAsBothSets) {
+    RiempiPonte(*programma_);
+    ProgettoKOLV& p = programma_->progetto;
+    p.CombAttivaTinf[1] = false;
+    for (int j = 1; j <= 2; ++j)
+        for (int k = 1; k <= 5; ++k) p.SollPuntoComb.Imposta(k + 5, 1, j, p.SollPuntoComb.Valore(k, 1, j));
+    const TabellaSollPuntoComb prima = p.SollPuntoComb;
+    ASSERT_TRUE(ScriviProgettoJWX(*programma_, "uno.JWX"));
+    auto letto = test::ProgrammaAvviato();
+    ASSERT_TRUE(LeggiProgettoJWX(*letto, "uno.JWX"));
+    for (int j = 1; j <= 2; ++j)
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_EQ(letto->progetto.SollPuntoComb.Valore(k, 1, j), prima.Valore(k, 1, j)) << j << " " << k;
 }
 
 TEST_F(FileJWX, ExternalForcesCarryTheTablesInsteadOfTheLoadFactors) {

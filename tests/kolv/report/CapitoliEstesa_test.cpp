@@ -318,7 +318,7 @@ TEST_F(SezioniEstesa, SectionOnBeamAndSlab) {
     p.ZurivovVerifica.Gruppi[1].Nome[1] = "campata";
     const auto t = Titoli();
     const std::vector<std::string> attesi = {
-        "3.6 Verifica delle zurivov",
+        "3.6 Verifica delle sezioni",
         "3.6.1 Verifica sezione X=250.00 - campata",
         "3.6.1.1 Prima fase: sola trave",
         "3.6.1.1.1 Tensioni nei materiali in prima fase",
@@ -412,7 +412,7 @@ TEST_F(SezioniEstesa, WithoutSectionsTheTransitionalPhasesAreN61AtLevelTwo) {
     b.doc.TestoFissoRTF = false;
     CapitoliSezioniVerifica(*b.r, n);
     const std::string& t = b.Testo();
-    EXPECT_EQ(t.find(Rtf("Verifica delle zurivov")), std::string::npos);
+    EXPECT_EQ(t.find(Rtf("Verifica delle sezioni")), std::string::npos);
     // Level 2 is the third heading style of the word-processor flavour.
     EXPECT_NE(t.find("{" + b.doc.StileTitoloRTF(3) + " " + "Verifiche in fase transitoria\\par}"), std::string::npos);
     EXPECT_NE(t.find("{" + b.doc.StileTitoloRTF(4) + " " + "Verifica in fase di sollevamento\\par}"), std::string::npos);

@@ -186,6 +186,18 @@ TEST_F(SLU, ShearCheckDoesNotAcceptEquality) {
     EXPECT_EQ(righe[1][1], F(std::numbers::pi / 4, 3));
 }
 
+// No web thickness (the shear parameters never given): the engine leaves
+// every resistance at 0, and the line gives the reason instead of a failed
+// check.
+TEST_F(SLU, ShearWithoutAWebIsNotAFailedCheck) {
+    Inviluppo(2, 200, -300);
+    Costante(ris.TaglioSLUFase1[8][1], 3, std::numbers::pi / 4);
+    CapitoloTaglioSLU(*b.r, 4, 1, 1, 2, 50);
+    const std::string& t = b.Testo();
+    EXPECT_EQ(t.find("verifica non soddisfatta"), std::string::npos);
+    EXPECT_NE(t.find("V{\\sub Ed,max} = 300.00  - Spessore anima=0.00 [cm]\\par"), std::string::npos) << t;
+}
+
 TEST_F(SLU, ShearInDegreesWithStirrupsAndTheTensionLine) {
     suite::Impostazioni().NomiUnita[5] = "deg";
     suite::Impostazioni().FattoriUnita[5] = 180 / std::numbers::pi;

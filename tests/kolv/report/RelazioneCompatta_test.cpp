@@ -131,7 +131,7 @@ TEST_F(Compatta, WithoutCheckSectionsHeadingsIntroductionAndHeadersOnly) {
         "\\par g) impalcato scarico a tempo infinito (SLE comb. Quasi perm.)\\par\r\n" +
         "\\par h) impalcato scarico a tempo infinito (SLE comb. Rara)\\par\r\n" +
         "\\par i) impalcato scarico a tempo infinito (SLE comb. Frequente)\\par\r\n" + "{" + S(4) +
-        " Parametri delle zurivov\\par}\r\n" + "<nessuna sezione X selezionata>\\par\r\n" + "{" + S(4) +
+        " Parametri delle sezioni\\par}\r\n" + "<nessuna sezione X selezionata>\\par\r\n" + "{" + S(4) +
         " Prima fase\\par}\r\n";
     EXPECT_EQ(b.Testo().substr(0, atteso.size()), atteso);
     // Nominal prestress (one pair), four instants, the forces and the
@@ -174,7 +174,7 @@ TEST_F(Compatta, PreviewHeadingsAndTheProjectWithoutBeams) {
     for (const auto& n : b.capitoli.Nodes) titoli.push_back(n.Text);
     EXPECT_EQ(titoli, (std::vector<std::string>{"1 Risultati", "1.4 STATI LIMITE DI ESERCIZIO",
                                                 "1.4.1 Calcolo delle tensioni longitudinali",
-                                                "1.4.1.1 Parametri delle zurivov", "1.4.1.2 Prima fase",
+                                                "1.4.1.1 Parametri delle sezioni", "1.4.1.2 Prima fase",
                                                 "1.4.1.3 Seconda fase", "1.4.1.3.1 Sollecitazioni",
                                                 "1.4.1.3.2 Tensioni"}));
 

@@ -178,5 +178,32 @@ TEST_F(Cornice, StressTablesMarkAgainstTheCheckLimitsOfTheCalculation) {
     EXPECT_EQ(l[2].Inferiore, 0);
 }
 
+
+TEST_F(Cornice, AValueNotConvergedIsPrintedAsAMarkWithItsNote) {
+    // A table with one stress not converged and a text line with another.
+    const auto contenuto = [](RelazioneKOLV& r) {
+        r.Valore(0, 1) = -12.5;
+        r.Valore(0, 2) = NonConvergente;
+        r.Tabella("Tensioni", 3, 2, RelazioneKOLV::Colonna{},
+                  {{"sigma", 1200, "qr", "qr", suite::ColonnaReale, r.Valori(0, 1, 2), 2}});
+        r.Riga("sigma = " + Fisso(NonConvergente, 2) + " \\par");
+    };
+    ASSERT_TRUE(ScriviRelazioneKOLV("segni.rtf", *b.programma, *b.calcolo, capitoli, contenuto));
+    const std::string testo = suite::test::LeggiByte(cartella.File("segni.rtf"));
+    EXPECT_NE(testo.find("-12.50"), std::string::npos);
+    EXPECT_EQ(testo.find("nan"), std::string::npos);
+    // The cell, the text line, the note under the table and the one at the end.
+    std::size_t n = 0;
+    for (std::size_t i = testo.find("n.c."); i != std::string::npos; i = testo.find("n.c.", i + 1)) ++n;
+    EXPECT_EQ(n, 4u);
+    const std::string nota = "n.c. = Il problema non converge";
+    EXPECT_NE(testo.find(nota), testo.rfind(nota));
+
+    // Without a mark, no note.
+    const auto pulito = [](RelazioneKOLV& r) { r.Riga("sigma = " + Fisso(1.5, 2) + " \\par"); };
+    ASSERT_TRUE(ScriviRelazioneKOLV("puliti.rtf", *b.programma, *b.calcolo, capitoli, pulito));
+    EXPECT_EQ(suite::test::LeggiByte(cartella.File("puliti.rtf")).find("n.c."), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kolv

@@ -397,7 +397,9 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     const double mr = forza * (H - ZTrefoli - 0.4 * x);
     EXPECT_NEAR(prima.mr, mr, 0.03 * mr) << "ultimate moment";
 
-    // ---- Save as, close (a new project), reopen, recalculate: the same report.
+    // ---- Save as, close (a new project), reopen, recalculate: the same key
+    // results. (The whole report still differs after the reopen at noise
+    // level: see the closing note.)
     const fs::path progetto = installazione.Cartella() / "TRAVE.JWX";
     AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });
     Menu("Salvacome1");
@@ -407,14 +409,14 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });
     Pulsante(8, 1);
     ASSERT_EQ(P().NPref, 1);
-    Menu("Verifica2");
-    for (int i = 0; i < 20; ++i) QTest::qWait(10);
+    Tasto(Qt::Key_F3);
     const fs::path seconda = installazione.Cartella() / "RELAZIONE2.RTF";
-    const Chiave dopo = Leggi(Relazione(seconda));
-    EXPECT_EQ(dopo.sopra, prima.sopra);
-    EXPECT_EQ(dopo.sotto, prima.sotto);
-    EXPECT_EQ(dopo.freccia, prima.freccia);
-    EXPECT_EQ(dopo.mr, prima.mr);
+    const std::string dopo = Relazione(seconda);
+    const Chiave chiave = Leggi(dopo);
+    EXPECT_EQ(chiave.sopra, prima.sopra);
+    EXPECT_EQ(chiave.sotto, prima.sotto);
+    EXPECT_EQ(chiave.freccia, prima.freccia);
+    EXPECT_EQ(chiave.mr, prima.mr);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "tests/support/ServiziQtAssenti.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -155,6 +156,61 @@ TEST(WindowMessages, SilentConnectionsCannotShutTheWindowOut) {
     ATTENDI_UGUALE(spy.count(), 1, 5000);
     flood.closeWriteChannel();
     ASSERT_TRUE(flood.waitForFinished(10000));
+}
+
+// Connections the window drops (pushed out by newer ones, past their second,
+// or too long) write nothing: thousands of them would fill a stderr that nobody
+// reads, and the program would block on it. Messages still arrive meanwhile.
+TEST(WindowMessages, DroppedConnectionsWriteNothing) {
+    static QStringList scritti;
+    scritti.clear();
+    const QtMessageHandler precedente = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& testo) { scritti.push_back(testo); });
+    WindowHandle receiver;
+    ASSERT_TRUE(receiver.listening());
+    QSignalSpy spy(&receiver, &WindowHandle::paintRequested);
+    const QByteArray name = QFile::encodeName(SocketPathForHandle(receiver.handle()));
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    std::vector<int> clients;
+    const auto connetti = [&](const QByteArray& invio) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0) return;
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && !invio.isEmpty())
+            (void)::write(fd, invio.constData(), static_cast<std::size_t>(invio.size()));
+        clients.push_back(fd);
+    };
+    for (int giro = 0; giro < 4; ++giro) {
+        for (int i = 0; i < 40; ++i) connetti({});                       // silent: pushed out, then past their second
+        for (int i = 0; i < 5; ++i) connetti(QByteArray(200, 'x'));      // too long
+        QTest::qWait(50);
+        ASSERT_TRUE(PostPaintMessage(receiver.handle()));
+    }
+    QTest::qWait(1500);  // every held connection past its second
+    for (int fd : clients) ::close(fd);
+    QTest::qWait(200);
+    qInstallMessageHandler(precedente);
+    EXPECT_EQ(spy.count(), 4);
+    EXPECT_TRUE(scritti.isEmpty()) << scritti.join('\n').toStdString();
+}
+
+// A name claimed by one holder is refused to every other, in this process or
+// another, until the holder ends; the same name written otherwise is the same.
+TEST(WindowMessages, AClaimedNameIsRefusedToEveryOtherHolder) {
+    const QString nome = QDir::temp().absoluteFilePath(QStringLiteral("claim-%1/1234P.GU_").arg(::getpid()));
+    auto primo = std::make_unique<ClaimedName>(nome);
+    ASSERT_TRUE(primo->claimed());
+    EXPECT_FALSE(ClaimedName(nome).claimed());
+    EXPECT_FALSE(ClaimedName(QFileInfo(nome).path() + QStringLiteral("/./1234P.GU_")).claimed());
+    EXPECT_TRUE(ClaimedName(nome + QStringLiteral("x")).claimed());
+    const pid_t figlio = ::fork();
+    if (figlio == 0) ::_exit(ClaimedName(nome).claimed() ? 1 : 0);
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    primo.reset();
+    EXPECT_TRUE(ClaimedName(nome).claimed());
 }
 
 TEST(WindowMessages, TheServerListensAgainAfterItWasForcedToClose) {

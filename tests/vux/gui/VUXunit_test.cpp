@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/gui/ImmaginiPronte.h"
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,6 +23,9 @@
 #include "vux/gui/VUXunit.h"
 
 namespace vux {
+
+extern const suite::ImmaginePronta ImmaginiPronte[];
+extern const int LatoImmaginiPronte;
 namespace {
 
 using suite::Impostazioni;
@@ -105,7 +110,7 @@ TEST_F(BarraTest, ImagesAndHints) {
     EXPECT_EQ(barra->Immagini[11]->geometry(), QRect(461, 1, 28, 46));
     EXPECT_EQ(barra->ImageVUX9.size(), QSize(488, 276));
     EXPECT_EQ(barra->Immagini[10]->toolTip(), "KOLV - verifica precompressi");
-    EXPECT_EQ(barra->Immagini[2]->toolTip(), "DORVAN - verifica di zurivov");
+    EXPECT_EQ(barra->Immagini[2]->toolTip(), "DORVAN - verifica di sezioni");
     EXPECT_EQ(barra->palette().color(QPalette::Window), QColor(128, 128, 128));
     for (int s = 1; s <= NumeroSlot; ++s) EXPECT_EQ(barra->FrameIcona[s], 0) << s;
     // The image shows the cell of its column and frame.
@@ -197,6 +202,12 @@ TEST_F(BarraTest, AnimationTimerRestsWhenNothingMoves) {
     EXPECT_EQ(barra->StatoIcona[Kolv], 0);
     EXPECT_EQ(barra->FrameIcona[Kolv], 0);
     EXPECT_FALSE(barra->Timer1->isActive());
+}
+
+// Each program's tile shows its picture, drawn at build time from its SVG file.
+TEST(ImmaginiVUX, EveryProgramHasItsPicture) {
+    for (const char* sigla : {"DO", "FA", "PE", "RU", "GO", "HE", "SA", "WO", "KO"})
+        EXPECT_FALSE(suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, sigla, false).isNull()) << sigla;
 }
 
 // A program that is not installed says so, and its icon shows no "running" frame.

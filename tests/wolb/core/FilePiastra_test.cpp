@@ -9,6 +9,7 @@
 #include "foundation/Unita.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
+#include "tests/support/LimiteMemoria.h"
 #include "wolb_core_helpers.h"
 
 namespace wolb {
@@ -68,6 +69,23 @@ protected:
     CartellaProva cartella;
     RegistroMessaggi messaggi;
 };
+
+// A plate file of one 2 GB line, or of 2 GB of NULs, is a damaged file read in
+// little memory, in both formats' readers.
+TEST_F(FilePiastra, HugeFilesAreRefusedInLittleMemory) {
+    if (suite::test::ConSanitizer()) GTEST_SKIP() << "a sanitizer's shadow memory defeats the address-space limit";
+    const std::string base = cartella.File("p");
+    ASSERT_TRUE(suite::test::FileEnormi(base, std::string(IntestazioneWLB) + "\r\n"));
+    ASSERT_TRUE(suite::test::FileEnormi(base + "vecchio", "Titolo\r\n"));
+    for (const std::string nome : {base + ".riga", base + ".nul", base + "vecchio.riga"}) {
+        EXPECT_EQ(suite::test::ConLimiteMemoria([&] {
+                      Leggi(nome);
+                      return OperazioneRiuscita() ? 1 : 0;
+                  }),
+                  0)
+            << nome;
+    }
+}
 
 TEST_F(FilePiastra, WritesTheGoldenLayoutAndReadsItBack) {
     test::ProgettoEsempio(*programma);

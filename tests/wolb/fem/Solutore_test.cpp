@@ -2,6 +2,11 @@
 // factor reuse, element-level loads, smoothing, result files and the driver.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "fem_helpers.h"
@@ -126,6 +131,54 @@ TEST(SOLUTOR2, ResultFileThatCannotBeCreatedFailsThePhase) {
     EXPECT_EQ(an.box.testi.back(), "VOMA 6.0 - SOLUTOR2: Impossibile aprire il file " + an.Nome("LAST.RZ1"));
 }
 
+TEST(SOLUTOR2, AFifoOrAPlantedLinkInPlaceOfAResultFileIsReplaced) {
+    Analisi an;
+    Maglia m = Piastra(2, 1);
+    test::CaricoUniforme(m.d, 1.0);
+    ASSERT_EQ(::mkfifo(an.Nome("LAST.SP1").c_str(), 0600), 0);  // opening it for writing would wait for a reader
+    const std::string vittima = an.Nome("vittima");
+    suite::test::ScriviFile(vittima, "intatto");
+    std::filesystem::create_symlink(vittima, an.Nome("LAST.RZ1"));
+    const bool altroUtente = ::lchown(an.Nome("LAST.RZ1").c_str(), 12345, 12345) == 0;
+    ASSERT_TRUE(an.Calcola(m.d)) << an.messaggio;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(an.Nome("LAST.SP1"))));
+    EXPECT_EQ(an.File("LAST.SP", 1).size(), static_cast<std::size_t>(3 * m.d.NNodi));
+    if (altroUtente) {  // a link of somebody else is replaced, never written through
+        EXPECT_EQ(suite::test::LeggiFile(vittima), "intatto");
+        EXPECT_FALSE(std::filesystem::is_symlink(an.Nome("LAST.RZ1")));
+    }
+    EXPECT_EQ(an.File("LAST.RZ", 1).size(), static_cast<std::size_t>(3 * m.d.NNodi));
+}
+
+TEST(SOLUTOR2, AResultFileThatCannotBeWrittenWholeLeavesTheOldOne) {
+    // A file-size limit stops the writes part-way, as a full disk or a kill would:
+    // the previous file stays whole and nothing else is left beside it.
+    Analisi an;
+    Maglia m = Piastra(8, 8);
+    test::CaricoUniforme(m.d, 1.0);
+    ASSERT_TRUE(an.Scrivi(m.d));
+    const std::string vecchio(64, 'v');
+    suite::test::ScriviFile(an.Nome("LAST.SP1"), vecchio);
+    // The points file fits under the limit (the model file is only read), the displacements do not.
+    const rlim_t spostamenti = 3 * 8 * static_cast<rlim_t>(m.d.NNodi);
+    const rlim_t punti = 2 * 8 * static_cast<rlim_t>(m.d.NElementi * NumPuntiIntegrazione(m.d.ElRegola[1]));
+    ASSERT_LT(punti, spostamenti - 8);
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        const rlimit limite{spostamenti - 8, spostamenti - 8};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        CalcoloVOMA(an.r, an.ctx, an.ctx.CartellaProgetto, false);
+        ::_exit(!an.ok && an.box.testi.back().find("Impossibile scrivere il file") != std::string::npos ? 42 : 1);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+    EXPECT_EQ(WEXITSTATUS(stato), 42);
+    EXPECT_EQ(suite::test::LeggiFile(an.Nome("LAST.SP1")), vecchio);
+    for (const auto& voce : std::filesystem::directory_iterator(an.ctx.CartellaProgetto))
+        EXPECT_EQ(voce.path().filename().string().find(".~"), std::string::npos) << voce.path();
+}
+
 struct Fasi : test::Ambiente {
     DatiVOMA d;
     void Fino(const DatiVOMA& modello, void (*fase)(DatiVOMA&, ContestoVOMA&)) {
@@ -135,6 +188,102 @@ struct Fasi : test::Ambiente {
         fase(d, ctx);
     }
 };
+
+/// The assembled stiffness as a dense matrix in the file's numbering, equations 0..3N-1.
+std::vector<std::vector<long double>> RigidezzaDensa(const DatiVOMA& d) {
+    const auto M = static_cast<std::size_t>(3 * d.NNodi);
+    std::vector<std::vector<long double>> K(M, std::vector<long double>(M, 0.0L));
+    std::vector<int> originale(static_cast<std::size_t>(d.NNodi) + 1);
+    for (int n = 1; n <= d.NNodi; ++n) originale[static_cast<std::size_t>(d.NuovoNumero[n])] = n;
+    for (int a = 1; a <= d.NNodi; ++a)
+        for (auto k = d.InizioBlocchi[static_cast<std::size_t>(a)]; k < d.InizioBlocchi[static_cast<std::size_t>(a) + 1]; ++k) {
+            const int b = d.NodoBlocco[static_cast<std::size_t>(k)];
+            for (int g = 0; g < 3; ++g)
+                for (int h = a == b ? g : 0; h < 3; ++h) {
+                    const auto i = static_cast<std::size_t>(3 * (originale[static_cast<std::size_t>(a)] - 1) + g);
+                    const auto j = static_cast<std::size_t>(3 * (originale[static_cast<std::size_t>(b)] - 1) + h);
+                    K[i][j] = K[j][i] = d.BlocchiRigidezza[static_cast<std::size_t>(9 * k + 3 * g + h)];
+                }
+        }
+    return K;
+}
+
+TEST(SOLUTOR2, DisplacementsAndReactionsAgreeWithADenseSolution) {
+    // The sparse factorisation against Gaussian elimination with partial pivoting
+    // in extended precision on the same assembled matrix: restraints, an imposed
+    // rotation, a spring and nodal forces and moments.
+    Fasi f;
+    Maglia m = Piastra(4, 3);
+    const int molla = m.Nodo(4, 3), imposto = m.Nodo(6, 2);
+    m.d.CostantiMolla[molla][0] = 5e4;
+    m.d.NCarNodali = 3;
+    m.d.RecCarichiNodali.push_back({1, m.Nodo(2, 2), 0, 0, -700, 0, 0});
+    m.d.RecCarichiNodali.push_back({1, m.Nodo(5, 2), 0, 0, 300, 2e4, -1e4});
+    m.d.RecCarichiNodali.push_back({1, m.Nodo(0, 3), 0, 0, -200, 0, 0});  // on a support
+    m.d.NSpostImposti = 1;
+    m.d.RecSpostImposti.push_back({1, imposto, 0, 0, " RX", 0.002});
+    f.Fino(m.d, PBSTIFAS);
+    ASSERT_TRUE(f.ok) << f.messaggio;
+    const auto K = RigidezzaDensa(f.d);
+    SOLUTOR2(f.d, f.ctx);
+    ASSERT_TRUE(f.ok) << f.messaggio;
+
+    const std::size_t M = K.size();
+    std::vector<long double> x(M, 0.0L), b(M, 0.0L);
+    std::vector<char> prescritta(M, 0);
+    for (int n = 1; n <= m.d.NNodi; ++n)
+        for (int g = 0; g < 3; ++g) {
+            const auto t = static_cast<std::size_t>(3 * (n - 1) + g);
+            b[t] = f.d.CarichiNodaliCond[1][static_cast<std::size_t>(n)][static_cast<std::size_t>(g)];
+            prescritta[t] = m.d.CodiciVincolo[static_cast<std::size_t>(n)][static_cast<std::size_t>(g)] == 1;
+        }
+    prescritta[static_cast<std::size_t>(3 * (imposto - 1) + 1)] = 1;
+    x[static_cast<std::size_t>(3 * (imposto - 1) + 1)] = 0.002L;
+    std::vector<std::size_t> libere;
+    for (std::size_t t = 0; t < M; ++t)
+        if (!prescritta[t]) libere.push_back(t);
+    const std::size_t n = libere.size();
+    std::vector<std::vector<long double>> A(n, std::vector<long double>(n + 1));
+    for (std::size_t i = 0; i < n; ++i) {
+        A[i][n] = b[libere[i]];
+        for (std::size_t t = 0; t < M; ++t)
+            if (prescritta[t]) A[i][n] -= K[libere[i]][t] * x[t];
+        for (std::size_t j = 0; j < n; ++j) A[i][j] = K[libere[i]][libere[j]];
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t p = k;
+        for (std::size_t i = k + 1; i < n; ++i)
+            if (std::fabs(A[i][k]) > std::fabs(A[p][k])) p = i;
+        std::swap(A[k], A[p]);
+        for (std::size_t i = k + 1; i < n; ++i) {
+            const long double l = A[i][k] / A[k][k];
+            for (std::size_t j = k; j <= n; ++j) A[i][j] -= l * A[k][j];
+        }
+    }
+    for (std::size_t k = n; k-- > 0;) {
+        long double s = A[k][n];
+        for (std::size_t j = k + 1; j < n; ++j) s -= A[k][j] * x[libere[j]];
+        x[libere[k]] = s / A[k][k];
+    }
+    const auto sp = test::LeggiDoppi(f.Nome("LAST.SP1")), rz = test::LeggiDoppi(f.Nome("LAST.RZ1"));
+    ASSERT_EQ(sp.size(), M);
+    ASSERT_EQ(rz.size(), M);
+    long double xMax = 0, rMax = 0;
+    std::vector<long double> R(M);
+    for (std::size_t t = 0; t < M; ++t) {
+        long double s = -b[t];
+        for (std::size_t j = 0; j < M; ++j) s += K[t][j] * x[j];
+        const auto nodo = static_cast<std::size_t>(t / 3 + 1);
+        R[t] = prescritta[t] ? s : -m.d.CostantiMolla[nodo][t % 3] * x[t];
+        xMax = std::max(xMax, std::fabs(x[t]));
+        rMax = std::max(rMax, std::fabs(R[t]));
+    }
+    for (std::size_t t = 0; t < M; ++t) {
+        EXPECT_NEAR(sp[t], static_cast<double>(x[t]), 1e-12 * static_cast<double>(xMax)) << "eq " << t + 1;
+        EXPECT_NEAR(rz[t], static_cast<double>(R[t]), 1e-12 * static_cast<double>(rMax)) << "eq " << t + 1;
+    }
+    EXPECT_NE(rz[static_cast<std::size_t>(3 * (molla - 1))], 0.0);
+}
 
 TEST(CarichiEquivalenti, UniformPressureOnOneRectangle) {
     Fasi f;
@@ -301,7 +450,7 @@ TEST(CalcoloVOMA, ModelAboveTheMemoryBudgetIsRefusedBeforeSizing) {
     ASSERT_FALSE(an.Calcola(m.d));
     EXPECT_EQ(an.messaggio.rfind("Memoria insufficiente: il modello richiede ", 0), 0u) << an.messaggio;
     EXPECT_NE(an.messaggio.find(" MB, il limite e' 1 MB.\r\nElaborazione impossibile."), std::string::npos);
-    EXPECT_TRUE(an.r.ProfiloRigidezza.empty());
+    EXPECT_TRUE(an.r.BlocchiRigidezza.empty());
     EXPECT_TRUE(an.r.SforziPunti.empty());
 }
 

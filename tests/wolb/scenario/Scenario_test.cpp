@@ -20,7 +20,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 
 #include "foundation/Initiera.h"
@@ -377,6 +376,90 @@ TEST_F(Scenario, ANewUserAnalysesASlabFromAnEmptyProjectToTheReport) {
         EXPECT_NEAR(std::abs(somma), carichi2[c], 1e-6 * carichi2[c]) << "condition " << c;
     }
     EXPECT_TRUE(programma->Risultati()->isVisible());
+}
+
+TEST_F(Scenario, ASimplySupportedStripSagsAsTheClosedFormSays) {
+    TfrmInputWOLB& f = Avvia();
+    ProgettoPiastra& p = Programma().progetto;
+    const double L = 500, B = 100, t = 20;
+    // The strip: one zone L x B, t thick.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Zoneefori1"); }, [&](QDialog& d) {
+        auto& z = dynamic_cast<TfrmZoneFori&>(d);
+        QTest::mouseClick(z.Button1, Qt::LeftButton);
+        ScriviCella(*z.StringGrid1, 2, 1, QString::number(t));
+        EXPECT_TRUE(NelDialogo([&] { CliccaCella(*z.StringGrid1, 3, 1); }, [&](QDialog& v) {
+            auto& vertici = dynamic_cast<TfrmVertici&>(v);
+            const double punti[4][2] = {{0, 0}, {L, 0}, {L, B}, {0, B}};
+            for (int k = 1; k <= 4; ++k) {
+                vertici.StringGrid1->SetCurrent(1, k);
+                QTest::mouseClick(vertici.Button2, Qt::LeftButton);
+            }
+            for (int k = 1; k <= 4; ++k) {
+                ScriviCella(*vertici.StringGrid1, 1, k, QString::number(punti[k - 1][0]));
+                ScriviCella(*vertici.StringGrid1, 2, k, QString::number(punti[k - 1][1]));
+            }
+            QTest::mouseClick(vertici.Button1, Qt::LeftButton);
+        }));
+        QTest::mouseClick(z.Button3, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.NumZone, 1);
+    // Two thin walls under the short edges, stiff in compression (E 3e8 over
+    // 300 high: about 1e6 N/cm per cm of wall, the edges settle a thousandth
+    // of the sag) and too narrow to hold the edges from turning (their
+    // rotational stiffness is under 2 % of the strip's own): simple supports.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Pareti1"); }, [&](QDialog& d) {
+        auto& w = dynamic_cast<TfrmWOLBPareti&>(d);
+        for (int k = 1; k <= 2; ++k) {
+            CliccaCella(*w.StringGrid1, 1, k);
+            QTest::mouseClick(w.Button3, Qt::LeftButton);
+        }
+        for (int k = 1; k <= 2; ++k) {
+            const double x = k == 1 ? 0 : L;
+            ScriviCella(*w.StringGrid1, 3, k, "2");
+            ScriviCella(*w.StringGrid1, 4, k, "300");
+            ScriviCella(*w.StringGrid1, 5, k, "300000000");
+            EXPECT_TRUE(NelDialogo([&] { CliccaCella(*w.StringGrid1, 6, k); }, [&](QDialog& v) {
+                auto& vertici = dynamic_cast<TfrmVertici&>(v);
+                for (int j = 1; j <= 2; ++j) {
+                    vertici.StringGrid1->SetCurrent(1, j);
+                    QTest::mouseClick(vertici.Button2, Qt::LeftButton);
+                }
+                ScriviCella(*vertici.StringGrid1, 1, 1, QString::number(x));
+                ScriviCella(*vertici.StringGrid1, 2, 1, "0");
+                ScriviCella(*vertici.StringGrid1, 1, 2, QString::number(x));
+                ScriviCella(*vertici.StringGrid1, 2, 2, QString::number(B));
+                QTest::mouseClick(vertici.Button1, Qt::LeftButton);
+            }));
+        }
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.NumPareti, 2);
+    // One condition, the self weight.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Condizionidicarico2"); }, [&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmCondiz&>(d);
+        CliccaCella(*c.StringGrid2, 1, c.StringGrid2->RowCount() - 1);
+        QTest::mouseClick(c.Button5, Qt::LeftButton);
+        ScriviCella(*c.StringGrid2, 1, 1, "G");
+        if (!c.CheckBox1->isChecked()) QTest::mouseClick(c.CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.NumCondizioni, 1);
+    messaggi.testi.clear();
+    QTest::mouseClick(f.Bottone(5, 3), Qt::LeftButton);
+    test::Attendi();
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    const RisultatiVOMA& r = programma->Analisi().Risultati;
+    ASSERT_EQ(r.NumCondizioni, 1);
+    // Cylindrical bending of a plate strip: w = 5 q L^4 / (384 D), D = E t^3 / (12 (1 - nu^2)).
+    const auto& g = p.DatiGeneraliPiastra;
+    const double q = g[9] * t, E = g[5], nu = g[6];
+    const double D = E * t * t * t / (12 * (1 - nu * nu));
+    const double atteso = 5 * q * L * L * L * L / (384 * D);
+    double mezzeria = 0;
+    for (int n = 1; n <= r.NumNodi; ++n)
+        if (std::abs(p.NodoX[std::size_t(n)] - L / 2) < 1e-6) mezzeria = std::max(mezzeria, r.Valore(r.SpostamentoWz, 1, n));
+    EXPECT_GT(mezzeria, 0.9 * atteso) << "closed form " << atteso;
+    EXPECT_LT(mezzeria, 1.1 * atteso / (1 - nu * nu)) << "closed form " << atteso;
 }
 
 }  // namespace

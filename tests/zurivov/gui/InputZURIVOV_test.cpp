@@ -119,11 +119,11 @@ SezioneZurivov Rettangolo(int vertici = 8) {
 
 TEST_F(Finestra, StartsWithTheTreeCountsAndTheFirstNodeSelected) {
     TfrmInputZURIVOV& f = Avvia(Golden());
-    EXPECT_EQ(f.windowTitle(), " Archivio zurivov in acciaio: ZURIVOV.ACC");
+    EXPECT_EQ(f.windowTitle(), " Archivio sezioni in acciaio: ZURIVOV.ACC");
     EXPECT_EQ(Nomi(), (QStringList{"Profili IPE", "Palancole"}));
     EXPECT_EQ(f.Label16->text(), "Numero di gruppi: 2");
     EXPECT_EQ(f.Label17->text(), "Numero di tipi: 2");
-    EXPECT_EQ(f.Label18->text(), "Numero di zurivov: 2");
+    EXPECT_EQ(f.Label18->text(), "Numero di sezioni: 2");
     EXPECT_EQ(f.TreeView1->currentItem()->text(0), "Profili IPE");
     EXPECT_EQ(f.Edit15->text(), "Profili IPE");
     EXPECT_EQ(f.Label15->text(), "Gruppo");
@@ -223,7 +223,7 @@ TEST_F(Finestra, LimitsRefuseTheNewNodeAndChangeNothing) {
     Voce(f.Aggiungisezione1);
     EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Raggiunto massimo numero di gruppi",
                                                         "Raggiunto massimo numero di tipi \"nuovo gruppo 1\"",
-                                                        "Raggiunto massimo numero di zurivov di tipo \"nuovo tipo 1\""}));
+                                                        "Raggiunto massimo numero di sezioni di tipo \"nuovo tipo 1\""}));
     EXPECT_EQ(messaggi.bip, 3);
     EXPECT_TRUE(programma.ArchivioSalvato);
     EXPECT_EQ(f.TreeView1->topLevelItemCount(), 5);
@@ -249,7 +249,7 @@ TEST_F(Finestra, DeletingTheFirstOfThreeGroupsKeepsTheOthersWhole) {
     ASSERT_EQ(programma.archivio.NGruppi(), 2);
     EXPECT_EQ(programma.archivio.Sezione(1, 1, 1).Jx, 2);
     EXPECT_EQ(programma.archivio.Sezione(2, 1, 1).Jx, 3);
-    EXPECT_EQ(f.Label18->text(), "Numero di zurivov: 2");
+    EXPECT_EQ(f.Label18->text(), "Numero di sezioni: 2");
     EXPECT_FALSE(programma.ArchivioSalvato);
 }
 
@@ -469,7 +469,7 @@ TEST_F(Finestra, ClosingWhileASectionIsEditedWarnsAboutTheSection) {
     // With the tree free, the archive warning.
     f.Button10->click();
     EXPECT_FALSE(f.close());
-    EXPECT_EQ(messaggi.testi[1].substr(0, 53), "ATTENZIONE: i dati delle zurivov non sono stati salva");
+    EXPECT_EQ(messaggi.testi[1].substr(0, 53), "ATTENZIONE: i dati delle sezioni non sono stati salva");
     EXPECT_NE(messaggi.testi[1].find("\"Cancel\", scegliere la voce di menù \"File\" e poi \"Registra file "),
               std::string::npos);
     messaggi.risposta = suite::PulsanteOK;
@@ -500,7 +500,7 @@ TEST_F(Finestra, SavingWritesTheArchiveAndTheAboutBoxListsItsTotals) {
     EXPECT_EQ(righe[0].toStdString(), "Archivio_travi_acciaio:|" + programma.FileArchivio);
     EXPECT_EQ(righe[1], "Numero_di_gruppi:|2");
     EXPECT_EQ(righe[2], "Numero_di_tipi:|3");
-    EXPECT_EQ(righe[3], "Numero_di_zurivov:|2");
+    EXPECT_EQ(righe[3], "Numero_di_sezioni:|2");
     EXPECT_EQ(info.ListView1->topLevelItemCount(), 0);
 
     f.Sitoweb1->trigger();

@@ -6,7 +6,7 @@
 
 namespace wolb {
 
-QPixmap StrisciaBottone(const QString& simbolo) {
+QPixmap StrisciaBottone(const QString& simbolo, const QImage& immagine, const QImage& grigia) {
     QPixmap striscia(40, 520);
     striscia.fill(Qt::white);
     QPainter p(&striscia);
@@ -34,15 +34,23 @@ QPixmap StrisciaBottone(const QString& simbolo) {
         p.fillRect(r, fondo);
         p.setPen(f == 7 || f == 5 ? QColor(90, 110, 160) : QColor(200, 200, 200));
         p.drawRect(r.adjusted(0, 0, -1, -1));
+        if (!immagine.isNull()) {
+            const QImage& figura = f == 6 && !grigia.isNull() ? grigia : immagine;
+            p.drawImage(r.center().x() + 1 - figura.width() / 2 + spostamento,
+                        r.center().y() + 1 - figura.height() / 2 + spostamento, figura);
+            continue;
+        }
         p.setPen(testo);
         p.drawText(r.translated(spostamento, spostamento), Qt::AlignCenter, simbolo);
     }
     return striscia;
 }
 
-BottoneWOLB::BottoneWOLB(const QString& nome, const QString& simbolo, QWidget* parent)
-    : QWidget(parent), striscia_(StrisciaBottone(simbolo)) {
+BottoneWOLB::BottoneWOLB(const QString& nome, const QString& simbolo, QWidget* parent, const QImage& immagine,
+                         const QImage& grigia)
+    : QWidget(parent), striscia_(StrisciaBottone(simbolo, immagine, grigia)) {
     setObjectName(nome);
+    setAccessibleName(simbolo);
     setFixedSize(40, 40);
     setMouseTracking(true);
 }

@@ -2,6 +2,7 @@
 // strip of 13 frames drawn here, following AnimazioneBottone.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -12,8 +13,10 @@ namespace wolb {
 class BottoneWOLB : public QWidget {
     Q_OBJECT
 public:
-    /// `simbolo` is the short text drawn on the button's face.
-    BottoneWOLB(const QString& nome, const QString& simbolo, QWidget* parent = nullptr);
+    /// `simbolo` is the short text drawn on the button's face, or with a
+    /// picture (and its greyed look) the button's accessible name.
+    BottoneWOLB(const QString& nome, const QString& simbolo, QWidget* parent = nullptr, const QImage& immagine = {},
+                const QImage& grigia = {});
 
     void ImpostaStato(int stato);
     /// One animation tick; false when the button is at rest and needs no more
@@ -45,7 +48,7 @@ private:
     bool sopra_ = false;   ///< between an enter and a leave event
 };
 
-/// The strip of 13 frames for a symbol.
-QPixmap StrisciaBottone(const QString& simbolo);
+/// The strip of 13 frames for a symbol, or for a picture when one is given.
+QPixmap StrisciaBottone(const QString& simbolo, const QImage& immagine = {}, const QImage& grigia = {});
 
 }  // namespace wolb

@@ -58,7 +58,7 @@ TfrmColoriGOLP::TfrmColoriGOLP(OpzioniWOLB& opzioni, QWidget* parent)
     auto* lc = new QGridLayout(colori);
     // Settings order: background, grid, restraints, dimensions, sections.
     const std::array<std::pair<const char*, int>, 5> voci = {
-        {{"Sfondo", ColSfondo}, {"Griglia", ColGriglia}, {"Zurivov", ColSezioni}, {"Vincoli", ColVincoli},
+        {{"Sfondo", ColSfondo}, {"Griglia", ColGriglia}, {"Sezioni", ColSezioni}, {"Vincoli", ColVincoli},
          {"Quotature", ColQuotature}}};
     for (int k = 0; k < 5; ++k) {
         const int indice = voci[k].second;

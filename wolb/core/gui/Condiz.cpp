@@ -106,6 +106,11 @@ void TfrmCondiz::Colonne() {
     if (azioni) titoli << T("0000Azione");
     suite::ImpostaIntestazioneGriglia(titoli, g, QFont("Arial", 8));
     ImageOV->setVisible(azioni);
+    // The grid shows all its columns: an action column scrolled out of
+    // sight looks like a list of conditions that cannot be classified.
+    int larghezza = g.BorderWidth() + suite::LarghezzaScrollBar(g);
+    for (int c = 0; c < g.ColCount(); ++c) larghezza += g.ColWidth(c);
+    g.setMinimumWidth(larghezza);
 }
 
 void TfrmCondiz::RiempiAzioni() {

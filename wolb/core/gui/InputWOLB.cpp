@@ -23,6 +23,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/ImmaginiPronte.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
@@ -33,6 +34,11 @@
 #include "wolb/core/gui/MiscellaneaWOLB.h"
 
 namespace wolb {
+
+/// The tool-bar pictures drawn at build time from resources/wolb/toolbar,
+/// named after the buttons' pictures.
+extern const suite::ImmaginePronta ImmaginiPronte[];
+extern const int LatoImmaginiPronte;
 
 namespace {
 
@@ -354,7 +360,11 @@ void TfrmInputWOLB::CreaToolBar() {
         QWidget* p = pannello(gruppo.pannello, 40 * static_cast<int>(gruppo.bottoni.size()));
         for (int b = 1; b <= static_cast<int>(gruppo.bottoni.size()); ++b) {
             const DatiBottone& d = gruppo.bottoni[b - 1];
-            auto* bottone = new BottoneWOLB(d.immagine, d.simbolo, p);
+            // The picture drawn at build time; the letters stay as the button's name.
+            auto* bottone =
+                new BottoneWOLB(d.immagine, d.simbolo, p,
+                                suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, d.immagine, false),
+                                suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, d.immagine, true));
             bottone->move((b - 1) * 40, 0);
             bottoni_[g][b] = bottone;
             connect(bottone, &BottoneWOLB::risveglio, this, [this] {

@@ -387,5 +387,24 @@ TEST(RisultatiCalcolo, TheWindowReadsTheEnginesListsAndEnvelopes) {
     ASSERT_TRUE(ris.TensioniSezione);
 }
 
+
+TEST_F(Assi, ValuesNotConvergedBreakTheAreasAndTheCurves) {
+    // Five sections, the third without a value (its stress search failed).
+    const std::vector<double> X{0, 0, 10, 20, 30, 40};
+    const std::vector<double> A{0, 1, 2, NonConvergente, 4, 5}, B{0, -1, -2, -3, -4, -5};
+    RiempiDiagramma(g, 5, X, A, B, 1, 0x808080);
+    const auto aree = Tipo(suite::DrawOp::Polygon);
+    ASSERT_EQ(aree.size(), 2u);  // sections 1-2 and 4-5
+    for (const suite::DrawOp& op : aree)
+        for (const auto& q : op.points) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+    // Axis, A over the run, axis, B back and the start again: 2 sections x 2 + 3 corners.
+    EXPECT_EQ(aree[0].points.size(), 7u);
+    TracciaCurvaDiagramma(g, 5, X, A, 1, suite::PenStyle::Solid);
+    const auto linee = Tipo(suite::DrawOp::Line);
+    ASSERT_EQ(linee.size(), 2u);  // 1-2 and 4-5, nothing across the gap
+    for (const suite::DrawOp& op : linee)
+        for (const auto& q : op.points) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+}
+
 }  // namespace
 }  // namespace kolv

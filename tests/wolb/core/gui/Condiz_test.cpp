@@ -1,6 +1,7 @@
 // The load conditions dialog, offscreen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -120,6 +121,9 @@ TEST_F(Condiz, ANewProjectsLastConditionIsClassifiedAndDeletedAndTheEmptyRowTake
         EXPECT_EQ(g.Cell(1, riga), QString::fromLatin1(nome));
     }
     ASSERT_EQ(g.RowCount(), 4);
+    // The action column is in sight, whole.
+    QApplication::processEvents();
+    EXPECT_LE(g.columnViewportPosition(1) + g.columnWidth(1), g.viewport()->width());
     // The action cell of the last condition opens the picker.
     test::CliccaCella(g, 2, 2);
     EXPECT_TRUE(d.ComboBox2->isVisible());

@@ -2,6 +2,8 @@
 // buttons, closing and the preferences dialog.
 #include <gtest/gtest.h>
 
+#include "foundation/gui/ImmaginiPronte.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -28,6 +30,9 @@
 #include "wolb/core/gui/MiscellaneaWOLB.h"
 
 namespace wolb {
+
+extern const suite::ImmaginePronta ImmaginiPronte[];
+extern const int LatoImmaginiPronte;
 namespace {
 
 const std::string GoldenWLB = std::string(SUITE_SOURCE_DIR) + "/tests/wolb/core/data/golden.WLB";
@@ -166,6 +171,25 @@ TEST_F(Finestra, NarrowingTheWindowMakesTheToolBarTaller) {
     f.resize(300, 500);
     f.Panel1Resize();
     EXPECT_GT(f.Panel1->height(), alta);
+}
+
+// Every tool button shows a picture drawn from its SVG file, and its letters
+// stay as its name.
+TEST_F(Finestra, ToolButtonsShowTheirPicturesAndKeepTheirLettersAsNames) {
+    TfrmInputWOLB& f = Avvia();
+    EXPECT_EQ(f.Bottone(1, 2)->accessibleName(), QString("Sv"));
+    int pulsanti = 0;
+    for (int g = 1; g <= 7; ++g)
+        for (int b = 1; b <= 6; ++b) {
+            const BottoneWOLB* bottone = f.Bottone(g, b);
+            if (!bottone) continue;
+            ++pulsanti;
+            EXPECT_FALSE(bottone->accessibleName().isEmpty());
+            const QByteArray nome = bottone->objectName().toLatin1();
+            EXPECT_FALSE(suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, nome.constData(), false).isNull())
+                << nome.constData();
+        }
+    EXPECT_EQ(pulsanti, 29);
 }
 
 TEST_F(Finestra, AClickAnimatesTheButtonAndRunsItsCommand) {

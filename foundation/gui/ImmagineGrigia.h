@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-namespace kolv {
+namespace suite {
 
 /// Grey and lighter, with the shapes kept: still legible, plainly off. Takes
 /// and gives ARGB32 (not premultiplied).
@@ -19,4 +19,4 @@ inline QImage ImmagineGrigia(QImage immagine) {
     return immagine;
 }
 
-}  // namespace kolv
+}  // namespace suite

@@ -1,0 +1,107 @@
+// The same beam calculated in cm and N and in m and kN: units change the
+// numbers' scale, never the results or the messages.
+#include "prima_fase_helpers.h"
+
+#include "kolv/project/KOLVProcUnita.h"
+
+#include <regex>
+
+namespace kolv::test {
+namespace {
+
+class UnitaTest : public PrimaFaseTest {
+protected:
+    void TearDown() override {
+        suite::ConfigurazioneDefault();
+        suite::ImpostaUnitaCorrenti();
+    }
+    /// Switches the current units to m and kN and converts the project from
+    /// the base units, as the program does when it starts in those units.
+    void MetriKiloNewton() {
+        suite::ImpostazioniSuite& s = suite::Impostazioni();
+        const auto aggiungi = [&s](int tipo, const char* nome, double fattore) {
+            suite::TabellaUnita& t = s.Unita[tipo];
+            ++t.N;
+            t.Nomi[t.N] = nome;
+            t.Fattori[t.N] = fattore;
+        };
+        aggiungi(suite::Lunghezza, "m", 0.01);
+        aggiungi(suite::Forza, "kN", 0.001);
+        s.NomiUnita[suite::Lunghezza] = "m";
+        s.NomiUnita[suite::Forza] = "kN";
+        ASSERT_EQ(suite::ImpostaUnitaCorrenti(), 0);
+        Deriva();
+        ConvertiUnitaDerivati(programma);
+        ConvertiUnitaJWX(p, false);
+        ConvertiUnitaKQV(p);
+    }
+    /// Messages with their numbers left out (abscissae are in the units).
+    std::vector<std::string> Testi() const {
+        static const std::regex numero("[-+]?[0-9]*\\.?[0-9]+([eE][-+]?[0-9]+)?");
+        std::vector<std::string> t;
+        for (const std::string& m : messaggi) t.push_back(std::regex_replace(m, numero, "#"));
+        return t;
+    }
+};
+
+// Each record of `a` (stresses in N/cm2) against `b` (kN/m2, ten times the
+// value), relative 1e-9 of the largest value of the record set.
+template <class T>
+void Confronta(const T& a, const T& b, double fattore, double scala, const char* nome) {
+    ASSERT_EQ(a.size(), b.size()) << nome;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if constexpr (std::is_same_v<typename T::value_type, double>) {
+            if (!Convergente(a[i]) || !Convergente(b[i])) {
+                EXPECT_EQ(Convergente(a[i]), Convergente(b[i])) << nome << " " << i;
+                continue;
+            }
+            EXPECT_NEAR(b[i], fattore * a[i], 1e-9 * scala) << nome << " " << i;
+        } else {
+            Confronta(a[i], b[i], fattore, scala, nome);
+        }
+    }
+}
+template <class T>
+double Massimo(const T& a) {
+    double m = 0;
+    if constexpr (std::is_same_v<typename T::value_type, double>) {
+        for (double v : a)
+            if (Convergente(v)) m = std::max(m, std::abs(v));
+    } else {
+        for (const auto& v : a) m = std::max(m, Massimo(v));
+    }
+    return m;
+}
+
+TEST_F(UnitaTest, MetresAndKilonewtonsGiveTheResultsOfCentimetresAndNewtons) {
+    Trefoli(10, 4, 10000);
+    p.SchemaTrasporto.Check[1] = true;
+    p.SchemaTrasporto.Lengths[1][1] = 100;
+    p.SchemaTrasporto.Lengths[1][4] = 150;
+    // The extents the geometry checks give the tolerances.
+    p.EstensioniModello[EstMinY] = -15, p.EstensioniModello[EstMaxY] = 15;
+    p.EstensioniModello[EstMinZ] = 0, p.EstensioniModello[EstMaxZ] = 60;
+    Esegui();
+    const RisultatiVerifiche cm = r;
+    const auto testiCm = Testi();
+    ASSERT_FALSE(testiCm.empty());  // the end sections' searches fail in both
+
+    MetriKiloNewton();
+    Esegui();
+    EXPECT_EQ(Testi(), testiCm);
+    // Stresses scale by (F/L2) 10, axial forces by 1e-3, moments by 1e-5.
+    const auto& s1 = cm.TensioniFase1;
+    for (int c = 5; c <= 8; ++c)
+        Confronta(s1[c], r.TensioniFase1[c], 10, 10 * Massimo(s1[c]), "TensioniFase1");
+    for (int c = 9; c <= 16; ++c)
+        Confronta(cm.TensioniFase2[c], r.TensioniFase2[c], 10, 10 * Massimo(cm.TensioniFase2[c]), "TensioniFase2");
+    for (int c : {1, 4, 7, 10})
+        Confronta(cm.SollecitazioniFase1[c], r.SollecitazioniFase1[c], 1e-3, 1e-3 * Massimo(cm.SollecitazioniFase1[c]),
+                  "N fase 1");
+    for (int c : {2, 5, 8, 11})
+        Confronta(cm.SollecitazioniFase1[c], r.SollecitazioniFase1[c], 1e-5, 1e-5 * Massimo(cm.SollecitazioniFase1[c]),
+                  "M fase 1");
+}
+
+}  // namespace
+}  // namespace kolv::test
