@@ -353,6 +353,9 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     : QMainWindow(parent), programma_(programma) {
     setObjectName("frmInputNDORVAN");
     resize(800, 600);
+    // The tool panels and the data column are laid out to show whole from
+    // this size up; a smaller window would cut their captions and boxes.
+    setMinimumSize(800, 600);
     CreaMenu();
     CreaBarra();
 
