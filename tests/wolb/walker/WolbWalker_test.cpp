@@ -97,10 +97,6 @@ TEST_F(WolbWalker, EveryDialog) {
     tabelle.notTriggered = {
         {"Esci1", "quits the program"},
     };
-    tabelle.skippedWindows = {
-        {"wolb::TfrmCondiz", "mended in the work on wolb's load conditions and combinations"},
-        {"wolb::TfrmCombSL", "mended in the work on wolb's load conditions and combinations"},
-    };
     tabelle.messagesExpected = {
         {"Calcolo2", "the sample's model holds an imposed displacement on a fixed node: the solver stops and says so"},
     };

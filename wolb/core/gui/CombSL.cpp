@@ -33,6 +33,10 @@ TfrmCombSL::TfrmCombSL(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pare
     setWindowTitle(QStringLiteral(" ") + T("0000Combinazioni di carico - Stati Limite"));
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
+    // Every limit state one click away: the tabs show their whole names,
+    // never behind scroll arrows.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideNone);
     layout->addWidget(PageControl1, 1);
     for (int k = 1; k <= NumTipiCombinazione; ++k) {
         auto* g = new suite::StringGrid;
@@ -113,7 +117,10 @@ void TfrmCombSL::FormShow() {
     for (int k = 1; k <= NumTipiCombinazione; ++k) {
         const bool attivo = p.StatiLimiteAttivi[FlagTipo[k]];
         PageControl1->setTabVisible(k - 1, attivo);
-        if (attivo) Riempi(k);
+        if (!attivo) continue;
+        Riempi(k);
+        // However short the user makes the form, the grid keeps rows to work in.
+        Griglie[k]->setMinimumHeight(suite::MinimumGridHeight(*Griglie[k], true));
     }
     for (int k = 1; k <= NumTipiCombinazione; ++k)
         if (p.StatiLimiteAttivi[FlagTipo[k]]) {

@@ -156,6 +156,8 @@ void TfrmCondiz::FormShow() {
     for (int i = 0; i < n; ++i) mappa_[i] = i + 1;
     MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
     ComboBox2->hide();
+    // However short the user makes the form, the grid keeps rows to work in.
+    g.setMinimumHeight(suite::MinimumGridHeight(g, true));
     OperazioneRiuscita() = false;
 }
 
