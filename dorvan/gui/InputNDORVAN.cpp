@@ -353,6 +353,9 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     : QMainWindow(parent), programma_(programma) {
     setObjectName("frmInputNDORVAN");
     resize(800, 600);
+    // The data panels are laid out for this size at the least; below it
+    // their captions and the tool panels would be cut.
+    setMinimumSize(800, 600);
     CreaMenu();
     CreaBarra();
 
@@ -655,6 +658,7 @@ void TfrmInputNDORVAN::CreaPulsanti() {
         l->setAccessibleName(simbolo);
         l->setGeometry((b - 1) * gr.LarghezzaFotogramma, 0, gr.LarghezzaFotogramma,
                        gr.AltezzaFotogramma * FotogrammiStriscia);
+        l->setProperty("filmStrip", true);  // the panel shows one picture of the strip at a time
         if (*p.voce) {
             QString suggerimento = QString::fromStdString(suite::TogliAcceleratore(Voce(p.voce)->text().toStdString()));
             if (suggerimento.endsWith(" ...")) suggerimento.chop(4);
