@@ -107,4 +107,26 @@ void BM_RealeFile(benchmark::State& state) {
 }
 BENCHMARK(BM_RealeFile)->Unit(benchmark::kMillisecond);
 
+// Opening and reading a settings-sized file in a folder of `range(0)` other
+// files: every open also looks beside the file for leftovers of killed saves.
+void BM_AperturaFileInCartella(benchmark::State& state) {
+    const auto cartella = std::filesystem::temp_directory_path() / ("txtfls-bench-dir-" + std::to_string(::getpid()));
+    std::filesystem::create_directory(cartella);
+    for (int i = 0; i < state.range(0); ++i)
+        std::fclose(std::fopen((cartella / ("altro" + std::to_string(i) + ".JWX")).c_str(), "wb"));
+    const std::string nome = (cartella / "KOLV.INI").string();
+    {
+        suite::ScritturaTesto w(nome);
+        for (int r = 0; r < 20; ++r) w.ScriviRiga("una riga di impostazioni");
+        w.Conferma();
+    }
+    for (auto _ : state) {
+        suite::FileTesto f(nome);
+        f.ApriTesto();
+        benchmark::DoNotOptimize(f.LeggiRiga());
+    }
+    std::filesystem::remove_all(cartella);
+}
+BENCHMARK(BM_AperturaFileInCartella)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

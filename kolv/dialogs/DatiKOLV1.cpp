@@ -16,7 +16,7 @@ namespace kolv {
 namespace {
 
 constexpr int AltezzaLinguette = 24;
-constexpr int LarghezzaPagina = 330;
+constexpr int LarghezzaPagina = 360;
 constexpr int LarghezzaEdit = 80;
 
 // Rows of a page: top, label and data index (-1 a section heading).

@@ -150,4 +150,9 @@ void AnimazionePulsante::Tick(bool sopra) {
     }
 }
 
+bool AnimazionePulsante::Ferma(bool sopra) const {
+    const int f = fotogramma_ % 8;
+    return f >= 6 || (passo_ == 0 && f == (sopra ? 4 : 0));
+}
+
 }  // namespace kolv

@@ -91,6 +91,9 @@ public:
     void ImpostaStato(int stato, bool sopra);
     /// One tick of 15 ms.
     void Tick(bool sopra);
+    /// Whether ticks would change nothing until the state is set or the
+    /// mouse comes or goes: the frame is the resting one for `sopra`.
+    bool Ferma(bool sopra) const;
     int Stato() const { return stato_; }
     int Fotogramma() const { return fotogramma_; }
     /// The control is enabled exactly in states 2 and 3.

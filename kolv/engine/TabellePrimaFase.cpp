@@ -54,6 +54,26 @@ void Scrivi(BloccoFase1& blocco, int b, double m, double v, double f) {
     blocco.Valori[4][b] = f;
 }
 
+/// Sets to exactly 0 each value of a block within round-off of 0 for its
+/// quantity (1e-9 of the largest along the beam). The shear at mid-span of
+/// a symmetric beam or the moment at a support comes out of the solved model
+/// as a few units in the last digit, of a sign and size that hang on the
+/// last digit of the inputs (a modulus read back from a file rounded to 15
+/// digits); the checks tell an exact 0 ("no shear") from any other value, so
+/// the same beam must give the same 0 whatever that digit.
+template <class Tabella>
+void AzzeraRumore(Tabella& t) {
+    constexpr double Rumore = 1e-9;
+    for (BloccoFase1& blocco : t.Blocchi)
+        for (int v = 1; v <= 4; ++v) {
+            auto& valori = blocco.Valori[v];
+            double massimo = 0;
+            for (int b = 1; b <= t.NPunti; ++b) massimo = std::max(massimo, std::abs(valori[b]));
+            for (int b = 1; b <= t.NPunti; ++b)
+                if (std::abs(valori[b]) <= Rumore * massimo) valori[b] = 0;
+        }
+}
+
 }  // namespace
 
 void AggiungiPuntoAggiuntivo(const ProgettoKOLV& p, RisultatiVerifiche& r, int i, double x) {
@@ -210,6 +230,8 @@ void CampionaTabelleFase1(ProgrammaKOLV& programma, CalcoloKOLV&, int i) {
     };
     movimentazione(mod.ModelliSollevamento[i], p.SchemaSollevamento.DynamicIncrement, 0);
     if (p.SchemaTrasporto.Check[i]) movimentazione(mod.ModelliTrasporto[i], p.SchemaTrasporto.DynamicIncrement, 4);
+    AzzeraRumore(tab.Set1);
+    AzzeraRumore(tab.Set2);
 }
 
 void EffettiCaviFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i) {

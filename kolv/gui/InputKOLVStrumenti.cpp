@@ -48,7 +48,11 @@ void TfrmInputKOLV::ImpostaStrumento(int codice) {
 }
 
 void TfrmInputKOLV::Timer15msTimer() {
-    for (const auto& [chiave, pulsante] : pulsanti_) pulsante->Tick();
+    bool inMoto = false;
+    for (const auto& [chiave, pulsante] : pulsanti_) inMoto = pulsante->Tick() || inMoto;
+    // With every button at rest the timer sleeps until one wakes it: 41
+    // buttons ticked every 15 ms were the whole cost of an idle window.
+    if (!inMoto) Timer15ms.stop();
 }
 
 void TfrmInputKOLV::Edit1Change() {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "foundation/GeneralProc.h"
 #include "kolv/gui/ImmaginiKOLV.h"
@@ -56,6 +57,7 @@ QPixmap PulsanteKOLV::Aspetto(int fotogramma) const {
 QPixmap PulsanteKOLV::Immagine() const { return Aspetto(Fotogramma()); }
 
 void PulsanteKOLV::ImpostaStato(int stato) {
+    emit risveglio();
     const int prima = Fotogramma();
     animazione_.ImpostaStato(stato, sopra_);
     setEnabled(animazione_.Abilitato());
@@ -63,12 +65,14 @@ void PulsanteKOLV::ImpostaStato(int stato) {
     if (Fotogramma() != prima) update();
 }
 
-void PulsanteKOLV::Tick() {
+bool PulsanteKOLV::Tick() {
     const int prima = Fotogramma();
     animazione_.Tick(sopra_);
-    if (Fotogramma() == prima) return;
-    if ((prima >= 8) != (Fotogramma() >= 8)) AggiornaNome();
-    update();
+    if (Fotogramma() != prima) {
+        if ((prima >= 8) != (Fotogramma() >= 8)) AggiornaNome();
+        update();
+    }
+    return !animazione_.Ferma(sopra_);
 }
 
 // Straight onto the button: a frame is a rounded square and a picture, cheaper
@@ -94,9 +98,29 @@ void PulsanteKOLV::mousePressEvent(QMouseEvent* event) {
     if (comando_) emit comando_->triggered(comando_->isChecked());
 }
 
-// The frames under the mouse follow at the timer's ticks.
-void PulsanteKOLV::enterEvent(QEnterEvent*) { sopra_ = true; }
+// The frames under the mouse follow at the timer's ticks; the timer sleeps
+// while every button rests, so the mouse wakes it.
+void PulsanteKOLV::enterEvent(QEnterEvent*) {
+    sopra_ = true;
+    emit risveglio();
+}
 
-void PulsanteKOLV::leaveEvent(QEvent*) { sopra_ = false; }
+void PulsanteKOLV::leaveEvent(QEvent*) {
+    sopra_ = false;
+    emit risveglio();
+}
+
+// A window that ticks only its visible buttons did not tick this one while
+// it was hidden.
+void PulsanteKOLV::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    emit risveglio();
+}
+
+void SvegliaTimer(PulsanteKOLV& pulsante, QTimer& timer) {
+    QObject::connect(&pulsante, &PulsanteKOLV::risveglio, &timer, [&timer] {
+        if (!timer.isActive()) timer.start();
+    });
+}
 
 }  // namespace kolv

@@ -11,6 +11,7 @@
 #include "kolv/gui/ImmaginiKOLV.h"
 
 class QAction;
+class QTimer;
 
 namespace kolv {
 
@@ -37,8 +38,9 @@ public:
     /// again does nothing.
     void ImpostaStato(int stato);
     int Stato() const { return animazione_.Stato(); }
-    /// One tick of the 15-ms animation timer.
-    void Tick();
+    /// One tick of the 15-ms animation timer; false when the button is at
+    /// rest and needs no more ticks until it sends risveglio.
+    bool Tick();
     /// The frame of the strip shown now (0..12).
     int Fotogramma() const { return animazione_.Fotogramma(); }
     /// The picture of the look the button shows now.
@@ -50,7 +52,13 @@ public:
     /// greyed (the button's own state decides).
     std::function<void()> AlClic;
 
+signals:
+    /// The mouse came or went, the state was set or the button was shown:
+    /// ticks are wanted again.
+    void risveglio();
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -68,5 +76,10 @@ private:
     AnimazionePulsante animazione_;
     bool sopra_ = false;
 };
+
+/// A window's 15-ms button timer sleeps while every button rests (its tick
+/// stops it); the button's risveglio starts it again. An idle window then
+/// costs no ticks.
+void SvegliaTimer(PulsanteKOLV& pulsante, QTimer& timer);
 
 }  // namespace kolv

@@ -16,11 +16,11 @@
 #include "wolb/core/gui/ServiziWOLB.h"
 #include "wolb/fem/VOMAProg.h"
 #include "wolb/output/drawing/DisegniWOLB.h"
+#include "wolb/output/drawing/gui/ComandiInputWOLB.h"
 #include "wolb/output/results/AnalisiWOLB.h"
 
 namespace wolb {
 
-class ComandiInputWOLB;
 class ModiInputWOLB;
 class TfrmOutputWOLB;
 class TfrmVOMA;

@@ -183,6 +183,7 @@ void TfrmOutputKOLV::FormCreate() {
     }
     Timer15ms.setInterval(15);
     connect(&Timer15ms, &QTimer::timeout, this, [this] { Timer15msTimer(); });
+    for (const auto& [chiave, p] : pulsanti_) SvegliaTimer(*p, Timer15ms);
     Timer15ms.start();
     ApplicaPosizione(*this, programma_.impostazioni.PosizioneFinestre[WindowResults]);
 }
@@ -485,8 +486,11 @@ void TfrmOutputKOLV::ImpostaBottone(int riga, int bottone, int stato) {
 }
 
 void TfrmOutputKOLV::Timer15msTimer() {
+    // Asleep while every visible button rests (a hidden one wakes it when shown).
+    bool inMoto = false;
     for (const auto& [chiave, p] : pulsanti_)
-        if (p->isVisible()) p->Tick();
+        if (p->isVisible()) inMoto = p->Tick() || inMoto;
+    if (!inMoto) Timer15ms.stop();
 }
 
 void TfrmOutputKOLV::AbilitaMenu(bool valore) {

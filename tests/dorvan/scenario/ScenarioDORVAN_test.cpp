@@ -438,8 +438,8 @@ TEST_F(Scenario, TheSplitterFlagsTheDrawingWhileDraggedAndBevelsBelowTheMinimum)
 
 TEST_F(Scenario, TheGeneratedSectionsNameStandsBesideThePanelsTitle) {
     Avvia();
-    // A profile from the steel archive (the fresh archive is empty: the
-    // editor's answer stands in for the pick).
+    // A profile from the steel archive (the editor's answer stands in for
+    // the pick).
     dati->MostraEditoreSezione = [this] {
         sections::ActiveSection& a = finestra->StatoEditor().SezioneAttiva;
         a.TipoSezione = 3;

@@ -7,6 +7,7 @@
 #include "kolv/frame/RisolviTelaio.h"
 
 #include <cmath>
+#include <iomanip>
 
 namespace kolv::test {
 namespace {
@@ -85,6 +86,46 @@ TEST_F(TabellePrimaFaseTest, SlabCastKindsAddTheCastAndTheExtraLoads) {
     EXPECT_EQ(k[6].Valori[3][b], 0);
     // The shear at the support: (q + qc) L / 2.
     EXPECT_NEAR(std::abs(k[6].Valori[2][1]), (q + qc) * L / 2, 1e-6 * q * L);
+}
+
+// A symmetric beam has no shear at mid-span; the solved model gives one of
+// round-off size, whose sign and whether it is exactly 0 hang on the last
+// digit of the inputs (a modulus read back from a file rounded to 15
+// digits). The tables keep such noise at exactly 0, whatever that digit,
+// and every real value as it is.
+TEST_F(TabellePrimaFaseTest, RoundOffAtAZeroOfTheForcesStaysExactlyZero) {
+    struct Trave {
+        double L, w, h;
+    };
+    const double E0 = 3641611.38977456;
+    for (const Trave& tr : {Trave{1000, 30, 60}, Trave{1200, 40, 80}}) {
+        const double L = tr.L, q = 0.0025 * tr.w * tr.h;
+        Segmento(1, 1, 0, L, tr.w, tr.h);
+        p.NAppoggi = 0;
+        Appoggio(0, true);
+        Appoggio(L, false);
+        p.XPuntoCampione[2] = L;
+        for (const double E : {E0, std::nextafter(E0, 0.0), std::nextafter(E0, 1e9), 300000.0, 0.7 * 5500 * 1000}) {
+            SCOPED_TRACE(testing::Message() << "L " << L << " E " << std::setprecision(17) << E);
+            p.CalcestruzzoPref.E = E;
+            Genera();
+            ASSERT_TRUE(calcolo.ModelliGenerati);
+            EseguiVerifiche(programma, calcolo);
+            ASSERT_TRUE(calcolo.CalcoloCompleto);
+            const auto& t = p.TabelleFase1Pref[1].Set1;
+            int b = 1;
+            while (b < t.NPunti && t.X[b] != L / 2) ++b;
+            ASSERT_EQ(t.X[b], L / 2);
+            for (int k = 1; k <= 6; ++k) EXPECT_EQ(t.Blocchi[k].Valori[2][b], 0) << "kind " << k;
+            // Away from mid-span the shear of the simply supported beam, q (L/2 - x).
+            for (int c = 1; c <= t.NPunti; ++c)
+                EXPECT_NEAR(std::abs(t.Blocchi[3].Valori[2][c]), q * std::abs(L / 2 - t.X[c]), 1e-9 * q * L) << t.X[c];
+            // The moment at the supports is nil too, at mid-span q L^2 / 8.
+            EXPECT_EQ(t.Blocchi[3].Valori[1][1], 0);
+            EXPECT_EQ(t.Blocchi[3].Valori[1][t.NPunti], 0);
+            EXPECT_NEAR(std::abs(t.Blocchi[3].Valori[1][b]), q * L * L / 8, 1e-9 * q * L * L);
+        }
+    }
 }
 
 TEST_F(TabellePrimaFaseTest, APointOnANodeTakesTheMemberThatEndsOrStartsThere) {

@@ -129,6 +129,44 @@ TEST_F(StrumentiTest, AClickedButtonFlashesThenSlidesBackAfterTheMouseLeaves) {
     EXPECT_TRUE(b->isEnabled());
 }
 
+TEST_F(StrumentiTest, TheButtonTimerSleepsWhileEveryButtonRestsAndWakesWhenTheCursorComes) {
+    QTimer& timer = finestra->Timer15ms;
+    // Settle whatever the start left moving: the timer stops itself.
+    timer.start();
+    for (int t = 0; t < 100 && timer.isActive(); ++t) finestra->Timer15msTimer();
+    EXPECT_FALSE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 15);
+    PulsanteKOLV* b = finestra->Pulsante(4, 1);
+    const int quiete = b->Fotogramma();
+    // The cursor comes: awake until the highlighted frame is reached.
+    Entra(b);
+    EXPECT_TRUE(timer.isActive());
+    int tick = 0;
+    while (timer.isActive() && tick < 100) {
+        finestra->Timer15msTimer();
+        ++tick;
+    }
+    EXPECT_LT(tick, 100);
+    EXPECT_EQ(b->Fotogramma(), 4);
+    // It goes: awake until the resting frame again.
+    Esci(b);
+    EXPECT_TRUE(timer.isActive());
+    for (tick = 0; timer.isActive() && tick < 100; ++tick) finestra->Timer15msTimer();
+    EXPECT_EQ(b->Fotogramma(), quiete);
+    EXPECT_FALSE(timer.isActive());
+    // A state set from the menu rules wakes it too, and the flash runs out.
+    finestra->ImpostaStatoBottone(4, 1, 9);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(b->Fotogramma(), 5);
+    for (tick = 0; timer.isActive() && tick < 100; ++tick) finestra->Timer15msTimer();
+    EXPECT_EQ(b->Fotogramma(), quiete);
+    // The real timer, not the test's hand, drives it: a wait ends at rest.
+    Entra(b);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !timer.isActive(); }, 5000));
+    EXPECT_EQ(b->Fotogramma(), 4);
+    Esci(b);
+}
+
 TEST_F(StrumentiTest, ThePhaseButtonSwitchesPhaseAndStaysLatched) {
     PulsanteKOLV* fase = finestra->Pulsante(6, 1);
     finestra->Voce("VisualizzaFase11")->trigger();

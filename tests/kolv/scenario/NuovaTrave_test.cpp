@@ -114,6 +114,19 @@ Chiave Leggi(const std::string& t) {
     return c;
 }
 
+/// The first line where two texts part, with its number and both versions;
+/// empty when they are the same.
+std::string PrimaDifferenza(const std::string& a, const std::string& b) {
+    std::istringstream ra(a), rb(b);
+    std::string la, lb;
+    for (int n = 1;; ++n) {
+        const bool fa = !std::getline(ra, la), fb = !std::getline(rb, lb);
+        if (fa && fb) return {};
+        if (fa != fb || la != lb)
+            return "line " + std::to_string(n) + ": \"" + (fa ? "<end>" : la) + "\" then \"" + (fb ? "<end>" : lb) + "\"";
+    }
+}
+
 /// The default materials of a new project, from the project itself.
 struct MaterialiAttesi {
     double n, E, peso, sigmaIniziale, perditePrimaDelTaglio, fcd, fpd;
@@ -397,9 +410,9 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     const double mr = forza * (H - ZTrefoli - 0.4 * x);
     EXPECT_NEAR(prima.mr, mr, 0.03 * mr) << "ultimate moment";
 
-    // ---- Save as, close (a new project), reopen, recalculate: the same key
-    // results. (The whole report still differs after the reopen at noise
-    // level: see the closing note.)
+    // ---- Save as, close (a new project), reopen, recalculate: the same
+    // results, though the file keeps 15 digits of inputs computed in memory
+    // (the precast concrete's Rckj is 0.7 Rck = 3849.9999999999995).
     const fs::path progetto = installazione.Cartella() / "TRAVE.JWX";
     AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });
     Menu("Salvacome1");
@@ -413,6 +426,8 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     const fs::path seconda = installazione.Cartella() / "RELAZIONE2.RTF";
     const std::string dopo = Relazione(seconda);
     const Chiave chiave = Leggi(dopo);
+    // And the whole report, every table of stresses and losses with it.
+    EXPECT_EQ(PrimaDifferenza(testo, dopo), "") << "the report after the reopen differs";
     EXPECT_EQ(chiave.sopra, prima.sopra);
     EXPECT_EQ(chiave.sotto, prima.sotto);
     EXPECT_EQ(chiave.freccia, prima.freccia);

@@ -126,10 +126,6 @@ TEST_F(KolvWalker, EveryDialog) {
     tabelle.notTriggered = {
         {"Uscire1", "quits the program"},
     };
-    tabelle.skippedWindows = {
-        {"kolv::TfrmDatiKOLV1", "mended in the kolv end-to-end work (empty pages, the caption)"},
-        {"kolv::TfrmPretesiPosizioni", "mended in the kolv end-to-end work (empty pages)"},
-    };
     suite::test::WalkEveryCommand({"kolv", finestra.get(), [this] { return Istantanea(); }, [this] { Campione(); }},
                                   tabelle);
 }

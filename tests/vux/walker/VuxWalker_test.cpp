@@ -27,7 +27,7 @@ protected:
         LinguaLanciatore() = "ITALIANO";
         platform::ImpostaAvviatore([this](const QString& p, const QStringList&, const QString&) {
             avvii << p;
-            return false;
+            return true;  // started
         });
         suite::Impostazioni().PosizioneBarra = {100, 200};
         ASSERT_EQ(ScriviConfigurazione(""), 0);

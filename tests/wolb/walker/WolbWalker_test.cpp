@@ -10,6 +10,7 @@
 #include "tests/foundation/Supporto.h"
 #include "tests/support/Walker.h"
 #include "wolb/gui/SlabProgram.h"
+#include "wolb/output/drawing/gui/ComandiInputWOLB.h"
 #include "wolb/core/FilePiastra.h"
 
 namespace wolb {
