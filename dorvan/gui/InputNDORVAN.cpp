@@ -353,13 +353,8 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     : QMainWindow(parent), programma_(programma) {
     setObjectName("frmInputNDORVAN");
     resize(800, 600);
-<<<<<<< HEAD
-    // The data panels are laid out for this size at the least; below it
-    // their captions and the tool panels would be cut.
-=======
     // The tool panels and the data column are laid out to show whole from
     // this size up; a smaller window would cut their captions and boxes.
->>>>>>> main
     setMinimumSize(800, 600);
     CreaMenu();
     CreaBarra();
