@@ -53,7 +53,7 @@ struct StatoDORVAN {
     int ComandoOspite = -1;
     int DimensioneTestoRelazione = 9;  ///< report body text [points]
     /// Heights of the eleven data panels of the main window [px], 1..11.
-    std::array<int, NumeroPannelliDati + 1> AltezzePannelli{0, 186, 200, 180, 140, 150, 250, 100, 160, 160, 160, 160};
+    std::array<int, NumeroPannelliDati + 1> AltezzePannelli{0, 274, 200, 180, 140, 150, 326, 100, 160, 160, 160, 160};
 
 };
 

@@ -658,6 +658,7 @@ void TfrmInputNDORVAN::CreaPulsanti() {
         l->setAccessibleName(simbolo);
         l->setGeometry((b - 1) * gr.LarghezzaFotogramma, 0, gr.LarghezzaFotogramma,
                        gr.AltezzaFotogramma * FotogrammiStriscia);
+        l->setProperty("filmStrip", true);  // the panel shows one picture of the strip at a time
         if (*p.voce) {
             QString suggerimento = QString::fromStdString(suite::TogliAcceleratore(Voce(p.voce)->text().toStdString()));
             if (suggerimento.endsWith(" ...")) suggerimento.chop(4);

@@ -475,28 +475,36 @@ void PannelliDatiDORVAN::DisponiPannello(QFrame* p) {
         Controllo("Edit14")->setGeometry(4, 50, std::max(w - destra - 12, 60), 20);
         Controllo("CheckBox11")->setGeometry(w - destra, 26, destra - 4, 20);
         Controllo("CheckBox8")->setGeometry(w - destra, 50, destra - 4, 20);
-        // The ultimate and service groups side by side, the crack widths and
-        // the automatic recalculation below them.
+        // The ultimate and service groups one above the other, each the
+        // panel's width: side by side their option texts were cut at the
+        // default window size. The crack widths and the automatic
+        // recalculation below them.
         const int meta = (w - 12) / 2;
-        Controllo("GroupBox5")->setGeometry(4, 74, meta, 86);
-        Controllo("GroupBox6")->setGeometry(8 + meta, 74, meta, 86);
-        Controllo("GroupBox7")->setGeometry(4, 162, meta, 22);
-        Controllo("CheckBox7")->move(6, 1);
-        Controllo("CheckBox12")->setGeometry(12 + meta, 163, meta - 4, 20);
+        Controllo("GroupBox5")->setGeometry(4, 74, w - 8, 86);
+        Controllo("GroupBox6")->setGeometry(4, 162, w - 8, 86);
+        for (const char* nome : {"RadioButton1", "RadioButton2", "CheckBox4", "RadioButton3", "RadioButton4", "CheckBox6"}) {
+            QWidget* c = Controllo(nome);
+            c->setGeometry(14, c->y(), w - 8 - 20, 20);
+        }
+        for (const char* nome : {"CheckBox3", "CheckBox5"}) Controllo(nome)->setGeometry(6, 4, w - 8 - 12, 20);
+        const int fessure = std::max(meta, Controllo("CheckBox7")->sizeHint().width() + 14);
+        Controllo("GroupBox7")->setGeometry(4, 250, fessure, 22);
+        Controllo("CheckBox7")->setGeometry(6, 1, fessure - 8, 20);
+        Controllo("CheckBox12")->setGeometry(12 + fessure, 251, std::max(w - 16 - fessure, 20), 20);
         return;
     }
     for (int k = 1; k <= 4; ++k) {
         if (nome != PannelliMateriale[k]) continue;
-        const int larghezza = static_cast<int>(suite::Arrotonda(0.55 * w)) - 8;
-        const int x = w - 4 - larghezza;
         QGroupBox* g = gruppiMateriale_[static_cast<std::size_t>(k)];
+        const int larghezza = LarghezzaGruppoMateriale(nome, w);
+        const int we = std::clamp((static_cast<int>(suite::Arrotonda(0.55 * w)) - 8) / 4, 30, 80);
+        const int x = w - 4 - larghezza;
         const int altezza = k <= 2 ? (k == 1 ? 104 : 82) : (k == 3 ? 92 : 116);
         g->setGeometry(x, 26, larghezza, altezza);
         // The name box at least 60 pixels, then its arrow; the numbers right-aligned.
         QLineEdit* n = nomiMateriale_[static_cast<std::size_t>(k)];
         n->setGeometry(70, 18, std::max(larghezza - 70 - 26, 60), 20);
         frecce_[static_cast<std::size_t>(k)]->move(n->x() + n->width(), 18);
-        const int we = std::clamp(larghezza / 4, 30, 80);
         for (QLineEdit* e : g->findChildren<QLineEdit*>()) {
             if (e == n) continue;
             e->setGeometry(larghezza - 8 - we, e->y(), we, 20);
@@ -527,19 +535,27 @@ void PannelliDatiDORVAN::DisponiPannello(QFrame* p) {
         return;
     }
     if (nome == "Panel41") {
-        const int meta = w / 2 - 8;
-        Controllo("GroupBox9")->setGeometry(4, 26, meta, 120);
-        Controllo("GroupBox10")->setGeometry(12 + meta, 26, meta, 120);
-        for (QLineEdit* e : p->findChildren<QLineEdit*>()) {
-            const int we = std::clamp(meta / 4, 40, 100);
-            if (e->parentWidget() != p) e->setGeometry(meta - 8 - we, e->y(), we, 20);
+        // The stirrups and the bent bars one above the other, each the
+        // panel's width (side by side their captions ran under the numbers);
+        // the strut inclination and the web width below them, their numbers
+        // in the column of the groups' numbers.
+        const int larghezza = w - 8;
+        const int we = std::clamp((w / 2 - 8) / 4, 40, 100);
+        Controllo("GroupBox9")->setGeometry(4, 26, larghezza, 120);
+        Controllo("GroupBox10")->setGeometry(4, 150, larghezza, 120);
+        for (QGroupBox* g : {Controllo<QGroupBox>("GroupBox9"), Controllo<QGroupBox>("GroupBox10")}) {
+            for (QLineEdit* e : g->findChildren<QLineEdit*>()) e->setGeometry(larghezza - 8 - we, e->y(), we, 20);
+            for (QLabel* l : g->findChildren<QLabel*>()) l->setFixedWidth(std::max(larghezza - 8 - we - 12, 20));
         }
-        Controllo("CheckBox9")->setGeometry(4, 152, meta - 40, 20);
-        Controllo("Label44")->move(meta - 36, 154);
-        Controllo("Edit27")->setGeometry(12 + meta, 152, std::clamp(meta / 4, 40, 100), 20);
-        Controllo("CheckBox10")->setGeometry(4, 176, meta - 40, 20);
-        Controllo("Label76")->move(meta - 36, 178);
-        Controllo("Edit28")->setGeometry(12 + meta, 176, std::clamp(meta / 4, 40, 100), 20);
+        const int xe = 4 + larghezza - 8 - we;
+        int y = 276;
+        for (auto [casella, unita, edit] : {std::tuple{"CheckBox9", "Label44", "Edit27"},
+                                            std::tuple{"CheckBox10", "Label76", "Edit28"}}) {
+            Controllo(casella)->setGeometry(4, y, std::max(xe - 44 - 4, 20), 20);
+            Controllo(unita)->setGeometry(xe - 42, y + 2, 38, 16);
+            Controllo(edit)->setGeometry(xe, y, we, 20);
+            y += 24;
+        }
         return;
     }
     if (nome == "Panel42") {
@@ -550,6 +566,24 @@ void PannelliDatiDORVAN::DisponiPannello(QFrame* p) {
             y += 17;
         }
     }
+}
+
+int PannelliDatiDORVAN::LarghezzaGruppoMateriale(const QString& pannello, int w) const {
+    for (int k = 1; k <= 4; ++k) {
+        if (pannello != PannelliMateriale[k]) continue;
+        // A little more than half the panel, more when the captions need it
+        // (never more than the panel less a narrow grid).
+        const int base = static_cast<int>(suite::Arrotonda(0.55 * w)) - 8;
+        const int we = std::clamp(base / 4, 30, 80);
+        const QGroupBox* g = gruppiMateriale_[static_cast<std::size_t>(k)];
+        if (!g) return base;
+        int didascalie = 0;
+        for (const QLabel* l : g->findChildren<QLabel*>())
+            if (l != frecce_[static_cast<std::size_t>(k)] && !l->objectName().startsWith("Simbolo") && l->y() > 30)
+                didascalie = std::max(didascalie, l->fontMetrics().horizontalAdvance(l->text()) + 4);
+        return std::clamp(didascalie + 6 + 8 + we + 24, base, std::max(w - 8 - 100, base));
+    }
+    return 0;
 }
 
 bool PannelliDatiDORVAN::FiltroPannelli(QObject* oggetto, QEvent* evento) {

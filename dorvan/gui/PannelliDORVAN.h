@@ -218,6 +218,10 @@ private:
     void CreaBarra();
     void CreaStriscia();
     void DisponiPannello(QFrame* pannello);
+    /// Width of the material group of the panel named \p pannello at the
+    /// panel width \p w (0 for a panel without one); the panel's grid takes
+    /// what is left of it.
+    int LarghezzaGruppoMateriale(const QString& pannello, int w) const;
     QLineEdit* NuovaCasella(QWidget* genitore, const char* nome, int gruppo);
     QLabel* NuovaEtichetta(QWidget* genitore, const char* nome, const QString& testo);
     void Aggiorna(int a, int b, int c, int d) { if (AggiornaOutput) AggiornaOutput(a, b, c, d); }

@@ -80,6 +80,7 @@ PulsanteImmagine::PulsanteImmagine(const QString& nome, int larghezza, int altez
     Cornice()->resize(larghezza, altezza);
     setPixmap(StrisciaPulsante(larghezza, altezza, simbolo));
     setGeometry(0, 0, larghezza, altezza * FotogrammiStriscia);
+    setProperty("filmStrip", true);  // the frame shows one picture of the strip at a time
 }
 
 void PulsanteImmagine::mousePressEvent(QMouseEvent* event) {
@@ -277,7 +278,11 @@ void PannelliDatiDORVAN::RicostruisciTabella(int codice) {
 void PannelliDatiDORVAN::DisponiTabella(int codice) {
     TabellaInput& t = Tabella(codice);
     const int w = t.Pannello->width();
-    const int larghezza = codice >= TabellaSLU ? w - 8 : static_cast<int>(suite::Arrotonda(0.45 * w)) - 8;
+    // Beside a material group the grid takes the room left of it.
+    const int gruppo = LarghezzaGruppoMateriale(t.Pannello->objectName(), w);
+    const int larghezza = codice >= TabellaSLU ? w - 8
+                          : gruppo > 0         ? w - gruppo - 12
+                                               : static_cast<int>(suite::Arrotonda(0.45 * w)) - 8;
     t.Griglia->setGeometry(4, TopGriglia, std::max(larghezza, 40), t.Griglia->height());
     t.RigheVisibili =
         std::max(RigheCheStanno(t.Pannello->height(), TopGriglia, t.Griglia->RowHeight(0), t.Griglia->DefaultRowHeight()), 0);

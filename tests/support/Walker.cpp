@@ -278,8 +278,11 @@ private:
         for (std::size_t i = 0; i < children.size(); ++i) {
             QWidget* a = children[i];
             if (parent != window_ || !qobject_cast<QMainWindow*>(window_)) {
-                // Wholly outside is a control put out of sight on purpose (a focus keeper).
-                if (inside.intersects(a->geometry()) && !inside.contains(a->geometry()))
+                // Wholly outside is a control put out of sight on purpose (a focus keeper);
+                // a film strip (property "filmStrip") shows one frame at a time through
+                // its parent and is taller than it by design.
+                if (inside.intersects(a->geometry()) && !inside.contains(a->geometry()) &&
+                    !a->property("filmStrip").toBool())
                     Fault(a, "lies partly outside " + Describe(parent) + " (" + Size(parent->size()) + ")");
             }
             if (Decoration(a) || Skipped(a)) continue;

@@ -313,7 +313,7 @@ TEST(InizializzaStato, SetsTheStateTableAndScalingTouchesOnlyLengths) {
     EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "");
     EXPECT_EQ(s.DimensioneTestoRelazione, 9);
     EXPECT_EQ(s.AltezzePannelli,
-              (std::array<int, 12>{0, 186, 200, 180, 140, 150, 250, 100, 160, 160, 160, 160}));
+              (std::array<int, 12>{0, 274, 200, 180, 140, 150, 326, 100, 160, 160, 160, 160}));
 
     s.ScalaGrafica = {0, 1, 2, 0.7, 4, 5, 6};
     s.FinestraGrafico1 = {10, 20, 300, 400};

@@ -42,7 +42,7 @@ TEST(DisponiPannelliDati, StacksTheVisiblePanelsFourPixelsApart) {
     DatiVerifica v;
     v.AbilitaFessurazione = false;
     v.AbilitaTensioniSLE = true;
-    const std::array<int, NumeroPannelliDati + 1> altezze{0, 186, 200, 180, 140, 150, 250, 100, 160, 160, 160, 160};
+    const std::array<int, NumeroPannelliDati + 1> altezze{0, 274, 200, 180, 140, 150, 326, 100, 160, 160, 160, 160};
     std::array<PosizionePannello, NumeroPannelliDatiDORVAN + 1> p{};
     const int fondo = DisponiPannelliDati(v, altezze, 300, 0, p);
     // Panel38 shows (stresses on), Panel35 and Panel42 hide (cracks off).

@@ -92,8 +92,6 @@ TEST_F(DorvanWalker, EveryDialog) {
         {"UscireQuit1", "quits the program"},
     };
     tabelle.skippedWindows = {
-        {"dorvan::TfrmInputNDORVAN", "the main window's layout (labels of the data column cut at 800 x 600, the "
-                                     "tool panels' pictures) belongs to the work on dorvan's main window"},
     };
     tabelle.messagesExpected = {
         {"Calcolo2", "the sample carries no load: the calculation says its data are not enough"},
