@@ -688,6 +688,9 @@ void TfrmInputNDORVAN::CreaPulsanti() {
         cursoreTick_.reset();
     });
     Timer15ms.start();
+    TimerControlloHost.setInterval(IntervalloControlloHostMs);
+    connect(&TimerControlloHost, &QTimer::timeout, this, &TfrmInputNDORVAN::ControllaHost);
+    if (programma_.stato.ModoOspite) TimerControlloHost.start();
 }
 
 void TfrmInputNDORVAN::RegistraPulsante(int g, int b, QLabel* immagine) {
@@ -1091,6 +1094,22 @@ void TfrmInputNDORVAN::CaricadatidafileGU1Click() {
         close();
         break;
     }
+}
+
+void TfrmInputNDORVAN::ControllaHost() {
+    StatoDORVAN& s = programma_.stato;
+    if (!s.ModoOspite) {
+        TimerControlloHost.stop();  // released: an ordinary program from now on
+        return;
+    }
+    if (!Ospite.FinestraEsiste || Ospite.FinestraEsiste(s.HandleChiamante)) {
+        assenzeHost_ = 0;
+        return;
+    }
+    if (++assenzeHost_ < 2) return;
+    TimerControlloHost.stop();
+    s.ChiusuraDaOspite = true;
+    close();
 }
 
 void TfrmInputNDORVAN::ScrollBox1Resize() {

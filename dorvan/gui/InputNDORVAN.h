@@ -178,6 +178,13 @@ public:
     AmbienteOspite Ospite;
     /// The host poll: runs the host's command file when there is one.
     void CaricadatidafileGU1Click();
+    /// How often the host's window is looked for in host mode; it counts as
+    /// gone after two looks in a row find nothing (a busy host may miss one).
+    static constexpr int IntervalloControlloHostMs = 1500;
+    QTimer TimerControlloHost;
+    /// Looks for the host's window: nobody is left to command a program whose
+    /// host is gone, so two misses in a row close it as the host's "f" does.
+    void ControllaHost();
 
     /// Leaves the drawing's current edit mode and enters modo.
     void ImpostaModoEditInput(int modo);
@@ -289,6 +296,7 @@ private:
     std::optional<QPoint> cursoreTick_;  ///< the cursor read once for a tick of Timer15ms
     OsservatoreMouse osservatoreMouse_;
     std::array<std::array<QLabel*, MaxPulsantiGruppo + 1>, GruppiPulsanti + 1> immagini_{};
+    int assenzeHost_ = 0;  ///< looks in a row that found no host window
     bool mostrata_ = false;
     bool inPanel1Resize_ = false;
     bool aggiornamentoOfferto_ = false;

@@ -340,6 +340,66 @@ TEST_F(FinestraTest, HostCommandsOnThePoll) {
     suite::Condivisi().NomeFileProgetto.clear();
 }
 
+// Nobody is left to command a guest whose host's window is gone: two looks in
+// a row that find no window close it as the host's "f" does (settings written,
+// no backup, no answer for nobody). One miss alone, as of a
+// busy host, changes nothing, and a found window starts the count again.
+TEST_F(FinestraTest, GuestEndsWhenItsHostsWindowIsGone) {
+    Crea({"dorvan"});
+    std::vector<bool> vive;  // what each look finds, in turn
+    std::size_t sguardi = 0;
+    std::vector<long long> cercati;
+    finestra->Ospite.FinestraEsiste = [&](long long h) {
+        cercati.push_back(h);
+        return sguardi < vive.size() ? static_cast<bool>(vive[sguardi++]) : false;
+    };
+    finestra->Ospite.InviaPittura = [](long long) { return true; };
+    StatoDORVAN& s = programma->stato;
+    s.ModoOspite = true;
+    s.HandleChiamante = 1234;
+    s.BaseFileOspite = "1234I";
+    suite::Condivisi().NomeFileProgetto = "pilastro.DQY";
+    bool chiusa = false;
+    QObject::connect(finestra.get(), &TfrmInputNDORVAN::Chiusa, [&chiusa] { chiusa = true; });
+    vive = {true};
+    finestra->SegnalaModifica();  // unsaved data, the "+" delivered
+    vive = {false, true, false, true};
+    sguardi = 0;
+    cercati.clear();
+    for (int i = 0; i < 4; ++i) finestra->ControllaHost();
+    EXPECT_FALSE(chiusa);
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(cercati, std::vector<long long>(4, 1234));
+
+    finestra->ControllaHost();
+    EXPECT_FALSE(chiusa);
+    finestra->ControllaHost();
+    EXPECT_TRUE(chiusa);
+    EXPECT_FALSE(finestra->isVisible());
+    EXPECT_TRUE(s.ChiusuraDaOspite);
+    EXPECT_FALSE(finestra->TimerControlloHost.isActive());
+    EXPECT_TRUE(std::filesystem::exists(NomeFileImpostazioni));
+    EXPECT_FALSE(std::filesystem::exists("pilastro.DQYbkp"));
+    EXPECT_EQ(suite::test::LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n+\r\n");  // no "*" for nobody
+    suite::Condivisi().NomeFileProgetto.clear();
+    finestra.reset();
+}
+
+// The look is made every 1.5 s from a host start on, and only in host mode;
+// a released program stops looking.
+TEST_F(FinestraTest, HostWindowIsLookedForOnlyInHostMode) {
+    Crea({"dorvan"});
+    EXPECT_FALSE(finestra->TimerControlloHost.isActive());
+    finestra.reset();
+    programma->stato.ModoOspite = true;
+    finestra = std::make_unique<TfrmInputNDORVAN>(*programma);
+    EXPECT_TRUE(finestra->TimerControlloHost.isActive());
+    EXPECT_EQ(finestra->TimerControlloHost.interval(), 1500);
+    programma->stato.ModoOspite = false;
+    finestra->ControllaHost();
+    EXPECT_FALSE(finestra->TimerControlloHost.isActive());
+}
+
 TEST_F(FinestraTest, ToolbarButtonsAreAnimatedPictures) {
     Crea({"dorvan"});
     QLabel* calcolo = finestra->Immagine(5, 1);

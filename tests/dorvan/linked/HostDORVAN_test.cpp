@@ -21,6 +21,7 @@
 #include "../../foundation/Supporto.h"
 #include "../input/SupportoOspite.h"
 #include "dorvan/core/FileVerifica.h"
+#include "dorvan/core/ImpostazioniDORVAN.h"
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
 #include "dorvan/input/OspiteDORVAN.h"
@@ -145,6 +146,18 @@ TEST_F(Ospite, DataSaveAndCloseThroughTheRealProgram) {
     EXPECT_FALSE(platform::IsWindowAlive(handle_));
     EXPECT_FALSE(fs::exists(File("salvato.DQYbkp")));
     EXPECT_FALSE(fs::exists(File("pilastro.DQYbkp")));
+}
+
+// Nobody is left to command a program whose host is gone: it ends as at the
+// host's "f", an orderly close that writes its settings and answers nothing.
+TEST_F(Ospite, ProgramEndsWhenItsHostIsGone) {
+    AvviaConDati();
+    ospite_.reset();
+    ASSERT_TRUE(Terminato());
+    EXPECT_EQ(dorvan_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(dorvan_.exitCode(), 0);
+    EXPECT_FALSE(LeggiFile(File(NomeFileImpostazioni)).empty());
+    EXPECT_EQ(LeggiFile(RispostaFile()), Risposta(std::to_string(handle_)));
 }
 
 TEST_F(Ospite, UnknownFirstCommandIsAnsweredWithStar) {
