@@ -29,6 +29,27 @@ bool StoriaZoomInput::Precedente(int v, FinestraVista& finestra) {
     return true;
 }
 
+namespace {
+
+void ScalaFinestra(FinestraVista& f, double l) {
+    f.cx *= l, f.cy *= l;
+    f.width *= l, f.height *= l;
+}
+
+}  // namespace
+
+void StoriaZoomInput::Scala(double l) {
+    for (auto& anello : anelli_)
+        for (FinestraVista& f : anello) ScalaFinestra(f, l);
+}
+
+void ScalaStatoViste(StatoVisteInput& stato, double l) {
+    for (FinestraVista& f : stato.Finestra) ScalaFinestra(f, l);
+    for (auto& dimensioni : stato.DimensioniSimboli)
+        for (double& d : dimensioni) d *= l;
+    stato.Storia.Scala(l);
+}
+
 double CimaQuoteVista(const ProgettoKOLV& p) {
     const double zmin = p.EstensioniModello[EstMinZ], zmax = p.EstensioniModello[EstMaxZ];
     return zmax + (zmax - zmin) / 2;

@@ -29,6 +29,8 @@ public:
     /// Takes the latest filed window of view v out of the ring; false when none.
     bool Precedente(int v, FinestraVista& finestra);
     bool Registrando() const { return registrando_; }
+    /// Multiplies every filed window by `l` (a change of the length unit).
+    void Scala(double l);
 
 private:
     std::array<std::array<FinestraVista, Dimensione>, 4> anelli_{};
@@ -46,6 +48,11 @@ struct StatoVisteInput {
     bool DisegnoRapido = false;  ///< drawings leave out the grid and costly details
     StoriaZoomInput Storia;
 };
+
+/// Follows a change of the length unit by the ratio `l`: the world windows of
+/// the views, their symbol sizes and the zoom history, so that each view shows
+/// the same part of the converted model.
+void ScalaStatoViste(StatoVisteInput& stato, double l);
 
 /// The upper and lower levels of the dimension lines of the views: half the
 /// model's height above its top and below its bottom.

@@ -11,6 +11,7 @@
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
+#include "foundation/Unita.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/Unita.h"
@@ -330,7 +331,11 @@ void TfrmInputKOLV::ApriUnita() {
     suite::Condivisi().EsitoOK = false;
     frmUnita.exec();
     if (!suite::Condivisi().EsitoOK) return;
+    // The dialog leaves the old-to-new ratios in the shared factors; the
+    // conversion resets them, so the views take theirs first.
+    const double lunghezza = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
     CambiaUnita(programma_, [this] { AggiornaCalcolo(); });
+    ScalaStatoViste(StatoViste, lunghezza);
     RidisegnaViste();
     AggiornaBarraStato();
     AggiornaToolBar();

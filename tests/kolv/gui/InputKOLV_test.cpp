@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +24,7 @@
 
 #include "../input/kolv_input_helpers.h"
 #include "foundation/GeneralProc.h"
+#include "foundation/Unita.h"
 #include "foundation/gui/Bozza.h"
 #include "kolv/gui/ImmaginiKOLV.h"
 #include "kolv/gui/PulsanteKOLV.h"
@@ -37,6 +40,15 @@ namespace {
 
 using suite::test::CartellaTemporanea;
 using suite::test::MessaggiRegistrati;
+
+// One precast beam 1000 cm long, a 30 x 60 cm rectangle, cut at midspan.
+void TraveDieciMetri(ProgettoKOLV& p) {
+    test::SegmentoRettangolare(p, 1, 1, 0, 1000, 30, 60);
+    p.XInizioPref[1] = 0;
+    p.LunghezzaPref[1] = 1000;
+    p.AscissaSezioneTrasversale = 500;
+    p.PosizioneSezioneLongitudinale = 0;
+}
 
 class FinestraTest : public ::testing::Test {
 protected:
@@ -331,11 +343,7 @@ TEST_F(FinestraTest, FirstShowingComposesTheSectionWhichFollowsTheUnits) {
     servizi = file.Servizi();
     finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, std::vector<std::string>{"kolv"});
     ProgettoKOLV& p = programma->progetto;
-    test::SegmentoRettangolare(p, 1, 1, 0, 1000, 30, 60);
-    p.XInizioPref[1] = 0;
-    p.LunghezzaPref[1] = 1000;
-    p.AscissaSezioneTrasversale = 500;
-    p.PosizioneSezioneLongitudinale = 0;
+    TraveDieciMetri(p);
     finestra->show();
     QApplication::processEvents();
     const VisteSezioneKOLV& viste = finestra->VisteSezione();
@@ -349,6 +357,61 @@ TEST_F(FinestraTest, FirstShowingComposesTheSectionWhichFollowsTheUnits) {
     EXPECT_DOUBLE_EQ(viste.Sezione.ZSezione[2], 0.6);
     EXPECT_DOUBLE_EQ(viste.Contorni.Pref[1][1].Y[1], -0.15);
     suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 1;
+}
+
+TEST_F(FinestraTest, ChangingTheLengthUnitKeepsWhatEachViewFrames) {
+    Crea({"kolv"});
+    // Metres next to the base centimetres in the units dialog.
+    auto& lunghezze = suite::Impostazioni().Unita[suite::Lunghezza];
+    lunghezze.N += 1;
+    const int metri = lunghezze.N;
+    lunghezze.Nomi[static_cast<std::size_t>(metri)] = "m";
+    lunghezze.Fattori[static_cast<std::size_t>(metri)] = 0.01;
+    ProgettoKOLV& p = programma->progetto;
+    TraveDieciMetri(p);
+    auto& e = p.EstensioniModello;
+    e[EstMinX] = 0, e[EstMaxX] = 1000, e[EstMinY] = -15, e[EstMaxY] = 15, e[EstMinZ] = 0, e[EstMaxZ] = 60;
+    finestra->AbilitaMenu(true);
+    for (int v = 1; v <= 3; ++v) finestra->CalcolaEstensioneVista(v);
+    // A zoom in on the longitudinal view files its framing in the history.
+    programma->stato.VistaAttiva = 1;
+    Voce("ZoomIn1")->trigger();
+    const auto prima = finestra->StatoViste.Finestra;
+    const auto simboliPrima = finestra->StatoViste.DimensioniSimboli;
+    ASSERT_GT(prima[1].width, 900.0);  // the 10 m beam fills the view, in cm
+    ASSERT_GT(prima[2].width, 25.0);   // and so does its 30 cm wide section
+
+    QTimer::singleShot(0, [metri] {
+        auto* dialogo = QApplication::activeModalWidget();
+        ASSERT_NE(dialogo, nullptr);
+        auto* m = dialogo->findChild<QRadioButton*>(QString("RadioButton0_%1").arg(metri + 1));
+        ASSERT_NE(m, nullptr);
+        QTest::mouseClick(m, Qt::LeftButton);
+        QTest::mouseClick(dialogo->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+    Voce("Unitdimisura1")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(suite::Impostazioni().NomiUnita[suite::Lunghezza], "m");
+    ASSERT_DOUBLE_EQ(p.LunghezzaPref[1], 10.0);
+
+    // Every window is the same region of the beam, now in metres.
+    for (int v = 1; v <= 3; ++v) {
+        const auto i = static_cast<std::size_t>(v);
+        const FinestraVista& f = finestra->StatoViste.Finestra[i];
+        SCOPED_TRACE(v);
+        EXPECT_NEAR(f.cx, prima[i].cx / 100, 1e-9 * prima[i].width);
+        EXPECT_NEAR(f.cy, prima[i].cy / 100, 1e-9 * prima[i].width);
+        EXPECT_NEAR(f.width, prima[i].width / 100, 1e-9 * prima[i].width);
+        EXPECT_NEAR(f.height, prima[i].height / 100, 1e-9 * prima[i].height);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(finestra->StatoViste.DimensioniSimboli[i][k], simboliPrima[i][k] / 100,
+                        1e-9 * simboliPrima[i][k]);
+    }
+    // Zoom previous goes back to the framing before the zoom in, in metres too.
+    const FinestraVista ingrandita = finestra->StatoViste.Finestra[1];
+    Voce("ZoomPrecedente1")->trigger();
+    EXPECT_NEAR(finestra->StatoViste.Finestra[1].width, ingrandita.width * 1.1, 1e-9 * ingrandita.width);
+    EXPECT_NEAR(finestra->StatoViste.Finestra[1].cx, ingrandita.cx, 1e-9 * ingrandita.width);
 }
 
 TEST_F(FinestraTest, TheLastVisibleViewCannotBeHidden) {
