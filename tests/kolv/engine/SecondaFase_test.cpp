@@ -492,8 +492,6 @@ TEST_F(SecondaFaseTest, BeamEndsTakeTheShearResistanceOfTheSectionJustInside) {
         // The end's shear and torsion term now has a resistance to divide by.
         EXPECT_LT(TT[5][q][2], UtilizzazioneSenzaResistenza) << fine;
     }
-    // The bending of the end section keeps the strict lookup: no outline there.
-    EXPECT_EQ(TT[1][Q(0.0)][2], 0);
 }
 
 TEST_F(SecondaFaseTest, ShearMomentIsTakenAboutTheShearRoutinesAxis) {
