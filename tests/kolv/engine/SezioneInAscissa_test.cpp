@@ -282,7 +282,7 @@ TEST_F(SezioneAscissa, TheShearSectionOfABeamEndIsTheSectionJustInside) {
         EXPECT_NEAR(AreaCalcestruzzo(), c.area, 1e-9) << c.x;
         EXPECT_EQ(s.bw, c.trave == 1 ? 30 : 100) << c.x;
         ASSERT_EQ(s.NLivelliTrefoliSezione, c.zTrefoli != 0 ? 1 : 0) << c.x;
-        if (c.zTrefoli != 0) EXPECT_NEAR(s.ZLivelloTrefoli[1], c.zTrefoli, 1e-6) << c.x;
+        if (c.zTrefoli != 0) { EXPECT_NEAR(s.ZLivelloTrefoli[1], c.zTrefoli, 1e-6) << c.x; }
         EXPECT_EQ(s.NCaviSezione, c.trave) << c.x;
         // The support bars reach the ends and stop 36 from them.
         EXPECT_EQ(s.NBarreSezione, c.x == 0 || c.x == 1000 ? 1 : 0) << c.x;
