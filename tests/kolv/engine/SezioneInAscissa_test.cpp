@@ -45,17 +45,7 @@ protected:
         dev.Points[3] = {1000, 0, 10};
     }
     /// A straight tendon of three strands at 20 from end to end, its duct d.
-    CavoPostesoA& CavoDiritto(double d) {
-        auto& cavo = p.CavoA[1][1];
-        cavo.Path.N = 2;
-        cavo.Path.Points[1] = {0, 0, 20};
-        cavo.Path.Points[2] = {1000, 0, 20};
-        cavo.Strands = 3;
-        cavo.Area = 1.39;
-        cavo.DuctDiameter = d;
-        p.NCaviA[1] = 1;
-        return cavo;
-    }
+    CavoPostesoA& CavoDiritto(double d) { return test::CavoDiritto(p, 1, 1, 3, 1.39, d); }
     double AreaCalcestruzzo() const {
         return CaratteristichePoligono(s.NVerticiSezione, s.FineContornoTrave, 1, s.YSezione, s.ZSezione).A;
     }

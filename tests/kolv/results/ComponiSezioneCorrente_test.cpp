@@ -99,13 +99,7 @@ TEST_F(Composizione, TendonsHolesCastRingAndBars) {
     p.OrigineAssiPref[2] = {1000, 0, 0};
     p.XInizioPref[2] = 1000;
     p.LunghezzaPref[2] = 1000;
-    p.NCaviA[2] = 3;
-    auto& cavo = p.CavoA[2][3];
-    cavo.Path.N = 2;
-    cavo.Path.Points[1] = {0, 0, 20};
-    cavo.Path.Points[2] = {1000, 0, 20};
-    cavo.DuctDiameter = 6;
-    cavo.Strands = 4;
+    auto& cavo = test::CavoDiritto(p, 2, 3, 4, p.CavoA[2][3].Area, 6);
     ComponiSezioneCorrente(*programma, 0, 1500, s);
     EXPECT_EQ(s.TraveCorrente, 2);
     EXPECT_EQ(s.NCaviSezione, 0);
