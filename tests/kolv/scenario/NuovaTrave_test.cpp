@@ -417,6 +417,8 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });
     Menu("Salvacome1");
     ASSERT_TRUE(fs::exists(progetto));
+    if (const char* foto = std::getenv("SCENARIO_SHOTS"); foto && *foto)
+        fs::copy_file(progetto, fs::path(foto) / progetto.filename(), fs::copy_options::overwrite_existing);
     Menu("Nuovo1");
     EXPECT_EQ(P().NPref, 0);
     AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });
