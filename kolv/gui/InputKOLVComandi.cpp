@@ -215,8 +215,11 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
         AggiornaCalcolo();
         return;
     }
-    AggiornaGraficiInput(Ha(dopo, 'l'), Ha(dopo, 't'), Ha(dopo, 's'), Ha(dopo, 'c'));
+    // The beams' start and length come from the geometry just confirmed:
+    // drawn or calculated before, a new beam would be 0 long (the phase
+    // models then stopped at "Errore interno 9901").
     if (Ha(dopo, 'A') || Ha(dopo, 'a')) ControllaAppoggi(programma_);
+    AggiornaGraficiInput(Ha(dopo, 'l'), Ha(dopo, 't'), Ha(dopo, 's'), Ha(dopo, 'c'));
     if (Ha(dopo, 'A')) AbilitaMenu(true);
 }
 

@@ -269,6 +269,10 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     ASSERT_EQ(P().NPref, 1);
     EXPECT_EQ(P().NTrattiPref[1], 1);
     EXPECT_DOUBLE_EQ(P().LunghezzaPref[1], L);
+    // The beam alone, before its supports, is no error of the program.
+    for (int i = 0; i < finestra->ListBox1->count(); ++i)
+        EXPECT_EQ(finestra->ListBox1->item(i)->text().indexOf("Errore interno"), -1)
+            << finestra->ListBox1->item(i)->text().toStdString();
     Foto(*finestra, "06-trave");
 
     // Supports at both ends: the first fixed in X and Y, the second in Y.
@@ -418,7 +422,9 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     Menu("Salvacome1");
     ASSERT_TRUE(fs::exists(progetto));
     if (const char* foto = std::getenv("SCENARIO_SHOTS"); foto && *foto)
-        fs::copy_file(progetto, fs::path(foto) / progetto.filename(), fs::copy_options::overwrite_existing);
+        for (const fs::directory_entry& f : fs::directory_iterator(installazione.Cartella()))
+            if (f.path().filename().string().starts_with("TRAVE"))
+                fs::copy_file(f.path(), fs::path(foto) / f.path().filename(), fs::copy_options::overwrite_existing);
     Menu("Nuovo1");
     EXPECT_EQ(P().NPref, 0);
     AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });
