@@ -51,6 +51,9 @@ std::string VerificaNonEseguita(const ProgrammaKOLV& programma, const RisultatiV
         return sup;
     };
     const auto taglio = [&]() -> std::string {
+        // The first phase has its one shear check after the cast (instants 3
+        // and 4 read it): none before.
+        if (primaFase && h <= 2) return "<" + suite::TestoNumerato("1286nessuna verifica") + ">";
         const double bw = primaFase ? InAscissa(r.XPuntiFase1[Z(g)], r.NPuntiFase1[Z(g)],
                                                 Z(g) < r.TaglioSLUFase1[6].size() ? r.TaglioSLUFase1[6][Z(g)]
                                                                                   : std::vector<R4>{},

@@ -266,6 +266,24 @@ TEST_F(Calcolo, AShearCheckWithoutAWebReadsAsNotMadeInTheResultsWindow) {
     EXPECT_GT(sopra, 0);
     EXPECT_EQ(output->EtichetteLettura[5]->text().toStdString(), suite::FormatoFisso(sopra, 15, 2));
     EXPECT_TRUE(output->EtichetteLettura[7]->isVisible());
+    // The first phase has one shear check, after the cast: its limits are
+    // that check's resistance at each sample section, and there is none at
+    // the transfer of the strands.
+    const auto& X1 = calcolo->Verifiche.XPuntiFase1[1];
+    const auto& vrd = calcolo->Verifiche.TaglioSLUFase1[1][1];
+    int confrontate = 0;
+    for (int j = 1; j <= calcolo->Verifiche.NPuntiFase1[1]; ++j) {
+        if (X1[j] < L / 5 || X1[j] > L - L / 5) continue;  // past the transfer lengths
+        double s4 = 0, i4 = 0;
+        output->Risultati().TensioniSezione(1, 4, 0, j, X1[j], false, s4, i4);
+        EXPECT_GT(s4, 0) << X1[j];
+        EXPECT_EQ(s4, vrd[j][3]) << X1[j];
+        EXPECT_EQ(i4, -s4);
+        ++confrontate;
+    }
+    EXPECT_GT(confrontate, 0);
+    EXPECT_EQ(VerificaNonEseguita(*programma, calcolo->Verifiche, 1, 0, L / 4), "<nessuna verifica>");
+    EXPECT_EQ(VerificaNonEseguita(*programma, calcolo->Verifiche, 1, 4, L / 4), "");
 }
 
 TEST_F(Calcolo, DetailsWindowFollowsTheCalculationAndClosesWhenNotWritten) {
