@@ -171,10 +171,18 @@ EstensioneDiagrammaRis EstensioneDiagramma(const ProgrammaKOLV& programma, const
     const DatiTipoDiagramma dati = DatiDiagramma(programma, k);
     double w = 0;
     if (misura) w = std::max(misura(Fisso(std::abs(U), dati.Decimali)), misura(Fisso(std::abs(L), dati.Decimali)));
-    if (larghezza > 0) e.XMin -= w * (e.XMax - e.XMin) / (0.85 * larghezza);
+    const double pixel = larghezza > 0 ? (e.XMax - e.XMin) / (0.85 * larghezza) : 0;
+    e.XMin -= w * pixel;
     if (dati.Scala != 0) {
         e.YMin = L / dati.Scala;
         e.YMax = U / dati.Scala;
+        // The abscissa labels stand turned 2 pixels over the frame: room for
+        // them, or a window fitted to the values cuts "1200" to "120".
+        if (misura && programma.impostazioni.GriglieGrafici[1].Step > 0) {
+            const double h =
+                2 + std::max(misura(suite::FormatoGenerale(e.XMin + w * pixel)), misura(suite::FormatoGenerale(e.XMax)));
+            (e.YMax >= e.YMin ? e.YMax : e.YMin) += h * pixel;
+        }
     }
     return e;
 }

@@ -194,6 +194,7 @@ TEST_F(Diagrammi, TrackBarScaleFromTheMeanSpan) {
 TEST_F(Diagrammi, ExtentsTakeTheBeamAndTheWidenedAxis) {
     ris.NCampateCalcolo = 1;
     ris.ScalaDiagrammi[1] = {-37, 240};
+    programma.impostazioni.GriglieGrafici[1].Step = 100;
     programma.progetto.OpzioniVistaOutput.Diagrammi[1].ScalaOrdinateDiagramma = 2;
     const EstensioneDiagrammaRis e =
         EstensioneDiagramma(programma, ris, 1, 850, [](const std::string& t) { return 10.0 * t.size(); });
@@ -201,7 +202,20 @@ TEST_F(Diagrammi, ExtentsTakeTheBeamAndTheWidenedAxis) {
     EXPECT_NEAR(e.XMin, 0 - 60 * 300.0 / (0.85 * 850), 1e-9);
     EXPECT_EQ(e.XMax, 300);
     EXPECT_NEAR(e.YMin, -50 / 2.0, 1e-12);
-    EXPECT_NEAR(e.YMax, 250 / 2.0, 1e-12);
+    // Above the values, room for the turned abscissa labels ("300", 30
+    // pixels, 2 over the frame) at the same world size of a pixel.
+    EXPECT_NEAR(e.YMax, 250 / 2.0 + 32 * 300.0 / (0.85 * 850), 1e-9);
+    // The moments are drawn with the opposite sign: the room goes to the
+    // larger ordinate, then ymin, which is on top.
+    programma.progetto.OpzioniVistaOutput.Diagrammi[1].ScalaOrdinateDiagramma = -2;
+    const EstensioneDiagrammaRis m =
+        EstensioneDiagramma(programma, ris, 1, 850, [](const std::string& t) { return 10.0 * t.size(); });
+    EXPECT_NEAR(m.YMin, 50 / 2.0 + 32 * 300.0 / (0.85 * 850), 1e-9);
+    EXPECT_NEAR(m.YMax, -250 / 2.0, 1e-12);
+    // Without abscissa lines there are no labels to make room for.
+    programma.impostazioni.GriglieGrafici[1].Step = 0;
+    EXPECT_NEAR(EstensioneDiagramma(programma, ris, 1, 850, [](const std::string& t) { return 10.0 * t.size(); }).YMin,
+                50 / 2.0, 1e-12);
 }
 
 TEST_F(Diagrammi, UndrawableRowMovesToTheFirstDrawableAndRepaints) {
