@@ -7,8 +7,6 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t PaginaGrande = std::size_t{2} << 20;
-
 std::size_t Arrotondata(std::size_t byte) { return (byte + PaginaGrande - 1) / PaginaGrande * PaginaGrande; }
 
 }  // namespace

@@ -8,11 +8,15 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <new>
 #include <type_traits>
 
 namespace platform {
+
+/// The size of a large page, and the alignment of the blocks below.
+inline constexpr std::size_t PaginaGrande = std::size_t{2} << 20;
 
 /// At least `byte` bytes of zeroed memory, aligned for any object; throws
 /// std::bad_alloc when the system has none.
@@ -42,5 +46,29 @@ PuntatoreGrande<T> CreaGrande() {
         throw;
     }
 }
+
+/// The allocator of tables that reach megabytes (a std::vector's second
+/// argument): blocks of PaginaGrande bytes or more come from AllocaGrande,
+/// smaller ones as from std::allocator.
+template <class T>
+struct AllocatoreGrande {
+    using value_type = T;
+
+    AllocatoreGrande() noexcept = default;
+    template <class U>
+    AllocatoreGrande(const AllocatoreGrande<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
+        return n * sizeof(T) >= PaginaGrande ? static_cast<T*>(AllocaGrande(n * sizeof(T))) : std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* blocco, std::size_t n) noexcept {
+        if (n * sizeof(T) >= PaginaGrande)
+            LiberaGrande(blocco, n * sizeof(T));
+        else
+            std::allocator<T>().deallocate(blocco, n);
+    }
+    friend bool operator==(const AllocatoreGrande&, const AllocatoreGrande&) noexcept { return true; }
+};
 
 }  // namespace platform
