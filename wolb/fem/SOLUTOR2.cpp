@@ -11,7 +11,9 @@
 #include <suitesparse/cholmod.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -89,20 +91,43 @@ void PerCoefficiente(const DatiVOMA& d, F&& usa) {
             }
 }
 
-/// r = b - K x over every equation, summed in extended precision.
-void Residuo(const DatiVOMA& d, const std::vector<double>& b, const std::vector<double>& x,
-             std::vector<long double>& r) {
-    r.assign(b.begin(), b.end());
-    const double* K = d.BlocchiRigidezza.data();
-    PerCoefficiente(d, [&](int i, int j, std::size_t k) {
-        const long double v = K[k];
-        r[static_cast<std::size_t>(i)] -= v * x[static_cast<std::size_t>(j)];
-        if (i != j) r[static_cast<std::size_t>(j)] -= v * x[static_cast<std::size_t>(i)];
-    });
-}
+
+/// CHOLMOD's two interfaces, by the integer of its indices: the 32-bit one
+/// keeps the matrix and the factor's pattern in half the memory, the 64-bit
+/// one serves the matrices too large for it.
+template <class I>
+struct Interfaccia;
+template <>
+struct Interfaccia<int> {
+    static constexpr auto start = cholmod_start;
+    static constexpr auto finish = cholmod_finish;
+    static constexpr auto allocate_sparse = cholmod_allocate_sparse;
+    static constexpr auto free_sparse = cholmod_free_sparse;
+    static constexpr auto analyze = cholmod_analyze;
+    static constexpr auto factorize = cholmod_factorize;
+    static constexpr auto free_factor = cholmod_free_factor;
+    static constexpr auto zeros = cholmod_zeros;
+    static constexpr auto solve = cholmod_solve;
+    static constexpr auto free_dense = cholmod_free_dense;
+};
+template <>
+struct Interfaccia<SuiteSparse_long> {
+    static constexpr auto start = cholmod_l_start;
+    static constexpr auto finish = cholmod_l_finish;
+    static constexpr auto allocate_sparse = cholmod_l_allocate_sparse;
+    static constexpr auto free_sparse = cholmod_l_free_sparse;
+    static constexpr auto analyze = cholmod_l_analyze;
+    static constexpr auto factorize = cholmod_l_factorize;
+    static constexpr auto free_factor = cholmod_l_free_factor;
+    static constexpr auto zeros = cholmod_l_zeros;
+    static constexpr auto solve = cholmod_l_solve;
+    static constexpr auto free_dense = cholmod_l_free_dense;
+};
 
 /// CHOLMOD's workspace, started and finished with the solver phase.
+template <class I>
 struct Cholmod {
+    using Api = Interfaccia<I>;
     cholmod_common c;
     Cholmod() {
         // The solver works on one thread. CHOLMOD's parallel regions ask for a
@@ -113,27 +138,26 @@ struct Cholmod {
         using Livelli = void (*)(int);
         if (auto livelli = reinterpret_cast<Livelli>(::dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))) livelli(0);
         InstradaMemoriaSuiteSparse();
-        cholmod_l_start(&c);
+        Api::start(&c);
         c.print = 0;
         c.error_handler = nullptr;
     }
-    ~Cholmod() { cholmod_l_finish(&c); }
+    ~Cholmod() { Api::finish(&c); }
+    Cholmod(const Cholmod&) = delete;
+    Cholmod& operator=(const Cholmod&) = delete;
+
+    template <class T, int (*libera)(T**, cholmod_common*)>
+    struct Libera {
+        cholmod_common* c;
+        void operator()(T* a) const { libera(&a, c); }
+    };
+    using Sparsa = std::unique_ptr<cholmod_sparse, Libera<cholmod_sparse, Api::free_sparse>>;
+    using Fattore = std::unique_ptr<cholmod_factor, Libera<cholmod_factor, Api::free_factor>>;
+    using Densa = std::unique_ptr<cholmod_dense, Libera<cholmod_dense, Api::free_dense>>;
+    Sparsa Matrice(cholmod_sparse* a) { return Sparsa(a, {&c}); }
+    Fattore Analisi(cholmod_sparse* a) { return Fattore(Api::analyze(a, &c), {&c}); }
+    Densa Vettore(cholmod_dense* x) { return Densa(x, {&c}); }
 };
-struct LiberaSparsa {
-    cholmod_common* c;
-    void operator()(cholmod_sparse* a) const { cholmod_l_free_sparse(&a, c); }
-};
-struct LiberaFattore {
-    cholmod_common* c;
-    void operator()(cholmod_factor* l) const { cholmod_l_free_factor(&l, c); }
-};
-struct LiberaDensa {
-    cholmod_common* c;
-    void operator()(cholmod_dense* x) const { cholmod_l_free_dense(&x, c); }
-};
-using Sparsa = std::unique_ptr<cholmod_sparse, LiberaSparsa>;
-using Fattore = std::unique_ptr<cholmod_factor, LiberaFattore>;
-using Densa = std::unique_ptr<cholmod_dense, LiberaDensa>;
 
 std::string MessaggioPivotNullo(int t) {
     return TestoNumerato("0000Elemento diagonale nullo!") + " eq." + std::to_string(t) + "\r\n" +
@@ -158,7 +182,8 @@ bool MemoriaMancante(const ContestoVOMA& ctx, std::uint64_t byte, std::string& m
 class OrdineEliminazione {
 public:
     /// False when CHOLMOD has not the memory for the ordering.
-    bool Calcola(const DatiVOMA& d, Cholmod& ch) {
+    template <class I>
+    bool Calcola(const DatiVOMA& d, Cholmod<I>& ch) {
         const auto N = static_cast<std::size_t>(d.NNodi);
         const auto blocchi = static_cast<std::size_t>(d.InizioBlocchi[N + 1]);
         Nodo.assign(N, 0);
@@ -166,21 +191,32 @@ public:
         if (N == 0) return true;
         {
             // The node graph: the blocks' pattern is its lower triangle by columns.
-            Sparsa G(cholmod_l_allocate_sparse(N, N, blocchi, 1, 1, -1, CHOLMOD_PATTERN, &ch.c), {&ch.c});
+            auto G = ch.Matrice(Cholmod<I>::Api::allocate_sparse(N, N, blocchi, 1, 1, -1, CHOLMOD_PATTERN, &ch.c));
             if (!G) return false;
-            auto* p = static_cast<SuiteSparse_long*>(G->p);
-            auto* i = static_cast<SuiteSparse_long*>(G->i);
-            for (std::size_t a = 0; a <= N; ++a) p[a] = d.InizioBlocchi[a + 1];
+            auto* p = static_cast<I*>(G->p);
+            auto* i = static_cast<I*>(G->i);
+            for (std::size_t a = 0; a <= N; ++a) p[a] = static_cast<I>(d.InizioBlocchi[a + 1]);
             for (std::size_t k = 0; k < blocchi; ++k) i[k] = d.NodoBlocco[k] - 1;
-            // The smaller factor of AMD's order and of nested dissection's.
-            ch.c.nmethods = 2;
+            // AMD's order; where its factor is dense, as on wide meshes, nested
+            // dissection's too, and the one with the smaller factor. On a narrow
+            // mesh AMD's factor is sparse and nested dissection would not gain
+            // what it costs.
+            ch.c.nmethods = 1;
             ch.c.method[0].ordering = CHOLMOD_AMD;
-            ch.c.method[1].ordering = CHOLMOD_NESDIS;
             ch.c.postorder = 1;
             ch.c.supernodal = CHOLMOD_SIMPLICIAL;
-            Fattore L(cholmod_l_analyze(G.get(), &ch.c), {&ch.c});
+            auto L = ch.Analisi(G.get());
             if (!L) return false;
-            const auto* perm = static_cast<const SuiteSparse_long*>(L->Perm);
+            LnzNodi = ch.c.lnz;
+            if (ch.c.fl >= 60 * ch.c.lnz) {
+                ch.c.method[0].ordering = CHOLMOD_NESDIS;
+                auto D = ch.Analisi(G.get());
+                if (D && ch.c.lnz < LnzNodi) {
+                    L = std::move(D);
+                    LnzNodi = ch.c.lnz;
+                }
+            }
+            const auto* perm = static_cast<const I*>(L->Perm);
             for (std::size_t q = 0; q < N; ++q) {
                 Nodo[q] = static_cast<int>(perm[q]) + 1;
                 Posizione[static_cast<std::size_t>(Nodo[q])] = static_cast<int>(q);
@@ -214,16 +250,35 @@ public:
         int posizione;          ///< of the later neighbour
         std::int64_t blocco2;   ///< 2 * block index, + 1 when the block is stored transposed
     };
+    double LnzNodi = 0;                ///< entries of the node graph's factor
     std::vector<int> Nodo;             ///< [position 0..N-1] node (new numbering)
     std::vector<int> Posizione;        ///< [node 1..N] position
     std::vector<std::int64_t> Inizio;  ///< [position] first of its later neighbours in Vicino
     std::vector<Legame> Vicino;
 };
 
-/// The factor of the free equations of one set of prescribed equations.
+/// What the phase asks of the factor of a set of prescribed equations.
 class Fattorizzazione {
 public:
-    Fattorizzazione(DatiVOMA& d, Cholmod& ch, const OrdineEliminazione& ordine, const std::vector<char>& prescritta)
+    virtual ~Fattorizzazione() = default;
+    /// False with the message on a zero pivot of a free equation or on memory.
+    /// The last factorisation of the phase (`ultima`) keeps its matrix and the
+    /// coefficients of the prescribed equations, and frees the blocks: the
+    /// factor then takes the blocks' place in memory.
+    virtual bool Esegui(const ContestoVOMA& ctx, std::uint64_t memoriaFasi, bool ultima, std::string& messaggio) = 0;
+    /// x of the free equations from b (every equation, the prescribed ones'
+    /// values in x already); refined against the whole residual, returned in r.
+    virtual void Risolvi(const std::vector<double>& b, std::vector<double>& x, std::vector<long double>& r) = 0;
+};
+
+/// The factor of the free equations of one set of prescribed equations, with
+/// CHOLMOD's indices of type I.
+template <class I>
+class FattoreCholmod final : public Fattorizzazione {
+    using Api = Interfaccia<I>;
+
+public:
+    FattoreCholmod(DatiVOMA& d, Cholmod<I>& ch, const OrdineEliminazione& ordine, const std::vector<char>& prescritta)
         : d_(d), ch_(ch), ordine_(ordine), colonna_(static_cast<std::size_t>(d.NEquazioni) + 1, -1) {
         for (int a : ordine.Nodo)
             for (int g = 0; g < 3; ++g) {
@@ -234,11 +289,7 @@ public:
             }
     }
 
-    /// False with the message on a zero pivot of a free equation or on memory.
-    /// The last factorisation of the phase (`ultima`) keeps its matrix and the
-    /// coefficients of the prescribed equations, and frees the blocks: the
-    /// factor then takes the blocks' place in memory.
-    bool Esegui(const ContestoVOMA& ctx, std::uint64_t memoriaFasi, bool ultima, std::string& messaggio) {
+    bool Esegui(const ContestoVOMA& ctx, std::uint64_t memoriaFasi, bool ultima, std::string& messaggio) override {
         const auto n = equazioni_.size();
         if (n == 0) return true;
         const double* K = d_.BlocchiRigidezza.data();
@@ -265,10 +316,10 @@ public:
                 dopo += quante[static_cast<std::size_t>(o.Vicino[static_cast<std::size_t>(v)].posizione)];
             nz += m * (m + 1) / 2 + m * dopo;
         }
-        A_ = Sparsa(cholmod_l_allocate_sparse(n, n, nz, 1, 1, -1, CHOLMOD_REAL, &ch_.c), {&ch_.c});
+        A_ = ch_.Matrice(Api::allocate_sparse(n, n, nz, 1, 1, -1, CHOLMOD_REAL, &ch_.c));
         if (!A_) return MemoriaMancante(ctx, memoriaFasi + 12 * nz, messaggio);
-        auto* p = static_cast<SuiteSparse_long*>(A_->p);
-        auto* ri = static_cast<SuiteSparse_long*>(A_->i);
+        auto* p = static_cast<I*>(A_->p);
+        auto* ri = static_cast<I*>(A_->i);
         auto* x = static_cast<double*>(A_->x);
         // Columns in the order of elimination: a node's own block (its upper
         // triangle stored), then the blocks of its later neighbours. A free
@@ -276,7 +327,7 @@ public:
         // in the equations' order, whatever came before it (a positive
         // semi-definite matrix has nothing else in that row): the first such
         // equation is named.
-        SuiteSparse_long q0 = 0;
+        I q0 = 0;
         std::size_t colonna = 0;
         int nullo = 0;
         for (int q = 0; q < N; ++q) {
@@ -292,7 +343,7 @@ public:
                     if (nullo == 0 || t < nullo) nullo = t;
                 }
                 for (int w = u; w < m; ++w) {
-                    ri[q0] = static_cast<SuiteSparse_long>(colonna) + (w - u);
+                    ri[q0] = static_cast<I>(colonna) + (w - u);
                     x[q0++] = diagonale[3 * g + eq[w]];
                 }
                 for (auto v = o.Inizio[static_cast<std::size_t>(q)]; v < o.Inizio[static_cast<std::size_t>(q) + 1]; ++v) {
@@ -303,7 +354,7 @@ public:
                     for (int h = 0; h < 3; ++h) {
                         const long c = colonna_[static_cast<std::size_t>(3 * (b - 1) + h + 1)];
                         if (c < 0) continue;
-                        ri[q0] = c;
+                        ri[q0] = static_cast<I>(c);
                         x[q0++] = trasposto ? blocco[3 * h + g] : blocco[3 * g + h];
                     }
                 }
@@ -331,11 +382,11 @@ public:
             ch_.c.postorder = 0;
             ch_.c.supernodal = supernodale ? CHOLMOD_SUPERNODAL : CHOLMOD_SIMPLICIAL;
             ch_.c.final_ll = supernodale;
-            L_ = Fattore(cholmod_l_analyze(A_.get(), &ch_.c), {&ch_.c});
+            L_ = ch_.Analisi(A_.get());
             if (!L_) return MemoriaMancante(ctx, memoriaFasi + 12 * nz, messaggio);
             const auto fattore = static_cast<std::uint64_t>(ch_.c.lnz) * 12 + 12 * nz;
             if (!MemoriaSufficiente(ctx, memoriaFasi + fattore, messaggio)) return false;
-            cholmod_l_factorize(A_.get(), L_.get(), &ch_.c);
+            Api::factorize(A_.get(), L_.get(), &ch_.c);
             if (ch_.c.status == CHOLMOD_OUT_OF_MEMORY) return MemoriaMancante(ctx, memoriaFasi + fattore, messaggio);
             if (ch_.c.status == CHOLMOD_OK) {
                 if (!ultima) A_.reset();  // the residuals are summed from the blocks
@@ -346,45 +397,61 @@ public:
         return false;
     }
 
-    /// x of the free equations from b (every equation, the prescribed ones'
-    /// values in x already); refined against the whole residual.
-    void Risolvi(const std::vector<double>& b, std::vector<double>& x, std::vector<long double>& r) {
+    void Risolvi(const std::vector<double>& b, std::vector<double>& x, std::vector<long double>& r) override {
         const auto n = equazioni_.size();
-        if (n == 0) return;
-        Densa rhs(cholmod_l_zeros(n, 1, CHOLMOD_REAL, &ch_.c), {&ch_.c});
+        std::vector<double> scala;
+        if (n == 0) return Residuo(b, x, r, scala);
+        auto rhs = ch_.Vettore(Api::zeros(n, 1, CHOLMOD_REAL, &ch_.c));
         auto* v = static_cast<double*>(rhs->x);
         double precedente = HUGE_VAL;
-        for (int passo = 0; passo < 4; ++passo) {
-            Residuo(b, x, r);
+        for (int correzioni = 0;; ++correzioni) {
+            Residuo(b, x, r, scala);
             double norma = 0;
+            bool arrotondamento = true;
             for (std::size_t i = 0; i < n; ++i) {
-                v[i] = static_cast<double>(r[static_cast<std::size_t>(equazioni_[i])]);
+                const auto t = static_cast<std::size_t>(equazioni_[i]);
+                v[i] = static_cast<double>(r[t]);
                 norma = std::max(norma, std::fabs(v[i]));
+                arrotondamento = arrotondamento && std::fabs(v[i]) <= DBL_EPSILON * scala[t];
             }
-            // Stop when the residual no longer shrinks: the last bits are reached.
-            if (!(norma < precedente / 2) || norma == 0) break;
+            // Stop when each residual is within the rounding of the products it
+            // comes from, when the residuals no longer shrink (the last bits are
+            // reached), or after four corrections; r is then the residual of x.
+            if (arrotondamento || !(norma < precedente / 2) || correzioni == 4) break;
             precedente = norma;
-            Densa dx(cholmod_l_solve(CHOLMOD_A, L_.get(), rhs.get(), &ch_.c), {&ch_.c});
+            auto dx = ch_.Vettore(Api::solve(CHOLMOD_A, L_.get(), rhs.get(), &ch_.c));
             if (!dx) break;
             const auto* w = static_cast<const double*>(dx->x);
             for (std::size_t i = 0; i < n; ++i) x[static_cast<std::size_t>(equazioni_[i])] += w[i];
         }
-        Residuo(b, x, r);
     }
 
 private:
-    /// r = b - K x over every equation, summed in extended precision: from the
-    /// blocks, or, once they are freed, from the matrix of the free equations
-    /// and the coefficients of the prescribed ones.
-    void Residuo(const std::vector<double>& b, const std::vector<double>& x, std::vector<long double>& r) const {
-        if (!d_.BlocchiRigidezza.empty()) return wolb::Residuo(d_, b, x, r);
+    /// r = b - K x over every equation, summed in extended precision, and
+    /// s = |b| + |K| |x|, the size of what each residual is the difference of:
+    /// from the blocks, or, once they are freed, from the matrix of the free
+    /// equations and the coefficients of the prescribed ones.
+    void Residuo(const std::vector<double>& b, const std::vector<double>& x, std::vector<long double>& r,
+                 std::vector<double>& s) const {
         r.assign(b.begin(), b.end());
-        auto sottrai = [&](int i, int j, long double v) {
-            r[static_cast<std::size_t>(i)] -= v * x[static_cast<std::size_t>(j)];
-            if (i != j) r[static_cast<std::size_t>(j)] -= v * x[static_cast<std::size_t>(i)];
+        s.resize(b.size());
+        for (std::size_t i = 0; i < b.size(); ++i) s[i] = std::fabs(b[i]);
+        auto sottrai = [&](int i, int j, double k) {
+            const auto a = static_cast<std::size_t>(i), c = static_cast<std::size_t>(j);
+            const long double v = k;
+            r[a] -= v * x[c];
+            s[a] += std::fabs(k * x[c]);
+            if (a == c) return;
+            r[c] -= v * x[a];
+            s[c] += std::fabs(k * x[a]);
         };
-        const auto* p = static_cast<const SuiteSparse_long*>(A_->p);
-        const auto* ri = static_cast<const SuiteSparse_long*>(A_->i);
+        if (!d_.BlocchiRigidezza.empty()) {
+            const double* K = d_.BlocchiRigidezza.data();
+            PerCoefficiente(d_, [&](int i, int j, std::size_t k) { sottrai(i, j, K[k]); });
+            return;
+        }
+        const auto* p = static_cast<const I*>(A_->p);
+        const auto* ri = static_cast<const I*>(A_->i);
         const auto* v = static_cast<const double*>(A_->x);
         for (std::size_t c = 0; c < equazioni_.size(); ++c)
             for (auto q = p[c]; q < p[c + 1]; ++q)
@@ -397,13 +464,13 @@ private:
         double valore;
     };
     DatiVOMA& d_;
-    Cholmod& ch_;
+    Cholmod<I>& ch_;
     const OrdineEliminazione& ordine_;
     std::vector<long> colonna_;  ///< [eq] its column among the free equations, -1 when prescribed
     std::vector<Coefficiente> vincolati_;  ///< K(i, j), i <= j, i or j prescribed, once the blocks are freed
     std::vector<int> equazioni_;
-    Sparsa A_{nullptr, {nullptr}};
-    Fattore L_{nullptr, {nullptr}};
+    typename Cholmod<I>::Sparsa A_{nullptr, {nullptr}};
+    typename Cholmod<I>::Fattore L_{nullptr, {nullptr}};
 };
 
 }  // namespace
@@ -450,7 +517,11 @@ void SOLUTOR2(DatiVOMA& d, ContestoVOMA& ctx) {
     }
     const std::uint64_t memoriaFasi = MemoriaTabelle(d, d.NPuntiTotale) + MemoriaRigidezza(d);
     const int ultimoBlocco = righe.UltimoBlocco(ctx.Solutore);
-    Cholmod cholmod;
+    // The node order is found through the 64-bit interface; the factors use the
+    // 32-bit one unless their size could pass its range (the equations' factor
+    // has at most nine entries for each of the node graph's).
+    Cholmod<SuiteSparse_long> cholmodLungo;
+    std::unique_ptr<Cholmod<int>> cholmodCorto;
     OrdineEliminazione eliminazione;
     bool ordinato = false;
 
@@ -477,13 +548,21 @@ void SOLUTOR2(DatiVOMA& d, ContestoVOMA& ctx) {
                           TestoNumerato("0000L'elaborazione continua.");
             if (!fatt) {
                 ctx.Memo.Righe[riga] = "Cond. " + std::to_string(c) + " - blk 1-" + std::to_string(ultimoBlocco);
-                if (!ordinato && !eliminazione.Calcola(d, cholmod)) {
-                    std::string errore;
-                    MemoriaMancante(ctx, memoriaFasi + 1, errore);
-                    return fase.Errore(errore);
+                if (!ordinato) {
+                    if (!eliminazione.Calcola(d, cholmodLungo)) {
+                        std::string errore;
+                        MemoriaMancante(ctx, memoriaFasi + 1, errore);
+                        return fase.Errore(errore);
+                    }
+                    ordinato = true;
+                    const double limite = std::numeric_limits<int>::max() / 4.0;
+                    if (9 * eliminazione.LnzNodi < limite && 9.0 * static_cast<double>(d.NodoBlocco.size()) < limite)
+                        cholmodCorto = std::make_unique<Cholmod<int>>();
                 }
-                ordinato = true;
-                fatt = std::make_unique<Fattorizzazione>(d, cholmod, eliminazione, prescritta);
+                if (cholmodCorto)
+                    fatt = std::make_unique<FattoreCholmod<int>>(d, *cholmodCorto, eliminazione, prescritta);
+                else
+                    fatt = std::make_unique<FattoreCholmod<SuiteSparse_long>>(d, cholmodLungo, eliminazione, prescritta);
                 std::string errore;
                 const bool ultima = &condizioni == &ordine.back();
                 if (!fatt->Esegui(ctx, memoriaFasi, ultima, errore)) return fase.Errore(errore);

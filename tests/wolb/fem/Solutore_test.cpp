@@ -74,6 +74,25 @@ TEST(SOLUTOR2, ZeroLoadConditionWarnsAndSolves) {
     EXPECT_EQ(an.memo.Righe.back().rfind("Fine calcolo Piastra di prova - ", 0), 0u);
 }
 
+TEST(SOLUTOR2, EveryEquationRestrainedGivesTheLoadsBackAsReactions) {
+    // No free equation at all: nothing moves and each restraint takes its own
+    // node's load (R = K x - b with x = 0).
+    Analisi an;
+    Maglia m = Piastra(1, 1);
+    for (int n = 1; n <= m.d.NNodi; ++n) m.d.CodiciVincolo[static_cast<std::size_t>(n)] = {1, 1, 1};
+    const int carico = m.Nodo(2, 1);
+    m.d.NCarNodali = 1;
+    m.d.RecCarichiNodali.push_back({1, carico, carico, 1, -300, 40, -50});
+    ASSERT_TRUE(an.Calcola(m.d)) << an.messaggio;
+    for (double x : an.File("LAST.SP", 1)) EXPECT_EQ(x, 0.0);
+    const auto rz = an.File("LAST.RZ", 1);
+    for (int n = 1; n <= m.d.NNodi; ++n)
+        for (int g = 0; g < 3; ++g) {
+            const double atteso = n != carico ? 0.0 : g == 0 ? 300 : g == 1 ? -40 : 50;
+            EXPECT_EQ(rz[static_cast<std::size_t>(3 * (n - 1) + g)], atteso) << "node " << n << " dof " << g;
+        }
+}
+
 /// Every byte of the displacement and reaction files of every condition.
 std::string Risultati(const Analisi& an, int condizioni) {
     std::string s;
