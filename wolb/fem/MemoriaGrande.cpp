@@ -11,6 +11,9 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace wolb {
 namespace {
@@ -18,15 +21,27 @@ namespace {
 #if defined(__linux__)
 constexpr std::size_t PaginaGrande = std::size_t{1} << 21;
 constexpr std::size_t Pagina = 4096;
+/// The part of a large page that a block may leave unused at its end rather
+/// than have that end on small pages.
+constexpr std::size_t ScartoAmmesso = PaginaGrande / 4;
 /// From this size on a block gets a mapping of its own, aligned to the large pages.
-constexpr std::size_t SogliaMappa = PaginaGrande;
+constexpr std::size_t SogliaMappa = PaginaGrande - ScartoAmmesso;
 
 std::size_t Arrotonda(std::size_t byte, std::size_t passo) { return (byte + passo - 1) / passo * passo; }
 
+/// The size mapped for a block: whole small pages, or whole large pages when
+/// that leaves at most a quarter of the last one unused. The end of a block on
+/// small pages costs a fault for each of them, the end of a large page unused
+/// only memory.
+std::size_t Estensione(std::size_t byte) {
+    const std::size_t grandi = Arrotonda(byte, PaginaGrande);
+    return grandi - byte <= ScartoAmmesso ? grandi : Arrotonda(byte, Pagina);
+}
+
 void* Mappa(std::size_t byte) {
-    const std::size_t dimensione = Arrotonda(byte, Pagina);
+    const std::size_t dimensione = Estensione(byte);
     // Mapped with a large page of margin, then trimmed to an aligned start: the
-    // whole 2 MB stretches can be laid on large pages, the tail on small ones.
+    // whole 2 MB stretches can be laid on large pages, a tail on small ones.
     const std::size_t margine = dimensione + PaginaGrande - Pagina;
     void* grezzo = ::mmap(nullptr, margine, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (grezzo == MAP_FAILED) return nullptr;
@@ -54,7 +69,7 @@ void Libera(void* blocco, std::size_t byte) noexcept {
     if (!blocco) return;
 #if defined(__linux__)
     if (byte >= SogliaMappa) {
-        ::munmap(blocco, Arrotonda(byte, Pagina));
+        ::munmap(blocco, Estensione(byte));
         return;
     }
 #endif
@@ -106,6 +121,21 @@ void* ReallocSuiteSparse(void* dati, std::size_t byte) {
 void* AllocaZeri(std::size_t byte) { return Alloca(byte, true); }
 
 void LiberaZeri(void* blocco, std::size_t byte) noexcept { Libera(blocco, byte); }
+
+void PreparaMemoriaCalcolo() {
+#if defined(__GLIBC__) && defined(__linux__)
+    static std::once_flag fatto;
+    std::call_once(fatto, [] {
+        // Blocks below the mapped size come from the heap, whose freed memory
+        // the next phase reuses; the C library would otherwise map each one
+        // from a few hundred kilobytes on afresh and give it back at its free,
+        // and every new page costs a fault. The heap keeps some free memory at
+        // its top for the same reason.
+        ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(SogliaMappa));
+        ::mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    });
+#endif
+}
 
 void InstradaMemoriaSuiteSparse() {
     static std::once_flag fatto;

@@ -15,6 +15,10 @@ void* AllocaZeri(std::size_t byte);
 /// Gives back a block of AllocaZeri with the size it was asked for.
 void LiberaZeri(void* blocco, std::size_t byte) noexcept;
 
+/// The C library's heap set for the solver's tables: blocks up to the mapped
+/// size from the heap, some free memory kept at its top. Once for the process.
+void PreparaMemoriaCalcolo();
+
 /// The allocation functions of SuiteSparse (CHOLMOD and its orderings) routed
 /// through AllocaZeri; set once for the process, before CHOLMOD's first use.
 void InstradaMemoriaSuiteSparse();

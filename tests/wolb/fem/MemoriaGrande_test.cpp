@@ -11,7 +11,8 @@ namespace wolb {
 namespace {
 
 TEST(MemoriaGrande, SmallAndLargeBlocksArriveZeroedAndWritable) {
-    for (std::size_t byte : {std::size_t{8}, std::size_t{100000}, std::size_t{3} << 20, (std::size_t{5} << 20) + 123}) {
+    for (std::size_t byte : {std::size_t{8}, std::size_t{100000}, (std::size_t{2} << 20) - 100000, std::size_t{3} << 20,
+                             (std::size_t{4} << 20) - 1000, (std::size_t{5} << 20) + 123}) {
         auto* p = static_cast<unsigned char*>(AllocaZeri(byte));
         ASSERT_NE(p, nullptr) << byte;
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 16, 0u) << byte;
