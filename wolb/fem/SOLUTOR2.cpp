@@ -174,8 +174,8 @@ bool MemoriaMancante(const ContestoVOMA& ctx, std::uint64_t byte, std::string& m
 }
 
 /// The stiffness pattern in the order of elimination: a fill-reducing order
-/// of the nodes (CHOLMOD's choice on the node graph: AMD, or METIS when AMD
-/// fills much; postordered), each node's equations kept together. Every
+/// of the node graph (AMD's, or nested dissection's where that gives the
+/// smaller factor; postordered), each node's equations kept together. Every
 /// factorisation takes its matrix from it already permuted and as the lower
 /// triangle by columns, which CHOLMOD factors as it stands: no permuted or
 /// transposed copies of the matrix are made.
@@ -237,8 +237,8 @@ public:
             for (auto k = d.InizioBlocchi[a] + 1; k < d.InizioBlocchi[a + 1]; ++k) {
                 const auto b = static_cast<std::size_t>(d.NodoBlocco[static_cast<std::size_t>(k)]);
                 const bool trasposto = Posizione[b] < Posizione[a];
-                const int da = std::min(Posizione[a], Posizione[b]), a_ = std::max(Posizione[a], Posizione[b]);
-                Vicino[static_cast<std::size_t>(riempimento[static_cast<std::size_t>(da)]++)] = {a_, 2 * k + trasposto};
+                const int prima = std::min(Posizione[a], Posizione[b]), dopo = std::max(Posizione[a], Posizione[b]);
+                Vicino[static_cast<std::size_t>(riempimento[static_cast<std::size_t>(prima)]++)] = {dopo, 2 * k + trasposto};
             }
         for (std::size_t q = 0; q < N; ++q)
             std::sort(Vicino.begin() + Inizio[q], Vicino.begin() + Inizio[q + 1],
