@@ -18,9 +18,11 @@ namespace platform {
 /// The size of a large page, and the alignment of the blocks below.
 inline constexpr std::size_t PaginaGrande = std::size_t{2} << 20;
 
-/// At least `byte` bytes of zeroed memory, aligned for any object; throws
+/// At least `byte` bytes of zeroed memory, aligned to PaginaGrande; throws
 /// std::bad_alloc when the system has none.
 void* AllocaGrande(std::size_t byte);
+/// The same, nullptr when the system has none.
+void* AllocaGrande(std::size_t byte, const std::nothrow_t&) noexcept;
 /// Gives back a block of AllocaGrande with the size it was asked with.
 void LiberaGrande(void* blocco, std::size_t byte) noexcept;
 

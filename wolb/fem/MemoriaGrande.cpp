@@ -1,5 +1,7 @@
 #include "wolb/fem/MemoriaGrande.h"
 
+#include "platform/MemoriaGrande.h"
+
 #include <suitesparse/SuiteSparse_config.h>
 
 #include <algorithm>
@@ -8,9 +10,6 @@
 #include <cstring>
 #include <mutex>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -19,48 +18,14 @@ namespace wolb {
 namespace {
 
 #if defined(__linux__)
-constexpr std::size_t PaginaGrande = std::size_t{1} << 21;
-constexpr std::size_t Pagina = 4096;
-/// The part of a large page that a block may leave unused at its end rather
-/// than have that end on small pages.
-constexpr std::size_t ScartoAmmesso = PaginaGrande / 4;
-/// From this size on a block gets a mapping of its own, aligned to the large pages.
-constexpr std::size_t SogliaMappa = PaginaGrande - ScartoAmmesso;
-
-std::size_t Arrotonda(std::size_t byte, std::size_t passo) { return (byte + passo - 1) / passo * passo; }
-
-/// The size mapped for a block: whole small pages, or whole large pages when
-/// that leaves at most a quarter of the last one unused. The end of a block on
-/// small pages costs a fault for each of them, the end of a large page unused
-/// only memory.
-std::size_t Estensione(std::size_t byte) {
-    const std::size_t grandi = Arrotonda(byte, PaginaGrande);
-    return grandi - byte <= ScartoAmmesso ? grandi : Arrotonda(byte, Pagina);
-}
-
-void* Mappa(std::size_t byte) {
-    const std::size_t dimensione = Estensione(byte);
-    // Mapped with a large page of margin, then trimmed to an aligned start: the
-    // whole 2 MB stretches can be laid on large pages, a tail on small ones.
-    const std::size_t margine = dimensione + PaginaGrande - Pagina;
-    void* grezzo = ::mmap(nullptr, margine, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (grezzo == MAP_FAILED) return nullptr;
-    const auto inizio = reinterpret_cast<std::uintptr_t>(grezzo);
-    const std::uintptr_t allineato = Arrotonda(inizio, PaginaGrande);
-    if (allineato > inizio) ::munmap(grezzo, allineato - inizio);
-    const std::uintptr_t fine = allineato + dimensione, fineGrezzo = inizio + margine;
-    if (fineGrezzo > fine) ::munmap(reinterpret_cast<void*>(fine), fineGrezzo - fine);
-    auto* blocco = reinterpret_cast<void*>(allineato);
-#ifdef MADV_HUGEPAGE
-    if (dimensione >= PaginaGrande) ::madvise(blocco, dimensione / PaginaGrande * PaginaGrande, MADV_HUGEPAGE);
-#endif
-    return blocco;
-}
+/// From this size on a block is mapped on its own (platform::AllocaGrande),
+/// aligned to the large pages: whole ones, or a tail on small pages.
+constexpr std::size_t SogliaMappa = platform::PaginaGrande - platform::PaginaGrande / 4;
 #endif
 
 void* Alloca(std::size_t byte, bool zeri) {
 #if defined(__linux__)
-    if (byte >= SogliaMappa) return Mappa(byte);  // fresh pages read as zeros
+    if (byte >= SogliaMappa) return platform::AllocaGrande(byte, std::nothrow);  // fresh pages read as zeros
 #endif
     return zeri ? std::calloc(1, std::max<std::size_t>(byte, 1)) : std::malloc(std::max<std::size_t>(byte, 1));
 }
@@ -69,7 +34,7 @@ void Libera(void* blocco, std::size_t byte) noexcept {
     if (!blocco) return;
 #if defined(__linux__)
     if (byte >= SogliaMappa) {
-        ::munmap(blocco, Estensione(byte));
+        platform::LiberaGrande(blocco, byte);
         return;
     }
 #endif

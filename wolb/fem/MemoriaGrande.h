@@ -10,7 +10,7 @@
 
 namespace wolb {
 
-/// `byte` zero bytes, aligned to 64; nullptr when the memory is not there.
+/// `byte` zero bytes, aligned as malloc aligns; nullptr when the memory is not there.
 void* AllocaZeri(std::size_t byte);
 /// Gives back a block of AllocaZeri with the size it was asked for.
 void LiberaZeri(void* blocco, std::size_t byte) noexcept;
