@@ -11,44 +11,61 @@ namespace kolv {
 namespace {
 
 constexpr int Lato = 66;
+/// Width of the edge shadows; the page's own corner lies this far inside a
+/// corner frame from its right and bottom sides.
+constexpr int Bordo = 24;
+constexpr int Pagina = Lato - Bordo;
 
-// One corner frame: the top page's corner folded by `piega` (0 flat .. 1 fully
-// turned) over `pagine` pages seen below it.
+/// The shadow at distance d (pixels) from the page's edge: grey at the edge
+/// fading to white, and a light line for each further page of the stack.
+QColor ColoreOmbra(int d, int pagine) {
+    if (d % 3 == 0 && d / 3 >= 1 && d / 3 < std::min(pagine, 4)) return QColor(200, 200, 200);
+    const int c = 110 + (255 - 110) * d / (Bordo - 1);
+    return QColor(c, c, c);
+}
+
+// One corner frame, continuing the page and its two edge shadows: the page's
+// part is left clear (the page's own picture shows through), the shadows run
+// on and meet square; the page's corner is turned by `piega` (0 a small
+// dog-ear .. 1 fully turned), showing what lies below it.
 void DisegnaAngolo(QPainter& p, int y0, int pagine, double piega) {
-    for (int k = std::min(pagine, 4) - 1; k >= 0; --k) {
-        const int d = 3 * k;
-        p.fillRect(QRect(0, y0, Lato - d, Lato - d), QColor(250 - 12 * k, 250 - 12 * k, 245 - 12 * k));
-        p.setPen(QColor(150, 150, 150));
-        p.drawLine(Lato - d - 1, y0, Lato - d - 1, y0 + Lato - d - 1);
-        p.drawLine(0, y0 + Lato - d - 1, Lato - d - 1, y0 + Lato - d - 1);
-    }
-    const int f = static_cast<int>(8 + 40 * piega);
-    QPainterPath piegato;
-    piegato.moveTo(Lato - f, y0 + Lato);
-    piegato.lineTo(Lato, y0 + Lato - f);
-    piegato.lineTo(Lato - f, y0 + Lato - f);
+    for (int y = 0; y < Lato; ++y)
+        for (int x = 0; x < Lato; ++x) {
+            const int d = std::max(x, y) - Pagina;
+            if (d < 0) continue;
+            p.setPen(ColoreOmbra(d, pagine));
+            p.drawPoint(x, y0 + y);
+        }
+    const int f = static_cast<int>(8 + 26 * piega);
+    const QPointF a(Pagina - f, y0 + Pagina), b(Pagina, y0 + Pagina - f);
+    QPainterPath sotto;  // where the page was: the next page, or the shadow
+    sotto.moveTo(a);
+    sotto.lineTo(b);
+    sotto.lineTo(Pagina, y0 + Pagina);
+    sotto.closeSubpath();
+    p.fillPath(sotto, pagine > 1 ? QColor(248, 248, 243) : ColoreOmbra(0, 1));
+    QPainterPath piegato;  // the page's back, folded over the page
+    piegato.moveTo(a);
+    piegato.lineTo(b);
+    piegato.lineTo(Pagina - f, y0 + Pagina - f);
     piegato.closeSubpath();
-    p.fillRect(QRect(Lato - f, y0 + Lato - f, f, f), QColor(120, 120, 120));
-    p.fillPath(piegato, QColor(225, 225, 235));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(piegato, QColor(232, 232, 240));
     p.setPen(QColor(90, 90, 90));
     p.drawPath(piegato);
+    p.setRenderHint(QPainter::Antialiasing, false);
 }
 
 QPixmap Ombra(int w, int h, bool orizzontale, int pagine) {
     QPixmap px(w, h);
-    px.fill(Qt::white);
     QPainter p(&px);
-    QLinearGradient g(0, 0, orizzontale ? 0 : w, orizzontale ? h : 0);
-    g.setColorAt(0, QColor(110, 110, 110));
-    g.setColorAt(1, QColor(255, 255, 255));
-    p.fillRect(px.rect(), g);
-    // One line per page of the stack.
-    p.setPen(QColor(200, 200, 200));
-    for (int k = 1; k < std::min(pagine, 4); ++k) {
+    const int n = orizzontale ? h : w;
+    for (int d = 0; d < n; ++d) {
+        p.setPen(ColoreOmbra(d, pagine));
         if (orizzontale)
-            p.drawLine(0, 3 * k, w, 3 * k);
+            p.drawLine(0, d, w - 1, d);
         else
-            p.drawLine(3 * k, 0, 3 * k, h);
+            p.drawLine(d, 0, d, h - 1);
     }
     return px;
 }
@@ -62,7 +79,7 @@ TfrmAggeggi::TfrmAggeggi(QWidget* parent) : QWidget(parent) {
         immagini_[static_cast<std::size_t>(v + 4)] = Ombra(24, 299, false, v);
     }
     QPixmap singolo(Lato, Lato);
-    singolo.fill(Qt::white);
+    singolo.fill(Qt::transparent);
     {
         QPainter p(&singolo);
         DisegnaAngolo(p, 0, 1, 0.0);
@@ -70,7 +87,7 @@ TfrmAggeggi::TfrmAggeggi(QWidget* parent) : QWidget(parent) {
     immagini_[9] = singolo;
     for (int v = 2; v <= 4; ++v) {
         QPixmap striscia(Lato, 10 * Lato);
-        striscia.fill(Qt::white);
+        striscia.fill(Qt::transparent);
         QPainter p(&striscia);
         for (int f = 0; f < 10; ++f) DisegnaAngolo(p, f * Lato, v, f / 9.0);
         immagini_[static_cast<std::size_t>(v + 8)] = striscia;

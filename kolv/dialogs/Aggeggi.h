@@ -40,6 +40,8 @@ constexpr int PauseSfoglio[4] = {14, 18, 22, 26};
 QPixmap FrecciaPagine(bool avanti);
 /// The corner frame of a stack of `pagine` pages at strip offset `offset`
 /// (0 or a negative multiple of the side): a single page has one frame only.
+/// A frame goes over the bottom-right corner of the page: it continues the two
+/// edge shadows and leaves the page's part clear, but for the turned corner.
 QPixmap AngoloPagine(int pagine, int offset);
 /// Strip offset of the corner at rest: the last page shows the stack fully
 /// turned, any other the flat corner.

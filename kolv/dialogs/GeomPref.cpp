@@ -184,6 +184,11 @@ void TfrmGeometria::CreaControlli() {
         x += w + gap;
     }
     setFixedSize(std::max(larghezza, x + 2), y + 26 + 8);
+    // When the buttons need more room than the page, the page stands in the
+    // middle above them.
+    const int margine = (width() - larghezza) / 2;
+    for (QWidget* w : {static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Label9)})
+        w->move(w->x() + margine, w->y());
 
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });

@@ -95,6 +95,8 @@ Estensione EstensioneVista(const ProgettoKOLV& p, int v) {
     return e;
 }
 
+bool SenzaGeometria(const ProgettoKOLV& p) { return p.NPref < 1 && p.NGetti < 1; }
+
 void ImpostaEstensione(StatoVisteInput& stato, int v, const Estensione& e, const GrigliaGrafico& griglia) {
     double xmin = e.XMin, xmax = e.XMax, ymin = e.YMin, ymax = e.YMax;
     // An empty model or one with no width or height would give the graph an

@@ -72,6 +72,10 @@ struct Estensione {
 /// user dimension lines moved by their offsets.
 Estensione EstensioneVista(const ProgettoKOLV& progetto, int v);
 
+/// A project with neither precast beams nor cast parts: its views frame the
+/// grid areas, having nothing else to frame.
+bool SenzaGeometria(const ProgettoKOLV& progetto);
+
 /// Frames view v on `e` without margin and sets its symbol sizes. An empty or
 /// flat range (a project without geometry) frames the view's grid area.
 void ImpostaEstensione(StatoVisteInput& stato, int v, const Estensione& e, const GrigliaGrafico& griglia);

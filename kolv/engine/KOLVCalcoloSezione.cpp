@@ -101,6 +101,21 @@ void EstremoTrave(const ProgettoKOLV& p, double x, PosizioneAscissa& pos) {
 
 }  // namespace
 
+void SezioneTaglioInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
+    PosizioneAscissa estremo;
+    if (LocalizzaAscissa(p, x).b == 0) EstremoTrave(p, x, estremo);
+    if (estremo.b == 0) {
+        SezioneInAscissa(p, tipo, x, s);
+        return;
+    }
+    // A step into the beam far below any detail of it: the section there is
+    // the end segment's, with every bar, strand and tendon that the end
+    // itself, as a limit from inside, holds.
+    const int b = estremo.b;
+    const double passo = 1e-9 * std::abs(p.LunghezzaPref[b]);
+    SezioneInAscissa(p, tipo, x == p.XInizioPref[b] ? x + passo : x - passo, s);
+}
+
 void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
     // 1-2. Where the abscissa falls, and the concrete rings of the instant.
     PosizioneAscissa pos = LocalizzaAscissa(p, x);

@@ -12,6 +12,11 @@
 
 namespace kolv {
 
+double AsseRevIzez(int n, int m, std::span<const double> x, std::span<const double> y, double f, double senzaArea) {
+    const CaratteristichePoligonali c = CaratteristichePoligono(n, m, f, x, y);
+    return c.A != 0 ? c.yg : senzaArea;
+}
+
 ResistenzaTaglio RevIzez(int n, int m, std::span<const double> x, std::span<const double> y, double f,
                          const GruppoAcciaio& g1, const GruppoAcciaio& g2, const GruppoAcciaio& g3, double bw,
                          double aswS, double theta, double fck, double alphaCC, double gammaC, double fyk,
@@ -52,7 +57,7 @@ ResistenzaTaglio RevIzez(int n, int m, std::span<const double> x, std::span<cons
     // reinforcement: under a hogging moment the strands near the compressed
     // bottom face can come out stretched by the plane, yet they do not tie the
     // tension chord; the effective depth runs from the compressed face.
-    const double yG = CaratteristichePoligono(n, m, f, x, y).yg;
+    const double yG = AsseRevIzez(n, m, x, y, f, 0);
     const auto latoTeso = [&](double ys) { return MEd > 0 ? ys < yG : MEd < 0 ? ys > yG : true; };
     for (const GruppoAcciaio* g : {&g1, &g2, &g3})
         for (int i = 1; i <= g->N; ++i)

@@ -31,11 +31,19 @@ struct ResistenzaTaglio {
     std::string Messaggio;  ///< empty when all went well
 };
 
+/// The ordinate RevIzez takes MEd about: the centroid of the section with the
+/// cast-in-place part weighted by f, where NEd gives the mean stress sigma_cp
+/// and about which the side the moment stretches is told; `senzaArea` for a
+/// section with no area. A moment about another axis comes here with its
+/// axial force moved (MomentoSuAsse).
+double AsseRevIzez(int n, int m, std::span<const double> x, std::span<const double> y, double f, double senzaArea);
+
 /// The shear resistance of the section (vertex list n, m, x, y with the
 /// cast-in-place part weighted by f) with three steel groups (each with its
 /// modular ratio), web width bw, stirrup area per length aswS, strut angle
 /// theta in radians, the concrete's fck, alphaCC and gammaC, the stirrups' fyk
-/// and gammaS, and the design actions. Everything in current units.
+/// and gammaS, and the design actions (MEd about AsseRevIzez). Everything in
+/// current units.
 ResistenzaTaglio RevIzez(int n, int m, std::span<const double> x, std::span<const double> y, double f,
                          const GruppoAcciaio& g1, const GruppoAcciaio& g2, const GruppoAcciaio& g3, double bw,
                          double aswS, double theta, double fck, double alphaCC, double gammaC, double fyk,

@@ -69,6 +69,24 @@ struct PassoUltimo : SezioneFase2 {
         calcolo.MessaggioCalcolo.clear();
     }
 
+    /// The frame models' part of the design moment, SollecitazioniFase2_10
+    /// with its axial force _9, taken about ordinate y: the first phase's
+    /// prestress (_1, _2) acts on the member axis of beam b's t=0 model, the
+    /// rest (restraint change, second-phase tendons, losses) on the final
+    /// model's.
+    double MomentoModelliSu(double y, int b) {
+        const auto asse = [&](const TdatiGOLP& t, int m) { return m >= 1 && m <= t.NAste ? AsseAsta(t, m, x) : y; };
+        double m = Soll(10), n = Soll(9), risultato = 0;
+        if (b >= 1) {
+            const TdatiGOLP& t0 = programma.modelli.ModelliFase1T0[I(b)];
+            risultato = MomentoSuAsse(Soll(2), Soll(1), asse(t0, AstaCheIniziaIn(t0, x)), y);
+            m -= Soll(2);
+            n -= Soll(1);
+        }
+        const TdatiGOLP& t2 = programma.modelli.ModelloFase2;
+        return risultato + MomentoSuAsse(m, n, asse(t2, AstaCheFinisceIn(t2, x)), y);
+    }
+
     /// The greatest and smallest value of quantity qt at instant h, row riga.
     std::pair<double, double> Valore(int qt, int h, int riga) {
         bool trovato = false;
@@ -140,9 +158,15 @@ struct PassoUltimo : SezioneFase2 {
             if (conN) TT(c)[0] = -TT(c)[0];
         }
         Segnala();
+        // The shear checks take at a beam end the section just inside it, with
+        // the beam and the cast part found there.
+        SezioneCorrente sezV;
+        SezioneTaglioInAscissa(p, 6, x, sezV);
+        const int bV = sezV.TraveCorrente;
+        const int nTrefoliV = sezV.NLivelliTrefoliSezione;
         // 5
-        const bool getto = sez.GettoCorrente > 0;
-        double staffe = StaffeTrave(p, b, x, 1, 3);
+        const bool getto = sezV.GettoCorrente > 0;
+        double staffe = StaffeTrave(p, bV, x, 1, 3);
         if (getto) staffe += StaffeGetto(p, x);
         TT(20)[2] = staffe;
         TT(33)[2] = staffe / 2;
@@ -150,43 +174,49 @@ struct PassoUltimo : SezioneFase2 {
         const auto [mMax, mMin] = Valore(QMomento, 6, 1);
         const auto [vMax, vMin] = Valore(QTaglio, 6, 1);
         const auto [tMax, tMin] = Valore(QTorsione, 6, 1);
-        const double NEd = Soll(9) + nMax, MEd = mMax + Soll(10);
+        // 7
+        const double nc = bV > 0 && getto && p.CalcestruzzoPref.E != 0 ? p.CalcestruzzoGetto.E / p.CalcestruzzoPref.E
+                                                                         : 1;
+        // The routine applies NEd at its axis (the mean stress NEd / Ac) and
+        // tells the tension side by MEd alone: the frame models' part of the
+        // moment comes to that axis with its axial force, so that the pair
+        // is the force system the models computed. The envelope stands as
+        // read: the user's combinations, and the weights and restraint-change
+        // forces of the models, vertical loads with no axial force to move.
+        const double yV = AsseRevIzez(sezV.NVerticiSezione, sezV.FineContornoTrave, sezV.YSezione, sezV.ZSezione, nc, 0);
+        const double NEd = Soll(9) + nMax, MEd = mMax + MomentoModelliSu(yV, b);
         const double VEd = std::max(std::abs(vMax + Soll(11)), std::abs(vMin + Soll(11)));
         const double TEd = std::max(std::abs(tMin), std::abs(tMax));
-        // 7
-        const double nc = sez.TraveCorrente > 0 && getto && p.CalcestruzzoPref.E != 0
-                              ? p.CalcestruzzoGetto.E / p.CalcestruzzoPref.E
-                              : 1;
         const RapportiSezione rapporti = RapportiSezioneFase2(p, calcolo, Soll(9), Soll(13));
         const double ak = TT(30)[2], tef = TT(31)[2], uk = TT(32)[2];
         const double parete = 2 * ak * tef;
         CaratteristicheIdeali ideale;
         double theta = std::numbers::pi / 4;
-        if (sez.bw > 0 && sez.NVerticiSezione >= 1) {
-            const GruppoAcciaio barre{sez.NBarreSezione, sez.ZBarraSezione, sez.AreaBarraSezione, rapporti.ns};
-            const GruppoAcciaio trefoli{nTrefoli, sez.ZLivelloTrefoli, sez.AreaLivelloTrefoli, rapporti.np1};
-            ideale = SezioneIdeale(sez.NVerticiSezione, sez.FineContornoTrave, nc, sez.YSezione, sez.ZSezione, barre,
-                                   trefoli);
+        if (sezV.bw > 0 && sezV.NVerticiSezione >= 1) {
+            const GruppoAcciaio barre{sezV.NBarreSezione, sezV.ZBarraSezione, sezV.AreaBarraSezione, rapporti.ns};
+            const GruppoAcciaio trefoli{nTrefoliV, sezV.ZLivelloTrefoli, sezV.AreaLivelloTrefoli, rapporti.np1};
+            ideale = SezioneIdeale(sezV.NVerticiSezione, sezV.FineContornoTrave, nc, sezV.YSezione, sezV.ZSezione,
+                                   barre, trefoli);
             const double sigma = ideale.Ai != 0 ? NEd / ideale.Ai : 0;
-            double tau = ideale.Ji != 0 ? VEd * ideale.S / (ideale.Ji * sez.bw) : 0;
+            double tau = ideale.Ji != 0 ? VEd * ideale.S / (ideale.Ji * sezV.bw) : 0;
             if (parete != 0) tau += TEd / parete;
             const double sigma1 = (std::sqrt(sigma * sigma + 4 * tau * tau) + sigma) / 2;
             if (tau != 0) theta = std::abs(std::atan(sigma1 / tau));
         }
         theta = std::max(std::min(theta, std::numbers::pi / 4), calcolo.AngoloBielleMin);
         TT(21)[2] = theta;
-        TT(19)[2] = sez.bw;
+        TT(19)[2] = sezV.bw;
         // 8
         ListaPrecompressione l1, l2;
-        PrecompressionePerAcciaio(p, sez, true, l1, l2);
+        PrecompressionePerAcciaio(p, sezV, true, l1, l2);
         UnitaTaglio unita;
         unita.FattoriUnita = suite::Impostazioni().FattoriUnita;
         unita.DecimaliAngoli = programma.impostazioni.OpzioniMiscellanea.DecimaliAngoli;
         const auto& pref = p.CalcestruzzoPref;
         const ResistenzaTaglio v = RevIzez(
-            sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, nc,
-            GruppoAcciaio{sez.NBarreSezione, sez.ZBarraSezione, sez.AreaBarraSezione, rapporti.ns},
-            GruppoAcciaio{l1.N, l1.Y, l1.A, rapporti.np1}, GruppoAcciaio{l2.N, l2.Y, l2.A, rapporti.np2}, sez.bw,
+            sezV.NVerticiSezione, sezV.FineContornoTrave, sezV.YSezione, sezV.ZSezione, nc,
+            GruppoAcciaio{sezV.NBarreSezione, sezV.ZBarraSezione, sezV.AreaBarraSezione, rapporti.ns},
+            GruppoAcciaio{l1.N, l1.Y, l1.A, rapporti.np1}, GruppoAcciaio{l2.N, l2.Y, l2.A, rapporti.np2}, sezV.bw,
             staffe, theta, 0.83 * pref.Rck, 0.85, pref.SafetyFactor, lento.Fyk, lento.SafetyFactor, NEd, MEd, VEd,
             unita);
         const std::pair<int, double> taglio[] = {{3, v.VRd},   {16, v.VRdc},  {17, v.VRds},    {18, v.VRdmax},
@@ -211,7 +241,7 @@ struct PassoUltimo : SezioneFase2 {
         }
         // 11
         for (int c = 4; c <= 8; ++c) Interfaccia(c) = 0;
-        if (b >= 1 && getto) {
+        if (bV >= 1 && getto) {
             const DatiInterfaccia& di = p.DatiInterfacciaGetti;
             const auto [v4Max, v4Min] = Valore(QTaglio, 4, 1);
             const auto [t4Max, t4Min] = Valore(QTorsione, 4, 1);
@@ -228,14 +258,14 @@ struct PassoUltimo : SezioneFase2 {
                 Interfaccia(4) += suite::Segno(vMaxI) * tt / (2 * ak);
                 Interfaccia(5) += suite::Segno(vMinI) * tt / (2 * ak);
             }
-            Interfaccia(6) = StaffeTrave(p, b, x, 2, 3);
+            Interfaccia(6) = StaffeTrave(p, bV, x, 2, 3);
             const auto& gc = p.CalcestruzzoGetto;
             const auto rapporto = [](double a1, double g) { return g != 0 ? a1 / g : 0.0; };
             calcolo.FctdInterfaccia = std::min(rapporto(0.7 * FctmEC2(pref.Rck), pref.SafetyFactor),
                                                rapporto(0.7 * FctmEC2(gc.Rck), gc.SafetyFactor));
             calcolo.FcdInterfaccia = std::min(rapporto(0.83 * 0.85 * gc.Rck, gc.SafetyFactor),
                                               rapporto(0.83 * 0.85 * pref.Rck, pref.SafetyFactor));
-            const double bi = di.WidthRatio * sez.bw;
+            const double bi = di.WidthRatio * sezV.bw;
             Interfaccia(7) = (di.Cohesion * calcolo.FctdInterfaccia + di.Friction * di.NormalCompression) * bi;
             Interfaccia(8) = std::min(RiduzioneResistenzaCls * 0.5 * calcolo.FcdInterfaccia * bi,
                                       Interfaccia(6) * fyd * di.Friction + Interfaccia(7));
@@ -252,7 +282,7 @@ struct PassoUltimo : SezioneFase2 {
             const double V = std::max(std::abs(vR + v4 + Soll(11)), std::abs(vRmin + v4min + Soll(11)));
             const double Tt = std::max(std::abs(tRmin + t4min), std::abs(tR + t4));
             const double sigma = ideale.Ai != 0 ? N / ideale.Ai : 0;
-            double tau = ideale.Ji * sez.bw != 0 ? V * ideale.S / (ideale.Ji * sez.bw) : 0;
+            double tau = ideale.Ji * sezV.bw != 0 ? V * ideale.S / (ideale.Ji * sezV.bw) : 0;
             if (parete != 0) tau += Tt / parete;
             Interfaccia(1) = sigma;
             Interfaccia(2) = tau;

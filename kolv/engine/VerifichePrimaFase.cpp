@@ -147,10 +147,13 @@ void VerificheSLUFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, in
     UnitaTaglio unita;
     unita.FattoriUnita = suite::Impostazioni().FattoriUnita;
     unita.DecimaliAngoli = programma.impostazioni.OpzioniMiscellanea.DecimaliAngoli;
-    // The prestress moment of the t=0 model, about the section's own centroid.
+    // The prestress moment of the t=0 model, about the axis the shear routine
+    // takes the moment about.
     const TdatiGOLP& t0 = programma.modelli.ModelliFase1T0[I(b)];
     const double yAsta = AsseAsta(t0, AstaCheIniziaIn(t0, x), x);
-    const double mPrec = MomentoSuAsse(r.SollecitazioniFase1[8][I(b)][I(s)], n, yAsta, BaricentroGetti(sez, yAsta));
+    const double yTaglio =
+        AsseRevIzez(sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, pesoGetto, yAsta);
+    const double mPrec = MomentoSuAsse(r.SollecitazioniFase1[8][I(b)][I(s)], n, yAsta, yTaglio);
     const ResistenzaTaglio v =
         RevIzez(sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, pesoGetto, barre, p1, p2,
                 sez.bw, staffe, theta, 0.83 * cls.Rck, 0.85, cls.SafetyFactor, lento.Fyk, lento.SafetyFactor, n,

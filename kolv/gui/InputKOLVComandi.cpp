@@ -166,6 +166,7 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
     for (const DialogoVoce& x : Dialoghi)
         if (voce == x.voce) d = &x;
     if (!d) return;
+    const bool senzaGeometria = SenzaGeometria(programma_.progetto);
     const bool confermato = MostraDialogo && MostraDialogo(d->form, d->tag);
     if (Ha(d->dopo, 'P')) {
         RidisegnaPaintBox(1);
@@ -215,9 +216,15 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
         AggiornaCalcolo();
         return;
     }
-    AggiornaGraficiInput(Ha(dopo, 'l'), Ha(dopo, 't'), Ha(dopo, 's'), Ha(dopo, 'c'));
+    // The beams' starts, lengths and the model's extents are derived from the
+    // geometry and the supports: the views and the calculation need them new
+    // (a new beam was 0 long to the phase models: "Errore interno 9901").
     if (Ha(dopo, 'A') || Ha(dopo, 'a')) ControllaAppoggi(programma_);
+    AggiornaGraficiInput(Ha(dopo, 'l'), Ha(dopo, 't'), Ha(dopo, 's'), Ha(dopo, 'c'));
     if (Ha(dopo, 'A')) AbilitaMenu(true);
+    // The views of a project without geometry frame their grid areas; the
+    // first beam or cast part is framed as an opened project is.
+    if (senzaGeometria && !SenzaGeometria(programma_.progetto)) ZoomEstensioneViste();
 }
 
 void TfrmInputKOLV::Grafico1Click() {

@@ -114,7 +114,8 @@ void TfrmInputKOLV::Resetetichette1Click() {
 
 void TfrmInputKOLV::Resetdisposizionetrefoli1Click() {
     ProgettoKOLV& p = programma_.progetto;
-    ResetDisposizioneTrefoli(p, LocalizzaAscissa(p, p.AscissaSezioneTrasversale).b);
+    // The beam whose section the view shows, an end of it included.
+    ResetDisposizioneTrefoli(p, LocalizzaAscissaVista(p, p.AscissaSezioneTrasversale).b);
     // The layout is saved with the project, as a moved label is.
     NotificaModificaHost(programma_, servizi_);
     ComponiVisteSezione(false, true);

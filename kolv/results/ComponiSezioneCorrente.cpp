@@ -65,8 +65,9 @@ void ComponiSezioneCorrente(const ProgrammaKOLV& programma, int istante, double 
     const ImpostazioniKOLV& imp = programma.impostazioni;
     const Visibilita vis{visibilita};
 
-    // 1-2. Where x falls, and the concrete of the instant.
-    const PosizioneAscissa pos = LocalizzaAscissa(p, x);
+    // 1-2. Where x falls, and the concrete of the instant. The section at an
+    // end of the beam is the end segment's, not nothing.
+    const PosizioneAscissa pos = LocalizzaAscissaVista(p, x);
     const int b = pos.b, g = pos.g;
     s.TraveCorrente = b;
     s.GettoCorrente = g;

@@ -19,8 +19,9 @@ struct VisibilitaVistaSezione {
     std::function<bool(int cavo)> CavoBVisibile;
 };
 
-/// Fills `sezione` for global abscissa x at construction instant 0..7. Leaves
-/// the segment, weight and extreme fields as they were.
+/// Fills `sezione` for global abscissa x at construction instant 0..7; at an
+/// end of a beam or cast part, with its end section (LocalizzaAscissaVista).
+/// Leaves the segment, weight and extreme fields as they were.
 void ComponiSezioneCorrente(const ProgrammaKOLV& programma, int istante, double x, SezioneCorrente& sezione,
                             const VisibilitaVistaSezione& visibilita = {});
 

@@ -89,6 +89,21 @@ PosizioneAscissa LocalizzaAscissa(const ProgettoKOLV& p, double x) {
     return r;
 }
 
+PosizioneAscissa LocalizzaAscissaVista(const ProgettoKOLV& p, double x) {
+    PosizioneAscissa r = LocalizzaAscissa(p, x);
+    if (r.b == 0) {
+        for (int i = 1; i <= std::min(p.NPref, MaxPref); ++i)
+            if (p.XInizioPref[i] <= x && x <= p.XInizioPref[i] + p.LunghezzaPref[i]) r.b = i;
+        if (r.b > 0) Tratti(p.XTrattoPref[r.b], p.NTrattiPref[r.b], p.OrigineAssiPref[r.b].X, x, r.s1, r.s2, r.t);
+    }
+    if (r.g == 0) {
+        for (int k = 1; k <= std::min(p.NGetti, MaxGetti); ++k)
+            if (p.XInizioGetto[k] <= x && x <= FineGetto(p, k)) r.g = k;
+        if (r.g > 0) Tratti(p.XTrattoGetto[r.g], p.NTrattiGetto[r.g], p.OrigineAssiGetto[r.g].X, x, r.g1, r.g2, r.u);
+    }
+    return r;
+}
+
 void VerticiInAscissa(const ProgettoKOLV& p, const PosizioneAscissa& q, VerticiSezione& v) {
     auto& y = v.Y;
     auto& z = v.Z;

@@ -33,6 +33,12 @@ struct PosizioneAscissa {
 /// segments around x in each.
 PosizioneAscissa LocalizzaAscissa(const ProgettoKOLV& progetto, double x);
 
+/// Where a global abscissa falls for what is drawn: as LocalizzaAscissa, but
+/// an abscissa that only touches a beam or cast part (one of its ends) falls
+/// in it, with the end segment; where two touch, the later one wins. The
+/// calculation keeps the strict answer.
+PosizioneAscissa LocalizzaAscissaVista(const ProgettoKOLV& progetto, double x);
+
 /// The rings at a position, and the extents of each ring.
 struct VerticiSezione {
     std::vector<double> Y{0.0}, Z{0.0};  ///< [1..Totale]

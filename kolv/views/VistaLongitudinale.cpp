@@ -173,7 +173,8 @@ void Disegno::Appoggi() {
     const double h = 0.1 * (zmax - zmin);
     thread_local VerticiSezione v;
     const auto blocco = [&](double x, double b) {
-        VerticiInAscissa(p, LocalizzaAscissa(p, x), v);
+        // A support at a beam's end stands under that end.
+        VerticiInAscissa(p, LocalizzaAscissaVista(p, x), v);
         double zb = 0;
         if (v.Totale >= 1) zb = *std::min_element(v.Z.begin() + 1, v.Z.begin() + 1 + v.Totale);
         RettangoloMondo(g, x - b / 2, zb, x + b / 2, zb - h);

@@ -19,6 +19,7 @@
 #include "kolv/dialogs/DialoghiKOLV.h"
 #include "sections/ZurivovStato.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/kolv/dialogs/angolo_pagine.h"
 
 namespace kolv {
 namespace {
@@ -487,6 +488,22 @@ TEST(AnteprimeTest, ScaleFitsTheLargestSectionInTheCell) {
     // z' grows upwards: the top vertex lies above the cell's centre.
     const auto punti = MappaPoligono(e, 2, s, 40, 17);
     EXPECT_LT(punti[2].second, 17);
+}
+
+TEST_F(GeomPrefTest, ThePageCornerContinuesThePageAndItsShadows) {
+    // One beam (a single page), and a stack of three at its first and last
+    // beam (the strip's flat and fully turned corners).
+    for (const int travi : {1, 3}) {
+        programma->progetto.NPref = travi;
+        for (int i = 1; i <= travi; ++i) programma->progetto.NTrattiPref[i] = 0;
+        for (const int corrente : {1, travi}) {
+            dialogo->PrefCorrente = corrente;
+            Apri();
+            EXPECT_TRUE(test::AngoloContinuaPagina(*dialogo, *dialogo->Panel5, *dialogo->Image4, *dialogo->Image3))
+                << travi << " beams, beam " << corrente;
+            dialogo->hide();
+        }
+    }
 }
 
 TEST_F(GeomPrefTest, Screenshot) {

@@ -19,6 +19,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/gui/GraphView.h"
 #include "kolv/dialogs/Aggeggi.h"
+#include "tests/kolv/dialogs/angolo_pagine.h"
 #include "kolv/project/KOLVProcDefault.h"
 #include "menu_dialoghi_helpers.h"
 
@@ -291,6 +292,8 @@ TEST_F(SollCombTest, ThePageStackFollowsTheCountAndTheCornerTurnsOnAMove) {
             EXPECT_EQ(D().OffsetStriscia, n == 1 ? 0 : -264) << n;
             EXPECT_EQ(D().StatoFrecce[0], -60) << n;
             EXPECT_EQ(D().StatoFrecce[1], n == 1 ? -60 : 0) << n;
+            // The corner carries on the page and its edges, seen as a whole.
+            EXPECT_TRUE(test::AngoloContinuaPagina(D(), *D().Panel5, *D().Image4, *D().Image3)) << n;
             D().close();
         }));
     }

@@ -37,6 +37,21 @@ double VRdc(double bwMm, double dMm, double aslMm2, double fckMm, double gammaC,
     return std::max(v, vMin) * bwMm * dMm;
 }
 
+TEST(RevIzez, TheMomentsAxisIsTheCentroidWithTheCastWeighted) {
+    // A 30 x 60 beam ring closed on itself, then a 100 x 20 slab ring on it.
+    const std::vector<double> x{0, -15, -15, 15, 15, -15, -50, -50, 50, 50, -50};
+    const std::vector<double> y{0, 0, 60, 60, 0, 0, 60, 80, 80, 60, 60};
+    struct Caso {
+        double f, atteso;
+    };
+    const Caso casi[] = {{0.5, (1800 * 30 + 0.5 * 2000 * 70) / 2800.0},
+                         {1, (1800 * 30 + 2000 * 70) / 3800.0},
+                         {0, 30}};
+    for (const Caso& c : casi) EXPECT_NEAR(AsseRevIzez(10, 5, x, y, c.f, -1), c.atteso, 1e-12) << c.f;
+    // No concrete: the fallback.
+    EXPECT_EQ(AsseRevIzez(0, 1, x, y, 1, 7.5), 7.5);
+}
+
 TEST(RevIzez, ConcreteAloneFollowsTheCodeFormula) {
     const Sezione s;
     ResistenzaTaglio r = s.Calcola(0, 1e7, 5e4);

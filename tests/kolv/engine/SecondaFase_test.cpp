@@ -18,6 +18,21 @@ double FctmMPa(double rMPa) {
     return rMPa > 60 ? 2.12 * std::log(1 + (fck + 8) / 10) : 0.3 * std::pow(fck, 2.0 / 3.0);
 }
 
+// The code's shear resistance without shear reinforcement (EN 1992-1-1
+// 6.2.2) in N of the fixture's precast concrete (fck = 0.83 x 40 MPa, gammaC
+// 1.5), from a web bw and a depth d in cm, the tension steel in cm2 and the
+// mean stress in N/cm2 (compression negative).
+double VRdcFormula(double bw, double d, double asl, double sigmaCp) {
+    const double fck = 33.2, fcd = 0.85 * fck / 1.5;
+    const double bwd = bw * 10 * d * 10;
+    const double k = std::min(2.0, 1 + std::sqrt(200 / (d * 10)));
+    const double rho = std::min(0.02, asl * 100 / bwd);
+    const double s = std::min(std::abs(std::min(sigmaCp, 0.0)) / 100, 0.2 * fcd);
+    return std::max(0.18 * k * std::cbrt(100 * rho * fck) / 1.5 + 0.15 * s,
+                    0.035 * std::pow(k, 1.5) * std::sqrt(fck) + 0.15 * s) *
+           bwd;
+}
+
 /// The 30 x 60 beam of 1000 with a 100 x 20 slab on it, strands at 10, web
 /// and torsion data in the template, sample points at 0, 500 and 1000.
 class SecondaFaseTest : public PrimaFaseTest {
@@ -425,6 +440,109 @@ TEST_F(SecondaFaseTest, BeamEndsTakeTheShearDataOfTheSegmentTheyTouch) {
     for (const std::string& m : messaggi) EXPECT_EQ(m.find("Spessore anima"), std::string::npos) << m;
 }
 
+
+TEST_F(SecondaFaseTest, BeamEndsTakeTheShearResistanceOfTheSectionJustInside) {
+    // Four 16 mm support bars at 3, anchored from the ends over 300 less 64;
+    // stirrups of two 10 mm legs every 15 along the whole beam; a sagging
+    // ultimate moment and a shear at every section, no axial force.
+    Trefoli(10, 4, 10000);
+    auto& ba = p.BarreAppoggioPref[1];
+    ba.Count = 4, ba.Diameter = 16, ba.Length = 300, ba.Z = 3;
+    p.NZoneStaffePref[1] = 1;
+    auto& z = p.ZonaStaffePref[1][1];
+    z.Legs = 2, z.Diameter = 10, z.Spacing = 15, z.Roles = 1, z.Symmetric = false;
+    z.StartRef = 1, z.StartDistance = 0, z.EndRef = 3, z.EndDistance = 0;
+    p.NPuntiCampione = 5;
+    const double punti[] = {0, 5, 500, 995, 1000};
+    for (int i = 1; i <= 5; ++i) p.XPuntoCampione[i] = punti[i - 1];
+    p.SituazioniAttive[7] = false;
+    Combinazione(1, QMomento, 2e6, 2e6);
+    Combinazione(1, QTaglio, 8e4, -8e4);
+    Esegui();
+
+    // The end and inside sections alike: the 30 x 60 beam with the 100 x 20
+    // slab (nc = 0.5), the support bars the only steel (the strands are not
+    // yet transferred), d from the slab's top.
+    const double asl = 4 * std::numbers::pi * 0.8 * 0.8, d = 80 - 3, bw = 30;
+    const double asw = 2 * std::numbers::pi * 0.5 * 0.5 / 15, fywd = 45000 / 1.15;
+    const double fcd = 0.85 * 0.83 * 4000 / 1.5;
+    const auto& TT = r.TaglioTorsioneFase2;
+    for (const auto& [fine, dentro] : {std::pair{0.0, 5.0}, std::pair{1000.0, 995.0}}) {
+        const int q = Q(fine), qd = Q(dentro);
+        // No prestress reaches the ends: the strut angle stays pi/4.
+        const double theta = TT[21][q][2];
+        ASSERT_NEAR(theta, std::numbers::pi / 4, 1e-9) << fine;
+        const double cot = 1 / std::tan(theta);
+        const double sigmaCp = std::min(r.SollecitazioniFase2[9][q] / (1800 + 0.5 * 2000), 0.0);
+        const double s = std::abs(sigmaCp);
+        const double alphaC = s == 0 ? 1 : 1 + s / fcd;
+        const double vRdc = VRdcFormula(bw, d, asl, sigmaCp);
+        const double vRds = 0.9 * d * asw * fywd * cot;
+        const double vRdmax = 0.9 * bw * d * alphaC * 0.5 * fcd * cot / (1 + cot * cot);
+        EXPECT_EQ(TT[19][q][2], bw) << fine;
+        EXPECT_NEAR(TT[20][q][2], asw, 1e-12) << fine;
+        EXPECT_NEAR(TT[22][q][2], d, 1e-12) << fine;
+        EXPECT_NEAR(TT[25][q][2], asl, 1e-12) << fine;
+        EXPECT_NEAR(TT[16][q][2], vRdc, 1e-9 * vRdc) << fine;
+        EXPECT_NEAR(TT[17][q][2], vRds, 1e-9 * vRds) << fine;
+        EXPECT_NEAR(TT[18][q][2], vRdmax, 1e-9 * vRdmax) << fine;
+        EXPECT_NEAR(TT[3][q][2], std::max(vRdc, std::min(vRds, vRdmax)), 1e-9 * vRdmax) << fine;
+        // The same as just inside, where every datum is the same.
+        for (int c : {3, 16, 17, 18, 22, 25}) EXPECT_NEAR(TT[c][q][2], TT[c][qd][2], 1e-10 * TT[c][qd][2]) << fine << " " << c;
+        // The end's shear and torsion term now has a resistance to divide by.
+        EXPECT_LT(TT[5][q][2], UtilizzazioneSenzaResistenza) << fine;
+    }
+}
+
+TEST_F(SecondaFaseTest, ShearMomentIsTakenAboutTheShearRoutinesAxis) {
+    // Two 20 mm bars at 55 in the beam, anchored from its ends, with the
+    // strands at 10: a hogging design moment counts the bars as the tension
+    // steel, a sagging one the strands.
+    Trefoli(10, 4, 10000);
+    p.NBarreLongPref[1] = 1;
+    auto& barra = p.BarraLongPref[1][1];
+    barra.Count = 2, barra.Diameter = 20, barra.Z = 55, barra.StartRef = 1, barra.EndRef = 3;
+    p.SituazioniAttive[7] = false;
+    Esegui();
+    const int q = Q(500);
+    const auto S = [&](int c) { return r.SollecitazioniFase2[c][q]; };
+    // The axes: the t=0 model's is the beam's centroid; the final model's and
+    // the shear routine's the centroid of the beam and the slab weighted
+    // nc = 0.5.
+    const double y0 = 30, yV = (1800 * 30 + 0.5 * 2000 * 70) / (1800 + 0.5 * 2000.0);
+    const TdatiGOLP& t2 = m.ModelloFase2;
+    int asta = 1;
+    while (asta < t2.NAste && t2.XNodo[asta + 1] < 500) ++asta;
+    ASSERT_NEAR(t2.YNodo[asta], yV, 1e-9);
+    ASSERT_NEAR(t2.YNodo[asta + 1], yV, 1e-9);
+    // The frame models' part about yV: the prestress of the first phase (N1,
+    // M1) moved from y0, the rest of the recorded totals acting on yV already.
+    const double n1 = S(1), parte = S(10) - n1 * (y0 - yV);
+    ASSERT_LT(n1, 0);
+    // The ultimate moment at t = inf already holds the weights of the beam
+    // and of the slab on the simply supported span (factor 1, no axial force).
+    const double pesi = (1800 + 2000) * 0.0025 * 500 * (1000 - 500) / 2;
+    // A user's moment that leaves the total sagging about the beam's axis and
+    // hogging about the section's.
+    const double spostamento = -n1 * (y0 - yV);
+    ASSERT_LT(spostamento, 0);
+    const double mUtente = -S(10) - pesi - spostamento / 2;
+    Combinazione(1, QMomento, mUtente, mUtente);
+    Esegui();
+    ASSERT_GT(mUtente + pesi + S(10), 0);
+    ASSERT_LT(mUtente + pesi + parte, 0);
+    // Hogging: the bars in tension, d from the bottom face.
+    const double asl = 2 * std::numbers::pi, d = 55;
+    const double sigmaCp = S(9) / (1800 + 0.5 * 2000);
+    const double atteso = VRdcFormula(30, d, asl, sigmaCp);
+    const auto& TT = r.TaglioTorsioneFase2;
+    EXPECT_NEAR(TT[25][q][2], asl, 1e-12);
+    EXPECT_NEAR(TT[22][q][2], d, 1e-12);
+    EXPECT_NEAR(TT[16][q][2], atteso, 1e-9 * atteso);
+    // Sagging about the beam's axis would have counted the strands, from the top.
+    const double sbagliato = VRdcFormula(30, 80 - 10, 4, sigmaCp);
+    EXPECT_GT(std::abs(sbagliato - atteso), 0.05 * atteso);
+}
 
 TEST_F(SecondaFaseTest, LossStageActsOnTheFinalModelsAxis) {
     // The final model's member axis is the centroid of the beam and the slab

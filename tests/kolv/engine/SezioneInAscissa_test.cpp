@@ -31,6 +31,31 @@ protected:
     }
     // A slab 100 x 10 over 0..2000.
     void Getto() { test::Soletta(p); }
+    /// Strand group g deviated from 50 at the first end down to 10 at 400 and
+    /// straight on: four strands of area ap.
+    void GruppoDeviato(int g, double ap) {
+        p.NGruppiTrefoli[1] = g;
+        p.GruppoTrefoli[1][g].Area = ap;
+        p.GruppoTrefoli[1][g].Straight = false;
+        auto& dev = p.GuaineTrefoli[1][g];
+        dev.Deviated = 4;
+        dev.NPoints = 3;
+        dev.Points[1] = {0, 0, 50};
+        dev.Points[2] = {400, 0, 10};
+        dev.Points[3] = {1000, 0, 10};
+    }
+    /// A straight tendon of three strands at 20 from end to end, its duct d.
+    CavoPostesoA& CavoDiritto(double d) {
+        auto& cavo = p.CavoA[1][1];
+        cavo.Path.N = 2;
+        cavo.Path.Points[1] = {0, 0, 20};
+        cavo.Path.Points[2] = {1000, 0, 20};
+        cavo.Strands = 3;
+        cavo.Area = 1.39;
+        cavo.DuctDiameter = d;
+        p.NCaviA[1] = 1;
+        return cavo;
+    }
     double AreaCalcestruzzo() const {
         return CaratteristichePoligono(s.NVerticiSezione, s.FineContornoTrave, 1, s.YSezione, s.ZSezione).A;
     }
@@ -140,15 +165,7 @@ TEST_F(SezioneAscissa, StrandsWithTransferLengthAndSheathing) {
     EXPECT_NEAR(s.AreaLivelloTrefoli[1], 3 * ap, 1e-12);
 
     // A deviated group: its profile interpolated in (x'1, x'last].
-    p.NGruppiTrefoli[1] = 2;
-    p.GruppoTrefoli[1][2].Area = ap;
-    p.GruppoTrefoli[1][2].Straight = false;
-    auto& dev = p.GuaineTrefoli[1][2];
-    dev.Deviated = 4;
-    dev.NPoints = 3;
-    dev.Points[1] = {0, 0, 50};
-    dev.Points[2] = {400, 0, 10};
-    dev.Points[3] = {1000, 0, 10};
+    GruppoDeviato(2, ap);
     SezioneInAscissa(p, 0, 50, s);
     ASSERT_EQ(s.NLivelliTrefoliSezione, 1);  // the straight group is in its transfer length
     EXPECT_DOUBLE_EQ(s.ZLivelloTrefoli[1], 45);
@@ -158,14 +175,7 @@ TEST_F(SezioneAscissa, StrandsWithTransferLengthAndSheathing) {
 }
 
 TEST_F(SezioneAscissa, TendonsAreDuctsUntilGrouted) {
-    auto& cavo = p.CavoA[1][1];
-    cavo.Path.N = 2;
-    cavo.Path.Points[1] = {0, 0, 20};
-    cavo.Path.Points[2] = {1000, 0, 20};
-    cavo.Strands = 3;
-    cavo.Area = 1.39;
-    cavo.DuctDiameter = 6;
-    p.NCaviA[1] = 1;
+    CavoPostesoA& cavo = CavoDiritto(6);
     for (int tipo : {0, 1}) {
         SezioneInAscissa(p, tipo, 500, s);
         EXPECT_EQ(s.NCaviSezione, 0);
@@ -239,6 +249,58 @@ TEST_F(SezioneAscissa, ShearAndTorsionValues) {
     EXPECT_NEAR(s.Ak, 0.65 * a, 1e-9);
     EXPECT_NEAR(s.uk, 0.75 * per, 1e-9);
     EXPECT_NEAR(s.bw, 100, 1e-12);
+}
+
+TEST_F(SezioneAscissa, TheShearSectionOfABeamEndIsTheSectionJustInside) {
+    // The beam 0..1000 with support bars anchored from its ends, a deviated
+    // strand group and a tendon running end to end, under the slab over
+    // 0..2000: the slab starts at the beam's first end and runs over its last.
+    Getto();
+    p.BarreAppoggioPref[1] = {4, 16, 100, 3};
+    GruppoDeviato(1, 1.39);
+    CavoDiritto(0);
+    auto& dati = p.MascheraTrefoliPref[1].DatiMaschera;
+    dati = {0, 1000, 12, 1, 8, 150, 1400, 30, 1, 15, 160};
+    p.ListeTrattoPref[1][1].SezioneCampata = false;
+    struct Caso {
+        double x;
+        int trave;       // the beam of the section
+        double area;     // beam 1800 and slab 1000
+        double zTrefoli;  // the deviated group's level, 0 when absent
+    };
+    const Caso casi[] = {
+        {0, 1, 2800, 50},      // the strict section is empty
+        {1000, 1, 2800, 10},   // the strict section is the slab alone
+        {200, 1, 2800, 30},    // inside: the section itself
+        {1500, 0, 1000, 0},    // beyond the beam, no end there
+    };
+    SezioneCorrente dentro;
+    for (const Caso& c : casi) {
+        SezioneTaglioInAscissa(p, 6, c.x, s);
+        EXPECT_EQ(s.TraveCorrente, c.trave) << c.x;
+        EXPECT_EQ(s.GettoCorrente, 1) << c.x;
+        EXPECT_NEAR(AreaCalcestruzzo(), c.area, 1e-9) << c.x;
+        EXPECT_EQ(s.bw, c.trave == 1 ? 30 : 100) << c.x;
+        ASSERT_EQ(s.NLivelliTrefoliSezione, c.zTrefoli != 0 ? 1 : 0) << c.x;
+        if (c.zTrefoli != 0) { EXPECT_NEAR(s.ZLivelloTrefoli[1], c.zTrefoli, 1e-6) << c.x; }
+        EXPECT_EQ(s.NCaviSezione, c.trave) << c.x;
+        // The support bars reach the ends and stop 36 from them.
+        EXPECT_EQ(s.NBarreSezione, c.x == 0 || c.x == 1000 ? 1 : 0) << c.x;
+        // Away from the ends the shear section is the section.
+        if (c.x == 200 || c.x == 1500) {
+            SezioneInAscissa(p, 6, c.x, dentro);
+            EXPECT_EQ(dentro.NVerticiSezione, s.NVerticiSezione) << c.x;
+            EXPECT_EQ(dentro.YSezione, s.YSezione) << c.x;
+            EXPECT_EQ(dentro.ZSezione, s.ZSezione) << c.x;
+        }
+    }
+    // The strict section at the ends stays as it was.
+    SezioneInAscissa(p, 6, 0, s);
+    EXPECT_EQ(s.TraveCorrente, 0);
+    EXPECT_EQ(s.NVerticiSezione, 0);
+    SezioneInAscissa(p, 6, 1000, s);
+    EXPECT_EQ(s.TraveCorrente, 0);
+    EXPECT_NEAR(AreaCalcestruzzo(), 1000, 1e-9);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "kolv/gui/StatusBarKOLV.h"
 #include "kolv/project/KOLVProcUnita.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/kolv/gui/inquadratura.h"
 #include "tests/kolv/results/geometria_helpers.h"
 #include "tests/support/ServiziQtAssenti.h"
 
@@ -600,6 +601,46 @@ TEST_F(FinestraTest, GeometryButtonsOpenTheirDialogsInAProjectWithoutBeams) {
     finestra->AbilitaMenu(false);
     QTest::mouseClick(finestra->Pulsante(3, 2), Qt::LeftButton);
     EXPECT_EQ(aperti.size(), 2u);
+}
+
+TEST_F(FinestraTest, TheFirstBeamIsFramedAndALaterEditKeepsWhatTheUserFramed) {
+    Crea({"kolv"});
+    ProgettoKOLV& p = programma->progetto;
+    ASSERT_EQ(p.NPref, 0);
+    // What the geometry dialog writes on OK: one segment 0..fine, 30 x 60.
+    double fine = 1000;
+    finestra->MostraDialogo = [&](const std::string& form, int) {
+        test::SegmentoRettangolare(p, 1, 1, 0, fine, 30, 60);
+        return form == "TfrmGeomPref";
+    };
+    // The calculation and the views are refreshed on the beam as it now is.
+    double lunghezzaAlCalcolo = -1;
+    finestra->AggiornaCalcoloSeam = [&] { lunghezzaAlCalcolo = p.LunghezzaPref[1]; };
+    finestra->AbilitaMenu(true);
+    // The empty project's views frame the grid areas, far larger than a beam.
+    EXPECT_FALSE(test::Inquadra(finestra->StatoViste.Finestra[1], 0, 1000, 0, 60));
+    QTest::mouseClick(finestra->Pulsante(3, 2), Qt::LeftButton);  // "Pf"
+    ASSERT_EQ(p.NPref, 1);
+    EXPECT_EQ(lunghezzaAlCalcolo, 1000);
+    EXPECT_TRUE(test::Inquadra(finestra->StatoViste.Finestra[1], 0, 1000, 0, 60));
+    EXPECT_TRUE(test::Inquadra(finestra->StatoViste.Finestra[2], -15, 15, 0, 60));
+    // The cross-section view at X = 0, the beam's start, shows its section.
+    const SezioneCorrente& s = finestra->VisteSezione().Sezione;
+    EXPECT_EQ(p.AscissaSezioneTrasversale, 0);
+    EXPECT_EQ(s.TraveCorrente, 1);
+    EXPECT_EQ(s.NVerticiSezione, 4);
+
+    // The user zooms in; a later edit of the geometry keeps that framing.
+    programma->stato.VistaAttiva = 1;
+    Voce("ZoomIn1")->trigger();
+    const FinestraVista ingrandita = finestra->StatoViste.Finestra[1];
+    fine = 1500;
+    QTest::mouseClick(finestra->Pulsante(3, 2), Qt::LeftButton);
+    EXPECT_EQ(lunghezzaAlCalcolo, 1500);
+    const FinestraVista& dopo = finestra->StatoViste.Finestra[1];
+    EXPECT_EQ(dopo.cx, ingrandita.cx);
+    EXPECT_EQ(dopo.width, ingrandita.width);
+    EXPECT_EQ(dopo.height, ingrandita.height);
 }
 
 TEST_F(FinestraTest, PreviewChapterPaneAndPlacesGoToTheSettingsAtClose) {

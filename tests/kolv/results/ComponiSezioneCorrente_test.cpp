@@ -3,6 +3,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
+#include "kolv/results/GeometriaTrave.h"
 #include "tests/kolv/results/geometria_helpers.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,49 @@ TEST_F(Composizione, TendonsHolesCastRingAndBars) {
     barra.Symmetric = true;  // and its mirror near the other end
     ComponiSezioneCorrente(*programma, 0, 700, s);
     EXPECT_EQ(s.NBarreSezione, 1);
+}
+
+TEST_F(Composizione, AnEndOfABeamShowsTheSectionOfItsEndSegment) {
+    // Beam 1: 30 x 60 over 0..400, 30 x 80 over 600..1000; beam 2 touches it
+    // at 1000: 20 x 40 over 1000..1500.
+    test::SegmentoRettangolare(p, 1, 1, 0, 400, 30, 60);
+    test::SegmentoRettangolare(p, 1, 2, 600, 1000, 30, 80);
+    test::SegmentoRettangolare(p, 2, 1, 0, 500, 20, 40);
+    p.OrigineAssiPref[2] = {1000, 0, 0};
+    p.XInizioPref[2] = 1000;
+    p.LunghezzaPref[2] = 500;
+    struct Caso {
+        double x;
+        int trave;
+        double area;
+    };
+    const Caso casi[] = {
+        {0, 1, 30 * 60},       {200, 1, 30 * 60}, {500, 1, 30 * 70},  // the transition half-way
+        {1000, 2, 20 * 40},    {1500, 2, 20 * 40}, {-0.01, 0, 0},      {1500.01, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        ComponiSezioneCorrente(*programma, 0, c.x, s);
+        EXPECT_EQ(s.TraveCorrente, c.trave) << c.x;
+        EXPECT_NEAR(std::abs(Area(s)), c.area, 1e-9) << c.x;
+    }
+    // The calculation's answer stays strict: the ends belong to no beam.
+    for (double x : {0.0, 1000.0, 1500.0}) EXPECT_EQ(LocalizzaAscissa(p, x).b, 0) << x;
+    // The last segment at the right end; at the left end of a beam the first.
+    const PosizioneAscissa fine = LocalizzaAscissaVista(p, 1000);
+    EXPECT_EQ(fine.b, 2);
+    EXPECT_EQ(fine.s1, 1);
+    p.NPref = 1;
+    const PosizioneAscissa destra = LocalizzaAscissaVista(p, 1000);
+    EXPECT_EQ(destra.b, 1);
+    EXPECT_EQ(destra.s1, 2);
+    EXPECT_EQ(destra.s2, 2);
+
+    // A cast part's ends likewise, from the instant it is shown.
+    test::Soletta(p);
+    ComponiSezioneCorrente(*programma, 5, 2000, s);
+    EXPECT_EQ(s.GettoCorrente, 1);
+    EXPECT_EQ(s.TraveCorrente, 0);
+    EXPECT_NEAR(std::abs(Area(s)), 100 * 10, 1e-9);
 }
 
 TEST_F(Composizione, TendonListsGrowAndDimensionLinesFollowTheSegments) {

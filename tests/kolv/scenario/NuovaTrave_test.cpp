@@ -43,6 +43,7 @@
 #include "kolv/project/KOLVProcDefault.h"
 #include "kolv/report/gui/StampeKOLV.h"
 #include "scenario_helpers.h"
+#include "tests/kolv/gui/inquadratura.h"
 #include "sections/gui/Zurivov.h"
 
 namespace kolv {
@@ -223,6 +224,25 @@ protected:
         m.fpd = a.Fp1k / a.SafetyFactor;
         return m;
     }
+    /// The longitudinal and cross-section views frame the beam, and the
+    /// cross-section view shows the rectangle at its abscissa.
+    void VistePrendonoLaTrave(const char* quando) {
+        SCOPED_TRACE(quando);
+        EXPECT_TRUE(test::Inquadra(finestra->StatoViste.Finestra[1], 0, L, 0, H));
+        EXPECT_TRUE(test::Inquadra(finestra->StatoViste.Finestra[2], -B / 2, B / 2, 0, H));
+        const SezioneCorrente& s = finestra->VisteSezione().Sezione;
+        EXPECT_EQ(s.TraveCorrente, 1) << "at X=" << P().AscissaSezioneTrasversale;
+        double area = 0, ymin = 1e30, ymax = -1e30, zmin = 1e30, zmax = -1e30;
+        for (int i = 1; i <= s.NVerticiSezione; ++i) {
+            const int j = i < s.NVerticiSezione ? i + 1 : 1;
+            area += (s.YSezione[i] * s.ZSezione[j] - s.YSezione[j] * s.ZSezione[i]) / 2;
+            ymin = std::min(ymin, s.YSezione[i]), ymax = std::max(ymax, s.YSezione[i]);
+            zmin = std::min(zmin, s.ZSezione[i]), zmax = std::max(zmax, s.ZSezione[i]);
+        }
+        EXPECT_NEAR(std::abs(area), B * H, 1e-9 * B * H) << "the outline of the section shown";
+        EXPECT_NEAR(ymax - ymin, B, 1e-9);
+        EXPECT_NEAR(zmax - zmin, H, 1e-9);
+    }
     DialoghiKOLV& D() { return programma->Dialoghi(); }
     ProgettoKOLV& P() { return Programma().progetto; }
 
@@ -269,7 +289,14 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     ASSERT_EQ(P().NPref, 1);
     EXPECT_EQ(P().NTrattiPref[1], 1);
     EXPECT_DOUBLE_EQ(P().LunghezzaPref[1], L);
+    // The beam alone, before its supports, is no error of the program.
+    for (int i = 0; i < finestra->ListBox1->count(); ++i)
+        EXPECT_EQ(finestra->ListBox1->item(i)->text().indexOf("Errore interno"), -1)
+            << finestra->ListBox1->item(i)->text().toStdString();
     Foto(*finestra, "06-trave");
+    // The views frame the new beam, and the cross-section view, cut at X = 0
+    // (the beam's start) as a new project has it, shows its section.
+    VistePrendonoLaTrave("after the first geometry");
 
     // Supports at both ends: the first fixed in X and Y, the second in Y.
     AllaProssimaModale([&](QWidget& w) {
@@ -417,11 +444,17 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });
     Menu("Salvacome1");
     ASSERT_TRUE(fs::exists(progetto));
+    if (const char* foto = std::getenv("SCENARIO_SHOTS"); foto && *foto)
+        for (const fs::directory_entry& f : fs::directory_iterator(installazione.Cartella()))
+            if (f.path().filename().string().starts_with("TRAVE"))
+                fs::copy_file(f.path(), fs::path(foto) / f.path().filename(), fs::copy_options::overwrite_existing);
     Menu("Nuovo1");
     EXPECT_EQ(P().NPref, 0);
     AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });
     Pulsante(8, 1);
     ASSERT_EQ(P().NPref, 1);
+    Foto(*finestra, "22-riaperto");
+    VistePrendonoLaTrave("after the reopen");
     Tasto(Qt::Key_F3);
     const fs::path seconda = installazione.Cartella() / "RELAZIONE2.RTF";
     const std::string dopo = Relazione(seconda);
