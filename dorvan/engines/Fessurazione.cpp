@@ -248,6 +248,13 @@ void CalcolaFessurazione(const IngressiSLE& in, const DatiVerifica& v, const Ris
         a->assign(righe, 0.0);
     r.MessaggioFessurazione.assign(righe, {});
 
+    // No outline: nothing to crack, and no first vertex to close it with.
+    if (in.N < 1) {
+        for (int k = v.NCombRare + 1; k <= totale; ++k)
+            r.MessaggioFessurazione[static_cast<std::size_t>(k)] = CRLF + suite::TestoNumerato("0594Sezione non definita");
+        return;
+    }
+
     // The closed outline.
     const int n = in.N + 1;
     std::vector<double> X(in.X.begin(), in.X.begin() + in.N + 1), Y(in.Y.begin(), in.Y.begin() + in.N + 1);

@@ -223,6 +223,18 @@ TEST_F(Fessurazione, WarningsOfTheEntryAndTheProcedure) {
                   "\r\nn. 3 : " + suite::TestoNumerato("0602Armatura fuori sezione."));
         EXPECT_GT(r.Wk[1], 0);
     }
+    {
+        // A new section before its outline is drawn: the outline was closed
+        // with a first vertex it does not have.
+        SCOPED_TRACE("senza contorno");
+        Caso c;
+        c.contorno.clear();
+        const auto r = c.Calcola(1, {f.piano, f.piano});
+        ASSERT_EQ(r.Wk.size(), 3u);
+        EXPECT_EQ(r.MessaggioFessurazione[2], "\r\n" + suite::TestoNumerato("0594Sezione non definita"));
+        EXPECT_DOUBLE_EQ(r.Wk[2], 0);
+        EXPECT_EQ(r.NPezziEfficaci[2], 0);
+    }
     struct {
         const char* nome;
         double MaterialeSezione::*cls;

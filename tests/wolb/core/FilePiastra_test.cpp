@@ -77,7 +77,7 @@ TEST_F(FilePiastra, HugeFilesAreRefusedInLittleMemory) {
     const std::string base = cartella.File("p");
     ASSERT_TRUE(suite::test::FileEnormi(base, std::string(IntestazioneWLB) + "\r\n"));
     ASSERT_TRUE(suite::test::FileEnormi(base + "vecchio", "Titolo\r\n"));
-    for (const std::string nome : {base + ".riga", base + ".nul", base + "vecchio.riga"}) {
+    for (const std::string& nome : {base + ".riga", base + ".nul", base + "vecchio.riga"}) {
         EXPECT_EQ(suite::test::ConLimiteMemoria([&] {
                       Leggi(nome);
                       return OperazioneRiuscita() ? 1 : 0;

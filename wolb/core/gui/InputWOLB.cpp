@@ -656,6 +656,8 @@ void TfrmInputWOLB::ImpostaDialogo(const QString& voce, QDialog& dialogo) {
     ImpostaComando(voce, [this, &dialogo] {
         dialogo.exec();
         if (!OperazioneRiuscita()) return;
+        // The nodes or elements dialogs change the model: its sides follow.
+        if (servizi_.CostruisciLatiModello) servizi_.CostruisciLatiModello();
         // The picture is drawn again from the data, not just shown again.
         PaintBox1->invalidate();
         if (servizi_.EseguiAnalisi) servizi_.EseguiAnalisi();

@@ -95,9 +95,11 @@ void DisegnoModello::DisegnaModello(int vista, bool soloBordi) {
         }
     }
 
-    // 3. Every node in pixels, once.
-    std::vector<suite::PointD> pixel(p.NumNodi + 1);
-    for (int n = 1; n <= p.NumNodi; ++n) pixel[n] = viste_.ProiettaSchermo(p.NodoX[n], p.NodoY[n], 0);
+    // 3. Every node in pixels, once; sides and elements on a node the model
+    // does not have are not drawn.
+    std::vector<suite::PointD> pixel(std::size_t(std::max(p.NumNodi, 0)) + 1);
+    for (int n = 1; n <= p.NumNodi; ++n)
+        if (NodoEsistente(p, n)) pixel[n] = viste_.ProiettaSchermo(p.NodoX[n], p.NodoY[n], 0);
 
     // 4. Edges.
     g_.StilePenna(suite::PenStyle::Solid);
@@ -107,6 +109,7 @@ void DisegnoModello::DisegnaModello(int vista, bool soloBordi) {
         const suite::Colore c = coloreElemento(lati.ElementiLato[1][m]);
         g_.ColorePenna(piastra ? GrafA::SchiarisciColore(c) : c);
         const int* l = lati.NodiLato(m);
+        if (!NodoEsistente(p, l[0]) || !NodoEsistente(p, l[1]) || !NodoEsistente(p, l[2])) continue;
         const suite::PointD& a = pixel[l[0]];
         const suite::PointD& b = pixel[l[1]];
         const suite::PointD& d = pixel[l[2]];
@@ -124,11 +127,11 @@ void DisegnoModello::DisegnaModello(int vista, bool soloBordi) {
         std::array<double, 9> N{};
         std::vector<double> px, py;
         for (int e = 1; e <= p.NumElementi; ++e) {
-            if (!elementoMostrato(e)) continue;
+            if (!elementoMostrato(e) || !NodiElementoEsistenti(p, e)) continue;
+            const int n = p.ElemNumNodi[e];
             const suite::Colore c = coloreElemento(e);
             g_.ColorePenna(c);
             g_.ColorePennello(GrafA::SchiarisciColore(GrafA::SchiarisciColore(c)));
-            const int n = p.ElemNumNodi[e];
             px.clear();
             py.clear();
             for (int k = 0; k < n; ++k) {
@@ -206,7 +209,8 @@ void DisegnoModello::DisegnaModello(int vista, bool soloBordi) {
             return n;
         };
         const auto elementoDisegnato = [&](int e) {
-            return e < static_cast<int>(flag.ElementoDisegnato.size()) && flag.ElementoDisegnato[e];
+            return e < static_cast<int>(flag.ElementoDisegnato.size()) && flag.ElementoDisegnato[e] &&
+                   NodiElementoEsistenti(p, e);
         };
         for (int passo = 0; passo < 2; ++passo)
             for (int j = 1; j < static_cast<int>(viste_.OrdineElementi.size()); ++j) {

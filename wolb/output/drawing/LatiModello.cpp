@@ -1,5 +1,7 @@
 #include "wolb/output/drawing/LatiModello.h"
 
+#include <algorithm>
+
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
@@ -33,6 +35,19 @@ void RegistraLato(LatiModello& lati, int& riempimento, const int* nodi, int elem
 }
 
 }  // namespace
+
+bool NodoEsistente(const ProgettoPiastra& p, int n) {
+    return n >= 1 && n <= p.NumNodi && static_cast<std::size_t>(n) < std::min(p.NodoX.size(), p.NodoY.size());
+}
+
+bool NodiElementoEsistenti(const ProgettoPiastra& p, int e) {
+    if (e < 1 || static_cast<std::size_t>(e) >= std::min(p.ElemNumNodi.size(), p.ElemNodi.size())) return false;
+    const int n = p.ElemNumNodi[e];
+    if (n != 6 && n != 8) return false;
+    for (int k = 1; k <= n; ++k)
+        if (!NodoEsistente(p, p.ElemNodi[e][k])) return false;
+    return true;
+}
 
 void CostruisciLatiModello(ProgrammaWOLB& programma, LatiModello& lati) {
     const ProgettoPiastra& p = programma.progetto;
@@ -82,13 +97,15 @@ void ImpostaFlagDisegno(ProgettoPiastra& p, const LatiModello& lati, int s, Flag
         for (int m = 1; m <= lati.NumLati; ++m) {
             if (!visibile(m) || !lati.BordoLato[m]) continue;
             flag.LatoDisegnato[m] = true;
-            for (int k = 0; k < 3; ++k) flag.NodoDisegnato[lati.NodiLato(m)[k]] = true;
+            for (int k = 0; k < 3; ++k)
+                if (NodoEsistente(p, lati.NodiLato(m)[k])) flag.NodoDisegnato[lati.NodiLato(m)[k]] = true;
         }
     } else {
         for (int l = 1; l <= p.NumElementi; ++l) {
             if (!selezione[l]) continue;
             flag.ElementoDisegnato[l] = true;
-            for (int k = 1; k <= p.ElemNumNodi[l]; ++k) flag.NodoDisegnato[p.ElemNodi[l][k]] = true;
+            for (int k = 1; k <= p.ElemNumNodi[l] && k <= 8; ++k)
+                if (NodoEsistente(p, p.ElemNodi[l][k])) flag.NodoDisegnato[p.ElemNodi[l][k]] = true;
         }
         for (int m = 1; m <= lati.NumLati; ++m) flag.LatoDisegnato[m] = visibile(m);
     }

@@ -25,6 +25,13 @@ struct FlagDisegno {
     std::vector<bool> NodoDisegnato, ElementoDisegnato, LatoDisegnato, CondizioneDisegnata;
 };
 
+/// Whether n is one of the model's nodes. A model being typed in may name
+/// nodes it does not have (elements entered before their nodes, nodes deleted
+/// under their elements): what stands on such a node is not drawn.
+bool NodoEsistente(const ProgettoPiastra& p, int n);
+/// Whether element e has 6 or 8 nodes and every one of them exists.
+bool NodiElementoEsistenti(const ProgettoPiastra& p, int e);
+
 /// Rebuilds the edge table; an element of neither 6 nor 8 nodes stops it with
 /// the " 005 " error and a false outcome. The edge count is kept in the
 /// drawing state too.

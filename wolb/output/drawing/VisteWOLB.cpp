@@ -86,6 +86,7 @@ void VisteWOLB::CalcolaCentriElementi() {
     CentroElementoY.assign(p.NumElementi + 1, 0);
     std::array<double, 9> N{};
     for (int e = 1; e <= p.NumElementi; ++e) {
+        if (!NodiElementoEsistenti(p, e)) continue;
         const int n = p.ElemNumNodi[e];
         const double terzo = 1.0 / 3;
         if (n == 8)

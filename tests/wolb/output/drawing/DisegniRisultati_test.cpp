@@ -281,6 +281,45 @@ TEST(Modello, FillsShrinkToNineTenthsAndOutlineOnlyKeepsTheBorder) {
     EXPECT_TRUE(trovato);
 }
 
+// A model being edited may name nodes it does not have: the nodes of the
+// second square deleted under it (the sides still those of before), or an
+// element typed with a node number not yet entered. Only the sides and fills
+// whose nodes exist are drawn; nothing is read past the nodes.
+TEST(Modello, SidesAndFillsOfMissingNodesAreNotDrawn) {
+    Banco b;
+    auto& p = b.p;
+    p.OpzioniVistaModello[4][0] = true;
+    const suite::Colore elemento = 0x804020;
+    const auto riempimenti = [&](const Banco& banco) {
+        int n = 0;
+        for (const auto& op : banco.Operazioni(DrawOp::Polygon)) n += op.points.size() == 8 && op.pen.color == elemento;
+        return n;
+    };
+    ASSERT_EQ(p.NumNodi, 13);  // the first square's 8 nodes, then 5 of the second
+
+    const int tutti = p.NumNodi;
+    p.NumNodi = 8;
+    p.NodoX.resize(9);
+    p.NodoY.resize(9);
+    p.VincoliNodi.resize(9);
+    b.Vista(0, 0, 0);
+    b.d.Modello.DisegnaModello(0, false);
+    EXPECT_EQ(b.Linee(elemento).size(), 8u);  // the first square's 4 sides, two pieces each
+    EXPECT_EQ(riempimenti(b), 1);
+
+    // All nodes back, the second square's third node a number never entered.
+    Banco c;
+    c.p.OpzioniVistaModello[4][0] = true;
+    ASSERT_EQ(c.p.NumNodi, tutti);
+    c.p.ElemNodi[2][3] = 99;
+    CostruisciLatiModello(c.programma, c.d.Viste.Lati);
+    c.Vista(0, 0, 0);
+    c.d.Modello.DisegnaModello(0, false);
+    // 7 sides less the two of the second square through that node.
+    EXPECT_EQ(c.Linee(elemento).size(), 10u);
+    EXPECT_EQ(riempimenti(c), 1);
+}
+
 TEST(Modello, ZeroLoadsDrawNoArrowAndRotationsDropTextsAndBoxes) {
     Banco b;
     auto& p = b.p;
