@@ -54,24 +54,23 @@ struct Modello {
             r.PrimoPunto[std::size_t(e)] = Punti * (e - 1);
             r.PrimoNodoEl[std::size_t(e)] = NodiEl * (e - 1);
         }
-        auto valori = [](std::size_t n) {
-            std::vector<double> v(n);
+        auto valori = [](auto& v, std::size_t n) {
+            v.resize(n);
             for (std::size_t i = 0; i < n; ++i) v[i] = double((i * 7919) % 1000) / 7.0 - 70;
-            return v;
         };
-        r.PuntoIntX = valori(std::size_t(r.NPuntiTotale) + 1);
-        r.PuntoIntY = valori(std::size_t(r.NPuntiTotale) + 1);
+        valori(r.PuntoIntX, std::size_t(r.NPuntiTotale) + 1);
+        valori(r.PuntoIntY, std::size_t(r.NPuntiTotale) + 1);
         const std::size_t nodi = std::size_t(Condizioni + 1) * (Nodi + 1);
         const std::size_t punti = std::size_t(Condizioni + 1) * std::size_t(r.NPuntiTotale + 1);
         const std::size_t nodiEl = std::size_t(Condizioni + 1) * std::size_t(r.NNodiElementiTotale + 1);
-        for (auto* v : {&r.SpostamentoWz, &r.RotazioneRx, &r.RotazioneRy, &r.PressioneSuolo}) *v = valori(nodi);
+        for (auto* v : {&r.SpostamentoWz, &r.RotazioneRx, &r.RotazioneRy, &r.PressioneSuolo}) valori(*v, nodi);
         // One node in ten restrained.
         for (auto* v : {&r.ReazioneZ, &r.ReazioneMx, &r.ReazioneMy}) {
-            *v = valori(nodi);
+            valori(*v, nodi);
             for (std::size_t i = 0; i < nodi; ++i)
                 if (i % 10) (*v)[i] = 0;
         }
-        for (auto* v : {&r.MomentoM1, &r.MomentoM2, &r.AngoloAlfa}) *v = valori(punti);
+        for (auto* v : {&r.MomentoM1, &r.MomentoM2, &r.AngoloAlfa}) valori(*v, punti);
         r.SollecitazioniPunti.assign(punti, {1.5, -2.25, 3.125, 40.5, -0.0625});
         r.SollecitazioniNodi.assign(nodiEl, {-1.5, 2.25, -3.125, 4.5, 0.0625});
     }

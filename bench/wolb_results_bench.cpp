@@ -80,6 +80,32 @@ void LeggiRisultatiAiLimiti(benchmark::State& state) {
 }
 BENCHMARK(LeggiRisultatiAiLimiti)->Unit(benchmark::kMillisecond);
 
+/// The first reading after the program starts: every table is new memory.
+void ReadResultsAtTheLimitsIntoANewStore(benchmark::State& state) {
+    Limiti l;
+    for (auto _ : state) {
+        auto r = std::make_unique<RisultatiVOMA>();
+        LeggiRisultatiVOMA(l.programma->progetto, l.cartella, *r);
+        if (!OperazioneRiuscita()) state.SkipWithError("read failed");
+        state.PauseTiming();
+        r.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ReadResultsAtTheLimitsIntoANewStore)->Unit(benchmark::kMillisecond);
+
+/// Every later analysis: the store already holds the tables of the same model.
+void ReadResultsAtTheLimitsAgain(benchmark::State& state) {
+    Limiti l;
+    RisultatiVOMA r;
+    LeggiRisultatiVOMA(l.programma->progetto, l.cartella, r);
+    for (auto _ : state) {
+        LeggiRisultatiVOMA(l.programma->progetto, l.cartella, r);
+        if (!OperazioneRiuscita()) state.SkipWithError("read failed");
+    }
+}
+BENCHMARK(ReadResultsAtTheLimitsAgain)->Unit(benchmark::kMillisecond);
+
 void EstremiAiLimiti(benchmark::State& state) {
     Limiti l;
     RisultatiVOMA r;

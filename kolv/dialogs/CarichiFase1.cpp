@@ -68,7 +68,8 @@ void DialogoCarichiFase1::FormShow() {
             }
             base(key, shift);
         };
-        if (AltezzaExtraTitoli() > 0) g.SetRowHeight(0, g.RowHeight(0) + AltezzaExtraTitoli());
+        if (AltezzaExtraTitoli() > 0 || AltezzaMinimaTitoli() > 0)
+            g.SetRowHeight(0, std::max(g.RowHeight(0) + AltezzaExtraTitoli(), AltezzaMinimaTitoli()));
         const int n = i <= travi ? std::clamp(Carichi(i), 0, MaxCarichiFase1) : 0;
         RigheGriglia(g, n, {});
         for (int k = 1; k <= n; ++k) {
@@ -191,16 +192,37 @@ void TfrmCarichiDistrFase1::ScriviTrave(int b, suite::StringGrid& g) {
     }
 }
 
-bool TfrmCarichiDistrFase1::DisegnaTitolo(QPainter& painter, const QRect& rect, int colonna) {
-    if (colonna != 3 && colonna != 4) return false;
+namespace {
+
+/// The fonts of the abscissa titles: "X'" and its subscript and word.
+std::pair<QFont, QFont> FontTitoloAscissa() {
     QFont grande("Arial");
     grande.setPointSize(10);
     QFont piccolo("Arial");
     piccolo.setPointSize(8);
+    return {grande, piccolo};
+}
+
+/// Height of the drawn title: "X'" over half the subscript, 3 pixels, the word.
+int AltezzaTitoloAscissa(const QFontMetrics& mg, const QFontMetrics& mp) {
+    return mg.height() + mp.height() / 2 + 3 + mp.height();
+}
+
+}  // namespace
+
+int TfrmCarichiDistrFase1::AltezzaMinimaTitoli() const {
+    const auto [grande, piccolo] = FontTitoloAscissa();
+    // Two pixels of the row's own frame above and below.
+    return AltezzaTitoloAscissa(QFontMetrics(grande), QFontMetrics(piccolo)) + 4;
+}
+
+bool TfrmCarichiDistrFase1::DisegnaTitolo(QPainter& painter, const QRect& rect, int colonna) {
+    if (colonna != 3 && colonna != 4) return false;
+    const auto [grande, piccolo] = FontTitoloAscissa();
     const QFontMetrics mg(grande), mp(piccolo);
     // The group sits where the text "Xinizia" would be centred.
     const int x0 = rect.left() + (rect.width() - mg.horizontalAdvance("Xinizia")) / 2;
-    const int alto = rect.top() + (rect.height() - mg.height() - mp.height() / 2 - 3 - mp.height()) / 2;
+    const int alto = rect.top() + (rect.height() - AltezzaTitoloAscissa(mg, mp)) / 2;
     painter.save();
     painter.setPen(Qt::black);
     painter.setFont(grande);

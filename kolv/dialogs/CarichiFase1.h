@@ -44,6 +44,8 @@ protected:
     virtual void ScriviTrave(int b, suite::StringGrid& g) = 0;
     /// Extra height of the title row, for titles drawn by the window.
     virtual int AltezzaExtraTitoli() const { return 0; }
+    /// The least height of the title row: what the window draws there.
+    virtual int AltezzaMinimaTitoli() const { return 0; }
 
     const int colonne_;
 
@@ -66,6 +68,7 @@ protected:
     QStringList TestiCarico(int b, int k) const override;
     void ScriviTrave(int b, suite::StringGrid& g) override;
     int AltezzaExtraTitoli() const override { return 6; }
+    int AltezzaMinimaTitoli() const override;
 
 private:
     /// "X'" with a subscript "i" and the word below, centred as one title.

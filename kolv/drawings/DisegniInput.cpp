@@ -315,12 +315,12 @@ std::vector<std::string> TestiEtichettaBarra(const std::array<bool, 5>& contenut
     return righe;
 }
 
-void RiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDisegno& font) {
+double RiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDisegno& font, double alto) {
     suite::GrafA& g = grafico.Grafica();
     ImpostaFont(g, font);
     const PointD m = g.MisuraTesto(testo);
     const double w = m.x, h = -m.y;
-    const double sinistra = grafico.AreaDispositivo.x - 5 - w, alto = 4;
+    const double sinistra = grafico.AreaDispositivo.x - 5 - w;
     const double x1 = sinistra - 4, y1 = alto - 2, x2 = sinistra + w + 4, y2 = alto + h + 2;
     const suite::Colore argento = suite::RGB(192, 192, 192);
     g.StilePenna(suite::PenStyle::Solid);
@@ -332,6 +332,7 @@ void RiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDi
     g.Linea(x1 + 2, y2, x2, y2);
     g.ColorePennello(0xFFFFFFFFu);
     g.ScriviTesto(testo, sinistra, alto + h);
+    return y2;
 }
 
 void IntestazioneGrafico(suite::GrafB& grafico, const DidascaliaGrafico& d) {

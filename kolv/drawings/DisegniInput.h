@@ -120,8 +120,10 @@ std::vector<std::string> TestiEtichettaBarra(const std::array<bool, 5>& contenut
 /// The colour index 1..10 of tendon k: tendons 11, 21, ... take colour 1 again.
 constexpr int IndiceColoreCavo(int k) { return k - 10 * ((k - 1) / 10); }
 
-/// The title of a drawing in a silver box at the top right corner, in `font`.
-void RiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDisegno& font);
+/// The title of a drawing in a silver box at the top right corner, in `font`,
+/// its top `alto` pixels down; gives the box's lower edge, where a box below
+/// it can start.
+double RiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDisegno& font, double alto = 4);
 
 /// What the heading of a printed or copied drawing shows.
 struct DidascaliaGrafico {

@@ -212,7 +212,11 @@ void TensioniSezione(const ProgettoKOLV& p, const RisultatiVerifiche& r, int tip
         inf = -v;
     };
     const int c1 = h == 0 ? 1 : h <= 2 ? 2 : 3;  // first-phase element of the bending resistance
-    const int cV = h <= 2 ? 1 : 2;               // first-phase element of shear and torsion
+    // First-phase element of shear and torsion: the one check of the first
+    // phase, made with the forces after the cast, is kept in element 3 (the
+    // report reads it there); elements 1 and 2 are always 0, no check being
+    // made at the earlier instants.
+    const int cV = h <= 2 ? 1 : 3;
     const int c2 = h - 4;                        // second-phase element for instants 5 and 6
     switch (tipo) {
         case 0: case 1: case 2: {

@@ -56,12 +56,14 @@ void VerticiEstremi(int n, int m, std::span<const double> y, int quale, int& iMi
 
 /// The section at global abscissa x for construction instant `tipo` (0..7).
 void SezioneInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione);
-/// The section the shear check takes at x: the section at x, except at a beam
-/// end that no beam holds (the strict lookup leaves the ends out), where it is
-/// the section just inside the beam that ends there: the outline, the cast
+/// The section the shear check takes at x: the section at AbscissaOfEndSection,
+/// which is x itself except at an end that no beam holds (the strict lookup
+/// leaves the ends out), where it is the section just inside the beam that
+/// ends there (or the cast part, outside the beams): the outline, the cast
 /// part over it, the steel anchored there and the shear data of the segment
-/// the end touches.
-void SezioneTaglioInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione);
+/// the end touches. Gives back the abscissa taken, where the stirrups of the
+/// section are read.
+double SezioneTaglioInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione);
 
 /// Horizontal trapezoidal strips of an outline: strip k (1..N) between the
 /// k-th and (k+1)-th distinct vertex ordinates.

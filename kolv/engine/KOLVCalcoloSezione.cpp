@@ -83,37 +83,12 @@ int PuntoOltre(const Punto& punti, int n, double x, Ascissa ascissa) {
     return p;
 }
 
-// The beam whose first or last end lies at x, with the segment there.
-void EstremoTrave(const ProgettoKOLV& p, double x, PosizioneAscissa& pos) {
-    for (int i = 1; i <= std::min(p.NPref, MaxPref); ++i) {
-        const int nt = std::clamp(p.NTrattiPref[i], 0, MaxTratti);
-        if (nt < 1) continue;
-        int s = 0;
-        if (x == p.XInizioPref[i]) s = 1;
-        else if (x == p.XInizioPref[i] + p.LunghezzaPref[i]) s = nt;
-        if (s == 0) continue;
-        pos.b = i;
-        pos.s1 = pos.s2 = s;
-        pos.t = 1;
-        return;
-    }
-}
-
 }  // namespace
 
-void SezioneTaglioInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
-    PosizioneAscissa estremo;
-    if (LocalizzaAscissa(p, x).b == 0) EstremoTrave(p, x, estremo);
-    if (estremo.b == 0) {
-        SezioneInAscissa(p, tipo, x, s);
-        return;
-    }
-    // A step into the beam far below any detail of it: the section there is
-    // the end segment's, with every bar, strand and tendon that the end
-    // itself, as a limit from inside, holds.
-    const int b = estremo.b;
-    const double passo = 1e-9 * std::abs(p.LunghezzaPref[b]);
-    SezioneInAscissa(p, tipo, x == p.XInizioPref[b] ? x + passo : x - passo, s);
+double SezioneTaglioInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
+    const double xt = AbscissaOfEndSection(p, x);
+    SezioneInAscissa(p, tipo, xt, s);
+    return xt;
 }
 
 void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
@@ -177,8 +152,7 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
     // The beam ends belong to no beam in the strict lookup, yet the end
     // sections carry the largest shear: they take the values of the segment
     // they touch.
-    PosizioneAscissa taglio = pos;
-    if (b == 0) EstremoTrave(p, x, taglio);
+    const PosizioneAscissa taglio = b == 0 ? LocalizzaAscissa(p, AbscissaOfEndSection(p, x)) : pos;
     if (taglio.b > 0) {
         const int bt = taglio.b;
         const auto& dati = p.MascheraTrefoliPref[bt].DatiMaschera;

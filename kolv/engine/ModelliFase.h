@@ -139,6 +139,12 @@ void EliminaAsta(TdatiGOLP& modello, int m);
 /// must stop (message sent).
 bool GeometriaModelloFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo);
 
+/// The node of the final model that holds the support at abscissa x: the last
+/// node at x, or else the nearest within round-off (a beam's origin plus its
+/// length and a support at its end can differ in the last digits, as after a
+/// change of units); 0 when no node is there.
+int NodoAppoggio(const TdatiGOLP& modello, double x);
+
 /// Whether one more entry fits a table holding `conteggio` of `limite`
 /// entries of model t; when not, sends the message naming the limit (once)
 /// and sets TabellaPiena.

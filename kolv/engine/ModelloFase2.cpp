@@ -86,6 +86,21 @@ void EliminaAsta(TdatiGOLP& t, int m) {
     t.NAste = n - 1;
 }
 
+int NodoAppoggio(const TdatiGOLP& t, double x) {
+    const int n = std::min(t.NNodi, MaxNodiTelaio);
+    for (int k = n; k >= 1; --k)
+        if (t.XNodo[k] == x) return k;
+    if (n < 1) return 0;
+    // Only round-off: a support a measurable step off every node stays an error.
+    double migliore = 1e-9 * (std::abs(t.XNodo[n] - t.XNodo[1]) + std::abs(x));
+    int vicino = 0;
+    for (int k = n; k >= 1; --k) {
+        const double d = std::abs(t.XNodo[k] - x);
+        if (d <= migliore) vicino = k, migliore = d;
+    }
+    return vicino;
+}
+
 bool GeometriaModelloFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     const ProgettoKOLV& p = programma.progetto;
     TdatiGOLP& t = programma.modelli.ModelloFase2;
@@ -224,8 +239,7 @@ bool GeometriaModelloFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
         t.MollaXNodo[k] = t.MollaYNodo[k] = t.MollaRotNodo[k] = 0;
     }
     for (int s = 1; s <= nApp; ++s) {
-        int k = t.NNodi;
-        while (k >= 1 && t.XNodo[k] != p.XAppoggio[s]) --k;
+        const int k = NodoAppoggio(t, p.XAppoggio[s]);
         if (k < 1) {
             calcolo.Messaggio(calcolo.ErroreInterno(9902));
             return false;

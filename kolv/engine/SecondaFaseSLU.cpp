@@ -159,15 +159,17 @@ struct PassoUltimo : SezioneFase2 {
         }
         Segnala();
         // The shear checks take at a beam end the section just inside it, with
-        // the beam and the cast part found there.
+        // the beam, the cast part and the stirrups found there: a zone that
+        // reaches the end holds the abscissa inside it, whatever the rounding
+        // of its own ends (a mirrored zone's end is computed, not stored).
         SezioneCorrente sezV;
-        SezioneTaglioInAscissa(p, 6, x, sezV);
+        const double xV = SezioneTaglioInAscissa(p, 6, x, sezV);
         const int bV = sezV.TraveCorrente;
         const int nTrefoliV = sezV.NLivelliTrefoliSezione;
         // 5
         const bool getto = sezV.GettoCorrente > 0;
-        double staffe = StaffeTrave(p, bV, x, 1, 3);
-        if (getto) staffe += StaffeGetto(p, x);
+        double staffe = StaffeTrave(p, bV, xV, 1, 3);
+        if (getto) staffe += StaffeGetto(p, xV);
         TT(20)[2] = staffe;
         TT(33)[2] = staffe / 2;
         // 6
@@ -184,7 +186,7 @@ struct PassoUltimo : SezioneFase2 {
         // read: the user's combinations, and the weights and restraint-change
         // forces of the models, vertical loads with no axial force to move.
         const double yV = AsseRevIzez(sezV.NVerticiSezione, sezV.FineContornoTrave, sezV.YSezione, sezV.ZSezione, nc, 0);
-        const double NEd = Soll(9) + nMax, MEd = mMax + MomentoModelliSu(yV, b);
+        const double NEd = Soll(9) + nMax, MEd = mMax + MomentoModelliSu(yV, bV);
         const double VEd = std::max(std::abs(vMax + Soll(11)), std::abs(vMin + Soll(11)));
         const double TEd = std::max(std::abs(tMin), std::abs(tMax));
         const RapportiSezione rapporti = RapportiSezioneFase2(p, calcolo, Soll(9), Soll(13));
@@ -258,7 +260,7 @@ struct PassoUltimo : SezioneFase2 {
                 Interfaccia(4) += suite::Segno(vMaxI) * tt / (2 * ak);
                 Interfaccia(5) += suite::Segno(vMinI) * tt / (2 * ak);
             }
-            Interfaccia(6) = StaffeTrave(p, bV, x, 2, 3);
+            Interfaccia(6) = StaffeTrave(p, bV, xV, 2, 3);
             const auto& gc = p.CalcestruzzoGetto;
             const auto rapporto = [](double a1, double g) { return g != 0 ? a1 / g : 0.0; };
             calcolo.FctdInterfaccia = std::min(rapporto(0.7 * FctmEC2(pref.Rck), pref.SafetyFactor),

@@ -268,8 +268,7 @@ void SpostamentiAppoggiFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     const int primoB = PrimaCondizioneCaviB(p);
     for (int s = 1; s <= p.NAppoggi && I(s) < r.SpostamentiFase2[3].size(); ++s) {
         // A support on no node of the model gets no node values.
-        int i = std::min(t.NNodi, MaxNodiTelaio);
-        while (i >= 1 && t.XNodo[I(i)] != p.XAppoggio[I(s)]) --i;
+        const int i = NodoAppoggio(t, p.XAppoggio[I(s)]);
         const auto valore = [&](const std::vector<std::vector<double>>& v, int cond) {
             if (i < 1 || cond < 1 || cond > t.NCondizioni || I(cond) >= v.size() || I(i) >= v[I(cond)].size()) return 0.0;
             return v[I(cond)][I(i)];

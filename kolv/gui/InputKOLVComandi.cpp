@@ -217,7 +217,8 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
         return;
     }
     // The beams' starts, lengths and the model's extents are derived from the
-    // geometry and the supports: the views and the calculation need them new.
+    // geometry and the supports: the views and the calculation need them new
+    // (a new beam was 0 long to the phase models: "Errore interno 9901").
     if (Ha(dopo, 'A') || Ha(dopo, 'a')) ControllaAppoggi(programma_);
     AggiornaGraficiInput(Ha(dopo, 'l'), Ha(dopo, 't'), Ha(dopo, 's'), Ha(dopo, 'c'));
     if (Ha(dopo, 'A')) AbilitaMenu(true);

@@ -183,7 +183,10 @@ void Sezione(RelazioneKOLV& r, const std::string& N, const ConteggioCombinazioni
         r.Riga("\\par");
         q = 6;
     }
-    if (b > 0 && c > 0) {
+    // The interface is checked on the shear check's section, which at a beam
+    // end is the one just inside it.
+    const PosizioneAscissa taglio = LocalizzaAscissa(p, AbscissaOfEndSection(p, x));
+    if (taglio.b > 0 && taglio.g > 0) {
         r.TitoloSottocapitolo(voce + "." + Intero(q) + " ", T("1074Forze di scorrimento tra i getti"), livello + 1);
         CapitoloScorrimentoGetti(r, in.i1, true, x);
     }

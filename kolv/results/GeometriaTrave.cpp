@@ -89,19 +89,57 @@ PosizioneAscissa LocalizzaAscissa(const ProgettoKOLV& p, double x) {
     return r;
 }
 
+namespace {
+
+// The abscissa 1e-9 of the length inside the end at x of one of items
+// 1..n over inizio(i)..fine(i): the item that ends at x before one that
+// starts there, the later of equals; x itself when an item holds x clearly
+// (`trovato` true) or none has an end there (`trovato` false).
+template <class Inizio, class Fine>
+double DentroEstremo(int n, double x, Inizio inizio, Fine fine, bool& trovato) {
+    // An end is matched within a distance relative to the length, so that a
+    // project keeps its end sections through a change of units, where the
+    // origin, the length and the sample points are each rounded on their own.
+    // The step inside is of the same size: far below any detail of the beam.
+    const auto passo = [&](int i) { return 1e-9 * std::abs(fine(i) - inizio(i)); };
+    int termina = 0, comincia = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double a = inizio(i), e = fine(i), d = passo(i);
+        if (a + d < x && x < e - d) {
+            trovato = true;
+            return x;
+        }
+        if (std::abs(x - e) <= d) termina = i;
+        else if (std::abs(x - a) <= d) comincia = i;
+    }
+    trovato = termina > 0 || comincia > 0;
+    // Where two touch, the one that ends at x: its side is the left value
+    // the results give at a repeated sample point.
+    if (termina > 0) return fine(termina) - passo(termina);
+    if (comincia > 0) return inizio(comincia) + passo(comincia);
+    return x;
+}
+
+}  // namespace
+
+double AbscissaOfEndSection(const ProgettoKOLV& p, double x) {
+    bool trovato = false;
+    // A beam without segments has no section to step into: no extent.
+    const auto conTratti = [&](int i) { return std::clamp(p.NTrattiPref[i], 0, MaxTratti) >= 1; };
+    const auto inizioTrave = [&](int i) { return conTratti(i) ? p.XInizioPref[i] : std::nan(""); };
+    const auto fineTrave = [&](int i) { return inizioTrave(i) + p.LunghezzaPref[i]; };
+    const double xt = DentroEstremo(std::min(p.NPref, MaxPref), x, inizioTrave, fineTrave, trovato);
+    if (trovato || LocalizzaAscissa(p, x).b > 0) return xt;
+    // A cast part's end counts only outside the beams: over a beam the
+    // section is the beam's at x, with or without the cast part as the strict
+    // lookup finds it.
+    const auto inizioGetto = [&](int k) { return p.XInizioGetto[k]; };
+    const auto fineGetto = [&](int k) { return FineGetto(p, k); };
+    return DentroEstremo(std::min(p.NGetti, MaxGetti), x, inizioGetto, fineGetto, trovato);
+}
+
 PosizioneAscissa LocalizzaAscissaVista(const ProgettoKOLV& p, double x) {
-    PosizioneAscissa r = LocalizzaAscissa(p, x);
-    if (r.b == 0) {
-        for (int i = 1; i <= std::min(p.NPref, MaxPref); ++i)
-            if (p.XInizioPref[i] <= x && x <= p.XInizioPref[i] + p.LunghezzaPref[i]) r.b = i;
-        if (r.b > 0) Tratti(p.XTrattoPref[r.b], p.NTrattiPref[r.b], p.OrigineAssiPref[r.b].X, x, r.s1, r.s2, r.t);
-    }
-    if (r.g == 0) {
-        for (int k = 1; k <= std::min(p.NGetti, MaxGetti); ++k)
-            if (p.XInizioGetto[k] <= x && x <= FineGetto(p, k)) r.g = k;
-        if (r.g > 0) Tratti(p.XTrattoGetto[r.g], p.NTrattiGetto[r.g], p.OrigineAssiGetto[r.g].X, x, r.g1, r.g2, r.u);
-    }
-    return r;
+    return LocalizzaAscissa(p, AbscissaOfEndSection(p, x));
 }
 
 void VerticiInAscissa(const ProgettoKOLV& p, const PosizioneAscissa& q, VerticiSezione& v) {

@@ -33,10 +33,18 @@ struct PosizioneAscissa {
 /// segments around x in each.
 PosizioneAscissa LocalizzaAscissa(const ProgettoKOLV& progetto, double x);
 
-/// Where a global abscissa falls for what is drawn: as LocalizzaAscissa, but
-/// an abscissa that only touches a beam or cast part (one of its ends) falls
-/// in it, with the end segment; where two touch, the later one wins. The
-/// calculation keeps the strict answer.
+/// The abscissa whose section stands for x at an end: x itself inside a beam
+/// (or, outside the beams, inside a cast part) or away from every end; at an
+/// end that no beam holds, within 1e-9 of the length, the abscissa 1e-9 of the
+/// length inside it. Where two beams touch, the one that ends at x (the left
+/// one) wins over the one that starts there. A cast part's end counts only
+/// outside the beams. The cross-section view and the shear checks take their
+/// section here; the strict lookup stays as it is.
+double AbscissaOfEndSection(const ProgettoKOLV& progetto, double x);
+
+/// Where a global abscissa falls for what is drawn: LocalizzaAscissa at
+/// AbscissaOfEndSection, so that an end falls in the beam (cast part) ending
+/// there, with its end segment.
 PosizioneAscissa LocalizzaAscissaVista(const ProgettoKOLV& progetto, double x);
 
 /// The rings at a position, and the extents of each ring.

@@ -3,6 +3,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "wolb/fem/FasiVOMA.h"
+#include "wolb/fem/MemoriaGrande.h"
 
 namespace wolb {
 
@@ -21,6 +22,7 @@ void CalcoloVOMA(DatiVOMA& d, ContestoVOMA& ctx, const std::string& /*cartella*/
                  FinestraProgressoVOMA* finestra) {
     ctx.OperazioneRiuscita = false;
     ctx.Memo.Righe.clear();
+    PreparaMemoriaCalcolo();
     if (finestra) finestra->Mostra();
     ctx.InizioCalcolo = ctx.Orologio();
     ctx.InizioFase = ctx.InizioCalcolo;

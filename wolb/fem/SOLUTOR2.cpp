@@ -11,13 +11,16 @@
 #include <suitesparse/cholmod.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 
 #include "foundation/Testi.h"
 #include "wolb/fem/FasiVOMA.h"
 #include "wolb/fem/FileRisultatiVOMA.h"
+#include "wolb/fem/MemoriaGrande.h"
 #include "wolb/fem/MemoriaVOMA.h"
 
 namespace wolb {
@@ -88,20 +91,43 @@ void PerCoefficiente(const DatiVOMA& d, F&& usa) {
             }
 }
 
-/// r = b - K x over every equation, summed in extended precision.
-void Residuo(const DatiVOMA& d, const std::vector<double>& b, const std::vector<double>& x,
-             std::vector<long double>& r) {
-    r.assign(b.begin(), b.end());
-    const double* K = d.BlocchiRigidezza.data();
-    PerCoefficiente(d, [&](int i, int j, std::size_t k) {
-        const long double v = K[k];
-        r[static_cast<std::size_t>(i)] -= v * x[static_cast<std::size_t>(j)];
-        if (i != j) r[static_cast<std::size_t>(j)] -= v * x[static_cast<std::size_t>(i)];
-    });
-}
+
+/// CHOLMOD's two interfaces, by the integer of its indices: the 32-bit one
+/// keeps the matrix and the factor's pattern in half the memory, the 64-bit
+/// one serves the matrices too large for it.
+template <class I>
+struct Interfaccia;
+template <>
+struct Interfaccia<int> {
+    static constexpr auto start = cholmod_start;
+    static constexpr auto finish = cholmod_finish;
+    static constexpr auto allocate_sparse = cholmod_allocate_sparse;
+    static constexpr auto free_sparse = cholmod_free_sparse;
+    static constexpr auto analyze = cholmod_analyze;
+    static constexpr auto factorize = cholmod_factorize;
+    static constexpr auto free_factor = cholmod_free_factor;
+    static constexpr auto zeros = cholmod_zeros;
+    static constexpr auto solve = cholmod_solve;
+    static constexpr auto free_dense = cholmod_free_dense;
+};
+template <>
+struct Interfaccia<SuiteSparse_long> {
+    static constexpr auto start = cholmod_l_start;
+    static constexpr auto finish = cholmod_l_finish;
+    static constexpr auto allocate_sparse = cholmod_l_allocate_sparse;
+    static constexpr auto free_sparse = cholmod_l_free_sparse;
+    static constexpr auto analyze = cholmod_l_analyze;
+    static constexpr auto factorize = cholmod_l_factorize;
+    static constexpr auto free_factor = cholmod_l_free_factor;
+    static constexpr auto zeros = cholmod_l_zeros;
+    static constexpr auto solve = cholmod_l_solve;
+    static constexpr auto free_dense = cholmod_l_free_dense;
+};
 
 /// CHOLMOD's workspace, started and finished with the solver phase.
+template <class I>
 struct Cholmod {
+    using Api = Interfaccia<I>;
     cholmod_common c;
     Cholmod() {
         // The solver works on one thread. CHOLMOD's parallel regions ask for a
@@ -111,146 +137,340 @@ struct Cholmod {
         // comes with CHOLMOD, so it is looked up rather than linked.
         using Livelli = void (*)(int);
         if (auto livelli = reinterpret_cast<Livelli>(::dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))) livelli(0);
-        cholmod_l_start(&c);
+        InstradaMemoriaSuiteSparse();
+        Api::start(&c);
         c.print = 0;
         c.error_handler = nullptr;
     }
-    ~Cholmod() { cholmod_l_finish(&c); }
+    ~Cholmod() { Api::finish(&c); }
+    Cholmod(const Cholmod&) = delete;
+    Cholmod& operator=(const Cholmod&) = delete;
+
+    template <class T, int (*libera)(T**, cholmod_common*)>
+    struct Libera {
+        cholmod_common* c;
+        void operator()(T* a) const { libera(&a, c); }
+    };
+    using Sparsa = std::unique_ptr<cholmod_sparse, Libera<cholmod_sparse, Api::free_sparse>>;
+    using Fattore = std::unique_ptr<cholmod_factor, Libera<cholmod_factor, Api::free_factor>>;
+    using Densa = std::unique_ptr<cholmod_dense, Libera<cholmod_dense, Api::free_dense>>;
+    Sparsa Matrice(cholmod_sparse* a) { return Sparsa(a, {&c}); }
+    Fattore Analisi(cholmod_sparse* a) { return Fattore(Api::analyze(a, &c), {&c}); }
+    Densa Vettore(cholmod_dense* x) { return Densa(x, {&c}); }
 };
-struct LiberaSparsa {
-    cholmod_common* c;
-    void operator()(cholmod_sparse* a) const { cholmod_l_free_sparse(&a, c); }
-};
-struct LiberaFattore {
-    cholmod_common* c;
-    void operator()(cholmod_factor* l) const { cholmod_l_free_factor(&l, c); }
-};
-struct LiberaDensa {
-    cholmod_common* c;
-    void operator()(cholmod_dense* x) const { cholmod_l_free_dense(&x, c); }
-};
-using Sparsa = std::unique_ptr<cholmod_sparse, LiberaSparsa>;
-using Fattore = std::unique_ptr<cholmod_factor, LiberaFattore>;
-using Densa = std::unique_ptr<cholmod_dense, LiberaDensa>;
 
 std::string MessaggioPivotNullo(int t) {
     return TestoNumerato("0000Elemento diagonale nullo!") + " eq." + std::to_string(t) + "\r\n" +
            TestoNumerato("0000Probabile labilita'.");
 }
 
-/// The factor of the free equations of one set of prescribed equations.
+/// The memory message of the phase when CHOLMOD could not have the memory it
+/// asked for: above the budget or not, it is not there. Always false.
+bool MemoriaMancante(const ContestoVOMA& ctx, std::uint64_t byte, std::string& messaggio) {
+    ContestoVOMA stretto = ctx;
+    stretto.BudgetMemoria = std::min<std::uint64_t>(ctx.BudgetMemoria, byte > 0 ? byte - 1 : 0);
+    MemoriaSufficiente(stretto, byte, messaggio);
+    return false;
+}
+
+/// The stiffness pattern in the order of elimination: a fill-reducing order
+/// of the node graph (AMD's, or nested dissection's where that gives the
+/// smaller factor; postordered), each node's equations kept together. Every
+/// factorisation takes its matrix from it already permuted and as the lower
+/// triangle by columns, which CHOLMOD factors as it stands: no permuted or
+/// transposed copies of the matrix are made.
+class OrdineEliminazione {
+public:
+    /// False when CHOLMOD has not the memory for the ordering.
+    template <class I>
+    bool Calcola(const DatiVOMA& d, Cholmod<I>& ch) {
+        const auto N = static_cast<std::size_t>(d.NNodi);
+        const auto blocchi = static_cast<std::size_t>(d.InizioBlocchi[N + 1]);
+        Nodo.assign(N, 0);
+        Posizione.assign(N + 1, 0);
+        if (N == 0) return true;
+        {
+            // The node graph: the blocks' pattern is its lower triangle by columns.
+            auto G = ch.Matrice(Cholmod<I>::Api::allocate_sparse(N, N, blocchi, 1, 1, -1, CHOLMOD_PATTERN, &ch.c));
+            if (!G) return false;
+            auto* p = static_cast<I*>(G->p);
+            auto* i = static_cast<I*>(G->i);
+            for (std::size_t a = 0; a <= N; ++a) p[a] = static_cast<I>(d.InizioBlocchi[a + 1]);
+            for (std::size_t k = 0; k < blocchi; ++k) i[k] = d.NodoBlocco[k] - 1;
+            // AMD's order; where its factor is dense, as on wide meshes, nested
+            // dissection's too, and the one with the smaller factor. On a narrow
+            // mesh AMD's factor is sparse and nested dissection would not gain
+            // what it costs.
+            ch.c.nmethods = 1;
+            ch.c.method[0].ordering = CHOLMOD_AMD;
+            ch.c.postorder = 1;
+            ch.c.supernodal = CHOLMOD_SIMPLICIAL;
+            auto L = ch.Analisi(G.get());
+            if (!L) return false;
+            LnzNodi = ch.c.lnz;
+            if (ch.c.fl >= 60 * ch.c.lnz) {
+                ch.c.method[0].ordering = CHOLMOD_NESDIS;
+                auto D = ch.Analisi(G.get());
+                if (D && ch.c.lnz < LnzNodi) {
+                    L = std::move(D);
+                    LnzNodi = ch.c.lnz;
+                }
+            }
+            const auto* perm = static_cast<const I*>(L->Perm);
+            for (std::size_t q = 0; q < N; ++q) {
+                Nodo[q] = static_cast<int>(perm[q]) + 1;
+                Posizione[static_cast<std::size_t>(Nodo[q])] = static_cast<int>(q);
+            }
+        }
+        // For each position, the neighbours later in the order, ascending, with
+        // their block; a block stored the other way round is read transposed.
+        Inizio.assign(N + 1, 0);
+        for (std::size_t a = 1; a <= N; ++a)
+            for (auto k = d.InizioBlocchi[a] + 1; k < d.InizioBlocchi[a + 1]; ++k) {
+                const auto b = static_cast<std::size_t>(d.NodoBlocco[static_cast<std::size_t>(k)]);
+                ++Inizio[static_cast<std::size_t>(std::min(Posizione[a], Posizione[b])) + 1];
+            }
+        for (std::size_t q = 0; q < N; ++q) Inizio[q + 1] += Inizio[q];
+        Vicino.assign(static_cast<std::size_t>(Inizio[N]), {});
+        std::vector<std::int64_t> riempimento(Inizio.begin(), Inizio.end() - 1);
+        for (std::size_t a = 1; a <= N; ++a)
+            for (auto k = d.InizioBlocchi[a] + 1; k < d.InizioBlocchi[a + 1]; ++k) {
+                const auto b = static_cast<std::size_t>(d.NodoBlocco[static_cast<std::size_t>(k)]);
+                const bool trasposto = Posizione[b] < Posizione[a];
+                const int prima = std::min(Posizione[a], Posizione[b]), dopo = std::max(Posizione[a], Posizione[b]);
+                Vicino[static_cast<std::size_t>(riempimento[static_cast<std::size_t>(prima)]++)] = {dopo, 2 * k + trasposto};
+            }
+        for (std::size_t q = 0; q < N; ++q)
+            std::sort(Vicino.begin() + Inizio[q], Vicino.begin() + Inizio[q + 1],
+                      [](const Legame& x, const Legame& y) { return x.posizione < y.posizione; });
+        return true;
+    }
+
+    struct Legame {
+        int posizione;          ///< of the later neighbour
+        std::int64_t blocco2;   ///< 2 * block index, + 1 when the block is stored transposed
+    };
+    double LnzNodi = 0;                ///< entries of the node graph's factor
+    std::vector<int> Nodo;             ///< [position 0..N-1] node (new numbering)
+    std::vector<int> Posizione;        ///< [node 1..N] position
+    std::vector<std::int64_t> Inizio;  ///< [position] first of its later neighbours in Vicino
+    std::vector<Legame> Vicino;
+};
+
+/// What the phase asks of the factor of a set of prescribed equations.
 class Fattorizzazione {
 public:
-    Fattorizzazione(const DatiVOMA& d, Cholmod& ch, const std::vector<char>& prescritta)
-        : d_(d), ch_(ch), libere_(static_cast<std::size_t>(d.NEquazioni) + 1, -1) {
-        for (int t = 1; t <= d.NEquazioni; ++t)
-            if (!prescritta[static_cast<std::size_t>(t)]) {
-                libere_[static_cast<std::size_t>(t)] = static_cast<long>(equazioni_.size());
+    virtual ~Fattorizzazione() = default;
+    /// False with the message on a zero pivot of a free equation or on memory.
+    /// The last factorisation of the phase (`ultima`) keeps its matrix and the
+    /// coefficients of the prescribed equations, and frees the blocks: the
+    /// factor then takes the blocks' place in memory.
+    virtual bool Esegui(const ContestoVOMA& ctx, std::uint64_t memoriaFasi, bool ultima, std::string& messaggio) = 0;
+    /// x of the free equations from b (every equation, the prescribed ones'
+    /// values in x already); refined against the whole residual, returned in r.
+    virtual void Risolvi(const std::vector<double>& b, std::vector<double>& x, std::vector<long double>& r) = 0;
+};
+
+/// The factor of the free equations of one set of prescribed equations, with
+/// CHOLMOD's indices of type I.
+template <class I>
+class FattoreCholmod final : public Fattorizzazione {
+    using Api = Interfaccia<I>;
+
+public:
+    FattoreCholmod(DatiVOMA& d, Cholmod<I>& ch, const OrdineEliminazione& ordine, const std::vector<char>& prescritta)
+        : d_(d), ch_(ch), ordine_(ordine), colonna_(static_cast<std::size_t>(d.NEquazioni) + 1, -1) {
+        for (int a : ordine.Nodo)
+            for (int g = 0; g < 3; ++g) {
+                const int t = 3 * (a - 1) + g + 1;
+                if (prescritta[static_cast<std::size_t>(t)]) continue;
+                colonna_[static_cast<std::size_t>(t)] = static_cast<long>(equazioni_.size());
                 equazioni_.push_back(t);
             }
     }
 
-    /// False with the message on a zero pivot of a free equation or on memory.
-    bool Esegui(const ContestoVOMA& ctx, std::uint64_t memoriaFasi, std::string& messaggio) {
+    bool Esegui(const ContestoVOMA& ctx, std::uint64_t memoriaFasi, bool ultima, std::string& messaggio) override {
         const auto n = equazioni_.size();
         if (n == 0) return true;
-        // A free equation without stiffness: the elimination in the equations'
-        // order would meet it as a zero pivot, whatever came before it (a
-        // positive semi-definite matrix has nothing else in that row).
         const double* K = d_.BlocchiRigidezza.data();
+        const auto& o = ordine_;
+        // The free equations of a node, by position.
+        auto libere = [&](int q, int* eq) {
+            int m = 0;
+            const int a = o.Nodo[static_cast<std::size_t>(q)];
+            for (int g = 0; g < 3; ++g)
+                if (colonna_[static_cast<std::size_t>(3 * (a - 1) + g + 1)] >= 0) eq[m++] = g;
+            return m;
+        };
+        const int N = d_.NNodi;
+        std::vector<unsigned char> quante(static_cast<std::size_t>(N));
+        std::size_t nz = 0;
+        for (int q = 0; q < N; ++q) {
+            int eq[3];
+            quante[static_cast<std::size_t>(q)] = static_cast<unsigned char>(libere(q, eq));
+        }
+        for (int q = 0; q < N; ++q) {
+            const std::size_t m = quante[static_cast<std::size_t>(q)];
+            std::size_t dopo = 0;
+            for (auto v = o.Inizio[static_cast<std::size_t>(q)]; v < o.Inizio[static_cast<std::size_t>(q) + 1]; ++v)
+                dopo += quante[static_cast<std::size_t>(o.Vicino[static_cast<std::size_t>(v)].posizione)];
+            nz += m * (m + 1) / 2 + m * dopo;
+        }
+        A_ = ch_.Matrice(Api::allocate_sparse(n, n, nz, 1, 1, -1, CHOLMOD_REAL, &ch_.c));
+        if (!A_) return MemoriaMancante(ctx, memoriaFasi + 12 * nz, messaggio);
+        auto* p = static_cast<I*>(A_->p);
+        auto* ri = static_cast<I*>(A_->i);
+        auto* x = static_cast<double*>(A_->x);
+        // Columns in the order of elimination: a node's own block (its upper
+        // triangle stored), then the blocks of its later neighbours. A free
+        // equation without stiffness would be a zero pivot to the elimination
+        // in the equations' order, whatever came before it (a positive
+        // semi-definite matrix has nothing else in that row): the first such
+        // equation is named.
+        I q0 = 0;
+        std::size_t colonna = 0;
         int nullo = 0;
-        PerCoefficiente(d_, [&](int i, int j, std::size_t k) {
-            if (i == j && K[k] == 0 && libere_[static_cast<std::size_t>(i)] >= 0 && nullo == 0) nullo = i;
-        });
+        for (int q = 0; q < N; ++q) {
+            int eq[3];
+            const int m = libere(q, eq);
+            const int a = o.Nodo[static_cast<std::size_t>(q)];
+            const double* diagonale = K + 9 * d_.InizioBlocchi[static_cast<std::size_t>(a)];
+            for (int u = 0; u < m; ++u, ++colonna) {
+                p[colonna] = q0;
+                const int g = eq[u];
+                if (diagonale[4 * g] == 0) {
+                    const int t = 3 * (a - 1) + g + 1;
+                    if (nullo == 0 || t < nullo) nullo = t;
+                }
+                for (int w = u; w < m; ++w) {
+                    ri[q0] = static_cast<I>(colonna) + (w - u);
+                    x[q0++] = diagonale[3 * g + eq[w]];
+                }
+                for (auto v = o.Inizio[static_cast<std::size_t>(q)]; v < o.Inizio[static_cast<std::size_t>(q) + 1]; ++v) {
+                    const auto& l = o.Vicino[static_cast<std::size_t>(v)];
+                    const int b = o.Nodo[static_cast<std::size_t>(l.posizione)];
+                    const double* blocco = K + 9 * (l.blocco2 >> 1);
+                    const bool trasposto = l.blocco2 & 1;
+                    for (int h = 0; h < 3; ++h) {
+                        const long c = colonna_[static_cast<std::size_t>(3 * (b - 1) + h + 1)];
+                        if (c < 0) continue;
+                        ri[q0] = static_cast<I>(c);
+                        x[q0++] = trasposto ? blocco[3 * h + g] : blocco[3 * g + h];
+                    }
+                }
+            }
+        }
+        p[n] = q0;
         if (nullo != 0) {
             messaggio = MessaggioPivotNullo(nullo);
             return false;
         }
-        // The lower triangle by columns: the stored rows of the free equations.
-        std::size_t nz = 0;
-        PerCoefficiente(d_, [&](int i, int j, std::size_t) {
-            nz += libere_[static_cast<std::size_t>(i)] >= 0 && libere_[static_cast<std::size_t>(j)] >= 0;
-        });
-        A_ = Sparsa(cholmod_l_allocate_sparse(n, n, nz, 1, 1, -1, CHOLMOD_REAL, &ch_.c), {&ch_.c});
-        if (!A_) return Memoria(ctx, memoriaFasi + 12 * nz, messaggio);
-        auto* p = static_cast<SuiteSparse_long*>(A_->p);
-        auto* ri = static_cast<SuiteSparse_long*>(A_->i);
-        auto* x = static_cast<double*>(A_->x);
-        SuiteSparse_long q = 0;
-        long colonna = -1;
-        PerCoefficiente(d_, [&](int i, int j, std::size_t k) {
-            const long fi = libere_[static_cast<std::size_t>(i)], fj = libere_[static_cast<std::size_t>(j)];
-            if (fi < 0 || fj < 0) return;
-            while (colonna < fi) p[++colonna] = q;
-            ri[q] = fj;
-            x[q++] = K[k];
-        });
-        while (colonna < static_cast<long>(n)) p[++colonna] = q;
+        if (ultima) {
+            PerCoefficiente(d_, [&](int i, int j, std::size_t k) {
+                if (colonna_[static_cast<std::size_t>(i)] < 0 || colonna_[static_cast<std::size_t>(j)] < 0)
+                    vincolati_.push_back({i, j, K[k]});
+            });
+            d_.BlocchiRigidezza = VettoreZeri();
+        }
 
         for (const bool supernodale : {true, false}) {
             // Supernodal L L' first; a matrix that is not positive definite (a
             // negative spring) goes through a simplicial L D L', which only a
-            // zero pivot stops.
+            // zero pivot stops. The matrix is already in its order.
+            ch_.c.nmethods = 1;
+            ch_.c.method[0].ordering = CHOLMOD_NATURAL;
+            ch_.c.postorder = 0;
             ch_.c.supernodal = supernodale ? CHOLMOD_SUPERNODAL : CHOLMOD_SIMPLICIAL;
             ch_.c.final_ll = supernodale;
-            L_ = Fattore(cholmod_l_analyze(A_.get(), &ch_.c), {&ch_.c});
-            if (!L_) return Memoria(ctx, memoriaFasi + 12 * nz, messaggio);
+            L_ = ch_.Analisi(A_.get());
+            if (!L_) return MemoriaMancante(ctx, memoriaFasi + 12 * nz, messaggio);
             const auto fattore = static_cast<std::uint64_t>(ch_.c.lnz) * 12 + 12 * nz;
             if (!MemoriaSufficiente(ctx, memoriaFasi + fattore, messaggio)) return false;
-            cholmod_l_factorize(A_.get(), L_.get(), &ch_.c);
-            if (ch_.c.status == CHOLMOD_OUT_OF_MEMORY) return Memoria(ctx, memoriaFasi + fattore, messaggio);
+            Api::factorize(A_.get(), L_.get(), &ch_.c);
+            if (ch_.c.status == CHOLMOD_OUT_OF_MEMORY) return MemoriaMancante(ctx, memoriaFasi + fattore, messaggio);
             if (ch_.c.status == CHOLMOD_OK) {
-                A_.reset();  // the residuals are summed from the blocks
+                if (!ultima) A_.reset();  // the residuals are summed from the blocks
                 return true;
             }
         }
-        const auto* perm = static_cast<const SuiteSparse_long*>(L_->Perm);
-        const auto minore = static_cast<std::size_t>(L_->minor);
-        messaggio = MessaggioPivotNullo(equazioni_[static_cast<std::size_t>(perm ? perm[minore] : static_cast<SuiteSparse_long>(minore))]);
+        messaggio = MessaggioPivotNullo(equazioni_[std::min<std::size_t>(L_->minor, n - 1)]);
         return false;
     }
 
-    /// x of the free equations from b (every equation, the prescribed ones'
-    /// values in x already); refined against the whole residual.
-    void Risolvi(const std::vector<double>& b, std::vector<double>& x, std::vector<long double>& r) {
+    void Risolvi(const std::vector<double>& b, std::vector<double>& x, std::vector<long double>& r) override {
         const auto n = equazioni_.size();
-        if (n == 0) return;
-        Densa rhs(cholmod_l_zeros(n, 1, CHOLMOD_REAL, &ch_.c), {&ch_.c});
+        std::vector<double> scala;
+        if (n == 0) return Residuo(b, x, r, scala);
+        auto rhs = ch_.Vettore(Api::zeros(n, 1, CHOLMOD_REAL, &ch_.c));
         auto* v = static_cast<double*>(rhs->x);
         double precedente = HUGE_VAL;
-        for (int passo = 0; passo < 4; ++passo) {
-            Residuo(d_, b, x, r);
+        for (int correzioni = 0;; ++correzioni) {
+            Residuo(b, x, r, scala);
             double norma = 0;
+            bool arrotondamento = true;
             for (std::size_t i = 0; i < n; ++i) {
-                v[i] = static_cast<double>(r[static_cast<std::size_t>(equazioni_[i])]);
+                const auto t = static_cast<std::size_t>(equazioni_[i]);
+                v[i] = static_cast<double>(r[t]);
                 norma = std::max(norma, std::fabs(v[i]));
+                arrotondamento = arrotondamento && std::fabs(v[i]) <= DBL_EPSILON * scala[t];
             }
-            // Stop when the residual no longer shrinks: the last bits are reached.
-            if (!(norma < precedente / 2) || norma == 0) break;
+            // Stop when each residual is within the rounding of the products it
+            // comes from, when the residuals no longer shrink (the last bits are
+            // reached), or after four corrections; r is then the residual of x.
+            if (arrotondamento || !(norma < precedente / 2) || correzioni == 4) break;
             precedente = norma;
-            Densa dx(cholmod_l_solve(CHOLMOD_A, L_.get(), rhs.get(), &ch_.c), {&ch_.c});
+            auto dx = ch_.Vettore(Api::solve(CHOLMOD_A, L_.get(), rhs.get(), &ch_.c));
             if (!dx) break;
             const auto* w = static_cast<const double*>(dx->x);
             for (std::size_t i = 0; i < n; ++i) x[static_cast<std::size_t>(equazioni_[i])] += w[i];
         }
-        Residuo(d_, b, x, r);
     }
 
 private:
-    bool Memoria(const ContestoVOMA& ctx, std::uint64_t byte, std::string& messaggio) {
-        // CHOLMOD could not have the memory it asked for: above the budget or not, it is not there.
-        ContestoVOMA stretto = ctx;
-        stretto.BudgetMemoria = std::min<std::uint64_t>(ctx.BudgetMemoria, byte > 0 ? byte - 1 : 0);
-        MemoriaSufficiente(stretto, byte, messaggio);
-        return false;
+    /// r = b - K x over every equation, summed in extended precision, and
+    /// s = |b| + |K| |x|, the size of what each residual is the difference of:
+    /// from the blocks, or, once they are freed, from the matrix of the free
+    /// equations and the coefficients of the prescribed ones.
+    void Residuo(const std::vector<double>& b, const std::vector<double>& x, std::vector<long double>& r,
+                 std::vector<double>& s) const {
+        r.assign(b.begin(), b.end());
+        s.resize(b.size());
+        for (std::size_t i = 0; i < b.size(); ++i) s[i] = std::fabs(b[i]);
+        auto sottrai = [&](int i, int j, double k) {
+            const auto a = static_cast<std::size_t>(i), c = static_cast<std::size_t>(j);
+            const long double v = k;
+            r[a] -= v * x[c];
+            s[a] += std::fabs(k * x[c]);
+            if (a == c) return;
+            r[c] -= v * x[a];
+            s[c] += std::fabs(k * x[a]);
+        };
+        if (!d_.BlocchiRigidezza.empty()) {
+            const double* K = d_.BlocchiRigidezza.data();
+            PerCoefficiente(d_, [&](int i, int j, std::size_t k) { sottrai(i, j, K[k]); });
+            return;
+        }
+        const auto* p = static_cast<const I*>(A_->p);
+        const auto* ri = static_cast<const I*>(A_->i);
+        const auto* v = static_cast<const double*>(A_->x);
+        for (std::size_t c = 0; c < equazioni_.size(); ++c)
+            for (auto q = p[c]; q < p[c + 1]; ++q)
+                sottrai(equazioni_[static_cast<std::size_t>(ri[q])], equazioni_[c], v[q]);
+        for (const auto& k : vincolati_) sottrai(k.i, k.j, k.valore);
     }
 
-    const DatiVOMA& d_;
-    Cholmod& ch_;
-    std::vector<long> libere_;  ///< [eq] index among the free equations, -1 when prescribed
+    struct Coefficiente {
+        int i, j;
+        double valore;
+    };
+    DatiVOMA& d_;
+    Cholmod<I>& ch_;
+    const OrdineEliminazione& ordine_;
+    std::vector<long> colonna_;  ///< [eq] its column among the free equations, -1 when prescribed
+    std::vector<Coefficiente> vincolati_;  ///< K(i, j), i <= j, i or j prescribed, once the blocks are freed
     std::vector<int> equazioni_;
-    Sparsa A_{nullptr, {nullptr}};
-    Fattore L_{nullptr, {nullptr}};
+    typename Cholmod<I>::Sparsa A_{nullptr, {nullptr}};
+    typename Cholmod<I>::Fattore L_{nullptr, {nullptr}};
 };
 
 }  // namespace
@@ -297,7 +517,13 @@ void SOLUTOR2(DatiVOMA& d, ContestoVOMA& ctx) {
     }
     const std::uint64_t memoriaFasi = MemoriaTabelle(d, d.NPuntiTotale) + MemoriaRigidezza(d);
     const int ultimoBlocco = righe.UltimoBlocco(ctx.Solutore);
-    Cholmod cholmod;
+    // The node order is found through the 64-bit interface; the factors use the
+    // 32-bit one unless their size could pass its range (the equations' factor
+    // has at most nine entries for each of the node graph's).
+    Cholmod<SuiteSparse_long> cholmodLungo;
+    std::unique_ptr<Cholmod<int>> cholmodCorto;
+    OrdineEliminazione eliminazione;
+    bool ordinato = false;
 
     for (int c = 1; c <= C; ++c)
         for (auto* v : {&d.SpostamentoWz, &d.RotazioneRx, &d.RotazioneRy})
@@ -322,9 +548,24 @@ void SOLUTOR2(DatiVOMA& d, ContestoVOMA& ctx) {
                           TestoNumerato("0000L'elaborazione continua.");
             if (!fatt) {
                 ctx.Memo.Righe[riga] = "Cond. " + std::to_string(c) + " - blk 1-" + std::to_string(ultimoBlocco);
-                fatt = std::make_unique<Fattorizzazione>(d, cholmod, prescritta);
+                if (!ordinato) {
+                    if (!eliminazione.Calcola(d, cholmodLungo)) {
+                        std::string errore;
+                        MemoriaMancante(ctx, memoriaFasi + 1, errore);
+                        return fase.Errore(errore);
+                    }
+                    ordinato = true;
+                    const double limite = std::numeric_limits<int>::max() / 4.0;
+                    if (9 * eliminazione.LnzNodi < limite && 9.0 * static_cast<double>(d.NodoBlocco.size()) < limite)
+                        cholmodCorto = std::make_unique<Cholmod<int>>();
+                }
+                if (cholmodCorto)
+                    fatt = std::make_unique<FattoreCholmod<int>>(d, *cholmodCorto, eliminazione, prescritta);
+                else
+                    fatt = std::make_unique<FattoreCholmod<SuiteSparse_long>>(d, cholmodLungo, eliminazione, prescritta);
                 std::string errore;
-                if (!fatt->Esegui(ctx, memoriaFasi, errore)) return fase.Errore(errore);
+                const bool ultima = &condizioni == &ordine.back();
+                if (!fatt->Esegui(ctx, memoriaFasi, ultima, errore)) return fase.Errore(errore);
             } else {
                 ctx.Memo.Righe[riga] = "Cond. " + std::to_string(c);
             }

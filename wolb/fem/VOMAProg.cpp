@@ -20,11 +20,12 @@ VettoreZeri& VettoreZeri::operator=(const VettoreZeri& altro) {
 }
 
 void VettoreZeri::Azzera(std::size_t n) {
-    std::free(dati_);
+    LiberaZeri(dati_, n_ * sizeof(double));
     dati_ = nullptr;
     n_ = 0;
     if (n == 0) return;
-    dati_ = static_cast<double*>(std::calloc(n, sizeof(double)));
+    if (n > SIZE_MAX / sizeof(double)) throw std::bad_alloc();
+    dati_ = static_cast<double*>(AllocaZeri(n * sizeof(double)));
     if (!dati_) throw std::bad_alloc();
     n_ = n;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "wolb/fem/LimitiVOMA.h"
+#include "wolb/fem/MemoriaGrande.h"
 
 namespace wolb {
 
@@ -73,8 +74,9 @@ struct TSegmentoLinea {
     std::array<std::array<double, 3>, 3> Valori{};  ///< [value kind][node]: force, moment, 0
 };
 
-/// Zero-filled doubles from calloc: a large block arrives as untouched zero pages,
-/// so sizing the profile costs nothing until the assembly writes into it.
+/// Zero-filled doubles: a large block arrives as untouched zero pages (large
+/// ones where the system has them), so sizing a table costs nothing until it is
+/// written, and no pass clears it.
 class VettoreZeri {
 public:
     VettoreZeri() = default;
@@ -85,7 +87,7 @@ public:
         Scambia(altro);
         return *this;
     }
-    ~VettoreZeri() { std::free(dati_); }
+    ~VettoreZeri() { LiberaZeri(dati_, n_ * sizeof(double)); }
 
     /// n zeros; throws std::bad_alloc when the memory is not there.
     void Azzera(std::size_t n);

@@ -171,10 +171,18 @@ EstensioneDiagrammaRis EstensioneDiagramma(const ProgrammaKOLV& programma, const
     const DatiTipoDiagramma dati = DatiDiagramma(programma, k);
     double w = 0;
     if (misura) w = std::max(misura(Fisso(std::abs(U), dati.Decimali)), misura(Fisso(std::abs(L), dati.Decimali)));
-    if (larghezza > 0) e.XMin -= w * (e.XMax - e.XMin) / (0.85 * larghezza);
+    const double pixel = larghezza > 0 ? (e.XMax - e.XMin) / (0.85 * larghezza) : 0;
+    e.XMin -= w * pixel;
     if (dati.Scala != 0) {
         e.YMin = L / dati.Scala;
         e.YMax = U / dati.Scala;
+        // The abscissa labels stand turned 2 pixels over the frame: room for
+        // them, or a window fitted to the values cuts "1200" to "120".
+        if (misura && programma.impostazioni.GriglieGrafici[1].Step > 0) {
+            const double h =
+                2 + std::max(misura(suite::FormatoGenerale(e.XMin + w * pixel)), misura(suite::FormatoGenerale(e.XMax)));
+            (e.YMax >= e.YMin ? e.YMax : e.YMin) += h * pixel;
+        }
     }
     return e;
 }
@@ -389,7 +397,13 @@ void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t,
     double U = 0, L = 0;
     AssiDiagramma(nullptr, dati.Decimali, od.SuddivisioniDiagramma, 0, vmin, vmax, 0, 0, 0, U, L);
 
-    // 5. Bands.
+    // 5. Bands. A section whose check could not be made has no limits (and
+    // for kind 3 no utilisation): its bands break there, and the engine's
+    // reason is noted under the title, not shown as a failed check.
+    const auto nonEseguita = [&](double x) {
+        return ris.VerificaNonEseguita ? ris.VerificaNonEseguita(k, t, x) : std::string();
+    };
+    std::string nota;
     std::vector<double> X, A, B, Max, Min;
     const auto bande = [&](int b) {
         int n = 0;
@@ -404,9 +418,16 @@ void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t,
             A[Z(j)] = std::min(A[Z(j)], U);
             B[Z(j)] = std::max(B[Z(j)], L);
         }
-        RiempiDiagramma(g, n, X, A, B, f, Schiarito(suite::RGB(0, 128, 0), 4));
         for (int j = 1; j <= n; ++j)
             if (ris.ValoreDiagramma) ris.ValoreDiagramma(k, t, r, j, X[Z(j)], Max[Z(j)], Min[Z(j)]);
+        for (int j = 1; j <= n; ++j) {
+            const std::string perche = nonEseguita(X[Z(j)]);
+            if (perche.empty()) continue;
+            if (nota.empty()) nota = perche;
+            A[Z(j)] = B[Z(j)] = NonConvergente;
+            if (k == 3) Max[Z(j)] = Min[Z(j)] = NonConvergente;
+        }
+        RiempiDiagramma(g, n, X, A, B, f, Schiarito(suite::RGB(0, 128, 0), 4));
         RiempiDiagramma(g, n, X, Max, Min, f,
                         primaFase ? Schiarito(suite::RGB(255, 0, 0), 1) : Schiarito(suite::RGB(255, 255, 0), 2));
         TracciaCurvaDiagramma(g, n, X, A, f, suite::PenStyle::Dot);
@@ -450,7 +471,10 @@ void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t,
         if (ris.TensioniSezione) ris.TensioniSezione(k, t, r, 1, 0, sintetico, Lu, Ll);
         const double dx = (xmax - xmin) / 50;
         const int decP = imp.OpzioniMiscellanea.DecimaliPressioni;
+        // No limit to label where the check could not be made.
+        const bool senzaLimiti = k != 3 && !nonEseguita(0).empty();
         for (const double limite : {Ll, Lu}) {
+            if (senzaLimiti) break;
             if (limite <= -LimiteAssente || limite >= LimiteAssente) continue;
             const std::string testo = Fisso(limite, decP);
             const double w = g.ScalaX != 0 ? g.MisuraTesto(testo).x / g.ScalaX : 0;
@@ -563,6 +587,7 @@ void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t,
             const std::string tv = Fisso(et.v, dati.Decimali);
             if (!Convergente(et.v) || tv == Fisso(0.0, dati.Decimali) || tv == "-" + Fisso(0.0, dati.Decimali))
                 continue;
+            if (k == 3 && !nonEseguita(x).empty()) continue;
             et.righe.push_back("x=" + Fisso(x, decL));
             et.righe.push_back(dati.Simbolo + "=" + tv);
             kr(x, et.v, e == 0, et.righe);
@@ -585,7 +610,10 @@ void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t,
         const bool massimo = eu.Integers[1] == 1;
         et.v = massimo ? vmx : vmn;
         if (eu.Flags[0]) et.righe.push_back("x=" + Fisso(et.x, decL));
-        if (eu.Flags[1]) et.righe.push_back(dati.Simbolo + "=" + TestoRisultato(et.v, 15, dati.Decimali));
+        const std::string perche = k == 3 ? nonEseguita(et.x) : std::string();
+        if (!perche.empty()) et.v = NonConvergente;
+        if (eu.Flags[1])
+            et.righe.push_back(perche.empty() ? dati.Simbolo + "=" + TestoRisultato(et.v, 15, dati.Decimali) : perche);
         if (eu.Flags[3]) kr(et.x, et.v, massimo, et.righe);
         // A label on a value not converged shows the mark and points at the axis.
         if (!Convergente(et.v)) et.v = 0;
@@ -593,7 +621,9 @@ void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t,
     }
 
     // 11. Check title and the two selection boxes.
-    RiquadroTesto(grafico, programma.stato.NomiVerifiche[Z(k + 1)], FontImpostazioni(imp, FontInput::TitoliGrafici));
+    const FontDisegno fontTitolo = FontImpostazioni(imp, FontInput::TitoliGrafici);
+    const double sotto = RiquadroTesto(grafico, programma.stato.NomiVerifiche[Z(k + 1)], fontTitolo);
+    if (!nota.empty()) RiquadroTesto(grafico, nota, fontTitolo, sotto + 6);
     g.SpessorePenna(1);
     ImpostaFont(g, FontImpostazioni(imp, FontInput::Vetrofanie));
     for (int b = 0; b <= 1; ++b) {

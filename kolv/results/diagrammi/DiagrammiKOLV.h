@@ -43,6 +43,10 @@ struct RisultatiDiagrammi {
     /// beyond +-5e29 for a side without a limit.
     std::function<void(int k, int t, int r, int j, double x, bool sintetico, double& superiore, double& inferiore)>
         TensioniSezione;
+    /// Why the check of kind k at time code t could not be made at x (the
+    /// engine's message), empty where it was made: such a section shows no
+    /// limits and no utilisation, and the message instead of a failed check.
+    std::function<std::string(int k, int t, double x)> VerificaNonEseguita;
     /// Rebuilds lists and envelopes (after a change of the reinforcement rows).
     std::function<void()> CalcolaInviluppi;
 

@@ -17,4 +17,11 @@ void CollegaCalcolo(RisultatiDiagrammi& risultati, ProgrammaKOLV& programma, Cal
 /// rather than the empty envelope's +-1e30.
 void RiportaInviluppi(RisultatiDiagrammi& risultati, const InviluppiDiagrammi& inviluppi);
 
+/// Why the ultimate check of kind k (1 shear, 2 torsion, 3 shear with
+/// torsion) at time code t could not be made at x, in the engine's own words
+/// ("Spessore anima=0.00 [cm]"; the torsional area; no torsion check in the
+/// first phase; no shear check before the cast); empty where it was made and for every other kind. Such a
+/// check has no resistance, which is not a failed check.
+std::string VerificaNonEseguita(const ProgrammaKOLV& programma, const RisultatiVerifiche& r, int k, int t, double x);
+
 }  // namespace kolv

@@ -1204,6 +1204,7 @@ void TfrmOutputKOLV::ImpostaModoDiagramma(int modo) {
         EtichetteLettura[6]->setText(Q(d.Simbolo + "r inf ="));
         EtichetteLettura[3]->setText(Q("[" + d.Unita + "]"));
         for (int i : {10, 12, 5, 7}) EtichetteLettura[Z(i)]->clear();
+        LetturaNonEseguita(5, {});
         MarcatorePrecedente.Valido = false;
         Panel6->show();
         Panel1Resize();
@@ -1401,7 +1402,30 @@ void TfrmOutputKOLV::MuoviInterrogazione() {
     EtichetteLettura[12]->setText(Q(TestoRisultato(dmin, 15, d.Decimali)));
     EtichetteLettura[5]->setText(Q(suite::FormatoFisso(rmax, 15, d.Decimali)));
     EtichetteLettura[7]->setText(Q(suite::FormatoFisso(rmin, 15, d.Decimali)));
+    // A check that could not be made reads as the engine's reason across the
+    // row of what it would have compared (the resistances, or for kind 3 the
+    // utilisation), never as a zero resistance or a capped utilisation.
+    const std::string perche = risultati_.VerificaNonEseguita ? risultati_.VerificaNonEseguita(k, od.TempoDiagramma, x)
+                                                              : std::string();
+    LetturaNonEseguita(k == 3 ? 10 : 5, perche);
     PuntoMouseDiagramma.x = x;
+}
+
+void TfrmOutputKOLV::LetturaNonEseguita(int prima, const std::string& perche) {
+    // The two value boxes of a row and the caption between them: the first
+    // box spans the three while a reason is shown.
+    const int riga = prima == 10 ? 2 : 21;
+    for (const int i : {10, 5}) {
+        EtichetteLettura[Z(i)]->setGeometry(130, i == 10 ? 2 : 21, 70, 17);
+        EtichetteLettura[Z(i)]->setToolTip({});
+    }
+    for (const int i : {11, 12, 6, 7}) EtichetteLettura[Z(i)]->show();
+    if (perche.empty()) return;
+    QLabel* e = EtichetteLettura[Z(prima)];
+    e->setGeometry(130, riga, 230, 17);
+    e->setText(Q(perche));
+    e->setToolTip(Q(perche));
+    for (const int i : prima == 10 ? std::array{11, 12} : std::array{6, 7}) EtichetteLettura[Z(i)]->hide();
 }
 
 void TfrmOutputKOLV::DisegnaMarcatore(const Marcatore& m) {

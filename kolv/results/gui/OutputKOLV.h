@@ -202,6 +202,9 @@ private:
     void ElasticoBox();
     void MuoviInterrogazione();
     void DisegnaMarcatore(const Marcatore& m);
+    /// Shows `perche` across the read-out row starting with box `prima` (10
+    /// the design values, 5 the resistances); empty puts the boxes back.
+    void LetturaNonEseguita(int prima, const std::string& perche);
 
     ProgrammaKOLV& programma_;
     RisultatiDiagrammi& risultati_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,23 @@ TEST_F(AppoggiTest, TheFirstSupportIsFixedInXAndYTheNextOnlyInY) {
     EXPECT_EQ(letto->progetto.NAppoggi, 2);
     EXPECT_EQ(letto->progetto.NomeAppoggio[1], "sx");
     EXPECT_EQ(letto->progetto.VincoloAppoggio[1], (std::array<bool, 3>{true, true, false}));
+}
+
+TEST_F(AppoggiTest, InsertedSupportsStayInView) {
+    // A new beam has no supports: the user inserts them one after the other
+    // and must see every row typed, not only the last.
+    ASSERT_TRUE(Menu("Denominazioneappoggi1", [&] {
+        for (int n = 1; n <= 3; ++n) {
+            G().SetCurrent(1, n);
+            QTest::mouseClick(D().Button3, Qt::LeftButton);
+            QApplication::processEvents();
+            for (int r = 1; r <= n; ++r) {
+                const QRect cella = G().visualRect(G().model()->index(r - 1, 0));
+                EXPECT_TRUE(G().viewport()->rect().contains(cella)) << n << " supports, row " << r << " out of view";
+            }
+        }
+        QTest::mouseClick(D().Button2, Qt::LeftButton);
+    }));
 }
 
 TEST_F(AppoggiTest, CountLimitsAndDeletionsThatAreRefusedOnlyBeep) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <tuple>
@@ -329,6 +330,22 @@ TEST_F(Fase1Test, DistributedLoadsPerBeamKeepTheFieldsNotShown) {
     EXPECT_EQ(b.Start, 0);
     EXPECT_EQ(b.End, 30);
     EXPECT_EQ(p.CarichiDistrFase1[3].N, 2);
+}
+
+TEST_F(Fase1Test, TheAbscissaTitlesOfTheDistributedLoadsFitTheirRow) {
+    // "X'" (Arial 10) over half its subscript, 3 pixels and the word
+    // "iniziale" / "finale" (Arial 8): the title row holds all of it,
+    // whatever the fonts resolve to.
+    QFont grande("Arial"), piccolo("Arial");
+    grande.setPointSize(10);
+    piccolo.setPointSize(8);
+    const QFontMetrics mg(grande), mp(piccolo);
+    const int titolo = mg.height() + mp.height() / 2 + 3 + mp.height();
+    TfrmCarichiDistrFase1& d = *dialoghi->frmCarichiDistrFase1;
+    ASSERT_TRUE(Menu("Carichidistribuiti1", [&] {
+        for (const suite::StringGrid* g : d.Griglie) EXPECT_GE(g->RowHeight(0), titolo);
+        d.close();
+    }));
 }
 
 TEST_F(Fase1Test, ASixthLoadBeepsAndTheSpareRowIsCheckedToo) {

@@ -228,8 +228,10 @@ TEST_F(InviluppiTest, CheckLimitsInterpolateResistances) {
     TensioniSezione(p, r, 0, 6, 0, inf, sup, true, 500, 1);
     EXPECT_DOUBLE_EQ(sup, 200);
     EXPECT_DOUBLE_EQ(inf, -40);
-    // First-phase shear at transport: component 3, symmetric.
-    r.TaglioSLUFase1[4][1][2][2] = 30, r.TaglioSLUFase1[4][1][3][2] = 50;
+    // First-phase shear at transport: the one first-phase check, kept by the
+    // engine in element 3 (elements 1 and 2 it sets to 0), symmetric.
+    r.TaglioSLUFase1[4][1][2][3] = 30, r.TaglioSLUFase1[4][1][3][3] = 50;
+    r.TaglioSLUFase1[4][1][2][2] = 0, r.TaglioSLUFase1[4][1][3][2] = 0;
     TensioniSezione(p, r, 1, 3, 2, inf, sup, true, 700, 1);
     EXPECT_DOUBLE_EQ(sup, 40);
     EXPECT_DOUBLE_EQ(inf, -40);

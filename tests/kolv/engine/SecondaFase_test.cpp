@@ -6,8 +6,11 @@
 
 #include "kolv/engine/SecondaFase.h"
 #include "kolv/engine/ValoreInAscissa.h"
+#include "kolv/results/ComponiSezioneCorrente.h"
 
+#include <algorithm>
 #include <numbers>
+#include <span>
 
 namespace kolv::test {
 namespace {
@@ -441,56 +444,152 @@ TEST_F(SecondaFaseTest, BeamEndsTakeTheShearDataOfTheSegmentTheyTouch) {
 }
 
 
-TEST_F(SecondaFaseTest, BeamEndsTakeTheShearResistanceOfTheSectionJustInside) {
-    // Four 16 mm support bars at 3, anchored from the ends over 300 less 64;
-    // stirrups of two 10 mm legs every 15 along the whole beam; a sagging
-    // ultimate moment and a shear at every section, no axial force.
-    Trefoli(10, 4, 10000);
-    auto& ba = p.BarreAppoggioPref[1];
-    ba.Count = 4, ba.Diameter = 16, ba.Length = 300, ba.Z = 3;
-    p.NZoneStaffePref[1] = 1;
-    auto& z = p.ZonaStaffePref[1][1];
-    z.Legs = 2, z.Diameter = 10, z.Spacing = 15, z.Roles = 1, z.Symmetric = false;
-    z.StartRef = 1, z.StartDistance = 0, z.EndRef = 3, z.EndDistance = 0;
-    p.NPuntiCampione = 5;
-    const double punti[] = {0, 5, 500, 995, 1000};
-    for (int i = 1; i <= 5; ++i) p.XPuntoCampione[i] = punti[i - 1];
-    p.SituazioniAttive[7] = false;
-    Combinazione(1, QMomento, 2e6, 2e6);
+/// The shear resistances at the ends of the beam at `origine` of one segment
+/// of `lunghezza` under its slab, whose end the sample points give as `fine`, against the code's formulas: four 16 mm support bars at 3,
+/// anchored from the ends over 300 less 64; stirrups of two 10 mm legs every
+/// 15 along the whole beam; a sagging ultimate moment and a shear at every
+/// section, no axial force.
+class TaglioEstremiTest : public SecondaFaseTest {
+protected:
+    struct Caso {
+        double origine, lunghezza, fine;
+    };
+    void Verifica(const Caso& c) {
+        Segmento(1, 1, 0, c.lunghezza, 30, 60);
+        p.OrigineAssiPref[1].X = c.origine;
+        Getto(1, c.origine, c.fine, 100, 20, 60);
+        // The frame model's nodes stand at the beam's computed end, where
+        // the supports go.
+        p.XAppoggio[1] = c.origine;
+        p.XAppoggio[2] = c.origine + c.lunghezza;
+        Trefoli(10, 4, 10000);
+        auto& ba = p.BarreAppoggioPref[1];
+        ba.Count = 4, ba.Diameter = 16, ba.Length = 300, ba.Z = 3;
+        p.NZoneStaffePref[1] = 1;
+        auto& z = p.ZonaStaffePref[1][1];
+        z.Legs = 2, z.Diameter = 10, z.Spacing = 15, z.Roles = 1, z.Symmetric = false;
+        z.StartRef = 1, z.StartDistance = 0, z.EndRef = 3, z.EndDistance = 0;
+        p.NPuntiCampione = 5;
+        const double punti[] = {c.origine, c.origine + 5, c.origine + 500, c.fine - 5, c.fine};
+        for (int i = 1; i <= 5; ++i) p.XPuntoCampione[i] = punti[i - 1];
+        p.SituazioniAttive[7] = false;
+        Combinazione(1, QMomento, 2e6, 2e6);
+        Combinazione(1, QTaglio, 8e4, -8e4);
+        Esegui();
+
+        // The end and inside sections alike: the 30 x 60 beam with the
+        // 100 x 20 slab (nc = 0.5), the support bars the only steel (the
+        // strands are not yet transferred), d from the slab's top.
+        const double asl = 4 * std::numbers::pi * 0.8 * 0.8, d = 80 - 3, bw = 30;
+        const double asw = 2 * std::numbers::pi * 0.5 * 0.5 / 15, fywd = 45000 / 1.15;
+        const double fcd = 0.85 * 0.83 * 4000 / 1.5;
+        const auto& TT = r.TaglioTorsioneFase2;
+        for (const auto& [fine, dentro] : {std::pair{punti[0], punti[1]}, std::pair{punti[4], punti[3]}}) {
+            const int q = Q(fine), qd = Q(dentro);
+            // No prestress reaches the ends: the strut angle stays pi/4.
+            const double theta = TT[21][q][2];
+            ASSERT_NEAR(theta, std::numbers::pi / 4, 1e-9) << fine;
+            const double cot = 1 / std::tan(theta);
+            const double sigmaCp = std::min(r.SollecitazioniFase2[9][q] / (1800 + 0.5 * 2000), 0.0);
+            const double s = std::abs(sigmaCp);
+            const double alphaC = s == 0 ? 1 : 1 + s / fcd;
+            const double vRdc = VRdcFormula(bw, d, asl, sigmaCp);
+            const double vRds = 0.9 * d * asw * fywd * cot;
+            const double vRdmax = 0.9 * bw * d * alphaC * 0.5 * fcd * cot / (1 + cot * cot);
+            EXPECT_EQ(TT[19][q][2], bw) << fine;
+            EXPECT_NEAR(TT[20][q][2], asw, 1e-12) << fine;
+            EXPECT_NEAR(TT[22][q][2], d, 1e-12) << fine;
+            EXPECT_NEAR(TT[25][q][2], asl, 1e-12) << fine;
+            EXPECT_NEAR(TT[16][q][2], vRdc, 1e-9 * vRdc) << fine;
+            EXPECT_NEAR(TT[17][q][2], vRds, 1e-9 * vRds) << fine;
+            EXPECT_NEAR(TT[18][q][2], vRdmax, 1e-9 * vRdmax) << fine;
+            EXPECT_NEAR(TT[3][q][2], std::max(vRdc, std::min(vRds, vRdmax)), 1e-9 * vRdmax) << fine;
+            // The same as just inside, where every datum is the same.
+            for (int k : {3, 16, 17, 18, 22, 25})
+                EXPECT_NEAR(TT[k][q][2], TT[k][qd][2], 1e-10 * TT[k][qd][2]) << fine << " " << k;
+            // The end's shear and torsion term now has a resistance to divide by.
+            EXPECT_LT(TT[5][q][2], UtilizzazioneSenzaResistenza) << fine;
+        }
+    }
+};
+
+TEST_F(TaglioEstremiTest, BeamEndsTakeTheShearResistanceOfTheSectionJustInside) { Verifica({0, 1000, 1000}); }
+
+// As typed: 12.34 + 1200.1 is 1212.4399999999998, the end typed 1212.44.
+TEST_F(TaglioEstremiTest, AnEndOffTheRoundedSumOfOriginAndLengthIsStillTheEnd) {
+    ASSERT_NE(12.34 + 1200.1, 1212.44);
+    Verifica({12.34, 1200.1, 1212.44});
+}
+
+TEST_F(SecondaFaseTest, AMirroredStirrupZoneHoldsBothEnds) {
+    // A beam at 50 of length 29.7 (a project's lengths as metres hold them)
+    // under its slab, stirrups of two 10 mm legs every 15 over 0..1.5 from
+    // its first end, mirrored: the mirror's computed end 2 x 50 + 29.7 - 50
+    // falls one unit in the last place short of the beam's end 79.7. Both
+    // ends hold the stirrups, for the shear and for the interface.
+    Segmento(1, 1, 0, 29.7, 30, 60);
+    p.OrigineAssiPref[1].X = 50;
+    Getto(1, 50, 79.7, 100, 20, 60);
+    p.XAppoggio[1] = 50;
+    p.XAppoggio[2] = 79.7;
+    ASSERT_LT(2 * 50 + 29.7 - 50, 50 + 29.7);
+    p.NZoneStaffePref[1] = 2;
+    for (int k = 1; k <= 2; ++k) {
+        auto& z = p.ZonaStaffePref[1][k];
+        z.Legs = 2, z.Diameter = 10, z.Spacing = 15, z.Roles = k, z.Symmetric = true;
+        z.StartRef = 1, z.StartDistance = 0, z.EndRef = 1, z.EndDistance = 1.5;
+    }
+    p.NPuntiCampione = 3;
+    const double punti[] = {50, 64.85, 79.7};
+    for (int i = 1; i <= 3; ++i) p.XPuntoCampione[i] = punti[i - 1];
     Combinazione(1, QTaglio, 8e4, -8e4);
     Esegui();
-
-    // The end and inside sections alike: the 30 x 60 beam with the 100 x 20
-    // slab (nc = 0.5), the support bars the only steel (the strands are not
-    // yet transferred), d from the slab's top.
-    const double asl = 4 * std::numbers::pi * 0.8 * 0.8, d = 80 - 3, bw = 30;
-    const double asw = 2 * std::numbers::pi * 0.5 * 0.5 / 15, fywd = 45000 / 1.15;
-    const double fcd = 0.85 * 0.83 * 4000 / 1.5;
+    const double asw = 2 * std::numbers::pi * 0.5 * 0.5 / 15;
     const auto& TT = r.TaglioTorsioneFase2;
-    for (const auto& [fine, dentro] : {std::pair{0.0, 5.0}, std::pair{1000.0, 995.0}}) {
-        const int q = Q(fine), qd = Q(dentro);
-        // No prestress reaches the ends: the strut angle stays pi/4.
-        const double theta = TT[21][q][2];
-        ASSERT_NEAR(theta, std::numbers::pi / 4, 1e-9) << fine;
-        const double cot = 1 / std::tan(theta);
-        const double sigmaCp = std::min(r.SollecitazioniFase2[9][q] / (1800 + 0.5 * 2000), 0.0);
-        const double s = std::abs(sigmaCp);
-        const double alphaC = s == 0 ? 1 : 1 + s / fcd;
-        const double vRdc = VRdcFormula(bw, d, asl, sigmaCp);
-        const double vRds = 0.9 * d * asw * fywd * cot;
-        const double vRdmax = 0.9 * bw * d * alphaC * 0.5 * fcd * cot / (1 + cot * cot);
-        EXPECT_EQ(TT[19][q][2], bw) << fine;
-        EXPECT_NEAR(TT[20][q][2], asw, 1e-12) << fine;
-        EXPECT_NEAR(TT[22][q][2], d, 1e-12) << fine;
-        EXPECT_NEAR(TT[25][q][2], asl, 1e-12) << fine;
-        EXPECT_NEAR(TT[16][q][2], vRdc, 1e-9 * vRdc) << fine;
-        EXPECT_NEAR(TT[17][q][2], vRds, 1e-9 * vRds) << fine;
-        EXPECT_NEAR(TT[18][q][2], vRdmax, 1e-9 * vRdmax) << fine;
-        EXPECT_NEAR(TT[3][q][2], std::max(vRdc, std::min(vRds, vRdmax)), 1e-9 * vRdmax) << fine;
-        // The same as just inside, where every datum is the same.
-        for (int c : {3, 16, 17, 18, 22, 25}) EXPECT_NEAR(TT[c][q][2], TT[c][qd][2], 1e-10 * TT[c][qd][2]) << fine << " " << c;
-        // The end's shear and torsion term now has a resistance to divide by.
-        EXPECT_LT(TT[5][q][2], UtilizzazioneSenzaResistenza) << fine;
+    for (double x : {50.0, 79.7}) {
+        const int q = Q(x);
+        EXPECT_NEAR(TT[20][q][2], asw, 1e-12) << x;
+        EXPECT_NEAR(r.InterfacciaGettiRis[6][q], asw, 1e-12) << x;
+    }
+    EXPECT_EQ(TT[20][Q(64.85)][2], 0);
+}
+
+TEST_F(SecondaFaseTest, AtTwoTouchingBeamsTheViewShowsTheBeamOfTheShearCheck) {
+    // Beam 2, 20 x 40 over 1000..1500, touches beam 1 (30 x 60 over 0..1000)
+    // from the right; the slab runs over both.
+    Segmento(2, 1, 0, 500, 20, 40);
+    p.OrigineAssiPref[2].X = 1000;
+    auto& dati = p.MascheraTrefoliPref[2].DatiMaschera;
+    for (int s : {0, 5}) dati[s + 1] = 600, dati[s + 2] = 20, dati[s + 4] = 6, dati[s + 5] = 100;
+    Getto(1, 0, 1500, 100, 20, 60);
+    p.NAppoggi = 0;
+    for (double x : {0.0, 1000.0, 1500.0}) Appoggio(x, x == 0);
+    p.NPuntiCampione = 5;
+    const double punti[] = {0, 500, 1000, 1250, 1500};
+    for (int i = 1; i <= 5; ++i) p.XPuntoCampione[i] = punti[i - 1];
+    Combinazione(1, QTaglio, 8e4, -8e4);
+    Esegui();
+    // The beam of each end: beam 1 at 0, beam 1 (the left one, whose side the
+    // results show at the junction) at 1000, beam 2 at 1500.
+    const struct {
+        double x;
+        int trave;
+        double larghezza;
+    } casi[] = {{0, 1, 30}, {1000, 1, 30}, {1500, 2, 20}};
+    SezioneCorrente vista;
+    for (const auto& c : casi) {
+        ComponiSezioneCorrente(programma, 6, c.x, vista);
+        EXPECT_EQ(vista.TraveCorrente, c.trave) << c.x;
+        const auto anello = std::span(vista.YSezione).subspan(1, std::size_t(vista.FineContornoTrave - 1));
+        const auto [lo, hi] = std::minmax_element(anello.begin(), anello.end());
+        EXPECT_NEAR(*hi - *lo, c.larghezza, 1e-9) << c.x;
+        bool calcolata = false;
+        for (int q = 1; q <= r.NPuntiFase2; ++q)
+            if (r.XPuntiFase2[q] == c.x) {
+                calcolata = true;
+                EXPECT_EQ(r.TaglioTorsioneFase2[19][q][2], c.larghezza) << c.x << " " << q;
+            }
+        EXPECT_TRUE(calcolata) << c.x;
     }
 }
 

@@ -45,17 +45,7 @@ protected:
         dev.Points[3] = {1000, 0, 10};
     }
     /// A straight tendon of three strands at 20 from end to end, its duct d.
-    CavoPostesoA& CavoDiritto(double d) {
-        auto& cavo = p.CavoA[1][1];
-        cavo.Path.N = 2;
-        cavo.Path.Points[1] = {0, 0, 20};
-        cavo.Path.Points[2] = {1000, 0, 20};
-        cavo.Strands = 3;
-        cavo.Area = 1.39;
-        cavo.DuctDiameter = d;
-        p.NCaviA[1] = 1;
-        return cavo;
-    }
+    CavoPostesoA& CavoDiritto(double d) { return test::CavoDiritto(p, 1, 1, 3, 1.39, d); }
     double AreaCalcestruzzo() const {
         return CaratteristichePoligono(s.NVerticiSezione, s.FineContornoTrave, 1, s.YSezione, s.ZSezione).A;
     }
@@ -282,7 +272,7 @@ TEST_F(SezioneAscissa, TheShearSectionOfABeamEndIsTheSectionJustInside) {
         EXPECT_NEAR(AreaCalcestruzzo(), c.area, 1e-9) << c.x;
         EXPECT_EQ(s.bw, c.trave == 1 ? 30 : 100) << c.x;
         ASSERT_EQ(s.NLivelliTrefoliSezione, c.zTrefoli != 0 ? 1 : 0) << c.x;
-        if (c.zTrefoli != 0) EXPECT_NEAR(s.ZLivelloTrefoli[1], c.zTrefoli, 1e-6) << c.x;
+        if (c.zTrefoli != 0) { EXPECT_NEAR(s.ZLivelloTrefoli[1], c.zTrefoli, 1e-6) << c.x; }
         EXPECT_EQ(s.NCaviSezione, c.trave) << c.x;
         // The support bars reach the ends and stop 36 from them.
         EXPECT_EQ(s.NBarreSezione, c.x == 0 || c.x == 1000 ? 1 : 0) << c.x;
@@ -301,6 +291,37 @@ TEST_F(SezioneAscissa, TheShearSectionOfABeamEndIsTheSectionJustInside) {
     SezioneInAscissa(p, 6, 1000, s);
     EXPECT_EQ(s.TraveCorrente, 0);
     EXPECT_NEAR(AreaCalcestruzzo(), 1000, 1e-9);
+}
+
+TEST_F(SezioneAscissa, AnEndKeepsItsSectionThroughAChangeOfUnits) {
+    // A beam at 2738 of length 2400 in cm and the same in metres, as a change
+    // of units scales the origin, the length and the sample point each on its
+    // own: 27.38 + 24.0 is 51.379999999999995, the end sample 51.38.
+    ASSERT_NE(27.38 + 24.0, 51.38);
+    struct Caso {
+        double f;  // metres per unit of length
+        double origine, lunghezza, fine;
+    };
+    const Caso casi[] = {{0.01, 2738, 2400, 5138}, {1, 27.38, 24.0, 51.38}};
+    for (const Caso& c : casi) {
+        const double l = c.f / 0.01;  // the unit over cm
+        test::SegmentoRettangolare(p, 1, 1, 0, c.lunghezza, 30 / l, 60 / l);
+        p.OrigineAssiPref[1].X = p.XInizioPref[1] = c.origine;
+        p.LunghezzaPref[1] = c.lunghezza;
+        p.MascheraTrefoliPref[1].DatiMaschera = {0, 1000 / l / l, 30 / l, 1, 8 / l, 150 / l,
+                                                 1000 / l / l, 30 / l, 1, 8 / l, 150 / l};
+        for (double x : {c.origine, c.fine}) {
+            SezioneTaglioInAscissa(p, 6, x, s);
+            EXPECT_EQ(s.TraveCorrente, 1) << c.f << " " << x;
+            EXPECT_NEAR(AreaCalcestruzzo() * l * l, 1800, 1e-9) << c.f << " " << x;
+            EXPECT_NEAR(s.bw * l, 30, 1e-12) << c.f << " " << x;
+            EXPECT_NEAR(s.Ak * l * l, 1000, 1e-9) << c.f << " " << x;
+            // The strict section's shear data and the view agree.
+            SezioneInAscissa(p, 6, x, s);
+            EXPECT_NEAR(s.bw * l, 30, 1e-12) << c.f << " " << x;
+            EXPECT_EQ(LocalizzaAscissaVista(p, x).b, 1) << c.f << " " << x;
+        }
+    }
 }
 
 }  // namespace

@@ -314,7 +314,7 @@ TEST_F(TensioniPrimaFaseTest, AStressSearchThatFailsLeavesNoNumber) {
     for (int q = 1; q <= r.NPuntiFase1[1]; ++q)
         for (int c = 5; c <= 8; ++c)
             for (int e = 0; e < 6; ++e)
-                if (Convergente(Tens(c, q)[e])) EXPECT_LT(std::abs(Tens(c, q)[e]), 1e4) << q << " " << c << " " << e;
+                if (Convergente(Tens(c, q)[e])) { EXPECT_LT(std::abs(Tens(c, q)[e]), 1e4) << q << " " << c << " " << e; }
 }
 
 }  // namespace

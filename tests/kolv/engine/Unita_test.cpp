@@ -103,5 +103,29 @@ TEST_F(UnitaTest, MetresAndKilonewtonsGiveTheResultsOfCentimetresAndNewtons) {
                   "M fase 1");
 }
 
+// A beam whose end, origin plus length, rounds apart from its support's
+// abscissa once both are in metres (27.38 + 24 = 51.379999999999995 against
+// 51.38): the support still holds that end, and the results are those in cm.
+TEST_F(UnitaTest, ASupportAtABeamsEndHoldsItAfterTheLengthsAreRounded) {
+    p.OrigineAssiPref[1].X = 2738;
+    Segmento(1, 1, 0, 2400, 30, 60);
+    p.NAppoggi = 0;
+    Appoggio(2738, true);
+    Appoggio(5138, false);
+    p.XPuntoCampione[1] = 2738;
+    p.XPuntoCampione[2] = 5138;
+    p.EstensioniModello[EstMinY] = -15, p.EstensioniModello[EstMaxY] = 15;
+    p.EstensioniModello[EstMinZ] = 0, p.EstensioniModello[EstMaxZ] = 60;
+    Esegui();
+    const RisultatiVerifiche cm = r;
+
+    MetriKiloNewton();
+    ASSERT_NE(p.XInizioPref[1] + p.LunghezzaPref[1], p.XAppoggio[2]);  // the case this is about
+    Esegui();
+    for (int c : {2, 5, 8, 11})
+        Confronta(cm.SollecitazioniFase1[c], r.SollecitazioniFase1[c], 1e-5, 1e-5 * Massimo(cm.SollecitazioniFase1[c]),
+                  "M fase 1");
+}
+
 }  // namespace
 }  // namespace kolv::test

@@ -378,6 +378,23 @@ TEST_F(SezioniEstesa, SectionOffTheBeamHasOnlyTheSecondPhase) {
     EXPECT_FALSE(Ha(t, "3.6.2.1 Prima fase: sola trave"));
 }
 
+TEST_F(SezioniEstesa, TheInterfaceComputedAtABeamEndIsPrinted) {
+    // The beam 0..1000 under the slab 0..2000: at both ends of the beam the
+    // calculation checks the interface on the section just inside it.
+    prova::PreparaTraveSoletta(b, true, true);
+    prova::SezioniProva(p, {0, 1000, 1500});
+    const auto t = Titoli();
+    const auto interfaccia = [&](const std::string& sezione) {
+        return std::any_of(t.begin(), t.end(), [&](const std::string& s) {
+            return s.starts_with(sezione) && s.ends_with(" Forze di scorrimento tra i getti");
+        });
+    };
+    EXPECT_TRUE(interfaccia("3.6.1."));
+    EXPECT_TRUE(interfaccia("3.6.2."));
+    // Off the beam, in the slab alone: no interface.
+    EXPECT_FALSE(interfaccia("3.6.3."));
+}
+
 TEST_F(SezioniEstesa, RailwayLinesUnderTheServiceChecks) {
     prova::PreparaTraveSoletta(b, true, false);
     p.SpecificaRFI = false;  // the railway rules apply

@@ -99,13 +99,7 @@ TEST_F(Composizione, TendonsHolesCastRingAndBars) {
     p.OrigineAssiPref[2] = {1000, 0, 0};
     p.XInizioPref[2] = 1000;
     p.LunghezzaPref[2] = 1000;
-    p.NCaviA[2] = 3;
-    auto& cavo = p.CavoA[2][3];
-    cavo.Path.N = 2;
-    cavo.Path.Points[1] = {0, 0, 20};
-    cavo.Path.Points[2] = {1000, 0, 20};
-    cavo.DuctDiameter = 6;
-    cavo.Strands = 4;
+    auto& cavo = test::CavoDiritto(p, 2, 3, 4, p.CavoA[2][3].Area, 6);
     ComponiSezioneCorrente(*programma, 0, 1500, s);
     EXPECT_EQ(s.TraveCorrente, 2);
     EXPECT_EQ(s.NCaviSezione, 0);
@@ -161,9 +155,10 @@ TEST_F(Composizione, AnEndOfABeamShowsTheSectionOfItsEndSegment) {
         int trave;
         double area;
     };
+    // Where the beams touch, the one that ends there (the left one).
     const Caso casi[] = {
-        {0, 1, 30 * 60},       {200, 1, 30 * 60}, {500, 1, 30 * 70},  // the transition half-way
-        {1000, 2, 20 * 40},    {1500, 2, 20 * 40}, {-0.01, 0, 0},      {1500.01, 0, 0},
+        {0, 1, 30 * 60},    {200, 1, 30 * 60},  {500, 1, 30 * 70},  // the transition half-way
+        {1000, 1, 30 * 80}, {1500, 2, 20 * 40}, {-0.01, 0, 0},      {1500.01, 0, 0},
     };
     for (const Caso& c : casi) {
         ComponiSezioneCorrente(*programma, 0, c.x, s);
@@ -173,21 +168,34 @@ TEST_F(Composizione, AnEndOfABeamShowsTheSectionOfItsEndSegment) {
     // The calculation's answer stays strict: the ends belong to no beam.
     for (double x : {0.0, 1000.0, 1500.0}) EXPECT_EQ(LocalizzaAscissa(p, x).b, 0) << x;
     // The last segment at the right end; at the left end of a beam the first.
-    const PosizioneAscissa fine = LocalizzaAscissaVista(p, 1000);
-    EXPECT_EQ(fine.b, 2);
-    EXPECT_EQ(fine.s1, 1);
-    p.NPref = 1;
-    const PosizioneAscissa destra = LocalizzaAscissaVista(p, 1000);
-    EXPECT_EQ(destra.b, 1);
-    EXPECT_EQ(destra.s1, 2);
-    EXPECT_EQ(destra.s2, 2);
+    const PosizioneAscissa giunto = LocalizzaAscissaVista(p, 1000);
+    EXPECT_EQ(giunto.b, 1);
+    EXPECT_EQ(giunto.s1, 2);
+    EXPECT_EQ(giunto.s2, 2);
+    const PosizioneAscissa inizio = LocalizzaAscissaVista(p, 1000.001);
+    EXPECT_EQ(inizio.b, 2);
+    EXPECT_EQ(inizio.s1, 1);
+    // The beams' numbers do not decide: beam 2 moved to end where beam 1
+    // starts is the one shown there.
+    p.XInizioPref[2] = p.OrigineAssiPref[2].X = -500;
+    EXPECT_EQ(LocalizzaAscissaVista(p, 0).b, 2);
+    ComponiSezioneCorrente(*programma, 0, 0, s);
+    EXPECT_NEAR(std::abs(Area(s)), 20 * 40, 1e-9);
 
-    // A cast part's ends likewise, from the instant it is shown.
+    // A cast part's ends likewise, outside the beams: its own end section.
+    p.NPref = 1;
     test::Soletta(p);
     ComponiSezioneCorrente(*programma, 5, 2000, s);
     EXPECT_EQ(s.GettoCorrente, 1);
     EXPECT_EQ(s.TraveCorrente, 0);
     EXPECT_NEAR(std::abs(Area(s)), 100 * 10, 1e-9);
+    // Over a beam a cast part's end is what the calculation sees there: the
+    // beam alone, as the strict lookup finds it.
+    p.XTrattoGetto[1][1] = {0, 300};
+    ComponiSezioneCorrente(*programma, 5, 300, s);
+    EXPECT_EQ(s.TraveCorrente, 1);
+    EXPECT_EQ(s.GettoCorrente, 0);
+    EXPECT_NEAR(std::abs(Area(s)), 30 * 60, 1e-9);
 }
 
 TEST_F(Composizione, TendonListsGrowAndDimensionLinesFollowTheSegments) {

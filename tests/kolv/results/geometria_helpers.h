@@ -3,6 +3,7 @@
 
 #include "kolv/project/ProgettoKOLV.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace kolv::test {
@@ -16,6 +17,20 @@ inline void SegmentoRettangolare(ProgettoKOLV& p, int b, int s, double a, double
     p.XTrattoPref[b][s] = {a, e};
     const PointYZ v[] = {{-w / 2, 0}, {-w / 2, h}, {w / 2, h}, {w / 2, 0}};
     for (int i = 0; i < 4; ++i) p.VerticiPref[b][s][i + 1] = v[i];
+}
+
+/// Tendon k of set A of beam b (the beam's count raised to k), straight at
+/// z' = 20 over local 0..1000: `trefoli` strands of area a, duct d.
+inline CavoPostesoA& CavoDiritto(ProgettoKOLV& p, int b, int k, int trefoli, double a, double d) {
+    auto& cavo = p.CavoA[b][k];
+    cavo.Path.N = 2;
+    cavo.Path.Points[1] = {0, 0, 20};
+    cavo.Path.Points[2] = {1000, 0, 20};
+    cavo.Strands = trefoli;
+    cavo.Area = a;
+    cavo.DuctDiameter = d;
+    p.NCaviA[b] = std::max(p.NCaviA[b], k);
+    return cavo;
 }
 
 /// Cast part 1: a 100 x 10 slab (Y -50..50, Z 60..70) over global 0..2000.

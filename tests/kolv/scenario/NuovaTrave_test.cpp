@@ -289,6 +289,10 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     ASSERT_EQ(P().NPref, 1);
     EXPECT_EQ(P().NTrattiPref[1], 1);
     EXPECT_DOUBLE_EQ(P().LunghezzaPref[1], L);
+    // The beam alone, before its supports, is no error of the program.
+    for (int i = 0; i < finestra->ListBox1->count(); ++i)
+        EXPECT_EQ(finestra->ListBox1->item(i)->text().indexOf("Errore interno"), -1)
+            << finestra->ListBox1->item(i)->text().toStdString();
     Foto(*finestra, "06-trave");
     // The views frame the new beam, and the cross-section view, cut at X = 0
     // (the beam's start) as a new project has it, shows its section.
@@ -440,6 +444,10 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });
     Menu("Salvacome1");
     ASSERT_TRUE(fs::exists(progetto));
+    if (const char* foto = std::getenv("SCENARIO_SHOTS"); foto && *foto)
+        for (const fs::directory_entry& f : fs::directory_iterator(installazione.Cartella()))
+            if (f.path().filename().string().starts_with("TRAVE"))
+                fs::copy_file(f.path(), fs::path(foto) / f.path().filename(), fs::copy_options::overwrite_existing);
     Menu("Nuovo1");
     EXPECT_EQ(P().NPref, 0);
     AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });

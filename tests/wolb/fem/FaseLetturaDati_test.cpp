@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 
 #include "fem_helpers.h"
 #include "wolb/fem/FasiVOMA.h"
@@ -257,6 +258,85 @@ TEST(RinumeraNodi, StripNumberedAlongItsLongSideGetsANarrowerBand) {
     const std::vector<int> tutti = Identita(m.d.NNodi);
     EXPECT_EQ(ordinati, std::vector<int>(tutti.begin() + 1, tutti.end()));
     EXPECT_TRUE(box.testi.empty());
+}
+
+/// The renumbering written plainly, as a reference: the node lists built by
+/// scanning every element for every node, every trial numbering from a cleared
+/// array, a trial given up as soon as its front reaches the best band so far.
+/// The numbering, or the file's when it warns (second member true).
+std::pair<std::vector<int>, bool> RinumerazioneSemplice(int n, const std::vector<int>& conn) {
+    const int elementi = static_cast<int>(conn.size() / 8);
+    std::vector<std::vector<int>> vicini(static_cast<std::size_t>(n) + 1);
+    std::size_t voci = 0;
+    for (int j = 1; j <= n; ++j)
+        for (int e = 0; e < elementi; ++e) {
+            const auto primo = conn.begin() + 8 * e;
+            if (std::find(primo, primo + 8, j) == primo + 8) continue;
+            for (int k = 0; k < 8; ++k) {
+                const int v = primo[k];
+                auto& l = vicini[static_cast<std::size_t>(j)];
+                if (v < 1 || v > n || v == j || std::find(l.begin(), l.end(), v) != l.end()) continue;
+                l.push_back(v);
+                if (++voci >= 20 * static_cast<std::size_t>(n)) return {Identita(n), true};
+            }
+        }
+    int g = 0;
+    for (int j = 1; j <= n; ++j)
+        for (int v : vicini[static_cast<std::size_t>(j)]) g = std::max(g, v - j);
+    std::vector<int> nuovo = Identita(n);
+    for (int s = 1; s <= n; ++s) {
+        std::vector<int> numero(static_cast<std::size_t>(n) + 1, 0), coda{s};
+        numero[static_cast<std::size_t>(s)] = 1;
+        int r = 1;
+        std::size_t testa = 0;
+        while (static_cast<int>(coda.size()) < n && r < g) {
+            if (testa == coda.size()) return {nuovo, true};
+            for (int v : vicini[static_cast<std::size_t>(coda[testa])])
+                if (numero[static_cast<std::size_t>(v)] == 0) {
+                    coda.push_back(v);
+                    numero[static_cast<std::size_t>(v)] = static_cast<int>(coda.size());
+                }
+            ++testa;
+            r = std::max(r, static_cast<int>(coda.size() - testa));
+        }
+        if (r >= g) continue;
+        nuovo = numero;
+        g = r;
+    }
+    return {nuovo, false};
+}
+
+TEST(RinumeraNodi, SameNumberingAsThePlainSearchOnIrregularMeshes) {
+    // Structured meshes with their nodes numbered at random, some elements
+    // made triangles (their last two slots repeat the first node, as the input
+    // phase passes them) and some left out, so that holes, loose nodes and
+    // separate parts appear too.
+    std::mt19937 caso(12345);
+    int avvisi = 0, cambiate = 0;
+    for (int prova = 0; prova < 60; ++prova) {
+        const int nx = 1 + prova % 7, ny = 1 + (prova / 7) % 5;
+        Maglia m = MagliaRettangolare(nx, ny, 100.0 * nx, 100.0 * ny, false);
+        std::vector<int> nome = Identita(m.d.NNodi);
+        if (prova % 3 != 0) std::shuffle(nome.begin() + 1, nome.end(), caso);
+        std::vector<int> conn;
+        for (int e = 1; e <= m.d.NElementi; ++e) {
+            const int tipo = static_cast<int>(caso() % 10);
+            if (prova % 4 == 3 && tipo == 0) continue;  // left out
+            for (int k = 1; k <= 8; ++k)
+                conn.push_back(nome[static_cast<std::size_t>(m.d.ElNodi[e][tipo == 1 && k > 6 ? 1 : k])]);
+        }
+        const auto [atteso, avviso] = RinumerazioneSemplice(m.d.NNodi, conn);
+        suite::test::MessaggiRegistrati box;
+        std::vector<int> nuovo = Identita(m.d.NNodi);
+        RinumeraNodi(m.d.NNodi, static_cast<int>(conn.size() / 8), 8, nuovo, conn);
+        EXPECT_EQ(nuovo, atteso) << "mesh " << prova;
+        EXPECT_EQ(box.testi.size(), avviso ? 1u : 0u) << "mesh " << prova;
+        avvisi += avviso;
+        cambiate += nuovo != Identita(m.d.NNodi);
+    }
+    // The cases reach both outcomes, a new numbering and the warning.
+    EXPECT_GT(avvisi, 0);
+    EXPECT_GT(cambiate, 0);
 }
 
 TEST(Profilo, OneElementFillsTheUpperTriangle) {

@@ -74,6 +74,25 @@ TEST(SOLUTOR2, ZeroLoadConditionWarnsAndSolves) {
     EXPECT_EQ(an.memo.Righe.back().rfind("Fine calcolo Piastra di prova - ", 0), 0u);
 }
 
+TEST(SOLUTOR2, EveryEquationRestrainedGivesTheLoadsBackAsReactions) {
+    // No free equation at all: nothing moves and each restraint takes its own
+    // node's load (R = K x - b with x = 0).
+    Analisi an;
+    Maglia m = Piastra(1, 1);
+    for (int n = 1; n <= m.d.NNodi; ++n) m.d.CodiciVincolo[static_cast<std::size_t>(n)] = {1, 1, 1};
+    const int carico = m.Nodo(2, 1);
+    m.d.NCarNodali = 1;
+    m.d.RecCarichiNodali.push_back({1, carico, carico, 1, -300, 40, -50});
+    ASSERT_TRUE(an.Calcola(m.d)) << an.messaggio;
+    for (double x : an.File("LAST.SP", 1)) EXPECT_EQ(x, 0.0);
+    const auto rz = an.File("LAST.RZ", 1);
+    for (int n = 1; n <= m.d.NNodi; ++n)
+        for (int g = 0; g < 3; ++g) {
+            const double atteso = n != carico ? 0.0 : g == 0 ? 300 : g == 1 ? -40 : 50;
+            EXPECT_EQ(rz[static_cast<std::size_t>(3 * (n - 1) + g)], atteso) << "node " << n << " dof " << g;
+        }
+}
+
 /// Every byte of the displacement and reaction files of every condition.
 std::string Risultati(const Analisi& an, int condizioni) {
     std::string s;
@@ -208,14 +227,12 @@ std::vector<std::vector<long double>> RigidezzaDensa(const DatiVOMA& d) {
     return K;
 }
 
-TEST(SOLUTOR2, DisplacementsAndReactionsAgreeWithADenseSolution) {
-    // The sparse factorisation against Gaussian elimination with partial pivoting
-    // in extended precision on the same assembled matrix: restraints, an imposed
-    // rotation, a spring and nodal forces and moments.
+/// One model of the dense comparison below, with a spring of stiffness k.
+void SoluzioneDensaAConfronto(double k) {
     Fasi f;
     Maglia m = Piastra(4, 3);
     const int molla = m.Nodo(4, 3), imposto = m.Nodo(6, 2);
-    m.d.CostantiMolla[molla][0] = 5e4;
+    m.d.CostantiMolla[molla][0] = k;
     m.d.NCarNodali = 3;
     m.d.RecCarichiNodali.push_back({1, m.Nodo(2, 2), 0, 0, -700, 0, 0});
     m.d.RecCarichiNodali.push_back({1, m.Nodo(5, 2), 0, 0, 300, 2e4, -1e4});
@@ -283,6 +300,18 @@ TEST(SOLUTOR2, DisplacementsAndReactionsAgreeWithADenseSolution) {
         EXPECT_NEAR(rz[t], static_cast<double>(R[t]), 1e-12 * static_cast<double>(rMax)) << "eq " << t + 1;
     }
     EXPECT_NE(rz[static_cast<std::size_t>(3 * (molla - 1))], 0.0);
+}
+
+TEST(SOLUTOR2, DisplacementsAndReactionsAgreeWithADenseSolution) {
+    // The sparse factorisation against Gaussian elimination with partial pivoting
+    // in extended precision on the same assembled matrix: restraints, an imposed
+    // rotation, a spring and nodal forces and moments. A negative spring far
+    // stiffer than the plate leaves the matrix regular but not positive
+    // definite, which goes through the other factorisation.
+    for (const double k : {5e4, -1e9}) {
+        SCOPED_TRACE(k);
+        SoluzioneDensaAConfronto(k);
+    }
 }
 
 TEST(CarichiEquivalenti, UniformPressureOnOneRectangle) {

@@ -77,7 +77,7 @@ void EstremiRisultati::CalcolaEstremi(const ProgettoPiastra& p, const RisultatiV
 
     for (int c = 1; c <= C; ++c) {
         // Nodal quantities: searched over all nodes once, the same for every structural element.
-        const std::array<std::pair<int, const std::vector<double>*>, 4> nodali = {
+        const std::array<std::pair<int, const TabellaRisultati<double>*>, 4> nodali = {
             {{1, &r.SpostamentoWz}, {1, &r.RotazioneRx}, {1, &r.RotazioneRy}, {3, &r.PressioneSuolo}}};
         for (std::size_t q = 0; q < nodali.size(); ++q) {
             Ricerca ricerca;
@@ -127,10 +127,10 @@ void EstremiRisultati::CalcolaEstremi(const ProgettoPiastra& p, const RisultatiV
         }
         t[0].Assoluto = std::max(std::fabs(t[0].Massimo), std::fabs(t[0].Minimo));
     };
-    auto nodale = [&](std::initializer_list<const std::vector<double>*> tabelle) {
+    auto nodale = [&](std::initializer_list<const TabellaRisultati<double>*> tabelle) {
         return [&r, N, tabelle](int c, auto&& aggiungi) {
             for (int n = 1; n <= N; ++n)
-                for (const std::vector<double>* t : tabelle) aggiungi(r.Valore(*t, c, n));
+                for (const TabellaRisultati<double>* t : tabelle) aggiungi(r.Valore(*t, c, n));
         };
     };
     auto sforzi = [&](int da, int a) {

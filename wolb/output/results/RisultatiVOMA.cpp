@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
@@ -43,39 +44,87 @@ long long LeggiDoppi(const std::string& nome, std::size_t doppi, double* dove) {
     return static_cast<long long>(letti);
 }
 
-/// A file of `record` records of five doubles straight into the resultants
-/// from `dove`; a short file keeps its whole records, with one box.
-void LeggiSollecitazioni(const std::string& nome, std::size_t record, Sollecitazioni* dove) {
-    static_assert(sizeof(Sollecitazioni) == 5 * sizeof(double));
-    const long long letti = LeggiDoppi(nome, 5 * record, dove->data());
-    if (letti < 0) return;
-    const std::size_t interi = std::size_t(letti) / 5;
-    if (interi < record) {
-        if (std::size_t(letti) % 5) dove[interi] = {};
-        Errore("0000Errore in lettura file", nome);
-    }
+/// The value of an entry in the current units: what was read times the
+/// factor, left as it is when the factor is 1.
+double Converti(double x, double fattore) { return fattore != 1 ? x * fattore : x; }
+
+/// Sizes a table for a reading that writes each of its entries: the memory of
+/// an earlier reading is taken as it stands, without clearing it again, and a
+/// larger table takes new memory without copying the old entries.
+template <class Tabella>
+void Dimensiona(Tabella& t, std::size_t n) {
+    if (t.capacity() < n) Tabella().swap(t);
+    t.resize(n);
 }
 
-/// Reads `record` records of `larghezza` doubles each from the file and hands
-/// record i (0-based) to `usa`; a short file stops at its last whole record
-/// with one box for the file.
-template <class F>
-void LeggiRecord(const std::string& nome, std::size_t record, std::size_t larghezza, F&& usa) {
+/// Sizes a table of `righe` rows (condition 0 first) of `larghezza` entries
+/// (entry 0 first) and sets the entries that hold no result, row 0 and entry
+/// 0 of each row, to `zero`.
+template <class Tabella, class T>
+void DimensionaPerCondizioni(Tabella& t, std::size_t righe, std::size_t larghezza, const T& zero) {
+    Dimensiona(t, righe * larghezza);
+    std::fill_n(t.begin(), larghezza, zero);
+    for (std::size_t c = 1; c < righe; ++c) t[c * larghezza] = zero;
+}
+
+/// One quantity of a result file: where its record 0 goes and its unit factor.
+struct Colonna {
+    double* inizio;
+    double fattore;
+};
+
+/// Reads `record` records of one double for each column from the file: value
+/// j of record i goes, in the current units, to inizio[i] of column j. The
+/// records the file does not hold whole (all of them when it cannot be opened)
+/// are zero; a short file gives one box.
+void LeggiColonne(const std::string& nome, std::size_t record, std::initializer_list<Colonna> colonne) {
     // One buffer for every file of a reading.
     static thread_local std::vector<double> valori;
+    const std::size_t larghezza = colonne.size();
     if (valori.size() < record * larghezza) valori.resize(record * larghezza);
     const long long letti = LeggiDoppi(nome, record * larghezza, valori.data());
-    if (letti < 0) return;
-    const std::size_t interi = std::size_t(letti) / larghezza;
-    for (std::size_t i = 0; i < interi; ++i) usa(i, &valori[i * larghezza]);
-    if (interi < record) Errore("0000Errore in lettura file", nome);
+    const std::size_t interi = letti < 0 ? 0 : std::size_t(letti) / larghezza;
+    std::size_t j = 0;
+    for (const Colonna& c : colonne) {
+        if (c.fattore != 1)
+            for (std::size_t i = 0; i < interi; ++i) c.inizio[i] = valori[i * larghezza + j] * c.fattore;
+        else
+            for (std::size_t i = 0; i < interi; ++i) c.inizio[i] = valori[i * larghezza + j];
+        std::fill(c.inizio + interi, c.inizio + record, Converti(0, c.fattore));
+        ++j;
+    }
+    if (letti >= 0 && interi < record) Errore("0000Errore in lettura file", nome);
+}
+
+/// Factors of Mx, My, Mxy, Vx, Vy; `converti` is false when all of them are 1.
+struct FattoriSollecitazioni {
+    Sollecitazioni fattori;
+    bool converti;
+    Sollecitazioni Converti(Sollecitazioni s) const {
+        if (converti)
+            for (std::size_t k = 0; k < s.size(); ++k) s[k] *= fattori[k];
+        return s;
+    }
+};
+
+/// A file of `record` records of five doubles straight into the resultants
+/// from `dove`, in the current units; the records the file does not hold
+/// whole are zero, and a short file gives one box.
+void LeggiSollecitazioni(const std::string& nome, std::size_t record, Sollecitazioni* dove,
+                         const FattoriSollecitazioni& f) {
+    static_assert(sizeof(Sollecitazioni) == 5 * sizeof(double));
+    const long long letti = LeggiDoppi(nome, 5 * record, record ? dove->data() : nullptr);
+    const std::size_t interi = letti < 0 ? 0 : std::size_t(letti) / 5;
+    if (f.converti)
+        for (std::size_t i = 0; i < interi; ++i) dove[i] = f.Converti(dove[i]);
+    std::fill(dove + interi, dove + record, f.Converti({}));
+    if (letti >= 0 && interi < record) Errore("0000Errore in lettura file", nome);
 }
 
 }  // namespace
 
 void LeggiRisultatiVOMA(const ProgettoPiastra& p, const std::string& cartella, RisultatiVOMA& r) {
     OperazioneRiuscita() = true;
-    // Every table is sized again below; their memory is kept from one analysis to the next.
     r.NPuntiTotale = r.NNodiElementiTotale = 0;
     const int C = std::clamp(p.NumCondizioni, 0, MaxCondizioni);
     const int N = std::clamp(p.NumNodi, 0, std::min(MaxNodi, static_cast<int>(p.NodoX.size()) - 1));
@@ -96,86 +145,65 @@ void LeggiRisultatiVOMA(const ProgettoPiastra& p, const std::string& cartella, R
         r.NNodiElementiTotale += r.NumNodiEl[std::size_t(e)];
     }
     const std::size_t P = std::size_t(r.NPuntiTotale), T = std::size_t(r.NNodiElementiTotale);
-    const std::size_t nodali = std::size_t(C + 1) * std::size_t(N + 1);
-    const std::size_t punti = std::size_t(C + 1) * (P + 1);
+    const std::size_t righe = std::size_t(C) + 1, nodi = std::size_t(N) + 1;
 
-    // 1. Integration points.
-    r.PuntoIntX.assign(P + 1, 0);
-    r.PuntoIntY.assign(P + 1, 0);
-    LeggiRecord(cartella + "LAST.SAM", P, 2, [&](std::size_t i, const double* v) {
-        r.PuntoIntX[i + 1] = v[0];
-        r.PuntoIntY[i + 1] = v[1];
-    });
-
-    // 2. Nodal results.
-    for (auto* t : {&r.SpostamentoWz, &r.RotazioneRx, &r.RotazioneRy, &r.ReazioneZ, &r.ReazioneMx, &r.ReazioneMy})
-        t->assign(nodali, 0);
-    for (int c = 1; c <= C; ++c) {
-        const std::string n = std::to_string(c);
-        LeggiRecord(cartella + "LAST.SP" + n, std::size_t(N), 3, [&](std::size_t i, const double* v) {
-            const std::size_t k = r.IndiceNodo(c, int(i) + 1);
-            r.SpostamentoWz[k] = v[0];
-            r.RotazioneRx[k] = v[1];
-            r.RotazioneRy[k] = v[2];
-        });
-        LeggiRecord(cartella + "LAST.RZ" + n, std::size_t(N), 3, [&](std::size_t i, const double* v) {
-            const std::size_t k = r.IndiceNodo(c, int(i) + 1);
-            r.ReazioneZ[k] = v[0];
-            r.ReazioneMx[k] = v[1];
-            r.ReazioneMy[k] = v[2];
-        });
-    }
-
-    // 3-5. Resultants at the points and at the element nodes, principal moments.
-    r.SollecitazioniPunti.assign(punti, {});
-    r.SollecitazioniNodi.assign(std::size_t(C + 1) * (T + 1), {});
-    for (auto* t : {&r.MomentoM1, &r.MomentoM2, &r.AngoloAlfa}) t->assign(punti, 0);
-    for (int c = 1; c <= C; ++c) {
-        const std::string n = std::to_string(c);
-        const std::size_t base = std::size_t(c) * (P + 1) + 1;
-        LeggiSollecitazioni(cartella + "LAST.TE" + n, P, &r.SollecitazioniPunti[base]);
-        LeggiSollecitazioni(cartella + "LAST.TN" + n, T, &r.SollecitazioniNodi[std::size_t(c) * (T + 1) + 1]);
-        LeggiRecord(cartella + "LAST.TP" + n, P, 3, [&](std::size_t i, const double* v) {
-            r.MomentoM1[base + i] = v[0];
-            r.MomentoM2[base + i] = v[1];
-            r.AngoloAlfa[base + i] = v[2];
-        });
-    }
-
-    // 6. Soil pressures, only with a soil model.
-    r.PressioneSuolo.assign(nodali, 0);
-    if (p.TerrenoModello.Tipo != "-")
-        for (int c = 1; c <= C; ++c)
-            LeggiRecord(cartella + "LAST.PT" + std::to_string(c), std::size_t(N), 1,
-                        [&](std::size_t i, const double* v) { r.PressioneSuolo[r.IndiceNodo(c, int(i) + 1)] = v[0]; });
-
-    // 7. Into the current units: the factors may still hold the ratios of a units change.
+    // Every value is put into the current units as it is read: the factors may
+    // still hold the ratios of a units change.
     suite::ImpostaUnitaCorrenti();
     const auto& f = suite::Impostazioni().FattoriUnita;
     const double L = f[suite::Lunghezza], F = f[suite::Forza], A = f[suite::Angolo];
-    auto scala = [](std::vector<double>& v, double k) {
-        if (k != 1)
-            for (double& x : v) x *= k;
-    };
-    scala(r.PuntoIntX, L);
-    scala(r.PuntoIntY, L);
-    scala(r.SpostamentoWz, L);
-    scala(r.RotazioneRx, A);
-    scala(r.RotazioneRy, A);
-    scala(r.AngoloAlfa, A);
-    scala(r.ReazioneZ, F);
-    scala(r.ReazioneMx, F * L);
-    scala(r.ReazioneMy, F * L);
-    scala(r.MomentoM1, F);
-    scala(r.MomentoM2, F);
-    scala(r.PressioneSuolo, F / (L * L));
-    if (F != 1 || L != 1)
-        for (auto* t : {&r.SollecitazioniPunti, &r.SollecitazioniNodi})
-            for (Sollecitazioni& s : *t) {
-                for (int k = 0; k < 3; ++k) s[std::size_t(k)] *= F;
-                s[3] *= F / L;
-                s[4] *= F / L;
-            }
+    const double FL = F * L, SuL = F / L, Suolo = F / (L * L);
+
+    // Every table is sized again and each of its entries written below; the
+    // memory is kept from one analysis to the next.
+    // 1. Integration points.
+    for (auto* t : {&r.PuntoIntX, &r.PuntoIntY}) {
+        Dimensiona(*t, P + 1);
+        (*t)[0] = Converti(0, L);
+    }
+    LeggiColonne(cartella + "LAST.SAM", P, {{r.PuntoIntX.data() + 1, L}, {r.PuntoIntY.data() + 1, L}});
+
+    // 2. Nodal results.
+    DimensionaPerCondizioni(r.SpostamentoWz, righe, nodi, Converti(0, L));
+    DimensionaPerCondizioni(r.RotazioneRx, righe, nodi, Converti(0, A));
+    DimensionaPerCondizioni(r.RotazioneRy, righe, nodi, Converti(0, A));
+    DimensionaPerCondizioni(r.ReazioneZ, righe, nodi, Converti(0, F));
+    DimensionaPerCondizioni(r.ReazioneMx, righe, nodi, Converti(0, FL));
+    DimensionaPerCondizioni(r.ReazioneMy, righe, nodi, Converti(0, FL));
+    for (int c = 1; c <= C; ++c) {
+        const std::string n = std::to_string(c);
+        const std::size_t k = r.IndiceNodo(c, 1);
+        LeggiColonne(cartella + "LAST.SP" + n, std::size_t(N),
+                     {{r.SpostamentoWz.data() + k, L}, {r.RotazioneRx.data() + k, A}, {r.RotazioneRy.data() + k, A}});
+        LeggiColonne(cartella + "LAST.RZ" + n, std::size_t(N),
+                     {{r.ReazioneZ.data() + k, F}, {r.ReazioneMx.data() + k, FL}, {r.ReazioneMy.data() + k, FL}});
+    }
+
+    // 3-5. Resultants at the points and at the element nodes, principal moments.
+    const FattoriSollecitazioni s{{F, F, F, SuL, SuL}, F != 1 || L != 1};
+    DimensionaPerCondizioni(r.SollecitazioniPunti, righe, P + 1, s.Converti({}));
+    DimensionaPerCondizioni(r.SollecitazioniNodi, righe, T + 1, s.Converti({}));
+    DimensionaPerCondizioni(r.MomentoM1, righe, P + 1, Converti(0, F));
+    DimensionaPerCondizioni(r.MomentoM2, righe, P + 1, Converti(0, F));
+    DimensionaPerCondizioni(r.AngoloAlfa, righe, P + 1, Converti(0, A));
+    for (int c = 1; c <= C; ++c) {
+        const std::string n = std::to_string(c);
+        const std::size_t base = std::size_t(c) * (P + 1) + 1;
+        LeggiSollecitazioni(cartella + "LAST.TE" + n, P, r.SollecitazioniPunti.data() + base, s);
+        LeggiSollecitazioni(cartella + "LAST.TN" + n, T, r.SollecitazioniNodi.data() + std::size_t(c) * (T + 1) + 1, s);
+        LeggiColonne(cartella + "LAST.TP" + n, P,
+                     {{r.MomentoM1.data() + base, F}, {r.MomentoM2.data() + base, F}, {r.AngoloAlfa.data() + base, A}});
+    }
+
+    // 6. Soil pressures, only with a soil model.
+    DimensionaPerCondizioni(r.PressioneSuolo, righe, nodi, Converti(0, Suolo));
+    if (p.TerrenoModello.Tipo != "-") {
+        for (int c = 1; c <= C; ++c)
+            LeggiColonne(cartella + "LAST.PT" + std::to_string(c), std::size_t(N),
+                         {{r.PressioneSuolo.data() + r.IndiceNodo(c, 1), Suolo}});
+    } else {
+        std::fill(r.PressioneSuolo.begin(), r.PressioneSuolo.end(), Converti(0, Suolo));
+    }
 }
 
 }  // namespace wolb

@@ -9,12 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/MemoriaGrande.h"
 #include "wolb/core/DatiPiastra.h"
 
 namespace wolb {
 
 /// Mx, My, Mxy, Vx, Vy at a point.
 using Sollecitazioni = std::array<double, 5>;
+
+/// A table of every condition's results: tens of megabytes at the model's
+/// limits, whose first filling would otherwise cost a page fault every 4 KiB.
+template <class T>
+using TabellaRisultati = std::vector<T, platform::AllocatoreGrande<T>>;
 
 struct RisultatiVOMA {
     int NumCondizioni = 0, NumNodi = 0, NumElementi = 0;
@@ -27,12 +33,12 @@ struct RisultatiVOMA {
     std::vector<double> PuntoIntX, PuntoIntY;   ///< [k], k = 1..NPuntiTotale [L]
 
     // [cond * (NumNodi + 1) + node]
-    std::vector<double> SpostamentoWz, RotazioneRx, RotazioneRy, ReazioneZ, ReazioneMx, ReazioneMy, PressioneSuolo;
+    TabellaRisultati<double> SpostamentoWz, RotazioneRx, RotazioneRy, ReazioneZ, ReazioneMx, ReazioneMy, PressioneSuolo;
     // [cond * (NPuntiTotale + 1) + k]
-    std::vector<Sollecitazioni> SollecitazioniPunti;
-    std::vector<double> MomentoM1, MomentoM2, AngoloAlfa;
+    TabellaRisultati<Sollecitazioni> SollecitazioniPunti;
+    TabellaRisultati<double> MomentoM1, MomentoM2, AngoloAlfa;
     // [cond * (NNodiElementiTotale + 1) + running element node]
-    std::vector<Sollecitazioni> SollecitazioniNodi;
+    TabellaRisultati<Sollecitazioni> SollecitazioniNodi;
 
     bool Nodo(int c, int n) const { return c >= 1 && c <= NumCondizioni && n >= 1 && n <= NumNodi; }
     bool Punto(int c, int e, int p) const {
@@ -52,7 +58,7 @@ struct RisultatiVOMA {
     }
 
     /// A nodal result of condition c at node n; 0 outside the store.
-    double Valore(const std::vector<double>& tabella, int c, int n) const {
+    double Valore(const TabellaRisultati<double>& tabella, int c, int n) const {
         return Nodo(c, n) ? tabella[IndiceNodo(c, n)] : 0.0;
     }
     /// The resultants at point p of element e; zeros outside the store.
@@ -64,7 +70,7 @@ struct RisultatiVOMA {
         return NodoElemento(c, e, n) ? SollecitazioniNodi[IndiceNodoElemento(c, e, n)] : Sollecitazioni{};
     }
     /// M1, M2 or the angle at point p of element e; 0 outside the store.
-    double ValorePunto(const std::vector<double>& tabella, int c, int e, int p) const {
+    double ValorePunto(const TabellaRisultati<double>& tabella, int c, int e, int p) const {
         return Punto(c, e, p) ? tabella[IndicePunto(c, e, p)] : 0.0;
     }
 };

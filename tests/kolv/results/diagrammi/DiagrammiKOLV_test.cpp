@@ -194,6 +194,7 @@ TEST_F(Diagrammi, TrackBarScaleFromTheMeanSpan) {
 TEST_F(Diagrammi, ExtentsTakeTheBeamAndTheWidenedAxis) {
     ris.NCampateCalcolo = 1;
     ris.ScalaDiagrammi[1] = {-37, 240};
+    programma.impostazioni.GriglieGrafici[1].Step = 100;
     programma.progetto.OpzioniVistaOutput.Diagrammi[1].ScalaOrdinateDiagramma = 2;
     const EstensioneDiagrammaRis e =
         EstensioneDiagramma(programma, ris, 1, 850, [](const std::string& t) { return 10.0 * t.size(); });
@@ -201,7 +202,20 @@ TEST_F(Diagrammi, ExtentsTakeTheBeamAndTheWidenedAxis) {
     EXPECT_NEAR(e.XMin, 0 - 60 * 300.0 / (0.85 * 850), 1e-9);
     EXPECT_EQ(e.XMax, 300);
     EXPECT_NEAR(e.YMin, -50 / 2.0, 1e-12);
-    EXPECT_NEAR(e.YMax, 250 / 2.0, 1e-12);
+    // Above the values, room for the turned abscissa labels ("300", 30
+    // pixels, 2 over the frame) at the same world size of a pixel.
+    EXPECT_NEAR(e.YMax, 250 / 2.0 + 32 * 300.0 / (0.85 * 850), 1e-9);
+    // The moments are drawn with the opposite sign: the room goes to the
+    // larger ordinate, then ymin, which is on top.
+    programma.progetto.OpzioniVistaOutput.Diagrammi[1].ScalaOrdinateDiagramma = -2;
+    const EstensioneDiagrammaRis m =
+        EstensioneDiagramma(programma, ris, 1, 850, [](const std::string& t) { return 10.0 * t.size(); });
+    EXPECT_NEAR(m.YMin, 50 / 2.0 + 32 * 300.0 / (0.85 * 850), 1e-9);
+    EXPECT_NEAR(m.YMax, -250 / 2.0, 1e-12);
+    // Without abscissa lines there are no labels to make room for.
+    programma.impostazioni.GriglieGrafici[1].Step = 0;
+    EXPECT_NEAR(EstensioneDiagramma(programma, ris, 1, 850, [](const std::string& t) { return 10.0 * t.size(); }).YMin,
+                50 / 2.0, 1e-12);
 }
 
 TEST_F(Diagrammi, UndrawableRowMovesToTheFirstDrawableAndRepaints) {
@@ -334,6 +348,78 @@ TEST_F(Diagrammi, LimitLabelsStandRightOfTheFrame) {
     for (const suite::DrawOp& op : Tipo(suite::DrawOp::Line))
         if (op.points[0].x == 500 && op.points[1].x == 506 && op.pen.style == suite::PenStyle::Solid) ++corte;
     EXPECT_EQ(corte, 2);
+}
+
+TEST_F(Diagrammi, AShearCheckThatCouldNotBeMadeShowsItsReasonNotAFailure) {
+    // No web on the first 100 cm: no resistance there, and the engine's
+    // reason. Beyond it a resistance of 500.
+    programma.impostazioni.OpzioniMiscellanea.DecimaliPressioni = 1;
+    programma.impostazioni.OpzioniMiscellanea.DecimaliForze = 2;
+    const std::string perche = "Spessore anima=0.00 [cm]";
+    ris.ScalaDiagrammi[1] = {-300, 300};
+    ris.ScalaDiagrammi[3] = {0, 10};
+    catalogo.TempiDiagramma[1].Aggiungi(6, "t=inf.");
+    ris.TensioniSezione = [](int k, int, int, int, double x, bool, double& s, double& i) {
+        s = k == 3 ? 1 : x <= 100 ? 0 : 500;
+        i = k == 3 ? 0 : -s;
+    };
+    // Shear of a uniform load; the utilisation the engine gives without a
+    // resistance is its cap, 10.
+    ris.ValoreDiagramma = [](int k, int, int, int, double x, double& mx, double& mn) {
+        mx = mn = k == 3 ? (x <= 100 ? 10 : 0.3) : 150 - x;
+    };
+    std::vector<std::pair<int, double>> chiesti;
+    ris.VerificaNonEseguita = [&](int k, int, double x) {
+        chiesti.push_back({k, x});
+        return x <= 100 ? perche : std::string();
+    };
+    for (auto& e : ris.AscisseMaxMin) e[3] = {{}, {{50}}};
+    Disegna(1, 6, 0);
+    // The reason under the title; no limit labelled (the limits are read at
+    // x = 0, where there is none).
+    EXPECT_TRUE(HaTesto(perche));
+    EXPECT_FALSE(HaTesto("0.0"));
+    EXPECT_FALSE(HaTesto("-0.0"));
+    // The band of the limits covers only the sections with a check (pixel x
+    // = 200 + abscissa), the values every section.
+    const suite::Colore verde = suite::RGB(204, 255, 204), giallo = suite::RGB(255, 255, 102);
+    const auto aree = [&](suite::Colore c) {
+        std::vector<suite::DrawOp> v;
+        for (const suite::DrawOp& op : Poligoni())
+            if (op.brush.color == c) v.push_back(op);
+        return v;
+    };
+    const std::vector<suite::DrawOp> limiti = aree(verde), valori = aree(giallo);
+    ASSERT_EQ(limiti.size(), 1u);
+    for (const suite::Point& q : limiti[0].points) EXPECT_GE(q.x, 400) << "limit band where no check was made";
+    ASSERT_EQ(valori.size(), 1u);
+    int sinistra = 10000;
+    for (const suite::Point& q : valori[0].points) sinistra = std::min(sinistra, q.x);
+    EXPECT_EQ(sinistra, 200);
+    EXPECT_FALSE(chiesti.empty());
+    for (const auto& [k, x] : chiesti) EXPECT_EQ(k, 1);
+
+    // Shear with torsion: the capped utilisation is neither drawn nor labelled
+    // where the check could not be made; the limits 1 and 0 stay.
+    canvas.clear();
+    catalogo.TempiDiagramma[3].Aggiungi(6, "t=inf.");
+    Disegna(3, 6, 0);
+    EXPECT_TRUE(HaTesto(perche));
+    EXPECT_TRUE(HaTesto("1.0"));
+    EXPECT_FALSE(HaTesto("k=10.000"));
+    EXPECT_EQ(box.Automatiche[0][1].N, 0);
+    const std::vector<suite::DrawOp> utilizzo = aree(giallo);
+    ASSERT_EQ(utilizzo.size(), 1u);
+    for (const suite::Point& q : utilizzo[0].points) EXPECT_GE(q.x, 400) << "utilisation where no check was made";
+
+    // Where every check was made nothing is noted and the limits are labelled.
+    canvas.clear();
+    ris.VerificaNonEseguita = [](int, int, double) { return std::string(); };
+    ris.TensioniSezione = [](int, int, int, int, double, bool, double& s, double& i) { s = 500, i = -500; };
+    Disegna(1, 6, 0);
+    EXPECT_FALSE(HaTesto(perche));
+    EXPECT_TRUE(HaTesto("500.0"));
+    EXPECT_TRUE(HaTesto("-500.0"));
 }
 
 TEST_F(Diagrammi, FlatCrackWidthsDrawNoFrameAndNoLabels) {

@@ -19,13 +19,16 @@
 #include <memory>
 
 #include "foundation/GeneralProc.h"
+#include "foundation/Numeri.h"
 #include "foundation/gui/Bozza.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/StatusBarKOLV.h"
 #include "kolv/input/InputKOLVBarra.h"
 #include "kolv/report/RelazioniKOLV.h"
 #include "kolv/report/gui/ParaGeoKOLV.h"
+#include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/report/gui/StampeKOLV.h"
+#include "kolv/results/diagrammi/RisultatiCalcolo.h"
 #include "kolv/results/gui/OutputKOLV.h"
 #include "tests/foundation/Supporto.h"
 
@@ -206,6 +209,81 @@ TEST_F(Calcolo, ResultsWindowShowsTheDiagramsOfACompleteCalculation) {
     EXPECT_EQ(output->Disegno.AreaMax, L);
     ASSERT_NE(output->Disegno.Box, nullptr);
     EXPECT_GT(output->Disegno.Box->Automatiche[0][1].N, 0);
+}
+
+TEST_F(Calcolo, AShearCheckWithoutAWebReadsAsNotMadeInTheResultsWindow) {
+    // The strand template has no shear data: no web, so no shear check; the
+    // window must not read it as a failed one (a resistance of 0).
+    const double L = 1000;
+    TraveSempliceConTrefoli(L);
+    programma->impostazioni.OpzioniMiscellanea.DecimaliLunghezze = 2;
+    input->Voce("Verifica2")->trigger();
+    ASSERT_TRUE(output->isVisible());
+    const std::string perche = "Spessore anima=0.00 [cm]";
+    // The shear diagram at t=inf., chosen as a user does: its kind button.
+    QTest::mouseClick(output->Pulsante(1, TfrmOutputKOLV::BottoneTipoDiagramma(1)), Qt::LeftButton, {},
+                      QPoint(10, 10));
+    ASSERT_EQ(programma->progetto.OpzioniVistaOutput.DiagrammaCorrente, 1);
+    programma->progetto.OpzioniVistaOutput.Diagrammi[1].TempoDiagramma = 6;
+    // The query read-out over the beam: the design values as numbers, the
+    // engine's reason where the resistances would be.
+    output->activateWindow();
+    QApplication::setActiveWindow(output.get());
+    output->Voce("Interrogazionediagrammi1")->trigger();
+    ASSERT_EQ(output->ModoDiagramma, 15);
+    output->grab();
+    ASSERT_EQ(output->Disegno.AreaMax, L);
+    suite::GrafB& g = output->Grafico();
+    g.ApriGrafico(10);
+    const suite::PointD quarto = g.Grafica().MondoAPixel(L / 4, 0);
+    g.ApriGrafico(0);
+    // The paint box's own move handler, as the mouse's move over it calls it.
+    output->PaintBox1MouseMove(Qt::NoButton, static_cast<int>(quarto.x), static_cast<int>(quarto.y));
+    EXPECT_NEAR(output->AscissaInterrogata, L / 4, 5);
+    EXPECT_EQ(output->EtichetteLettura[5]->text().toStdString(), perche);
+    EXPECT_FALSE(output->EtichetteLettura[7]->isVisible());
+    EXPECT_NE(output->EtichetteLettura[10]->text().toStdString(), "");
+    EXPECT_NE(output->EtichetteLettura[10]->text().toStdString().find_first_of("123456789"), std::string::npos);
+    // Shear with torsion: the utilisation the engine caps without a
+    // resistance is not shown either.
+    EXPECT_EQ(VerificaNonEseguita(*programma, calcolo->Verifiche, 3, 6, L / 4), perche);
+    // No torsion check in the first phase, in the Part's words.
+    EXPECT_EQ(VerificaNonEseguita(*programma, calcolo->Verifiche, 2, 0, L / 4),
+              "<nessuna verifica a rottura per torsione eseguita in prima fase>");
+    QTest::keyClick(output.get(), Qt::Key_Escape);
+
+    // With a web of 30 cm the check is made: numbers, no reason.
+    auto& dati = programma->progetto.MascheraTrefoliPref[1].DatiMaschera;
+    dati[2] = dati[7] = 30;
+    input->Voce("Verifica2")->trigger();
+    ASSERT_TRUE(output->isVisible());
+    EXPECT_EQ(VerificaNonEseguita(*programma, calcolo->Verifiche, 1, 6, L / 4), "");
+    output->Voce("Interrogazionediagrammi1")->trigger();
+    output->grab();
+    output->PaintBox1MouseMove(Qt::NoButton, static_cast<int>(quarto.x) + 2, static_cast<int>(quarto.y));
+    double sopra = 0, sotto = 0;
+    output->Risultati().TensioniSezione(1, 6, 0, 1, output->AscissaInterrogata, false, sopra, sotto);
+    EXPECT_GT(sopra, 0);
+    EXPECT_EQ(output->EtichetteLettura[5]->text().toStdString(), suite::FormatoFisso(sopra, 15, 2));
+    EXPECT_TRUE(output->EtichetteLettura[7]->isVisible());
+    // The first phase has one shear check, after the cast: its limits are
+    // that check's resistance at each sample section, and there is none at
+    // the transfer of the strands.
+    const auto& X1 = calcolo->Verifiche.XPuntiFase1[1];
+    const auto& vrd = calcolo->Verifiche.TaglioSLUFase1[1][1];
+    int confrontate = 0;
+    for (int j = 1; j <= calcolo->Verifiche.NPuntiFase1[1]; ++j) {
+        if (X1[j] < L / 5 || X1[j] > L - L / 5) continue;  // past the transfer lengths
+        double s4 = 0, i4 = 0;
+        output->Risultati().TensioniSezione(1, 4, 0, j, X1[j], false, s4, i4);
+        EXPECT_GT(s4, 0) << X1[j];
+        EXPECT_EQ(s4, vrd[j][3]) << X1[j];
+        EXPECT_EQ(i4, -s4);
+        ++confrontate;
+    }
+    EXPECT_GT(confrontate, 0);
+    EXPECT_EQ(VerificaNonEseguita(*programma, calcolo->Verifiche, 1, 0, L / 4), "<nessuna verifica>");
+    EXPECT_EQ(VerificaNonEseguita(*programma, calcolo->Verifiche, 1, 4, L / 4), "");
 }
 
 TEST_F(Calcolo, DetailsWindowFollowsTheCalculationAndClosesWhenNotWritten) {

@@ -311,8 +311,9 @@ TEST_F(Relazione, TheCombinationsChapterHoldsTheCombinationsOfEachKindAndNoHeadi
         std::string testo;
         bool dentro = false;
         for (const std::string& riga : corpo) {
-            if (riga.rfind("{\\pard\\plain \\s", 0) == 0 && riga.ends_with("\\par }"))
+            if (riga.rfind("{\\pard\\plain \\s", 0) == 0 && riga.ends_with("\\par }")) {
                 EXPECT_EQ(riga.find("\\ls"), std::string::npos) << riga;
+            }
             if (riga.find("Combinazioni delle condizioni") != std::string::npos) dentro = true;
             if (dentro) testo += riga + "\n";
         }

@@ -3,7 +3,11 @@
 // beam solution of a plate strip.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
@@ -143,6 +147,147 @@ TEST_F(Lettore, MissingAndShortFilesGiveOneBoxEachAndZeros) {
     // The twelfth condition reads "LAST.SP12"; without soil no "LAST.PT" is read.
     EXPECT_EQ(r.Valore(r.SpostamentoWz, 12, 3), 12);
     EXPECT_EQ(r.Valore(r.PressioneSuolo, 12, 3), 0);
+}
+
+// ------------------------------------------------------ a store read again
+
+/// What a reader that clears each table, copies in the whole records each file
+/// holds and then multiplies the whole table by its unit factor (when that is
+/// not 1) makes of one quantity: value `colonna` of the records of `larghezza`
+/// values of the file of each row, `record` records a row after an entry 0.
+std::vector<double> Attesa(const std::function<std::string(int)>& file, int righe, int primaRiga, std::size_t record,
+                           std::size_t larghezza, std::size_t colonna, double fattore) {
+    std::vector<double> t(std::size_t(righe) * (record + 1), 0.0);
+    for (int c = primaRiga; c < righe; ++c) {
+        const std::vector<double> v = test::LeggiDoppi(file(c));
+        for (std::size_t i = 0; i < std::min(record, v.size() / larghezza); ++i)
+            t[std::size_t(c) * (record + 1) + 1 + i] = v[i * larghezza + colonna];
+    }
+    if (fattore != 1)
+        for (double& x : t) x *= fattore;
+    return t;
+}
+
+/// The bits of every entry of a table of doubles, or of one value of each entry of resultants.
+template <class Tabella>
+std::vector<std::uint64_t> Bit(const Tabella& tabella, std::size_t valore = 0) {
+    std::vector<std::uint64_t> b;
+    for (const auto& x : tabella) {
+        if constexpr (std::is_same_v<typename Tabella::value_type, double>)
+            b.push_back(std::bit_cast<std::uint64_t>(x));
+        else
+            b.push_back(std::bit_cast<std::uint64_t>(x[valore]));
+    }
+    return b;
+}
+
+TEST_F(Lettore, AStoreReadAgainHoldsWhatAClearedStoreWould) {
+    // One store read again and again, as the program does after each analysis,
+    // against a reader that clears each table first: a larger model (its nodal
+    // tables past 2 MiB), a smaller one, files missing or short, the soil model
+    // switched off, other units. Every bit of every table must agree, NaN,
+    // -0 and infinities included; the boxes are those of each reading.
+    struct Lettura {
+        int nodi, condizioni;
+        std::vector<std::pair<int, int>> elementi;
+        const char* terreno;
+        bool unitaCorrenti;   // m, kN, degrees; else the base units
+        std::vector<std::string> mancanti, corti;
+        std::vector<std::string> box;
+    };
+    const std::vector<Lettura> letture = {
+        {10, 3, {{8, 13}, {6, 2}}, "W", true, {}, {}, {}},
+        {10, 3, {{8, 13}, {6, 2}}, "-", false, {"LAST.SP2", "LAST.TP2"}, {"LAST.RZ1", "LAST.TE3", "LAST.SAM"},
+         {"Errore in lettura file LAST.SAM", "Errore in lettura file LAST.RZ1", "Impossibile leggere il file LAST.SP2",
+          "Impossibile leggere il file LAST.TP2", "Errore in lettura file LAST.TE3"}},
+        {6000, 48, {{8, 13}, {8, 12}, {6, 2}}, "W", true, {"LAST.PT7"}, {"LAST.TN48"},
+         {"Errore in lettura file LAST.TN48", "Impossibile leggere il file LAST.PT7"}},
+        {5, 4, {{6, 2}}, "W", true, {"LAST.TN4"}, {"LAST.SP4"},
+         {"Errore in lettura file LAST.SP4", "Impossibile leggere il file LAST.TN4"}},
+        {10, 3, {{8, 13}, {6, 2}}, "W", false, {}, {}, {}},
+    };
+    unsigned seme = 1;
+    for (std::size_t l = 0; l < letture.size(); ++l) {
+        SCOPED_TRACE(l);
+        const Lettura& x = letture[l];
+        std::filesystem::remove_all(cartella.Percorso());
+        std::filesystem::create_directories(cartella.Percorso());
+        auto programma = Modello(x.nodi, x.elementi, x.condizioni, x.terreno);
+        int punti = 0, nodiElementi = 0;
+        for (auto [n, regola] : x.elementi) {
+            nodiElementi += n;
+            punti += regola == 13 ? 9 : regola == 12 ? 4 : 3;
+        }
+        auto valori = [&](std::size_t n) {
+            std::vector<double> v(n);
+            for (double& d : v) {
+                seme = seme * 1103515245u + 12345u;
+                const unsigned k = (seme >> 8) % 1000;
+                d = k == 0 ? std::nan("") : k == 1 ? -0.0 : k == 2 ? -INFINITY : k == 3 ? 5e-320 : k * 0.37 - 180;
+            }
+            return v;
+        };
+        File("LAST.SAM", valori(std::size_t(2 * punti)));
+        for (int c = 1; c <= x.condizioni; ++c) {
+            const std::string n = std::to_string(c);
+            for (auto [radice, larghezza] : {std::pair{"LAST.SP", 3 * x.nodi}, {"LAST.RZ", 3 * x.nodi},
+                                             {"LAST.TE", 5 * punti}, {"LAST.TN", 5 * nodiElementi},
+                                             {"LAST.TP", 3 * punti}, {"LAST.PT", x.nodi}})
+                File(radice + n, valori(std::size_t(larghezza)));
+        }
+        for (const std::string& f : x.mancanti) std::filesystem::remove(Cartella() + f);
+        for (const std::string& f : x.corti)   // seven values less: the last record(s) and part of one
+            std::filesystem::resize_file(Cartella() + f, std::filesystem::file_size(Cartella() + f) - 8 * 7);
+        auto& imp = suite::Impostazioni();
+        imp.Unita[suite::Lunghezza] = {1, {"cm", "m"}, {0, 0.01}};
+        imp.Unita[suite::Forza] = {1, {"N", "kN"}, {0, 0.001}};
+        imp.Unita[suite::Angolo] = {1, {"rad", "deg"}, {0, 180 / 3.141592653589793}};
+        imp.NomiUnita[suite::Lunghezza] = x.unitaCorrenti ? "m" : "cm";
+        imp.NomiUnita[suite::Forza] = x.unitaCorrenti ? "kN" : "N";
+        imp.NomiUnita[suite::Angolo] = x.unitaCorrenti ? "deg" : "rad";
+        const double L = x.unitaCorrenti ? 0.01 : 1, F = x.unitaCorrenti ? 0.001 : 1,
+                     A = x.unitaCorrenti ? 180 / 3.141592653589793 : 1;
+
+        box.testi.clear();
+        LeggiRisultatiVOMA(programma->progetto, Cartella(), r);
+        std::vector<std::string> attesi;
+        for (const std::string& b : x.box) attesi.push_back(b.substr(0, b.find("LAST.")) + Cartella() + b.substr(b.find("LAST.")));
+        EXPECT_EQ(box.testi, attesi);
+        EXPECT_EQ(OperazioneRiuscita(), attesi.empty());
+
+        const int C1 = x.condizioni + 1;
+        const std::size_t N = std::size_t(x.nodi), P = std::size_t(punti), T = std::size_t(nodiElementi);
+        auto cond = [&](const char* radice) { return [&, radice](int c) { return Cartella() + radice + std::to_string(c); }; };
+        auto sam = [&](int) { return Cartella() + "LAST.SAM"; };
+        EXPECT_EQ(Bit(r.PuntoIntX), Bit(Attesa(sam, 1, 0, P, 2, 0, L)));
+        EXPECT_EQ(Bit(r.PuntoIntY), Bit(Attesa(sam, 1, 0, P, 2, 1, L)));
+        EXPECT_EQ(Bit(r.SpostamentoWz), Bit(Attesa(cond("LAST.SP"), C1, 1, N, 3, 0, L)));
+        EXPECT_EQ(Bit(r.RotazioneRx), Bit(Attesa(cond("LAST.SP"), C1, 1, N, 3, 1, A)));
+        EXPECT_EQ(Bit(r.RotazioneRy), Bit(Attesa(cond("LAST.SP"), C1, 1, N, 3, 2, A)));
+        EXPECT_EQ(Bit(r.ReazioneZ), Bit(Attesa(cond("LAST.RZ"), C1, 1, N, 3, 0, F)));
+        EXPECT_EQ(Bit(r.ReazioneMx), Bit(Attesa(cond("LAST.RZ"), C1, 1, N, 3, 1, F * L)));
+        EXPECT_EQ(Bit(r.ReazioneMy), Bit(Attesa(cond("LAST.RZ"), C1, 1, N, 3, 2, F * L)));
+        // Without a soil model no "LAST.PT" file is read: zeros.
+        const int primaSuolo = std::string(x.terreno) == "-" ? C1 : 1;
+        EXPECT_EQ(Bit(r.PressioneSuolo), Bit(Attesa(cond("LAST.PT"), C1, primaSuolo, N, 1, 0, F / (L * L))));
+        EXPECT_EQ(Bit(r.MomentoM1), Bit(Attesa(cond("LAST.TP"), C1, 1, P, 3, 0, F)));
+        EXPECT_EQ(Bit(r.MomentoM2), Bit(Attesa(cond("LAST.TP"), C1, 1, P, 3, 1, F)));
+        EXPECT_EQ(Bit(r.AngoloAlfa), Bit(Attesa(cond("LAST.TP"), C1, 1, P, 3, 2, A)));
+        // The five resultants are multiplied together, a factor of 1 included,
+        // when the length or the force unit is not the base one.
+        const bool converti = F != 1 || L != 1;
+        const std::array<double, 5> fattori = {F, F, F, F / L, F / L};
+        for (std::size_t k = 0; k < 5; ++k) {
+            auto sforzi = [&](const char* radice, std::size_t record) {
+                std::vector<double> t = Attesa(cond(radice), C1, 1, record, 5, k, 1);
+                if (converti)
+                    for (double& v : t) v *= fattori[k];
+                return t;
+            };
+            EXPECT_EQ(Bit(r.SollecitazioniPunti, k), Bit(sforzi("LAST.TE", P))) << k;
+            EXPECT_EQ(Bit(r.SollecitazioniNodi, k), Bit(sforzi("LAST.TN", T))) << k;
+        }
+    }
 }
 
 // ----------------------------------------------------------------- extremes
