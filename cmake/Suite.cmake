@@ -5,12 +5,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 at -O3 reports impossible overlaps inside std::string concatenation
   # (a known false positive of -Wrestrict); it says nothing about our code.
   list(APPEND SUITE_WARNINGS -Wno-restrict)
-  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # Likewise copies of more than PTRDIFF_MAX bytes inside std::string's
-    # operator+ (-Wstringop-overflow), which come and go with the inlining
-    # order: a precompiled header is enough to make them appear.
-    list(APPEND SUITE_WARNINGS -Wno-stringop-overflow)
-  endif()
 endif()
 
 # suite_library(<name> [QT] [DEPS <targets...>] [DIR <folder>])
@@ -30,9 +24,6 @@ function(suite_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
-    if(TARGET suite_qt_headers)
-      target_precompile_headers(${name} REUSE_FROM suite_qt_headers)
-    endif()
     # moc reruns only when a file it already knows changes, so a header that the
     # glob finds later would never get its moc in an existing build. This list
     # of the sources is such a file, rewritten only when the glob's result changes.
@@ -40,30 +31,6 @@ function(suite_library name)
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.h CONTENT "// ${listed}\n")
     target_sources(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.h)
   endif()
-endfunction()
-
-# suite_qt_headers()
-# The precompiled header of the Qt libraries (suite_library QT): the standard
-# and Qt Widgets headers that most of their files include, parsed once instead
-# of once per file and per library's moc unit. The list stays short: a
-# precompiled header is loaded whole, and loading all of Qt Widgets costs more
-# than it saves. GCC only: it checks at each use that the options match
-# (-Winvalid-pch); the libraries' own definitions are not set here, so they
-# may differ from library to library.
-function(suite_qt_headers)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    return()
-  endif()
-  set(empty ${CMAKE_CURRENT_BINARY_DIR}/suite_qt_headers.cpp)
-  file(CONFIGURE OUTPUT ${empty} CONTENT "// The precompiled header is built beside this empty unit.\n")
-  add_library(suite_qt_headers OBJECT ${empty})
-  target_compile_options(suite_qt_headers PRIVATE ${SUITE_WARNINGS})
-  target_link_libraries(suite_qt_headers PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
-  set_target_properties(suite_qt_headers PROPERTIES AUTOMOC OFF)
-  target_precompile_headers(suite_qt_headers PRIVATE
-    <algorithm> <cmath> <memory> <string> <vector>
-    <QApplication> <QCheckBox> <QComboBox> <QDialog> <QHBoxLayout> <QLabel>
-    <QLineEdit> <QPainter> <QPushButton> <QVBoxLayout>)
 endfunction()
 
 # suite_immagini_pulsanti(<target> <namespace> <folder of SVG files> <side>)
@@ -80,30 +47,16 @@ function(suite_immagini_pulsanti target spazio cartella lato)
   target_sources(${target} PRIVATE ${uscita})
 endfunction()
 
-# The compile options shared by the test executables, their folder's helpers
-# and the precompiled headers they use (suite_test_headers).
-function(suite_test_options target)
-  # Test code itself is compiled without optimisation: the code under test
-  # comes optimised from its libraries, and the many assertion macros of a
-  # test file cost nearly half as much again to compile at -O1 and twice as much at full
-  # optimisation. GCC's "maybe uninitialized" analysis (kept for the
-  # libraries) is off here: at some levels it warns of pairs inside brace
-  # lists that GCC has built itself.
-  # Qt's test library defines its test-data folders per target; our tests find
-  # their data through SUITE_TEST_DATA, and those two definitions, different in
-  # every folder, would keep one precompiled header from serving them all.
-  # -fPIC, which the Qt libraries ask of whoever uses them, is set for every
-  # test for the same reason.
-  target_compile_options(${target} PRIVATE ${SUITE_WARNINGS}
-    "$<$<NOT:$<CONFIG:Debug>>:-O0;-Wno-maybe-uninitialized>"
-    -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR -fPIC)
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-endfunction()
-
 # The compile settings shared by the test executables and their folder's helpers.
 function(suite_test_settings target gui)
-  suite_test_options(${target})
-  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  # Test code itself is compiled with light optimisation: the code under test
+  # comes optimised from its libraries, and the many assertion macros of a
+  # test file take twice as long to compile at full optimisation. At that
+  # level GCC 12 warns of "maybe uninitialized" pairs inside brace lists it
+  # has built itself, so that warning (kept for the libraries) is off here.
+  target_compile_options(${target} PRIVATE ${SUITE_WARNINGS}
+    "$<$<NOT:$<CONFIG:Debug>>:-O1;-Wno-maybe-uninitialized>")
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${target} PRIVATE
     SUITE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     SUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
@@ -113,48 +66,6 @@ function(suite_test_settings target gui)
     # and the empty file it makes would be build steps for nothing.
     set_target_properties(${target} PROPERTIES AUTOMOC OFF)
   endif()
-  if(TARGET suite_test_headers_${gui})
-    target_precompile_headers(${target} REUSE_FROM suite_test_headers_${gui})
-  endif()
-endfunction()
-
-# The libraries every test of a kind links: GoogleTest, and for the GUI tests
-# Qt's test library and the Qt services a test may drive itself (a printer, a
-# socket, an SVG picture).
-set(SUITE_TEST_LIBS GTest::gtest GTest::gmock)
-set(SUITE_GUI_TEST_LIBS ${SUITE_TEST_LIBS} Qt6::Test Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Svg)
-
-# suite_test_headers()
-# The precompiled headers of the tests, one for the plain tests and one for the
-# GUI tests (targets suite_test_headers_FALSE and _TRUE): the standard,
-# GoogleTest and (GUI) Qt headers that most test files include. Each test
-# folder is one unit, so these headers would otherwise be parsed once per
-# folder and per helper file. The list stays short: a precompiled header is
-# loaded whole, and loading all of Qt Widgets costs more than it saves.
-# GCC only: it checks at each use that the options match (-Winvalid-pch).
-function(suite_test_headers)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    return()
-  endif()
-  set(std <algorithm> <cmath> <filesystem> <fstream> <functional> <memory>
-    <numbers> <sstream> <string> <vector>)
-  set(empty ${CMAKE_CURRENT_BINARY_DIR}/suite_test_headers.cpp)
-  file(CONFIGURE OUTPUT ${empty} CONTENT "// The precompiled headers are built beside this empty unit.\n")
-  foreach(gui FALSE TRUE)
-    set(target suite_test_headers_${gui})
-    add_library(${target} OBJECT ${empty})
-    suite_test_options(${target})
-    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> ${std})
-    if(gui)
-      target_link_libraries(${target} PRIVATE ${SUITE_GUI_TEST_LIBS})
-      target_precompile_headers(${target} PRIVATE <QApplication> <QTest>
-        <QAction> <QCheckBox> <QComboBox> <QLabel> <QLineEdit> <QMenu>
-        <QPushButton> <QRadioButton> <QTabWidget> <QTimer>)
-    else()
-      target_link_libraries(${target} PRIVATE ${SUITE_TEST_LIBS})
-    endif()
-  endforeach()
 endfunction()
 
 # The test files of one folder are compiled together as one unit: most of a
@@ -178,10 +89,10 @@ function(suite_tests)
   if(NOT tests)
     return()
   endif()
+  set(libs ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(ARG_GUI)
-    set(libs ${ARG_LIBS} ${SUITE_GUI_TEST_LIBS})
-  else()
-    set(libs ${ARG_LIBS} ${SUITE_TEST_LIBS})
+    # A test may drive a printer, a socket or an SVG picture itself.
+    list(APPEND libs Qt6::Test Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Svg)
   endif()
   if(helpers)
     add_library(${prefix}_helpers OBJECT ${helpers})

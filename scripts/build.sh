@@ -7,11 +7,6 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/deps.sh"
 . "$here/scripts/folder.sh"
 jobs=${SUITE_JOBS:-$(nproc)}
-# The libraries and tests use precompiled headers (cmake/Suite.cmake); ccache
-# caches the units that use them only when it may disregard the definitions
-# made after the header and the time macros in it.
-sloppiness=$(ccache -k sloppiness 2>/dev/null || true)
-export CCACHE_SLOPPINESS="${sloppiness:+$sloppiness,}pch_defines,time_macros"
 
 # An existing folder of the same type is not configured again: the build itself
 # re-runs CMake when a CMakeLists.txt changed, and a new configuration would

@@ -11,11 +11,6 @@ build=$here/build-sanitize
 jobs=${SUITE_JOBS:-$(nproc)}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# The libraries and tests use precompiled headers (cmake/Suite.cmake); ccache
-# caches the units that use them only when it may disregard the definitions
-# made after the header and the time macros in it.
-sloppiness=$(ccache -k sloppiness 2>/dev/null || true)
-export CCACHE_SLOPPINESS="${sloppiness:+$sloppiness,}pch_defines,time_macros"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_BUILD_BENCH=OFF \
   "${launcher[@]}" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
