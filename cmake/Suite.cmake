@@ -49,13 +49,14 @@ endfunction()
 
 # The compile settings shared by the test executables and their folder's helpers.
 function(suite_test_settings target gui)
-  # Test code itself is compiled with light optimisation: the code under test
+  # Test code itself is compiled without optimisation: the code under test
   # comes optimised from its libraries, and the many assertion macros of a
-  # test file take twice as long to compile at full optimisation. At that
-  # level GCC 12 warns of "maybe uninitialized" pairs inside brace lists it
-  # has built itself, so that warning (kept for the libraries) is off here.
+  # test file cost nearly half as much again to compile at -O1 and twice as
+  # much at full optimisation. GCC's "maybe uninitialized" analysis (kept for
+  # the libraries) is off here: at some levels it warns of pairs inside brace
+  # lists that GCC has built itself.
   target_compile_options(${target} PRIVATE ${SUITE_WARNINGS}
-    "$<$<NOT:$<CONFIG:Debug>>:-O1;-Wno-maybe-uninitialized>")
+    "$<$<NOT:$<CONFIG:Debug>>:-O0;-Wno-maybe-uninitialized>")
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${target} PRIVATE
     SUITE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"

@@ -405,7 +405,7 @@ TEST(LarghezzeRelazione, TablesWiderThanThePageAreNarrowedInProportion) {
         EXPECT_EQ(w, c.attese);
         int totale = 0;
         for (int x : w) totale += std::abs(x);
-        if (!c.annidata) EXPECT_LE(totale, LarghezzaTestoPaginaRTF);
+        if (!c.annidata) { EXPECT_LE(totale, LarghezzaTestoPaginaRTF); }
     }
     EXPECT_EQ(LarghezzaTestoPaginaRTF, 11906 - 1134 - 794);
 }
