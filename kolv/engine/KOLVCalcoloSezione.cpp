@@ -152,7 +152,7 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
     // The beam ends belong to no beam in the strict lookup, yet the end
     // sections carry the largest shear: they take the values of the segment
     // they touch.
-    const PosizioneAscissa taglio = b == 0 ? LocalizzaAscissa(p, AbscissaOfEndSection(p, x)) : pos;
+    const PosizioneAscissa taglio = b == 0 ? LocalizzaAscissaVista(p, x) : pos;
     if (taglio.b > 0) {
         const int bt = taglio.b;
         const auto& dati = p.MascheraTrefoliPref[bt].DatiMaschera;

@@ -185,7 +185,7 @@ void Sezione(RelazioneKOLV& r, const std::string& N, const ConteggioCombinazioni
     }
     // The interface is checked on the shear check's section, which at a beam
     // end is the one just inside it.
-    const PosizioneAscissa taglio = LocalizzaAscissa(p, AbscissaOfEndSection(p, x));
+    const PosizioneAscissa taglio = LocalizzaAscissaVista(p, x);
     if (taglio.b > 0 && taglio.g > 0) {
         r.TitoloSottocapitolo(voce + "." + Intero(q) + " ", T("1074Forze di scorrimento tra i getti"), livello + 1);
         CapitoloScorrimentoGetti(r, in.i1, true, x);
