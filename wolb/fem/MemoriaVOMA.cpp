@@ -21,13 +21,16 @@ std::uint64_t MemoriaRigidezza(const DatiVOMA& d) {
     return (9 * 8 + 4) * static_cast<std::uint64_t>(d.NodoBlocco.size());
 }
 
+std::string MessaggioMemoriaInsufficiente(std::uint64_t byte, std::uint64_t limite) {
+    const auto mb = [](std::uint64_t b) { return std::to_string((b + (1 << 20) - 1) >> 20); };
+    return suite::TestoNumerato("0000Memoria insufficiente: il modello richiede") + " " + mb(byte) + " MB, " +
+           suite::TestoNumerato("0000il limite e'") + " " + mb(limite) + " MB." + "\r\n" +
+           suite::TestoNumerato("0000Elaborazione impossibile.");
+}
+
 bool MemoriaSufficiente(const ContestoVOMA& ctx, std::uint64_t byte, std::string& messaggio) {
     if (byte <= ctx.BudgetMemoria) return true;
-    const auto mb = [](std::uint64_t b) { return std::to_string((b + (1 << 20) - 1) >> 20); };
-    messaggio = suite::TestoNumerato("0000Memoria insufficiente: il modello richiede") + " " +
-                mb(byte) + " MB, " + suite::TestoNumerato("0000il limite e'") + " " +
-                mb(ctx.BudgetMemoria) + " MB." + "\r\n" +
-                suite::TestoNumerato("0000Elaborazione impossibile.");
+    messaggio = MessaggioMemoriaInsufficiente(byte, ctx.BudgetMemoria);
     return false;
 }
 

@@ -14,6 +14,8 @@ namespace wolb {
 std::uint64_t MemoriaTabelle(const DatiVOMA& d, int punti);
 /// Bytes of the stiffness blocks (their pattern made).
 std::uint64_t MemoriaRigidezza(const DatiVOMA& d);
+/// The message of a model that needs `byte` where `limite` are allowed.
+std::string MessaggioMemoriaInsufficiente(std::uint64_t byte, std::uint64_t limite);
 /// False, with a message naming the size, when `byte` exceed the budget.
 bool MemoriaSufficiente(const ContestoVOMA& ctx, std::uint64_t byte, std::string& messaggio);
 

@@ -167,9 +167,7 @@ std::string MessaggioPivotNullo(int t) {
 /// The memory message of the phase when CHOLMOD could not have the memory it
 /// asked for: above the budget or not, it is not there. Always false.
 bool MemoriaMancante(const ContestoVOMA& ctx, std::uint64_t byte, std::string& messaggio) {
-    ContestoVOMA stretto = ctx;
-    stretto.BudgetMemoria = std::min<std::uint64_t>(ctx.BudgetMemoria, byte > 0 ? byte - 1 : 0);
-    MemoriaSufficiente(stretto, byte, messaggio);
+    messaggio = MessaggioMemoriaInsufficiente(byte, std::min<std::uint64_t>(ctx.BudgetMemoria, byte > 0 ? byte - 1 : 0));
     return false;
 }
 
