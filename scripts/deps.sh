@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsuitesparse-dev libopenblas0-serial
+  libsuitesparse-dev libopenblas-serial-dev
   libjpeg62-turbo-dev libfontconfig-dev fonts-dejavu-core
   unrtf desktop-file-utils
 )

@@ -7,13 +7,16 @@
 // --solve), CalculiX as `ccx` on one thread, alternately, in one run; the
 // medians of the wall times and of the processor times (user and system, all
 // threads: on a loaded machine they vary less than the wall times), the peak
-// resident memory of each process and the ratios are printed. Without `ccx`
-// on the PATH only our solver is measured.
+// resident memory of each process and the ratios are printed. Both run on the
+// processor the benchmark started on: the processors of a virtual machine can
+// differ in speed by half, which a ratio of runs on two of them would show.
+// Without `ccx` on the PATH only our solver is measured.
 //
 //   wolb_solver_ccx_bench [runs]        3 runs of each by default
 //   wolb_solver_ccx_bench --models DIR  only writes the models into DIR/<nx>x<ny>
 //   wolb_solver_ccx_bench --solve DIR   our analysis of DIR/LAST.PBB
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -161,6 +164,14 @@ int main(int argc, char** argv) {
     const bool ccx = InPath("ccx");
     const fs::path radice =
         soloModelli ? fs::path(argv[2]) : fs::temp_directory_path() / ("wolb-ccx-" + std::to_string(::getpid()));
+    if (!soloModelli) {
+        const int processore = ::sched_getcpu();
+        cpu_set_t uno;
+        CPU_ZERO(&uno);
+        CPU_SET(processore, &uno);
+        if (processore >= 0 && ::sched_setaffinity(0, sizeof uno, &uno) == 0)
+            std::printf("both programs on processor %d\n", processore);
+    }
     setenv("OMP_NUM_THREADS", "1", 1);
     setenv("CCX_NPROC_EQUATION_SOLVER", "1", 1);
     if (!soloModelli)

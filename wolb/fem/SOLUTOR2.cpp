@@ -7,7 +7,6 @@
 // refined against residuals summed in extended precision, so the results do
 // not depend on the order of the elimination beyond the last bits; the
 // reactions of the prescribed equations are the residuals K x - b themselves.
-#include <dlfcn.h>
 #include <suitesparse/cholmod.h>
 
 #include <algorithm>
@@ -130,13 +129,6 @@ struct Cholmod {
     using Api = Interfaccia<I>;
     cholmod_common c;
     Cholmod() {
-        // The solver works on one thread. CHOLMOD's parallel regions ask for a
-        // team of their own whatever the thread count says, and their threads
-        // spin at every supernode for work too small to share: with no active
-        // parallel level the regions run on this thread alone. The runtime
-        // comes with CHOLMOD, so it is looked up rather than linked.
-        using Livelli = void (*)(int);
-        if (auto livelli = reinterpret_cast<Livelli>(::dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))) livelli(0);
         InstradaMemoriaSuiteSparse();
         Api::start(&c);
         c.print = 0;
