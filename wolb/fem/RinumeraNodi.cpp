@@ -44,49 +44,48 @@ void RinumeraNodi(int nNodi, int nElementi, int nodiElemento, std::vector<int>& 
             elementi[static_cast<std::size_t>(riempimento[static_cast<std::size_t>(v)]++)] = e;
         }
 
-    // Adjacency lists in element-slot order; the store holds at most 20 N entries.
+    // The adjacency lists are not kept: a trial reads the same neighbours, in
+    // the same order, from the elements of each node (in increasing order, each
+    // element's slots in order, the first occurrence of each node counting).
+    // What they set is counted: the store held at most 20 N entries, and the
+    // band of the file's numbering is the width a trial must beat.
     const std::size_t capienza = 20 * N;
-    std::vector<int> adiacenti;
-    adiacenti.reserve(std::min<std::size_t>(capienza, 16 * N));
-    std::vector<std::size_t> inizio(N + 2, 0);
+    std::size_t voci = 0;
+    int g = 0;
     std::vector<int> visto(N + 1, 0);
-    for (int j = 1; j <= nNodi; ++j) {
-        inizio[static_cast<std::size_t>(j)] = adiacenti.size();
-        for (int k = inizioElementi[static_cast<std::size_t>(j)];
-             k < inizioElementi[static_cast<std::size_t>(j) + 1]; ++k) {
+    for (int j = 1; j <= nNodi; ++j)
+        for (int k = inizioElementi[static_cast<std::size_t>(j)]; k < inizioElementi[static_cast<std::size_t>(j) + 1];
+             ++k) {
             const int e = elementi[static_cast<std::size_t>(k)];
             for (int s = 0; s < nodiElemento; ++s) {
                 const int v = connessioni[static_cast<std::size_t>(e * nodiElemento + s)];
-                if (v < 1 || v > nNodi || v == j || visto[static_cast<std::size_t>(v)] == j)
-                    continue;
+                if (v < 1 || v > nNodi || v == j || visto[static_cast<std::size_t>(v)] == j) continue;
                 visto[static_cast<std::size_t>(v)] = j;
-                adiacenti.push_back(v);
-                if (adiacenti.size() >= capienza) {
+                g = std::max(g, v - j);
+                if (++voci >= capienza) {
                     AvvisoRinumerazione();
                     return;
                 }
             }
         }
-    }
-    inizio[N + 1] = adiacenti.size();
 
-    int g = 0;
-    for (int j = 1; j <= nNodi; ++j)
-        for (std::size_t k = inizio[static_cast<std::size_t>(j)];
-             k < inizio[static_cast<std::size_t>(j) + 1]; ++k)
-            g = std::max(g, adiacenti[k] - j);
-
-    // A trial numbers only the nodes it reaches, all listed in `ordine`: clearing
-    // those before the next trial gives it the all-zero start a full clearing
-    // would, without a pass over every node for each start node.
-    std::vector<int> prova(N + 1, 0), ordine(N + 1, 0);
-    int numerati = 0;
+    // A trial numbers the neighbours of each node in turn as they come first
+    // from its elements. An element met again in the same trial has every node
+    // numbered already and is passed over: that gives the numbering reading all
+    // the lists would, with each element read once per trial. Nodes and
+    // elements carry the number of the trial that last reached them, so nothing
+    // is cleared between trials; a node number outside 1..N reads as node 0,
+    // which every trial marks as reached.
+    std::vector<int> nodi(connessioni.begin(),
+                          connessioni.begin() + static_cast<std::ptrdiff_t>(nElementi) * nodiElemento);
+    for (int& v : nodi)
+        if (v < 1 || v > nNodi) v = 0;
+    std::vector<int> prova(N + 1, 0), ordine(N + 1, 0), aperto(static_cast<std::size_t>(nElementi), 0);
     for (int s = 1; s <= nNodi; ++s) {
-        for (int k = 1; k <= numerati; ++k) prova[static_cast<std::size_t>(ordine[static_cast<std::size_t>(k)])] = 0;
-        prova[static_cast<std::size_t>(s)] = 1;
+        prova[0] = s;
+        prova[static_cast<std::size_t>(s)] = s;
         ordine[1] = s;
-        numerati = 1;
-        int r = 1, posizione = 0;
+        int numerati = 1, r = 1, posizione = 0;
         bool abbandonata = false;
         while (numerati < nNodi) {
             ++posizione;
@@ -95,12 +94,18 @@ void RinumeraNodi(int nNodi, int nElementi, int nodiElemento, std::vector<int>& 
                 return;
             }
             const int nodo = ordine[static_cast<std::size_t>(posizione)];
-            for (std::size_t k = inizio[static_cast<std::size_t>(nodo)];
-                 k < inizio[static_cast<std::size_t>(nodo) + 1]; ++k) {
-                const int v = adiacenti[k];
-                if (prova[static_cast<std::size_t>(v)] != 0) continue;
-                prova[static_cast<std::size_t>(v)] = ++numerati;
-                ordine[static_cast<std::size_t>(numerati)] = v;
+            for (int k = inizioElementi[static_cast<std::size_t>(nodo)];
+                 k < inizioElementi[static_cast<std::size_t>(nodo) + 1]; ++k) {
+                const int e = elementi[static_cast<std::size_t>(k)];
+                if (aperto[static_cast<std::size_t>(e)] == s) continue;
+                aperto[static_cast<std::size_t>(e)] = s;
+                const int* slot = nodi.data() + static_cast<std::size_t>(e) * static_cast<std::size_t>(nodiElemento);
+                for (int q = 0; q < nodiElemento; ++q) {
+                    const int v = slot[q];
+                    if (prova[static_cast<std::size_t>(v)] == s) continue;
+                    prova[static_cast<std::size_t>(v)] = s;
+                    ordine[static_cast<std::size_t>(++numerati)] = v;
+                }
             }
             r = std::max(r, numerati - posizione);
             if (r >= g) {
@@ -109,7 +114,7 @@ void RinumeraNodi(int nNodi, int nElementi, int nodiElemento, std::vector<int>& 
             }
         }
         if (abbandonata || r >= g) continue;
-        for (int i = 1; i <= nNodi; ++i) nuovoNumero[static_cast<std::size_t>(i)] = prova[static_cast<std::size_t>(i)];
+        for (int k = 1; k <= nNodi; ++k) nuovoNumero[static_cast<std::size_t>(ordine[static_cast<std::size_t>(k)])] = k;
         g = r;
     }
 }

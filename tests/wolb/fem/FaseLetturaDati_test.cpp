@@ -310,7 +310,8 @@ TEST(RinumeraNodi, SameNumberingAsThePlainSearchOnIrregularMeshes) {
     // Structured meshes with their nodes numbered at random, some elements
     // made triangles (their last two slots repeat the first node, as the input
     // phase passes them) and some left out, so that holes, loose nodes and
-    // separate parts appear too.
+    // separate parts appear too; in some meshes a slot names no node (0, or
+    // past the last), as a damaged model file can.
     std::mt19937 caso(12345);
     int avvisi = 0, cambiate = 0;
     for (int prova = 0; prova < 60; ++prova) {
@@ -322,8 +323,11 @@ TEST(RinumeraNodi, SameNumberingAsThePlainSearchOnIrregularMeshes) {
         for (int e = 1; e <= m.d.NElementi; ++e) {
             const int tipo = static_cast<int>(caso() % 10);
             if (prova % 4 == 3 && tipo == 0) continue;  // left out
-            for (int k = 1; k <= 8; ++k)
-                conn.push_back(nome[static_cast<std::size_t>(m.d.ElNodi[e][tipo == 1 && k > 6 ? 1 : k])]);
+            for (int k = 1; k <= 8; ++k) {
+                int v = nome[static_cast<std::size_t>(m.d.ElNodi[e][tipo == 1 && k > 6 ? 1 : k])];
+                if (prova % 5 == 4 && tipo == 2 && k == 4) v = e % 2 ? 0 : m.d.NNodi + 7;
+                conn.push_back(v);
+            }
         }
         const auto [atteso, avviso] = RinumerazioneSemplice(m.d.NNodi, conn);
         suite::test::MessaggiRegistrati box;
