@@ -260,6 +260,11 @@ void FaseLetturaDati(DatiVOMA& d, ContestoVOMA& ctx, bool soloIntestazione) {
     ctx.OperazioneRiuscita = false;
 
     const int N = d.NNodi, E = d.NElementi, C = d.NCondizioni;
+    // A model without elements (an empty slab's) has nothing to solve: its
+    // analysis would pass for a successful one and show results of nothing.
+    if (E == 0)
+        return fase.Errore(TestoNumerato("0000Modello senza elementi!") + "\r\n" +
+                           TestoNumerato("0000Elaborazione impossibile."));
     d.PrimoPunto.assign(static_cast<std::size_t>(E) + 2, 0);
     d.InizioMatrici.assign(static_cast<std::size_t>(E) + 2, 0);
     for (int e = 1; e <= E; ++e) {

@@ -248,6 +248,22 @@ TEST(CreaModelloVOMA, EndToEndWinklerRaftAndColumnStatics) {
     }
 }
 
+TEST(CreaModelloVOMA, AnEmptySlabsModelIsRefusedByTheAnalysis) {
+    // A new project analysed at once: the generator writes a model without
+    // nodes or elements, which the analysis stops at its input phase instead
+    // of ending with results of nothing.
+    Ingresso in;
+    in.DatiGeneraliPiastra = {1, 0, 0, 0, 0, 3e6, 0.2, 1.0, 1.2, 0, 0};
+    test::Analisi an;
+    ASSERT_TRUE(CreaModelloVOMA(in, an.ctx.CartellaProgetto, *std::make_unique<GeneratoreVOMA>()).Scritto);
+    CalcoloVOMA(an.r, an.ctx, an.ctx.CartellaProgetto, false);
+    EXPECT_FALSE(an.ok);
+    ASSERT_EQ(an.box.testi.size(), 1u);
+    EXPECT_EQ(an.box.testi[0], "VOMA 6.0 - VQMPBP10: Modello senza elementi!\r\nElaborazione impossibile.");
+    EXPECT_EQ(an.box.icone[0], suite::IconaMessaggio::Errore);
+    EXPECT_EQ(an.memo.Righe.back().rfind("Calcolo interrotto", 0), 0u) << an.memo.Righe.back();
+}
+
 TEST(CreaModelloVOMA, RandomSlabsGiveValidModels) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> u(0, 1);

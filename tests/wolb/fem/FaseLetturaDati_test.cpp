@@ -65,6 +65,12 @@ TEST(FaseLetturaDati, StructuralChecksFailWithTheirMessage) {
          "Elemento 2 con n. nodi errato!\r\nElaborazione impossibile."},
         {"rule 16", [](DatiVOMA& d) { d.ElRegola[1] = 16; },
          "Elemento 1 con regola di integrazione non prevista!\r\nElaborazione impossibile."},
+        {"nodes without elements",
+         [](DatiVOMA& d) {
+             d.NElementi = 0;
+             test::DimensionaProva(d);
+         },
+         "Modello senza elementi!\r\nElaborazione impossibile."},
     };
     for (const auto& caso : casi) {
         Fase f;
