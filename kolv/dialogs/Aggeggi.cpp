@@ -29,13 +29,14 @@ QColor ColoreOmbra(int d, int pagine) {
 // on and meet square; the page's corner is turned by `piega` (0 a small
 // dog-ear .. 1 fully turned), showing what lies below it.
 void DisegnaAngolo(QPainter& p, int y0, int pagine, double piega) {
-    for (int y = 0; y < Lato; ++y)
-        for (int x = 0; x < Lato; ++x) {
-            const int d = std::max(x, y) - Pagina;
-            if (d < 0) continue;
-            p.setPen(ColoreOmbra(d, pagine));
-            p.drawPoint(x, y0 + y);
-        }
+    // The shadow at distance d lies where max(x, y) = Pagina + d: a column and
+    // a row meeting at the corner.
+    for (int d = 0; d < Bordo; ++d) {
+        const int e = Pagina + d;
+        p.setPen(ColoreOmbra(d, pagine));
+        p.drawLine(e, y0, e, y0 + e);
+        p.drawLine(0, y0 + e, e, y0 + e);
+    }
     const int f = static_cast<int>(8 + 26 * piega);
     const QPointF a(Pagina - f, y0 + Pagina), b(Pagina, y0 + Pagina - f);
     QPainterPath sotto;  // where the page was: the next page, or the shadow

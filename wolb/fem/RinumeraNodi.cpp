@@ -21,28 +21,32 @@ void RinumeraNodi(int nNodi, int nElementi, int nodiElemento, std::vector<int>& 
                   const std::vector<int>& connessioni) {
     const auto N = static_cast<std::size_t>(nNodi);
     if (nNodi <= 0) return;
+    // The elements' slots, a node number outside 1..N read as 0 (no node).
+    std::vector<int> nodi(connessioni.begin(),
+                          connessioni.begin() + static_cast<std::ptrdiff_t>(nElementi) * nodiElemento);
+    for (int& v : nodi)
+        if (v < 1 || v > nNodi) v = 0;
+    auto slot = [&](int e, int s) { return nodi[static_cast<std::size_t>(e * nodiElemento + s)]; };
+
     // Elements of each node in increasing order, each once: the same lists, in
     // the same order, as scanning every element for every node.
     std::vector<int> inizioElementi(N + 2, 0);
     std::vector<int> marca(N + 1, -1);
-    for (int e = 0; e < nElementi; ++e)
-        for (int s = 0; s < nodiElemento; ++s) {
-            const int v = connessioni[static_cast<std::size_t>(e * nodiElemento + s)];
-            if (v < 1 || v > nNodi || marca[static_cast<std::size_t>(v)] == e) continue;
-            marca[static_cast<std::size_t>(v)] = e;
-            ++inizioElementi[static_cast<std::size_t>(v) + 1];
-        }
+    auto perNodoDistinto = [&](auto&& usa) {
+        std::fill(marca.begin(), marca.end(), -1);
+        for (int e = 0; e < nElementi; ++e)
+            for (int s = 0; s < nodiElemento; ++s) {
+                const int v = slot(e, s);
+                if (v == 0 || marca[static_cast<std::size_t>(v)] == e) continue;
+                marca[static_cast<std::size_t>(v)] = e;
+                usa(static_cast<std::size_t>(v), e);
+            }
+    };
+    perNodoDistinto([&](std::size_t v, int) { ++inizioElementi[v + 1]; });
     for (std::size_t i = 1; i <= N + 1; ++i) inizioElementi[i] += inizioElementi[i - 1];
     std::vector<int> elementi(static_cast<std::size_t>(inizioElementi[N + 1]));
     std::vector<int> riempimento(inizioElementi.begin(), inizioElementi.end() - 1);
-    std::fill(marca.begin(), marca.end(), -1);
-    for (int e = 0; e < nElementi; ++e)
-        for (int s = 0; s < nodiElemento; ++s) {
-            const int v = connessioni[static_cast<std::size_t>(e * nodiElemento + s)];
-            if (v < 1 || v > nNodi || marca[static_cast<std::size_t>(v)] == e) continue;
-            marca[static_cast<std::size_t>(v)] = e;
-            elementi[static_cast<std::size_t>(riempimento[static_cast<std::size_t>(v)]++)] = e;
-        }
+    perNodoDistinto([&](std::size_t v, int e) { elementi[static_cast<std::size_t>(riempimento[v]++)] = e; });
 
     // The adjacency lists are not kept: a trial reads the same neighbours, in
     // the same order, from the elements of each node (in increasing order, each
@@ -58,8 +62,8 @@ void RinumeraNodi(int nNodi, int nElementi, int nodiElemento, std::vector<int>& 
              ++k) {
             const int e = elementi[static_cast<std::size_t>(k)];
             for (int s = 0; s < nodiElemento; ++s) {
-                const int v = connessioni[static_cast<std::size_t>(e * nodiElemento + s)];
-                if (v < 1 || v > nNodi || v == j || visto[static_cast<std::size_t>(v)] == j) continue;
+                const int v = slot(e, s);
+                if (v == 0 || v == j || visto[static_cast<std::size_t>(v)] == j) continue;
                 visto[static_cast<std::size_t>(v)] = j;
                 g = std::max(g, v - j);
                 if (++voci >= capienza) {
@@ -74,19 +78,14 @@ void RinumeraNodi(int nNodi, int nElementi, int nodiElemento, std::vector<int>& 
     // numbered already and is passed over: that gives the numbering reading all
     // the lists would, with each element read once per trial. Nodes and
     // elements carry the number of the trial that last reached them, so nothing
-    // is cleared between trials; a node number outside 1..N reads as node 0,
-    // which every trial marks as reached.
-    std::vector<int> nodi(connessioni.begin(),
-                          connessioni.begin() + static_cast<std::ptrdiff_t>(nElementi) * nodiElemento);
-    for (int& v : nodi)
-        if (v < 1 || v > nNodi) v = 0;
+    // is cleared between trials; node 0, the slots that name no node, every
+    // trial marks as reached.
     std::vector<int> prova(N + 1, 0), ordine(N + 1, 0), aperto(static_cast<std::size_t>(nElementi), 0);
     for (int s = 1; s <= nNodi; ++s) {
         prova[0] = s;
         prova[static_cast<std::size_t>(s)] = s;
         ordine[1] = s;
         int numerati = 1, r = 1, posizione = 0;
-        bool abbandonata = false;
         while (numerati < nNodi) {
             ++posizione;
             if (posizione > numerati) {
@@ -99,21 +98,18 @@ void RinumeraNodi(int nNodi, int nElementi, int nodiElemento, std::vector<int>& 
                 const int e = elementi[static_cast<std::size_t>(k)];
                 if (aperto[static_cast<std::size_t>(e)] == s) continue;
                 aperto[static_cast<std::size_t>(e)] = s;
-                const int* slot = nodi.data() + static_cast<std::size_t>(e) * static_cast<std::size_t>(nodiElemento);
+                const int* suoi = nodi.data() + static_cast<std::size_t>(e) * static_cast<std::size_t>(nodiElemento);
                 for (int q = 0; q < nodiElemento; ++q) {
-                    const int v = slot[q];
+                    const int v = suoi[q];
                     if (prova[static_cast<std::size_t>(v)] == s) continue;
                     prova[static_cast<std::size_t>(v)] = s;
                     ordine[static_cast<std::size_t>(++numerati)] = v;
                 }
             }
             r = std::max(r, numerati - posizione);
-            if (r >= g) {
-                abbandonata = true;
-                break;
-            }
+            if (r >= g) break;  // no better than the best numbering so far
         }
-        if (abbandonata || r >= g) continue;
+        if (r >= g) continue;
         for (int k = 1; k <= nNodi; ++k) nuovoNumero[static_cast<std::size_t>(ordine[static_cast<std::size_t>(k)])] = k;
         g = r;
     }

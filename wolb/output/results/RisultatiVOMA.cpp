@@ -44,10 +44,6 @@ long long LeggiDoppi(const std::string& nome, std::size_t doppi, double* dove) {
     return static_cast<long long>(letti);
 }
 
-/// The value of an entry in the current units: what was read times the
-/// factor, left as it is when the factor is 1.
-double Converti(double x, double fattore) { return fattore != 1 ? x * fattore : x; }
-
 /// Sizes a table for a reading that writes each of its entries: the memory of
 /// an earlier reading is taken as it stands, without clearing it again, and a
 /// larger table takes new memory without copying the old entries.
@@ -58,13 +54,13 @@ void Dimensiona(Tabella& t, std::size_t n) {
 }
 
 /// Sizes a table of `righe` rows (condition 0 first) of `larghezza` entries
-/// (entry 0 first) and sets the entries that hold no result, row 0 and entry
-/// 0 of each row, to `zero`.
-template <class Tabella, class T>
-void DimensionaPerCondizioni(Tabella& t, std::size_t righe, std::size_t larghezza, const T& zero) {
+/// (entry 0 first) and zeroes the entries that hold no result, row 0 and entry
+/// 0 of each row.
+template <class Tabella>
+void DimensionaPerCondizioni(Tabella& t, std::size_t righe, std::size_t larghezza) {
     Dimensiona(t, righe * larghezza);
-    std::fill_n(t.begin(), larghezza, zero);
-    for (std::size_t c = 1; c < righe; ++c) t[c * larghezza] = zero;
+    std::fill_n(t.begin(), larghezza, typename Tabella::value_type{});
+    for (std::size_t c = 1; c < righe; ++c) t[c * larghezza] = {};
 }
 
 /// One quantity of a result file: where its record 0 goes and its unit factor.
@@ -90,7 +86,7 @@ void LeggiColonne(const std::string& nome, std::size_t record, std::initializer_
             for (std::size_t i = 0; i < interi; ++i) c.inizio[i] = valori[i * larghezza + j] * c.fattore;
         else
             for (std::size_t i = 0; i < interi; ++i) c.inizio[i] = valori[i * larghezza + j];
-        std::fill(c.inizio + interi, c.inizio + record, Converti(0, c.fattore));
+        std::fill(c.inizio + interi, c.inizio + record, 0.0);
         ++j;
     }
     if (letti >= 0 && interi < record) Errore("0000Errore in lettura file", nome);
@@ -117,7 +113,7 @@ void LeggiSollecitazioni(const std::string& nome, std::size_t record, Sollecitaz
     const std::size_t interi = letti < 0 ? 0 : std::size_t(letti) / 5;
     if (f.converti)
         for (std::size_t i = 0; i < interi; ++i) dove[i] = f.Converti(dove[i]);
-    std::fill(dove + interi, dove + record, f.Converti({}));
+    std::fill(dove + interi, dove + record, Sollecitazioni{});
     if (letti >= 0 && interi < record) Errore("0000Errore in lettura file", nome);
 }
 
@@ -159,17 +155,17 @@ void LeggiRisultatiVOMA(const ProgettoPiastra& p, const std::string& cartella, R
     // 1. Integration points.
     for (auto* t : {&r.PuntoIntX, &r.PuntoIntY}) {
         Dimensiona(*t, P + 1);
-        (*t)[0] = Converti(0, L);
+        (*t)[0] = 0;
     }
     LeggiColonne(cartella + "LAST.SAM", P, {{r.PuntoIntX.data() + 1, L}, {r.PuntoIntY.data() + 1, L}});
 
     // 2. Nodal results.
-    DimensionaPerCondizioni(r.SpostamentoWz, righe, nodi, Converti(0, L));
-    DimensionaPerCondizioni(r.RotazioneRx, righe, nodi, Converti(0, A));
-    DimensionaPerCondizioni(r.RotazioneRy, righe, nodi, Converti(0, A));
-    DimensionaPerCondizioni(r.ReazioneZ, righe, nodi, Converti(0, F));
-    DimensionaPerCondizioni(r.ReazioneMx, righe, nodi, Converti(0, FL));
-    DimensionaPerCondizioni(r.ReazioneMy, righe, nodi, Converti(0, FL));
+    DimensionaPerCondizioni(r.SpostamentoWz, righe, nodi);
+    DimensionaPerCondizioni(r.RotazioneRx, righe, nodi);
+    DimensionaPerCondizioni(r.RotazioneRy, righe, nodi);
+    DimensionaPerCondizioni(r.ReazioneZ, righe, nodi);
+    DimensionaPerCondizioni(r.ReazioneMx, righe, nodi);
+    DimensionaPerCondizioni(r.ReazioneMy, righe, nodi);
     for (int c = 1; c <= C; ++c) {
         const std::string n = std::to_string(c);
         const std::size_t k = r.IndiceNodo(c, 1);
@@ -181,11 +177,11 @@ void LeggiRisultatiVOMA(const ProgettoPiastra& p, const std::string& cartella, R
 
     // 3-5. Resultants at the points and at the element nodes, principal moments.
     const FattoriSollecitazioni s{{F, F, F, SuL, SuL}, F != 1 || L != 1};
-    DimensionaPerCondizioni(r.SollecitazioniPunti, righe, P + 1, s.Converti({}));
-    DimensionaPerCondizioni(r.SollecitazioniNodi, righe, T + 1, s.Converti({}));
-    DimensionaPerCondizioni(r.MomentoM1, righe, P + 1, Converti(0, F));
-    DimensionaPerCondizioni(r.MomentoM2, righe, P + 1, Converti(0, F));
-    DimensionaPerCondizioni(r.AngoloAlfa, righe, P + 1, Converti(0, A));
+    DimensionaPerCondizioni(r.SollecitazioniPunti, righe, P + 1);
+    DimensionaPerCondizioni(r.SollecitazioniNodi, righe, T + 1);
+    DimensionaPerCondizioni(r.MomentoM1, righe, P + 1);
+    DimensionaPerCondizioni(r.MomentoM2, righe, P + 1);
+    DimensionaPerCondizioni(r.AngoloAlfa, righe, P + 1);
     for (int c = 1; c <= C; ++c) {
         const std::string n = std::to_string(c);
         const std::size_t base = std::size_t(c) * (P + 1) + 1;
@@ -196,13 +192,13 @@ void LeggiRisultatiVOMA(const ProgettoPiastra& p, const std::string& cartella, R
     }
 
     // 6. Soil pressures, only with a soil model.
-    DimensionaPerCondizioni(r.PressioneSuolo, righe, nodi, Converti(0, Suolo));
+    DimensionaPerCondizioni(r.PressioneSuolo, righe, nodi);
     if (p.TerrenoModello.Tipo != "-") {
         for (int c = 1; c <= C; ++c)
             LeggiColonne(cartella + "LAST.PT" + std::to_string(c), std::size_t(N),
                          {{r.PressioneSuolo.data() + r.IndiceNodo(c, 1), Suolo}});
     } else {
-        std::fill(r.PressioneSuolo.begin(), r.PressioneSuolo.end(), Converti(0, Suolo));
+        std::fill(r.PressioneSuolo.begin(), r.PressioneSuolo.end(), 0.0);
     }
 }
 
