@@ -103,8 +103,44 @@ std::string CartellaInstallazione() {
     return fs::current_path(ec).string();
 }
 
+namespace {
+
+std::mutex avvioMutex;
+std::string cartellaAvvio;    // the folder EntraCartellaInstallazione left
+std::string cartellaEntrata;  // and the one it entered
+
+std::string CartellaCorrente() {
+    std::error_code ec;
+    const fs::path qui = fs::current_path(ec);
+    return ec ? std::string() : qui.string();
+}
+
+}  // namespace
+
+std::string CartellaAvvio() {
+    const std::string qui = CartellaCorrente();
+    std::lock_guard<std::mutex> blocco(avvioMutex);
+    // Once the program moved on from the installation folder, it is where it is.
+    return !cartellaAvvio.empty() && qui == cartellaEntrata ? cartellaAvvio : qui;
+}
+
+std::string PercorsoArgomento(std::string_view argomento) {
+    const std::string locale = PercorsoLocale(argomento);
+    if (locale.empty() || fs::path(locale).is_absolute()) return locale;
+    const std::string avvio = CartellaAvvio();
+    // Started where it works: the name is right as it is.
+    if (avvio.empty() || avvio == CartellaCorrente()) return locale;
+    return (fs::path(avvio) / locale).lexically_normal().string();
+}
+
 bool EntraCartellaInstallazione() {
+    const std::string avvio = CartellaCorrente();
     if (::chdir(CartellaInstallazione().c_str()) != 0) return false;
+    {
+        std::lock_guard<std::mutex> blocco(avvioMutex);
+        cartellaAvvio = avvio;
+        cartellaEntrata = CartellaCorrente();
+    }
     RimuoviTemporaneiOrfani(".");
     return true;
 }

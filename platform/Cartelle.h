@@ -27,6 +27,12 @@ std::string CartellaInstallazione();
 bool EntraCartellaInstallazione();
 /// `nome` inside the installation folder.
 std::string PercorsoInstallazione(std::string_view nome);
+/// The folder the program was in when EntraCartellaInstallazione last left it
+/// (the folder it was started from), absolute; the current folder before.
+std::string CartellaAvvio();
+/// A file named on the command line as the user meant it: a relative name is
+/// taken from CartellaAvvio. Absolute and empty names come back as they are.
+std::string PercorsoArgomento(std::string_view argomento);
 
 /// A stored path with "\" separators turned into "/".
 std::string PercorsoLocale(std::string_view percorso);

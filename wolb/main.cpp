@@ -1,7 +1,6 @@
 // The slab program: the application title, the forms in their order (the main
 // window first), then the message loop.
 #include <QApplication>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,11 +11,6 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> argomenti(argv, argv + argc);
-    // The project named on the command line is meant from the folder the
-    // program was started in, which the installation folder replaces.
-    if (argomenti.size() > 1 && std::filesystem::path(argomenti[1]).is_relative() &&
-        std::filesystem::exists(argomenti[1]))
-        argomenti[1] = std::filesystem::absolute(argomenti[1]).string();
     QApplication app(argc, argv);
     platform::EntraCartellaInstallazione();
     suite::MessaggiQt messaggi;

@@ -8,6 +8,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/TxtFls.h"
 #include "foundation/Unita.h"
+#include "platform/Cartelle.h"
 
 namespace dorvan {
 namespace {
@@ -72,10 +73,11 @@ bool AvvioDatiDORVAN(ProgrammaDORVAN& programma, const std::vector<std::string>&
     } else if (!a.PrimoArgomento.empty()) {
         // A check exported by the beam program comes as "DORVAN.GU_" and opens
         // without a file name of its own.
+        // Any other name is meant from the folder the program was started in.
         const bool scambio = a.PrimoArgomento == FileScambioSezione;
-        if ((scambio ? LeggiScambioSezione(programma.verifica) : LeggiFileVerifica(programma.verifica, a.PrimoArgomento)) &&
-            !scambio)
-            c.NomeFileProgetto = a.PrimoArgomento;
+        const std::string file = scambio ? a.PrimoArgomento : platform::PercorsoArgomento(a.PrimoArgomento);
+        if ((scambio ? LeggiScambioSezione(programma.verifica) : LeggiFileVerifica(programma.verifica, file)) && !scambio)
+            c.NomeFileProgetto = file;
     }
 
     suite::ImpostaUnitaCorrenti();

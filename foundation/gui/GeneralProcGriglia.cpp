@@ -5,11 +5,13 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +97,9 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         if (grid_.OnGetEditText && !grid_.OnGetEditText(index.column() + 1, index.row() + 1)) return nullptr;
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        grid_.opened_ = editor;
+        return editor;
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -238,6 +242,54 @@ void StringGrid::ChiudiEditor() {
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+bool StringGrid::CellaModificabile(int col, int row) const {
+    if (col < 1 || row < 1 || col >= ColCount() || row >= RowCount() || isColumnHidden(col - 1)) return false;
+    if (editTriggers() == QAbstractItemView::NoEditTriggers) return false;
+    if (OnGetEditText && !OnGetEditText(col, row)) return false;
+    const QTableWidgetItem* cell = item(row - 1, col - 1);
+    return !cell || (cell->flags() & Qt::ItemIsEditable);
+}
+
+void StringGrid::EntraNellaRiga(int row) {
+    if (row < 1 || row >= RowCount()) return;
+    enteredRow_ = row;
+    SettleEnteredRow();
+    enteredRow_ = row;
+    // The insert button had the focus: the next keys belong to the new row.
+    if (isVisible()) setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this] { SettleEnteredRow(); });
+}
+
+void StringGrid::SettleEnteredRow() {
+    const int row = enteredRow_;
+    enteredRow_ = 0;
+    if (row < 1 || row >= RowCount() || (Row() >= 1 && Row() != row)) return;
+    int col = 1;
+    while (col < ColCount() && !CellaModificabile(col, row)) ++col;
+    if (col >= ColCount()) {
+        col = 1;
+        while (col < ColCount() - 1 && isColumnHidden(col - 1)) ++col;
+    }
+    if (col != Col() || row != Row()) SetCurrent(col, row);
+}
+
+bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    opened_ = nullptr;
+    if (!QTableWidget::edit(index, trigger, event)) return false;
+    // An editor opened by the mouse got the click too, which put the caret
+    // (or a word's selection) where the pointer was: the whole text is
+    // selected instead, so that typing replaces the value. A key that opened
+    // the editor has already replaced it.
+    const bool tasto = event && event->type() == QEvent::KeyPress;
+    if (auto* campo = qobject_cast<QLineEdit*>(opened_.data()); campo && !tasto) campo->selectAll();
+    return true;
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+    enteredRow_ = 0;  // the user picks the cell now
+    QTableWidget::mousePressEvent(event);
+}
+
 void StringGrid::PremiTasto(int key, Qt::KeyboardModifiers shift) {
     QKeyEvent event(QEvent::KeyPress, key, shift);
     keyPressEvent(&event);
@@ -264,6 +316,7 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
+    SettleEnteredRow();
     if (!HandleKey(event)) QTableWidget::keyPressEvent(event);
 }
 
@@ -313,7 +366,15 @@ void ImpostaIntestazioneGriglia(const QStringList& titoli, std::vector<Intestazi
             int p = s + b - 1;
             const int m = Round(0.3 * (b - 1));
             while (p >= 1 && p <= lunghezza && t[p - 1] != ' ' && p - s > m) --p;
-            s = p - s == m ? s + b - 1 : p + 1;
+            if (p - s == m) {
+                // No blank in the last part of the piece: a blank in its first
+                // part still keeps the word after it whole ("n. rompitratta"
+                // as "n." over "rompitratta"); a word alone breaks where it must.
+                while (p > s && t[p - 1] != ' ') --p;
+                s = p > s ? p + 1 : s + b - 1;
+            } else {
+                s = p + 1;
+            }
             col.Interruzioni[static_cast<std::size_t>(col.Righe)] = s;
         }
         piuRighe = std::max(piuRighe, col.Righe);
@@ -599,6 +660,7 @@ int InserisciRigaVuota(StringGrid& griglia) {
     for (int r = 1; r < righe; ++r) griglia.SetCell(0, r, intestazioni[r - 1]);
     griglia.SetCell(0, righe, {});
     griglia.SetCurrent(colonna, corrente);
+    griglia.EntraNellaRiga(corrente);
     return corrente;
 }
 

@@ -8,6 +8,7 @@
 // the fixed column, so that ColCount and RowCount count them too.
 #pragma once
 
+#include <QPointer>
 #include <QTableWidget>
 
 #include <array>
@@ -79,12 +80,23 @@ public:
     /// Closes the cell editor when one is open, keeping what was typed.
     void ChiudiEditor();
 
+    /// Whether the data cell may be typed into: its column shown, the dialog's
+    /// OnGetEditText allowing it and its item (when it has one) editable.
+    bool CellaModificabile(int col, int row) const;
+    /// Makes the first cell of `row` that may be typed into current and gives
+    /// the grid the keyboard focus, so that typing goes into the row at once.
+    /// The dialog may still lock cells of the row before the next event: the
+    /// choice is made again then, unless the current row changed meanwhile.
+    void EntraNellaRiga(int row);
+
     /// Runs a key through the grid's handling as if pressed on the grid.
     void PremiTasto(int key, Qt::KeyboardModifiers shift = Qt::NoModifier);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 signals:
     /// The user finished editing a cell (not emitted for changes made by code).
@@ -94,8 +106,11 @@ private:
     friend class CellDelegate;
     bool HandleKey(QKeyEvent* event);
     void EnsureHeaderItems();
+    void SettleEnteredRow();
 
-    QString corner_;  // text of the cell (0, 0)
+    QString corner_;             // text of the cell (0, 0)
+    int enteredRow_ = 0;         // the row EntraNellaRiga placed the cursor in, until settled
+    QPointer<QWidget> opened_;   // the cell editor the delegate made last
 };
 
 /// Wraps each title to its column's width and sets the title row's height.
@@ -143,6 +158,8 @@ void AdattaGrigliaAForm(StringGrid& griglia, const QWidget& form, const QWidget&
 int InserisciRigaGriglia(StringGrid& griglia, QWidget& form, int righeMostrate, int righeMassime);
 /// Inserts an empty row at the current row (the cells from column 1 move down,
 /// the row numbers of column 0 stay) and returns it; the form is not touched.
+/// The row's first cell that may be typed into becomes current, the grid
+/// focused (EntraNellaRiga).
 int InserisciRigaVuota(StringGrid& griglia);
 /// Removes the current data row (the cells below move up, the row numbers of
 /// column 0 stay) and returns it; the form is not touched. With no data row, or

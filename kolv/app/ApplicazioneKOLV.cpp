@@ -138,6 +138,9 @@ struct ApplicazioneKOLV::Parti {
                 dialogo.TipoModelloDaStampare = tipo;
                 dialogo.IndiceModelloDaStampare = indice;
                 dialogo.frmBozza = Anteprima(true);
+                // The dialog is made at each use: the name it proposes is the
+                // program's setting, kept between showings and sessions.
+                dialogo.NomeFileRelazione = &Programma().impostazioni.FileRelazione[2];
                 dialogo.ModelloDaStampare = [](int t, int i) -> TdatiGOLP* {
                     ModelliTelaioKOLV& m = Programma().modelli;
                     if (t == 1) return &m.ModelloFase2;

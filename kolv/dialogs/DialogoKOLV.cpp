@@ -144,6 +144,7 @@ void DialogoKOLV::ApriRiga(suite::StringGrid& g, int n, int r, int colonne) {
     for (int k = n; k >= r; --k)
         for (int c = 1; c <= colonne; ++c) g.SetCell(c, k + 1, g.Cell(c, k));
     for (int c = 1; c <= colonne; ++c) g.SetCell(c, r, QString());
+    g.EntraNellaRiga(r);
 }
 
 void DialogoKOLV::ChiudiRiga(suite::StringGrid& g, int n, int r, int colonne) {

@@ -78,8 +78,8 @@ protected:
     /// the spare row and the `bloccate` columns not editable.
     void RigheGriglia(suite::StringGrid& griglia, int n, const std::vector<int>& bloccate);
     /// Opens an empty data row r among n (columns 1..colonne move down; the
-    /// grid gets one more row) or closes row r (the rows below move up; the
-    /// caller sets the row count).
+    /// grid gets one more row, the new row takes the typing: EntraNellaRiga)
+    /// or closes row r (the rows below move up; the caller sets the row count).
     static void ApriRiga(suite::StringGrid& griglia, int n, int r, int colonne);
     static void ChiudiRiga(suite::StringGrid& griglia, int n, int r, int colonne);
     /// Closes the current data row (ChiudiRiga) and returns it; 0 after a beep

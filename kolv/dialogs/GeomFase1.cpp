@@ -58,6 +58,8 @@ TfrmGeomFase1revB::TfrmGeomFase1revB(ProgrammaKOLV& programma, QWidget* parent)
         g.OnGetEditText = [this, t](int c, int riga) { return Modificabile(t, c, riga); };
         connect(&g, &QTableWidget::cellPressed, this, [this, t](int riga, int colonna) { MouseDown(t, colonna + 1, riga + 1); });
         connect(&g, &QTableWidget::currentCellChanged, this, [this, t] { PaintBox[I(t)]->invalidate(); });
+        // The preview reads the cells: it follows a typed value when its editor closes.
+        connect(&g, &suite::StringGrid::CellEdited, this, [this, t] { PaintBox[I(t)]->invalidate(); });
         auto* pannello = new QWidget(pagina);
         pannello->setObjectName("Pannello");
         pannello->setAutoFillBackground(true);
@@ -178,14 +180,16 @@ void TfrmGeomFase1revB::Dimensiona() {
     suite::StringGrid& g2 = *StringGrid[2];
     Edit1->setGeometry(g2.x() + 250, g2.geometry().bottom() + 8, 80, 22);
     Label1->setGeometry(g2.x(), Edit1->y() + 4, 244, 18);
-    const int altoPannello = Edit1->geometry().bottom() + 8;
+    // The previews stand at one height on every page, below the tallest page's
+    // controls: the lifting page has its edit box under the grid, while the
+    // in-place page's titles take more lines.
+    int altoPannello = Edit1->geometry().bottom() + 8;
+    for (int t = 1; t <= 4; ++t) altoPannello = std::max(altoPannello, StringGrid[I(t)]->geometry().bottom() + 8);
     const int alto = altoPannello + AltezzaAnteprima + 16 + PageControl1->tabBar()->sizeHint().height();
     PageControl1->resize(PageControl1->width(), alto);
     for (int t = 1; t <= 4; ++t) {
-        suite::StringGrid& g = *StringGrid[I(t)];
-        const int y = t == 2 ? altoPannello : g.geometry().bottom() + 8;
         QWidget* pannello = PaintBox[I(t)]->parentWidget();
-        pannello->setGeometry(4, std::max(y, altoPannello), 600, AltezzaAnteprima);
+        pannello->setGeometry(4, altoPannello, 600, AltezzaAnteprima);
         PaintBox[I(t)]->setGeometry(0, 0, pannello->width(), AltezzaAnteprima);
     }
 }

@@ -140,6 +140,9 @@ TfrmPretesi::TfrmPretesi(ProgrammaKOLV& programma, QWidget* parent) : DialogoKOL
 
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, [this] { AggiornaTotali(); });
+    // A value typed into a cell reaches the grid when its editor closes, after
+    // the key that opened the editor armed the timer: the totals follow then.
+    connect(StringGrid1, &suite::StringGrid::CellEdited, this, [this] { AggiornaTotali(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });

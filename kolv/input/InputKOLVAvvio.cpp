@@ -150,7 +150,10 @@ void AvvioDatiKOLV(ProgrammaKOLV& programma, const std::vector<std::string>& arg
     if (s.ModoCollegato) {
         if (servizi.AvvioCollegato) servizi.AvvioCollegato(programma);
     } else if (!s.PrimoArgomento.empty()) {
-        if (Chiama(servizi.LeggiProgettoJWX, programma, s.PrimoArgomento)) s.NomeFileProgetto = s.PrimoArgomento;
+        // The program works in its installation folder: a relative name is
+        // meant from the folder it was started in.
+        const std::string file = platform::PercorsoArgomento(s.PrimoArgomento);
+        if (Chiama(servizi.LeggiProgettoJWX, programma, file)) s.NomeFileProgetto = file;
     }
 
     ControllaAppoggi(programma);

@@ -134,7 +134,12 @@ void Installazione::LasciaPagina1() {
         NuovaInstallazione = true;
         for (const std::string& a : argomenti_)
             if (!a.empty() && a[0] != '-') {
-                CartellaInstallazione = a;
+                // The folder is written into the record and the shortcuts, which
+                // are read from elsewhere: a relative name is made whole from
+                // the folder the installer was started in.
+                std::error_code ec;
+                const std::filesystem::path intera = std::filesystem::absolute(a, ec);
+                CartellaInstallazione = ec ? a : intera.lexically_normal().string();
                 break;
             }
         if (CartellaInstallazione.empty()) CartellaInstallazione = amb_.CartellaHome + "/Velbrin Soft/VUX9";

@@ -209,6 +209,17 @@ TEST_F(InstallazioneTest, DefaultTargetInTheHomeFolder) {
     EXPECT_EQ(i.CartellaInstallazione, base + "/home/Velbrin Soft/VUX9/");
 }
 
+TEST_F(InstallazioneTest, RelativeTargetIsTakenFromTheFolderOfTheStart) {
+    const fs::path prima = fs::current_path();
+    fs::create_directories(base + "/lavoro");
+    fs::current_path(base + "/lavoro");
+    Installazione i(Utente("anna"), {"-U", "../programmi/vux"});
+    ASSERT_TRUE(i.FormCreate());
+    i.LasciaPagina1();
+    fs::current_path(prima);
+    EXPECT_EQ(i.CartellaInstallazione, fs::canonical(base).string() + "/programmi/vux/");
+}
+
 TEST_F(InstallazioneTest, CustomisedArchivesStay) {
     const std::string target = base + "/t/";
     const struct {

@@ -1144,6 +1144,7 @@ void TfrmInputZURIVOV::InserisciRigaInput(suite::StringGrid& g, int righe, int m
         if (&g == StringGrid3) g.SetCell(5, riga, QStringLiteral(" "));
         g.SetCurrent(1, riga);
     }
+    g.EntraNellaRiga(riga);
     g.viewport()->update();
     Edit15Change();
 }

@@ -296,6 +296,108 @@ TEST(InserisciRigaGriglia, GrowsTheFormUpwardAndWidensItWhenScrollingStarts) {
     EXPECT_EQ(g.form->maximumWidth(), larghezza + barra);
 }
 
+/// What a user types goes to the widget with the keyboard focus, one key at a
+/// time (the first key on a grid opens the cell editor, which takes the rest).
+void Batti(const QString& testo, Qt::Key fine) {
+    for (const QChar c : testo) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, c.toLatin1());
+    }
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), fine);
+}
+
+// A dialog as the programs build them: a grid whose last row is the entry row,
+// an "Inserisci" button (a dialog's buttons press on Enter when focused) that
+// inserts a row and then locks the cells its dialog never lets the user type.
+struct DialogoInserimento {
+    explicit DialogoInserimento(bool bloccaColonna1) {
+        griglia = new StringGrid(&form);
+        griglia->SetColCount(4);
+        griglia->SetRowCount(2);
+        griglia->MuoviLungoRighe = true;
+        griglia->ContaUltimaRiga = false;
+        // Column 2 is a choice, never typed.
+        griglia->OnGetEditText = [](int c, int) { return c != 2; };
+        DimensionaGriglia(*griglia, 6);
+        inserisci = new QPushButton("Inserisci", &form);
+        inserisci->move(0, griglia->height() + 4);
+        QObject::connect(inserisci, &QPushButton::clicked, [this, bloccaColonna1] {
+            const int r = InserisciRigaGriglia(*griglia, form, 10, 20);
+            if (r == 0 || !bloccaColonna1) return;
+            // After the insertion, as the dialogs lock their columns.
+            auto* bloccata = new QTableWidgetItem;
+            bloccata->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            griglia->setItem(r - 1, 0, bloccata);
+        });
+        form.resize(400, 300);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    QDialog form;
+    StringGrid* griglia = nullptr;
+    QPushButton* inserisci = nullptr;
+};
+
+TEST(InserisciRigaGriglia, TheNewRowTakesTheTypingAtItsFirstCellThatMayBeTyped) {
+    struct Caso {
+        const char* nome;
+        bool bloccaColonna1;
+        int colonna;  // where the typing lands
+    } casi[] = {
+        {"every column open", false, 1},
+        {"first column locked by the dialog after the insertion", true, 3},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        DialogoInserimento d(caso.bloccaColonna1);
+        StringGrid& g = *d.griglia;
+        QTest::mouseClick(d.inserisci, Qt::LeftButton);
+        ASSERT_EQ(g.RowCount(), 3);
+        EXPECT_EQ(QApplication::focusWidget(), &g);
+        Batti("0.3", Qt::Key_Return);
+        EXPECT_EQ(g.Cell(caso.colonna, 1), "0.3");
+        // Enter went to the grid, not to the button: no second row.
+        EXPECT_EQ(g.RowCount(), 3);
+        // The next row, inserted where the cursor went, takes its typing too.
+        g.SetCurrent(1, 2);
+        QTest::mouseClick(d.inserisci, Qt::LeftButton);
+        ASSERT_EQ(g.RowCount(), 4);
+        Batti("12", Qt::Key_Return);
+        EXPECT_EQ(g.Cell(caso.colonna, 2), "12");
+        EXPECT_EQ(g.Cell(caso.colonna, 1), "0.3");
+    }
+}
+
+TEST(StringGrid, AnEditorOpenedOnAFilledCellSelectsItsWholeText) {
+    DialogoInserimento d(false);
+    StringGrid& g = *d.griglia;
+    QTest::mouseClick(d.inserisci, Qt::LeftButton);
+    g.SetCell(1, 1, "0.3");
+    g.SetCell(3, 1, "1200");
+    QTableWidgetItem* cella = g.item(0, 0);
+    ASSERT_NE(cella, nullptr);
+    // Double-clicked towards the cell's right end, where the text is not.
+    const QRect r = g.visualItemRect(cella);
+    // As the system delivers a double click: press, release, press, double click, release.
+    const QPoint punto(r.right() - 3, r.center().y());
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, punto);
+    QTest::mousePress(g.viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, punto);
+    auto* editor = g.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->selectedText(), "0.3");
+    Batti("0.19", Qt::Key_Return);
+    EXPECT_EQ(g.Cell(1, 1), "0.19");
+    // A key on the current cell replaces its value as well.
+    g.SetCurrent(3, 1);
+    Batti("950", Qt::Key_Return);
+    EXPECT_EQ(g.Cell(3, 1), "950");
+}
+
 TEST(CancellaRigaGriglia, RefusesTheLastRowAndTheOnlyDataRow) {
     struct Caso { int righe, corrente; };
     for (const Caso& c : {Caso{5, 4}, Caso{2, 1}}) {
@@ -369,6 +471,14 @@ TEST(ImpostaIntestazioneGriglia, WrapsTitlesToTheirColumns) {
     ImpostaIntestazioneGriglia(titoli, g, font);
     EXPECT_EQ(g.Intestazione[1].Righe, 2);
     EXPECT_EQ(g.Intestazione[1].Interruzioni[2], 8);  // "distribuito" starts at 8
+
+    // A blank only near the start of the piece still keeps the long word after
+    // it whole, rather than leaving its last letters on a line of their own.
+    g.SetColWidth(1, m.horizontalAdvance("rompitratta") + 1);
+    ASSERT_GE(m.horizontalAdvance("n. rompitratta"), g.ColWidth(1));
+    ImpostaIntestazioneGriglia({"Trave", "n. rompitratta", "", ""}, g, font);
+    EXPECT_EQ(g.Intestazione[1].Righe, 2);
+    EXPECT_EQ(g.Intestazione[1].Interruzioni[2], 4);  // "rompitratta" starts at 4
 }
 
 TEST(DimensionaGriglia, ShowsEveryColumnAndTheRowsAskedWithoutScrollBars) {

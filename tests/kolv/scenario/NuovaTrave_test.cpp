@@ -133,47 +133,11 @@ struct MaterialiAttesi {
     double n, E, peso, sigmaIniziale, perditePrimaDelTaglio, fcd, fpd;
 };
 
-class NuovaTrave : public ::testing::Test {
+class NuovaTrave : public test::ProgrammaAvviato {
 protected:
     void SetUp() override {
-        suite::test::AzzeraImpostazioni();
-        Programma();
-        PreparaDefault();
-        suite::Impostazioni().TitoloApplicazione = "KOLV";
-        programma = std::make_unique<ApplicazioneKOLV>(std::vector<std::string>{"kolv"});
-        finestra = &programma->Finestra();
-        finestra->show();
-        finestra->resize(1200, 800);
-        // The user's window is the active one: its keys go to it.
-        finestra->activateWindow();
-        QApplication::setActiveWindow(finestra);
-        // The dialogs and the results side come after the first paint.
-        for (int i = 0; i < 20; ++i) QTest::qWait(10);
-    }
-    void TearDown() override {
-        programma.reset();
-    }
-    /// Picks a menu item, as a click on it does.
-    void Menu(const char* voce) {
-        QAction* a = finestra->Voce(voce);
-        ASSERT_NE(a, nullptr) << voce;
-        ASSERT_TRUE(a->isEnabled()) << voce << " is greyed";
-        a->trigger();
-    }
-    /// A key pressed in the main window, its window active.
-    void Tasto(Qt::Key tasto) {
-        finestra->activateWindow();
-        QApplication::setActiveWindow(finestra);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
-        QTest::keyClick(finestra, tasto);
-        for (int i = 0; i < 20; ++i) QTest::qWait(10);
-    }
-    /// A click on a tool button of the main window.
-    void Pulsante(int gruppo, int numero) {
-        PulsanteKOLV* p = finestra->Pulsante(gruppo, numero);
-        ASSERT_NE(p, nullptr);
-        ASSERT_TRUE(p->isEnabled()) << p->accessibleName().toStdString() << " is greyed";
-        QTest::mouseClick(p, Qt::LeftButton);
+        ProgrammaAvviato::SetUp();
+        Avvia({"kolv"});
     }
     /// The extended report with a check section at mid-span, written as RTF
     /// from the results window's print menu; its text.
@@ -244,12 +208,6 @@ protected:
         EXPECT_NEAR(zmax - zmin, H, 1e-9);
     }
     DialoghiKOLV& D() { return programma->Dialoghi(); }
-    ProgettoKOLV& P() { return Programma().progetto; }
-
-    test::InstallazioneNuova installazione;
-    suite::test::MessaggiRegistrati messaggi;
-    std::unique_ptr<ApplicazioneKOLV> programma;
-    TfrmInputKOLV* finestra = nullptr;
 };
 
 TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {

@@ -1,6 +1,7 @@
 #include "scenario_helpers.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -15,7 +16,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/Initiera.h"
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "kolv/gui/InputKOLV.h"
+#include "kolv/gui/PulsanteKOLV.h"
+#include "kolv/project/KOLVProcDefault.h"
 #include "platform/Cartelle.h"
 
 namespace kolv::test {
@@ -42,6 +47,51 @@ InstallazioneNuova::~InstallazioneNuova() {
     else
         ::unsetenv("VUX_HOME");
 }
+
+void ProgrammaAvviato::SetUp() {
+    suite::test::AzzeraImpostazioni();
+    Programma();
+    PreparaDefault();
+    suite::Impostazioni().TitoloApplicazione = "KOLV";
+}
+
+void ProgrammaAvviato::TearDown() { programma.reset(); }
+
+void ProgrammaAvviato::Avvia(const std::vector<std::string>& argomenti) {
+    programma = std::make_unique<ApplicazioneKOLV>(argomenti);
+    finestra = &programma->Finestra();
+    finestra->show();
+    finestra->resize(1200, 800);
+    // The user's window is the active one: its keys go to it.
+    finestra->activateWindow();
+    QApplication::setActiveWindow(finestra);
+    // The dialogs and the results side come after the first paint.
+    for (int i = 0; i < 20; ++i) QTest::qWait(10);
+}
+
+void ProgrammaAvviato::Menu(const char* voce) {
+    QAction* a = finestra->Voce(voce);
+    ASSERT_NE(a, nullptr) << voce;
+    ASSERT_TRUE(a->isEnabled()) << voce << " is greyed";
+    a->trigger();
+}
+
+void ProgrammaAvviato::Tasto(Qt::Key tasto) {
+    finestra->activateWindow();
+    QApplication::setActiveWindow(finestra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
+    QTest::keyClick(finestra, tasto);
+    for (int i = 0; i < 20; ++i) QTest::qWait(10);
+}
+
+void ProgrammaAvviato::Pulsante(int gruppo, int numero) {
+    PulsanteKOLV* p = finestra->Pulsante(gruppo, numero);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->isEnabled()) << p->accessibleName().toStdString() << " is greyed";
+    QTest::mouseClick(p, Qt::LeftButton);
+}
+
+ProgettoKOLV& ProgrammaAvviato::P() { return Programma().progetto; }
 
 void AllaProssimaModale(std::function<void(QWidget&)> azione, QWidget* sopra) {
     QPointer<QWidget> prima = sopra ? sopra : QApplication::activeModalWidget();
@@ -115,6 +165,35 @@ void CliccaCella(suite::StringGrid& g, int colonna, int riga) {
         g.setItem(riga - 1, colonna - 1, item);
     }
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(item).center());
+}
+
+void DoppioClicCella(suite::StringGrid& g, int colonna, int riga) {
+    QTableWidgetItem* item = g.item(riga - 1, colonna - 1);
+    ASSERT_NE(item, nullptr) << "no cell " << colonna << "," << riga;
+    const QRect r = g.visualItemRect(item);
+    // As the system delivers it: press, release, press, double click, release.
+    const QPoint punto(r.right() - 3, r.center().y());
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, punto);
+    QTest::mousePress(g.viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, punto);
+}
+
+void Attiva(QWidget& w) {
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+void Batti(const QString& testo, Qt::Key fine) {
+    for (const QChar c : testo) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr) << "no widget has the keyboard focus";
+        QTest::keyClick(w, c.toLatin1());
+    }
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), fine);
+    QCoreApplication::processEvents();
 }
 
 void NomeFile(QWidget& w, const std::filesystem::path& file) {

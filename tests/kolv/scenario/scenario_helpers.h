@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "kolv/app/ApplicazioneKOLV.h"
+#include "kolv/project/ProgettoKOLV.h"
 #include "tests/foundation/Supporto.h"
 
 class QAbstractButton;
@@ -25,7 +27,7 @@ class StringGrid;
 }
 
 namespace kolv {
-class ApplicazioneKOLV;
+class TfrmInputKOLV;
 }
 
 namespace kolv::test {
@@ -42,6 +44,29 @@ private:
     suite::test::CartellaTemporanea cartella_;
     std::string home_;
     bool aveva_ = false;
+};
+
+/// The beam program as a user has it on a fresh installation: Avvia starts
+/// it, its main window shown and active; then its menus, tool buttons and keys.
+class ProgrammaAvviato : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    /// Starts the program with the arguments main() would get ("kolv" first),
+    /// in the current folder.
+    void Avvia(const std::vector<std::string>& argomenti);
+    /// Picks a menu item, as a click on it does.
+    void Menu(const char* voce);
+    /// A key pressed in the main window, its window active.
+    void Tasto(Qt::Key tasto);
+    /// A click on a tool button of the main window.
+    void Pulsante(int gruppo, int numero);
+    ProgettoKOLV& P();
+
+    InstallazioneNuova installazione;
+    suite::test::MessaggiRegistrati messaggi;
+    std::unique_ptr<ApplicazioneKOLV> programma;
+    TfrmInputKOLV* finestra = nullptr;
 };
 
 /// Runs `azione` on the next modal dialog that opens over `sopra` (the one
@@ -62,6 +87,15 @@ void Scrivi(QWidget& campo, const QString& testo);
 void Clicca(QAbstractButton& b);
 /// A left click on the middle of a grid cell.
 void CliccaCella(suite::StringGrid& g, int colonna, int riga);
+/// A double click on a grid cell, near its right edge.
+void DoppioClicCella(suite::StringGrid& g, int colonna, int riga);
+/// Makes a dialog that just opened the active window, as the system does
+/// before the user's first key reaches it.
+void Attiva(QWidget& w);
+/// Keys typed as a user types them: each to the widget that has the keyboard
+/// focus then (the first key on a grid opens its cell editor, which takes the
+/// others), then the key that ends the entry.
+void Batti(const QString& testo, Qt::Key fine);
 
 /// Names `file` in the file dialog `w` and accepts it, as a user types a
 /// name and presses Enter.

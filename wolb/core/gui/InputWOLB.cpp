@@ -25,6 +25,7 @@
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/ImmaginiPronte.h"
 #include "foundation/gui/TraduzioniQt.h"
+#include "platform/Cartelle.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/RoutineWOLB.h"
@@ -441,7 +442,9 @@ void TfrmInputWOLB::FormCreate(const std::vector<std::string>& argomenti) {
 
     // 6. The project named on the command line.
     if (argomenti.size() > 1) {
-        const std::string& nome = argomenti[1];
+        // The program works in its installation folder: a relative name is
+        // meant from the folder it was started in.
+        const std::string nome = platform::PercorsoArgomento(argomenti[1]);
         LeggiFilePiastra(programma_, nome);
         const std::filesystem::path percorso(nome);
         const std::string cartella = percorso.parent_path().string();
