@@ -29,7 +29,9 @@ V2 operator*(double k, V2 a) { return {k * a.x, k * a.y}; }
 
 int Segno(double x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
 
-std::string Numero(double x, int decimali) { return suite::FormatoFisso(x, 7, decimali); }
+// In full with the display decimals: seven digits would turn a prestress
+// moment in N cm into an exponent form that reads as garbage on the drawing.
+std::string Numero(double x, int decimali) { return suite::FormatoFisso(x, 15, decimali); }
 
 /// The drawing of one model: the graph, the model, the options and the
 /// quantities every step shares.

@@ -150,6 +150,35 @@ TEST_F(CartelleTest, InstallationFolderComesFromVuxHome) {
     EXPECT_FALSE(EntraCartellaInstallazione());
 }
 
+TEST_F(CartelleTest, CommandLineNamesAreMeantFromTheFolderOfTheStart) {
+    fs::create_directories("casa");
+    fs::create_directories("lavori/ponti");
+    ::setenv("VUX_HOME", (radice_ / "casa").string().c_str(), 1);
+    fs::current_path(radice_ / "lavori");
+    ASSERT_TRUE(EntraCartellaInstallazione());
+    ASSERT_EQ(fs::current_path(), radice_ / "casa");
+    EXPECT_EQ(CartellaAvvio(), (radice_ / "lavori").string());
+    struct Caso {
+        const char* argomento;
+        std::string atteso;
+    } casi[] = {
+        {"ponte.JWX", (radice_ / "lavori" / "ponte.JWX").string()},
+        {"./ponti/../ponte.JWX", (radice_ / "lavori" / "ponte.JWX").string()},
+        {"ponti\\ponte.JWX", (radice_ / "lavori" / "ponti" / "ponte.JWX").string()},
+        {"/altrove/ponte.JWX", "/altrove/ponte.JWX"},
+        {"", ""},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(PercorsoArgomento(c.argomento), c.atteso) << c.argomento;
+
+    // Started in the installation folder itself: the names stay as given.
+    ASSERT_TRUE(EntraCartellaInstallazione());
+    EXPECT_EQ(PercorsoArgomento("ponte.JWX"), "ponte.JWX");
+    // Once the program has moved elsewhere, names are meant from where it is.
+    fs::current_path(radice_);
+    EXPECT_EQ(CartellaAvvio(), radice_.string());
+    EXPECT_EQ(PercorsoArgomento("ponte.JWX"), "ponte.JWX");
+}
+
 TEST_F(CartelleTest, WithoutVuxHomeTheFolderOfTheProgram) {
     ::unsetenv("VUX_HOME");
     EXPECT_EQ(CartellaInstallazione(), fs::canonical("/proc/self/exe").parent_path().string());

@@ -234,10 +234,13 @@ TEST_F(Disegno, LoadLabelTexts) {
     t.DescrCaricoDistribuito[1] = "Pavimento";
     t.P1CaricoConcentrato[1] = 4;
     t.ContenutoEtichettaCaricoNodale[1] = {false, false, true, false, false};
+    // A prestress moment in N cm: eight digits before the point.
+    t.ValoreCoppia[1] = 29186230.5;
     DisegnaTelaio(grafico, t, opzioni, box);
     EXPECT_TRUE(HaTesto("Pavimento"));
     EXPECT_TRUE(HaTesto("qy=-2.00/-3.00"));
     EXPECT_TRUE(HaTesto("Px=4.00 Py=-5.00"));
+    EXPECT_TRUE(HaTesto("M=29186230.50"));
     EXPECT_EQ(box.CarichiDistribuiti.at(1).N, 8);
     EXPECT_EQ(box.CarichiNodali.at(1).N, 5);
 }
