@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QPainter>
 #include <QPushButton>
 #include <QAbstractButton>
@@ -39,6 +40,8 @@ namespace {
 constexpr int PrimaColonnaValori = 3;  // grid columns 3..7: M V T N f
 const char* const Lettere[5] = {"M", "V", "T", "N", "f"};
 const QColor CianoChiaro(221, 255, 255);
+/// Grid columns 1..7 at least [pixel].
+constexpr int LarghezzeColonne[7] = {80, 120, 90, 90, 90, 90, 90};
 
 quint64 Chiave(int punto, int colonna) { return (static_cast<quint64>(punto) << 8) | static_cast<quint64>(colonna); }
 
@@ -197,8 +200,7 @@ TfrmSollComb::TfrmSollComb(ProgrammaKOLV& programma, QWidget* parent)
     StringGrid1 = new QTableView(Panel1);
     modello_ = new ModelloSollComb(*this);
     StringGrid1->setModel(modello_);
-    const int larghezze[7] = {80, 120, 90, 90, 90, 90, 90};
-    for (int c = 0; c < 7; ++c) StringGrid1->setColumnWidth(c, larghezze[c]);
+    for (int c = 0; c < 7; ++c) StringGrid1->setColumnWidth(c, LarghezzeColonne[c]);
     StringGrid1->verticalHeader()->setDefaultSectionSize(20);
     StringGrid1->verticalHeader()->setFixedWidth(50);
     StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -280,7 +282,21 @@ QString TfrmSollComb::Formatta(int colonna, double valore) const {
 void TfrmSollComb::ImpostaDecimali(int colonna, int decimali) {
     if (colonna < 1 || colonna > 7) return;
     Decimali[static_cast<std::size_t>(colonna)] = std::clamp(decimali, -1, 5);
+    AdattaColonne();
     StringGrid1->viewport()->update();
+}
+
+void TfrmSollComb::AdattaColonne() {
+    // Every value shown whole: a moment in N cm has nine digits before its
+    // decimals, more than the column's width takes.
+    const QFontMetrics metrica(StringGrid1->font());
+    const int margine = 2 * StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 8;
+    for (int c = 0; c < 7; ++c) {
+        int larghezza = LarghezzeColonne[c];
+        for (int r = 0; r < modello_->rowCount(); ++r)
+            larghezza = std::max(larghezza, metrica.horizontalAdvance(modello_->index(r, c).data().toString()) + margine);
+        if (StringGrid1->columnWidth(c) != larghezza) StringGrid1->setColumnWidth(c, larghezza);
+    }
 }
 
 void TfrmSollComb::MenuDecimali(const QPoint& punto) {
@@ -345,6 +361,7 @@ void TfrmSollComb::ScriviControlli(int i) {
     StringGrid1->setVisible(Copia.NPunti > 0);
     Label4->setVisible(Copia.NPunti == 0);
     modello_->Rinnova();
+    AdattaColonne();
     PaintBox1->invalidate();
 }
 
@@ -391,6 +408,7 @@ void TfrmSollComb::DopoModifica() {
     // Every edit is read at once, so a bad text is pointed out right away.
     LeggiControlli(Corrente, SetMostrato);
     CalcolaInviluppoColonna(ColonnaInviluppo);
+    AdattaColonne();
 }
 
 // ---------------------------------------------------------------- moving

@@ -117,6 +117,8 @@ public:
     void ClickDiagramma(double x);
     /// Display decimals of a grid column: -1 general, 0..5 fixed.
     void ImpostaDecimali(int colonna, int decimali);
+    /// Widens the grid's columns to their longest text.
+    void AdattaColonne();
     QString Formatta(int colonna, double valore) const;
     /// First and last sample rows the grid shows (0, 0 when none), the
     /// diagram's rectangle marker.

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <string>
@@ -21,7 +22,7 @@ TfrmXSoll::TfrmXSoll(ProgrammaKOLV& programma, QWidget* parent) : DialogoKOLV(pr
     StringGrid1->move(0, 0);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     titoli_ = {Testo("0903punto campione"), Testo("0904ascissa X")};
-    ImpostaGriglia(*StringGrid1, titoli_, {120, 240}, 23, true);
+    ImpostaGriglia(*StringGrid1, titoli_, {120, LarghezzaAscisse}, 23, true);
     StringGrid1->OnDrawCell = [this](QPainter& p, const QRect& r, int, int riga) {
         return CellaRigaFinale(p, r, *StringGrid1, riga);
     };
@@ -37,6 +38,7 @@ void TfrmXSoll::TitoloConteggio() {
 
 void TfrmXSoll::FormShow() {
     const ProgettoKOLV& p = programma_.progetto;
+    StringGrid1->SetColWidth(1, LarghezzaAscisse);
     const int n = std::clamp(p.NPuntiCampione, 0, MaxPuntiCampione);
     StringGrid1->clearContents();
     RigheGriglia(*StringGrid1, n, {});
@@ -48,13 +50,24 @@ void TfrmXSoll::FormShow() {
     setMinimumSize(0, 0);
     suite::AdattaFormAGriglia(*StringGrid1, *this, *Button1);
     suite::AdattaGrigliaAForm(*StringGrid1, *this, *Button1);
+    AllargaAscisse();
     suite::DisponiPulsanti(*this, 4, Button1, Button2, Button3, Button4, ImageOV);
 }
 
 void TfrmXSoll::resizeEvent(QResizeEvent* event) {
     DialogoKOLV::resizeEvent(event);
     suite::AdattaGrigliaAForm(*StringGrid1, *this, *Button1);
+    AllargaAscisse();
     suite::DisponiPulsanti(*this, 4, Button1, Button2, Button3, Button4, ImageOV);
+}
+
+void TfrmXSoll::AllargaAscisse() {
+    // The buttons make the form wider than the two columns: the abscissae
+    // take the rest of the grid, which would otherwise show an empty strip.
+    suite::StringGrid& g = *StringGrid1;
+    const QScrollBar* barra = g.verticalScrollBar();
+    const int disponibile = g.width() - g.BorderWidth() - g.ColWidth(0) - (barra->isVisible() ? barra->width() : 0);
+    g.SetColWidth(1, std::max(LarghezzaAscisse, disponibile));
 }
 
 void TfrmXSoll::Button3Click() {

@@ -29,6 +29,8 @@ protected:
 private:
     /// The title of the number column, with the count from eight points on.
     void TitoloConteggio();
+    void AllargaAscisse();
+    static constexpr int LarghezzaAscisse = 240;  ///< the abscissa column at least [pixel]
     QStringList titoli_;
 };
 

@@ -161,6 +161,28 @@ void DisegnaEtichette(suite::GrafA& g, const std::vector<std::string>& righe, do
     }
 }
 
+void EtichettaNellArea(suite::GrafA& g, const std::vector<std::string>& righe, double x, double y, double& dx,
+                       double& dy, suite::PointD area) {
+    const int n = std::min(static_cast<int>(righe.size()), MaxRigheEtichetta);
+    if (n < 1 || area.x <= 0 || area.y <= 0) return;
+    double larghezza = 0, altezza = 0;  // pixels
+    for (int i = 0; i < n; ++i) {
+        const PointD m = g.MisuraTesto(righe[static_cast<std::size_t>(i)]);
+        larghezza = std::max(larghezza, std::abs(m.x));
+        altezza += std::abs(m.y);
+    }
+    // The box is centred on the moved anchor (DisegnaEtichette).
+    const PointD centro = g.MondoAPixel(x + dx, y + dy);
+    const auto dentro = [](double c, double mezzo, double limite) {
+        if (2 * mezzo >= limite) return c;  // wider than the surface: left as it is
+        return std::clamp(c, mezzo + 1, limite - mezzo - 1);
+    };
+    const double cx = dentro(centro.x, larghezza / 2, area.x), cy = dentro(centro.y, altezza / 2, area.y);
+    if (cx == centro.x && cy == centro.y) return;
+    const PointD mondo = g.PixelAMondo(cx, cy);
+    dx = mondo.x - x, dy = mondo.y - y;
+}
+
 BoxPixel RiquadroEtichetta(suite::GrafA& g, const std::vector<RigaRiquadro>& righe, int evidenziata, int posizione,
                            double xMondo, double yMondo, double xRif, double yRif) {
     const int n = static_cast<int>(righe.size());

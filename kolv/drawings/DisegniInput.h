@@ -60,6 +60,13 @@ void DisegnaGriglia(suite::GrafB& grafico, const GrigliaDisegno& griglia, bool r
 void DisegnaEtichette(suite::GrafA& g, const std::vector<std::string>& righe, double angolo, double x, double y,
                       double dx, double dy, suite::Colore sfondo, ContornoEtichetta& contorno);
 
+/// Moves the offset (dx, dy) of an unturned label of `righe` at the anchor
+/// (x, y), in the font set now, so that its box lies inside the drawing
+/// surface (`area`: its last pixel column and row) where it fits there: a
+/// label near the view's edge is read whole, not cut.
+void EtichettaNellArea(suite::GrafA& g, const std::vector<std::string>& righe, double x, double y, double& dx,
+                       double& dy, suite::PointD area);
+
 /// Pixel box of a framed value box of the results diagrams.
 struct BoxPixel {
     double Sinistra = 0, Alto = 0, Destra = 0, Basso = 0;

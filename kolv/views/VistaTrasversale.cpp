@@ -183,8 +183,9 @@ void Disegno::Barre() {
         if (etichetta) {
             ImpostaFont(g, font);
             ContornoEtichetta scarto;
-            DisegnaEtichette(g, TestiEtichettaBarra(contenuto, testo0, testo1, barre, diametro, d, unita), 0, y, z,
-                             ex, ey, sfondo, contorno ? *contorno : scarto);
+            const std::vector<std::string> righe = TestiEtichettaBarra(contenuto, testo0, testo1, barre, diametro, d, unita);
+            EtichettaNellArea(g, righe, y, z, ex, ey, gb.AreaDispositivo);
+            DisegnaEtichette(g, righe, 0, y, z, ex, ey, sfondo, contorno ? *contorno : scarto);
         }
         g.StilePenna(suite::PenStyle::Solid);
         g.ColorePenna(ColoreImpostazioni(imp, ColoreInput::ArmaturaLenta));
@@ -273,8 +274,10 @@ void Disegno::EtichetteGruppi() {
         if (f[2]) righe.push_back("Zp=" + (u > 0 && ap != 0 ? Fisso(momento / ap, d) : std::string("-")));
         if (f[3]) righe.push_back("Sigspi=" + Fisso(dati.InitialStress, d2));
         const Offset2& sp = e.SpostamentoEtichetta[2];
-        DisegnaEtichette(g, righe, 0, s.YTrefolo[k], s.ZTrefolo[k], Segno(s.YTrefolo[k]) * 10 * S + sp.DX,
-                         -5 * S + sp.DY, sfondo, Voce(c.Etichette.GruppiTrefoli, gruppo));
+        double dx = Segno(s.YTrefolo[k]) * 10 * S + sp.DX, dy = -5 * S + sp.DY;
+        EtichettaNellArea(g, righe, s.YTrefolo[k], s.ZTrefolo[k], dx, dy, gb.AreaDispositivo);
+        DisegnaEtichette(g, righe, 0, s.YTrefolo[k], s.ZTrefolo[k], dx, dy, sfondo,
+                         Voce(c.Etichette.GruppiTrefoli, gruppo));
     }
 }
 
@@ -332,7 +335,9 @@ void Disegno::Cavi() {
         ContornoEtichetta scarto;
         ContornoEtichetta& contorno =
             i < static_cast<int>(c.Etichette.Cavi.size()) ? Voce(c.Etichette.Cavi, i) : scarto;
-        DisegnaEtichette(g, righe, 0, y, z, Segno(y) * 10 * S + sp.DX, -5 * S + sp.DY, sfondo, contorno);
+        double dx = Segno(y) * 10 * S + sp.DX, dy = -5 * S + sp.DY;
+        EtichettaNellArea(g, righe, y, z, dx, dy, gb.AreaDispositivo);
+        DisegnaEtichette(g, righe, 0, y, z, dx, dy, sfondo, contorno);
     }
 }
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 
 #include "foundation/Initiera.h"
@@ -475,6 +477,25 @@ TEST_F(SollCombTest, TheDaysOfTheApplicationTimesFollowTheSlabCast) {
         QTest::mouseClick(D().Button1, Qt::LeftButton);
     }));
     EXPECT_EQ(programma->progetto.SottocasoCombinazione[1], 0);
+}
+
+TEST_F(SollCombTest, LongValuesAreShownWholeWithTheirDecimals) {
+    Aggiungi(STRsoll, "a");
+    ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
+        QTableView& v = *D().StringGrid1;
+        // A moment in N cm of a girder 25 m long, typed as the user has it,
+        // and then shown with more decimals.
+        Scrivi(3, 2, "151200000");
+        for (int decimali : {2, 5}) {
+            D().ImpostaDecimali(3, decimali);
+            const QString testo = Mostrato(3, 2);
+            EXPECT_EQ(testo, "151200000." + QString(decimali, '0'));
+            const int larghezza = QFontMetrics(v.font()).horizontalAdvance(testo);
+            // The text and the cell's margins fit in the column: nothing is elided.
+            EXPECT_GT(v.columnWidth(2), larghezza + 2 * v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin)) << testo.toStdString();
+        }
+        D().close();
+    }));
 }
 
 TEST_F(SollCombTest, DisplayDecimalsPerColumn) {

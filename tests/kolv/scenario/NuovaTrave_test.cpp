@@ -41,6 +41,7 @@
 #include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/results/gui/OutputKOLV.h"
 #include "kolv/project/KOLVProcDefault.h"
+#include "kolv/frame/gui/StampeGOLP.h"
 #include "kolv/report/gui/StampeKOLV.h"
 #include "scenario_helpers.h"
 #include "tests/kolv/gui/inquadratura.h"
@@ -423,6 +424,54 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     EXPECT_EQ(chiave.sotto, prima.sotto);
     EXPECT_EQ(chiave.freccia, prima.freccia);
     EXPECT_EQ(chiave.mr, prima.mr);
+
+    // ---- The frame model's report, exported from its print dialog; shown
+    // again, the dialog proposes the name it wrote, and so does the program
+    // at its next start (the name is one of its settings).
+    const fs::path telaio = installazione.Cartella() / "TELAIO.RTF";
+    AllaProssimaModale([&](QWidget& w) {
+        auto& s = dynamic_cast<TfrmStampeGOLP&>(w);
+        if (!s.CheckBox1->isChecked()) Clicca(*s.CheckBox1);
+        AllaProssimaModale([&](QWidget& f) { test::NomeFile(f, telaio); }, &w);
+        Clicca(*s.Button3);
+        Clicca(*s.Button4);
+    });
+    programma->Risultati()->Voce("Modellodi2afase1")->trigger();
+    EXPECT_TRUE(fs::exists(telaio));
+    QString proposto;
+    AllaProssimaModale([&](QWidget& w) {
+        auto& s = dynamic_cast<TfrmStampeGOLP&>(w);
+        AllaProssimaModale([&](QWidget& f) {
+            auto& d = dynamic_cast<QFileDialog&>(f);
+            proposto = d.selectedFiles().value(0);
+            d.reject();
+        }, &w);
+        Clicca(*s.Button3);
+        Clicca(*s.Button4);
+    });
+    programma->Risultati()->Voce("Modellodi2afase1")->trigger();
+    EXPECT_EQ(fs::path(proposto.toStdString()), telaio) << "the export name was forgotten";
+    EXPECT_EQ(fs::path(Programma().impostazioni.FileRelazione[2]), telaio);
+
+    // ---- A transport scheme, which only a project file brings (no dialog
+    // edits it): saved, reopened and calculated, the report dialog offers
+    // the check in transport.
+    P().SchemaTrasporto.Check[1] = true;
+    P().SchemaTrasporto.Lengths[1] = {0, 100, 250, 750, 100};
+    Menu("Salva1");
+    Menu("Nuovo1");
+    AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });
+    Pulsante(8, 1);
+    ASSERT_TRUE(P().SchemaTrasporto.Check[1]) << "the transport scheme did not come back from the files";
+    Tasto(Qt::Key_F3);
+    bool offerto = false;
+    AllaProssimaModale([&](QWidget& w) {
+        auto& s = dynamic_cast<TfrmStampeKOLV&>(w);
+        offerto = s.CheckBox4->isEnabled();
+        Clicca(*s.Button4);
+    });
+    programma->Risultati()->Voce("Relazionedicalcolo1")->trigger();
+    EXPECT_TRUE(offerto) << "\"Verifica in fase di trasporto\" is greyed with a transport scheme";
 }
 
 }  // namespace
