@@ -182,6 +182,24 @@ TEST_F(Fase1Test, PropColumnsFollowTheLargestCountAndLockAbsentProps) {
     EXPECT_FALSE(programma->stato.DatiSalvati);
 }
 
+TEST_F(Fase1Test, EveryPreviewLiesWholeOnItsPageAboveTheButtons) {
+    ASSERT_TRUE(Menu("Schemistatici1", [&] {
+        S().PageControl1->setCurrentIndex(3);
+        Puntelli(1, 3);
+        for (int pagina : {0, 1, 3}) {
+            S().PageControl1->setCurrentIndex(pagina);
+            QCoreApplication::processEvents();
+            QWidget& foglio = *S().PageControl1->widget(pagina);
+            const QWidget& pannello = *S().PaintBox[static_cast<std::size_t>(pagina + 1)]->parentWidget();
+            const QRect sulFoglio(pannello.mapTo(&foglio, QPoint(0, 0)), pannello.size());
+            EXPECT_TRUE(foglio.rect().contains(sulFoglio)) << "page " << pagina + 1;
+            const QRect nelDialogo(pannello.mapTo(&S(), QPoint(0, 0)), pannello.size());
+            EXPECT_LT(nelDialogo.bottom(), S().Button1->y()) << "page " << pagina + 1;
+        }
+        S().close();
+    }));
+}
+
 TEST_F(Fase1Test, TheCheckFlagIsStoredWhereTheCheckPictureShows) {
     programma->progetto.SchemaSollevamento.Check[1] = false;
     programma->progetto.SchemaSollevamento.Check[2] = true;
