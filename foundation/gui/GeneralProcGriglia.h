@@ -32,6 +32,7 @@ class StringGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit StringGrid(QWidget* parent = nullptr);
+    using QTableWidget::edit;  // the public edit(index) beside the override below
 
     /// Columns and rows including the fixed column and the title row (>= 1).
     int ColCount() const { return columnCount() + 1; }

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 
 #include "foundation/GeneralProc.h"
@@ -22,6 +23,7 @@
 #include "tests/support/RegistroMessaggi.h"
 #include "foundation/gui/Bozza.h"
 #include "tests/support/FileProva.h"
+#include "platform/Cartelle.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/gui/BottoneWOLB.h"
@@ -112,6 +114,25 @@ TEST_F(Finestra, AFullPathOpensTheProjectAndShowsFolderAndName) {
     EXPECT_EQ(f.StatusBar1->toolTip(), QStringLiteral("solaio.WLB"));
     // The first zoom frames the zones (x 0..9, y 0..5).
     EXPECT_EQ(programma->disegno.FinestraInput, (FinestraGrafica{4.5, 2.5, 9, 5}));
+}
+
+TEST_F(Finestra, ARelativeNameIsMeantFromTheFolderTheProgramWasStartedIn) {
+    // The project in a folder of the user's; the program started there with
+    // its plain name enters its installation folder first, as main() does.
+    const std::string lavori = cartella.File("lavori"), casa = cartella.File("casa");
+    std::filesystem::create_directories(lavori);
+    std::filesystem::create_directories(casa);
+    suite::test::ScriviByte(lavori + "/solaio.WLB", suite::test::LeggiByte(GoldenWLB));
+    const char* prima = std::getenv("VUX_HOME");
+    const std::string home = prima ? prima : "";
+    ::setenv("VUX_HOME", casa.c_str(), 1);
+    std::filesystem::current_path(lavori);
+    ASSERT_TRUE(platform::EntraCartellaInstallazione());
+    Avvia({"wolb", "solaio.WLB"});
+    if (prima) ::setenv("VUX_HOME", home.c_str(), 1); else ::unsetenv("VUX_HOME");
+    EXPECT_EQ(programma->progetto.NumZone, 2);
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "solaio.WLB");
+    EXPECT_EQ(programma->opzioni.CartellaProgetto, std::filesystem::canonical(lavori).string() + "/");
 }
 
 TEST_F(Finestra, ClosingWithUnsavedDataAsksAndCancelKeepsTheProgram) {
