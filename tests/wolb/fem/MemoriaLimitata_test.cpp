@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "fem_helpers.h"
+#include "tests/support/LimiteMemoria.h"
 #include "wolb/fem/LimitiMemoria.h"
 
 namespace wolb {
@@ -98,6 +99,7 @@ int AnalisiFiglio(int mb, bool budget, int secondi = 60) {
 }
 
 TEST(AnalisiLimitata, EveryAddressSpaceLimitEndsWithResultsOrTheMemoryMessage) {
+    if (suite::test::ConSanitizer()) GTEST_SKIP() << "a sanitizer's shadow memory defeats the address-space limit";
     // From too little for the model's tables to enough for everything; in
     // between, limits that leave no room for the factorisation's work buffer.
     struct Caso {
