@@ -360,10 +360,14 @@ void SimboliWOLB::DisegnaGriglia(double xmin, double ymin, double xmax, double y
         return static_cast<long>(suite::PassoNumeriGriglia(distanza, altezzaNumeri));
     };
     const long numeriX = passoNumeri(passo, 0, 0, passo), numeriY = passoNumeri(0, passo, passo, 0);
-    for (long i = static_cast<long>(std::floor(xmin / passo)); i <= static_cast<long>(std::ceil(xmax / passo)); ++i)
+    const long i0 = static_cast<long>(std::floor(xmin / passo)), j0 = static_cast<long>(std::floor(ymin / passo));
+    for (long i = i0; i <= static_cast<long>(std::ceil(xmax / passo)); ++i)
         traccia(i * passo, ymin, i * passo, ymax, i * passo, i % numeriX == 0);
-    for (long j = static_cast<long>(std::floor(ymin / passo)); j <= static_cast<long>(std::ceil(ymax / passo)); ++j)
-        traccia(xmin, j * passo, xmax, j * passo, j * passo, j % numeriY == 0);
+    // Lines of both directions that start at the grid's corner: one number there.
+    const auto suLinea = [&](long k, double valore) { return std::abs(k * passo - valore) <= 1e-9 * passo; };
+    const bool angolo = suLinea(i0, xmin) && i0 % numeriX == 0;
+    for (long j = j0; j <= static_cast<long>(std::ceil(ymax / passo)); ++j)
+        traccia(xmin, j * passo, xmax, j * passo, j * passo, j % numeriY == 0 && !(angolo && suLinea(j, ymin)));
 }
 
 void SimboliWOLB::DisegnaGrigliaRiferimento() {

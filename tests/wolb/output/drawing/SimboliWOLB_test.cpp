@@ -196,6 +196,13 @@ TEST(Simboli, GridNumbersNeverOverlap) {
             }
         }
     }
+    // The lines x = -100 and y = -100 start at the grid's corner: one number there.
+    BancoSimboli b;
+    b.programma.opzioni.PassoGriglia = 100;
+    b.simboli.DisegnaGriglia(-100, -100, 100, 100);
+    int nellAngolo = 0;
+    for (const auto& t : b.Operazioni(suite::DrawOp::Text)) nellAngolo += t.text == "-100";
+    EXPECT_EQ(nellAngolo, 1);
 }
 
 TEST(Simboli3D, ArrowBelowItsPointMomentAndZero) {
