@@ -317,6 +317,9 @@ void TMainForm::Installa() {
     const EsitoInstallazione esito = proc_.Installa(Edit2->text().toStdString(), Edit3->text().toStdString());
     amb.Progresso = nullptr;
     amb.RigaLog = nullptr;
+    // Its timer would show it again, empty, behind the final box (a last group without files).
+    progresso.reset();
+    progresso.hide();
     installata_ = true;
     suite::Messaggi().Messaggio(esito.errore   ? suite::IconaMessaggio::Errore
                                 : esito.avviso ? suite::IconaMessaggio::Avviso
