@@ -155,8 +155,8 @@ void Costruisci(const Voce& v, Progetto& pr, bool senzaPerditePrimaDelTaglio = f
     ControllaAppoggi(programma);
     ASSERT_DOUBLE_EQ(p.LunghezzaPref[1], L);
 
-    // ---- Strands: every hole of the two lowest levels and of the top level
-    // of the template; two strands of the lowest level sheathed 150 cm at
+    // ---- Strands: every hole of the three lowest levels of the template
+    // and the outer holes of its top level; two strands of the lowest level sheathed 150 cm at
     // both ends.
     const MascheraTrefoli& m = p.MascheraTrefoliPref[1];
     ASSERT_GE(m.NLivelliMaschera, 1) << v.nome;
@@ -165,13 +165,19 @@ void Costruisci(const Voce& v, Progetto& pr, bool senzaPerditePrimaDelTaglio = f
     g.Area = AreaTrefolo, g.Straight = true, g.Material = 1;
     g.StrandType = "6/10\"";
     g.InitialStress = 13500;
-    std::vector<int> livelli{1};
-    if (m.NLivelliMaschera >= 2) livelli.push_back(2);
-    if (m.NLivelliMaschera >= 3 && m.YLivello[m.NLivelliMaschera] > pr.H / 2) livelli.push_back(m.NLivelliMaschera);
+    std::vector<int> livelli;
+    for (int k = 1; k <= std::min(m.NLivelliMaschera, 3); ++k)
+        if (m.YLivello[k] < pr.H / 2) livelli.push_back(k);
+    if (m.NLivelliMaschera >= 4 && m.YLivello[m.NLivelliMaschera] > pr.H / 2) livelli.push_back(m.NLivelliMaschera);
     for (const int k : livelli) {
         LivelloGruppoTrefoli& l = p.LivelliTrefoli[1].Gruppi[1][k];
-        l.Strands = m.NForiLivello[k];
-        for (int h = 1; h <= m.NForiLivello[k]; ++h) p.LivelliTrefoli[1].Occupazione[k][h] = 1;
+        const int fori = m.NForiLivello[k];
+        // The top level holds its two outer strands only.
+        for (int h = 1; h <= fori; ++h)
+            if (k <= 3 || h == 1 || h == fori) {
+                p.LivelliTrefoli[1].Occupazione[k][h] = 1;
+                ++l.Strands;
+            }
     }
     if (p.LivelliTrefoli[1].Gruppi[1][1].Strands >= 4) {
         p.LivelliTrefoli[1].Gruppi[1][1].Sheathed = 2;
@@ -291,6 +297,120 @@ TEST_F(TraviArchivio, EveryGirderCalculatesCleanly) {
                 EXPECT_GT(r.TaglioTorsioneFase2[3][q][2], 0) << "VRd at the support";
         }
     }
+}
+
+/// Area of the precast outline at local abscissa x: segment polygons blended
+/// linearly through the flares, as the outline at an abscissa is built.
+double AreaInAscissa(const ProgettoKOLV& p, double x) {
+    const int nt = p.NTrattiPref[1], nv = p.NVerticiPref[1];
+    int s1 = 1, s2 = 1;
+    double w = 1;
+    for (int s = 1; s <= nt; ++s) {
+        const SegmentRange& r = p.XTrattoPref[1][s];
+        if (x >= r.Start && x <= r.End) s1 = s2 = s;
+        if (s < nt && x > r.End && x < p.XTrattoPref[1][s + 1].Start) {
+            s1 = s, s2 = s + 1;
+            w = (p.XTrattoPref[1][s + 1].Start - x) / (p.XTrattoPref[1][s + 1].Start - r.End);
+        }
+    }
+    double a = 0;
+    for (int i = 1; i <= nv; ++i) {
+        const int j = i < nv ? i + 1 : 1;
+        const auto v = [&](int k) {
+            const PointYZ& u = p.VerticiPref[1][s1][k];
+            const PointYZ& t = p.VerticiPref[1][s2][k];
+            return PointYZ{w * u.Y + (1 - w) * t.Y, w * u.Z + (1 - w) * t.Z};
+        };
+        const PointYZ pi = v(i), pj = v(j);
+        a += (pj.Y * pi.Z - pi.Y * pj.Z) / 2;
+    }
+    return a;
+}
+
+TEST_F(TraviArchivio, TheIGirderAgainstHandFormulas) {
+    Voce voce;
+    for (const Voce& v : Travi())
+        if (v.nome == "I h=120") voce = v;
+    ASSERT_FALSE(voce.nome.empty());
+    Progetto pr;
+    Costruisci(voce, pr, true);
+    if (HasFatalFailure()) return;
+    Calcola(pr);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(pr.calcolo.CalcoloCompleto);
+    const ProgettoKOLV& p = pr.P();
+    const RisultatiVerifiche& r = pr.calcolo.Verifiche;
+
+    // ---- The tendon's stress along its path, tensioned from the left: at
+    // point i, sigma0 e^(-mu (theta + k x)) with x the length of the path up
+    // to it and theta the sum of its deviations there.
+    const CavoPostesoA& c = p.CavoA[1][1];
+    const RisultatiCavo& rc = pr.calcolo.Risultati.CaviA[1][1];
+    const int n = c.Path.N;
+    ASSERT_GE(n, 40);
+    double x = 0, theta = 0;
+    for (int i = 1; i <= n - 2; ++i) {
+        if (i > 1) {
+            const Point3 &a = c.Path.Points[i - 1], &b = c.Path.Points[i], &d = c.Path.Points[i + 1];
+            x += std::hypot(b.X - a.X, b.Z - a.Z, b.Y - a.Y);
+            const double u = std::atan2(b.Z - a.Z, b.X - a.X), v = std::atan2(d.Z - b.Z, d.X - b.X);
+            theta += std::abs(v - u);
+        }
+        const double atteso = c.InitialStress * std::exp(-c.Friction * (theta + c.Wobble * x));
+        EXPECT_NEAR(rc.Tensione[i], atteso, 1e-9 * c.InitialStress) << "point " << i;
+    }
+
+    // ---- Stresses at transfer at mid-span: the strands' force before the
+    // cut (no losses before it here) on the ideal section, the empty duct cut
+    // out, against the own weight's moment on the storage supports.
+    int s = 0;
+    for (int k = 1; k <= r.NPuntiFase1[1]; ++k)
+        if (std::abs(r.XPuntiFase1[1][k] - L / 2) < 1e-6) s = k;
+    ASSERT_GT(s, 0) << "no first-phase section at mid-span";
+    const MascheraTrefoli& m = p.MascheraTrefoliPref[1];
+    double nAp = 0, sAp = 0, iAp = 0;
+    for (int k = 1; k <= m.NLivelliMaschera; ++k) {
+        const double a = p.LivelliTrefoli[1].Gruppi[1][k].Strands * AreaTrefolo, y = m.YLivello[k];
+        nAp += a, sAp += a * y, iAp += a * y * y;
+    }
+    const double P0 = nAp * p.GruppoTrefoli[1][1].InitialStress, yp = sAp / nAp;
+    // The duct at mid-span, between the path points either side of it.
+    int k = 1;
+    while (c.Path.Points[k + 1].X < L / 2) ++k;
+    const Point3 &a = c.Path.Points[k], &b = c.Path.Points[k + 1];
+    const double zd = a.Z + (b.Z - a.Z) * (L / 2 - a.X) / (b.X - a.X);
+    const double Ad = std::numbers::pi * DiametroGuaina * DiametroGuaina / 4, Jd = Ad * DiametroGuaina * DiametroGuaina / 16;
+    // The span outline of the I: the web, the flanges and their haunches.
+    double A = 0, S = 0, I = 0;
+    const auto* v = &p.VerticiPref[1][2][0];
+    for (int i = 1; i <= p.NVerticiPref[1]; ++i) {
+        const PointYZ q = v[i], t = v[i < p.NVerticiPref[1] ? i + 1 : 1];
+        const double d = (t.Y * q.Z - q.Y * t.Z) / 2;
+        A += d, S += (q.Z + t.Z) * d / 3, I += (q.Z * q.Z + q.Z * t.Z + t.Z * t.Z) * d / 6;
+    }
+    EXPECT_NEAR(A, 60 * 18 + 14 * (120 - 18 - 12) + 60 * 12 + (60 - 14) * 10 / 2 + (60 - 14) * 6 / 2, 1e-9);
+    const double np = p.AcciaioPrec[1].N;
+    const double Ai = A - Ad + np * nAp, Si = S - Ad * zd + np * sAp;
+    const double yGi = Si / Ai, Ji = I - Ad * zd * zd - Jd + np * iAp - Ai * yGi * yGi;
+    // The own weight's moment at mid-span, the area integrated along the beam.
+    const double a1 = p.LimitiFase1Pref[1][0], a2 = L - p.LimitiFase1Pref[1][1], g = p.CalcestruzzoPref.UnitWeight;
+    double peso = 0, momentoA1 = 0, sinistra = 0;
+    constexpr int passi = 4900;
+    for (int i = 0; i < passi; ++i) {
+        const double xm = (i + 0.5) * L / passi, q = g * AreaInAscissa(p, xm) * L / passi;
+        peso += q;
+        momentoA1 += q * (xm - a1);
+        if (xm < L / 2) sinistra += q * (L / 2 - xm);
+    }
+    const double R2 = momentoA1 / (a2 - a1), R1 = peso - R2;
+    const double Mg = R1 * (L / 2 - a1) - sinistra;
+    const double e = yGi - yp, H = 120;
+    const double sopra = -P0 / Ai + (P0 * e - Mg) * (H - yGi) / Ji;
+    const double sotto = -P0 / Ai - (P0 * e - Mg) * yGi / Ji;
+    // The frame model takes the flares' weight at their middle sections.
+    const double tolleranza = 0.002 * std::max(std::abs(sopra), std::abs(sotto));
+    EXPECT_NEAR(r.TensioniFase1[5][1][s][0], sopra, tolleranza) << "top at transfer";
+    EXPECT_NEAR(r.TensioniFase1[7][1][s][0], sotto, tolleranza) << "bottom at transfer";
 }
 
 }  // namespace
