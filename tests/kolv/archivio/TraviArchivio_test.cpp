@@ -164,7 +164,7 @@ void Costruisci(const Voce& v, Progetto& pr, bool senzaPerditePrimaDelTaglio = f
     GruppoTrefoliProgetto& g = p.GruppoTrefoli[1][1];
     g.Area = AreaTrefolo, g.Straight = true, g.Material = 1;
     g.StrandType = "6/10\"";
-    g.InitialStress = 13500;
+    g.InitialStress = 135000;
     std::vector<int> livelli;
     for (int k = 1; k <= std::min(m.NLivelliMaschera, 3); ++k)
         if (m.YLivello[k] < pr.H / 2) livelli.push_back(k);
@@ -198,7 +198,7 @@ void Costruisci(const Voce& v, Progetto& pr, bool senzaPerditePrimaDelTaglio = f
     pr.zMezzeria = basso + std::min(12.0, (alto - basso) / 3);
     p.NCaviA[1] = 1;
     CavoPostesoA& c = p.CavoA[1][1];
-    c.Strands = TrefoliCavo, c.Area = AreaTrefolo, c.Material = 1, c.InitialStress = 13000;
+    c.Strands = TrefoliCavo, c.Area = AreaTrefolo, c.Material = 1, c.InitialStress = 130000;
     c.JackingEnd = 1, c.DuctDiameter = DiametroGuaina, c.Friction = 0.2, c.Wobble = 0.001;
     c.StrandType = "6/10\"";
     const auto [X1, X2] = AscisseTratto(p, 1, 0, 0);
@@ -293,8 +293,9 @@ TEST_F(TraviArchivio, EveryGirderCalculatesCleanly) {
                 EXPECT_NE(r.TaglioTorsioneFase2[1][q][2], 0) << "no resisting moment, top compressed";
                 EXPECT_NE(r.TaglioTorsioneFase2[2][q][2], 0) << "no resisting moment, bottom compressed";
             }
-            if (std::abs(std::abs(r.XPuntiFase2[q] - L / 2) - (L / 2 - Appoggio)) < 1e-3)
+            if (std::abs(std::abs(r.XPuntiFase2[q] - L / 2) - (L / 2 - Appoggio)) < 1e-3) {
                 EXPECT_GT(r.TaglioTorsioneFase2[3][q][2], 0) << "VRd at the support";
+            }
         }
     }
 }
