@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -23,11 +24,13 @@
 #include "kolv/input/InputKOLVAvvio.h"
 #include "kolv/project/KOLVProcCatalogo.h"
 #include "kolv/project/KOLVProcDefault.h"
+#include "kolv/project/KOLVProcUnita.h"
 #include "kolv/results/ControllaAppoggi.h"
 #include "kolv/results/diagrammi/DriverCalcolo.h"
 #include "sections/ZurivovArchivi.h"
 #include "sections/ZurivovCostruttori.h"
 #include "sections/ZurivovStato.h"
+#include "tests/foundation/Supporto.h"
 
 namespace kolv {
 namespace {
@@ -234,15 +237,22 @@ void Costruisci(const Voce& v, Progetto& pr, bool senzaPerditePrimaDelTaglio = f
     ControllaAppoggi(programma);
 }
 
+bool Contiene(const std::string& t, const char* s) { return t.find(s) != std::string::npos; }
+
+/// The calculation F3 runs; no section search fails and no load of the
+/// frame models lies off its member.
 void Calcola(Progetto& pr) {
     pr.calcolo.Telaio.Messaggi = [&pr](const std::string& t) { pr.messaggi.push_back(t); };
     AggiornaNomiIstanti(*pr.programma);
     GeneraModelliFase(*pr.programma, pr.calcolo);
     ASSERT_TRUE(pr.calcolo.ModelliGenerati) << (pr.messaggi.empty() ? "" : pr.messaggi.back());
     EseguiVerifiche(*pr.programma, pr.calcolo);
+    for (const std::string& t : pr.messaggi) {
+        EXPECT_FALSE(Contiene(t, "non converge")) << t;
+        EXPECT_FALSE(Contiene(t, "Cramer")) << t;
+        EXPECT_FALSE(Contiene(t, "Ascissa non valida")) << t;
+    }
 }
-
-bool Contiene(const std::string& t, const char* s) { return t.find(s) != std::string::npos; }
 
 class TraviArchivio : public ::testing::Test {
 protected:
@@ -250,6 +260,10 @@ protected:
         suite::ConfigurazioneDefault();
         suite::ImpostaUnitaCorrenti();
         PreparaDefault();
+    }
+    void TearDown() override {
+        suite::ConfigurazioneDefault();
+        suite::ImpostaUnitaCorrenti();
     }
 };
 
@@ -263,11 +277,6 @@ TEST_F(TraviArchivio, EveryGirderCalculatesCleanly) {
         if (HasFatalFailure()) return;
         Calcola(pr);
         if (HasFatalFailure()) return;
-        for (const std::string& t : pr.messaggi) {
-            EXPECT_FALSE(Contiene(t, "non converge")) << t;
-            EXPECT_FALSE(Contiene(t, "Cramer")) << t;
-            EXPECT_FALSE(Contiene(t, "Ascissa non valida")) << t;
-        }
         ASSERT_TRUE(pr.calcolo.CalcoloCompleto) << (pr.messaggi.empty() ? "" : pr.messaggi.back());
         const RisultatiVerifiche& r = pr.calcolo.Verifiche;
         // Every stored stress converged.
@@ -298,6 +307,13 @@ TEST_F(TraviArchivio, EveryGirderCalculatesCleanly) {
             }
         }
     }
+}
+
+/// The first-phase section at mid-span of a beam of length `l`, 0 when none.
+int Mezzeria(const RisultatiVerifiche& r, double l) {
+    for (int k = 1; k <= r.NPuntiFase1[1]; ++k)
+        if (std::abs(r.XPuntiFase1[1][k] - l / 2) < 1e-9 * l) return k;
+    return 0;
 }
 
 /// Area of the precast outline at local abscissa x: segment polygons blended
@@ -364,9 +380,7 @@ TEST_F(TraviArchivio, TheIGirderAgainstHandFormulas) {
     // ---- Stresses at transfer at mid-span: the strands' force before the
     // cut (no losses before it here) on the ideal section, the empty duct cut
     // out, against the own weight's moment on the storage supports.
-    int s = 0;
-    for (int k = 1; k <= r.NPuntiFase1[1]; ++k)
-        if (std::abs(r.XPuntiFase1[1][k] - L / 2) < 1e-6) s = k;
+    const int s = Mezzeria(r, L);
     ASSERT_GT(s, 0) << "no first-phase section at mid-span";
     const MascheraTrefoli& m = p.MascheraTrefoliPref[1];
     double nAp = 0, sAp = 0, iAp = 0;
@@ -412,6 +426,46 @@ TEST_F(TraviArchivio, TheIGirderAgainstHandFormulas) {
     const double tolleranza = 0.002 * std::max(std::abs(sopra), std::abs(sotto));
     EXPECT_NEAR(r.TensioniFase1[5][1][s][0], sopra, tolleranza) << "top at transfer";
     EXPECT_NEAR(r.TensioniFase1[7][1][s][0], sotto, tolleranza) << "bottom at transfer";
+}
+
+TEST_F(TraviArchivio, TheIGirderInMetresAndKilonewtons) {
+    // The same girder in cm and N and, converted as the program converts a
+    // project when it starts in other units, in m and kN: as clean a run, and
+    // the same stresses at mid-span (1 N/cm2 = 10 kN/m2).
+    Voce voce;
+    for (const Voce& v : Travi())
+        if (v.nome == "I h=120") voce = v;
+    ASSERT_FALSE(voce.nome.empty());
+    std::array<double, 4> tensioni{};
+    for (const bool metri : {false, true}) {
+        SCOPED_TRACE(metri ? "m, kN" : "cm, N");
+        Progetto pr;
+        Costruisci(voce, pr);
+        if (HasFatalFailure()) return;
+        if (metri) {
+            ASSERT_TRUE(suite::test::UnitaMetriKiloNewton());
+            ConvertiUnitaDerivati(*pr.programma);
+            ConvertiUnitaJWX(pr.P(), false);
+            ConvertiUnitaKQV(pr.P());
+            ControllaAppoggi(*pr.programma);
+        }
+        Calcola(pr);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(pr.calcolo.CalcoloCompleto);
+        const RisultatiVerifiche& r = pr.calcolo.Verifiche;
+        const int s = Mezzeria(r, metri ? L / 100 : L);
+        ASSERT_GT(s, 0);
+        const double f = metri ? 0.1 : 1;
+        for (int e = 0; e <= 1; ++e) {
+            const double sopra = f * r.TensioniFase1[5][1][s][e * 5], sotto = f * r.TensioniFase1[7][1][s][e * 5];
+            if (!metri) {
+                tensioni[2 * e] = sopra, tensioni[2 * e + 1] = sotto;
+                continue;
+            }
+            EXPECT_NEAR(sopra, tensioni[2 * e], 1e-6 * std::abs(tensioni[1])) << "top, instant " << e * 5;
+            EXPECT_NEAR(sotto, tensioni[2 * e + 1], 1e-6 * std::abs(tensioni[1])) << "bottom, instant " << e * 5;
+        }
+    }
 }
 
 }  // namespace
