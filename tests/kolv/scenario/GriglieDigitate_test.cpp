@@ -40,7 +40,10 @@ struct Totali {
     double zp = 0;
 };
 
-using GriglieDigitate = test::ProgrammaAvviato;
+class GriglieDigitate : public test::ProgrammaInScena {
+protected:
+    ProgettoKOLV& P() { return Programma().progetto; }
+};
 
 TEST_F(GriglieDigitate, ProgettoDallaSuaCartellaERigheBattuteSenzaClic) {
     // ---- The project in a folder of the user's, the program started there
@@ -48,6 +51,7 @@ TEST_F(GriglieDigitate, ProgettoDallaSuaCartellaERigheBattuteSenzaClic) {
     suite::test::CartellaTemporanea lavori;
     fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "tests/kolv/project/data/ponte.JWX", lavori.Percorso() / "ponte.JWX");
     // As main() does: into the installation folder, then the arguments.
+    messaggi.testi.clear();
     ASSERT_TRUE(platform::EntraCartellaInstallazione());
     Avvia({"kolv", "ponte.JWX"});
     ASSERT_EQ(P().NPref, 1) << "the project named on the command line was not opened";

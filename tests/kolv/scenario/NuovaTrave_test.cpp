@@ -134,38 +134,8 @@ struct MaterialiAttesi {
     double n, E, peso, sigmaIniziale, perditePrimaDelTaglio, fcd, fpd;
 };
 
-class NuovaTrave : public test::ProgrammaAvviato {
+class NuovaTrave : public test::ProgrammaInScena {
 protected:
-    void SetUp() override {
-        ProgrammaAvviato::SetUp();
-        Avvia({"kolv"});
-    }
-    /// The extended report with a check section at mid-span, written as RTF
-    /// from the results window's print menu; its text.
-    std::string Relazione(const fs::path& file) {
-        TfrmOutputKOLV* r = programma->Risultati();
-        EXPECT_NE(r, nullptr);
-        if (!r) return {};
-        bool scritta = false;
-        AllaProssimaModale([&](QWidget& w) {
-            auto& s = dynamic_cast<TfrmStampeKOLV&>(w);
-            Foto(w, "30-stampe");
-            Clicca(*s.RadioButton2);
-            suite::StringGrid& g = *s.StringGrid[0];
-            if (g.RowCount() <= 2 || g.Cell(1, 1).isEmpty()) {
-                Clicca(*s.Button5);
-                Digita(g, 1, 1, QString::number(L / 2));
-            }
-            AllaProssimaModale([&](QWidget& f) { test::NomeFile(f, file); }, &w);
-            Clicca(*s.Button3);
-            scritta = true;
-            Clicca(*s.Button4);
-        });
-        r->Voce("Relazionedicalcolo1")->trigger();
-        EXPECT_TRUE(scritta);
-        EXPECT_TRUE(fs::exists(file)) << file;
-        return fs::exists(file) ? test::TestoRTF(file) : std::string();
-    }
     MaterialiAttesi Materiali() {
         MaterialiAttesi m{};
         const ProgettoKOLV& p = P();
@@ -209,6 +179,7 @@ protected:
         EXPECT_NEAR(zmax - zmin, H, 1e-9);
     }
     DialoghiKOLV& D() { return programma->Dialoghi(); }
+    ProgettoKOLV& P() { return Programma().progetto; }
 };
 
 TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
@@ -363,7 +334,7 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
 
     // The report, extended, with a check section at mid-span, as RTF.
     const fs::path relazione = installazione.Cartella() / "RELAZIONE.RTF";
-    const std::string testo = Relazione(relazione);
+    const std::string testo = Relazione(relazione, L / 2);
     const Chiave prima = Leggi(testo);
 
     // The hand formulas, from the inputs and the default materials the
@@ -416,7 +387,7 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     VistePrendonoLaTrave("after the reopen");
     Tasto(Qt::Key_F3);
     const fs::path seconda = installazione.Cartella() / "RELAZIONE2.RTF";
-    const std::string dopo = Relazione(seconda);
+    const std::string dopo = Relazione(seconda, L / 2);
     const Chiave chiave = Leggi(dopo);
     // And the whole report, every table of stresses and losses with it.
     EXPECT_EQ(PrimaDifferenza(testo, dopo), "") << "the report after the reopen differs";

@@ -13,9 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "kolv/app/ApplicazioneKOLV.h"
-#include "kolv/project/ProgettoKOLV.h"
 #include "tests/foundation/Supporto.h"
 
 class QAbstractButton;
@@ -27,6 +26,7 @@ class StringGrid;
 }
 
 namespace kolv {
+class ApplicazioneKOLV;
 class TfrmInputKOLV;
 }
 
@@ -44,29 +44,6 @@ private:
     suite::test::CartellaTemporanea cartella_;
     std::string home_;
     bool aveva_ = false;
-};
-
-/// The beam program as a user has it on a fresh installation: Avvia starts
-/// it, its main window shown and active; then its menus, tool buttons and keys.
-class ProgrammaAvviato : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-    /// Starts the program with the arguments main() would get ("kolv" first),
-    /// in the current folder.
-    void Avvia(const std::vector<std::string>& argomenti);
-    /// Picks a menu item, as a click on it does.
-    void Menu(const char* voce);
-    /// A key pressed in the main window, its window active.
-    void Tasto(Qt::Key tasto);
-    /// A click on a tool button of the main window.
-    void Pulsante(int gruppo, int numero);
-    ProgettoKOLV& P();
-
-    InstallazioneNuova installazione;
-    suite::test::MessaggiRegistrati messaggi;
-    std::unique_ptr<ApplicazioneKOLV> programma;
-    TfrmInputKOLV* finestra = nullptr;
 };
 
 /// Runs `azione` on the next modal dialog that opens over `sopra` (the one
@@ -107,5 +84,30 @@ void Foto(QWidget& w, const char* nome);
 
 /// The texts of the RTF file, its control words and groups left out.
 std::string TestoRTF(const std::filesystem::path& file);
+
+/// The beam program as it is shipped, started on a fresh installation with
+/// its main window shown and active, and the user's hands on it.
+class ProgrammaInScena : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    /// Starts the program anew with the arguments main() would get ("kolv"
+    /// first), in the current folder; SetUp starts it with none.
+    void Avvia(const std::vector<std::string>& argomenti);
+    /// Picks a menu item, as a click on it does.
+    void Menu(const char* voce);
+    /// A key pressed in the main window, its window active.
+    void Tasto(Qt::Key tasto);
+    /// A click on a tool button of the main window.
+    void Pulsante(int gruppo, int numero);
+    /// The extended report with a check section at `x`, written as RTF to
+    /// `file` from the results window's print menu; its text.
+    std::string Relazione(const std::filesystem::path& file, double x);
+
+    InstallazioneNuova installazione;
+    suite::test::MessaggiRegistrati messaggi;
+    std::unique_ptr<ApplicazioneKOLV> programma;
+    TfrmInputKOLV* finestra = nullptr;
+};
 
 }  // namespace kolv::test
