@@ -26,6 +26,10 @@ namespace {
 
 int Round(double x) { return static_cast<int>(Arrotonda(x)); }
 
+// Set while a grid places the cursor in a row it was told to enter, so that
+// only other moves of the cursor (the dialog's or the user's) end that wait.
+bool collocando = false;
+
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 /// The keys the grid acts on itself; they never reach the view's own handling
@@ -147,6 +151,10 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
     setRowCount(4);
     EnsureHeaderItems();
     if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+    // A cell chosen after a row was entered is the choice that counts.
+    connect(this, &QTableWidget::currentCellChanged, this, [this] {
+        if (!collocando) enteredRow_ = 0;
+    });
 }
 
 void StringGrid::EnsureHeaderItems() {
@@ -270,7 +278,10 @@ void StringGrid::SettleEnteredRow() {
         col = 1;
         while (col < ColCount() - 1 && isColumnHidden(col - 1)) ++col;
     }
-    if (col != Col() || row != Row()) SetCurrent(col, row);
+    if (col == Col() && row == Row()) return;
+    collocando = true;
+    SetCurrent(col, row);
+    collocando = false;
 }
 
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

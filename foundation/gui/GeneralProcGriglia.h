@@ -87,7 +87,7 @@ public:
     /// Makes the first cell of `row` that may be typed into current and gives
     /// the grid the keyboard focus, so that typing goes into the row at once.
     /// The dialog may still lock cells of the row before the next event: the
-    /// choice is made again then, unless the current row changed meanwhile.
+    /// choice is made again then, unless the cursor was moved meanwhile.
     void EntraNellaRiga(int row);
 
     /// Runs a key through the grid's handling as if pressed on the grid.
