@@ -488,7 +488,9 @@ bool ComandiInputWOLB::Creamodello1Click() {
 
 void ComandiInputWOLB::Calcolo2Click() {
     ProgettoPiastra& p = programma_.progetto;
-    if (p.ParametriCreazione.InputDaPiastra && !p.ModelloGenerato) Creamodello1Click();
+    // A generation that stopped leaves the previous model in memory: solving
+    // it would show results that pass for the slab's as entered.
+    if (p.ParametriCreazione.InputDaPiastra && !p.ModelloGenerato && !Creamodello1Click()) return;
     programma_.disegno.CalcoloRichiesto = true;
     if (servizi_.EseguiAnalisi) servizi_.EseguiAnalisi();
 }
