@@ -908,19 +908,15 @@ void TfrmOutputWOLB::ClicRiquadri(int x, int y) {
             ImpostaModoRisultati(disegni_.Modi, this, 10);
             return;
         }
-        int righe = 0;
-        switch (k) {
-        case 0: righe = p.ElementiStrutturali.Num; break;
-        case 1: righe = p.NumCondizioni; break;
-        case 3: righe = programma_.disegno.UltimaGrandezzaVista[s] + 1; break;
-        case 4: righe = 4; break;
-        default: return;
-        }
+        // The rows as the painter drew them: a click chooses what the row under
+        // it says, and a greyed row nothing.
+        const std::vector<bool> scelte = disegni_.Modello.RigheRiquadro(s, k);
+        const int righe = static_cast<int>(scelte.size());
         if (righe <= 0) return;
         const double h = double(r.Basso - r.Alto - 13) / righe;
         int n = 1;
         while (n < righe && y >= r.Alto + 10 + n * h) ++n;
-        if (y >= r.Alto + 10 + n * h) return;
+        if (y >= r.Alto + 10 + n * h || !scelte[static_cast<std::size_t>(n - 1)]) return;
         switch (k) {
         case 0: {
             auto& v = p.ElementiStrutturali.Visibili[s][n];

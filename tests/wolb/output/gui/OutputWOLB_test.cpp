@@ -285,12 +285,12 @@ TEST_F(Risultati, FloatingBoxesSnapToCornersAndTheirRowsChooseTheMode) {
     trascina(20);
     EXPECT_EQ(box.Posizione, 0);
 
-    // The third row of the mode box: isolines, computed at once.
+    // The third row of the mode box (deflections have three modes): isolines, computed at once.
     box.Posizione = 1;
     finestra->PaintBox1->invalidate();
     finestra->PaintBox1->repaint();
     const Riquadro q = disegni->Modello.RiquadriMenu[1][4];
-    const double h = (q.Basso - q.Alto - 13) / 4.0;
+    const double h = (q.Basso - q.Alto - 13) / 3.0;
     QTest::mouseClick(finestra->PaintBox1, Qt::LeftButton, {}, QPoint(q.Sinistra + 20, int(q.Alto + 10 + 2.5 * h)));
     EXPECT_EQ(p.SceltaRisultato.Modo[1], 2);
     EXPECT_FALSE(disegni->Isolinee.IsolineeCalcolate.empty());
