@@ -19,6 +19,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/GeneralProcLayout.h"
 #include "wolb/core/gui/GrigliaWOLB.h"
 
 namespace wolb {
@@ -546,7 +547,7 @@ bool TfrmGrigliaPiastra::ModificaVertici(int r, const QPoint& globale, const QSt
     v.Imposta(Righe[r - 1].Punti);
     v.setWindowTitle(titolo);
     v.Tag = tag;
-    v.move(globale);
+    suite::ApriPresso(v, globale);
     v.exec();
     if (!OperazioneRiuscita()) return false;
     Righe[r - 1].Punti = v.Punti();
