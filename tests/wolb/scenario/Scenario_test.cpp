@@ -618,10 +618,18 @@ protected:
 TEST_F(SolaioElle, TheReactionsCarryEachConditionsLoads) {
     TfrmInputWOLB& f = Avvia();
     Inserisci(f);
+    // In slab mode the slab button is down; F3 makes the model and solves it,
+    // and the buttons follow the window into model mode.
+    EXPECT_FALSE(f.Bottone(6, 1)->isEnabled());
+    EXPECT_TRUE(f.Bottone(6, 2)->isEnabled());
     messaggi.testi.clear();
-    QTest::mouseClick(f.Bottone(5, 3), Qt::LeftButton);
+    ASSERT_EQ(f.Voce("Calcolo2")->shortcut(), QKeySequence(Qt::Key_F3));
+    Menu("Calcolo2");
     test::Attendi();
     ASSERT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    EXPECT_FALSE(Programma().progetto.ParametriCreazione.InputDaPiastra);
+    EXPECT_TRUE(f.Bottone(6, 1)->isEnabled());
+    EXPECT_FALSE(f.Bottone(6, 2)->isEnabled());
     const RisultatiVOMA& r = programma->Analisi().Risultati;
     ASSERT_EQ(r.NumCondizioni, 2);
     // The loads pushed down are carried up by the walls and the columns. The
@@ -640,6 +648,11 @@ TEST_F(SolaioElle, TheReactionsCarryEachConditionsLoads) {
                 reazione = r.Valore(r.ReazioneZ, 2, n);
         EXPECT_LT(reazione, 0) << "column " << c;
     }
+    // The slab button takes the window back at the first click.
+    programma->Risultati()->close();
+    QTest::mouseClick(f.Bottone(6, 1), Qt::LeftButton);
+    EXPECT_TRUE(p.ParametriCreazione.InputDaPiastra);
+    EXPECT_TRUE(f.Bottone(6, 2)->isEnabled());
 }
 
 TEST_F(SolaioElle, ALoadAndAColumnOffTheSlabStopTheModelWithOneMessage) {

@@ -502,8 +502,6 @@ void ComandiInputWOLB::ModoPiastra(bool piastra) {
     p.OpzioniVistaInput[piastra ? 1 : 2] = true;
     finestra_.AggiornaToolBar();
     Ridisegna();
-    finestra_.ImpostaStatoBottone(6, 1, piastra ? 1 : 2);
-    finestra_.ImpostaStatoBottone(6, 2, piastra ? 2 : 1);
 }
 
 // Zoom and views.
