@@ -84,7 +84,12 @@ QPolygon Miniatura::Mappa(const std::vector<Punto2>& punti, const QRect& cella, 
     const double dx = std::max(Xmax - Xmin, 0.0), dy = std::max(Ymax - Ymin, 0.0);
     const double sx = dx > 0 ? 0.8 * larghezzaColonna1 / dx : scalaZero;
     const double sy = dy > 0 ? 0.8 * altezzaRiga1 / dy : scalaZero;
-    const double s = std::min(sx, sy);
+    // Sized by column 1 and row 1, but never larger than the cell it is drawn
+    // in (a pixel clear of each side): a geometry column narrower than column
+    // 1 would have the picture run into the next cell.
+    const double cx0 = dx > 0 ? (cella.width() - 2) / dx : scalaZero;
+    const double cy0 = dy > 0 ? (cella.height() - 2) / dy : scalaZero;
+    const double s = std::min({sx, sy, cx0, cy0});
     // The cell's right and bottom edges lie just outside it; the centre is whole pixels.
     const int ccx = (2 * cella.left() + cella.width()) / 2;
     const int ccy = (2 * cella.top() + cella.height()) / 2;

@@ -540,8 +540,16 @@ void TfrmOutputWOLB::AggiornaToolBar() {
     const auto& iso = programma_.disegno.ImpostazioniIsolinee.Reali[s];
     const auto& livelli = disegni_.Isolinee.Livelli;
     QLineEdit* campi[3] = {Edit2, Edit3, Edit4};
-    for (std::size_t k = 0; k < 3; ++k)
-        campi[k]->setText(QString::number(iso[k] == 0 && isolinee && livelli ? (*livelli)[k] : iso[k]));
+    for (std::size_t k = 0; k < 3; ++k) {
+        QLineEdit& campo = *campi[k];
+        campo.setText(QString::number(iso[k] == 0 && isolinee && livelli ? (*livelli)[k] : iso[k]));
+        // The whole number shows, sign first: a field too narrow for it grows,
+        // and it is read from its start.
+        const QMargins m = campo.textMargins();
+        const int testo = campo.fontMetrics().horizontalAdvance(campo.text() + QStringLiteral("  ")) + m.left() + m.right() + 8;
+        campo.resize(std::max(70, testo), campo.height());
+        campo.setCursorPosition(0);
+    }
     int x = 4;
     for (QWidget* w : std::initializer_list<QWidget*>{Label4, Edit2, Label5, Edit3, Label6, Edit4, Button1}) {
         if (auto* l = qobject_cast<QLabel*>(w)) l->adjustSize();

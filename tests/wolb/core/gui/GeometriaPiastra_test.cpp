@@ -239,14 +239,17 @@ TEST_F(GrigliePiastra, PathsAndLabelDataMoveWithTheirRows) {
     EXPECT_EQ(p.ElencoNervature[2].GruppoProprieta, 5);
 }
 
-TEST_F(GrigliePiastra, AStraightRibIsAHorizontalLineOfEightTenthsOfColumnOne) {
+TEST_F(GrigliePiastra, AStraightRibIsAHorizontalLineOfEightTenthsOfColumnOneInsideItsCell) {
     Miniatura m;
     const std::vector<Punto2> punti = {{0, 3}, {5, 3}, {10, 3}};
     for (const Punto2& q : punti) m.Aggiungi(q);
+    const QRect larga(400, 100, 200, 23);
+    EXPECT_EQ(m.Mappa(punti, larga, 180, 23, 1e30)[2].x() - m.Mappa(punti, larga, 180, 23, 1e30)[0].x(), 144);
+    // A geometry column narrower than column 1: the line stays in its cell.
     const QRect cella(400, 100, 50, 23);   // right edge 449, bottom 122 inclusive
     const QPolygon pixel = m.Mappa(punti, cella, 180, 23, 1e30);
     ASSERT_EQ(pixel.size(), 3);
-    EXPECT_EQ(pixel[2].x() - pixel[0].x(), 144);
+    EXPECT_EQ(pixel[2].x() - pixel[0].x(), 48);
     EXPECT_EQ(pixel[0].y(), pixel[2].y());
     EXPECT_EQ(pixel[1], QPoint(425, 111));   // centre of the cell in whole pixels
     // A polygon with no extent has scale 0: every vertex on the centre; none at all: nothing.

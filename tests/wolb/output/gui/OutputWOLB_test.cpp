@@ -252,6 +252,13 @@ TEST_F(Risultati, IsolinesKeepOneConditionAndRefuseBadInput) {
     ASSERT_FALSE(messaggi.testi.empty());
     EXPECT_NE(messaggi.testi.back().find("Input non valido"), std::string::npos);
     EXPECT_EQ(QApplication::focusWidget(), finestra->Edit2);
+    // A negative level shows whole, its sign first.
+    programma.disegno.ImpostazioniIsolinee.Reali[3][1] = -0.00235277;
+    finestra->AggiornaToolBar();
+    QLineEdit& minimo = *finestra->Edit3;
+    EXPECT_EQ(minimo.text(), QStringLiteral("-0.00235277"));
+    EXPECT_EQ(minimo.cursorPosition(), 0);
+    EXPECT_GT(minimo.width(), minimo.fontMetrics().horizontalAdvance(minimo.text()));
 }
 
 TEST_F(Risultati, FloatingBoxesSnapToCornersAndTheirRowsChooseTheMode) {
