@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -376,17 +378,28 @@ void TfrmGrigliaPiastra::FormShow() {
     }
     Numera();
     suite::DimensionaGriglia(g, righeMostrate_);
-    const int larghezzaGriglia = g.width();
     suite::AdattaFormAGriglia(g, *this, *Button1);
-    const QSize griglia(larghezzaGriglia, g.height());
-    // The grid sits in a layout: the form also keeps the layout's margins and
-    // the button row, or the layout would shrink the grid below its cells.
-    setFixedWidth(width() + layout()->contentsMargins().right());
-    g.setMinimumSize(griglia);
-    resize(width(), std::max(height(), minimumSizeHint().height()));
+    // The grid sits in a layout: the form is made as large as the layout needs
+    // for the whole grid (its cells, its frame and, with more rows than shown,
+    // the vertical scroll bar), its margins and the button row, within 90 % of
+    // the screen; the layout would otherwise take its margins from the grid.
+    const int mostrate = std::min(g.RowCount() - 1, righeMostrate_);
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g);
+    int larghezza = 2 * g.frameWidth(), altezza = 2 * g.frameWidth();
+    for (int c = 0; c < g.ColCount(); ++c) larghezza += g.ColWidth(c);
+    for (int r = 0; r <= mostrate; ++r) altezza += g.RowHeight(r);
+    if (mostrate < g.RowCount() - 1) larghezza += barra;
+    g.setMinimumSize(larghezza, altezza);
+    const QSize voluto = minimumSizeHint();
+    const QRect schermo = screen() ? screen()->availableGeometry() : QRect(0, 0, voluto.width(), voluto.height());
+    const bool scorreDiLato = voluto.width() > schermo.width() * 9 / 10;
+    const int w = std::min(voluto.width(), schermo.width() * 9 / 10);
+    const int h = std::min(voluto.height() + (scorreDiLato ? barra : 0), schermo.height() * 9 / 10);
     // Made shorter by the user, the form still shows the title row and a few rows.
-    g.setMinimumSize(0, suite::MinimumGridHeight(g, g.horizontalScrollBar()->isVisible() ||
-                                                       larghezzaGriglia > g.width()));
+    g.setMinimumSize(0, suite::MinimumGridHeight(g, scorreDiLato));
+    setMinimumHeight(0);
+    setFixedWidth(w);
+    resize(w, h);
     setMinimumHeight(minimumSizeHint().height());
     MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
     ComboBox1->hide();

@@ -1,6 +1,8 @@
 // The slab's grid dialogs (ribs, columns, walls) and the vertex editor, offscreen.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include <QLineEdit>
 #include <QComboBox>
 #include <QLabel>
@@ -165,6 +167,29 @@ TEST_F(GrigliePiastra, ColumnsKeepFieldsWithoutAColumnAndOddTypes) {
     EXPECT_EQ(p.ElencoPilastri[2].Tipo, 2);
     EXPECT_FALSE(p.EtichettePilastri[1].Visibile);
     EXPECT_TRUE(p.EtichettePilastri[2].Visibile);
+}
+
+TEST_F(GrigliePiastra, OpenedWithItsRowsAGridThatFitsTheScreenShowsEveryCellWithoutScrollBars) {
+    p.NumPareti = 4;
+    for (int k = 1; k <= 4; ++k) {
+        p.Pareti[k].NumVertici = 1;
+        p.Pareti[k].Vertici[1] = {100.0 * k, 0};
+    }
+    TfrmWOLBPareti d(*programma);
+    for (int volta = 1; volta <= 2; ++volta) {
+        d.show();
+        QTest::qWait(1);
+        suite::StringGrid& g = *d.StringGrid1;
+        // The data cells (the number column and the title row are the grid's headers).
+        int larghezza = 0, altezza = 0;
+        for (int c = 1; c < g.ColCount(); ++c) larghezza += g.ColWidth(c);
+        for (int r = 1; r < g.RowCount(); ++r) altezza += g.RowHeight(r);
+        EXPECT_GE(g.viewport()->width(), larghezza) << "opening " << volta;
+        EXPECT_GE(g.viewport()->height(), altezza) << "opening " << volta;
+        EXPECT_FALSE(g.horizontalScrollBar()->isVisible()) << "opening " << volta;
+        EXPECT_FALSE(g.verticalScrollBar()->isVisible()) << "opening " << volta;
+        d.reject();
+    }
 }
 
 TEST_F(GrigliePiastra, ListLabelAndGeometryCellsCannotBeTypedIntoAndSpaceTogglesTheLabel) {
