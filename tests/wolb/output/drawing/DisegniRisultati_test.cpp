@@ -123,6 +123,16 @@ struct Banco {
         for (const auto& op : Operazioni(DrawOp::Text)) v.push_back(op.text);
         return v;
     }
+    /// The vertical reactions of condition 1 drawn in slot 4 seen from the
+    /// given rotations, one decimal.
+    void Reazioni(double rotX, double rotZ) {
+        programma.disegno.ModelloVOMAModificato = true;
+        p.CondizioniVisibili[4][2] = false;
+        programma.opzioni.Decimali[DecTotaliCarichi] = 1;
+        Vista(4, rotX, rotZ);
+        ImpostaFlagDisegno(p, d.Viste.Lati, 4, d.Viste.Flag);
+        d.Risultati.DisegnaReazioni(0);
+    }
     void Vista(int s, double rotX, double rotZ) {
         p.RotazioneXVista[s] = rotX;
         p.RotazioneZVista[s] = rotZ;
@@ -479,16 +489,10 @@ TEST(Risultati, IsolineColoursAndLevelLabels) {
 
 TEST(Risultati, ReactionsDrawArrowsWithLabelsOnlyForNonZeroValues) {
     Banco b;
-    auto& p = b.p;
     b.Risultati();
-    b.programma.disegno.ModelloVOMAModificato = true;
-    p.CondizioniVisibili[4][2] = false;
     b.r.ReazioneZ[b.r.IndiceNodo(1, 1)] = 12.5;
     suite::Impostazioni().NomiUnita[suite::Forza] = "kN";
-    b.programma.opzioni.Decimali[DecTotaliCarichi] = 1;
-    b.Vista(4, AssonometriaX, AssonometriaZ);
-    ImpostaFlagDisegno(p, b.d.Viste.Lati, 4, b.d.Viste.Flag);
-    b.d.Risultati.DisegnaReazioni(0);
+    b.Reazioni(AssonometriaX, AssonometriaZ);
     EXPECT_EQ(b.Testi(), std::vector<std::string>{"12.5 [kN]"});
     EXPECT_FALSE(b.Operazioni(DrawOp::Polygon).empty());
     b.canvas.clear();
@@ -502,13 +506,8 @@ TEST(Risultati, ReactionLabelsThatWouldCoverEachOtherAreLeftOutLargestFirst) {
     Banco b;
     auto& p = b.p;
     b.Risultati();
-    b.programma.disegno.ModelloVOMAModificato = true;
-    p.CondizioniVisibili[4][2] = false;
     for (int n = 1; n <= p.NumNodi; ++n) b.r.ReazioneZ[b.r.IndiceNodo(1, n)] = 10.0 + n;
-    b.programma.opzioni.Decimali[DecTotaliCarichi] = 1;
-    b.Vista(4, 0, 0);
-    ImpostaFlagDisegno(p, b.d.Viste.Lati, 4, b.d.Viste.Flag);
-    b.d.Risultati.DisegnaReazioni(0);
+    b.Reazioni(0, 0);
     const std::vector<DrawOp> testi = b.Operazioni(DrawOp::Text);
     ASSERT_FALSE(testi.empty());
     EXPECT_LT(testi.size(), std::size_t(p.NumNodi));
