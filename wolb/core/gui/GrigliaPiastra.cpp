@@ -380,15 +380,16 @@ void TfrmGrigliaPiastra::FormShow() {
     suite::DimensionaGriglia(g, righeMostrate_);
     suite::AdattaFormAGriglia(g, *this, *Button1);
     // The grid sits in a layout: the form is made as large as the layout needs
-    // for the whole grid (its cells, its frame and, with more rows than shown,
-    // the vertical scroll bar), its margins and the button row, within 90 % of
-    // the screen; the layout would otherwise take its margins from the grid.
+    // for the whole grid (its cells, its frame and room for the vertical scroll
+    // bar, which shows when the form is made shorter), its margins and the
+    // button row, within 90 % of the screen; the layout would otherwise take
+    // its margins from the grid.
     const int mostrate = std::min(g.RowCount() - 1, righeMostrate_);
     const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g);
     int larghezza = 2 * g.frameWidth(), altezza = 2 * g.frameWidth();
     for (int c = 0; c < g.ColCount(); ++c) larghezza += g.ColWidth(c);
     for (int r = 0; r <= mostrate; ++r) altezza += g.RowHeight(r);
-    if (mostrate < g.RowCount() - 1) larghezza += barra;
+    larghezza += barra;
     g.setMinimumSize(larghezza, altezza);
     const QSize voluto = minimumSizeHint();
     const QRect schermo = screen() ? screen()->availableGeometry() : QRect(0, 0, voluto.width(), voluto.height());
