@@ -54,6 +54,7 @@
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/ImmaginiPronte.h"
+#include "foundation/gui/PostoFinestra.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/TelCasa.h"
 #include "foundation/gui/Unita.h"
@@ -1176,8 +1177,7 @@ void TfrmInputNDORVAN::MemorizzaRapportoDati() {
 void TfrmInputNDORVAN::FormShow() {
     const PreferenzeDORVAN& p = programma_.preferenze;
     auto posiziona = [](QWidget* w, const PosizioneFinestra& f) {
-        if (f.Stato == 2) w->setWindowState(w->windowState() | Qt::WindowMaximized);
-        else if (f.Stato == 0) w->setGeometry(f.Left, f.Top, f.Width, f.Height);
+        suite::ApplicaPostoFinestra(*w, {f.Stato, QRect(f.Left, f.Top, f.Width, f.Height)});
     };
     posiziona(this, p.FinestraPrincipale);
     posiziona(frmOutputNDORVAN, p.FinestraOutput);
@@ -1213,12 +1213,13 @@ bool TfrmInputNDORVAN::FormCloseQuery() {
 void TfrmInputNDORVAN::FormClose() {
     PreferenzeDORVAN& p = programma_.preferenze;
     auto memorizza = [](const QWidget* w, PosizioneFinestra& f) {
-        const QRect r = w->isMaximized() || w->isMinimized() ? w->normalGeometry() : w->geometry();
+        const suite::PostoFinestra p = suite::LeggiPostoFinestra(*w);
+        const QRect& r = p.Rettangolo;
         f.Left = r.x();
         f.Top = r.y();
         f.Width = r.width();
         f.Height = r.height();
-        f.Stato = w->isMaximized() ? 2 : w->isMinimized() ? 1 : 0;
+        f.Stato = p.Stato;
     };
     memorizza(this, p.FinestraPrincipale);
     // The data pane's share is kept as the splitter was last moved (see

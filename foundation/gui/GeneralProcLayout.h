@@ -1,6 +1,7 @@
 // Placement of buttons and controls in the suite's dialogs, and dotted leaders.
 #pragma once
 
+class QFont;
 class QFontMetrics;
 class QPoint;
 class QString;
@@ -28,5 +29,9 @@ QString RiempiPuntini(const QString& testo, int larghezza, const QFontMetrics& m
 /// whole on the screen that holds the point, when it is shown and whenever it
 /// grows while shown.
 void ApriPresso(QWidget& finestra, const QPoint& globale);
+/// The height a plain text takes in `font`, its lines wrapped at `larghezza`
+/// as a word-wrapped label lays them out: what such a label needs, whatever
+/// the family the font resolves to on the machine.
+int AltezzaTesto(const QString& testo, const QFont& font, int larghezza);
 
 }  // namespace suite

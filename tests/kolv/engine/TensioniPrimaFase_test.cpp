@@ -25,6 +25,16 @@ protected:
         cavo.Path.Points[1] = {0, 0, 20};
         cavo.Path.Points[2] = {fine, 0, 20};
     }
+    /// Two bars of 16 mm on the top face from end to end, anchored 64 from
+    /// each end: without prestress nothing carries the tension of a sagging
+    /// moment with compression above it, and concrete that takes no tension
+    /// finds no plane.
+    void BarreInAlto() {
+        p.NBarreLongPref[1] = 1;
+        auto& b = p.BarraLongPref[1][1];
+        b.Count = 2, b.Diameter = 16, b.Z = 60;
+        b.StartRef = 1, b.EndRef = 3, b.StartDistance = 0, b.EndDistance = 0;
+    }
 };
 
 TEST_F(TensioniPrimaFaseTest, TransferAtMidSpanFollowsTheTransformedSection) {
@@ -205,12 +215,13 @@ TEST_F(TensioniPrimaFaseTest, LossesUpToTheSlabCast) {
 }
 
 TEST_F(TensioniPrimaFaseTest, FailureLinesNameTheInstantAndTheCase) {
-    // No steel and no concrete tension: no plane carries a moment.
+    // Steel only above and no concrete tension: no plane carries a sagging moment.
+    BarreInAlto();
     p.SchemaTrasporto.Check[1] = true;
-    for (auto& v : p.TabelleFase1Pref[1].Set2.Blocchi[7].Valori[1]) v = 1e5;
-    for (auto& v : p.TabelleFase1Pref[1].Set2.Blocchi[8].Valori[1]) v = -1e5;
+    for (auto& v : p.TabelleFase1Pref[1].Set2.Blocchi[7].Valori[1]) v = 2e5;
+    for (auto& v : p.TabelleFase1Pref[1].Set2.Blocchi[8].Valori[1]) v = 1e5;
     Esegui();
-    const std::string etichetta = " - sezione X=500";
+    const std::string etichetta = " - sezione X=400";
     const auto riga = [&](const std::string& coda) {
         for (const std::string& m : messaggi)
             if (m.size() > coda.size() && m.compare(m.size() - coda.size(), coda.size(), coda) == 0)
@@ -324,11 +335,13 @@ TEST_F(TensioniPrimaFaseTest, TransportTakesTheSelfWeightOnTheTransportSupports)
 
 
 TEST_F(TensioniPrimaFaseTest, AStressSearchThatFailsLeavesNoNumber) {
-    // A beam prestressed by a tendon alone: before its tensioning the section
-    // has no axial force, no steel and no concrete in tension, so no plane
-    // carries the self weight's moment. The message stays; the stored values
-    // are no numbers, not the search's last iterate.
+    // A beam prestressed by a tendon alone, with bars at the top: before its
+    // tensioning the section has no axial force, no steel below and no
+    // concrete in tension, so no plane carries the self weight's moment. The
+    // message stays; the stored values are no numbers, not the search's last
+    // iterate.
     CavoDritto(4, 1000);
+    BarreInAlto();
     Esegui();
     const int s = S(500);
     const std::string riga = "proc. KestroRett2: Errore sub Cramer()  - sezione X=500 t=0 dopo taglio trefoli";

@@ -3,6 +3,7 @@
 #include "prima_fase_helpers.h"
 
 #include "kolv/project/KOLVProcUnita.h"
+#include "tests/foundation/Supporto.h"
 
 #include <regex>
 
@@ -18,18 +19,7 @@ protected:
     /// Switches the current units to m and kN and converts the project from
     /// the base units, as the program does when it starts in those units.
     void MetriKiloNewton() {
-        suite::ImpostazioniSuite& s = suite::Impostazioni();
-        const auto aggiungi = [&s](int tipo, const char* nome, double fattore) {
-            suite::TabellaUnita& t = s.Unita[tipo];
-            ++t.N;
-            t.Nomi[t.N] = nome;
-            t.Fattori[t.N] = fattore;
-        };
-        aggiungi(suite::Lunghezza, "m", 0.01);
-        aggiungi(suite::Forza, "kN", 0.001);
-        s.NomiUnita[suite::Lunghezza] = "m";
-        s.NomiUnita[suite::Forza] = "kN";
-        ASSERT_EQ(suite::ImpostaUnitaCorrenti(), 0);
+        ASSERT_TRUE(suite::test::UnitaMetriKiloNewton());
         Deriva();
         ConvertiUnitaDerivati(programma);
         ConvertiUnitaJWX(p, false);
