@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -44,6 +45,8 @@
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/GraphView.h"
+#include "foundation/gui/RtfReader.h"
+#include "tests/support/CodiciSymbol.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 
 namespace dorvan {
@@ -588,6 +591,7 @@ TEST_F(Scenario, ATSectionInTwoCastsChecksItsSecondStageAsAHandCalculation) {
     t.PrimaFase();
     DatiVerifica v = NuovaVerifica("C45/55", "C25/30");
     t.Scrivi(v);
+    v.OpzioniVista.ScelteRelazione[2] = true;  // the report shows the section and its materials
     Apri(v);
     ASSERT_EQ(programma->verifica.NVerticiSez2, 4);
     ASSERT_EQ(programma->verifica.NArmatureA, 8);
@@ -624,6 +628,25 @@ TEST_F(Scenario, ATSectionInTwoCastsChecksItsSecondStageAsAHandCalculation) {
     const double vRsd = 2 * std::numbers::pi * 0.4 * 0.4 / 15 * 0.9 * d * fyd;
     ASSERT_GE(finestra->Risultati().VRd.VRsd.size(), 2u);
     EXPECT_NEAR(finestra->Risultati().VRd.VRsd[1], vRsd, 1e-2 * vRsd);
+
+    // The report, read back by the suite's own reader: its signs are signs
+    // (the materials' limits read "σc ≤ ..."), no Symbol-font code is left.
+    const fs::path relazione = installazione.File("T.rtf");
+    SulModale([&](QWidget* d) {
+        auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
+        ASSERT_NE(stampe, nullptr);
+        stampe->ChiediNomeFile = [&](const std::string&) { return relazione.string(); };
+        Clicca(stampe->RadioButton1);  // the extended report
+        EXPECT_TRUE(stampe->CheckBox2->isChecked());
+        Clicca(stampe->Button3);
+        Clicca(stampe->Button4);
+    });
+    finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
+    ASSERT_TRUE(fs::exists(relazione));
+    EXPECT_EQ(suite::test::CodiciSymbolRimasti(relazione), std::vector<std::string>{});
+    QTextDocument letta;
+    suite::ReadRtf(suite::test::LeggiFile(relazione), letta);
+    EXPECT_TRUE(letta.toPlainText().contains(QString::fromUtf8("≤")));
 }
 
 // --- biaxial bending of a square with its cracks -----------------------------
