@@ -124,6 +124,9 @@ TMainForm::TMainForm(Installazione& procedura, QWidget* parent)
     RadioGroup1 = new QGroupBox(this);
     RadioGroup1->setGeometry(XPagine, 160, 316, 48);
     auto* righe = new QHBoxLayout(RadioGroup1);
+    // The box is as high as the one line of choices under its title: the
+    // layout's default margins would leave the buttons a few pixels.
+    righe->setContentsMargins(10, 0, 10, 0);
     Completa = new QRadioButton(RadioGroup1);
     Veloce = new QRadioButton(RadioGroup1);
     righe->addWidget(Completa);
@@ -314,8 +317,13 @@ void TMainForm::Installa() {
     const EsitoInstallazione esito = proc_.Installa(Edit2->text().toStdString(), Edit3->text().toStdString());
     amb.Progresso = nullptr;
     amb.RigaLog = nullptr;
+    // Its timer would show it again, empty, behind the final box (a last group without files).
+    progresso.reset();
+    progresso.hide();
     installata_ = true;
-    suite::Messaggi().Messaggio(esito.avviso ? suite::IconaMessaggio::Avviso : suite::IconaMessaggio::Informazione,
+    suite::Messaggi().Messaggio(esito.errore   ? suite::IconaMessaggio::Errore
+                                : esito.avviso ? suite::IconaMessaggio::Avviso
+                                               : suite::IconaMessaggio::Informazione,
                                 esito.testo, suite::PulsanteOK, suite::PulsanteOK);
     Button3->setText(Q(Testi(proc_.Italiano).chiudi));
     Button3->setEnabled(true);

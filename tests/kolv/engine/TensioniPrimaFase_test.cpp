@@ -4,6 +4,8 @@
 // message lines, and the stresses at the end of the first phase.
 #include "prima_fase_helpers.h"
 
+#include "kolv/engine/ValoreInAscissa.h"
+
 #include <algorithm>
 #include <numbers>
 
@@ -26,11 +28,7 @@ protected:
 };
 
 TEST_F(TensioniPrimaFaseTest, TransferAtMidSpanFollowsTheTransformedSection) {
-    Trefoli(10, 4, 10000);
-    p.CalcestruzzoPref.Shrinkage = -0.0002;
-    p.CalcestruzzoPref.ShrinkageBeforeCutting = 25;
-    Esegui();
-    const int s = S(500);
+    const int s = TrefoliARitiroInMezzeria();
     EXPECT_EQ(r.TipoPuntiFase1[1][s], 2);
 
     // Shrinkage before cutting: 25 % of eps Ep / sigma0; relaxation class 0: none.
@@ -134,8 +132,37 @@ TEST_F(TensioniPrimaFaseTest, LiftingOnlyWithItsSchemeAndTwoCases) {
     EXPECT_GT(Acciaio(3, 1, s)[2], Acciaio(4, 1, s)[2]);
     // Lifting planes are not kept: the plane arrays have no instant-2 value.
     EXPECT_EQ(Tens(1, s)[2], 0);
-    // Without transport scheme the transport results are 0.
-    EXPECT_EQ(Tens(5, s)[3], 0);
+}
+
+TEST_F(TensioniPrimaFaseTest, WithoutTransportTheBeamWaitsForTheCastOnItsSupports) {
+    // Not carried to its site, the beam stands on its ends until the cast:
+    // the prestress after the losses up to the cast and the self weight on
+    // the span, one state, on the transformed section.
+    p.SchemaTrasporto.Check[1] = false;
+    const int s = TrefoliARitiroInMezzeria();
+    ASSERT_EQ(r.TipoPuntiFase1[1][s], 2);
+    const double N = r.SollecitazioniFase1[7][1][s], Mp = r.SollecitazioniFase1[8][1][s];
+    ASSERT_LT(N, 0);
+    const double q = 0.0025 * 30 * 60, L = 1000, Msw = q * L * L / 8;
+    // The external moment the instant reads is that self weight.
+    bool trovato = false;
+    double mMax = 0, mMin = 0;
+    ValoreInAscissa(p, r, QMomento, 3, 3, 500, trovato, mMax, mMin);
+    EXPECT_NEAR(mMax, Msw, 1e-9 * Msw);
+    EXPECT_NEAR(mMin, Msw, 1e-9 * Msw);
+    // Transformed section about the gross centroid (np = 6); the frame's
+    // moments are sagging positive, the plane's hogging positive.
+    const double M = -(Mp + Msw);
+    const double Ai = 1800 + 6 * 4, Si = 6 * 4 * (10 - 30.0), Ii = 30 * 60.0 * 60 * 60 / 12 + 6 * 4 * 400.0;
+    const double det = Ai * Ii - Si * Si;
+    const double a = (N * Ii - Si * M) / det, kappa = (Ai * M - Si * N) / det;
+    const double top = a + kappa * 30, bottom = a - kappa * 30;
+    ASSERT_LT(bottom, top);  // the prestress governs
+    for (int c : {5, 6}) EXPECT_NEAR(Tens(c, s)[3], top, 1e-6) << c;
+    for (int c : {7, 8}) EXPECT_NEAR(Tens(c, s)[3], bottom, 1e-6) << c;
+    const double acciaio = Tcp(1, s)[2] + 6 * (a - 20 * kappa);
+    EXPECT_NEAR(Acciaio(3, 1, s)[3], acciaio, 1e-6);
+    EXPECT_NEAR(Acciaio(4, 1, s)[3], acciaio, 1e-6);
 }
 
 TEST_F(TensioniPrimaFaseTest, SteelOtherThanTheFirstUsesItsOwnRatio) {
