@@ -26,6 +26,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "platform/Cartelle.h"
+#include "tests/support/CodiciSymbol.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "utente_helpers.h"
@@ -311,6 +312,9 @@ TEST_F(Scenario, ANewUserAnalysesASlabFromAnEmptyProjectToTheReport) {
     suite::TfrmBozza& bozza = *programma->Bozza();
     EXPECT_TRUE(bozza.isVisible());
     ControllaCapitoli(bozza);
+    // The preview read the report with the suite's own reader: no code of the
+    // Symbol font is left in its symbol runs.
+    EXPECT_EQ(suite::test::CodiciSymbolRimasti(*bozza.RichEdit1->document()), std::vector<std::string>{});
 
     // Save from the tool button, under a name chosen in the file dialog (the
     // dialog's choice is the program's seam: the offscreen platform's file
