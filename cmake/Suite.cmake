@@ -120,6 +120,22 @@ function(suite_tests)
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
 endfunction()
 
+# suite_test_font_sets(<test>)
+# Runs a GUI test again under each font set of tests/support/fonts: the
+# machine's fonts with families taken away through fontconfig (DejaVu only; the
+# URW fonts without Liberation; Liberation without the URW fonts), so that the
+# windows are checked with the fonts desktops show, not with one machine's.
+# Each run is the test <test>_fonts_<set>.
+function(suite_test_font_sets target)
+  file(GLOB sets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/fonts/*.conf)
+  foreach(conf ${sets})
+    get_filename_component(set ${conf} NAME_WE)
+    add_test(NAME ${target}_fonts_${set} COMMAND ${target})
+    set_tests_properties(${target}_fonts_${set} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${conf}" TIMEOUT 900)
+  endforeach()
+endfunction()
+
 # suite_benchmark(<name> <sources...> LIBS <targets...>)
 function(suite_benchmark name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})

@@ -216,6 +216,29 @@ void FileTesto::ProssimaRiga() {
     }
 }
 
+std::string FileTesto::LeggiRigaGrezza() {
+    try {
+        std::string riga;
+        while (Disponibile()) {
+            const char* inizio = buffer_.data() + pos_;
+            const char* fine = buffer_.data() + fine_;
+            const char* p = inizio;
+            while (p < fine && *p != CR && *p != LF) ++p;
+            if (riga.size() + static_cast<std::size_t>(p - inizio) > MaxRiga) throw ErroreIO(106);
+            riga.append(inizio, p);
+            pos_ += static_cast<std::size_t>(p - inizio);
+            if (p == fine) continue;
+            const char fineRiga = *p;
+            ++pos_;
+            if (fineRiga == CR && Disponibile() && buffer_[pos_] == LF) ++pos_;
+            break;
+        }
+        return riga;
+    } catch (const std::bad_alloc&) {
+        throw ErroreIO(8);
+    }
+}
+
 std::string FileTesto::LeggiRiga() {
     std::string s = LeggiTesto();
     ProssimaRiga();

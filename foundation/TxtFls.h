@@ -94,6 +94,13 @@ public:
     void ProssimaRiga();
     /// LeggiTesto followed by ProssimaRiga: one text line.
     std::string LeggiRiga();
+    /// The bytes up to the next line end, whichever a file from another system
+    /// has (CR LF, LF or CR), without conversion, a Ctrl-Z among them like any
+    /// other byte; the line end is skipped. ErroreIO(106) for a line longer
+    /// than MaxRiga.
+    std::string LeggiRigaGrezza();
+    /// True when not a byte remains, whatever it is (a file opened with Apri()).
+    bool FineByte() { return !Disponibile(); }
     /// Reads an integer token ("$" for hexadecimal); ErroreIO(106) when not one.
     std::int64_t LeggiIntero();
     /// Reads a real token (point as separator); ErroreIO(106) when not one.

@@ -10,6 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsuitesparse-dev libopenblas-serial-dev
   libjpeg62-turbo-dev libfontconfig-dev fonts-dejavu-core
+  # The fonts desktops have beside DejaVu: the window walkers run again under
+  # font sets taken from these (tests/support/fonts).
+  fonts-liberation2 fonts-urw-base35
   unrtf desktop-file-utils
 )
 packages+=("$@")  # extra packages a script needs (the fuzz build: clang)

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 #include "dorvan/core/DatiVerifica.h"
 #include "foundation/Canvas.h"
@@ -22,33 +23,40 @@ namespace {
 
 using Punto = ArchivioDxf::Punto;
 
-/// A group-code line that is not a whole number.
-struct CodiceNonValido {};
+/// A line that is not what a DXF file holds: a group code that is not a whole
+/// number, or a line that cannot be read (the file fails, or the line runs
+/// beyond any a DXF file holds, suite::MaxRiga).
+struct RigaNonValida {};
 
 /// The lines of a text file, whatever its line ends (CR LF, LF or CR): DXF
-/// files come from every system.
+/// files come from every system. Read a buffer at a time, one line held.
 class RigheDxf {
 public:
-    explicit RigheDxf(const std::string& testo) : testo_(testo) {}
+    explicit RigheDxf(suite::FileTesto& file) : file_(file) {}
 
-    bool Fine() const { return pos_ >= testo_.size(); }
+    bool Fine() { return file_.FineByte(); }
 
     std::string Riga() {
-        const std::size_t fine = testo_.find_first_of("\r\n", pos_);
-        std::string riga = testo_.substr(pos_, fine == std::string::npos ? std::string::npos : fine - pos_);
-        if (fine == std::string::npos) {
-            pos_ = testo_.size();
-        } else {
-            pos_ = fine + 1;
-            if (testo_[fine] == '\r' && pos_ < testo_.size() && testo_[pos_] == '\n') ++pos_;
+        try {
+            return file_.LeggiRigaGrezza();
+        } catch (const suite::ErroreIO&) {
+            throw RigaNonValida{};
         }
-        return riga;
     }
 
 private:
-    const std::string& testo_;
-    std::size_t pos_ = 0;
+    suite::FileTesto& file_;
 };
+
+/// The file opened for reading; false when it cannot be.
+bool Apri(suite::FileTesto& file) {
+    try {
+        file.Apri();
+        return true;
+    } catch (const suite::ErroreIO&) {
+        return false;
+    }
+}
 
 struct Coppia {
     int codice = 0;
@@ -74,7 +82,7 @@ int CodiceGruppo(std::string_view riga) {
     if (!parola.empty() && parola.front() == '+') parola.remove_prefix(1);
     int codice = 0;
     const auto [fine, errore] = std::from_chars(parola.data(), parola.data() + parola.size(), codice);
-    if (parola.empty() || errore != std::errc() || fine != parola.data() + parola.size()) throw CodiceNonValido{};
+    if (parola.empty() || errore != std::errc() || fine != parola.data() + parola.size()) throw RigaNonValida{};
     return codice;
 }
 
@@ -94,26 +102,10 @@ int Intero(std::string_view valore) {
     return static_cast<int>(std::nearbyint(x));
 }
 
-bool LeggiFile(const std::string& nome, std::string& testo) {
-    std::FILE* f = nullptr;
-    try {
-        f = suite::ApriFileRegolare(nome);
-    } catch (const suite::ErroreIO&) {
-        return false;
-    }
-    testo.clear();
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) testo.append(buffer, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
-
 /// Stage 2: the entities of the copy, pair by pair.
 class LettoreEntita {
 public:
-    LettoreEntita(const std::string& testo, ArchivioDxf& a) : righe_(testo), a_(a) {}
+    LettoreEntita(suite::FileTesto& file, ArchivioDxf& a) : righe_(file), a_(a) {}
 
     void Leggi() {
         bool trattenuta = false;
@@ -486,21 +478,24 @@ void RicostruisciPoligono(ArchivioDxf& a) {
 }
 
 bool LeggiEntitaDxf(ArchivioDxf& archivio, const std::string& nomeFile, const std::string& fileCopia) {
-    const ArchivioDxf prima = archivio;
+    ArchivioDxf prima = archivio;
     archivio.TipoErrore = 0;
     archivio.Polilinee.clear();
     archivio.Cerchi.clear();
 
-    std::string testo;
-    if (!LeggiFile(nomeFile, testo)) {
+    // The file is read a line at a time, so whatever it holds (a huge text
+    // value, a run of NULs) costs no more memory than the longest line allowed.
+    suite::FileTesto file(nomeFile);
+    if (!Apri(file)) {
         Errore(suite::TestoNumerato("0228Impossibile leggere il file") + " " + nomeFile);
         return true;
     }
+    bool illegibile = false;
     try {
         // Stage 1: the ENTITIES section, pair by pair, into the copy.
         try {
             suite::ScritturaTesto copia(fileCopia);
-            RigheDxf righe(testo);
+            RigheDxf righe(file);
             bool copiando = false;
             while (!righe.Fine()) {
                 const std::string rigaCodice = righe.Riga();
@@ -519,15 +514,23 @@ bool LeggiEntitaDxf(ArchivioDxf& archivio, const std::string& nomeFile, const st
             Errore(suite::TestoNumerato("0229Impossibile eseguire l'operazione"));
             return true;
         }
+        file.Chiudi();
         // Stage 2: the entities, from the copy.
-        std::string entita;
-        if (!LeggiFile(fileCopia, entita)) {
+        suite::FileTesto entita(fileCopia);
+        if (!Apri(entita)) {
             Errore(suite::TestoNumerato("0229Impossibile eseguire l'operazione"));
             return true;
         }
         LettoreEntita(entita, archivio).Leggi();
-    } catch (const CodiceNonValido&) {
-        archivio = prima;
+    } catch (const RigaNonValida&) {
+        illegibile = true;
+    } catch (const std::bad_alloc&) {
+        // The memory for the entities read is not there: the file is refused
+        // as unreadable, not the program ended.
+        illegibile = true;
+    }
+    if (illegibile) {
+        archivio = std::move(prima);
         Errore(suite::TestoNumerato("0228Impossibile leggere il file") + " " + nomeFile);
         return false;
     }

@@ -54,6 +54,7 @@
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/ImmaginiPronte.h"
+#include "foundation/gui/PostoFinestra.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/TelCasa.h"
 #include "foundation/gui/Unita.h"
@@ -234,7 +235,7 @@ constexpr PulsanteBarra PulsantiBarra[] = {
     {2, "Panel16", "Image15", "ZoomTutto1", "T"},           {2, "Panel16", "Image16", "ZoomIn1", "+"},
     {2, "Panel16", "Image17", "ZoomOut1", "\u2212"},        {2, "Panel16", "Image18", "Pan1", "\u2194"},
     {3, "Panel17", "Image24", "Vista3D1", "3D"},            {3, "Panel17", "Image47", "", "1"},
-    {3, "Panel17", "Image48", "", "2"},                     {4, "Panel18", "Image14", "", ""},
+    {3, "Panel17", "Image48", "", "2"},                     {4, "Panel18", "Image14", "", "\u2196"},
     {4, "Panel18", "Image19", "", "\u25A1"},                {4, "Panel18", "Image20", "Inseriscimagliaarmature1", "#"},
     {4, "Panel18", "Image21", "Inseriscisezione1", "\u25B1"}, {4, "Panel18", "Image22", "Inserisciarmature1", "\u25CF"},
     {4, "Panel18", "Image25", "Inserisciarmaturetipo21", "\u25CB"},
@@ -613,8 +614,10 @@ void TfrmInputNDORVAN::CreaBarra() {
         barra_.insert(b.nome, p);
     }
     // The read-out of the snapped mouse position.
-    for (const auto& [nome, y] : {std::pair{"Label45", 3}, std::pair{"Label46", 20}}) {
-        auto* coordinate = new QLabel(barra_.value("Panel43"));
+    // The read-out of the snapped mouse position; named before the mouse
+    // first moves over the drawing, so that its panel is not an empty frame.
+    for (const auto& [nome, y, testo] : {std::tuple{"Label45", 3, "x="}, std::tuple{"Label46", 20, "y="}}) {
+        auto* coordinate = new QLabel(QString::fromLatin1(testo), barra_.value("Panel43"));
         coordinate->setObjectName(nome);
         coordinate->setGeometry(4, y, 142, 16);
     }
@@ -1174,8 +1177,7 @@ void TfrmInputNDORVAN::MemorizzaRapportoDati() {
 void TfrmInputNDORVAN::FormShow() {
     const PreferenzeDORVAN& p = programma_.preferenze;
     auto posiziona = [](QWidget* w, const PosizioneFinestra& f) {
-        if (f.Stato == 2) w->setWindowState(w->windowState() | Qt::WindowMaximized);
-        else if (f.Stato == 0) w->setGeometry(f.Left, f.Top, f.Width, f.Height);
+        suite::ApplicaPostoFinestra(*w, {f.Stato, QRect(f.Left, f.Top, f.Width, f.Height)});
     };
     posiziona(this, p.FinestraPrincipale);
     posiziona(frmOutputNDORVAN, p.FinestraOutput);
@@ -1211,12 +1213,13 @@ bool TfrmInputNDORVAN::FormCloseQuery() {
 void TfrmInputNDORVAN::FormClose() {
     PreferenzeDORVAN& p = programma_.preferenze;
     auto memorizza = [](const QWidget* w, PosizioneFinestra& f) {
-        const QRect r = w->isMaximized() || w->isMinimized() ? w->normalGeometry() : w->geometry();
+        const suite::PostoFinestra p = suite::LeggiPostoFinestra(*w);
+        const QRect& r = p.Rettangolo;
         f.Left = r.x();
         f.Top = r.y();
         f.Width = r.width();
         f.Height = r.height();
-        f.Stato = w->isMaximized() ? 2 : w->isMinimized() ? 1 : 0;
+        f.Stato = p.Stato;
     };
     memorizza(this, p.FinestraPrincipale);
     // The data pane's share is kept as the splitter was last moved (see

@@ -1,5 +1,7 @@
 #include "dorvan/gui/PreferenzeDialoghi.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -231,6 +233,9 @@ void TfrmColoriNDORVAN::MostraFont(int i, const QFont& font, const QColor& color
     tavolozza.setColor(QPalette::WindowText, colore);
     p->setPalette(tavolozza);
     p->setText(font.family() + " " + QString::number(font.pointSize()));
+    // As tall as the sample needs in its font (taller in some families than
+    // in others): the page, and with it the dialog, grows to hold it.
+    p->setMinimumHeight(std::max(20, p->sizeHint().height()));
 }
 
 void TfrmColoriNDORVAN::FormShow() {

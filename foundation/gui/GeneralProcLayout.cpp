@@ -2,9 +2,11 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <array>
+#include <cmath>
 
 #include "foundation/Numeri.h"
 
@@ -71,6 +73,15 @@ QString RiempiPuntini(const QString& testo, int larghezza, const QFontMetrics& m
     while (metrica.horizontalAdvance(risultato + QLatin1Char('.')) < larghezza)
         risultato += QLatin1Char('.');
     return risultato;
+}
+
+int AltezzaTesto(const QString& testo, const QFont& font, int larghezza) {
+    QTextDocument documento;
+    documento.setDefaultFont(font);
+    documento.setDocumentMargin(0);
+    documento.setPlainText(testo);
+    documento.setTextWidth(larghezza);
+    return static_cast<int>(std::ceil(documento.size().height()));
 }
 
 }  // namespace suite

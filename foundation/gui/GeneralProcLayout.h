@@ -1,6 +1,7 @@
 // Placement of buttons and controls in the suite's dialogs, and dotted leaders.
 #pragma once
 
+class QFont;
 class QFontMetrics;
 class QString;
 class QWidget;
@@ -22,5 +23,9 @@ void DisponiPulsanti(QWidget& form, int n, QWidget* pulsante1, QWidget* pulsante
 void DisponiInRiga(int& x, int& y, int larghezza, QWidget& controllo);
 /// The text, a blank, and as many dots as keep it narrower than `larghezza`.
 QString RiempiPuntini(const QString& testo, int larghezza, const QFontMetrics& metrica);
+/// The height a plain text takes in `font`, its lines wrapped at `larghezza`
+/// as a word-wrapped label lays them out: what such a label needs, whatever
+/// the family the font resolves to on the machine.
+int AltezzaTesto(const QString& testo, const QFont& font, int larghezza);
 
 }  // namespace suite

@@ -10,6 +10,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/GeneralProcLayout.h"
 
 // The maker's name and address are settings of the build (SUITE_MAKER_LINE1..3).
 #ifndef SUITE_MAKER_LINE1
@@ -92,6 +93,10 @@ TfrmInfo::TfrmInfo(QWidget* parent)
 void TfrmInfo::FormCreate() {
     setWindowTitle(QStringLiteral(" ") + Testo("0070Informazioni sull'installazione"));
     Label1->setText(QStringLiteral("VUX9 - engineering software"));
+    // The title's height in its font at the box's narrowest width: the layout
+    // of the fixed box would give it less where the font's lines are tall.
+    const QMargins margini = layout()->contentsMargins();
+    Label1->setMinimumHeight(AltezzaTesto(Label1->text(), Label1->font(), 286 - margini.left() - margini.right()));
     Label2->setText(Testo("0071Prodotto") + QLatin1Char(':'));
     Label3->setText(QString::fromStdString(Impostazioni().TitoloApplicazione));
     Label4->setText(Testo("0072Produttore") + QLatin1Char(':'));

@@ -9,9 +9,12 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -751,21 +754,44 @@ void ReadRtf(std::string_view rtf, QTextDocument& document) {
     lettore.Leggi(rtf);
 }
 
-void CaricaTestoRTF(QTextEdit& controllo, const std::string& nomeFile) {
-    std::string percorso = platform::RisolviFile(nomeFile);
-    std::unique_ptr<FILE, int (*)(FILE*)> f(ApriFileRegolare(percorso), std::fclose);
-    std::string byte;
-    char buf[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) byte.append(buf, n);
-    if (std::ferror(f.get())) throw ErroreIO(101);
+namespace {
 
+/// The whole file, in a string sized once from the file's size: reading into a
+/// growing string would hold up to twice the file while it grows.
+std::string LeggiTutto(const std::string& percorso) {
+    std::unique_ptr<FILE, int (*)(FILE*)> f(ApriFileRegolare(percorso), std::fclose);
+    struct stat info{};
+    std::string byte;
+    if (::fstat(::fileno(f.get()), &info) == 0 && info.st_size > 0) byte.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t letti = std::fread(byte.data(), 1, byte.size(), f.get());
+    // A file that grew since: the rest as it comes.
+    char buf[1 << 16];
+    for (std::size_t n; letti == byte.size() && (n = std::fread(buf, 1, sizeof buf, f.get())) > 0;) {
+        byte.append(buf, n);
+        letti = byte.size();
+    }
+    if (std::ferror(f.get())) throw ErroreIO(101);
+    byte.resize(letti);
+    return byte;
+}
+
+}  // namespace
+
+void CaricaTestoRTF(QTextEdit& controllo, const std::string& nomeFile) {
     auto documento = std::make_unique<QTextDocument>();
-    documento->setDefaultFont(controllo.document()->defaultFont());
-    if (byte.starts_with("{\\rtf")) {
-        ReadRtf(byte, *documento);
-    } else {
-        documento->setPlainText(QString::fromStdString(DaCodePage(byte, CodePage::Windows1252)));
+    try {
+        std::string byte = LeggiTutto(platform::RisolviFile(nomeFile));
+        documento->setDefaultFont(controllo.document()->defaultFont());
+        if (byte.starts_with("{\\rtf")) {
+            ReadRtf(byte, *documento);
+        } else {
+            std::string testo = DaCodePage(byte, CodePage::Windows1252);
+            std::string().swap(byte);  // the bytes go before the document's copy comes
+            documento->setPlainText(QString::fromStdString(testo));
+        }
+    } catch (const std::bad_alloc&) {
+        // A file too large for the memory left is one that cannot be loaded.
+        throw ErroreIO(8);
     }
     // The control owns the new document and deletes the one it owned before.
     documento->setParent(&controllo);

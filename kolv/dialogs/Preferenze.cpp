@@ -298,7 +298,22 @@ TfrmColoriKOLV::TfrmColoriKOLV(ProgrammaKOLV& programma, QWidget* parent) : Dial
     StringGrid1 = griglie[0];
     StringGrid2 = griglie[1];
     StringGrid1->move(8, Pannello[8]->y() + 26);
-    StringGrid2->move(8, Pannello[18]->y() + 30);
+    DisponiCampioniFont();
+}
+
+// The font samples' rows, the second colour table and the buttons: each
+// sample as tall as its text needs in its font (the same font is taller in
+// some families than in others), at least as tall as a colour sample.
+void TfrmColoriKOLV::DisponiCampioniFont() {
+    int top = Pannello[11]->y();
+    for (int tag = 11; tag <= 18; ++tag) {
+        QWidget* p = Pannello[static_cast<std::size_t>(tag)];
+        const int altezza = std::max(25, QFontMetrics(font_[static_cast<std::size_t>(tag)]).height() + 4);
+        p->setGeometry(p->x(), top, p->width(), altezza);
+        Label[static_cast<std::size_t>(tag - 2)]->move(8, top + (altezza - 19) / 2);
+        top += altezza - 1;
+    }
+    StringGrid2->move(8, Pannello[18]->geometry().bottom() + 6);
     const int fondo = StringGrid2->y() + StringGrid2->height() + 10;
     const int larghezza = std::max(330, StringGrid1->width() + 16);
     Button1->setGeometry(larghezza / 2 - 84, fondo, 80, 26);
@@ -328,6 +343,7 @@ void TfrmColoriKOLV::ImpostaFont(int tag, const QFont& font, int colore) {
     pal.setColor(QPalette::WindowText, ColoreWindows(colore));
     testo->setPalette(pal);
     testo->setText(font.family() + " " + QString::number(font.pointSize()));
+    DisponiCampioniFont();
 }
 
 void TfrmColoriKOLV::FormShow() {

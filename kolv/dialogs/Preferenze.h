@@ -72,6 +72,7 @@ public:
 
 private:
     void ImpostaFont(int tag, const QFont& font, int colore);
+    void DisponiCampioniFont();
     void Sfondo(int tag, const QColor& c);
     std::array<QFont, 19> font_;
     std::array<int, 19> coloreFont_{};

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "foundation/Numeri.h"
+#include "foundation/NumeriGriglia.h"
 #include "foundation/Testi.h"
 #include "kolv/results/GeometriaTrave.h"
 
@@ -56,6 +57,12 @@ void DisegnaGriglia(suite::GrafB& grafico, const GrigliaDisegno& griglia, bool r
     const double spaziatura = passo / punti;
     const PointD basso = g.MondoAPixel(i0 * passo, j0 * passo);
     const PointD alto = g.MondoAPixel(i1 * passo, j1 * passo);
+    // Where the lines are closer than a number is high (a small window, a
+    // fine step) the numbers of every line would overlap: only every k-th
+    // line is numbered then.
+    const double altezzaNumeri = g.MisuraTesto("0").y;
+    const long numeriX = suite::PassoNumeriGriglia(passo * g.ScalaX, altezzaNumeri);
+    const long numeriY = suite::PassoNumeriGriglia(passo * g.ScalaY, altezzaNumeri);
 
     for (long i = i0; i <= i1; ++i) {
         const double x = i * passo;
@@ -74,6 +81,7 @@ void DisegnaGriglia(suite::GrafB& grafico, const GrigliaDisegno& griglia, bool r
         } else {
             g.Linea(px, basso.y, px, alto.y);
         }
+        if (i % numeriX != 0) continue;
         const std::string testo = suite::FormatoGenerale(x) + " ";
         g.InclinaFont(std::numbers::pi / 2);
         const PointD misura = g.MisuraTesto(testo);
@@ -101,6 +109,7 @@ void DisegnaGriglia(suite::GrafB& grafico, const GrigliaDisegno& griglia, bool r
         } else {
             g.Linea(basso.x, py, alto.x, py);
         }
+        if (j % numeriY != 0) continue;
         const std::string testo = suite::FormatoGenerale(y) + " ";
         const PointD misura = g.MisuraTesto(testo);
         double x = basso.x - misura.x;

@@ -31,6 +31,36 @@ void Coppia(const ProgettoKOLV& p, RisultatiVerifiche& r, double a, double eps) 
     AggiungiPuntoFase2(p, r, a + eps);
 }
 
+/// Merges the sorted, distinct abscissae x[1..n] that lie closer than 1e-9
+/// times the length they cover into one section. The same abscissa reached by
+/// two routes, a point of the data converted from other units and a regular
+/// calculation point stepped from the first sample, differs in the last
+/// places; kept apart, the pair would list one section twice, so a beam in m
+/// would have more sections than in cm. Of each group the point the data gave
+/// (a sample point, a beam end) is kept: beam ends and supports are matched
+/// exactly, and the stepped value would fall on either side of them. The
+/// tolerance stays below a tenth of the offset eps of the sections placed
+/// about a discontinuity, so those pairs remain two sections however long the
+/// structure.
+void UnisciPuntiVicini(std::vector<double>& x, int& n, std::vector<double> regolari, double eps) {
+    if (n < 2) return;
+    const double tolleranza = std::min(1e-9 * (x[I(n)] - x[1]), 0.1 * eps);
+    std::sort(regolari.begin(), regolari.end());
+    const auto regolare = [&](double v) { return std::binary_search(regolari.begin(), regolari.end(), v); };
+    int k = 1;
+    double inizio = x[1];
+    for (int i = 2; i <= n; ++i) {
+        const double v = x[I(i)];
+        if (v - inizio < tolleranza) {
+            if (regolare(x[I(k)]) && !regolare(v)) x[I(k)] = v;
+            continue;
+        }
+        x[I(++k)] = v;
+        inizio = v;
+    }
+    n = k;
+}
+
 /// The mean of v over the stretches of consecutive sections lying within
 /// [x1, x2] (trapezoidal rule); 0 for no length.
 double MediaSuEstensione(const RisultatiVerifiche& r, const std::vector<double>& v, double x1, double x2) {
@@ -197,17 +227,19 @@ void PuntiCampioneFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
         coppia(path.Points[I(path.N)].X);
     }
     // 10
+    std::vector<double> regolari;
     const double passo = p.PassoPuntiCalcolo;
     if (passo > 0 && p.NPuntiCampione >= 1) {
         const double x1 = p.XPuntoCampione[1], xn = p.XPuntoCampione[I(p.NPuntiCampione)];
         const double h = (xn - x1) / 2;
-        for (double v = x1 + passo; v < h; v += passo) AggiungiPuntoFase2(p, r, v);
-        for (double v = xn - passo; v > h; v -= passo) AggiungiPuntoFase2(p, r, v);
+        for (double v = x1 + passo; v < h; v += passo) AggiungiPuntoFase2(p, r, v), regolari.push_back(v);
+        for (double v = xn - passo; v > h; v -= passo) AggiungiPuntoFase2(p, r, v), regolari.push_back(v);
     }
     // 11
     int n = r.NPuntiFase2;
     r.XPuntiFase2.resize(I(n) + 1);
     suite::OrdinaRealiUnici(r.XPuntiFase2, n);
+    UnisciPuntiVicini(r.XPuntiFase2, n, regolari, eps);
     r.NPuntiFase2 = n;
     r.XPuntiFase2.resize(I(n) + 1);
 }

@@ -151,6 +151,15 @@ void KestroRett2(int n, int k, std::span<const double> x, std::span<const double
     }
     k = std::clamp(k, 1, n + 1);
 
+    // Plain concrete that no compression holds together (a beam end before
+    // the strands' transfer length, with its own weight's moment): no part of
+    // it balances the load without tension, and the iteration below could
+    // only end on an empty compressed part. Such a section is uncracked.
+    double areaAcciaio = 0;
+    for (const auto& [g, r] : {std::pair{&s1, rs1}, std::pair{&s2, rs2}, std::pair{&s3, rs3}})
+        for (int i = 1; i <= g->N; ++i) areaAcciaio += std::abs(r * g->A[i]);
+    if (areaAcciaio == 0 && !(N < 0)) reagisce1 = reagisce2 = true;
+
     Getto g1, g2;
     g1.i2 = k - 1;
     g1.reagisce = reagisce1;

@@ -53,17 +53,17 @@ ResistenzaTaglio RevIzez(int n, int m, std::span<const double> x, std::span<cons
         r.Messaggio = messaggio;
         return r;
     }
-    // Only steel on the side the moment stretches counts as tension
-    // reinforcement: under a hogging moment the strands near the compressed
-    // bottom face can come out stretched by the plane, yet they do not tie the
-    // tension chord; the effective depth runs from the compressed face.
-    const double yG = AsseRevIzez(n, m, x, y, f, 0);
-    const auto latoTeso = [&](double ys) { return MEd > 0 ? ys < yG : MEd < 0 ? ys > yG : true; };
+    // The tension steel is every item the plane of the design moment
+    // stretches, and the depth the larger distance from a concrete face to the
+    // farthest steel, whatever the sign of the moment: taken from the
+    // compressed face to the nearest steel, a hogging moment on a beam with
+    // steel only near its bottom (a prestressed beam near its supports) would
+    // leave a depth of a few centimetres to carry the shear.
     for (const GruppoAcciaio* g : {&g1, &g2, &g3})
         for (int i = 1; i <= g->N; ++i)
-            if (kappa * g->Y[i] + sigma0 > 0 && latoTeso(g->Y[i])) r.Asl += g->A[i];
+            if (kappa * g->Y[i] + sigma0 > 0) r.Asl += g->A[i];
 
-    r.d = MEd > 0 ? yMaxC - yMinS : MEd < 0 ? yMaxS - yMinC : std::max(yMaxC - yMinS, yMaxS - yMinC);
+    r.d = std::max(yMaxC - yMinS, yMaxS - yMinC);
     if (r.d == 0) {
         r.Messaggio = "proc. RevIzez: d utile = 0";
         return r;

@@ -32,9 +32,8 @@ struct ResistenzaTaglio {
 };
 
 /// The ordinate RevIzez takes MEd about: the centroid of the section with the
-/// cast-in-place part weighted by f, where NEd gives the mean stress sigma_cp
-/// and about which the side the moment stretches is told; `senzaArea` for a
-/// section with no area. A moment about another axis comes here with its
+/// cast-in-place part weighted by f, where NEd gives the mean stress
+/// sigma_cp; `senzaArea` for a section with no area. A moment about another axis comes here with its
 /// axial force moved (MomentoSuAsse).
 double AsseRevIzez(int n, int m, std::span<const double> x, std::span<const double> y, double f, double senzaArea);
 

@@ -69,7 +69,8 @@ struct PassoTensioni {
     /// The stress plane of the instant under the axial force n, the prestress
     /// moment mp and the external moment me; a failure is listed and its plane
     /// kept. caso 1 and 2 name the two cases of lifting and transport.
-    PianoTensioni Calcola(double n, double mp, double me, int istante, int caso = 0, bool segnala = true) {
+    PianoTensioni Calcola(double n, double mp, double me, int istante, int caso = 0, bool segnala = true,
+                          const std::string* nome = nullptr) {
         const SezioneCorrente& sez = w.Sezione;
         const GruppoAcciaio barre{sez.NBarreSezione, sez.ZBarraSezione, sez.AreaBarraSezione, w.Rs};
         const GruppoAcciaio p1{w.Lista1.N, w.Lista1.Y, w.Lista1.A, w.Rp1};
@@ -89,7 +90,7 @@ struct PassoTensioni {
         if (!calcolo.MessaggioCalcolo.empty()) piano = {NonConvergente, NonConvergente};
         if (segnala && !calcolo.MessaggioCalcolo.empty())
             calcolo.Messaggio(calcolo.MessaggioCalcolo + " " + w.Etichetta + (istante == 0 ? " " : "  ") +
-                              programma.stato.NomiIstanti[I(istante + 1)] +
+                              (nome != nullptr ? *nome : programma.stato.NomiIstanti[I(istante + 1)]) +
                               (caso == 1 ? " (max)" : caso == 2 ? " (min)" : ""));
         return piano;
     }
@@ -153,15 +154,26 @@ struct PassoTensioni {
     }
 
     /// Lifting (instant 2) or transport (instant 3): two planes, the strands
-    /// and tendons starting from component c of their prestress.
+    /// and tendons starting from component c of their prestress. A beam that
+    /// is not carried to its site has, at the transport instant, the one
+    /// state in which it waits for the cast on its first-phase supports: the
+    /// prestress after the losses up to the cast and the external moment of
+    /// that instant (its self weight there). The reports print this instant
+    /// as the one before the cast; left at 0 it showed a beam free of stress.
     void DueCasi(int istante, bool schema, double n, double mp, int c) {
         const int e = istante;
-        if (!schema) {
+        if (!schema && istante != 3) {
             Azzera(e);
             return;
         }
-        const PianoTensioni a = Calcola(n, mp, Me(istante, 1), istante, 1);
-        const PianoTensioni d = Calcola(n, mp, Me(istante, 2), istante, 2);
+        PianoTensioni a, d;
+        if (schema) {
+            a = Calcola(n, mp, Me(istante, 1), istante, 1);
+            d = Calcola(n, mp, Me(istante, 2), istante, 2);
+        } else {
+            const std::string prima = suite::TestoNumerato("1263prima del getto in opera");
+            a = d = Calcola(n, mp, Me(istante, 1), istante, 0, true, &prima);
+        }
         FibreEBarre(e, a, d);
         for (int k = 1; k <= G; ++k) {
             if (Tcp(k)[0] < 0) {
@@ -303,7 +315,7 @@ struct PassoTensioni {
             r.FlessioneSLUFase1_13[I(b)][I(k)][I(s)][2] = Dividi(Tcp(k)[2], v.Ep);
         }
 
-        // 10: transport.
+        // 10: transport, or the wait for the cast without it.
         DueCasi(3, p.SchemaTrasporto.Check[I(b)], Soll(7), Soll(8), 3);
 
         // 11: after the slab cast.

@@ -154,10 +154,14 @@ void PrimaFaseECambioVincoli(const ProgettoKOLV& p, const RisultatiVerifiche& r,
 }
 
 void PrimaFase(const ProgettoKOLV& p, int q, int istante, int riga, double x, bool& trovato, EstremiAscissa& e) {
-    const bool set1 = istante == 0 || istante == 1 || istante == 4;
     trovato = false;
     const int nPref = std::clamp(p.NPref, 0, MaxPref);
     for (int b = 1; b <= nPref; ++b) {
+        // A beam that is not carried to its site waits for the cast on its
+        // first-phase supports: before the cast (the transport instant) it
+        // carries what it carries after the strands are cut.
+        const bool set1 = istante == 0 || istante == 1 || istante == 4 ||
+                          (istante == 3 && !p.SchemaTrasporto.Check[static_cast<std::size_t>(b)]);
         const auto& tabelle = p.TabelleFase1Pref[static_cast<std::size_t>(b)];
         const std::span<const double> X = set1 ? std::span<const double>(tabelle.Set1.X)
                                                : std::span<const double>(tabelle.Set2.X);

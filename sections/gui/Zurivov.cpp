@@ -942,16 +942,22 @@ void TfrmZurivov::Button4Click() {
 
 // ---------------------------------------------------------------- report and pictures
 
+bool TfrmZurivov::CaricaRapporto() {
+    try {
+        suite::CaricaTestoRTF(*frmZurivovBozza->RichEdit1, std::string(NomeRapportoSezione));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void TfrmZurivov::AggiornaRapportoAcciaio() {
     PaintBox2->invalidate();
     PaintBox2->repaint();
     if (!frmZurivovBozza->isVisible()) return;
     frmZurivovBozza->setWindowTitle(QString::fromStdString(stato_.SezioneAcciaio.Name));
     ScriviRapportoAcciaio(stato_, std::string(NomeRapportoSezione));
-    if (suite::Condivisi().EsitoOK)
-        suite::CaricaTestoRTF(*frmZurivovBozza->RichEdit1, std::string(NomeRapportoSezione));
-    else
-        frmZurivovBozza->close();
+    if (!suite::Condivisi().EsitoOK || !CaricaRapporto()) frmZurivovBozza->close();
 }
 
 void TfrmZurivov::AggiornaRapportoCAP() {
@@ -960,10 +966,7 @@ void TfrmZurivov::AggiornaRapportoCAP() {
     if (!frmZurivovBozza->isVisible()) return;
     frmZurivovBozza->setWindowTitle(QString::fromStdString(stato_.SezioneCAP.Name));
     ScriviRapportoCAP(stato_, std::string(NomeRapportoSezione));
-    if (suite::Condivisi().EsitoOK)
-        suite::CaricaTestoRTF(*frmZurivovBozza->RichEdit1, std::string(NomeRapportoSezione));
-    else
-        frmZurivovBozza->close();
+    if (!suite::Condivisi().EsitoOK || !CaricaRapporto()) frmZurivovBozza->close();
 }
 
 void TfrmZurivov::MostraBozza() {

@@ -139,6 +139,8 @@ public:
     void Copiagrafico3Click();
     void AggiornaRapportoAcciaio();
     void AggiornaRapportoCAP();
+    /// Loads the section report into the preview; false when it cannot be loaded.
+    bool CaricaRapporto();
     void PageControl1Change();
     /// Selects the tree node of absolute index `indice` (0-based, depth first).
     static QTreeWidgetItem* NodoAssoluto(QTreeWidget* albero, int indice);

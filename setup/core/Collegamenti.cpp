@@ -37,7 +37,7 @@ std::string EsecuzioneDesktop(const std::string& programma) {
 }
 
 bool ScriviCollegamento(const std::string& file, const std::string& nome, const std::string& programma,
-                        const std::string& cartella, bool eseguibile) {
+                        const std::string& cartella, bool eseguibile, const std::string& icona) {
     try {
         {
             // Desktop entries are UTF-8 with LF line ends.
@@ -46,6 +46,7 @@ bool ScriviCollegamento(const std::string& file, const std::string& nome, const 
             f.ScriviByte("Name=" + ValoreStringa(nome) + "\n");
             f.ScriviByte("Exec=" + EsecuzioneDesktop(programma) + "\n");
             f.ScriviByte("Path=" + ValoreStringa(cartella) + "\n");
+            if (!icona.empty()) f.ScriviByte("Icon=" + ValoreStringa(icona) + "\n");
             f.ScriviByte("Terminal=false\n");
             f.Conferma();
         }

@@ -11,8 +11,9 @@ namespace setup {
 std::string EsecuzioneDesktop(const std::string& programma);
 
 /// Writes a desktop entry `file` that starts `programma` in `cartella`, shown
-/// as `nome`; `eseguibile` marks it executable (desktop launchers). False on failure.
+/// as `nome` with the picture file `icona` (an absolute path; none when empty);
+/// `eseguibile` marks it executable (desktop launchers). False on failure.
 bool ScriviCollegamento(const std::string& file, const std::string& nome, const std::string& programma,
-                        const std::string& cartella, bool eseguibile);
+                        const std::string& cartella, bool eseguibile, const std::string& icona = {});
 
 }  // namespace setup

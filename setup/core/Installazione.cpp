@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
@@ -22,6 +23,8 @@ namespace {
 
 constexpr const char* NomeDefaultLink = "Velbrin Soft - VUX9";
 constexpr const char* Puntino = "\u2022";
+// The suite's icon, installed with the programs; the desktop entries show it.
+constexpr const char* NomeIcona = "vux.svg";
 
 enum Gruppo { Disinstallatore = 0, Dati, Programmi, Esempi, Tabelle };
 
@@ -62,6 +65,57 @@ bool RinominaSenzaSostituire(const std::string& da, const std::string& a) {
 }
 
 bool Esiste(const std::string& nome) { return platform::TrovaFile(nome).has_value(); }
+
+// Whether the target folder can be written, or, when it does not exist yet, be
+// created: a passing file (a passing folder) is made in it (in the nearest
+// folder above it that exists) and removed. Tried rather than read from the
+// mode bits, which say nothing of an administrator, a read-only file system or
+// a file standing where a folder of the path should be.
+bool CartellaScrivibile(const std::string& cartella) {
+    std::error_code ec;
+    fs::path percorso = fs::absolute(platform::RisolviFile(SenzaBarra(cartella)), ec).lexically_normal();
+    if (ec || percorso.empty()) return false;
+    if (!percorso.has_filename()) percorso = percorso.parent_path();
+    fs::path esistente = percorso;
+    while (!fs::exists(esistente, ec)) {
+        if (!esistente.has_relative_path()) return false;
+        esistente = esistente.parent_path();
+    }
+    if (!fs::is_directory(esistente, ec)) return false;
+    std::string prova = (esistente / ".vux9-prova-XXXXXX").string();
+    if (esistente == percorso) {
+        const int fd = ::mkstemp(prova.data());
+        if (fd < 0) return false;
+        ::close(fd);
+        ::unlink(prova.c_str());
+    } else {
+        if (!::mkdtemp(prova.data())) return false;
+        ::rmdir(prova.c_str());
+    }
+    return true;
+}
+
+// Installs one file: written beside its destination under a passing name, then
+// renamed into place. A running program of the suite cannot be written into
+// ("text file busy") but can be replaced this way: it keeps running on its old
+// file and the next start runs the new one. A file left half written by a
+// failure never takes the place of a whole one.
+bool InstallaFile(const fs::path& sorgente, const fs::path& bersaglio, fs::perms permessi) {
+    std::error_code ec;
+    const fs::path cartella = bersaglio.parent_path();
+    if (!cartella.empty()) fs::create_directories(cartella, ec);
+    std::string provvisorio = (cartella / ("." + bersaglio.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(provvisorio.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    bool fatto = fs::copy_file(sorgente, provvisorio, fs::copy_options::overwrite_existing, ec);
+    if (fatto) {
+        fs::permissions(provvisorio, permessi, ec);
+        fatto = !ec && ::rename(provvisorio.c_str(), bersaglio.c_str()) == 0;
+    }
+    if (!fatto) ::unlink(provvisorio.c_str());
+    return fatto;
+}
 
 }  // namespace
 
@@ -191,6 +245,7 @@ std::vector<std::pair<std::string, std::string>> Installazione::PreparaGruppo(in
         for (const char* nome : FileProgrammi) aggiungi("", nome);
         // The programs load their printing, SVG and network services from beside them.
         aggiungi("", platform::FileServiziQt());
+        aggiungi("", NomeIcona);
         break;
     case Esempi:
     case Tabelle: {
@@ -208,13 +263,14 @@ std::vector<std::pair<std::string, std::string>> Installazione::PreparaGruppo(in
     return file;
 }
 
-int Installazione::CopiaFileGruppo(const std::vector<std::pair<std::string, std::string>>& file, bool& annullato) {
+int Installazione::CopiaFileGruppo(const std::vector<std::pair<std::string, std::string>>& file, bool& annullato,
+                                   bool fermaAlPrimo) {
     annullato = false;
-    int fatti = 0;
+    int fatti = 0, falliti = 0;
     for (const auto& [origine, destino] : file) {
         if (amb_.Progresso && !amb_.Progresso(fatti, static_cast<int>(file.size()))) {
             annullato = true;
-            return 1;
+            return std::max(falliti, 1);
         }
         ++fatti;
         const auto sorgente = platform::TrovaFile(origine);
@@ -222,21 +278,31 @@ int Installazione::CopiaFileGruppo(const std::vector<std::pair<std::string, std:
             Registra(Italiano ? "(assente)" : "(missing)", origine);
             continue;
         }
+        // A file that fails is named and the copy goes on: one busy or locked
+        // file must not leave the rest of the group at its old version.
+        fs::path bersaglio = destino;
         try {
-            const fs::path bersaglio = platform::RisolviFile(destino);
-            fs::create_directories(bersaglio.parent_path());
-            fs::copy_file(*sorgente, bersaglio, fs::copy_options::overwrite_existing);
+            bersaglio = platform::RisolviFile(destino);
             auto permessi = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                             fs::perms::others_read;
             if (Programma(bersaglio.filename().string()))
                 permessi |= fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-            fs::permissions(bersaglio, permessi);
+            if (InstallaFile(*sorgente, bersaglio, permessi)) continue;
         } catch (...) {
-            return 1;
         }
+        ++falliti;
+        NonScritto(bersaglio.string());
+        if (fermaAlPrimo) return falliti;
     }
     if (amb_.Progresso) amb_.Progresso(fatti, static_cast<int>(file.size()));
-    return 0;
+    return falliti;
+}
+
+void Installazione::NonScritto(const std::string& file) {
+    Incompleta = true;
+    if (std::find(NonScritti.begin(), NonScritti.end(), file) != NonScritti.end()) return;
+    NonScritti.push_back(file);
+    Registra(Testi(Italiano).logNonScritto, file);
 }
 
 void Installazione::ScriviVoce(const std::string& nome, const std::string& valore, bool segnalaErrore) {
@@ -246,7 +312,7 @@ void Installazione::ScriviVoce(const std::string& nome, const std::string& valor
     std::error_code ec;
     fs::create_directories(fs::path(amb_.FileRegistro).parent_path(), ec);
     if (voce.Scrivi(amb_.FileRegistro)) return;
-    Incompleta = true;
+    NonScritto(amb_.FileRegistro);
     if (segnalaErrore) {
         suite::Bip();
         suite::MostraErrore("Errore inaspettato:\nimpossibile registrare i dati di disinstallazione");
@@ -269,6 +335,16 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
     const TestiSetup& t = Testi(Italiano);
     const std::string& target = CartellaInstallazione;
     Log.clear();
+    NonScritti.clear();
+    // A target that cannot be written is said before anything is changed: no
+    // record, settings or shortcut may point at a folder where nothing is.
+    if (!CartellaScrivibile(target)) {
+        Registra(t.logNonScritto, SenzaBarra(target));
+        EsitoInstallazione esito;
+        esito.testo = t.cartellaNonScrivibile + "\n" + SenzaBarra(target) + "\n\n" + t.nienteModificato;
+        esito.errore = true;
+        return esito;
+    }
     bool annullato = false;
     std::string destinazione;
     const auto logCodice = [&](int codice) {
@@ -308,15 +384,17 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
             if (Esiste(target + "remove")) {
                 std::error_code ec;
                 fs::create_directories(amb_.CartellaProgrammi, ec);
-                ScriviCollegamento(amb_.CartellaProgrammi + "/" + NomeDefaultLink + " - Remove.desktop",
-                                   std::string(NomeDefaultLink) + " - Remove", target + "remove",
-                                   SenzaBarra(target), false);
+                const std::string file = amb_.CartellaProgrammi + "/" + NomeDefaultLink + " - Remove.desktop";
+                if (!ScriviCollegamento(file, std::string(NomeDefaultLink) + " - Remove", target + "remove",
+                                        SenzaBarra(target), false, target + NomeIcona))
+                    NonScritto(file);
             }
             if (InstallazioneRiuscita == 0) return;
-            // 6. The data, under the archive rule.
+            // 6. The data, under the archive rule. A failure stops here, before a
+            // new precast archive could take the place of the one set aside.
             gruppo = PreparaGruppo(Dati, destinazione);
             Registra(t.logDati, destinazione);
-            const int dati = CopiaFileGruppo(gruppo, annullato);
+            const int dati = CopiaFileGruppo(gruppo, annullato, true);
             logCodice(dati);
             if (dati != 0 || annullato) {
                 InstallazioneRiuscita = 0;
@@ -343,8 +421,7 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
     // 9. The settings.
     Aggiungi(std::string(Puntino) + " " + t.logScrittura + target + "vux.ini");
     if (vux::ScriviConfigurazione(target) != 0) {
-        Incompleta = true;
-        Registra(Italiano ? "errore di scrittura" : "write error", target + "vux.ini");
+        NonScritto(target + "vux.ini");
     } else {
         std::error_code ec;
         fs::permissions(platform::RisolviFile(target + "vux.ini"),
@@ -389,8 +466,9 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
         const auto collega = [&](const std::string& cartella, const std::string& etichetta, bool eseguibile) {
             const std::string file = SenzaBarra(cartella) + "/" + nome;
             fs::create_directories(cartella, ec);
-            if (!ScriviCollegamento(file, titolo, programma, SenzaBarra(target), eseguibile)) Incompleta = true;
             Registra(etichetta, file);
+            if (!ScriviCollegamento(file, titolo, programma, SenzaBarra(target), eseguibile, target + NomeIcona))
+                NonScritto(file);
         };
         collega(menu, t.logMenu, false);
         if (CheckBox1) collega(amb_.CartellaDesktop, t.logDesktop, true);
@@ -398,16 +476,30 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
     }
 
     // 14.
-    Registra(t.completata, "");
+    Registra(Incompleta ? t.nonCompletata : t.completata, "");
     if (Esiste(amb_.CartellaEsecuzioneAutomatica + "/" + NomeCollegamento()) && amb_.Avvia)
         amb_.Avvia(target + "vux", SenzaBarra(target));
 
     // 15.
     FormClose();
 
-    // 16.
+    // 16. "completata" only for a complete installation; otherwise the box
+    // says what could not be written.
     EsitoInstallazione esito;
-    esito.testo = NuovaInstallazione ? t.fineNuova : Veloce ? t.fineVeloce : t.fineCompleta;
+    if (Incompleta) {
+        esito.testo = NuovaInstallazione ? t.nonFinitaNuova : Veloce ? t.nonFinitaVeloce : t.nonFinitaCompleta;
+        if (!NonScritti.empty()) {
+            constexpr std::size_t MassimoNomi = 8;
+            esito.testo += "\n\n" + t.fileNonScritti;
+            for (std::size_t k = 0; k < NonScritti.size() && k < MassimoNomi; ++k) esito.testo += "\n" + NonScritti[k];
+            if (NonScritti.size() > MassimoNomi)
+                esito.testo += "\n" + t.altriFile + std::to_string(NonScritti.size() - MassimoNomi);
+        }
+        esito.testo += "\n\n" + t.vediRegistro;
+        esito.avviso = true;
+    } else {
+        esito.testo = NuovaInstallazione ? t.fineNuova : Veloce ? t.fineVeloce : t.fineCompleta;
+    }
     const int archivi = PaginaCorrente & 12;
     const std::vector<std::string>* nota = archivi == 12 ? &t.notaEntrambi
                                            : archivi == 8 ? &t.notaPrecompresso
@@ -416,10 +508,6 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
     if (nota) {
         esito.testo += "\n";
         for (const std::string& riga : *nota) esito.testo += "\n" + riga;
-        esito.avviso = true;
-    }
-    if (Incompleta) {
-        esito.testo += "\n" + t.incompleta;
         esito.avviso = true;
     }
     return esito;

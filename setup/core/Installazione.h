@@ -44,6 +44,7 @@ bool ArchivioPrecompressoVecchio(const std::string& nome);
 struct EsitoInstallazione {
     std::string testo;
     bool avviso = false;  ///< a warning (a note, or an incomplete installation)
+    bool errore = false;  ///< an error: the target cannot be written, nothing was changed
 };
 
 class Installazione {
@@ -77,6 +78,7 @@ public:
     bool CheckBox1 = true;      ///< shortcut on the desktop
     bool CheckBox2 = false;     ///< start with the session
     bool Incompleta = false;    ///< a step failed; the final box says so
+    std::vector<std::string> NonScritti;  ///< the files that could not be written, for the final box
     std::vector<std::string> Log;
 
     /// Shortcut name with its extension.
@@ -87,10 +89,15 @@ public:
 private:
     void Registra(const std::string& etichetta, const std::string& percorso);
     void Aggiungi(std::string riga);
-    /// Copies one group; 0 when every present file was copied, else 1. `annullato` tells a cancel.
-    int CopiaFileGruppo(const std::vector<std::pair<std::string, std::string>>& file, bool& annullato);
+    /// Copies one group; 0 when every present file was copied, else the number of
+    /// files that were not. `annullato` tells a cancel. The copy goes on past a
+    /// failed file unless `fermaAlPrimo`.
+    int CopiaFileGruppo(const std::vector<std::pair<std::string, std::string>>& file, bool& annullato,
+                        bool fermaAlPrimo = false);
     std::vector<std::pair<std::string, std::string>> PreparaGruppo(int gruppo, std::string& destinazione);
     void ScriviVoce(const std::string& nome, const std::string& valore, bool segnalaErrore);
+    /// A file that could not be written: logged, and named in the final box.
+    void NonScritto(const std::string& file);
     void AggiungiOpzioni();
 
     Ambiente amb_;

@@ -32,7 +32,13 @@ const TestiSetup& Testi(bool italiano) {
         {"N.B.  L' archivio delle sezioni in acciaio", "(zurivov.acc) non viene installato perchè",
          "la versione già presente è stata personalizzata."},
         "Impossibile copiare il file REMOVE.EXE",
-        "Installazione incompleta: vedere il registro.",
+        "Installazione non completata.",
+        "Installazione VUX9 non completata.", "Reinstallazione VUX9 non completata.",
+        "Reinstallazione veloce VUX9 non completata.",
+        "Non è stato possibile scrivere:", "... e altri file: ", "Vedere il registro dell' installazione.",
+        "impossibile scrivere",
+        "Il pacchetto VUX9 non può essere installato nella cartella :",
+        "La cartella non può essere creata o non è scrivibile.\nNon è stato modificato nulla.",
     };
     static const TestiSetup en{
         "VUX9 structural toolkit",
@@ -59,7 +65,12 @@ const TestiSetup& Testi(bool italiano) {
         {"N.B. The steel sections database (file ZURIVOV.ACC)",
          "     was not installed because the existing version", "     have been customized."},
         "Cannot copy file REMOVE.EXE",
-        "Setup incomplete: see the log.",
+        "Installation not completed.",
+        "VUX9 setup not completed.", "Full VUX9 re-setup not completed.", "Quick VUX9 re-setup not completed.",
+        "These files could not be written:", "... and other files: ", "See the setup log.",
+        "cannot write",
+        "VUX9 toolkit cannot be installed in the folder :",
+        "The folder cannot be created or written.\nNothing was changed.",
     };
     return italiano ? it : en;
 }

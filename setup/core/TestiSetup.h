@@ -19,7 +19,10 @@ struct TestiSetup {
     std::string fineNuova, fineCompleta, fineVeloce;
     std::vector<std::string> notaEntrambi, notaPrecompresso, notaAcciaio;
     std::string erroreCopia;
-    std::string incompleta;
+    std::string nonCompletata;                                  ///< the log's last line when a step failed
+    std::string nonFinitaNuova, nonFinitaCompleta, nonFinitaVeloce;  ///< the final box's first line then
+    std::string fileNonScritti, altriFile, vediRegistro, logNonScritto;
+    std::string cartellaNonScrivibile, nienteModificato;  ///< the target cannot be written
 };
 
 /// The table of one language.

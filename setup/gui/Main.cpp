@@ -1,5 +1,7 @@
 #include "setup/gui/Main.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,6 +22,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
+#include "foundation/gui/GeneralProcLayout.h"
 #include "setup/core/TestiSetup.h"
 
 namespace setup {
@@ -96,10 +99,10 @@ TMainForm::TMainForm(Installazione& procedura, QWidget* parent)
         b->setCursor(Qt::PointingHandCursor);
         b->installEventFilter(this);
     }
-    Label1 = etichetta(XPagine, 8, 320, 24);
     QFont titolo = font;
     titolo.setPixelSize(18);
     titolo.setBold(true);
+    Label1 = etichetta(XPagine, 8, 320, 24);
     Label1->setFont(titolo);
     Label2 = etichetta(XPagine, 34, 250, 18);
     Label2->setWordWrap(false);
@@ -124,6 +127,9 @@ TMainForm::TMainForm(Installazione& procedura, QWidget* parent)
     RadioGroup1 = new QGroupBox(this);
     RadioGroup1->setGeometry(XPagine, 160, 316, 48);
     auto* righe = new QHBoxLayout(RadioGroup1);
+    // The box is as high as the one line of choices under its title: the
+    // layout's default margins would leave the buttons a few pixels.
+    righe->setContentsMargins(10, 0, 10, 0);
     Completa = new QRadioButton(RadioGroup1);
     Veloce = new QRadioButton(RadioGroup1);
     righe->addWidget(Completa);
@@ -182,6 +188,10 @@ void TMainForm::Traduci(bool italiano) {
     proc_.Italiano = italiano;
     const TestiSetup& t = Testi(italiano);
     Label1->setText(Q(t.titolo));
+    // As tall as the title needs in its font (taller in some families than in
+    // others), its foot where the line under it begins.
+    const int altezzaTitolo = std::max(24, suite::AltezzaTesto(Label1->text(), Label1->font(), Label1->width()));
+    Label1->setGeometry(Label1->x(), std::max(0, 32 - altezzaTitolo), Label1->width(), altezzaTitolo);
     Label2->setText(Q(t.intestazionePagina));
     Label2->adjustSize();
     Label0->move(Label2->x() + Label2->width(), Label2->y());
@@ -314,8 +324,13 @@ void TMainForm::Installa() {
     const EsitoInstallazione esito = proc_.Installa(Edit2->text().toStdString(), Edit3->text().toStdString());
     amb.Progresso = nullptr;
     amb.RigaLog = nullptr;
+    // Its timer would show it again, empty, behind the final box (a last group without files).
+    progresso.reset();
+    progresso.hide();
     installata_ = true;
-    suite::Messaggi().Messaggio(esito.avviso ? suite::IconaMessaggio::Avviso : suite::IconaMessaggio::Informazione,
+    suite::Messaggi().Messaggio(esito.errore   ? suite::IconaMessaggio::Errore
+                                : esito.avviso ? suite::IconaMessaggio::Avviso
+                                               : suite::IconaMessaggio::Informazione,
                                 esito.testo, suite::PulsanteOK, suite::PulsanteOK);
     Button3->setText(Q(Testi(proc_.Italiano).chiudi));
     Button3->setEnabled(true);

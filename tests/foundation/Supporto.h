@@ -13,6 +13,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
+#include "foundation/Unita.h"
 
 namespace suite::test {
 
@@ -86,6 +87,24 @@ inline void AzzeraImpostazioni() {
     imp.TitoloApplicazione = "KOLV ed. 9.4 - 02/2019";
     imp.UnitaNonUsate = 0;
     imp.PaginaUnita = 0;
+}
+
+/// Adds "m" (0.01 per cm) and "kN" (0.001 per N) to the unit tables and makes
+/// them the current units, as a user's settings do; the factors recomputed.
+/// False when the settings refuse them.
+inline bool UnitaMetriKiloNewton() {
+    ImpostazioniSuite& s = Impostazioni();
+    const auto aggiungi = [&s](int tipo, const char* nome, double fattore) {
+        TabellaUnita& t = s.Unita[tipo];
+        ++t.N;
+        t.Nomi[t.N] = nome;
+        t.Fattori[t.N] = fattore;
+    };
+    aggiungi(Lunghezza, "m", 0.01);
+    aggiungi(Forza, "kN", 0.001);
+    s.NomiUnita[Lunghezza] = "m";
+    s.NomiUnita[Forza] = "kN";
+    return ImpostaUnitaCorrenti() == 0;
 }
 
 }  // namespace suite::test

@@ -24,4 +24,13 @@ inline Ambiente AmbienteProva(const std::string& base) {
     return amb;
 }
 
+/// An installation into `target` as the wizard makes it: the previous one of a test.
+inline void InstallazionePrecedente(const Ambiente& amb, const std::string& target) {
+    Installazione prima(amb, {target});
+    prima.FormCreate();
+    prima.LasciaPagina1();
+    prima.LasciaPagina2();
+    prima.Installa("a", "b");
+}
+
 }  // namespace setup::test

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -71,6 +77,7 @@ protected:
         media = base + "/media";
         for (const char* f : {"vux", "kolv", "zunt"}) ScriviFile(media + "/" + f, "#!/bin/sh\n");
         ScriviFile(media + "/" + platform::FileServiziQt(), "\x7f" "ELF module");
+        ScriviFile(media + "/vux.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
         ScriviFile(media + "/remove", "#!/bin/sh\n");
         ScriviFile(media + "/zurivov.acc", "vuxacc1104\r\nnuovo acc\r\n");
         ScriviFile(media + "/zurivov.cap", "vuxcap0910\r\nnuovo cap\r\n");
@@ -167,6 +174,13 @@ TEST_F(InstallazioneTest, NewInstallation) {
     const std::string menu = LeggiFile(base + "/anna/applications/Velbrin Soft - VUX9.desktop");
     EXPECT_EQ(ArgomentoExec(Chiave(menu, "Exec")), target + "/vux");
     EXPECT_EQ(Chiave(menu, "Path"), target);
+    // Every entry shows the suite's icon, installed with the programs.
+    for (const std::string& f : {base + "/anna/applications/Velbrin Soft - VUX9.desktop",
+                                 base + "/anna/Desktop/Velbrin Soft - VUX9.desktop",
+                                 base + "/anna/autostart/Velbrin Soft - VUX9.desktop",
+                                 base + "/anna/applications/Velbrin Soft - VUX9 - Remove.desktop"})
+        EXPECT_EQ(Chiave(LeggiFile(f), "Icon"), target + "/vux.svg") << f;
+    EXPECT_EQ(LeggiFile(target + "/vux.svg"), LeggiFile(media + "/vux.svg"));
     EXPECT_TRUE(fs::exists(base + "/anna/Desktop/Velbrin Soft - VUX9.desktop"));
     EXPECT_TRUE((fs::status(base + "/anna/Desktop/Velbrin Soft - VUX9.desktop").permissions() &
                  fs::perms::owner_exec) != fs::perms::none);
@@ -266,7 +280,8 @@ TEST_F(InstallazioneTest, SetAsideBlockedByAnExistingFile) {
     ASSERT_FALSE(messaggi.testi.empty());
     EXPECT_NE(messaggi.testi[0].find("Impossibile rinominare"), std::string::npos);
     EXPECT_TRUE(esito.avviso);
-    EXPECT_NE(esito.testo.find("Installazione incompleta: vedere il registro."), std::string::npos);
+    EXPECT_EQ(esito.testo.rfind("Installazione VUX9 non completata.", 0), 0u) << esito.testo;
+    EXPECT_EQ(i.Log.back(), "\u2022 Installazione non completata.");
     EXPECT_TRUE(fs::exists(target + "vux.ini"));
 }
 
@@ -375,6 +390,150 @@ TEST_F(InstallazioneTest, DamagedRecordMeansANewInstallation) {
     i.LasciaPagina1();
     EXPECT_TRUE(i.NuovaInstallazione);
     EXPECT_EQ(i.NumeroRegistrazione, 1);
+}
+
+// Where the user may point the installer and cannot write: as an
+// administrator too (who passes over a folder's mode bits) nothing can be
+// made under a file.
+TEST_F(InstallazioneTest, UnwritableTargetChangesNothing) {
+    // A working installation, which must survive an attempt elsewhere.
+    const std::string lavoro = base + "/t/";
+    {
+        Installazione prima(Utente("anna"), {lavoro});
+        Installa(prima);
+    }
+    const std::string registro = base + "/config/Velbrin Soft/VUX9.uninstall";
+    const auto istantanea = [&] {
+        std::vector<std::string> tutto;
+        for (const std::string cartella : {base + "/anna", base + "/config"})
+            for (const auto& f : fs::recursive_directory_iterator(cartella))
+                tutto.push_back(f.path().string() + "=" + (f.is_regular_file() ? LeggiFile(f.path()) : ""));
+        return tutto;
+    };
+    const std::vector<std::string> prima = istantanea();
+    avvii.clear();
+
+    ScriviFile(base + "/un file", "x");
+    fs::create_directories(base + "/sola lettura");
+    struct Caso {
+        const char* caso;
+        std::string target;
+    };
+    std::vector<Caso> casi = {{"under a file", base + "/un file/VUX9"},
+                              {"deep under a file", base + "/un file/a/b/VUX9/"},
+                              {"the target is a file", base + "/un file"}};
+    if (::geteuid() != 0) casi.push_back({"read-only folder", base + "/sola lettura/VUX9"});
+    fs::permissions(base + "/sola lettura", fs::perms::owner_read | fs::perms::owner_exec);
+    for (const Caso& c : casi) {
+        messaggi.testi.clear();
+        Installazione i(Utente("anna"), {"-U", c.target});
+        const EsitoInstallazione esito = Installa(i);
+        std::string cartella = c.target;
+        if (cartella.back() == '/') cartella.pop_back();
+        EXPECT_TRUE(esito.errore) << c.caso;
+        EXPECT_NE(esito.testo.find("\n" + cartella + "\n"), std::string::npos) << c.caso << ": " << esito.testo;
+        EXPECT_EQ(esito.testo.find("completata"), std::string::npos) << c.caso;
+        EXPECT_TRUE(messaggi.testi.empty()) << c.caso;  // the final box is the only one
+        EXPECT_TRUE(avvii.empty()) << c.caso;
+        EXPECT_EQ(istantanea(), prima) << c.caso;
+        EXPECT_FALSE(fs::exists(base + "/sola lettura/VUX9")) << c.caso;
+    }
+    fs::permissions(base + "/sola lettura", fs::perms::owner_all);
+    // The working installation is still the one recorded.
+    Installazione dopo(Utente("anna"), {});
+    ASSERT_TRUE(dopo.FormCreate());
+    dopo.LasciaPagina1();
+    EXPECT_EQ(dopo.CartellaInstallazione, lavoro);
+
+    // A folder that does not exist yet under a writable one is made.
+    Installazione nuova(Utente("anna"), {"-U", base + "/nuova/a/b"});
+    EXPECT_FALSE(Installa(nuova).errore);
+    EXPECT_TRUE(fs::exists(base + "/nuova/a/b/vux"));
+}
+
+// A re-installation while a program of the suite runs from the target: the
+// running file cannot be written into, but every file is replaced.
+TEST_F(InstallazioneTest, ReinstallationOverARunningProgram) {
+    std::string sleep;
+    for (const char* p : {"/bin/sleep", "/usr/bin/sleep"})
+        if (fs::exists(p)) sleep = p;
+    if (sleep.empty()) GTEST_SKIP() << "no sleep program to run as the launcher";
+    fs::copy_file(sleep, media + "/vux", fs::copy_options::overwrite_existing);
+    const std::string target = base + "/t/";
+    {
+        Installazione prima(Utente("anna"), {target});
+        Installa(prima);
+    }
+    ASSERT_EQ(LeggiFile(target + "vux"), LeggiFile(sleep));
+
+    // The launcher runs from the installation.
+    const std::string programma = target + "vux";
+    char* argomenti[] = {const_cast<char*>(programma.c_str()), const_cast<char*>("600"), nullptr};
+    pid_t figlio = 0;  // posix_spawn returns once the program runs
+    const int avvio = ::posix_spawn(&figlio, programma.c_str(), nullptr, nullptr, argomenti, environ);
+    if (avvio == EACCES || avvio == EPERM) GTEST_SKIP() << "the temporary folder does not let programs run";
+    ASSERT_EQ(avvio, 0);
+    struct Fine {
+        pid_t pid;
+        ~Fine() {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } fine{figlio};
+
+    // A new version of every file on the media.
+    ScriviFile(media + "/vux", LeggiFile(sleep) + "nuovo");
+    for (const char* f : {"kolv", "zunt"}) ScriviFile(media + "/" + f, "#!/bin/sh\n# nuovo\n");
+    ScriviFile(media + "/" + platform::FileServiziQt(), "\x7f" "ELF nuovo");
+    ScriviFile(media + "/EXAMPLES/TRAVE.DQY", "nuovo");
+
+    Installazione seconda(Utente("anna"), {});
+    const EsitoInstallazione esito = Installa(seconda);
+    EXPECT_EQ(esito.testo, "Reinstallazione VUX9 completata.");
+    EXPECT_FALSE(esito.avviso);
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_EQ(LeggiFile(target + "vux"), LeggiFile(sleep) + "nuovo");
+    EXPECT_TRUE((fs::status(target + "vux").permissions() & fs::perms::owner_exec) != fs::perms::none);
+    for (const char* f : {"kolv", "zunt"}) EXPECT_EQ(LeggiFile(target + f), "#!/bin/sh\n# nuovo\n") << f;
+    EXPECT_EQ(LeggiFile(target + platform::FileServiziQt()), "\x7f" "ELF nuovo");
+    EXPECT_EQ(LeggiFile(target + "EXAMPLES/TRAVE.DQY"), "nuovo");
+    EXPECT_EQ(::kill(figlio, 0), 0);  // still running, on its old file
+    // No passing file is left beside the installed ones.
+    for (const auto& f : fs::recursive_directory_iterator(target))
+        EXPECT_NE(f.path().filename().string()[0], '.') << f.path();
+}
+
+// A file that cannot be replaced is named, in the log and in the final box,
+// and the rest of its group and the next groups are still installed.
+TEST_F(InstallazioneTest, AFileThatFailsIsNamedAndTheRestIsInstalled) {
+    const std::string target = base + "/t/";
+    fs::create_directories(target + "kolv/dentro");  // a folder where a program goes, as root too
+    for (const bool italiano : {true, false}) {
+        for (const std::string f : {"zunt", platform::FileServiziQt(), "EXAMPLES"}) fs::remove_all(target + f);
+        Ambiente amb = Utente("anna");
+        amb.Italiano = italiano;
+        Installazione i(amb, {"-U", target});
+        const EsitoInstallazione esito = Installa(i);
+        const std::string prima = italiano ? "Installazione VUX9 non completata." : "VUX9 setup not completed.";
+        EXPECT_EQ(esito.testo.rfind(prima, 0), 0u) << esito.testo;
+        EXPECT_NE(esito.testo.find("\n" + target + "kolv\n"), std::string::npos) << esito.testo;
+        EXPECT_EQ(esito.testo.find(italiano ? "Installazione VUX9 completata." : "VUX9 setup completed."),
+                  std::string::npos);
+        EXPECT_TRUE(esito.avviso);
+        EXPECT_EQ(i.NonScritti, std::vector<std::string>{target + "kolv"});
+        EXPECT_NE(std::find(i.Log.begin(), i.Log.end(),
+                            "\u2022 " + std::string(italiano ? "impossibile scrivere " : "cannot write ") + target +
+                                "kolv"),
+                  i.Log.end());
+        EXPECT_EQ(i.Log.back(), italiano ? "\u2022 Installazione non completata." : "\u2022 Installation not completed.");
+        // The files after it in the group, and the next groups.
+        EXPECT_TRUE(fs::exists(target + "zunt"));
+        EXPECT_TRUE(fs::exists(target + platform::FileServiziQt()));
+        EXPECT_TRUE(fs::exists(target + "EXAMPLES/TRAVE.DQY"));
+        EXPECT_TRUE(fs::exists(target + "vux.ini"));
+    }
+    EXPECT_TRUE(fs::is_directory(target + "kolv/dentro"));
+    EXPECT_TRUE(messaggi.testi.empty());
 }
 
 TEST(TogliVirgolette, OnlyQuotedTexts) {

@@ -1,9 +1,12 @@
 #include "wolb/fem/CalcoloVOMA.h"
 
+#include <new>
+
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "wolb/fem/FasiVOMA.h"
 #include "wolb/fem/MemoriaGrande.h"
+#include "wolb/fem/MemoriaVOMA.h"
 
 namespace wolb {
 
@@ -40,14 +43,24 @@ void CalcoloVOMA(DatiVOMA& d, ContestoVOMA& ctx, const std::string& /*cartella*/
     auto ridisegna = [&] {
         if (ctx.Memo.Ridisegna) ctx.Memo.Ridisegna();
     };
-    ctx.MessaggioCalcolo.clear();
-    FaseLetturaDati(d, ctx, soloIntestazione);
+    // A phase whose memory the system refuses part-way (the process's limits
+    // leave less than the budget foresaw) stops the analysis with the memory
+    // message instead of ending the program.
+    auto esegui = [&](auto&& fase) {
+        ctx.MessaggioCalcolo.clear();
+        try {
+            fase();
+        } catch (const std::bad_alloc&) {
+            ctx.OperazioneRiuscita = false;
+            ctx.MessaggioCalcolo = MessaggioMemoriaEsaurita(ctx.BudgetMemoria);
+        }
+    };
+    esegui([&] { FaseLetturaDati(d, ctx, soloIntestazione); });
     ridisegna();
     bool riuscito = VerificaFase(ctx, "VQMPBP10", ctx.MessaggioCalcolo, ctx.OperazioneRiuscita);
     if (riuscito && !soloIntestazione) {
         for (const Fase& f : fasi) {
-            ctx.MessaggioCalcolo.clear();
-            f.esegui(d, ctx);
+            esegui([&] { f.esegui(d, ctx); });
             ridisegna();
             if (!VerificaFase(ctx, f.nome, ctx.MessaggioCalcolo, ctx.OperazioneRiuscita)) {
                 riuscito = false;

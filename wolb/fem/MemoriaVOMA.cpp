@@ -21,14 +21,25 @@ std::uint64_t MemoriaRigidezza(const DatiVOMA& d) {
     return (9 * 8 + 4) * static_cast<std::uint64_t>(d.NodoBlocco.size());
 }
 
+namespace {
+
+std::string MB(std::uint64_t b) { return std::to_string((b + (1 << 20) - 1) >> 20); }
+
+}  // namespace
+
 std::string MessaggioMemoriaInsufficiente(std::uint64_t byte, std::uint64_t limite) {
-    const auto mb = [](std::uint64_t b) { return std::to_string((b + (1 << 20) - 1) >> 20); };
-    return suite::TestoNumerato("0000Memoria insufficiente: il modello richiede") + " " + mb(byte) + " MB, " +
-           suite::TestoNumerato("0000il limite e'") + " " + mb(limite) + " MB." + "\r\n" +
+    return suite::TestoNumerato("0000Memoria insufficiente: il modello richiede") + " " + MB(byte) + " MB, " +
+           suite::TestoNumerato("0000il limite e'") + " " + MB(limite) + " MB." + "\r\n" +
            suite::TestoNumerato("0000Elaborazione impossibile.");
 }
 
+std::string MessaggioMemoriaEsaurita(std::uint64_t limite) {
+    return suite::TestoNumerato("0000Memoria insufficiente: il sistema non concede altra memoria, il limite e'") +
+           " " + MB(limite) + " MB." + "\r\n" + suite::TestoNumerato("0000Elaborazione impossibile.");
+}
+
 bool MemoriaSufficiente(const ContestoVOMA& ctx, std::uint64_t byte, std::string& messaggio) {
+    byte += ctx.MemoriaAlgebra;
     if (byte <= ctx.BudgetMemoria) return true;
     messaggio = MessaggioMemoriaInsufficiente(byte, ctx.BudgetMemoria);
     return false;

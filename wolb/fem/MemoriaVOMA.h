@@ -16,6 +16,9 @@ std::uint64_t MemoriaTabelle(const DatiVOMA& d, int punti);
 std::uint64_t MemoriaRigidezza(const DatiVOMA& d);
 /// The message of a model that needs `byte` where `limite` are allowed.
 std::string MessaggioMemoriaInsufficiente(std::uint64_t byte, std::uint64_t limite);
+/// The message of an analysis whose memory the system refused part-way, under a
+/// budget of `limite` bytes.
+std::string MessaggioMemoriaEsaurita(std::uint64_t limite);
 /// False, with a message naming the size, when `byte` exceed the budget.
 bool MemoriaSufficiente(const ContestoVOMA& ctx, std::uint64_t byte, std::string& messaggio);
 

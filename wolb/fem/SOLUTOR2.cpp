@@ -19,6 +19,7 @@
 #include "foundation/Testi.h"
 #include "wolb/fem/FasiVOMA.h"
 #include "wolb/fem/FileRisultatiVOMA.h"
+#include "wolb/fem/LimitiMemoria.h"
 #include "wolb/fem/MemoriaGrande.h"
 #include "wolb/fem/MemoriaVOMA.h"
 
@@ -159,6 +160,7 @@ std::string MessaggioPivotNullo(int t) {
 /// The memory message of the phase when CHOLMOD could not have the memory it
 /// asked for: above the budget or not, it is not there. Always false.
 bool MemoriaMancante(const ContestoVOMA& ctx, std::uint64_t byte, std::string& messaggio) {
+    byte += ctx.MemoriaAlgebra;
     messaggio = MessaggioMemoriaInsufficiente(byte, std::min<std::uint64_t>(ctx.BudgetMemoria, byte > 0 ? byte - 1 : 0));
     return false;
 }
@@ -506,6 +508,11 @@ void SOLUTOR2(DatiVOMA& d, ContestoVOMA& ctx) {
         for (int c = 1; c <= C; ++c) ordine.push_back({c});
     }
     const std::uint64_t memoriaFasi = MemoriaTabelle(d, d.NPuntiTotale) + MemoriaRigidezza(d);
+    if (!PreparaAlgebraDensa()) {
+        std::string errore;
+        MemoriaMancante(ctx, memoriaFasi, errore);
+        return fase.Errore(errore);
+    }
     const int ultimoBlocco = righe.UltimoBlocco(ctx.Solutore);
     // The node order is found through the 64-bit interface; the factors use the
     // 32-bit one unless their size could pass its range (the equations' factor

@@ -1,7 +1,5 @@
 #include "wolb/fem/VOMAProg.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <new>
@@ -9,6 +7,7 @@
 #include <cstdio>
 
 #include "foundation/Testi.h"
+#include "wolb/fem/LimitiMemoria.h"
 
 namespace wolb {
 
@@ -41,8 +40,11 @@ ContestoVOMA::ContestoVOMA(bool& operazioneRiuscita, std::string& messaggioCalco
       Orologio([] {
           using namespace std::chrono;
           return duration<double>(steady_clock::now().time_since_epoch()).count();
-      }),
-      BudgetMemoria(BudgetMemoriaPredefinito()) {}
+      }) {
+    const MemoriaAnalisi m = MemoriaDisponibile();
+    BudgetMemoria = m.Budget;
+    MemoriaAlgebra = m.Algebra;
+}
 
 std::string TempoTrascorso(double secondi) {
     if (!(secondi > 0)) secondi = 0;
@@ -67,13 +69,6 @@ void FaseVOMA::Riuscita() {
 void FaseVOMA::Errore(std::string messaggio) {
     ctx_.OperazioneRiuscita = false;
     ctx_.MessaggioCalcolo = std::move(messaggio);
-}
-
-std::uint64_t BudgetMemoriaPredefinito() {
-    const long pagine = ::sysconf(_SC_PHYS_PAGES);
-    const long dimensione = ::sysconf(_SC_PAGE_SIZE);
-    if (pagine <= 0 || dimensione <= 0) return std::uint64_t{1} << 31;
-    return static_cast<std::uint64_t>(pagine) * static_cast<std::uint64_t>(dimensione) / 2;
 }
 
 }  // namespace wolb

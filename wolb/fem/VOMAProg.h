@@ -205,8 +205,11 @@ struct ContestoVOMA {
     std::function<double()> Orologio;  ///< seconds, any origin
     double InizioCalcolo = 0;
     double InizioFase = 0;
-    /// Largest memory the solver may size [bytes]; by default half the machine's memory.
-    std::uint64_t BudgetMemoria;
+    /// Largest memory the solver may size [bytes]; by default what the machine and the
+    /// process's limits leave at the start of the analysis.
+    std::uint64_t BudgetMemoria = 0;
+    /// What the dense kernels' work buffer adds to every need under the budget [bytes].
+    std::uint64_t MemoriaAlgebra = 0;
     ParametriSolutore Solutore;
 };
 
@@ -226,8 +229,5 @@ public:
 private:
     ContestoVOMA& ctx_;
 };
-
-/// Half the physical memory of the machine.
-std::uint64_t BudgetMemoriaPredefinito();
 
 }  // namespace wolb

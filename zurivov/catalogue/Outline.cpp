@@ -60,11 +60,25 @@ std::vector<Point> RoundCorners(const std::vector<Corner>& corners, int chords) 
         double da = std::atan2(t2.y - centro.y, t2.x - centro.x) - a0;
         if (da > std::numbers::pi) da -= 2 * std::numbers::pi;
         if (da < -std::numbers::pi) da += 2 * std::numbers::pi;
-        // The tangent points exactly on their edges, the others on the arc.
+        // The tangent points exactly on their edges, the others at equal angles
+        // on a circle a little wider than the arc. Chords between points of the
+        // arc would cut across it and leave out (at a rounded toe) or add (at a
+        // root fillet) a sliver under each chord; with the inner points at the
+        // radius rho where the fan of the chords about the centre has the
+        // sector's area, the polygon has the round corner's area, and as the
+        // slivers left out and added alternate along the arc its moments follow.
+        // Fan: two triangles r·rho·sin(step)/2 at the ends, chords - 2 of
+        // rho²·sin(step)/2 between, equal to r²·|da|/2.
+        const double passo = std::abs(da) / chords, s = std::sin(passo);
+        double rho = c.r;
+        if (chords == 2)
+            rho = c.r * std::abs(da) / (2 * s);
+        else if (chords > 2)
+            rho = c.r * (-s + std::sqrt(s * s + (chords - 2) * s * std::abs(da))) / ((chords - 2) * s);
         out.push_back(t1);
         for (int k = 1; k < chords; ++k) {
             const double a = a0 + da * k / chords;
-            out.push_back({centro.x + c.r * std::cos(a), centro.y + c.r * std::sin(a)});
+            out.push_back({centro.x + rho * std::cos(a), centro.y + rho * std::sin(a)});
         }
         out.push_back(t2);
     }

@@ -19,7 +19,9 @@ struct Corner {
 
 /// The outline through `corners` in their order, every rounded corner replaced
 /// by the arc tangent to its two edges, drawn as `chords` chords (chords + 1
-/// vertices, both tangent points included). The radius must fit both edges.
+/// vertices, both tangent points included, the inner ones placed so that the
+/// polygon has the round corner's area, concave or convex). The radius must
+/// fit both edges.
 std::vector<Point> RoundCorners(const std::vector<Corner>& corners, int chords);
 
 /// Area, first moments and second moments of a closed polygon (either turn;

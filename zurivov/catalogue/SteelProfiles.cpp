@@ -22,7 +22,8 @@ struct ProfileU {
     double h, b, tw, tf, r1, r2;
 };
 struct ProfileL {
-    double h, b, t, r1;  // r2 = r1 / 2
+    double h, b, t, r1;
+    double r2 = 0;  // 0: r1 / 2, as for all but one size
 };
 
 constexpr ProfileI IPE[] = {
@@ -92,7 +93,7 @@ constexpr ProfileL LEqual[] = {
 };
 
 constexpr ProfileL LUnequal[] = {
-    {30, 20, 3, 4},     {40, 25, 4, 4},     {45, 30, 4, 4.5},   {50, 30, 5, 5},     {60, 30, 5, 5},
+    {30, 20, 3, 4},     {40, 25, 4, 4},     {45, 30, 4, 4.5, 2},   {50, 30, 5, 5},     {60, 30, 5, 5},
     {60, 40, 5, 6},     {60, 40, 6, 6},     {65, 50, 5, 6},     {70, 50, 6, 7},     {75, 50, 6, 7},
     {75, 50, 8, 7},     {80, 40, 6, 7},     {80, 40, 8, 7},     {80, 60, 7, 8},     {100, 50, 6, 8},
     {100, 50, 8, 8},    {100, 65, 7, 10},   {100, 65, 8, 10},   {100, 65, 10, 10},  {100, 75, 8, 10},
@@ -195,7 +196,7 @@ SezioneZurivov SectionU(const ProfileU& d) {
 }
 
 SezioneZurivov SectionL(const ProfileL& d) {
-    const double h = Cm(d.h), b = Cm(d.b), t = Cm(d.t), r1 = Cm(d.r1), r2 = r1 / 2;
+    const double h = Cm(d.h), b = Cm(d.b), t = Cm(d.t), r1 = Cm(d.r1), r2 = d.r2 > 0 ? Cm(d.r2) : r1 / 2;
     const std::vector<Corner> spigoli = {{{0, 0}}, {{0, h}}, {{t, h}, r2}, {{t, t}, r1}, {{b, t}, r2}, {{b, 0}}};
     const double jt = (h + b - t) * std::pow(t, 3) / 3;
     std::string nome = "L " + Number(d.h) + "x";

@@ -6,9 +6,10 @@
 
 namespace zurivov::catalogue {
 
-/// Chords of each root or toe radius: enough for areas and second moments
-/// within a few parts in a thousand of the exact rounded shape, few enough for
-/// the section program's vertex limit after a composition of four profiles.
+/// Chords of each root or toe radius: placed to keep the round corner's area,
+/// enough for areas and second moments within a ten-thousandth of the exact
+/// rounded shape, few enough for the section program's vertex limit after a
+/// composition of four profiles.
 constexpr int ChordsPerRadius = 4;
 
 /// The archive in base units: group "Profilati a doppio T" (types IPE, HE A,

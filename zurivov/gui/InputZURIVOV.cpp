@@ -35,6 +35,7 @@
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/Info.h"
+#include "foundation/gui/PostoFinestra.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "foundation/gui/Unita.h"
 #include "platform/Cartelle.h"
@@ -531,10 +532,8 @@ void TfrmInputZURIVOV::showEvent(QShowEvent* event) {
 void TfrmInputZURIVOV::FormShow() {
     Button5->setEnabled(static_cast<bool>(DialogoDXF));
     const ImpostazioniZurivov& k = programma.impostazioni;
-    if (k.StatoFinestra == 2)
-        setWindowState(windowState() | Qt::WindowMaximized);
-    else if (k.StatoFinestra == 0)
-        move(k.Left, k.Top);
+    // The settings keep the corner of the client area (the window keeps its size).
+    suite::ApplicaPostoFinestra(*this, {k.StatoFinestra, QRect(k.Left, k.Top, 0, 0)});
     CaricaDatiNeiControlli(0, 0, 0);
     EtichetteUnita();
     Button6->setEnabled(false);
@@ -554,11 +553,11 @@ void TfrmInputZURIVOV::closeEvent(QCloseEvent* event) {
         return;
     }
     ImpostazioniZurivov& k = programma.impostazioni;
-    k.StatoFinestra = isMinimized() ? 1 : isMaximized() ? 2 : 0;
     // A maximized or minimized window keeps the place it returns to.
-    const QPoint posto = k.StatoFinestra == 0 ? pos() : normalGeometry().topLeft();
-    k.Left = posto.x();
-    k.Top = posto.y();
+    const suite::PostoFinestra posto = suite::LeggiPostoFinestra(*this);
+    k.StatoFinestra = posto.Stato;
+    k.Left = posto.Rettangolo.left();
+    k.Top = posto.Rettangolo.top();
     ScriviZurivovIni(k);
     event->accept();
 }

@@ -291,7 +291,13 @@ void TfrmStampeGOLP::Button1Click() {
     if (!suite::Condivisi().EsitoOK) return;
     if (!Scrivi("REL1TEL.RTF")) return;
     if (frmBozza) {
-        suite::CaricaTestoRTF(*frmBozza->RichEdit1, "REL1TEL.RTF");
+        try {
+            suite::CaricaTestoRTF(*frmBozza->RichEdit1, "REL1TEL.RTF");
+        } catch (const std::exception&) {
+            // A report that cannot be loaded leaves nothing to show.
+            frmBozza->close();
+            return;
+        }
         frmBozza->show();
         frmBozza->raise();
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/FileProva.h"
+#include "tests/support/LimiteMemoria.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "dorvan/core/DatiVerifica.h"
 #include "dorvan/core/DxfDORVAN.h"
@@ -362,6 +363,32 @@ TEST_F(DxfTest, UnreadableFilesLeaveThePreviousResult) {
     EXPECT_EQ(messaggi.testi[0], suite::TestoNumerato("0229Impossibile eseguire l'operazione"));
     // No entities section: nothing at all.
     EXPECT_TRUE(Leggi(Coppie({{0, "SECTION"}, {2, "HEADER"}, {0, "ENDSEC"}, {0, "EOF"}})).Poligono.empty());
+}
+
+// A DXF of one 2 GB text value inside its entities, or of 2 GB of NULs, is an
+// unreadable file found in little memory: the store stays as it was, one box
+// says so, and no copy of the huge value is written.
+TEST_F(DxfTest, HugeFilesAreRefusedInLittleMemory) {
+    if (suite::test::ConSanitizer()) GTEST_SKIP() << "a sanitizer's shadow memory defeats the address-space limit";
+    ArchivioDxf a = Leggi(Dxf({Lw(Rettangolo)}));
+    const std::vector<P> rettangolo = a.Poligono;
+    const std::string copia = suite::test::LeggiByte(cartella.File("ENTITIES.dxf"));
+    const std::string base = cartella.File("enorme");
+    ASSERT_TRUE(suite::test::FileEnormi(
+        base, Coppie({{0, "SECTION"}, {2, "ENTITIES"}}) + Coppie(Lw(Foro)) + Coppie({{0, "TEXT"}}) + "  1\r\n"));
+    for (const std::string& nome : {base + ".riga", base + ".nul"}) {
+        messaggi.testi.clear();
+        EXPECT_EQ(suite::test::ConLimiteMemoria([&] {
+                      const bool letto = LeggiEntitaDxf(a, nome);
+                      const bool unBox = messaggi.testi.size() == 1 &&
+                                         messaggi.testi[0] == suite::TestoNumerato("0228Impossibile leggere il file") +
+                                                                  " " + nome;
+                      return !letto && unBox && a.Poligono == rettangolo ? 0 : 1;
+                  }),
+                  0)
+            << nome;
+        EXPECT_EQ(suite::test::LeggiByte(cartella.File("ENTITIES.dxf")), copia) << nome;
+    }
 }
 
 }  // namespace

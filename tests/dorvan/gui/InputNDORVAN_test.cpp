@@ -419,8 +419,8 @@ TEST_F(FinestraTest, ToolbarButtonsAreAnimatedPictures) {
     EXPECT_TRUE(calcolo->isEnabled());
 }
 
-// Every button with a glyph shows a picture drawn from its SVG file, and the
-// glyph stays as the button's name.
+// Every button shows a picture drawn from its SVG file, and its glyph stays
+// as the button's name; the coordinate read-out beside them is named from the start.
 TEST_F(FinestraTest, ToolbarButtonsShowTheirPicturesAndKeepTheirGlyphsAsNames) {
     Crea({"dorvan"});
     EXPECT_EQ(finestra->Immagine(1, 2)->accessibleName(), QString::fromUtf8("\u2193"));
@@ -429,13 +429,17 @@ TEST_F(FinestraTest, ToolbarButtonsShowTheirPicturesAndKeepTheirGlyphsAsNames) {
     for (int g = 1; g <= 5; ++g)
         for (int b = 1; b <= 7; ++b) {
             const QLabel* l = finestra->Immagine(g, b);
-            if (!l || l->accessibleName().isEmpty()) continue;
+            if (!l) continue;
             ++pulsanti;
+            EXPECT_FALSE(l->accessibleName().isEmpty()) << l->objectName().toStdString();
             const QByteArray nome = l->objectName().toLatin1();
             EXPECT_FALSE(suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, nome.constData(), false).isNull())
                 << nome.constData();
         }
-    EXPECT_GT(pulsanti, 0);
+    EXPECT_EQ(pulsanti, 21);
+    const QWidget* lettura = finestra->PannelloBarra("Panel43");
+    EXPECT_EQ(lettura->findChild<QLabel*>("Label45")->text(), "x=");
+    EXPECT_EQ(lettura->findChild<QLabel*>("Label46")->text(), "y=");
 }
 
 TEST_F(FinestraTest, HandOffModeCaptionNoQuestionAndTheAnswerAtClose) {

@@ -17,6 +17,7 @@
 #include "foundation/GeneralProcRTF.h"
 #include "foundation/TxtFls.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/LimiteMemoria.h"
 
 namespace suite {
 namespace {
@@ -238,6 +239,28 @@ TEST(CaricaTestoRTF, LoadsRtfFormattedAndPlainTextOnce) {
     std::ofstream("PIANO.TXT", std::ios::binary) << "prima riga\r\nseconda \xE8 {\\b no}\r\n";
     CaricaTestoRTF(controllo, "PIANO.TXT");
     EXPECT_EQ(controllo.toPlainText(), QString::fromUtf8("prima riga\r\nseconda è {\\b no}\r\n").replace("\r\n", "\n"));
+}
+
+// A report larger than the memory left (here 2 GB under a limit of 256 MB) is
+// one that cannot be loaded: an error for the caller, the shown text kept.
+TEST(CaricaTestoRTF, AFileLargerThanTheMemoryLeftIsALoadError) {
+    if (test::ConSanitizer()) GTEST_SKIP() << "a sanitizer's shadow memory defeats the address-space limit";
+    test::CartellaTemporanea cartella;
+    ASSERT_TRUE(test::FileEnormi("REL", "{\\rtf1\\ansi "));
+    for (const char* nome : {"REL.riga", "REL.nul"}) {
+        EXPECT_EQ(test::ConLimiteMemoria([&] {
+                      QTextEdit controllo;
+                      controllo.setPlainText("prima");
+                      try {
+                          CaricaTestoRTF(controllo, nome);
+                      } catch (const ErroreIO& e) {
+                          return e.Codice() == 8 && controllo.toPlainText() == "prima" ? 0 : 2;
+                      }
+                      return 1;
+                  }),
+                  0)
+            << nome;
+    }
 }
 
 TEST(CaricaTestoRTF, MissingFileThrowsAndKeepsTheShownText) {

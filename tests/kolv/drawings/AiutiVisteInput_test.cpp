@@ -46,6 +46,31 @@ TEST_F(Vista, GridLineOnTheDeviceEdgeIsNotDrawn) {
     EXPECT_EQ(verticali, (std::vector<int>{100, 200}));
 }
 
+// However close the grid lines (a small window, a fine step), the numbers of
+// neighbouring lines stand a number's height apart across the lines, and the
+// lines through 0 keep theirs.
+TEST_F(Vista, GridNumbersNeverOverlap) {
+    const double h = -g.MisuraTesto("0").y;
+    for (const double passo : {100.0, 20.0, 10.0, 4.0, 1.0}) {  // one pixel per unit
+        canvas.clear();
+        DisegnaGriglia(grafico, {-200, -150, 200, 150, passo}, false);
+        std::vector<int> lungoX, lungoY;  // where the numbers stand across their lines
+        int zeri = 0;
+        for (const DrawOp& t : Tipo(DrawOp::Text)) {
+            if (t.font.escapement != 0) lungoX.push_back(t.points[0].x);
+            else lungoY.push_back(t.points[0].y);
+            zeri += t.text == "0 ";
+        }
+        EXPECT_EQ(zeri, 2) << passo;
+        for (std::vector<int>* v : {&lungoX, &lungoY}) {
+            std::sort(v->begin(), v->end());
+            for (std::size_t k = 1; k < v->size(); ++k) EXPECT_GE((*v)[k] - (*v)[k - 1], h) << passo;
+        }
+        // Roomy: every line inside the window (x = -200 lies on its edge) keeps its number.
+        if (passo >= h + 2) EXPECT_EQ(lungoX.size(), 400 / static_cast<std::size_t>(passo)) << passo;
+    }
+}
+
 TEST_F(Vista, LabelOutlinesHaveThreePointsPerLinePlusTwo) {
     ContornoEtichetta c;
     DisegnaEtichette(g, {"AB", "CDEF"}, 0, 10, 20, 30, 40, suite::Bianco, c);

@@ -109,6 +109,60 @@ TEST(Poligoni, TwoPolygonsWeightTheCast) {
     EXPECT_EQ(iMax, 0);
 }
 
+// The solid end block of an I girder keeps the I's vertices, its web points
+// moved onto the outer faces, and a user may click a corner twice: a 30 x 60
+// rectangle drawn with points along its sides and a corner repeated must be
+// the rectangle for every routine.
+Lista RettangoloAffollato(bool chiuso) {
+    Lista l{{0, 0},  {0, 0},  {0, 18}, {0, 28}, {0, 60}, {15, 60}, {30, 60},
+            {30, 60}, {30, 42}, {30, 30}, {30, 18}, {30, 0}, {15, 0}};
+    if (chiuso) l.Aggiungi(0, 0);
+    return l;
+}
+
+TEST(Poligoni, CollinearAndRepeatedVerticesGiveTheRectangle) {
+    const double b = 30, h = 60;
+    for (bool chiuso : {false, true}) {
+        Lista l = RettangoloAffollato(chiuso);
+        const auto c = CaratteristichePoligono(l.n, l.n + 1, 1, l.x, l.y);
+        EXPECT_NEAR(c.A, b * h, 1e-9);
+        EXPECT_NEAR(c.yg, h / 2, 1e-12);
+        EXPECT_NEAR(c.xg, b / 2, 1e-12);
+        EXPECT_NEAR(c.J, b * h * h * h / 12, 1e-6);
+        EXPECT_EQ(c.B, b);
+        EXPECT_EQ(c.H, h);
+        // Cut through side points (18, 30) and between them (40): the part
+        // kept is the rectangle's.
+        for (const double y0 : {18.0, 30.0, 40.0})
+            for (const int lato : {1, -1}) {
+                Lista t = RettangoloAffollato(chiuso);
+                TagliaPoligono(t.n, t.x, t.y, y0, lato);
+                const double atteso = b * (lato == 1 ? h - y0 : y0);
+                EXPECT_NEAR(CaratteristichePoligono(t.n, t.n + 1, 1, t.x, t.y).A, atteso, 1e-9)
+                    << y0 << " " << lato << " closed " << chiuso;
+            }
+        // The ideal section with a bar 5 above the bottom, as for the plain rectangle.
+        const std::vector<double> ys{0, 5}, as{0, 3};
+        const GruppoAcciaio barra{1, ys, as, 6}, nessuno;
+        const auto i = SezioneIdeale(l.n, l.n + 1, 1, l.x, l.y, barra, nessuno);
+        const double ai = b * h + 6 * 3, yg = (b * h * h / 2 + 6 * 3 * 5) / ai;
+        EXPECT_NEAR(i.Ai, ai, 1e-9);
+        EXPECT_NEAR(i.yGi, yg, 1e-12);
+        EXPECT_NEAR(i.Ji, b * h * h * h / 12 + b * h * (h / 2 - yg) * (h / 2 - yg) + 6 * 3 * (yg - 5) * (yg - 5), 1e-6);
+        EXPECT_NEAR(i.S, b * (h - yg) * (h - yg) / 2, 1e-8);
+        // Strips at every vertex level, each the full width.
+        StrisceSezione s;
+        SegmentaTrave(l.n, l.x, l.y, s);
+        const std::vector<double> livelli{0, 18, 28, 30, 42, 60};
+        ASSERT_EQ(s.N, static_cast<int>(livelli.size()) - 1);
+        for (int k = 1; k <= s.N; ++k) {
+            EXPECT_DOUBLE_EQ(s.Altezza[k], livelli[k] - livelli[k - 1]) << k;
+            EXPECT_DOUBLE_EQ(s.BaseInferiore[k], b) << k;
+            EXPECT_DOUBLE_EQ(s.BaseSuperiore[k], b) << k;
+        }
+    }
+}
+
 TEST(SezioneIdeale, RectangleWithAndWithoutSteel) {
     const double b = 30, h = 60;
     Lista r = Rettangolo(0, 0, b, h, false);

@@ -101,6 +101,71 @@ TEST(KestroRett2, SteelOnlySectionsAndSingularSystems) {
     EXPECT_EQ(r.kappa, -7);
 }
 
+// A 30 x 60 rectangle (y -30..30) with points along its sides, two of them at
+// y = 0, and a corner clicked twice, closed as the section builder closes it.
+ListaKestro RettangoloAffollato() {
+    ListaKestro l;
+    for (auto [a, b] : {std::pair{-15.0, -30.0}, {-15, -30}, {-15, -12}, {-15, 0}, {-15, 30}, {0, 30}, {15, 30},
+                        {15, 30}, {15, 12}, {15, 0}, {15, -30}, {0, -30}, {-15, -30}})
+        l.Aggiungi(a, b);
+    return l;
+}
+
+TEST(KestroRett2, CollinearAndRepeatedVerticesGiveTheRectangle) {
+    ListaKestro semplice;
+    semplice.Rettangolo(-15, -30, 15, 30);
+    const ListaKestro affollato = RettangoloAffollato();
+    const double b = 30, h = 60;
+    for (const ListaKestro* l : std::initializer_list<const ListaKestro*>{&semplice, &affollato}) {
+        SCOPED_TRACE(l->n);
+        // Cracked under a moment with bars 5 above the bottom: the textbook
+        // neutral axis, b x^2 / 2 = n As (d - x).
+        Acciaio barre;
+        barre.y = {0, -25};
+        barre.a = {0, 10};
+        const double n = 15, As = 10, d = 55, M = -3e6;
+        const double x = (-n * As + std::sqrt(n * As * n * As + 2 * b * n * As * d)) / b;
+        const double Icr = b * x * x * x / 3 + n * As * (d - x) * (d - x);
+        Esito r = Calcola(*l, l->n + 1, barre, 0, M, n, 0, false, false);
+        EXPECT_EQ(r.messaggio, "");
+        EXPECT_NEAR(r.kappa, M / Icr, 1e-3 * std::abs(M / Icr));
+        EXPECT_NEAR(-r.sigma0 / r.kappa, h / 2 - x, 1e-2);
+
+        // Plain concrete, no tension: N at e = 20 above the centroid leaves a
+        // compressed depth 3 (h/2 - e) = 30 down to the points at y = 0, and
+        // the top stress 2 N / (b x).
+        const Acciaio nessuno;
+        const double N = -9e4, e = 20;
+        r = Calcola(*l, l->n + 1, nessuno, N, N * e, 0, 0, false, false);
+        EXPECT_EQ(r.messaggio, "");
+        EXPECT_NEAR(-r.sigma0 / r.kappa, 0, 1e-3);
+        EXPECT_NEAR(r.sigma0 + r.kappa * h / 2, 2 * N / (b * 30), 1e-3 * std::abs(2 * N / (b * 30)));
+    }
+}
+
+TEST(KestroRett2, PlainConcreteWithoutCompressionStaysUncracked) {
+    // Nothing in a section without steel balances a moment or a pull when
+    // the concrete takes no tension: the section is then uncracked.
+    const ListaKestro l = RettangoloAffollato();
+    const double A = 30.0 * 60, I = 30.0 * 60 * 60 * 60 / 12, M = 2.5e5;
+    const Acciaio nessuno;
+    Esito r = Calcola(l, l.n + 1, nessuno, 0, M, 15, 0, false, false);
+    EXPECT_EQ(r.messaggio, "");
+    EXPECT_NEAR(r.sigma0, 0, 1e-9);
+    EXPECT_NEAR(r.kappa, M / I, 1e-9 * M / I);
+    r = Calcola(l, l.n + 1, nessuno, 3e4, -M, 15, 0, false, false);
+    EXPECT_EQ(r.messaggio, "");
+    EXPECT_NEAR(r.sigma0, 3e4 / A, 1e-9);
+    EXPECT_NEAR(r.kappa, -M / I, 1e-9 * M / I);
+    // Strands that are all sheathed at the section are no steel either.
+    Acciaio guainati;
+    guainati.y = {0, -25};
+    guainati.a = {0, 0};
+    r = Calcola(l, l.n + 1, guainati, 0, M, 6, 0, false, false);
+    EXPECT_EQ(r.messaggio, "");
+    EXPECT_NEAR(r.kappa, M / I, 1e-9 * M / I);
+}
+
 TEST(KestroRett2, CrackedRectangleFollowsTheTextbookNeutralAxis) {
     ListaKestro l;
     l.Rettangolo(-15, -30, 15, 30);

@@ -373,6 +373,43 @@ TEST_F(Cavi, SpreadBendLoadsStayEquivalentToTheTendon) {
     }
 }
 
+TEST_F(Cavi, SpreadLoadsOnFlaredMembersStayOnTheirMembers) {
+    // End blocks deeper than the span: through the flares the members follow
+    // the centroid and are inclined. A parabolic tendon with a point every 50
+    // puts bend-zone ends on the flares' end nodes, where a horizontal
+    // distance turned along the member must not pass its length.
+    for (const double testata : {70.0, 90.0, 120.0, 140.0}) {
+        SCOPED_TRACE(testata);
+        p.NTrattiPref[1] = 0;
+        Segmento(1, 1, 0, 100, 30, testata);
+        Segmento(1, 2, 150, 850, 30, 60);
+        Segmento(1, 3, 900, 1000, 30, testata);
+        Cavo({}, 1, 0.2, 1);
+        auto& c = p.CavoA[1][1];
+        c.Path.N = 21;
+        for (int k = 1; k <= 21; ++k) {
+            const double x = 50.0 * (k - 1), u = (x - 500) / 500;
+            c.Path.Points[k] = {x, 0, 10 + 20 * u * u};
+        }
+        Genera();
+        ASSERT_TRUE(calcolo.ModelliGenerati) << (messaggi.empty() ? "" : messaggi[0]);
+        for (TdatiGOLP* t : {&m.ModelliFase1T0[1], &m.ModelloFase2}) {
+            for (int k = 1; k <= t->NCarichiParziali; ++k) {
+                const int a = t->AstaCaricoParziale[k];
+                EXPECT_GE(t->XInizCaricoParziale[k], 0) << k;
+                EXPECT_LE(t->XInizCaricoParziale[k], t->XFinCaricoParziale[k]) << k;
+                EXPECT_LE(t->XFinCaricoParziale[k], t->LunghezzaAsta[a]) << k << " on member " << a;
+            }
+            for (int k = 1; k <= t->NCoppie; ++k) {
+                EXPECT_GE(t->XCoppia[k], 0) << k;
+                EXPECT_LE(t->XCoppia[k], t->LunghezzaAsta[t->AstaCoppia[k]]) << k;
+            }
+            messaggi.clear();
+            EXPECT_TRUE(RisolviTelaio(*t, calcolo.Telaio)) << (messaggi.empty() ? "" : messaggi[0]);
+        }
+    }
+}
+
 TEST_F(Cavi, UnbalancedForcesAreReportedAndPointsOutsideSkipped) {
     Genera();
     ASSERT_TRUE(calcolo.ModelliGenerati);

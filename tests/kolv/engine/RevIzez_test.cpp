@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -179,31 +180,199 @@ TEST(RevIzez, WarningsAndFailures) {
 }
 
 
-TEST(RevIzez, HoggingCountsTheTopSteelFromTheBottomFace) {
-    // Bottom steel 10 cm2 at 5, top steel 2 cm2 at 55: under a hogging moment
-    // only the top steel ties the tension chord, d from the bottom face.
-    Sezione s;
-    s.ys = {0, 5, 55};
-    s.as = {0, 10, 2};
-    ResistenzaTaglio r = s.Calcola(0, -1e7);
-    EXPECT_EQ(r.Messaggio, "");
-    EXPECT_DOUBLE_EQ(r.Asl, 2);
-    EXPECT_DOUBLE_EQ(r.d, 55);
-    EXPECT_NEAR(r.VRdc, VRdc(300, 550, 200, 33.2, 1.5, 0), 1e-6 * r.VRdc);
-    // The same section sagging: the bottom steel, d from the top.
-    r = s.Calcola(0, 1e7);
-    EXPECT_DOUBLE_EQ(r.Asl, 10);
-    EXPECT_DOUBLE_EQ(r.d, 55);
-    EXPECT_NEAR(r.VRdc, VRdc(300, 550, 1000, 33.2, 1.5, 0), 1e-6 * r.VRdc);
+// The section's own steps written out for a section of stacked concrete
+// layers (width linear over each, weighted by the cast's ratio) and steel
+// items: the cracked plane of the design moment alone, the steel it stretches,
+// the depth, then the resistances.
+struct Strato {
+    double y0, y1, b0, b1, peso = 1;
+};
+struct Voce {
+    double y, a, n;
+};
 
-    // Only bottom steel: hogging finds no tension reinforcement, and the
-    // depth to the steel from the compressed bottom face is 5 cm.
-    s.ys = {0, 5};
-    s.as = {0, 10};
-    r = s.Calcola(0, -1e7);
-    EXPECT_EQ(r.Asl, 0);
-    EXPECT_DOUBLE_EQ(r.d, 5);
-    EXPECT_NEAR(r.VRdc, VRdc(300, 50, 0, 33.2, 1.5, 0), 1e-6 * r.VRdc);
+// The neutral axis of the cracked section under a pure moment (no axial
+// force): compressed below it when `inferioreCompresso`, above it otherwise.
+// The resultant of the stresses (y - x) over what reacts vanishes there;
+// Simpson's rule is exact for the quadratic integrand of a layer.
+double AsseNeutro(const std::vector<Strato>& strati, const std::vector<Voce>& acciai, bool inferioreCompresso) {
+    const double segno = inferioreCompresso ? 1 : -1;
+    const auto risultante = [&](double x) {
+        double somma = 0;
+        for (const Strato& s : strati) {
+            const double a = inferioreCompresso ? s.y0 : std::max(s.y0, x);
+            const double b = inferioreCompresso ? std::min(s.y1, x) : s.y1;
+            if (b <= a) continue;
+            const auto f = [&](double y) {
+                const double larghezza = s.b0 + (s.b1 - s.b0) * (y - s.y0) / (s.y1 - s.y0);
+                return s.peso * larghezza * segno * (y - x);
+            };
+            somma += (b - a) / 6 * (f(a) + 4 * f((a + b) / 2) + f(b));
+        }
+        for (const Voce& v : acciai) somma += v.n * v.a * segno * (v.y - x);
+        return somma;  // falls as x rises when the bottom is compressed, rises otherwise
+    };
+    double basso = -1000, alto = 1000;
+    for (int i = 0; i < 200; ++i) {
+        const double medio = (basso + alto) / 2;
+        if ((risultante(medio) > 0) == inferioreCompresso) basso = medio;
+        else alto = medio;
+    }
+    return (basso + alto) / 2;
+}
+
+struct Atteso {
+    double Asl, d, VRdc, VRdmax, VRds, VRd;
+};
+
+// Steps 5 to 13 in N and cm, the code's formulas in N and mm: web bw, stirrups
+// aswS, strut angle theta, the fixture's concrete and stirrup steel.
+Atteso Resistenza(const std::vector<Strato>& strati, const std::vector<Voce>& acciai, double bw, double aswS,
+                  double theta, double NEd, double MEd) {
+    const double fck = 0.83 * 4000, fcd = 0.85 * fck / 1.5, fywd = 45000 / 1.15;
+    Atteso r{};
+    // A hogging moment compresses the bottom.
+    const double x = AsseNeutro(strati, acciai, MEd < 0);
+    double yMinS = 1e30, yMaxS = -1e30, yMinC = 1e30, yMaxC = -1e30, Ac = 0;
+    for (const Voce& v : acciai) {
+        if ((MEd < 0 ? v.y - x : x - v.y) > 0) r.Asl += v.a;
+        yMinS = std::min(yMinS, v.y), yMaxS = std::max(yMaxS, v.y);
+    }
+    for (const Strato& s : strati) {
+        yMinC = std::min(yMinC, s.y0), yMaxC = std::max(yMaxC, s.y1);
+        Ac += s.peso * (s.b0 + s.b1) / 2 * (s.y1 - s.y0);
+    }
+    r.d = std::max(yMaxC - yMinS, yMaxS - yMinC);
+    const double sigmaCp = std::min(NEd / Ac, 0.0), s = -sigmaCp;
+    r.VRdc = VRdc(bw * 10, r.d * 10, r.Asl * 100, fck / 100, 1.5, std::min(s, 0.2 * fcd) / 100);
+    const double alphaC = s == 0 ? 1 : s < 0.25 * fcd ? 1 + s / fcd : s < 0.5 * fcd ? 1.25 : 2.5 * (1 - s / fcd);
+    const double cot = 1 / std::tan(theta);
+    r.VRdmax = 0.9 * bw * r.d * alphaC * 0.5 * fcd * cot / (1 + cot * cot);
+    r.VRds = 0.9 * r.d * aswS * fywd * cot;
+    r.VRd = std::max(r.VRdc, std::min(r.VRdmax, r.VRds));
+    return r;
+}
+
+/// The vertex list of stacked layers with their widths centred on x = 0: the
+/// precast layers as one ring, the cast layers (weight != 1) as a second, each
+/// clockwise and closed with a copy of its first vertex.
+struct Contorno {
+    std::vector<double> x{0}, y{0};
+    int n = 0, m = 0;
+    explicit Contorno(const std::vector<Strato>& strati) {
+        for (bool getto : {false, true}) {
+            std::vector<const Strato*> anello;
+            for (const Strato& s : strati)
+                if ((s.peso != 1) == getto) anello.push_back(&s);
+            if (anello.empty()) continue;
+            // The cast begins at the closing copy of the precast ring.
+            if (getto) m = n;
+            const std::size_t primo = x.size();
+            inizio = primo;
+            for (const Strato* s : anello) {  // up the left side
+                Punto(-s->b0 / 2, s->y0);
+                Punto(-s->b1 / 2, s->y1);
+            }
+            for (auto it = anello.rbegin(); it != anello.rend(); ++it) {  // down the right side
+                Punto((*it)->b1 / 2, (*it)->y1);
+                Punto((*it)->b0 / 2, (*it)->y0);
+            }
+            Punto(x[primo], y[primo]);
+        }
+        if (m == 0) m = n + 1;
+    }
+    std::size_t inizio = 1;
+    // Two layers meeting give the same vertex twice: it is written once.
+    void Punto(double px, double py) {
+        if (x.size() > inizio && x.back() == px && y.back() == py) return;
+        x.push_back(px), y.push_back(py), ++n;
+    }
+};
+
+struct CasoFlessione {
+    const char* nome;
+    std::vector<Strato> strati;
+    std::vector<Voce> barre, trefoli;  // ratio 15 and 6
+    double bw, aswS, NEd, MEd;
+    std::vector<double> compressi;  // ordinates of steel the plane must leave out
+};
+
+TEST(RevIzez, TensionSteelAndDepthFollowThePlaneOfTheDesignMoment) {
+    const std::vector<Strato> rettangolo60{{0, 60, 30, 30}}, rettangolo80{{0, 80, 30, 30}};
+    // An I girder 100 deep (flanges 60 and 50, web 16, tapers) under a
+    // 200 x 20 slab of ratio 0.8.
+    const std::vector<Strato> trave{{0, 15, 60, 60},      {15, 25, 60, 16}, {25, 85, 16, 16},
+                                    {85, 95, 16, 50},     {95, 100, 50, 50}, {100, 120, 200, 200, 0.8}};
+    const std::vector<Voce> trefoliTrave{{5, 8 * 1.39, 6}, {10, 8 * 1.39, 6}, {15, 4 * 1.39, 6}};
+    const std::vector<Voce> barreSoletta{{110, 10 * std::numbers::pi * 0.36, 15}};
+    const double staffe = 2 * std::numbers::pi * 0.25 / 15;  // two 10 mm legs every 15
+    const CasoFlessione casi[] = {
+        // Bars at both faces: hogging stretches the top ones, the bottom ones
+        // lie in the compressed zone.
+        {"bars hogging", rettangolo60, {{5, 10, 15}, {55, 2, 15}}, {}, 30, 0, 0, -1e7, {5}},
+        {"bars sagging", rettangolo60, {{5, 10, 15}, {55, 2, 15}}, {}, 30, 0, 0, 1e7, {55}},
+        // No top steel: under a hogging moment the plane still stretches the
+        // bottom bars, the only steel there is to tie it.
+        {"bottom bars hogging", rettangolo60, {{5, 10, 15}}, {}, 30, 0, 0, -1e7, {}},
+        // An 80 deep rectangle with two levels of strands and nothing else,
+        // prestressed and hogging near its support: d runs from the top to
+        // the lowest strands, not 10 from the bottom face to the highest.
+        {"strands only", rettangolo80, {}, {{5, 7 * 1.39, 6}, {10, 5 * 1.39, 6}}, 30, staffe, -1.2e6, -4e6, {}},
+        // The girder with the slab bars: hogging stretches the bars; every
+        // strand lies in the compressed bottom flange.
+        {"girder hogging", trave, barreSoletta, trefoliTrave, 16, staffe, -2e6, -3e7, {5, 10, 15}},
+        // Sagging, the bars lie in the compressed slab.
+        {"girder sagging", trave, barreSoletta, trefoliTrave, 16, staffe, -2e6, 6e7, {110}},
+    };
+    for (const CasoFlessione& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Contorno contorno(c.strati);
+        std::vector<double> yb{0}, ab{0}, yp{0}, ap{0};
+        std::vector<Voce> acciai;
+        for (const Voce& v : c.barre) yb.push_back(v.y), ab.push_back(v.a), acciai.push_back(v);
+        for (const Voce& v : c.trefoli) yp.push_back(v.y), ap.push_back(v.a), acciai.push_back(v);
+        const std::vector<double> vuoto{0.0};
+        const GruppoAcciaio barre{int(c.barre.size()), yb, ab, 15}, trefoli{int(c.trefoli.size()), yp, ap, 6},
+            nessuno{0, vuoto, vuoto, 0};
+        const double peso = c.strati.back().peso;
+        const ResistenzaTaglio r =
+            RevIzez(contorno.n, contorno.m, contorno.x, contorno.y, peso, barre, trefoli, nessuno, c.bw, c.aswS,
+                    std::numbers::pi / 4, 0.83 * 4000, 0.85, 1.5, 45000, 1.15, c.NEd, c.MEd, 0, UnitaTaglio{});
+        const Atteso a = Resistenza(c.strati, acciai, c.bw, c.aswS, std::numbers::pi / 4, c.NEd, c.MEd);
+        ASSERT_EQ(r.Messaggio, "");
+        // The steel the plane compresses is not tension steel.
+        double compressa = 0;
+        for (const Voce& v : acciai)
+            if (std::find(c.compressi.begin(), c.compressi.end(), v.y) != c.compressi.end()) compressa += v.a;
+        double tutta = 0;
+        for (const Voce& v : acciai) tutta += v.a;
+        EXPECT_NEAR(a.Asl, tutta - compressa, 1e-12);
+        EXPECT_NEAR(r.Asl, a.Asl, 1e-12);
+        EXPECT_DOUBLE_EQ(r.d, a.d);
+        EXPECT_NEAR(r.VRdc, a.VRdc, 1e-9 * a.VRdc);
+        EXPECT_NEAR(r.VRdmax, c.aswS > 0 ? a.VRdmax : 0, 1e-9 * a.VRdmax);
+        EXPECT_NEAR(r.VRds, c.aswS > 0 ? a.VRds : 0, 1e-9 * a.VRds);
+        EXPECT_NEAR(r.VRd, c.aswS > 0 ? a.VRd : a.VRdc, 1e-9 * a.VRd);
+    }
+}
+
+TEST(RevIzez, APrestressedBeamKeepsItsShearResistanceUnderAHoggingMoment) {
+    // The 80 deep rectangle with strands only, hogging: the depth is 70 from
+    // the top to the strands, not 10 from the compressed bottom face to them,
+    // and the strands the plane stretches are the tension steel.
+    Sezione s;
+    s.y = {0, 0, 80, 80, 0, 0};
+    s.ys = {0, 10};
+    s.as = {0, 7 * 1.39};
+    const ResistenzaTaglio r = s.Calcola(-1.2e6, -4e6);
+    EXPECT_DOUBLE_EQ(r.d, 70);
+    EXPECT_DOUBLE_EQ(r.Asl, 7 * 1.39);
+    const double fcd = 0.85 * 33.2 / 1.5, sigma = std::min(1.2e6 / 2400 / 100, 0.2 * fcd);
+    const double atteso = VRdc(300, 700, 7 * 139, 33.2, 1.5, sigma);
+    EXPECT_NEAR(r.VRdc, atteso, 1e-9 * atteso);
+    // Measured from the compressed face to the steel the beam would keep a
+    // seventh of its depth and well under half of the resistance.
+    EXPECT_LT(VRdc(300, 100, 0, 33.2, 1.5, sigma), 0.5 * atteso);
 }
 
 }  // namespace

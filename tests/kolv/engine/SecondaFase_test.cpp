@@ -630,17 +630,18 @@ TEST_F(SecondaFaseTest, ShearMomentIsTakenAboutTheShearRoutinesAxis) {
     Esegui();
     ASSERT_GT(mUtente + pesi + S(10), 0);
     ASSERT_LT(mUtente + pesi + parte, 0);
-    // Hogging: the bars in tension, d from the bottom face.
-    const double asl = 2 * std::numbers::pi, d = 55;
+    // Hogging: the bars in tension, the strands in the compressed zone; d
+    // from the top of the slab to the strands, the larger of the two depths.
+    const double asl = 2 * std::numbers::pi, d = 80 - 10;
     const double sigmaCp = S(9) / (1800 + 0.5 * 2000);
     const double atteso = VRdcFormula(30, d, asl, sigmaCp);
     const auto& TT = r.TaglioTorsioneFase2;
     EXPECT_NEAR(TT[25][q][2], asl, 1e-12);
     EXPECT_NEAR(TT[22][q][2], d, 1e-12);
     EXPECT_NEAR(TT[16][q][2], atteso, 1e-9 * atteso);
-    // Sagging about the beam's axis would have counted the strands, from the top.
-    const double sbagliato = VRdcFormula(30, 80 - 10, 4, sigmaCp);
-    EXPECT_GT(std::abs(sbagliato - atteso), 0.05 * atteso);
+    // Sagging about the beam's axis would have counted the strands.
+    const double sbagliato = VRdcFormula(30, d, 4, sigmaCp);
+    EXPECT_GT(std::abs(sbagliato - atteso), 0.02 * atteso);
 }
 
 TEST_F(SecondaFaseTest, LossStageActsOnTheFinalModelsAxis) {

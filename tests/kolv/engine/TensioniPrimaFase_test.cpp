@@ -4,6 +4,8 @@
 // message lines, and the stresses at the end of the first phase.
 #include "prima_fase_helpers.h"
 
+#include "kolv/engine/ValoreInAscissa.h"
+
 #include <algorithm>
 #include <numbers>
 
@@ -23,14 +25,20 @@ protected:
         cavo.Path.Points[1] = {0, 0, 20};
         cavo.Path.Points[2] = {fine, 0, 20};
     }
+    /// Two bars of 16 mm on the top face from end to end, anchored 64 from
+    /// each end: without prestress nothing carries the tension of a sagging
+    /// moment with compression above it, and concrete that takes no tension
+    /// finds no plane.
+    void BarreInAlto() {
+        p.NBarreLongPref[1] = 1;
+        auto& b = p.BarraLongPref[1][1];
+        b.Count = 2, b.Diameter = 16, b.Z = 60;
+        b.StartRef = 1, b.EndRef = 3, b.StartDistance = 0, b.EndDistance = 0;
+    }
 };
 
 TEST_F(TensioniPrimaFaseTest, TransferAtMidSpanFollowsTheTransformedSection) {
-    Trefoli(10, 4, 10000);
-    p.CalcestruzzoPref.Shrinkage = -0.0002;
-    p.CalcestruzzoPref.ShrinkageBeforeCutting = 25;
-    Esegui();
-    const int s = S(500);
+    const int s = TrefoliARitiroInMezzeria();
     EXPECT_EQ(r.TipoPuntiFase1[1][s], 2);
 
     // Shrinkage before cutting: 25 % of eps Ep / sigma0; relaxation class 0: none.
@@ -134,8 +142,37 @@ TEST_F(TensioniPrimaFaseTest, LiftingOnlyWithItsSchemeAndTwoCases) {
     EXPECT_GT(Acciaio(3, 1, s)[2], Acciaio(4, 1, s)[2]);
     // Lifting planes are not kept: the plane arrays have no instant-2 value.
     EXPECT_EQ(Tens(1, s)[2], 0);
-    // Without transport scheme the transport results are 0.
-    EXPECT_EQ(Tens(5, s)[3], 0);
+}
+
+TEST_F(TensioniPrimaFaseTest, WithoutTransportTheBeamWaitsForTheCastOnItsSupports) {
+    // Not carried to its site, the beam stands on its ends until the cast:
+    // the prestress after the losses up to the cast and the self weight on
+    // the span, one state, on the transformed section.
+    p.SchemaTrasporto.Check[1] = false;
+    const int s = TrefoliARitiroInMezzeria();
+    ASSERT_EQ(r.TipoPuntiFase1[1][s], 2);
+    const double N = r.SollecitazioniFase1[7][1][s], Mp = r.SollecitazioniFase1[8][1][s];
+    ASSERT_LT(N, 0);
+    const double q = 0.0025 * 30 * 60, L = 1000, Msw = q * L * L / 8;
+    // The external moment the instant reads is that self weight.
+    bool trovato = false;
+    double mMax = 0, mMin = 0;
+    ValoreInAscissa(p, r, QMomento, 3, 3, 500, trovato, mMax, mMin);
+    EXPECT_NEAR(mMax, Msw, 1e-9 * Msw);
+    EXPECT_NEAR(mMin, Msw, 1e-9 * Msw);
+    // Transformed section about the gross centroid (np = 6); the frame's
+    // moments are sagging positive, the plane's hogging positive.
+    const double M = -(Mp + Msw);
+    const double Ai = 1800 + 6 * 4, Si = 6 * 4 * (10 - 30.0), Ii = 30 * 60.0 * 60 * 60 / 12 + 6 * 4 * 400.0;
+    const double det = Ai * Ii - Si * Si;
+    const double a = (N * Ii - Si * M) / det, kappa = (Ai * M - Si * N) / det;
+    const double top = a + kappa * 30, bottom = a - kappa * 30;
+    ASSERT_LT(bottom, top);  // the prestress governs
+    for (int c : {5, 6}) EXPECT_NEAR(Tens(c, s)[3], top, 1e-6) << c;
+    for (int c : {7, 8}) EXPECT_NEAR(Tens(c, s)[3], bottom, 1e-6) << c;
+    const double acciaio = Tcp(1, s)[2] + 6 * (a - 20 * kappa);
+    EXPECT_NEAR(Acciaio(3, 1, s)[3], acciaio, 1e-6);
+    EXPECT_NEAR(Acciaio(4, 1, s)[3], acciaio, 1e-6);
 }
 
 TEST_F(TensioniPrimaFaseTest, SteelOtherThanTheFirstUsesItsOwnRatio) {
@@ -178,12 +215,13 @@ TEST_F(TensioniPrimaFaseTest, LossesUpToTheSlabCast) {
 }
 
 TEST_F(TensioniPrimaFaseTest, FailureLinesNameTheInstantAndTheCase) {
-    // No steel and no concrete tension: no plane carries a moment.
+    // Steel only above and no concrete tension: no plane carries a sagging moment.
+    BarreInAlto();
     p.SchemaTrasporto.Check[1] = true;
-    for (auto& v : p.TabelleFase1Pref[1].Set2.Blocchi[7].Valori[1]) v = 1e5;
-    for (auto& v : p.TabelleFase1Pref[1].Set2.Blocchi[8].Valori[1]) v = -1e5;
+    for (auto& v : p.TabelleFase1Pref[1].Set2.Blocchi[7].Valori[1]) v = 2e5;
+    for (auto& v : p.TabelleFase1Pref[1].Set2.Blocchi[8].Valori[1]) v = 1e5;
     Esegui();
-    const std::string etichetta = " - sezione X=500";
+    const std::string etichetta = " - sezione X=400";
     const auto riga = [&](const std::string& coda) {
         for (const std::string& m : messaggi)
             if (m.size() > coda.size() && m.compare(m.size() - coda.size(), coda.size(), coda) == 0)
@@ -297,11 +335,13 @@ TEST_F(TensioniPrimaFaseTest, TransportTakesTheSelfWeightOnTheTransportSupports)
 
 
 TEST_F(TensioniPrimaFaseTest, AStressSearchThatFailsLeavesNoNumber) {
-    // A beam prestressed by a tendon alone: before its tensioning the section
-    // has no axial force, no steel and no concrete in tension, so no plane
-    // carries the self weight's moment. The message stays; the stored values
-    // are no numbers, not the search's last iterate.
+    // A beam prestressed by a tendon alone, with bars at the top: before its
+    // tensioning the section has no axial force, no steel below and no
+    // concrete in tension, so no plane carries the self weight's moment. The
+    // message stays; the stored values are no numbers, not the search's last
+    // iterate.
     CavoDritto(4, 1000);
+    BarreInAlto();
     Esegui();
     const int s = S(500);
     const std::string riga = "proc. KestroRett2: Errore sub Cramer()  - sezione X=500 t=0 dopo taglio trefoli";

@@ -3,6 +3,7 @@
 #include "prima_fase_helpers.h"
 
 #include "kolv/project/KOLVProcUnita.h"
+#include "tests/foundation/Supporto.h"
 
 #include <regex>
 
@@ -18,18 +19,7 @@ protected:
     /// Switches the current units to m and kN and converts the project from
     /// the base units, as the program does when it starts in those units.
     void MetriKiloNewton() {
-        suite::ImpostazioniSuite& s = suite::Impostazioni();
-        const auto aggiungi = [&s](int tipo, const char* nome, double fattore) {
-            suite::TabellaUnita& t = s.Unita[tipo];
-            ++t.N;
-            t.Nomi[t.N] = nome;
-            t.Fattori[t.N] = fattore;
-        };
-        aggiungi(suite::Lunghezza, "m", 0.01);
-        aggiungi(suite::Forza, "kN", 0.001);
-        s.NomiUnita[suite::Lunghezza] = "m";
-        s.NomiUnita[suite::Forza] = "kN";
-        ASSERT_EQ(suite::ImpostaUnitaCorrenti(), 0);
+        ASSERT_TRUE(suite::test::UnitaMetriKiloNewton());
         Deriva();
         ConvertiUnitaDerivati(programma);
         ConvertiUnitaJWX(p, false);
@@ -125,6 +115,44 @@ TEST_F(UnitaTest, ASupportAtABeamsEndHoldsItAfterTheLengthsAreRounded) {
     for (int c : {2, 5, 8, 11})
         Confronta(cm.SollecitazioniFase1[c], r.SollecitazioniFase1[c], 1e-5, 1e-5 * Massimo(cm.SollecitazioniFase1[c]),
                   "M fase 1");
+}
+
+// Regular calculation points every 30 from the ends, with samples at 300
+// and 700 that the steps reach: in m the stepped values fall a few units in
+// the last place off the samples (0.3 added ten times is 2.9999999999999996).
+// The second phase has the sections it has in cm, and the samples keep the
+// abscissae the user gave them.
+TEST_F(UnitaTest, RegularCalculationPointsOnTheSamplesGiveTheSectionsOfCentimetres) {
+    Trefoli(10, 4, 10000);
+    p.NPuntiCampione = 4;
+    const double campioni[] = {0, 300, 700, 1000};
+    for (int i = 1; i <= 4; ++i) p.XPuntoCampione[i] = campioni[i - 1];
+    p.PassoPuntiCalcolo = 30;
+    p.EstensioniModello[EstMinY] = -15, p.EstensioniModello[EstMaxY] = 15;
+    p.EstensioniModello[EstMinZ] = 0, p.EstensioniModello[EstMaxZ] = 60;
+    Esegui();
+    const RisultatiVerifiche cm = r;
+    const auto presente = [&](double x) {
+        for (int q = 1; q <= r.NPuntiFase2; ++q)
+            if (r.XPuntiFase2[q] == x) return true;
+        return false;
+    };
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(presente(p.XPuntoCampione[i])) << i;
+
+    MetriKiloNewton();
+    p.PassoPuntiCalcolo *= 0.01;  // as a change of units converts it
+    double passi = p.XPuntoCampione[1];
+    for (int k = 0; k < 10; ++k) passi += p.PassoPuntiCalcolo;
+    ASSERT_NE(passi, p.XPuntoCampione[2]);  // the case this is about
+    Esegui();
+    ASSERT_EQ(r.NPuntiFase2, cm.NPuntiFase2);
+    for (int q = 1; q <= r.NPuntiFase2; ++q) EXPECT_NEAR(r.XPuntiFase2[q], 0.01 * cm.XPuntiFase2[q], 1e-12) << q;
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(presente(p.XPuntoCampione[i])) << i;
+    // The pairs about a discontinuity (the transfer zones' ends, 1e-7 m
+    // apart) stay two sections.
+    int coppie = 0;
+    for (int q = 1; q < r.NPuntiFase2; ++q) coppie += r.XPuntiFase2[q + 1] - r.XPuntiFase2[q] < 1e-6;
+    EXPECT_GT(coppie, 0);
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ protected:
 
 TEST_F(ValoreInAscissaTest, FirstPhaseInstantsReadTheirKinds) {
     const double u = 250;  // beam 2 at global 1260
+    p.SchemaTrasporto.Check[2] = true;
     struct Caso {
         int istante, riga;
         double max, min;
@@ -94,6 +95,16 @@ TEST_F(ValoreInAscissaTest, FirstPhaseInstantsReadTheirKinds) {
         EXPECT_NEAR(e.max, c.max, 1e-9) << c.istante << " " << c.riga;
         EXPECT_NEAR(e.min, c.min, 1e-9) << c.istante << " " << c.riga;
     }
+    // Not carried to its site, the beam waits for the cast on its first-phase
+    // supports: the transport instant reads what the strand cutting reads.
+    p.SchemaTrasporto.Check[2] = false;
+    for (const Caso& c : {Caso{3, 1, M1(2, u), M1(1, u)}, Caso{3, 3, M1(3, u), M1(3, u)}, Caso{3, 6, 0, 0}}) {
+        const Esito e = V(0, c.istante, c.riga, 1010 + u);
+        EXPECT_TRUE(e.trovato) << c.riga;
+        EXPECT_NEAR(e.max, c.max, 1e-9) << c.riga;
+        EXPECT_NEAR(e.min, c.min, 1e-9) << c.riga;
+    }
+    EXPECT_NEAR(V(0, 2, 3, 1010 + u).max, M2(3, u), 1e-9);  // lifting keeps its own table
     // Shear and deflection come from their own values; the axial force is never tabulated.
     EXPECT_DOUBLE_EQ(V(1, 4, 3, 300).max, 60);
     EXPECT_DOUBLE_EQ(V(4, 0, 3, 300).max, 1.5);

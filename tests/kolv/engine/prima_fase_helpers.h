@@ -55,6 +55,15 @@ protected:
         g.StrandType = "T15";
         p.LivelliTrefoli[1].Gruppi[1][1].Strands = n;
     }
+    /// Four strands at 10 at 10000 with a quarter of a shrinkage of 0.0002
+    /// before their cutting, run; the mid-span section.
+    int TrefoliARitiroInMezzeria() {
+        Trefoli(10, 4, 10000);
+        p.CalcestruzzoPref.Shrinkage = -0.0002;
+        p.CalcestruzzoPref.ShrinkageBeforeCutting = 25;
+        Esegui();
+        return S(500);
+    }
     void Esegui() {
         Genera();
         ASSERT_TRUE(calcolo.ModelliGenerati) << (messaggi.empty() ? "" : messaggi.front());

@@ -133,74 +133,8 @@ struct MaterialiAttesi {
     double n, E, peso, sigmaIniziale, perditePrimaDelTaglio, fcd, fpd;
 };
 
-class NuovaTrave : public ::testing::Test {
+class NuovaTrave : public test::ProgrammaInScena {
 protected:
-    void SetUp() override {
-        suite::test::AzzeraImpostazioni();
-        Programma();
-        PreparaDefault();
-        suite::Impostazioni().TitoloApplicazione = "KOLV";
-        programma = std::make_unique<ApplicazioneKOLV>(std::vector<std::string>{"kolv"});
-        finestra = &programma->Finestra();
-        finestra->show();
-        finestra->resize(1200, 800);
-        // The user's window is the active one: its keys go to it.
-        finestra->activateWindow();
-        QApplication::setActiveWindow(finestra);
-        // The dialogs and the results side come after the first paint.
-        for (int i = 0; i < 20; ++i) QTest::qWait(10);
-    }
-    void TearDown() override {
-        programma.reset();
-    }
-    /// Picks a menu item, as a click on it does.
-    void Menu(const char* voce) {
-        QAction* a = finestra->Voce(voce);
-        ASSERT_NE(a, nullptr) << voce;
-        ASSERT_TRUE(a->isEnabled()) << voce << " is greyed";
-        a->trigger();
-    }
-    /// A key pressed in the main window, its window active.
-    void Tasto(Qt::Key tasto) {
-        finestra->activateWindow();
-        QApplication::setActiveWindow(finestra);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
-        QTest::keyClick(finestra, tasto);
-        for (int i = 0; i < 20; ++i) QTest::qWait(10);
-    }
-    /// A click on a tool button of the main window.
-    void Pulsante(int gruppo, int numero) {
-        PulsanteKOLV* p = finestra->Pulsante(gruppo, numero);
-        ASSERT_NE(p, nullptr);
-        ASSERT_TRUE(p->isEnabled()) << p->accessibleName().toStdString() << " is greyed";
-        QTest::mouseClick(p, Qt::LeftButton);
-    }
-    /// The extended report with a check section at mid-span, written as RTF
-    /// from the results window's print menu; its text.
-    std::string Relazione(const fs::path& file) {
-        TfrmOutputKOLV* r = programma->Risultati();
-        EXPECT_NE(r, nullptr);
-        if (!r) return {};
-        bool scritta = false;
-        AllaProssimaModale([&](QWidget& w) {
-            auto& s = dynamic_cast<TfrmStampeKOLV&>(w);
-            Foto(w, "30-stampe");
-            Clicca(*s.RadioButton2);
-            suite::StringGrid& g = *s.StringGrid[0];
-            if (g.RowCount() <= 2 || g.Cell(1, 1).isEmpty()) {
-                Clicca(*s.Button5);
-                Digita(g, 1, 1, QString::number(L / 2));
-            }
-            AllaProssimaModale([&](QWidget& f) { test::NomeFile(f, file); }, &w);
-            Clicca(*s.Button3);
-            scritta = true;
-            Clicca(*s.Button4);
-        });
-        r->Voce("Relazionedicalcolo1")->trigger();
-        EXPECT_TRUE(scritta);
-        EXPECT_TRUE(fs::exists(file)) << file;
-        return fs::exists(file) ? test::TestoRTF(file) : std::string();
-    }
     MaterialiAttesi Materiali() {
         MaterialiAttesi m{};
         const ProgettoKOLV& p = P();
@@ -245,11 +179,6 @@ protected:
     }
     DialoghiKOLV& D() { return programma->Dialoghi(); }
     ProgettoKOLV& P() { return Programma().progetto; }
-
-    test::InstallazioneNuova installazione;
-    suite::test::MessaggiRegistrati messaggi;
-    std::unique_ptr<ApplicazioneKOLV> programma;
-    TfrmInputKOLV* finestra = nullptr;
 };
 
 TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
@@ -404,7 +333,7 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
 
     // The report, extended, with a check section at mid-span, as RTF.
     const fs::path relazione = installazione.Cartella() / "RELAZIONE.RTF";
-    const std::string testo = Relazione(relazione);
+    const std::string testo = Relazione(relazione, L / 2);
     const Chiave prima = Leggi(testo);
 
     // The hand formulas, from the inputs and the default materials the
@@ -457,7 +386,7 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     VistePrendonoLaTrave("after the reopen");
     Tasto(Qt::Key_F3);
     const fs::path seconda = installazione.Cartella() / "RELAZIONE2.RTF";
-    const std::string dopo = Relazione(seconda);
+    const std::string dopo = Relazione(seconda, L / 2);
     const Chiave chiave = Leggi(dopo);
     // And the whole report, every table of stresses and losses with it.
     EXPECT_EQ(PrimaDifferenza(testo, dopo), "") << "the report after the reopen differs";

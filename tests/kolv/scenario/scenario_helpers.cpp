@@ -1,10 +1,13 @@
 #include "scenario_helpers.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QLineEdit>
 #include <QPointer>
@@ -15,7 +18,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/Initiera.h"
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "kolv/app/ApplicazioneKOLV.h"
+#include "kolv/gui/InputKOLV.h"
+#include "kolv/gui/PulsanteKOLV.h"
+#include "kolv/project/KOLVProcDefault.h"
+#include "kolv/report/gui/StampeKOLV.h"
+#include "kolv/results/gui/OutputKOLV.h"
 #include "platform/Cartelle.h"
 
 namespace kolv::test {
@@ -179,6 +189,71 @@ std::string TestoRTF(const std::filesystem::path& file) {
         i = j - 1;
     }
     return testo;
+}
+
+void ProgrammaInScena::SetUp() {
+    suite::test::AzzeraImpostazioni();
+    Programma();
+    PreparaDefault();
+    suite::Impostazioni().TitoloApplicazione = "KOLV";
+    programma = std::make_unique<ApplicazioneKOLV>(std::vector<std::string>{"kolv"});
+    finestra = &programma->Finestra();
+    finestra->show();
+    finestra->resize(1200, 800);
+    // The user's window is the active one: its keys go to it.
+    finestra->activateWindow();
+    QApplication::setActiveWindow(finestra);
+    // The dialogs and the results side come after the first paint.
+    for (int i = 0; i < 20; ++i) QTest::qWait(10);
+}
+
+void ProgrammaInScena::TearDown() { programma.reset(); }
+
+void ProgrammaInScena::Menu(const char* voce) {
+    QAction* a = finestra->Voce(voce);
+    ASSERT_NE(a, nullptr) << voce;
+    ASSERT_TRUE(a->isEnabled()) << voce << " is greyed";
+    a->trigger();
+}
+
+void ProgrammaInScena::Tasto(Qt::Key tasto) {
+    finestra->activateWindow();
+    QApplication::setActiveWindow(finestra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
+    QTest::keyClick(finestra, tasto);
+    for (int i = 0; i < 20; ++i) QTest::qWait(10);
+}
+
+void ProgrammaInScena::Pulsante(int gruppo, int numero) {
+    PulsanteKOLV* p = finestra->Pulsante(gruppo, numero);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->isEnabled()) << p->accessibleName().toStdString() << " is greyed";
+    QTest::mouseClick(p, Qt::LeftButton);
+}
+
+std::string ProgrammaInScena::Relazione(const std::filesystem::path& file, double x) {
+    TfrmOutputKOLV* r = programma->Risultati();
+    EXPECT_NE(r, nullptr);
+    if (!r) return {};
+    bool scritta = false;
+    AllaProssimaModale([&](QWidget& w) {
+        auto& s = dynamic_cast<TfrmStampeKOLV&>(w);
+        Foto(w, "30-stampe");
+        Clicca(*s.RadioButton2);
+        suite::StringGrid& g = *s.StringGrid[0];
+        if (g.RowCount() <= 2 || g.Cell(1, 1).isEmpty()) {
+            Clicca(*s.Button5);
+            Digita(g, 1, 1, QString::number(x));
+        }
+        AllaProssimaModale([&](QWidget& f) { NomeFile(f, file); }, &w);
+        Clicca(*s.Button3);
+        scritta = true;
+        Clicca(*s.Button4);
+    });
+    r->Voce("Relazionedicalcolo1")->trigger();
+    EXPECT_TRUE(scritta);
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    return std::filesystem::exists(file) ? TestoRTF(file) : std::string();
 }
 
 }  // namespace kolv::test

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <memory>
 #include <string>
 
 #include "tests/foundation/Supporto.h"
@@ -26,6 +27,7 @@ class StringGrid;
 
 namespace kolv {
 class ApplicazioneKOLV;
+class TfrmInputKOLV;
 }
 
 namespace kolv::test {
@@ -73,5 +75,27 @@ void Foto(QWidget& w, const char* nome);
 
 /// The texts of the RTF file, its control words and groups left out.
 std::string TestoRTF(const std::filesystem::path& file);
+
+/// The beam program as it is shipped, started on a fresh installation with
+/// its main window shown and active, and the user's hands on it.
+class ProgrammaInScena : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    /// Picks a menu item, as a click on it does.
+    void Menu(const char* voce);
+    /// A key pressed in the main window, its window active.
+    void Tasto(Qt::Key tasto);
+    /// A click on a tool button of the main window.
+    void Pulsante(int gruppo, int numero);
+    /// The extended report with a check section at `x`, written as RTF to
+    /// `file` from the results window's print menu; its text.
+    std::string Relazione(const std::filesystem::path& file, double x);
+
+    InstallazioneNuova installazione;
+    suite::test::MessaggiRegistrati messaggi;
+    std::unique_ptr<ApplicazioneKOLV> programma;
+    TfrmInputKOLV* finestra = nullptr;
+};
 
 }  // namespace kolv::test

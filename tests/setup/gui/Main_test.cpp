@@ -105,13 +105,7 @@ TEST_F(WizardTest, NewInstallationThroughThePages) {
 }
 
 TEST_F(WizardTest, PreviousInstallationOffersTheChoice) {
-    {
-        Installazione prima(amb, {base + "/t"});
-        ASSERT_TRUE(prima.FormCreate());
-        prima.LasciaPagina1();
-        prima.LasciaPagina2();
-        prima.Installa("a", "b");
-    }
+    test::InstallazionePrecedente(amb, base + "/t");
     Installazione procedura(amb, {base + "/altrove"});
     ASSERT_TRUE(procedura.FormCreate());
     TMainForm form(procedura);
@@ -122,6 +116,27 @@ TEST_F(WizardTest, PreviousInstallationOffersTheChoice) {
     EXPECT_EQ(form.Label6->text(), "Il pacchetto VUX9 è già installato nella cartella :");
     EXPECT_EQ(form.MostraSuggerimentoReinstallazione(form.RadioGroup1->width() - 2),
               "ripara configurazione ed Opzioni di avvio");
+}
+
+// A target that cannot be written: one error box naming it, and the wizard
+// ends as after an installation, with nothing written anywhere.
+TEST_F(WizardTest, UnwritableTargetOneErrorBox) {
+    suite::test::ScriviFile(base + "/un file", "x");
+    const std::string target = base + "/un file/VUX9";
+    Installazione procedura(amb, {"-U", target});
+    ASSERT_TRUE(procedura.FormCreate());
+    TMainForm form(procedura);
+    form.show();
+    for (int pagina = 1; pagina <= 3; ++pagina) QTest::mouseClick(form.Button2, Qt::LeftButton);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.icone[0], suite::IconaMessaggio::Errore);
+    EXPECT_NE(messaggi.testi[0].find(target), std::string::npos) << messaggi.testi[0];
+    EXPECT_EQ(messaggi.testi[0].find("completata"), std::string::npos);
+    for (const std::string& cartella : {base + "/applications", base + "/Desktop", base + "/autostart", base + "/config"})
+        EXPECT_FALSE(fs::exists(cartella)) << cartella;
+    EXPECT_FALSE(form.Memo1->toPlainText().contains("completata"));
+    EXPECT_FALSE(form.Button2->isEnabled());
+    EXPECT_TRUE(form.Button3->isEnabled());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -49,6 +50,25 @@ TEST_F(SetupWalker, EveryPage) {
         EXPECT_EQ(form.Pagina, 1);
         EXPECT_TRUE(messaggi.testi.empty());
     }
+}
+
+// Over a previous installation page 2 shows the re-installation choice as well.
+TEST_F(SetupWalker, ReinstallationPage) {
+    test::InstallazionePrecedente(amb, base + "/t");
+    messaggi.testi.clear();
+    for (const bool italiano : {true, false}) {
+        amb.Italiano = italiano;
+        Installazione procedura(amb, {});
+        ASSERT_TRUE(procedura.FormCreate());
+        TMainForm form(procedura);
+        form.show();
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(form.RadioGroup1->isVisible());
+        for (const std::string& f : suite::test::CheckWindow(&form, {}))
+            ADD_FAILURE() << "setup (" << (italiano ? "italiano" : "english") << ") re-installation page: " << f;
+    }
+    EXPECT_TRUE(messaggi.testi.empty());
 }
 
 }  // namespace

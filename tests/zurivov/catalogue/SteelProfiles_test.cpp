@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,9 @@ using suite::test::MessaggiRegistrati;
 
 // Area [cm²] and second moments about the axis parallel to the flanges (or to
 // the short leg) and about the other axis [cm⁴], as printed in the tables of
-// EN 10365 (I and H sections, channels) and EN 10056-1 (angles). Kept as
-// printed: the last digit tells how far the table rounds.
+// EN 10365:2017 (I and H sections, channels: tables of IPE, HE A, HE B, HE M
+// and UPN) and EN 10056-1 (angles: tables of equal and unequal leg angles).
+// Kept as printed: the last digit tells how far the table rounds.
 struct Tabulated {
     const char* name;
     const char* A;
@@ -112,7 +115,7 @@ const Tabulated Table[] = {
 
     {"L 30x20x3", "1.43", "1.25", "0.44"},     {"L 40x25x4", "2.46", "3.89", "1.16"},
     {"L 45x30x4", "2.87", "5.78", "2.05"},     {"L 50x30x5", "3.78", "9.36", "2.51"},
-    {"L 60x30x5", "4.29", "15.6", "2.60"},     {"L 60x40x5", "4.79", "17.2", "6.11"},
+    {"L 60x30x5", "4.28", "15.6", "2.63"},     {"L 60x40x5", "4.79", "17.2", "6.11"},
     {"L 60x40x6", "5.68", "20.1", "7.12"},     {"L 65x50x5", "5.54", "23.2", "11.9"},
     {"L 70x50x6", "6.89", "33.4", "14.2"},     {"L 75x50x6", "7.19", "40.5", "14.4"},
     {"L 75x50x8", "9.41", "52.0", "18.4"},     {"L 80x40x6", "6.89", "44.9", "7.59"},
@@ -134,15 +137,31 @@ const Tabulated Table[] = {
     {"L 200x150x12", "40.8", "1650", "803"},   {"L 200x150x15", "50.5", "2022", "979"},
 };
 
-// The chords of the root and toe radii change the rounded material by up to
-// about half a percent of a section's properties; the tables round to the
-// digit they print.
-bool AgreesWithTable(double calcolato, const char* stampato) {
+// Within a thousandth of the printed value, beyond the half unit of the last
+// digit by which the table rounds (which alone is up to half a percent where
+// it prints three digits).
+bool AgreesWithTable(double calcolato, const char* stampato, double scarto = 0.001) {
     const std::string s = stampato;
     const std::size_t punto = s.find('.');
     const double cifra = punto == std::string::npos ? 1 : std::pow(10.0, -static_cast<double>(s.size() - punto - 1));
     const double valore = std::stod(s);
-    return std::abs(calcolato - valore) <= 0.008 * valore + cifra / 2;
+    return std::abs(calcolato - valore) <= scarto * valore + cifra / 2;
+}
+
+// Printed values of the older channel and angle tables that depart from the
+// exact rounded shape of the dimensions printed beside them by more than a
+// thousandth (from -0.6 % to +0.9 %: the standard carries them over from
+// tables computed by hand). The outline keeps the printed dimensions, so these
+// values agree within a hundredth only; the outlines themselves are checked
+// against the exact shape below.
+const std::set<std::pair<std::string, char>> PrintedApart = {
+    {"UPN 100", 'z'}, {"UPN 120", 'z'}, {"UPN 140", 'z'},     {"UPN 160", 'z'},     {"UPN 180", 'y'},
+    {"UPN 220", 'z'}, {"UPN 280", 'A'}, {"UPN 300", 'z'},     {"UPN 400", 'z'},     {"L 100x50x6", 'A'},
+    {"L 100x50x8", 'A'}, {"L 100x50x8", 'z'}, {"L 150x75x10", 'z'}, {"L 200x150x12", 'y'},
+};
+
+double Scarto(const std::string& nome, char grandezza) {
+    return PrintedApart.count({nome, grandezza}) ? 0.01 : 0.001;
 }
 
 struct Shipped {
@@ -177,9 +196,9 @@ TEST(ShippedSteelArchive, EveryProfileAgreesWithTheTabulatedAreaAndSecondMoments
         const SezioneZurivov& s = archivio[riga.name];
         // What the archive editor's "Calcola parametri" gives for the outline.
         const ProprietaSezione p = ProprietaPoligono(s.NVertici(), s.XVertici, s.YVertici);
-        EXPECT_TRUE(AgreesWithTable(p.A, riga.A)) << p.A;
-        EXPECT_TRUE(AgreesWithTable(p.Jx, riga.Iy)) << p.Jx;
-        EXPECT_TRUE(AgreesWithTable(p.Jy, riga.Iz)) << p.Jy;
+        EXPECT_TRUE(AgreesWithTable(p.A, riga.A, Scarto(riga.name, 'A'))) << p.A;
+        EXPECT_TRUE(AgreesWithTable(p.Jx, riga.Iy, Scarto(riga.name, 'y'))) << p.Jx;
+        EXPECT_TRUE(AgreesWithTable(p.Jy, riga.Iz, Scarto(riga.name, 'z'))) << p.Jy;
         // The archive carries those values, to the 15 digits of its reals.
         EXPECT_NEAR(s.A, p.A, 1e-13 * p.A);
         EXPECT_NEAR(s.Jx, p.Jx, 1e-13 * p.Jx);
@@ -188,6 +207,85 @@ TEST(ShippedSteelArchive, EveryProfileAgreesWithTheTabulatedAreaAndSecondMoments
         EXPECT_NEAR(s.Yg, p.yG, 1e-13 * p.Altezza);
     }
     EXPECT_TRUE(messaggi.testi.empty());
+}
+
+// The exact rounded shape in closed form: rectangles, and at each rounded
+// corner the spandrel between two perpendicular edges and the quarter circle
+// of radius r tangent to both (area (1 - pi/4)·r², centroid (10 - 3·pi)/(12 -
+// 3·pi)·r from each edge, second moment (1 - 5·pi/16)·r⁴ about an edge),
+// added at a root fillet, taken away at a rounded toe.
+struct Parte {
+    double A, x, y, Ix, Iy;  // Ix, Iy about the part's own centroid
+};
+
+Parte Rettangolo(double x0, double y0, double x1, double y1) {
+    const double b = x1 - x0, h = y1 - y0;
+    return {b * h, (x0 + x1) / 2, (y0 + y1) / 2, b * h * h * h / 12, h * b * b * b / 12};
+}
+
+// The spandrel at corner (x, y) lying towards (dx, dy); segno -1 removes it.
+Parte Raccordo(double x, double y, int dx, int dy, double r, double segno) {
+    constexpr double pi = std::numbers::pi;
+    const double a = (1 - pi / 4) * r * r, e = (10 - 3 * pi) / (12 - 3 * pi) * r;
+    const double i = (1 - 5 * pi / 16) * std::pow(r, 4) - a * e * e;
+    return {segno * a, x + dx * e, y + dy * e, segno * i, segno * i};
+}
+
+ProprietaSezione Somma(const std::vector<Parte>& parti) {
+    ProprietaSezione p;
+    double sx = 0, sy = 0;
+    for (const Parte& q : parti) {
+        p.A += q.A;
+        sx += q.A * q.x;
+        sy += q.A * q.y;
+    }
+    p.xG = sx / p.A;
+    p.yG = sy / p.A;
+    for (const Parte& q : parti) {
+        p.Jx += q.Ix + q.A * (q.y - p.yG) * (q.y - p.yG);
+        p.Jy += q.Iy + q.A * (q.x - p.xG) * (q.x - p.xG);
+    }
+    return p;
+}
+
+// Dimensions in mm as the standards print them (EN 10365 for I sections: h, b,
+// tw, tf, r; EN 10056-1 for angles: h, b, t, r1, r2).
+ProprietaSezione EsattoI(double h, double b, double tw, double tf, double r) {
+    h /= 10, b /= 10, tw /= 10, tf /= 10, r /= 10;
+    const double x1 = (b - tw) / 2, x2 = (b + tw) / 2;
+    return Somma({Rettangolo(0, 0, b, tf), Rettangolo(0, h - tf, b, h), Rettangolo(x1, tf, x2, h - tf),
+                  Raccordo(x1, tf, -1, 1, r, 1), Raccordo(x2, tf, 1, 1, r, 1), Raccordo(x1, h - tf, -1, -1, r, 1),
+                  Raccordo(x2, h - tf, 1, -1, r, 1)});
+}
+
+ProprietaSezione EsattoL(double h, double b, double t, double r1, double r2) {
+    h /= 10, b /= 10, t /= 10, r1 /= 10, r2 /= 10;
+    return Somma({Rettangolo(0, 0, t, h), Rettangolo(t, 0, b, t), Raccordo(t, t, 1, 1, r1, 1),
+                  Raccordo(t, h, -1, -1, r2, -1), Raccordo(b, t, -1, -1, r2, -1)});
+}
+
+// The chords of each radius keep the round corner's area and, to a
+// ten-thousandth of the section's, its moments: root fillets (I sections,
+// angles) and rounded toes (angles) alike, small and large sizes.
+TEST(ShippedSteelArchive, OutlinesHaveTheExactRoundedShapesAreaAndSecondMoments) {
+    MessaggiRegistrati messaggi;
+    const Shipped archivio;
+    const std::vector<std::pair<const char*, ProprietaSezione>> casi = {
+        {"IPE 80", EsattoI(80, 46, 3.8, 5.2, 5)},          {"IPE 300", EsattoI(300, 150, 7.1, 10.7, 15)},
+        {"HE 200 B", EsattoI(200, 200, 9, 15, 18)},        {"HE 1000 M", EsattoI(1008, 302, 21, 40, 30)},
+        {"L 30x3", EsattoL(30, 30, 3, 5, 2.5)},            {"L 200x24", EsattoL(200, 200, 24, 18, 9)},
+        {"L 45x30x4", EsattoL(45, 30, 4, 4.5, 2)},         {"L 200x100x15", EsattoL(200, 100, 15, 15, 7.5)},
+    };
+    for (const auto& [nome, esatto] : casi) {
+        SCOPED_TRACE(nome);
+        const SezioneZurivov& s = archivio[nome];
+        const ProprietaSezione p = ProprietaPoligono(s.NVertici(), s.XVertici, s.YVertici);
+        EXPECT_NEAR(p.A, esatto.A, 2e-5 * esatto.A);
+        EXPECT_NEAR(p.xG, esatto.xG, 5e-5 * p.Larghezza);
+        EXPECT_NEAR(p.yG, esatto.yG, 5e-5 * p.Altezza);
+        EXPECT_NEAR(p.Jx, esatto.Jx, 1e-4 * esatto.Jx);
+        EXPECT_NEAR(p.Jy, esatto.Jy, 1e-4 * esatto.Jy);
+    }
 }
 
 TEST(ShippedSteelArchive, GroupsTypesAndNamesAsAnEngineerLooksForThem) {

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -132,7 +134,7 @@ TEST_F(Finestra, StartsWithTheTreeCountsAndTheFirstNodeSelected) {
     EXPECT_EQ(f.Button6->text(), "Registra gruppo");
     EXPECT_FALSE(f.PageControl1->isVisible());
     EXPECT_FALSE(f.Button6->isEnabled());
-    EXPECT_EQ(f.pos(), QPoint(20, 20));
+    EXPECT_EQ(f.geometry().topLeft(), QPoint(20, 20));  // the client area's corner
     EXPECT_EQ(f.Salva1->text().toStdString(), "&Registra file " + programma.FileArchivio);
     EXPECT_EQ(f.Label19->text(), "Unità lunghezze : [cm]");
     EXPECT_EQ(f.Label11->text(), "Area parete : [cm2/m parete]");
@@ -167,10 +169,60 @@ TEST_F(Finestra, SettingsFileAtCloseAndTheStoredNodeBeyondTheTree) {
     ScriviFile("ZURIVOV.INI", "vuxzurivovini0104\r\nNormal\r\n40 50\r\n\r\n4\r\n99\r\ncm\r\nKg\r\nN\r\nPa\r\nC\r\nrad\r\n0\r\n\r\n\r\n");
     TfrmInputZURIVOV& f = Avvia(Golden());
     EXPECT_EQ(f.TreeView1->currentItem()->text(0), "Palancole");
-    EXPECT_EQ(f.pos(), QPoint(40, 50));
     f.close();
+    // The window's place: FiveStartsKeepThePlace... below.
     const std::string ini = LeggiFile("ZURIVOV.INI");
-    EXPECT_EQ(ini.substr(0, ini.find("\r\ncm")), "vuxzurivovini0104\r\nNormal\r\n40 50\r\n\r\n5\r\n5");
+    EXPECT_EQ(ini.substr(0, ini.find("Normal\r\n") + 8), "vuxzurivovini0104\r\nNormal\r\n");
+    const std::size_t dopo = ini.find("\r\n\r\n");
+    EXPECT_EQ(ini.substr(dopo, ini.find("\r\ncm") - dopo), "\r\n\r\n5\r\n5");
+}
+
+// The window comes back where it was closed, start after start (the settings
+// keep the corner of its client area, which is what the next start places),
+// and a place off the screen (a monitor taken away, a hand-edited file) is
+// brought back onto it, title bar first.
+TEST_F(Finestra, FiveStartsKeepThePlaceAndAPlaceOffTheScreenComesBackOnIt) {
+    const auto ini = [](const std::string& posto) {
+        return "vuxzurivovini0104\r\nNormal\r\n" + posto + "\r\n\r\n4\r\n0\r\ncm\r\nKg\r\nN\r\nPa\r\nC\r\nrad\r\n0\r\n\r\n\r\n";
+    };
+    const auto postoSalvato = [] {
+        const std::string testo = LeggiFile("ZURIVOV.INI");
+        const std::size_t inizio = testo.find("Normal\r\n") + 8;
+        const std::string riga = testo.substr(inizio, testo.find("\r\n", inizio) - inizio);
+        return QPoint(std::stoi(riga), std::stoi(riga.substr(riga.find(' '))));
+    };
+    // The window's top left corner (title bar, menus) on the screen; all of
+    // it where the screen is large enough.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto sulloSchermo = [&area](const QWidget& f) {
+        const QRect c = f.frameGeometry();
+        return area.contains(c.topLeft()) && (c.width() > area.width() || c.right() <= area.right()) &&
+               (c.height() > area.height() || c.bottom() <= area.bottom());
+    };
+    ScriviFile("ZURIVOV.ACC", Golden());
+    ScriviFile("ZURIVOV.INI", ini("40 50"));
+    QPoint primo;
+    for (int avvio = 1; avvio <= 5; ++avvio) {
+        SCOPED_TRACE(avvio);
+        TfrmInputZURIVOV& f = Avvia();
+        if (avvio == 1) primo = f.geometry().topLeft();
+        EXPECT_EQ(f.geometry().topLeft(), primo);
+        EXPECT_TRUE(sulloSchermo(f));
+        f.close();
+        finestra.reset();
+        EXPECT_EQ(postoSalvato(), primo);
+    }
+    for (const char* fuori : {"-3000 -2000", "5000 40", "300 9000", "-100 -30"}) {
+        SCOPED_TRACE(fuori);
+        ScriviFile("ZURIVOV.INI", ini(fuori));
+        TfrmInputZURIVOV& f = Avvia();
+        EXPECT_TRUE(sulloSchermo(f));
+        const QPoint posto = f.geometry().topLeft();
+        f.close();
+        finestra.reset();
+        // The next start reads the place on the screen.
+        EXPECT_EQ(postoSalvato(), posto);
+    }
 }
 
 TEST_F(Finestra, EmptyArchiveOffersOnlyInsertGroup) {

@@ -24,6 +24,7 @@
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/ImmaginiPronte.h"
+#include "foundation/gui/PostoFinestra.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
@@ -519,11 +520,8 @@ void TfrmInputWOLB::showEvent(QShowEvent* event) {
 void TfrmInputWOLB::FormShow() {
     const OpzioniWOLB& o = programma_.opzioni;
     auto applica = [](QWidget* finestra, const FinestraSalvata& f) {
-        if (!finestra) return;
-        if (f.Stato == 2)
-            finestra->setWindowState(finestra->windowState() | Qt::WindowMaximized);
-        else if (f.Stato == 0)
-            finestra->setGeometry(f.Sinistra, f.Alto, f.Larghezza, f.Altezza);
+        if (finestra)
+            suite::ApplicaPostoFinestra(*finestra, {f.Stato, QRect(f.Sinistra, f.Alto, f.Larghezza, f.Altezza)});
     };
     applica(this, o.FinestraPrincipale);
     applica(servizi_.frmOutputWOLB, o.FinestraRisultati);
@@ -825,8 +823,9 @@ void TfrmInputWOLB::FormClose() {
     OpzioniWOLB& o = programma_.opzioni;
     auto salva = [](const QWidget* finestra, FinestraSalvata& f) {
         if (!finestra) return;
-        f.Stato = finestra->isMaximized() ? 2 : finestra->isMinimized() ? 1 : 0;
-        const QRect r = finestra->geometry();
+        const suite::PostoFinestra p = suite::LeggiPostoFinestra(*finestra);
+        f.Stato = p.Stato;
+        const QRect& r = p.Rettangolo;
         f.Sinistra = r.left();
         f.Alto = r.top();
         f.Larghezza = r.width();

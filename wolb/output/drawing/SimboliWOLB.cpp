@@ -4,9 +4,11 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 
 #include "foundation/Geometria.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeriGriglia.h"
 #include "wolb/output/geometry/ContorniPiastra.h"
 
 namespace wolb {
@@ -312,25 +314,60 @@ std::array<double, 4> SimboliWOLB::OrientaTesto(double x1, double y1, double x2,
 void SimboliWOLB::DisegnaGriglia(double xmin, double ymin, double xmax, double ymax) {
     const double passo = viste_.Programma().opzioni.PassoGriglia;
     if (passo <= 0) return;
-    const auto etichetta = [&](double valore, double x1, double y1, double x2, double y2) {
-        OrientaTesto(x1, y1, x2, y2);
-        const suite::PointD p = viste_.ProiettaSchermo(x1, y1, 0);
-        // Kept inside the drawing when the line's start is outside it.
-        const double px = std::clamp(p.x, 2.0, std::max(2.0, LarghezzaDisegno - 2));
-        const double py = std::clamp(p.y, 2.0, std::max(2.0, AltezzaDisegno - 2));
-        g_.ScriviTesto(suite::FormatoGenerale(valore), px, py);
-        g_.InclinaFont(0);
+    // A number stands at its line's start, or, when the start is outside the
+    // drawing, where the line enters it: on its own line, so that the numbers
+    // of parallel lines stay as far apart as their lines (then 2 pixels in
+    // from the edges). A line that only passes by the drawing gets none.
+    const auto ingresso = [&](suite::PointD a, suite::PointD b) -> std::optional<suite::PointD> {
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        double t0 = 0, t1 = 1;
+        for (const auto [p, q] : {std::pair{-dx, a.x}, std::pair{dx, LarghezzaDisegno - a.x}, std::pair{-dy, a.y},
+                                  std::pair{dy, AltezzaDisegno - a.y}}) {
+            if (p == 0) {
+                if (q < 0) return std::nullopt;
+            } else if (p < 0) {
+                t0 = std::max(t0, q / p);
+            } else {
+                t1 = std::min(t1, q / p);
+            }
+        }
+        if (t0 > t1) return std::nullopt;
+        return suite::PointD{std::clamp(a.x + t0 * dx, 2.0, std::max(2.0, LarghezzaDisegno - 2)),
+                             std::clamp(a.y + t0 * dy, 2.0, std::max(2.0, AltezzaDisegno - 2))};
     };
-    const auto traccia = [&](double x1, double y1, double x2, double y2, double valore) {
+    const auto traccia = [&](double x1, double y1, double x2, double y2, double valore, bool numero) {
         const suite::PointD a = viste_.ProiettaSchermo(x1, y1, 0), b = viste_.ProiettaSchermo(x2, y2, 0);
         if (!InFinestra(a, b)) return;
         g_.Linea(a.x, a.y, b.x, b.y);
-        etichetta(valore, x1, y1, x2, y2);
+        if (!numero) return;
+        const std::optional<suite::PointD> p = ingresso(a, b);
+        if (!p) return;
+        OrientaTesto(x1, y1, x2, y2);
+        g_.ScriviTesto(suite::FormatoGenerale(valore), p->x, p->y);
+        g_.InclinaFont(0);
     };
-    for (long i = static_cast<long>(std::floor(xmin / passo)); i <= static_cast<long>(std::ceil(xmax / passo)); ++i)
-        traccia(i * passo, ymin, i * passo, ymax, i * passo);
-    for (long j = static_cast<long>(std::floor(ymin / passo)); j <= static_cast<long>(std::ceil(ymax / passo)); ++j)
-        traccia(xmin, j * passo, xmax, j * passo, j * passo);
+    // The numbers run along their lines and stand side by side across them:
+    // where neighbouring lines are closer on the screen than a number is high
+    // (a small window, a slanted view) only every k-th line is numbered.
+    const double altezzaNumeri = g_.MisuraTesto("0").y;
+    const auto passoNumeri = [&](double passoX, double passoY, double lungoX, double lungoY) {
+        // The projection is linear: the step and the line's direction in pixels.
+        const suite::PointD d = viste_.ProiettaVista(passoX, passoY, 0), l = viste_.ProiettaVista(lungoX, lungoY, 0);
+        const auto& t = g_.TrasformazioneCorrente;
+        const double dx = d.x * t.ScalaX, dy = d.y * t.ScalaY, ux = l.x * t.ScalaX, uy = l.y * t.ScalaY;
+        const double lunghezza = std::hypot(ux, uy);
+        const double distanza = lunghezza > 0 ? std::abs(dx * uy - dy * ux) / lunghezza : 0;
+        return static_cast<long>(suite::PassoNumeriGriglia(distanza, altezzaNumeri));
+    };
+    const long numeriX = passoNumeri(passo, 0, 0, passo), numeriY = passoNumeri(0, passo, passo, 0);
+    const long i0 = static_cast<long>(std::floor(xmin / passo)), j0 = static_cast<long>(std::floor(ymin / passo));
+    for (long i = i0; i <= static_cast<long>(std::ceil(xmax / passo)); ++i)
+        traccia(i * passo, ymin, i * passo, ymax, i * passo, i % numeriX == 0);
+    // Lines of both directions that start at the grid's corner: one number there.
+    const auto suLinea = [&](long k, double valore) { return std::abs(k * passo - valore) <= 1e-9 * passo; };
+    const bool angolo = suLinea(i0, xmin) && i0 % numeriX == 0;
+    for (long j = j0; j <= static_cast<long>(std::ceil(ymax / passo)); ++j)
+        traccia(xmin, j * passo, xmax, j * passo, j * passo, j % numeriY == 0 && !(angolo && suLinea(j, ymin)));
 }
 
 void SimboliWOLB::DisegnaGrigliaRiferimento() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "foundation/Canvas.h"
@@ -167,6 +168,41 @@ TEST(Simboli, GridOnlyInsideTheVisibleWindowAndRestraintPlate) {
     const double ex[] = {0, 0, 1, 2, 2, 2, 1, 0, 0}, ey[] = {0, 0, 0, 0, 1, 2, 2, 2, 1};
     b.simboli.DisegnaCaricoVariabile(8, ex, ey, {1, 2, 3, 4}, 1, 0, 0x00FF00);
     EXPECT_EQ(b.Operazioni(suite::DrawOp::Line).size(), 8u);
+}
+
+// However close the grid lines fall on the screen (a fine step, a slanted
+// view), the numbers of neighbouring lines, running along them, stand a
+// number's height apart across them; the lines through 0 keep theirs.
+TEST(Simboli, GridNumbersNeverOverlap) {
+    for (const auto& [rotX, rotZ] : {std::pair{0.0, 0.0}, std::pair{-1.1, 0.6}}) {
+        for (const double passo : {100.0, 10.0, 4.0}) {
+            BancoSimboli b(rotX, rotZ);  // one pixel per unit
+            b.programma.opzioni.PassoGriglia = passo;
+            const double h = -b.grafica.MisuraTesto("0").y;
+            b.simboli.DisegnaGriglia(-100, -80, 100, 80);
+            std::map<int, std::vector<double>> traverso;  // per direction, the place across the lines
+            int zeri = 0;
+            for (const auto& t : b.Operazioni(suite::DrawOp::Text)) {
+                const double a = t.font.escapement * piSimboli / 1800;
+                traverso[t.font.escapement].push_back(t.points[0].x * std::sin(a) + t.points[0].y * std::cos(a));
+                zeri += t.text == "0";
+            }
+            EXPECT_EQ(zeri, 2) << rotX << " " << passo;
+            EXPECT_EQ(traverso.size(), 2u) << rotX << " " << passo;
+            for (auto& [direzione, v] : traverso) {
+                std::sort(v.begin(), v.end());
+                for (std::size_t k = 1; k < v.size(); ++k)
+                    EXPECT_GE(v[k] - v[k - 1], h - 1) << rotX << " " << passo << " " << direzione;
+            }
+        }
+    }
+    // The lines x = -100 and y = -100 start at the grid's corner: one number there.
+    BancoSimboli b;
+    b.programma.opzioni.PassoGriglia = 100;
+    b.simboli.DisegnaGriglia(-100, -100, 100, 100);
+    int nellAngolo = 0;
+    for (const auto& t : b.Operazioni(suite::DrawOp::Text)) nellAngolo += t.text == "-100";
+    EXPECT_EQ(nellAngolo, 1);
 }
 
 TEST(Simboli3D, ArrowBelowItsPointMomentAndZero) {

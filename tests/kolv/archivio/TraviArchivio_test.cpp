@@ -1,0 +1,472 @@
+// Every girder of the shipped precast archive, made as "Genera prefabbricato"
+// makes it (end blocks and flares where the archive has an end section), on
+// two supports, with strands on its hole template (some sheathed), a slab with
+// bars, one parabolic post-tensioned tendon from the path generator and two
+// combinations, through the calculation F3 runs: it must end without a
+// failure of the section routines or of the frame model, with every stored
+// stress converged. One girder is checked against hand formulas.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "foundation/Initiera.h"
+#include "foundation/Unita.h"
+#include "kolv/dialogs/regole/GeneratoreTracciato.h"
+#include "kolv/dialogs/regole/GeometriaElementi.h"
+#include "kolv/engine/ModelliFase.h"
+#include "kolv/engine/Verifiche.h"
+#include "kolv/input/InputKOLVAvvio.h"
+#include "kolv/project/KOLVProcCatalogo.h"
+#include "kolv/project/KOLVProcDefault.h"
+#include "kolv/project/KOLVProcUnita.h"
+#include "kolv/results/ControllaAppoggi.h"
+#include "kolv/results/diagrammi/DriverCalcolo.h"
+#include "sections/ZurivovArchivi.h"
+#include "sections/ZurivovCostruttori.h"
+#include "sections/ZurivovStato.h"
+#include "tests/foundation/Supporto.h"
+
+namespace kolv {
+namespace {
+
+constexpr double L = 2450;                 // beam length [cm]
+constexpr double Testata = 100, Raccordo = 50;  // end block and flare [cm]
+constexpr double Appoggio = 25;            // supports this far from the ends [cm]
+constexpr double AreaTrefolo = 1.39;       // 0.6" strand [cm2]
+constexpr double Soletta = 20;             // slab depth [cm]
+constexpr double DiametroGuaina = 6;       // duct [cm]
+constexpr int TrefoliCavo = 7;
+constexpr double Q = 100;                  // service load [N/cm]
+
+/// Where a girder sits in the archive.
+struct Voce {
+    int gruppo = 0, tipo = 0, sezione = 0;
+    std::string nome, nomeGruppo;
+};
+
+const sections::PrecastArchive& Archivio() {
+    static const sections::PrecastArchive a = [] {
+        sections::PrecastArchive r;
+        EXPECT_EQ(sections::LeggiArchivioCAP(SUITE_BIN_DIR "/", r), sections::ArchiveStatus::Read);
+        return r;
+    }();
+    return a;
+}
+
+std::vector<Voce> Travi() {
+    std::vector<Voce> v;
+    const auto& a = Archivio();
+    for (std::size_t g = 1; g < a.Groups.size(); ++g)
+        for (std::size_t t = 1; t < a.Groups[g].Types.size(); ++t)
+            for (std::size_t s = 1; s < a.Groups[g].Types[t].Sections.size(); ++s)
+                v.push_back({static_cast<int>(g), static_cast<int>(t), static_cast<int>(s),
+                             a.Groups[g].Types[t].Sections[s].Name, a.Groups[g].Name});
+    return v;
+}
+
+/// The precast page's OK with the section picked and nothing cut or added,
+/// the end section handed over as the editor hands it to the generator.
+void ScegliDaArchivio(const Voce& v, sections::SectionEditorState& s) {
+    s.ArchivioCAP = Archivio();
+    s.SelezioneCAP = {v.gruppo, v.tipo, v.sezione, 0, 0};
+    s.SezioneAttiva.ParametriSezione[12] = 0;
+    ASSERT_TRUE(sections::CostruisciSezioneCAP(s, {0.0, 0.0, 0.0}, 1.0));
+    sections::ApplyPrecastPreview(s, 0, suite::Materiale{});
+    const sections::PrecastPreview& t = s.SezioneCAP.Variants == 2 ? s.TestataCAP : s.SezioneCAP;
+    const auto n = static_cast<std::size_t>(s.SezioneAttiva.NVerticiSezione);
+    s.XTestata.assign(t.X.begin(), t.X.begin() + static_cast<std::ptrdiff_t>(std::min(n + 1, t.X.size())));
+    s.YTestata.assign(t.Y.begin(), t.Y.begin() + static_cast<std::ptrdiff_t>(std::min(n + 1, t.Y.size())));
+}
+
+/// The lowest and highest ordinate of the concrete at y = 0 (where the
+/// tendon runs) in the span outline: the tendon's path keeps inside them.
+struct Progetto {
+    std::unique_ptr<ProgrammaKOLV> programma = std::make_unique<ProgrammaKOLV>();
+    CalcoloKOLV calcolo;
+    std::vector<std::string> messaggi;
+    double H = 0, yCavo = 0, zEstremi = 0, zMezzeria = 0;
+    ProgettoKOLV& P() { return programma->progetto; }
+};
+
+/// Ordinates where the vertical line y = yc runs inside the closed outline.
+std::vector<double> Attraversamenti(const PointYZ* v, int n, double yc) {
+    std::vector<double> z;
+    for (int i = 1; i <= n; ++i) {
+        const PointYZ a = v[i], b = v[i < n ? i + 1 : 1];
+        if ((a.Y - yc) * (b.Y - yc) < 0) z.push_back(a.Z + (yc - a.Y) / (b.Y - a.Y) * (b.Z - a.Z));
+    }
+    std::sort(z.begin(), z.end());
+    return z;
+}
+
+void Costruisci(const Voce& v, Progetto& pr, bool senzaPerditePrimaDelTaglio = false) {
+    ProgrammaKOLV& programma = *pr.programma;
+    CatalogoMateriali(programma.impostazioni);
+    NuovoProgettoKOLV(programma);
+    ProgettoKOLV& p = programma.progetto;
+    if (senzaPerditePrimaDelTaglio) {
+        p.CalcestruzzoPref.ShrinkageBeforeCutting = 0;
+        for (auto& a : p.AcciaioPrec) a.RelaxationBeforeCutting = 0;
+    }
+
+    // ---- The girder, generated from the archive.
+    sections::SectionEditorState editore;
+    ScegliDaArchivio(v, editore);
+    ElementoGeometria e;
+    SvuotaElemento(e);
+    const bool testate = editore.SezioneCAP.Variants == 2;
+    ASSERT_TRUE(GeneraTrave(e, editore, {L, testate ? Testata : 0, testate ? Raccordo : 0})) << v.nome;
+    p.NPref = 1;
+    ScriviPrefabbricato(p, 1, e);
+    ASSERT_EQ(p.NTrattiPref[1], testate ? 3 : 1);
+
+    const int nv = p.NVerticiPref[1];
+    const int campata = testate ? 2 : 1;
+    const auto* span = &p.VerticiPref[1][campata][0];
+    double zMax = -1e30, yMax = 0;
+    for (int i = 1; i <= nv; ++i) zMax = std::max(zMax, span[i].Z), yMax = std::max(yMax, span[i].Y);
+    pr.H = zMax;
+
+    // ---- The slab on top, 200 wide (or as wide as the girder), over the whole beam.
+    const double ws = std::max(200.0, 2 * yMax);
+    p.NGetti = 1;
+    p.NTrattiGetto[1] = 1;
+    p.NVerticiGetto[1] = 4;
+    p.XTrattoGetto[1][1] = {0, L};
+    p.VerticiGetto[1][1][1] = {-ws / 2, zMax};
+    p.VerticiGetto[1][1][2] = {-ws / 2, zMax + Soletta};
+    p.VerticiGetto[1][1][3] = {ws / 2, zMax + Soletta};
+    p.VerticiGetto[1][1][4] = {ws / 2, zMax};
+    // Ten bars of 12 mm at mid-depth of the slab, from end to end.
+    p.NBarreLongGetto = 1;
+    BarraLongitudinale& b = p.BarraLongGetto[1];
+    b.Count = 10, b.Diameter = 12, b.Z = zMax + Soletta / 2;
+    b.StartRef = 1, b.StartDistance = -Appoggio, b.EndRef = 2, b.EndDistance = Appoggio;
+
+    // ---- Supports.
+    p.NAppoggi = 2;
+    p.XAppoggio[1] = Appoggio;
+    p.XAppoggio[2] = L - Appoggio;
+    p.VincoloAppoggio[1] = {true, true, false};
+    p.VincoloAppoggio[2] = {false, true, false};
+    ControllaAppoggi(programma);
+    ASSERT_DOUBLE_EQ(p.LunghezzaPref[1], L);
+
+    // ---- Strands: every hole of the three lowest levels of the template
+    // and the outer holes of its top level; two strands of the lowest level sheathed 150 cm at
+    // both ends.
+    const MascheraTrefoli& m = p.MascheraTrefoliPref[1];
+    ASSERT_GE(m.NLivelliMaschera, 1) << v.nome;
+    p.NGruppiTrefoli[1] = 1;
+    GruppoTrefoliProgetto& g = p.GruppoTrefoli[1][1];
+    g.Area = AreaTrefolo, g.Straight = true, g.Material = 1;
+    g.StrandType = "6/10\"";
+    g.InitialStress = 135000;
+    std::vector<int> livelli;
+    for (int k = 1; k <= std::min(m.NLivelliMaschera, 3); ++k)
+        if (m.YLivello[k] < pr.H / 2) livelli.push_back(k);
+    if (m.NLivelliMaschera >= 4 && m.YLivello[m.NLivelliMaschera] > pr.H / 2) livelli.push_back(m.NLivelliMaschera);
+    for (const int k : livelli) {
+        LivelloGruppoTrefoli& l = p.LivelliTrefoli[1].Gruppi[1][k];
+        const int fori = m.NForiLivello[k];
+        // The top level holds its two outer strands only.
+        for (int h = 1; h <= fori; ++h)
+            if (k <= 3 || h == 1 || h == fori) {
+                p.LivelliTrefoli[1].Occupazione[k][h] = 1;
+                ++l.Strands;
+            }
+    }
+    if (p.LivelliTrefoli[1].Gruppi[1][1].Strands >= 4) {
+        p.LivelliTrefoli[1].Gruppi[1][1].Sheathed = 2;
+        p.LivelliTrefoli[1].Gruppi[1][1].SheathLength = 150;
+    }
+    p.GuaineSimmetriche[1] = true;
+
+    // ---- One tendon of seven strands, a parabola from the path generator
+    // between the ends at mid-depth of the concrete it runs in and its
+    // vertex low in that concrete. It runs on the web (or on a web).
+    pr.yCavo = 0;
+    // A double T's right web lies between its vertices 8 and 9 at the bottom.
+    if (v.nomeGruppo.find("doppio T") != std::string::npos) pr.yCavo = (span[8].Y + span[9].Y) / 2;
+    const std::vector<double> z = Attraversamenti(span, nv, pr.yCavo);
+    ASSERT_GE(z.size(), 2u) << v.nome;
+    const double basso = z[0], alto = z[1];
+    pr.zEstremi = (basso + alto) / 2;
+    pr.zMezzeria = basso + std::min(12.0, (alto - basso) / 3);
+    p.NCaviA[1] = 1;
+    CavoPostesoA& c = p.CavoA[1][1];
+    c.Strands = TrefoliCavo, c.Area = AreaTrefolo, c.Material = 1, c.InitialStress = 130000;
+    c.JackingEnd = 1, c.DuctDiameter = DiametroGuaina, c.Friction = 0.2, c.Wobble = 0.001;
+    c.StrandType = "6/10\"";
+    const auto [X1, X2] = AscisseTratto(p, 1, 0, 0);
+    PuntiTracciato punti;
+    GeneraVerticiCavo({{X1, pr.zEstremi, pr.yCavo, X2, pr.zEstremi, pr.yCavo, 50, pr.zMezzeria, 0}}, punti, [] {
+        ADD_FAILURE() << "too many path points";
+    });
+    c.Path.N = punti.N;
+    for (int k = 1; k <= punti.N; ++k) c.Path.Points[k] = {punti.X[k], punti.Y[k], punti.Z[k]};
+
+    // ---- Sample points every 122.5 cm and a service load given as combined
+    // internal forces: ultimate (x 1.5) and rare.
+    p.NPuntiCampione = 21;
+    for (int k = 1; k <= p.NPuntiCampione; ++k) p.XPuntoCampione[k] = L * (k - 1) / 20;
+    p.NCombinazioni = 2;
+    p.SollPuntoComb.Prevedi(2, p.NPuntiCampione);
+    const double luce = L - 2 * Appoggio;
+    for (int c2 = 1; c2 <= 2; ++c2) {
+        p.TipoCombinazione[c2] = c2 == 1 ? 1 : 3;
+        p.SottocasoCombinazione[c2] = 3;
+        p.CombAttivaTinf[c2] = false;
+        p.DescrCombinazione[c2] = "q";
+        const double f = c2 == 1 ? 1.5 : 1.0;
+        for (int k = 1; k <= p.NPuntiCampione; ++k) {
+            const double x = std::clamp(p.XPuntoCampione[k] - Appoggio, 0.0, luce);
+            const double M = f * Q * x * (luce - x) / 2, V = f * Q * (luce / 2 - x);
+            for (int s = 0; s <= 1; ++s) {
+                p.SollPuntoComb.Imposta(1 + 5 * s, c2, k, M);
+                p.SollPuntoComb.Imposta(2 + 5 * s, c2, k, V);
+            }
+        }
+    }
+    ControllaAppoggi(programma);
+}
+
+bool Contiene(const std::string& t, const char* s) { return t.find(s) != std::string::npos; }
+
+/// The calculation F3 runs; no section search fails and no load of the
+/// frame models lies off its member.
+void Calcola(Progetto& pr) {
+    pr.calcolo.Telaio.Messaggi = [&pr](const std::string& t) { pr.messaggi.push_back(t); };
+    AggiornaNomiIstanti(*pr.programma);
+    GeneraModelliFase(*pr.programma, pr.calcolo);
+    ASSERT_TRUE(pr.calcolo.ModelliGenerati) << (pr.messaggi.empty() ? "" : pr.messaggi.back());
+    EseguiVerifiche(*pr.programma, pr.calcolo);
+    for (const std::string& t : pr.messaggi) {
+        EXPECT_FALSE(Contiene(t, "non converge")) << t;
+        EXPECT_FALSE(Contiene(t, "Cramer")) << t;
+        EXPECT_FALSE(Contiene(t, "Ascissa non valida")) << t;
+    }
+}
+
+class TraviArchivio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        suite::ConfigurazioneDefault();
+        suite::ImpostaUnitaCorrenti();
+        PreparaDefault();
+    }
+    void TearDown() override {
+        suite::ConfigurazioneDefault();
+        suite::ImpostaUnitaCorrenti();
+    }
+};
+
+TEST_F(TraviArchivio, EveryGirderCalculatesCleanly) {
+    const std::vector<Voce> travi = Travi();
+    ASSERT_GE(travi.size(), 20u);
+    for (const Voce& v : travi) {
+        SCOPED_TRACE(v.nome);
+        Progetto pr;
+        Costruisci(v, pr);
+        if (HasFatalFailure()) return;
+        Calcola(pr);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(pr.calcolo.CalcoloCompleto) << (pr.messaggi.empty() ? "" : pr.messaggi.back());
+        const RisultatiVerifiche& r = pr.calcolo.Verifiche;
+        // Every stored stress converged.
+        int fase1 = 0;
+        for (int k = 1; k <= 10; ++k)
+            for (std::size_t s = 1; s < r.TensioniFase1[k][1].size(); ++s)
+                for (double x : r.TensioniFase1[k][1][s]) fase1 += !Convergente(x);
+        EXPECT_EQ(fase1, 0) << "first-phase stresses not converged";
+        int fase2 = 0;
+        for (int k = 1; k <= 16; ++k)
+            for (std::size_t q = 1; q < r.TensioniFase2[k].size(); ++q)
+                for (double x : r.TensioniFase2[k][q]) fase2 += !Convergente(x);
+        EXPECT_EQ(fase2, 0) << "second-phase stresses not converged";
+        // The ultimate bending resistance at t = inf, sagging and hogging, is
+        // found at every second-phase section; the shear resistance at the
+        // supports is positive.
+        ASSERT_GE(r.NPuntiFase2, 2);
+        for (int q = 1; q <= r.NPuntiFase2; ++q) {
+            SCOPED_TRACE("x = " + std::to_string(r.XPuntiFase2[q]));
+            EXPECT_TRUE(Convergente(r.TaglioTorsioneFase2[1][q][2]) && Convergente(r.TaglioTorsioneFase2[2][q][2]));
+            // Between the supports the tendon is steel of every section.
+            if (r.XPuntiFase2[q] >= Appoggio - 1e-3 && r.XPuntiFase2[q] <= L - Appoggio + 1e-3) {
+                EXPECT_NE(r.TaglioTorsioneFase2[1][q][2], 0) << "no resisting moment, top compressed";
+                EXPECT_NE(r.TaglioTorsioneFase2[2][q][2], 0) << "no resisting moment, bottom compressed";
+            }
+            if (std::abs(std::abs(r.XPuntiFase2[q] - L / 2) - (L / 2 - Appoggio)) < 1e-3) {
+                EXPECT_GT(r.TaglioTorsioneFase2[3][q][2], 0) << "VRd at the support";
+            }
+        }
+    }
+}
+
+/// The first-phase section at mid-span of a beam of length `l`, 0 when none.
+int Mezzeria(const RisultatiVerifiche& r, double l) {
+    for (int k = 1; k <= r.NPuntiFase1[1]; ++k)
+        if (std::abs(r.XPuntiFase1[1][k] - l / 2) < 1e-9 * l) return k;
+    return 0;
+}
+
+/// Area of the precast outline at local abscissa x: segment polygons blended
+/// linearly through the flares, as the outline at an abscissa is built.
+double AreaInAscissa(const ProgettoKOLV& p, double x) {
+    const int nt = p.NTrattiPref[1], nv = p.NVerticiPref[1];
+    int s1 = 1, s2 = 1;
+    double w = 1;
+    for (int s = 1; s <= nt; ++s) {
+        const SegmentRange& r = p.XTrattoPref[1][s];
+        if (x >= r.Start && x <= r.End) s1 = s2 = s;
+        if (s < nt && x > r.End && x < p.XTrattoPref[1][s + 1].Start) {
+            s1 = s, s2 = s + 1;
+            w = (p.XTrattoPref[1][s + 1].Start - x) / (p.XTrattoPref[1][s + 1].Start - r.End);
+        }
+    }
+    double a = 0;
+    for (int i = 1; i <= nv; ++i) {
+        const int j = i < nv ? i + 1 : 1;
+        const auto v = [&](int k) {
+            const PointYZ& u = p.VerticiPref[1][s1][k];
+            const PointYZ& t = p.VerticiPref[1][s2][k];
+            return PointYZ{w * u.Y + (1 - w) * t.Y, w * u.Z + (1 - w) * t.Z};
+        };
+        const PointYZ pi = v(i), pj = v(j);
+        a += (pj.Y * pi.Z - pi.Y * pj.Z) / 2;
+    }
+    return a;
+}
+
+TEST_F(TraviArchivio, TheIGirderAgainstHandFormulas) {
+    Voce voce;
+    for (const Voce& v : Travi())
+        if (v.nome == "I h=120") voce = v;
+    ASSERT_FALSE(voce.nome.empty());
+    Progetto pr;
+    Costruisci(voce, pr, true);
+    if (HasFatalFailure()) return;
+    Calcola(pr);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(pr.calcolo.CalcoloCompleto);
+    const ProgettoKOLV& p = pr.P();
+    const RisultatiVerifiche& r = pr.calcolo.Verifiche;
+
+    // ---- The tendon's stress along its path, tensioned from the left: at
+    // point i, sigma0 e^(-mu (theta + k x)) with x the length of the path up
+    // to it and theta the sum of its deviations there.
+    const CavoPostesoA& c = p.CavoA[1][1];
+    const RisultatiCavo& rc = pr.calcolo.Risultati.CaviA[1][1];
+    const int n = c.Path.N;
+    ASSERT_GE(n, 40);
+    double x = 0, theta = 0;
+    for (int i = 1; i <= n - 2; ++i) {
+        if (i > 1) {
+            const Point3 &a = c.Path.Points[i - 1], &b = c.Path.Points[i], &d = c.Path.Points[i + 1];
+            x += std::hypot(b.X - a.X, b.Z - a.Z, b.Y - a.Y);
+            const double u = std::atan2(b.Z - a.Z, b.X - a.X), v = std::atan2(d.Z - b.Z, d.X - b.X);
+            theta += std::abs(v - u);
+        }
+        const double atteso = c.InitialStress * std::exp(-c.Friction * (theta + c.Wobble * x));
+        EXPECT_NEAR(rc.Tensione[i], atteso, 1e-9 * c.InitialStress) << "point " << i;
+    }
+
+    // ---- Stresses at transfer at mid-span: the strands' force before the
+    // cut (no losses before it here) on the ideal section, the empty duct cut
+    // out, against the own weight's moment on the storage supports.
+    const int s = Mezzeria(r, L);
+    ASSERT_GT(s, 0) << "no first-phase section at mid-span";
+    const MascheraTrefoli& m = p.MascheraTrefoliPref[1];
+    double nAp = 0, sAp = 0, iAp = 0;
+    for (int k = 1; k <= m.NLivelliMaschera; ++k) {
+        const double a = p.LivelliTrefoli[1].Gruppi[1][k].Strands * AreaTrefolo, y = m.YLivello[k];
+        nAp += a, sAp += a * y, iAp += a * y * y;
+    }
+    const double P0 = nAp * p.GruppoTrefoli[1][1].InitialStress, yp = sAp / nAp;
+    // The duct at mid-span, between the path points either side of it.
+    int k = 1;
+    while (c.Path.Points[k + 1].X < L / 2) ++k;
+    const Point3 &a = c.Path.Points[k], &b = c.Path.Points[k + 1];
+    const double zd = a.Z + (b.Z - a.Z) * (L / 2 - a.X) / (b.X - a.X);
+    const double Ad = std::numbers::pi * DiametroGuaina * DiametroGuaina / 4, Jd = Ad * DiametroGuaina * DiametroGuaina / 16;
+    // The span outline of the I: the web, the flanges and their haunches.
+    double A = 0, S = 0, I = 0;
+    const auto* v = &p.VerticiPref[1][2][0];
+    for (int i = 1; i <= p.NVerticiPref[1]; ++i) {
+        const PointYZ q = v[i], t = v[i < p.NVerticiPref[1] ? i + 1 : 1];
+        const double d = (t.Y * q.Z - q.Y * t.Z) / 2;
+        A += d, S += (q.Z + t.Z) * d / 3, I += (q.Z * q.Z + q.Z * t.Z + t.Z * t.Z) * d / 6;
+    }
+    EXPECT_NEAR(A, 60 * 18 + 14 * (120 - 18 - 12) + 60 * 12 + (60 - 14) * 10 / 2 + (60 - 14) * 6 / 2, 1e-9);
+    const double np = p.AcciaioPrec[1].N;
+    const double Ai = A - Ad + np * nAp, Si = S - Ad * zd + np * sAp;
+    const double yGi = Si / Ai, Ji = I - Ad * zd * zd - Jd + np * iAp - Ai * yGi * yGi;
+    // The own weight's moment at mid-span, the area integrated along the beam.
+    const double a1 = p.LimitiFase1Pref[1][0], a2 = L - p.LimitiFase1Pref[1][1], g = p.CalcestruzzoPref.UnitWeight;
+    double peso = 0, momentoA1 = 0, sinistra = 0;
+    constexpr int passi = 4900;
+    for (int i = 0; i < passi; ++i) {
+        const double xm = (i + 0.5) * L / passi, q = g * AreaInAscissa(p, xm) * L / passi;
+        peso += q;
+        momentoA1 += q * (xm - a1);
+        if (xm < L / 2) sinistra += q * (L / 2 - xm);
+    }
+    const double R2 = momentoA1 / (a2 - a1), R1 = peso - R2;
+    const double Mg = R1 * (L / 2 - a1) - sinistra;
+    const double e = yGi - yp, H = 120;
+    const double sopra = -P0 / Ai + (P0 * e - Mg) * (H - yGi) / Ji;
+    const double sotto = -P0 / Ai - (P0 * e - Mg) * yGi / Ji;
+    // The frame model takes the flares' weight at their middle sections.
+    const double tolleranza = 0.002 * std::max(std::abs(sopra), std::abs(sotto));
+    EXPECT_NEAR(r.TensioniFase1[5][1][s][0], sopra, tolleranza) << "top at transfer";
+    EXPECT_NEAR(r.TensioniFase1[7][1][s][0], sotto, tolleranza) << "bottom at transfer";
+}
+
+TEST_F(TraviArchivio, TheIGirderInMetresAndKilonewtons) {
+    // The same girder in cm and N and, converted as the program converts a
+    // project when it starts in other units, in m and kN: as clean a run, and
+    // the same stresses at mid-span (1 N/cm2 = 10 kN/m2).
+    Voce voce;
+    for (const Voce& v : Travi())
+        if (v.nome == "I h=120") voce = v;
+    ASSERT_FALSE(voce.nome.empty());
+    std::array<double, 4> tensioni{};
+    for (const bool metri : {false, true}) {
+        SCOPED_TRACE(metri ? "m, kN" : "cm, N");
+        Progetto pr;
+        Costruisci(voce, pr);
+        if (HasFatalFailure()) return;
+        if (metri) {
+            ASSERT_TRUE(suite::test::UnitaMetriKiloNewton());
+            ConvertiUnitaDerivati(*pr.programma);
+            ConvertiUnitaJWX(pr.P(), false);
+            ConvertiUnitaKQV(pr.P());
+            ControllaAppoggi(*pr.programma);
+        }
+        Calcola(pr);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(pr.calcolo.CalcoloCompleto);
+        const RisultatiVerifiche& r = pr.calcolo.Verifiche;
+        const int s = Mezzeria(r, metri ? L / 100 : L);
+        ASSERT_GT(s, 0);
+        const double f = metri ? 0.1 : 1;
+        for (int e = 0; e <= 1; ++e) {
+            const double sopra = f * r.TensioniFase1[5][1][s][e * 5], sotto = f * r.TensioniFase1[7][1][s][e * 5];
+            if (!metri) {
+                tensioni[2 * e] = sopra, tensioni[2 * e + 1] = sotto;
+                continue;
+            }
+            EXPECT_NEAR(sopra, tensioni[2 * e], 1e-6 * std::abs(tensioni[1])) << "top, instant " << e * 5;
+            EXPECT_NEAR(sotto, tensioni[2 * e + 1], 1e-6 * std::abs(tensioni[1])) << "bottom, instant " << e * 5;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kolv

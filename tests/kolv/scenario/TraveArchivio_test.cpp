@@ -1,0 +1,342 @@
+// A user designs a real girder from the suite's own precast archive, through
+// the program's menus, tool buttons, dialogs, clicks and typing: the I girder
+// 120 cm deep picked from the section editor's C.A.P. tab and generated with
+// its solid end blocks and flares (2450 long, end blocks 100, flares 50), a
+// 200 x 20 slab with ten bars of 12 mm, strands on the girder's hole template
+// with two of them sheathed at the ends, supports at 25 and 2425, and one
+// tendon of seven strands on a parabola from the path generator. F3 must give
+// the results window and the report without a single message.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/gui/GeneralProcGriglia.h"
+#include "kolv/app/ApplicazioneKOLV.h"
+#include "kolv/dialogs/Appoggi.h"
+#include "kolv/dialogs/ArmLong.h"
+#include "kolv/dialogs/GeomPref.h"
+#include "kolv/dialogs/Parabola2.h"
+#include "kolv/dialogs/Postesi2.h"
+#include "kolv/dialogs/Postesi3.h"
+#include "kolv/dialogs/Pretesi.h"
+#include "kolv/dialogs/SollComb.h"
+#include "kolv/dialogs/TravePrefKOLV.h"
+#include "kolv/dialogs/XSoll.h"
+#include "kolv/engine/ModelliFase.h"
+#include "kolv/engine/RisultatiVerifiche.h"
+#include "kolv/gui/InputKOLV.h"
+#include "kolv/results/gui/OutputKOLV.h"
+#include "scenario_helpers.h"
+#include "sections/gui/Zurivov.h"
+
+namespace kolv::scenario_archivio {
+namespace {
+
+namespace fs = std::filesystem;
+using test::AllaProssimaModale;
+using test::Clicca;
+using test::CliccaCella;
+using test::Digita;
+using test::Foto;
+using test::Scrivi;
+
+constexpr double L = 2450, Appoggio = 25;
+constexpr int NPunti = 11;   // sample sections every 245 cm
+constexpr double Q = 100;    // service load 10 kN/m in N/cm
+
+/// The tree item whose text is `testo`, anywhere below the top level.
+QTreeWidgetItem* Voce(QTreeWidget& t, const QString& testo) {
+    std::vector<QTreeWidgetItem*> da;
+    for (int i = 0; i < t.topLevelItemCount(); ++i) da.push_back(t.topLevelItem(i));
+    while (!da.empty()) {
+        QTreeWidgetItem* v = da.back();
+        da.pop_back();
+        if (v->text(0) == testo) return v;
+        for (int i = 0; i < v->childCount(); ++i) da.push_back(v->child(i));
+    }
+    return nullptr;
+}
+
+class TraveDaArchivio : public test::ProgrammaInScena {
+protected:
+    /// The lines of the main window's message list.
+    std::vector<std::string> Avvisi() const {
+        std::vector<std::string> v;
+        for (int i = 0; i < finestra->ListBox1->count(); ++i) v.push_back(finestra->ListBox1->item(i)->text().toStdString());
+        return v;
+    }
+    ProgettoKOLV& P() { return Programma().progetto; }
+};
+
+TEST_F(TraveDaArchivio, GirderFromTheArchiveWithSlabStrandsAndTendonToTheReport) {
+    Menu("Nuovo1");
+
+    // ---- 1. The girder: a new beam, "Genera prefabbricato", the I of the
+    // archive picked on the editor's C.A.P. tab, the three lengths.
+    bool scelta = false;
+    AllaProssimaModale([&](QWidget& w) {
+        auto* g = qobject_cast<TfrmGeomPref*>(&w);
+        ASSERT_NE(g, nullptr) << w.metaObject()->className();
+        Clicca(*g->Button3);
+        AllaProssimaModale([&](QWidget& d) {
+            auto& piccolo = dynamic_cast<TfrmTravePrefKOLV&>(d);
+            AllaProssimaModale([&](QWidget& e) {
+                auto* z = qobject_cast<sections::TfrmZurivov*>(&e);
+                ASSERT_NE(z, nullptr) << e.metaObject()->className();
+                QTabBar* schede = z->PageControl1->tabBar();
+                QTest::mouseClick(schede, Qt::LeftButton, {},
+                                  schede->tabRect(sections::TfrmZurivov::PagePrecast).center());
+                ASSERT_EQ(z->PageControl1->currentIndex(), sections::TfrmZurivov::PagePrecast);
+                QTreeWidgetItem* voce = Voce(*z->TreeView2, "I h=120");
+                ASSERT_NE(voce, nullptr) << "the archive has no I h=120";
+                for (QTreeWidgetItem* p = voce->parent(); p; p = p->parent()) p->setExpanded(true);
+                z->TreeView2->scrollToItem(voce);
+                QTest::mouseClick(z->TreeView2->viewport(), Qt::LeftButton, {},
+                                  z->TreeView2->visualItemRect(voce).center());
+                ASSERT_EQ(z->TreeView2->currentItem(), voce);
+                Scrivi(*z->Edit5, "0");
+                Foto(e, "a01-archivio");
+                Clicca(*z->Button1);
+                scelta = true;
+            }, &d);
+            Clicca(*piccolo.Button3);
+            Scrivi(*piccolo.Edit3, QString::number(L));
+            Scrivi(*piccolo.Edit1, "100");
+            Scrivi(*piccolo.Edit2, "50");
+            Foto(d, "a02-generatore");
+            Clicca(*piccolo.Button1);
+        }, &w);
+        Clicca(*g->Button10);
+        Foto(w, "a03-geometria");
+        Clicca(*g->Button1);
+    });
+    Pulsante(3, 2);
+    ASSERT_TRUE(scelta);
+    ASSERT_EQ(P().NPref, 1);
+    ASSERT_EQ(P().NTrattiPref[1], 3);
+    EXPECT_EQ(P().XTrattoPref[1][2], (SegmentRange{150, L - 150}));
+    EXPECT_EQ(P().NVerticiPref[1], 12);
+    ASSERT_GE(P().MascheraTrefoliPref[1].NLivelliMaschera, 4);
+
+    // ---- 2. The slab, 200 x 20 on top of the girder over its whole length.
+    AllaProssimaModale([&](QWidget& w) {
+        auto* g = qobject_cast<TfrmGeomG2*>(&w);
+        ASSERT_NE(g, nullptr) << w.metaObject()->className();
+        Clicca(*g->Button3);
+        Scrivi(*g->Edit4, "120");
+        Clicca(*g->Button7);
+        Digita(*g->StringGrid1, 1, 1, "0");
+        Digita(*g->StringGrid1, 2, 1, QString::number(L));
+        AllaProssimaModale([&](QWidget& e) {
+            auto* z = qobject_cast<sections::TfrmZurivov*>(&e);
+            ASSERT_NE(z, nullptr) << e.metaObject()->className();
+            QTabBar* schede = z->PageControl1->tabBar();
+            QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(sections::TfrmZurivov::PageConcrete).center());
+            Clicca(*z->SpeedButton[1]);
+            Scrivi(*z->EditParametri[0], "200");
+            Scrivi(*z->EditParametri[1], "20");
+            Clicca(*z->Button1);
+        }, &w);
+        CliccaCella(*g->StringGrid1, 3, 1);
+        Foto(w, "a04-soletta");
+        Clicca(*g->Button1);
+    });
+    Pulsante(3, 3);
+    ASSERT_EQ(P().NGetti, 1);
+    double zMin = 1e30, area = 0;
+    for (int i = 1; i <= P().NVerticiGetto[1]; ++i) {
+        const int j = i < P().NVerticiGetto[1] ? i + 1 : 1;
+        const PointYZ& a = P().VerticiGetto[1][1][i];
+        const PointYZ& b = P().VerticiGetto[1][1][j];
+        zMin = std::min(zMin, a.Z + P().OrigineAssiGetto[1].Z);
+        area += (b.Y * a.Z - a.Y * b.Z) / 2;
+    }
+    EXPECT_DOUBLE_EQ(zMin, 120) << "the slab sits on the girder";
+    EXPECT_NEAR(area, 200 * 20, 1e-9);
+
+    // ---- 3. Supports at 25 and 2425.
+    AllaProssimaModale([&](QWidget& w) {
+        auto& a = dynamic_cast<TfrmAppoggi&>(w);
+        Clicca(*a.Button3);
+        a.StringGrid1->SetCurrent(1, 2);
+        Clicca(*a.Button3);
+        Digita(*a.StringGrid1, 2, 1, QString::number(Appoggio));
+        Digita(*a.StringGrid1, 2, 2, QString::number(L - Appoggio));
+        Clicca(*a.Button1);
+    });
+    Pulsante(3, 4);
+    ASSERT_EQ(P().NAppoggi, 2);
+
+    // ---- 4. Strands on the template: every hole of the three lowest levels
+    // and the two outer holes of the top one; two strands of the lowest level
+    // sheathed 150 at both ends.
+    const MascheraTrefoli& m = P().MascheraTrefoliPref[1];
+    const int livelli = m.NLivelliMaschera;
+    AllaProssimaModale([&](QWidget& w) {
+        auto& t = dynamic_cast<TfrmPretesi&>(w);
+        Clicca(*t.Button3);
+        // The template is drilled for 1/2" strands; the user takes 0.6".
+        test::Scegli(*t.ComboBox1, "6/10\"");
+        if (!t.CheckBox1->isChecked()) Clicca(*t.CheckBox1);
+        suite::StringGrid& g = *t.StringGrid1;
+        ASSERT_EQ(g.RowCount(), livelli + 1);
+        // The highest level on the first row.
+        Digita(g, 3, 1, "2");
+        for (int k = 1; k <= 3; ++k) Digita(g, 3, livelli + 1 - k, QString::number(m.NForiLivello[k]));
+        Digita(g, 4, livelli, "2");
+        Digita(g, 5, livelli, "150");
+        Foto(w, "a05-trefoli");
+        Clicca(*t.Button1);
+    });
+    Menu("Cavipretesi1");
+    ASSERT_EQ(P().NGruppiTrefoli[1], 1);
+    EXPECT_EQ(P().LivelliTrefoli[1].Gruppi[1][1].Sheathed, 2);
+    EXPECT_EQ(P().LivelliTrefoli[1].Gruppi[1][livelli].Strands, 2);
+    EXPECT_TRUE(P().GuaineSimmetriche[1]);
+
+    // ---- 5. Ten bars of 12 mm in the slab from end to end.
+    AllaProssimaModale([&](QWidget& w) {
+        auto& d = dynamic_cast<TfrmArmLongSoletta&>(w);
+        Clicca(*d.Button3);
+        suite::StringGrid& g = *d.StringGrid1;
+        Digita(g, 2, 1, "10");
+        Digita(g, 3, 1, "12");
+        Digita(g, 5, 1, QString::number(-Appoggio));
+        Digita(g, 7, 1, QString::number(Appoggio));
+        Digita(g, 9, 1, "130");
+        Clicca(*d.Button1);
+    });
+    Menu("Longitudinale2");
+    ASSERT_EQ(P().NBarreLongGetto, 1);
+    EXPECT_EQ(P().BarraLongGetto[1].Count, 10);
+
+    // ---- 6. The tendon: seven strands, its path from the generator, a
+    // parabola from mid-depth at the ends down to 12 at mid-span, a point
+    // every 50.
+    AllaProssimaModale([&](QWidget& w) {
+        auto& f = dynamic_cast<TfrmPostesi2&>(w);
+        Clicca(*f.Button3);
+        suite::StringGrid& g = *f.StringGrid1;
+        Digita(g, 2, 1, "7");
+        Digita(g, 5, 1, "130000");
+        Digita(g, 7, 1, "6");
+        AllaProssimaModale([&](QWidget& t) {
+            auto& tracciato = dynamic_cast<TfrmPostesi3&>(t);
+            AllaProssimaModale([&](QWidget& q) {
+                auto& gen = dynamic_cast<TfrmParabola2&>(q);
+                Clicca(*gen.Button3);
+                suite::StringGrid& s = *gen.StringGrid1;
+                Digita(s, 2, 1, "0");
+                Digita(s, 3, 1, "60");
+                Digita(s, 4, 1, "0");
+                Digita(s, 7, 1, "12");
+                Digita(s, 8, 1, "50");
+                Digita(s, 9, 1, "0");
+                Digita(s, 10, 1, "60");
+                Digita(s, 11, 1, "0");
+                Foto(q, "a06-generatore-tracciato");
+                Clicca(*gen.Button1);
+            }, &t);
+            Clicca(*tracciato.Button5);
+            Clicca(*tracciato.Button1);
+        }, &w);
+        CliccaCella(g, 10, 1);
+        Foto(w, "a07-cavi");
+        Clicca(*f.Button1);
+    });
+    Menu("Cavipostesiprefabbricati1");
+    ASSERT_EQ(P().NCaviA[1], 1);
+    EXPECT_EQ(P().CavoA[1][1].Strands, 7);
+    EXPECT_EQ(P().CavoA[1][1].InitialStress, 130000);
+    const TracciatoCavo& c = P().CavoA[1][1].Path;
+    ASSERT_EQ(c.N, 50);
+    EXPECT_DOUBLE_EQ(c.Points[1].Z, 60);
+    EXPECT_NEAR(c.Points[25].Z, 12 + 48 * std::pow(25.0 / 1225, 2), 1e-9);  // x = 1200
+
+    // ---- 7. Sample sections and the service load's internal forces as
+    // combined actions over the span: ultimate (x 1.5) and rare.
+    AllaProssimaModale([&](QWidget& w) {
+        auto& x = dynamic_cast<TfrmXSoll&>(w);
+        for (int k = 1; k <= NPunti; ++k) {
+            x.StringGrid1->SetCurrent(1, k);
+            Clicca(*x.Button3);
+            Digita(*x.StringGrid1, 1, k, QString::number(L * (k - 1) / (NPunti - 1)));
+        }
+        Clicca(*x.Button1);
+    });
+    Pulsante(9, 1);
+    ASSERT_EQ(P().NPuntiCampione, NPunti);
+    const double luce = L - 2 * Appoggio;
+    const auto dentro = [&](double x) { return std::clamp(x - Appoggio, 0.0, luce); };
+    for (const auto& [voce, fattore] : {std::pair{"SLUPTSTR1", 1.5}, std::pair{"SLErare1", 1.0}}) {
+        AllaProssimaModale([&, f = fattore](QWidget& w) {
+            auto& c2 = dynamic_cast<TfrmSollComb&>(w);
+            Clicca(*c2.Button3);
+            Scrivi(*c2.Edit1, "q = 10 kN/m");
+            if (c2.CheckBox1->isChecked()) Clicca(*c2.CheckBox1);
+            for (int k = 1; k <= NPunti; ++k) {
+                const double x = dentro(L * (k - 1) / (NPunti - 1));
+                test::DigitaTabella(*c2.StringGrid1, k - 1, 2, QString::number(f * Q * x * (luce - x) / 2));
+                test::DigitaTabella(*c2.StringGrid1, k - 1, 3, QString::number(f * Q * (luce / 2 - x)));
+            }
+            Clicca(*c2.Button1);
+        });
+        Menu(voce);
+    }
+    ASSERT_EQ(P().NCombinazioni, 2);
+
+    // ---- 8. F3: the results window, and not one message.
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    Tasto(Qt::Key_F3);
+    Foto(*finestra, "a20-calcolo");
+    const std::vector<std::string> avvisi = Avvisi();
+    for (const std::string& a : avvisi) ADD_FAILURE() << "message: " << a;
+    ASSERT_NE(programma->Risultati(), nullptr);
+    EXPECT_TRUE(programma->Risultati()->isVisible());
+    Foto(*programma->Risultati(), "a21-risultati");
+    const CalcoloKOLV* calcolo = programma->Risultati()->Calcolo;
+    ASSERT_NE(calcolo, nullptr);
+    const RisultatiVerifiche& r = calcolo->Verifiche;
+    ASSERT_GE(r.NPuntiFase2, NPunti);
+    for (int q = 1; q <= r.NPuntiFase2; ++q)
+        for (int k = 1; k <= 16; ++k)
+            for (double v : r.TensioniFase2[k][q]) ASSERT_TRUE(Convergente(v)) << "x = " << r.XPuntiFase2[q];
+
+    // ---- 9. The report, extended, with a check section at mid-span: whole,
+    // with no mark of a value that did not converge, and still no message.
+    const std::string testo = Relazione(installazione.Cartella() / "GIRDER.RTF", L / 2);
+    EXPECT_NE(testo.find("Verifica sezione X=1225.00"), std::string::npos);
+    EXPECT_EQ(testo.find(std::string(SegnoNonConvergente)), std::string::npos);
+    EXPECT_EQ(testo.find("Cramer"), std::string::npos);
+    EXPECT_EQ(testo.find("non converge"), std::string::npos);
+    EXPECT_EQ(Avvisi(), avvisi);
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+
+    // Saved, for a look at the program with it while working on the scenario.
+    const fs::path progetto = installazione.Cartella() / "GIRDER.JWX";
+    AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });
+    Menu("Salvacome1");
+    ASSERT_TRUE(fs::exists(progetto));
+    if (const char* foto = std::getenv("SCENARIO_SHOTS"); foto && *foto)
+        for (const fs::directory_entry& f : fs::directory_iterator(installazione.Cartella()))
+            if (f.path().filename().string().starts_with("GIRDER"))
+                fs::copy_file(f.path(), fs::path(foto) / f.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+}  // namespace
+}  // namespace kolv::scenario_archivio
