@@ -1,5 +1,6 @@
 #include "foundation/Canvas.h"
 
+#include "foundation/CodePage.h"
 #include "foundation/Numeri.h"
 
 #include <utility>
@@ -102,24 +103,62 @@ std::shared_ptr<const PatternBitmap> RetinoTratteggio(Colore colore, int passo, 
     return r;
 }
 
+char16_t CarattereSymbol(unsigned char c) {
+    // Letters of the font's encoding, 'A'..'Z' then 'a'..'z'.
+    static const char16_t maiuscole[26] = {
+        u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ', u'Λ', u'Μ',
+        u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
+    static const char16_t minuscole[26] = {
+        u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ϕ', u'κ', u'λ', u'μ',
+        u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+    // The signs of the upper half, from code 0xA1 (the bracket pieces of 0xE6..0xFE
+    // included, 0xF0 has no sign).
+    static const char16_t alti[94] = {
+        u'ϒ', u'′', u'≤', u'⁄', u'∞', u'ƒ', u'♣', u'♦', u'♥', u'♠', u'↔', u'←', u'↑', u'→', u'↓',
+        u'°', u'±', u'″', u'≥', u'×', u'∝', u'∂', u'•', u'÷', u'≠', u'≡', u'≈', u'…', u'⏐', u'⎯', u'↵',
+        u'ℵ', u'ℑ', u'ℜ', u'℘', u'⊗', u'⊕', u'∅', u'∩', u'∪', u'⊃', u'⊇', u'⊄', u'⊂', u'⊆', u'∈', u'∉',
+        u'∠', u'∇', u'®', u'©', u'™', u'∏', u'√', u'⋅', u'¬', u'∧', u'∨', u'⇔', u'⇐', u'⇑', u'⇒', u'⇓',
+        u'◊', u'〈', u'®', u'©', u'™', u'∑', u'⎛', u'⎜', u'⎝', u'⎡', u'⎢', u'⎣', u'⎧', u'⎨', u'⎩', u'⎪',
+        u'\u00F0', u'〉', u'∫', u'⌠', u'⎮', u'⌡', u'⎞', u'⎟', u'⎠', u'⎤', u'⎥', u'⎦', u'⎫', u'⎬', u'⎭'};
+    if (c >= 'A' && c <= 'Z') return maiuscole[c - 'A'];
+    if (c >= 'a' && c <= 'z') return minuscole[c - 'a'];
+    if (c >= 0xA1 && c <= 0xFE) return alti[c - 0xA1];
+    switch (c) {
+    case 0x22: return u'∀';
+    case 0x24: return u'∃';
+    case 0x27: return u'∋';
+    case 0x2A: return u'∗';
+    case 0x2D: return u'−';
+    case 0x40: return u'≅';
+    case 0x5C: return u'∴';
+    case 0x5E: return u'⊥';
+    case 0x60: return u'‾';
+    case 0x7E: return u'∼';
+    default: return c;
+    }
+}
+
 std::string TestoSimbolo(std::string_view utf8) {
-    // Letters of the Symbol font's encoding, 'A'..'Z' then 'a'..'z'.
-    static const char* const maiuscole[26] = {
-        "Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι", "ϑ", "Κ", "Λ", "Μ",
-        "Ν", "Ο", "Π", "Θ", "Ρ", "Σ", "Τ", "Υ", "ς", "Ω", "Ξ", "Ψ", "Ζ"};
-    static const char* const minuscole[26] = {
-        "α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι", "ϕ", "κ", "λ", "μ",
-        "ν", "ο", "π", "θ", "ρ", "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
+    // The text holds the font's codes as the characters of the Western code
+    // page (so "£" is code 0xA3, the font's less-or-equal sign); a character
+    // outside that page is already what it shows.
     std::string r;
     r.reserve(utf8.size() * 2);
     for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        if (c >= 'A' && c <= 'Z') r += maiuscole[c - 'A'];
-        else if (c >= 'a' && c <= 'z') r += minuscole[c - 'a'];
-        // Character 198 of the font is the empty-set sign that drawings use
-        // as the diameter sign.
-        else if (utf8.substr(i, 2) == "\xC3\x86") r += "∅", ++i;
-        else r += c;
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        unsigned codice = 0x100;
+        if (b < 0x80) codice = b;
+        else if ((b == 0xC2 || b == 0xC3) && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
+            codice = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+        // Punctuation the font draws its own way (the minus for '-') stays
+        // plain text: it reads the same and keeps a plain fallback in reports.
+        const bool lettera = (codice >= 'A' && codice <= 'Z') || (codice >= 'a' && codice <= 'z');
+        if (codice > 0xFF || (codice < 0x80 && !lettera)) {
+            r += utf8[i];
+            continue;
+        }
+        if (codice >= 0x80) ++i;
+        AggiungiUtf8(r, CarattereSymbol(static_cast<unsigned char>(codice)));
     }
     return r;
 }

@@ -186,8 +186,14 @@ private:
     std::vector<DrawOp> operations_;
 };
 
+/// The Unicode character that the "Symbol" font shows for `codice`: its Greek
+/// letters and every sign of its upper half; the codes it shares with plain
+/// text (digits, most punctuation) stay as they are.
+char16_t CarattereSymbol(unsigned char codice);
+
 /// The Unicode text of a text written in the "Symbol" font, whose Latin
-/// letters stand for Greek ones (a -> alpha, D -> Delta, ...).
+/// letters stand for Greek ones (a -> alpha, D -> Delta, ...) and whose upper
+/// codes for signs ("£" -> less or equal, "³" -> greater or equal, ...).
 std::string TestoSimbolo(std::string_view utf8);
 
 }  // namespace suite

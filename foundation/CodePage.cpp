@@ -50,19 +50,6 @@ char32_t PuntoCodice(unsigned char b, CodePage c) {
     return u ? u : b;
 }
 
-void AggiungiUtf8(std::string& out, char32_t u) {
-    if (u < 0x80) {
-        out += static_cast<char>(u);
-    } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-}
-
 bool SoloAscii(std::string_view s) {
     for (unsigned char ch : s)
         if (ch >= 0x80) return false;
@@ -84,6 +71,19 @@ std::size_t DecodificaUtf8(std::string_view s, std::size_t i, char32_t& u) {
 }
 
 }  // namespace
+
+void AggiungiUtf8(std::string& out, char32_t u) {
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
 
 std::string DaCodePage(std::string_view byte, CodePage codifica) {
     if (codifica == CodePage::Utf8 || SoloAscii(byte)) return std::string(byte);

@@ -20,6 +20,9 @@ std::string DaCodePage(std::string_view byte, CodePage codifica);
 /// malformed UTF-8 bytes are taken as Windows-1252 bytes.
 std::string ACodePage(std::string_view utf8, CodePage codifica);
 
+/// Appends the UTF-8 bytes of `u`, a character of the Basic Multilingual Plane.
+void AggiungiUtf8(std::string& out, char32_t u);
+
 /// The code page of a language's translation table ("SRB" -> 1250, others 1252).
 CodePage CodePageLingua(std::string_view codiceLingua);
 

@@ -27,6 +27,25 @@ const char* const StiliTitoli[8] = {
     "\\s7\\fi-1296\\li1296\\sb60\\sa120\\keepn\\widctlpar\\jclisttab\\tx1296\\ls1\\ilvl6 \\f7\\i\\fs20\\kerning28",
 };
 
+/// A heading style without its list numbering (\ls and \ilvl).
+std::string SenzaElenco(std::string_view stile) {
+    std::string r;
+    for (std::size_t i = 0; i < stile.size();) {
+        bool tolta = false;
+        for (std::string_view parola : {std::string_view("\\ls"), std::string_view("\\ilvl")}) {
+            std::size_t fine = i + parola.size();
+            if (stile.substr(i, parola.size()) != parola) continue;
+            while (fine < stile.size() && std::isdigit(static_cast<unsigned char>(stile[fine]))) ++fine;
+            if (fine == i + parola.size()) continue;
+            i = fine;
+            tolta = true;
+            break;
+        }
+        if (!tolta) r += stile[i++];
+    }
+    return r;
+}
+
 const char* const Colori[17] = {
     "\\red0\\green0\\blue0;",     "\\red0\\green0\\blue255;",     "\\red0\\green255\\blue255;",
     "\\red0\\green255\\blue0;",   "\\red255\\green0\\blue255;",   "\\red255\\green0\\blue0;",
@@ -433,8 +452,7 @@ void DocumentoRTF::IntestazioneRTF(std::string_view h, std::string_view f, int p
     Riga("{\\stylesheet");
     Riga("{\\widctlpar\\adjustright \\fs20\\lang1040\\cgrid \\snext0 Normal;}");
     for (int k = 1; k <= 7; ++k)
-        Riga("{" + std::string(StiliTitoli[k]) + " \\sbasedon0 \\snext0 \\sautoupd heading " +
-             Intero(k) + ";}");
+        Riga("{" + StileParagrafoRTF(k) + " \\sbasedon0 \\snext0 \\sautoupd heading " + Intero(k) + ";}");
     Riga("}");
 
     Riga("{\\*\\listtable");
@@ -493,7 +511,7 @@ std::string DocumentoRTF::StileTitoloRTF(int livello) const {
 }
 
 std::string DocumentoRTF::StileParagrafoRTF(int livello) const {
-    if (livello >= 1 && livello <= 7) return StiliTitoli[livello];
+    if (livello >= 1 && livello <= 7) return NumeriTitoliNelTesto ? SenzaElenco(StiliTitoli[livello]) : StiliTitoli[livello];
     return TestoFissoRTF ? StileTestoFissoRTF : StileTestoRTF;
 }
 

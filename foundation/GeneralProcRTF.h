@@ -104,6 +104,10 @@ public:
 
     /// Set by the report writer before the header: true for the preview flavour.
     bool TestoFissoRTF = false;
+    /// Set by the report writer before the header when its headings carry
+    /// their numbers in the text: the heading styles then leave out the list
+    /// numbering, which a word processor would add as a second number.
+    bool NumeriTitoliNelTesto = false;
     /// Body paragraph prefixes, built by IntestazioneRTF.
     std::string StileTestoRTF;
     std::string StileTestoFissoRTF;

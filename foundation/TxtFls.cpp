@@ -359,29 +359,35 @@ ScritturaTesto::ScritturaTesto(std::string nome, CodePage codifica)
     : nome_(platform::RisolviFile(nome)), codifica_(codifica) {
     IgnoraLimiteDimensione();
     destinazione_ = FileFinale(nome_);
+    // A file its user protected from writing is not replaced: a rename would
+    // ignore its protection, which is the file's own and not the folder's.
+    // Its write bits decide, as in an editor, so a file with none is kept
+    // whoever saves (the system's administrator too).
+    struct stat st;
+    const bool esiste = ::stat(destinazione_.c_str(), &st) == 0;
+    if (esiste && ((st.st_mode & 0222) == 0 || ::access(destinazione_.c_str(), W_OK) != 0)) throw ErroreIO(5);
     platform::RimuoviTemporaneiOrfaniDi(destinazione_);
     // Created new, private until Conferma, never through a link; a name taken
     // by anything (a planted link included) is passed over for another.
     // A file that replaces another stays private until it takes the old one's
     // bits in Conferma; a new file gets at once what an ordinary create gives.
-    struct stat st;
-    const mode_t modo = ::stat(destinazione_.c_str(), &st) == 0 ? 0600 : 0666;
-    int fd = -1;
-    for (int tentativo = 0; fd < 0 && tentativo < 100; ++tentativo) {
-        temporaneo_ = platform::NomeTemporaneo(destinazione_);
-        fd = ::open(temporaneo_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
-        if (fd < 0 && errno != EEXIST) break;
-    }
+    const int fd = platform::CreaTemporaneo(destinazione_, esiste ? 0600 : 0666, temporaneo_);
     if (fd < 0) {
         const int err = errno;
         temporaneo_.clear();
         throw ErroreIO(CodiceApertura(err, destinazione_));
     }
-    file_ = ::fdopen(fd, "wb");
+    // The first descriptor only holds the file against the cleanup, until it
+    // has its final name or is gone.
+    blocco_ = fd;
+    const int scrittura = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    file_ = scrittura >= 0 ? ::fdopen(scrittura, "wb") : nullptr;
     if (!file_) {
-        ::close(fd);
+        if (scrittura >= 0) ::close(scrittura);
         ::unlink(temporaneo_.c_str());
         temporaneo_.clear();
+        ::close(blocco_);
+        blocco_ = -1;
         throw ErroreIO(5);
     }
     buffer_.reserve(DimensioneBuffer * 4);
@@ -390,6 +396,7 @@ ScritturaTesto::ScritturaTesto(std::string nome, CodePage codifica)
 ScritturaTesto::~ScritturaTesto() {
     if (file_) std::fclose(file_);
     if (!confermato_ && !temporaneo_.empty()) ::unlink(temporaneo_.c_str());
+    if (blocco_ >= 0) ::close(blocco_);
 }
 
 void ScritturaTesto::Svuota() {
@@ -444,6 +451,8 @@ void ScritturaTesto::Conferma() {
     if (std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0)
         throw ErroreIO(CodiceApertura(errno, destinazione_));
     confermato_ = true;
+    ::close(blocco_);
+    blocco_ = -1;
     if (!sincronizzare) return;
     // Make the rename itself durable; the file is complete either way.
     std::string cartella = std::filesystem::path(destinazione_).parent_path().string();

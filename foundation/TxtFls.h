@@ -152,11 +152,13 @@ private:
 /// UTF-8 to the file's code page.
 ///
 /// The temporary file is created new (never through a link or over a file that
-/// is there) under an unpredictable name (platform::NomeTemporaneo), so a
-/// program killed mid-save leaves a file that the next start removes, as does
-/// the next save or read of the same file (FileTesto::Apri). The new
-/// file keeps the permission bits of the one it replaces. A target that is a
-/// link of this user is followed: its final file is replaced and the link stays.
+/// is there) under a hidden name of the suite's own (platform::CreaTemporaneo),
+/// held while the writer lives, so a program killed mid-save leaves a file that
+/// the next start removes, as does the next save or read of the same file
+/// (FileTesto::Apri). The new file keeps the permission bits of the one it
+/// replaces. A target that is a link of this user is followed: its final file
+/// is replaced and the link stays. A target with no write permission bit, or
+/// one the user may not write, is refused (ErroreIO 5) and left as it was.
 /// A file-size limit ends the save as a write error, not the program.
 class ScritturaTesto {
 public:
@@ -195,6 +197,7 @@ private:
     std::string nome_;
     std::string destinazione_;  // nome_, or the final file of the link nome_ is
     std::string temporaneo_;
+    int blocco_ = -1;  // holds temporaneo_ against the cleanup of leftovers until it is renamed or removed
     CodePage codifica_;
     std::FILE* file_ = nullptr;
     std::string buffer_;

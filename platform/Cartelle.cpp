@@ -1,11 +1,12 @@
 #include "platform/Cartelle.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
-#include <random>
+#include <cstdio>
 
 #include <algorithm>
 #include <cctype>
@@ -147,70 +148,143 @@ bool EntraCartellaInstallazione() {
 
 namespace {
 
-constexpr std::string_view CaratteriTemporanei = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr std::size_t LettereTemporanee = 6;
+// A save's temporary file is ".<name>.~vux<n>" beside its file: hidden, marked
+// as the suite's own, and one of a few fixed names per file, so the leftovers
+// of one file are found by trying its names instead of listing the folder. No
+// name a user gives is taken for one, and only a file nobody holds is removed:
+// its writer holds a lock on it for as long as it runs, which ends with it
+// however it ends.
+constexpr std::string_view MarcaTemporanei = ".~vux";
 
-std::mt19937_64& GeneratoreTemporanei() {
-    static std::mt19937_64 generatore{std::random_device{}()};
-    return generatore;
+// The part of a temporary name before its number, in the folder of `percorso`.
+// A name that would pass the folder's limit with the marker is cut (at a
+// character) and ends in a hash of the whole, so long names that begin alike
+// rarely share their temporary names; sharing them costs only a free slot.
+std::string RadiceTemporanei(std::string_view percorso) {
+    const std::size_t barra = percorso.rfind('/');
+    const std::string_view cartella = barra == std::string_view::npos ? std::string_view() : percorso.substr(0, barra + 1);
+    std::string_view nome = barra == std::string_view::npos ? percorso : percorso.substr(barra + 1);
+    const std::string perLimite = cartella.empty() ? std::string(".") : std::string(cartella);
+    long limite = ::pathconf(perLimite.c_str(), _PC_NAME_MAX);
+    if (limite <= 0) limite = 255;
+    const std::size_t aggiunti = 1 + MarcaTemporanei.size() + 1;  // the dot, the marker, the number
+    std::string radice(cartella);
+    radice += '.';
+    if (nome.size() + aggiunti <= static_cast<std::size_t>(limite)) {
+        radice += nome;
+    } else {
+        std::uint32_t hash = 2166136261u;  // FNV-1a
+        for (unsigned char c : nome) hash = (hash ^ c) * 16777619u;
+        char coda[10];
+        std::snprintf(coda, sizeof coda, "~%08x", static_cast<unsigned>(hash));
+        std::size_t tenuti = static_cast<std::size_t>(limite) - aggiunti - (sizeof coda - 1);
+        while (tenuti > 0 && (static_cast<unsigned char>(nome[tenuti]) & 0xC0) == 0x80) --tenuti;
+        radice.append(nome.substr(0, tenuti)).append(coda);
+    }
+    radice += MarcaTemporanei;
+    return radice;
 }
 
-// The process id of a temporary file's name, or 0 when the name is not one.
-long ProcessoTemporaneo(std::string_view nome) {
-    if (nome.size() < LettereTemporanee + 4) return 0;
-    const std::string_view lettere = nome.substr(nome.size() - LettereTemporanee);
-    if (lettere.find_first_not_of(CaratteriTemporanei) != std::string_view::npos) return 0;
-    nome.remove_suffix(LettereTemporanee);
-    if (nome.back() != '.') return 0;
+bool StessoFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Removes `nome` when it is a regular file of this user that nobody holds.
+// The lock taken here keeps a second cleanup off it, and the name is checked
+// to be still that file before it goes.
+bool RimuoviSeOrfano(const std::string& nome) {
+    const int fd = ::open(nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool rimosso = false;
+    struct stat aperto, attuale;
+    if (::fstat(fd, &aperto) == 0 && S_ISREG(aperto.st_mode) && aperto.st_uid == ::getuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(nome.c_str(), &attuale) == 0 && StessoFile(aperto, attuale))
+        rimosso = ::unlink(nome.c_str()) == 0;
+    ::close(fd);
+    return rimosso;
+}
+
+bool NomeDiTemporaneo(std::string_view nome) {
+    const std::size_t minimo = 1 + 1 + MarcaTemporanei.size() + 1;
+    if (nome.size() < minimo || nome.front() != '.') return false;
+    const char numero = nome.back();
+    if (numero < '0' || numero >= '0' + PostiTemporanei) return false;
     nome.remove_suffix(1);
-    const std::size_t tilde = nome.rfind(".~");
-    if (tilde == std::string_view::npos) return 0;
-    const std::string_view cifre = nome.substr(tilde + 2);
-    if (cifre.empty() || cifre.size() > 9 || cifre.find_first_not_of("0123456789") != std::string_view::npos) return 0;
-    return std::stol(std::string(cifre));
+    return nome.ends_with(MarcaTemporanei);
 }
 
 }  // namespace
 
-std::string NomeTemporaneo(std::string_view percorso) {
-    std::uniform_int_distribution<std::size_t> scelta(0, CaratteriTemporanei.size() - 1);
-    std::string nome(percorso);
-    nome += ".~" + std::to_string(::getpid()) + ".";
-    for (std::size_t i = 0; i < LettereTemporanee; ++i) nome += CaratteriTemporanei[scelta(GeneratoreTemporanei())];
-    return nome;
+std::string NomeTemporaneo(std::string_view percorso, int posto) {
+    return RadiceTemporanei(percorso) + static_cast<char>('0' + std::clamp(posto, 0, PostiTemporanei - 1));
 }
 
-void SemeTemporanei(std::uint64_t seme) { GeneratoreTemporanei().seed(seme); }
+int CreaTemporaneo(std::string_view percorso, unsigned modo, std::string& nome) {
+    const std::string radice = RadiceTemporanei(percorso);
+    for (int posto = 0; posto < PostiTemporanei; ++posto) {
+        nome = radice + static_cast<char>('0' + posto);
+        const int fd = ::open(nome.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(modo));
+        if (fd < 0) {
+            if (errno != EEXIST) return -1;
+            continue;
+        }
+        // A cleanup may have taken the new file before it was held: the name
+        // must still be this file, or another writer could be given it. Where
+        // the file system has no locks the file goes unheld, and no cleanup
+        // there removes anything.
+        struct stat aperto, attuale;
+        const bool tenuto = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (tenuto && ::fstat(fd, &aperto) == 0 && ::lstat(nome.c_str(), &attuale) == 0 && StessoFile(aperto, attuale))
+            return fd;
+        ::close(fd);
+    }
+    nome.clear();
+    errno = EEXIST;
+    return -1;
+}
 
-namespace {
+int PrendiFile(const std::string& percorso, std::string& preso) {
+    // The file is held before it moves, so no cleanup takes it at its new name.
+    int fd = ::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat prima {};
+    if (fd >= 0 && (::fstat(fd, &prima) != 0 || !S_ISREG(prima.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0)) {
+        ::close(fd);
+        fd = -1;
+    }
+    // A free name of this file's own, reserved before the file takes it: a
+    // rename would replace whatever had that name.
+    const int posto = CreaTemporaneo(percorso, 0600, preso);
+    if (posto < 0 || std::rename(percorso.c_str(), preso.c_str()) != 0) {
+        if (posto >= 0) ::unlink(preso.c_str());
+        if (posto >= 0) ::close(posto);
+        if (fd >= 0) ::close(fd);
+        preso.clear();
+        return -1;
+    }
+    struct stat dopo;
+    if (fd >= 0 && ::lstat(preso.c_str(), &dopo) == 0 && StessoFile(prima, dopo)) {
+        ::close(posto);
+        return fd;
+    }
+    // Another file took the name in between (or it is no regular file, which
+    // no cleanup touches).
+    if (fd >= 0) ::close(fd);
+    return posto;
+}
 
-// The leftovers in `cartella` whose name begins with `prefisso` (all when empty).
-int RimuoviOrfani(const std::string& cartella, std::string_view prefisso) {
+int RimuoviTemporaneiOrfani(const std::string& cartella) {
     int rimossi = 0;
     std::error_code ec;
-    for (fs::directory_iterator it(cartella.empty() ? "." : cartella, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string nomeFile = it->path().filename().string();
-        if (nomeFile.compare(0, prefisso.size(), prefisso) != 0) continue;
-        const long pid = ProcessoTemporaneo(nomeFile);
-        if (pid <= 0 || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // alive, or not ours to know
-        struct stat st;
-        const std::string nome = it->path().string();
-        if (::lstat(nome.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) continue;
-        if (::unlink(nome.c_str()) == 0) ++rimossi;
-    }
+    for (fs::directory_iterator it(cartella.empty() ? "." : cartella, ec), end; !ec && it != end; it.increment(ec))
+        if (NomeDiTemporaneo(it->path().filename().string()) && RimuoviSeOrfano(it->path().string())) ++rimossi;
     return rimossi;
 }
 
-}  // namespace
-
-int RimuoviTemporaneiOrfani(const std::string& cartella) { return RimuoviOrfani(cartella, {}); }
-
 int RimuoviTemporaneiOrfaniDi(const std::string& file) {
-    const fs::path p(file);
-    const std::string nome = p.filename().string();
-    if (nome.empty()) return 0;
-    return RimuoviOrfani(p.parent_path().string(), nome + ".~");
+    if (file.empty() || file.back() == '/') return 0;
+    const std::string radice = RadiceTemporanei(file);
+    int rimossi = 0;
+    for (int posto = 0; posto < PostiTemporanei; ++posto)
+        if (RimuoviSeOrfano(radice + static_cast<char>('0' + posto))) ++rimossi;
+    return rimossi;
 }
 
 std::string PercorsoInstallazione(std::string_view nome) {

@@ -43,19 +43,31 @@ std::optional<std::string> TrovaFile(std::string_view percorso);
 /// (so a file about to be created keeps the name it was given).
 std::string RisolviFile(std::string_view percorso);
 
-/// A new, unpredictable name beside `percorso` for a file of this process that
-/// is not meant to outlive it: "<percorso>.~<pid>.<six letters or digits>".
-std::string NomeTemporaneo(std::string_view percorso);
-/// Makes the names that NomeTemporaneo gives follow from `seme`, so a test can
-/// plant files at the names a writer will try.
-void SemeTemporanei(std::uint64_t seme);
-/// Removes from `cartella` the files named as NomeTemporaneo names them whose
-/// process no longer runs: regular files of this user only, never a link.
-/// Returns how many were removed.
+/// How many saves of one file can be under way at once (each has a temporary file).
+constexpr int PostiTemporanei = 8;
+/// The temporary name number `posto` (0 .. PostiTemporanei - 1) of a save of
+/// `percorso`, beside it: hidden and marked as the suite's own,
+/// ".<name>.~vux<posto>", the name cut and ended with a hash of it where the
+/// whole would pass the folder's name-length limit. The names of a file are
+/// fixed, so its leftovers are found without listing its folder.
+std::string NomeTemporaneo(std::string_view percorso, int posto = 0);
+/// Creates the first free temporary file of `percorso`, new (never through a
+/// link, never over anything there) with permission bits `modo`, open for
+/// reading and writing. The file is held for as long as the returned
+/// descriptor (or a copy of it) stays open: no cleanup removes it meanwhile.
+/// The caller owns the descriptor; `nome` is the name taken. -1 with errno set
+/// when none could be created.
+int CreaTemporaneo(std::string_view percorso, unsigned modo, std::string& nome);
+/// Moves the file `percorso` (whatever it is) to a free temporary name of its
+/// own, `preso`, held as CreaTemporaneo's is: returns the descriptor to close
+/// once the file is dealt with, or -1 when it could not be moved.
+int PrendiFile(const std::string& percorso, std::string& preso);
+/// Removes from `cartella` the temporary files of saves (NomeTemporaneo) that
+/// nobody holds any more: regular files of this user only, never a link.
+/// Lists the folder; for a program's start. Returns how many were removed.
 int RimuoviTemporaneiOrfani(const std::string& cartella);
-/// The same beside one file: removes the leftovers "<file>.~<pid>.<letters>" of
-/// saves of `file` whose process no longer runs (regular files of this user
-/// only, never a link), as a file is saved or loaded. Returns how many.
+/// The same beside one file, trying only its own temporary names, as a file
+/// is saved or loaded. Returns how many were removed.
 int RimuoviTemporaneiOrfaniDi(const std::string& file);
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "dorvan/core/UnitaDORVAN.h"
 #include "dorvan/engines/DominioSLU.h"
@@ -29,6 +32,72 @@ struct ChiusuraAttesa {
     ~ChiusuraAttesa() {
         if (u.AttesaVisibile()) u.ChiudiAttesa();
     }
+};
+
+// The boxes of one calculation, one per cause: the engines each report what
+// they meet (the service run, the shear run and the domain all find an
+// anticlockwise outline), so a cause already told in this calculation, for
+// whichever combination ("comb. k : " in front), is not told again. A box
+// whose every line was told is dropped with its beep; one with new lines
+// shows those. Installed for the calculation's span.
+class UnBoxPerCausa final : public suite::InterfacciaMessaggi {
+public:
+    UnBoxPerCausa() : sotto_(suite::Messaggi()) { suite::ImpostaMessaggi(this); }
+    ~UnBoxPerCausa() override {
+        suite::ImpostaMessaggi(&sotto_);
+        for (; bip_ > 0; --bip_) sotto_.Bip();
+    }
+    UnBoxPerCausa(const UnBoxPerCausa&) = delete;
+    UnBoxPerCausa& operator=(const UnBoxPerCausa&) = delete;
+
+    // The beep waits for its box: it goes with it, or not at all.
+    void Bip() override { ++bip_; }
+    int Messaggio(suite::IconaMessaggio icona, std::string_view testo, int pulsanti, int predefinito,
+                  std::string_view titolo) override {
+        std::string nuove;
+        bool tolte = false;
+        std::size_t i = 0;
+        while (i <= testo.size()) {
+            std::size_t fine = testo.find('\n', i);
+            if (fine == std::string_view::npos) fine = testo.size();
+            std::string_view riga = testo.substr(i, fine - i);
+            if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
+            i = fine + 1;
+            if (riga.empty()) continue;
+            if (!detti_.insert(Causa(riga)).second) {
+                tolte = true;
+                continue;
+            }
+            if (!nuove.empty()) nuove += "\r\n";
+            nuove += riga;
+        }
+        if (nuove.empty() && tolte) {
+            bip_ = 0;
+            return predefinito;
+        }
+        for (; bip_ > 0; --bip_) sotto_.Bip();
+        return sotto_.Messaggio(icona, tolte ? std::string_view(nuove) : testo, pulsanti, predefinito, titolo);
+    }
+
+private:
+    static std::string Causa(std::string_view riga) {
+        // An outline without a usable area is one cause, whether an engine
+        // finds it negative, zero or too short.
+        for (const char* sezione : {"0605Area negativa o nulla.", "0604Dati insufficienti per eseguire il calcolo"})
+            if (riga.find(suite::TestoNumerato(sezione)) != std::string_view::npos) return "0605";
+        // "comb. 12 : " names the combination, not the cause.
+        constexpr std::string_view comb = "comb. ";
+        if (riga.substr(0, comb.size()) == comb) {
+            std::size_t j = comb.size();
+            while (j < riga.size() && riga[j] >= '0' && riga[j] <= '9') ++j;
+            if (riga.substr(j, 3) == " : ") return std::string(riga.substr(j + 3));
+        }
+        return std::string(riga);
+    }
+
+    suite::InterfacciaMessaggi& sotto_;
+    std::set<std::string> detti_;
+    int bip_ = 0;
 };
 
 void RiempiRisultati(ProgrammaDORVAN& programma, UscitaDORVAN& u) {
@@ -61,6 +130,7 @@ void RiempiRisultati(ProgrammaDORVAN& programma, UscitaDORVAN& u) {
 void CalcolaVerifiche(ProgrammaDORVAN& programma, RisultatiDORVAN& r, const MotoriDORVAN& m, UscitaDORVAN& u,
                       bool flessioneSLU, bool taglio) {
     DatiVerifica& v = programma.verifica;
+    const UnBoxPerCausa unBox;
     ChiusuraAttesa chiusura{u};
     if (m.CalcolaTensioniSLE) m.CalcolaTensioniSLE(programma, r, 0, 0);
     if (flessioneSLU && v.AbilitaSLU && v.ProceduraSLU == 1) u.MostraAttesa();

@@ -107,8 +107,19 @@ void TfrmAttesaCalcolo::FormShow() {
 }
 
 void TfrmAttesaCalcolo::showEvent(QShowEvent* e) {
+    QWidget* attiva = QApplication::activeWindow();
+    precedente_ = attiva != this ? attiva : nullptr;
     QWidget::showEvent(e);
     FormShow();
+}
+
+void TfrmAttesaCalcolo::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // The desktop would hand the activation to the window this one belongs
+    // to, the main window, which then comes over the results window the user
+    // was looking at when an automatic recalculation ran.
+    if (precedente_ && precedente_->isVisible()) precedente_->activateWindow();
+    precedente_ = nullptr;
 }
 
 void TfrmAttesaCalcolo::keyPressEvent(QKeyEvent* e) {

@@ -2,6 +2,7 @@
 // fills with the engine's progress, and the only way to stop a run (Esc).
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
@@ -28,12 +29,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void FormCreate();
     void FormShow();
     QWidget* principale_;
+    /// The window that was active when the bar showed; it gets the
+    /// activation back when the bar goes (not the main window by default).
+    QPointer<QWidget> precedente_;
 };
 
 }  // namespace dorvan

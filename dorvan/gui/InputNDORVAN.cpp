@@ -1828,6 +1828,7 @@ void TfrmInputNDORVAN::PaintBox1MouseMove(QMouseEvent* event) {
             suite::ImpostaUnitaCorrenti();
             frmRuota->Edit3->setText(QString::fromStdString(
                 suite::FormatoGenerale(-theta * suite::Impostazioni().FattoriUnita[suite::Angolo])));
+            frmRuota->Edit3->setCursorPosition(0);  // the angle read from its first digits
         }
         break;
     case 22: case 452: case 52: case 582: {

@@ -179,7 +179,8 @@ public:
     /// The host poll: runs the host's command file when there is one.
     void CaricadatidafileGU1Click();
     /// How often the host's window is looked for in host mode; it counts as
-    /// gone after two looks in a row find nothing (a busy host may miss one).
+    /// gone after two looks in a row find that its program ended or its window
+    /// closed (a busy host is still there).
     static constexpr int IntervalloControlloHostMs = 1500;
     QTimer TimerControlloHost;
     /// Looks for the host's window: nobody is left to command a program whose

@@ -637,7 +637,13 @@ bool PannelliDatiDORVAN::FiltroPannelli(QObject* oggetto, QEvent* evento) {
 // ------------------------------------------------------------ fillers
 
 void PannelliDatiDORVAN::ScriviCasella(const char* nome, double valore) {
-    if (auto* e = Controllo<QLineEdit>(nome)) e->setText(Q(TestoCella(valore)));
+    auto* e = Controllo<QLineEdit>(nome);
+    if (!e) return;
+    e->setText(Q(TestoCella(valore)));
+    // A value longer than the box (an angle in radians) is read from its
+    // start: the box would otherwise show the end of the text, where the
+    // cursor lands.
+    e->setCursorPosition(0);
 }
 
 void PannelliDatiDORVAN::RiempiDatiGenerali() {

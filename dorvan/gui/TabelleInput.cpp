@@ -576,7 +576,15 @@ void PannelliDatiDORVAN::NascondiCasellaNumero(int codice) {
     t.EtichettaNumero->hide();
     QLineEdit& casella = *t.CasellaNumero;
     for (int x = casella.x() - 1; x >= FineBottoni; --x) casella.move(x, 4);
+    // A focused box that hides hands the focus to the next control of the
+    // column, and the column scrolls to show that one: the table the user
+    // is working on would move away from under the mouse. Its own table
+    // takes the focus back, and the column stays where it was.
+    QScrollBar* barra = finestra_.ScrollBox1->verticalScrollBar();
+    const int posizione = barra->value();
+    if (casella.hasFocus()) t.Griglia->setFocus(Qt::OtherFocusReason);
     casella.hide();
+    barra->setValue(posizione);
     gestori = prima;
 }
 
@@ -643,6 +651,14 @@ bool PannelliDatiDORVAN::eventFilter(QObject* oggetto, QEvent* evento) {
                 GrigliaCorrente = codice;
                 PosizioneScorrimento = barra->value();
             } else if (evento->type() == QEvent::FocusOut) {
+                // Another window taking the activation (a message box, the
+                // results window, a pop-up menu) is no exit from the table:
+                // the table still has the focus of its window. Read then, the
+                // table would be read again under a message box it raised, and
+                // the recalculation's progress window would take the front
+                // from the window the user went to.
+                const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+                if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
                 // The cell editor is part of the table.
                 QWidget* fuoco = QApplication::focusWidget();
                 if (fuoco && t.Griglia->isAncestorOf(fuoco)) return false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dorvan/core/DatiVerifica.h"
+#include "dorvan/output/AiutiSezione.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
@@ -101,6 +102,10 @@ void DisegnaArmatura(suite::GrafA& g, const DatiVerifica& v, int i, int tipo, su
     const double x0 = c.x + mezzaLarghezza + g.MisuraTesto(" ").x + et.DX * g.ScalaX;
     const double y0 = c.y - altezza / 2 + et.DY * g.ScalaY;
     double y = y0;
+    // The label is written on the drawing, not on the bar's colour: a filled
+    // text cell of the dark bar colour turns the labels of close bars into
+    // one dark strip.
+    g.ColorePennello(Trasparente);
     for (std::size_t k = 0; k < righe.size(); ++k) {
         y += altezze[k];
         double x = x0;
@@ -112,6 +117,7 @@ void DisegnaArmatura(suite::GrafA& g, const DatiVerifica& v, int i, int tipo, su
             x += larghezze[k][q];
         }
     }
+    g.ColorePennello(pennello);
     const suite::PointD angoli[4] = {{x0, y0}, {x0 + larghezza, y0}, {x0 + larghezza, y0 + altezza}, {x0, y0 + altezza}};
     cornice.N = 5;
     for (std::size_t k = 0; k <= 4; ++k) {

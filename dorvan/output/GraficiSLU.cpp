@@ -67,6 +67,23 @@ suite::PointD SpostamentoEtichetta(int k, int n, double larghezzaMassima, double
     return {R * std::cos((1 - k) * passo), R * std::sin((1 - k) * passo)};
 }
 
+suite::PointD FuoriDalPunto(suite::PointD posizione, suite::PointD punto, double larghezzaRiquadro,
+                            double altezzaRiquadro, double larghezza, double altezza) {
+    // The circle of the point and a little air round it.
+    constexpr double margine = 3 + 3;
+    const double mezzaL = larghezzaRiquadro / 2, mezzaA = altezzaRiquadro / 2;
+    const bool copre = std::abs(posizione.x - punto.x) < mezzaL + margine &&
+                       std::abs(posizione.y - punto.y) < mezzaA + margine;
+    if (!copre) return posizione;
+    // Beside the point, on the side of the drawing's centre: a point at an
+    // edge keeps its box inside the drawing.
+    const double versoX = punto.x <= larghezza / 2 ? 1 : -1, versoY = punto.y <= altezza / 2 ? 1 : -1;
+    suite::PointD p{punto.x + versoX * (mezzaL + margine), punto.y + versoY * (mezzaA + margine)};
+    if (larghezza >= larghezzaRiquadro) p.x = std::clamp(p.x, mezzaL, larghezza - mezzaL);
+    if (altezza >= altezzaRiquadro) p.y = std::clamp(p.y, mezzaA, altezza - mezzaA);
+    return p;
+}
+
 void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const PreferenzeDORVAN& p,
                            const RisultatiDORVAN& r, double larghezza, double altezza, StatoGraficoSLU& stato,
                            DisegnoSezione& disegno) {
@@ -252,13 +269,18 @@ void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const Prefere
         if (righe.empty()) continue;
         ImpostaFont(g, fontEtichette);
         suite::PointD posizione = g.MondoAPixel(d->U + et.DX, d->V + et.DY);
+        double massima = 0, alta = 0;
+        for (const std::string& t : righe) {
+            const suite::PointD m = g.MisuraTesto(t);
+            massima = std::max(massima, m.x);
+            alta += std::abs(m.y);
+        }
         if (tutte) {
-            double massima = 0;
-            for (const std::string& t : righe) massima = std::max(massima, g.MisuraTesto(t).x);
             const suite::PointD s = SpostamentoEtichetta(k, nComb, massima, fattore);
             posizione.x = std::clamp(posizione.x + s.x, 0.0, std::max(larghezza, 0.0));
             posizione.y = std::clamp(posizione.y + s.y, 0.0, std::max(altezza, 0.0));
         }
+        posizione = FuoriDalPunto(posizione, q, massima, alta, larghezza, altezza);
         g.ColorePenna(static_cast<suite::Colore>(fontEtichette.Colore));
         g.ColorePennello(p.Colori[ColoreSfondo]);
         const std::vector<suite::PointD> cornice = DisegnaEtichettaRiquadro(g, righe, posizione, q, 0);

@@ -46,6 +46,13 @@ void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const Prefere
 /// factor below two labels), at the angle (1 - k) 2 pi / n.
 suite::PointD SpostamentoEtichetta(int k, int n, double larghezzaMassima, double fattore);
 
+/// The centre [pixel] of a label box of the given size meant for `posizione`:
+/// unchanged when the box leaves the point free, else beside the point towards
+/// the centre of the drawing (larghezza x altezza) and inside it, so that a
+/// combination's point is never hidden under its own label.
+suite::PointD FuoriDalPunto(suite::PointD posizione, suite::PointD punto, double larghezzaRiquadro,
+                            double altezzaRiquadro, double larghezza, double altezza);
+
 /// The rupture diagrams of the limit search for combination
 /// OpzioniVista.CombinazioneSLUScelta (slot 0 for 0), for the bending signs
 /// of OpzioniVista.SceltaRadioOutput (0 both, 1 positive, 2 negative).

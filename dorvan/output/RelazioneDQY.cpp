@@ -396,6 +396,8 @@ bool ScriviRelazioneDQY(const std::string& nomeFile, ProgrammaDORVAN& programma,
         variante.LivelloBaseTitoliRTF = p.LivelloParagrafi;
         suite::DocumentoRTF doc(file, variante);
         doc.TestoFissoRTF = bozza;
+        // The preview's headings carry their numbers in the text.
+        doc.NumeriTitoliNelTesto = bozza;
         doc.IntestazioneRTF(s.NomeSocieta, s.TitoloApplicazione, 0, s.UnitaNonUsate,
                             suite::FontRelazioneRTF{fr.Nome, fr.Dimensione, fr.Stile});
         RelazioneDQY r(doc, file, programma, risultati, ambiente);

@@ -279,7 +279,7 @@ void SezioneTaglio(RelazioneDQY& r, const std::string& numero) {
         .Reale("4.V{\\sub Rsd}", -1200, &b[7][1], df)
         .Reale("4.V{\\sub Rcd}", -1200, &b[8][1], df)
         .Reale("2.V{\\sub D}", -1200, &b[9][1], df)
-        .Testo("", n == 0 ? 0 : 600, &r.ColonneRelazione[7][1]);
+        .Testo("", n == 0 ? 0 : 800, &r.ColonneRelazione[7][1]);  // room for "MAX*" on one line
     verifica.Scrivi(r, righe);
 }
 

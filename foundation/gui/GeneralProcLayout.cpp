@@ -1,8 +1,13 @@
 #include "foundation/gui/GeneralProcLayout.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QString>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -15,7 +20,58 @@ namespace {
 
 int Round(double x) { return static_cast<int>(Arrotonda(x)); }
 
+/// Moves the window back inside the available area of its screen, frame
+/// included; the top left corner wins when the window is larger than the area.
+void Rientra(QWidget& finestra, QScreen* schermo) {
+    if (!schermo) schermo = finestra.screen();
+    if (!schermo) return;
+    const QRect area = schermo->availableGeometry();
+    const QRect f = finestra.frameGeometry();
+    QPoint d;
+    if (f.right() > area.right()) d.rx() = area.right() - f.right();
+    if (f.bottom() > area.bottom()) d.ry() = area.bottom() - f.bottom();
+    if (f.left() + d.x() < area.left()) d.rx() = area.left() - f.left();
+    if (f.top() + d.y() < area.top()) d.ry() = area.top() - f.top();
+    if (!d.isNull()) finestra.move(finestra.pos() + d);
+}
+
+/// Keeps a window whole on a screen when it is shown or resized (its own show
+/// handler may size it); a move by the user is left alone.
+class TieniSulloSchermo : public QObject {
+public:
+    explicit TieniSulloSchermo(QWidget& finestra) : QObject(&finestra) {
+        setObjectName(QStringLiteral("TieniSulloSchermo"));
+        finestra.installEventFilter(this);
+    }
+    QPointer<QScreen> Schermo;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        auto* finestra = qobject_cast<QWidget*>(oggetto);
+        if (!finestra || !finestra->isWindow()) return false;
+        if (evento->type() == QEvent::Show) {
+            Rientra(*finestra, Schermo);
+            // The frame of the window manager is known only once the window is up.
+            QTimer::singleShot(0, finestra, [f = QPointer<QWidget>(finestra), s = Schermo] {
+                if (f && f->isVisible()) Rientra(*f, s);
+            });
+        } else if (evento->type() == QEvent::Resize && finestra->isVisible()) {
+            Rientra(*finestra, Schermo);
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+void ApriPresso(QWidget& finestra, const QPoint& globale) {
+    auto* guardia = dynamic_cast<TieniSulloSchermo*>(
+        finestra.findChild<QObject*>(QStringLiteral("TieniSulloSchermo"), Qt::FindDirectChildrenOnly));
+    if (!guardia) guardia = new TieniSulloSchermo(finestra);
+    guardia->Schermo = QGuiApplication::screenAt(globale);
+    finestra.move(globale);
+    Rientra(finestra, guardia->Schermo);
+}
 
 int ButtonRowWidth(int n, QWidget* pulsante1, QWidget* pulsante2, QWidget* pulsante3, QWidget* pulsante4,
                    QWidget* immagine) {

@@ -3,6 +3,7 @@
 
 class QFont;
 class QFontMetrics;
+class QPoint;
 class QString;
 class QWidget;
 
@@ -23,6 +24,11 @@ void DisponiPulsanti(QWidget& form, int n, QWidget* pulsante1, QWidget* pulsante
 void DisponiInRiga(int& x, int& y, int larghezza, QWidget& controllo);
 /// The text, a blank, and as many dots as keep it narrower than `larghezza`.
 QString RiempiPuntini(const QString& testo, int larghezza, const QFontMetrics& metrica);
+/// Places a window that opens where the user clicked: its top left corner at
+/// the point (screen coordinates), moved back as far as it takes to keep it
+/// whole on the screen that holds the point, when it is shown and whenever it
+/// grows while shown.
+void ApriPresso(QWidget& finestra, const QPoint& globale);
 /// The height a plain text takes in `font`, its lines wrapped at `larghezza`
 /// as a word-wrapped label lays them out: what such a label needs, whatever
 /// the family the font resolves to on the machine.

@@ -24,63 +24,6 @@
 
 namespace suite {
 
-char16_t CarattereSymbol(unsigned char c) {
-    // Latin letters of the Symbol font stand for the Greek ones.
-    static const char16_t maiuscole[26] = {
-        u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ', u'Λ', u'Μ',
-        u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
-    static const char16_t minuscole[26] = {
-        u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ϕ', u'κ', u'λ', u'μ',
-        u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
-    if (c >= 'A' && c <= 'Z') return maiuscole[c - 'A'];
-    if (c >= 'a' && c <= 'z') return minuscole[c - 'a'];
-    switch (c) {
-    case 0x22: return u'∀';
-    case 0x24: return u'∃';
-    case 0x27: return u'∋';
-    case 0x2A: return u'∗';
-    case 0x2D: return u'−';
-    case 0x40: return u'≅';
-    case 0x5C: return u'∴';
-    case 0x5E: return u'⊥';
-    case 0x60: return u'‾';
-    case 0x7E: return u'∼';
-    case 0xA1: return u'ϒ';
-    case 0xA2: return u'′';
-    case 0xA3: return u'≤';
-    case 0xA5: return u'∞';
-    case 0xAB: return u'↔';
-    case 0xAC: return u'←';
-    case 0xAD: return u'↑';
-    case 0xAE: return u'→';
-    case 0xAF: return u'↓';
-    case 0xB0: return u'°';
-    case 0xB1: return u'±';
-    case 0xB2: return u'″';
-    case 0xB3: return u'≥';
-    case 0xB4: return u'×';
-    case 0xB5: return u'∝';
-    case 0xB6: return u'∂';
-    case 0xB7: return u'•';
-    case 0xB8: return u'÷';
-    case 0xB9: return u'≠';
-    case 0xBA: return u'≡';
-    case 0xBB: return u'≈';
-    case 0xBC: return u'…';
-    case 0xC6: return u'∅';
-    case 0xC7: return u'∩';
-    case 0xC8: return u'∪';
-    case 0xCE: return u'∈';
-    case 0xD0: return u'∠';
-    case 0xD1: return u'∇';
-    case 0xD6: return u'√';
-    case 0xD7: return u'⋅';
-    case 0xE5: return u'∑';
-    case 0xF2: return u'∫';
-    default: return c;
-    }
-}
-
 namespace {
 
 // Twips (1/1440 inch) to the document's pixels (1/96 inch).

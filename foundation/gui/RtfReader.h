@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Canvas.h"  // CarattereSymbol
+
 class QTextDocument;
 class QTextEdit;
 
@@ -21,9 +23,5 @@ void ReadRtf(std::string_view rtf, QTextDocument& document);
 /// Windows-1252 text otherwise. Throws ErroreIO when the file cannot be read;
 /// the control is then left as it was.
 void CaricaTestoRTF(QTextEdit& controllo, const std::string& nomeFile);
-
-/// The Unicode character that the Symbol font shows for `codice` (its Greek
-/// letters and the mathematical signs reports use); other codes stay as they are.
-char16_t CarattereSymbol(unsigned char codice);
 
 }  // namespace suite

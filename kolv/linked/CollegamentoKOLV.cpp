@@ -68,8 +68,11 @@ void CollegamentoKOLV::ControllaHost() {
         controlloHost_->stop();  // detached: an ordinary program from now on
         return;
     }
-    if (platform::IsWindowAlive(s.FinestraOspite, 500)) {
+    // A host that is busy or stopped is still there: only one whose program
+    // ended or whose window closed is gone.
+    if (platform::IsWindowAlive(s.FinestraOspite)) {
         assenzeHost_ = 0;
+        if (paintInAttesa_ != 0 && platform::PostPaintMessage(paintInAttesa_, AttesaPaintRipetutoMs)) paintInAttesa_ = 0;
         return;
     }
     if (++assenzeHost_ < 2) return;
@@ -84,7 +87,16 @@ bool CollegamentoKOLV::PrenotaCollegamento(const std::string& comando) {
 
 bool CollegamentoKOLV::FinestraEsiste(long long finestra) { return platform::IsWindowAlive(finestra); }
 
-bool CollegamentoKOLV::InviaPaint(long long finestra) { return platform::PostPaintMessage(finestra); }
+bool CollegamentoKOLV::InviaPaint(long long finestra) {
+    // A paint for a host that takes no messages now waits for it, as a
+    // posted message waits in a busy window's queue: the host checks send it
+    // again until it is taken. Only a window that is gone refuses it.
+    if (paintInAttesa_ == finestra) return platform::IsWindowAlive(finestra);
+    if (platform::PostPaintMessage(finestra)) return true;
+    if (!platform::IsWindowAlive(finestra)) return false;
+    paintInAttesa_ = finestra;
+    return true;
+}
 
 void CollegamentoKOLV::Termina() {
     // The socket goes with the handle, so no stale socket is left behind.

@@ -73,8 +73,11 @@ public:
     bool PrenotaCollegamento(const std::string& comando) override;
 
     /// How often the host's window is looked for; it counts as gone after two
-    /// looks in a row find nothing (a busy host may miss one).
+    /// looks in a row find that its program ended or its window closed (a
+    /// host's socket is briefly away while it listens again).
     static constexpr int IntervalloControlloHostMs = 1500;
+    /// How long a paint owed to a busy host may hold the program at each check.
+    static constexpr int AttesaPaintRipetutoMs = 100;
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<platform::ClaimedName> prenotazione_;  ///< the link, held while the program runs
     QTimer* controlloHost_ = nullptr;
     int assenzeHost_ = 0;
+    long long paintInAttesa_ = 0;  ///< the window a paint is owed to (it took none when posted), or 0
     bool terminato_ = false;
     QPointer<QWidget> finestra_;
     bool pianificato_ = false;

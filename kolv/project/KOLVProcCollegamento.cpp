@@ -1,5 +1,7 @@
 #include "kolv/project/KOLVProcCollegamento.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -97,8 +99,9 @@ int LeggiComandoHost(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente) {
     // process in the same folder, read there and deleted there. A command that
     // the host writes meanwhile takes the free name and waits for the next
     // poll, where deleting by name would have deleted it unread.
-    const std::string preso = platform::NomeTemporaneo(nome);
-    if (std::rename(nome.c_str(), preso.c_str()) != 0) {
+    std::string preso;
+    const int tenuto = platform::PrendiFile(nome, preso);
+    if (tenuto < 0) {
         s.CodiceOspite = ComandoErrato;
         return s.CodiceOspite;
     }
@@ -110,6 +113,7 @@ int LeggiComandoHost(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente) {
         if (s.CodiceOspite == ComandoDati && !ambiente.LeggiProgettoJWX(preso)) s.CodiceOspite = ComandoErrato;
     }
     std::remove(preso.c_str());
+    ::close(tenuto);
     return s.CodiceOspite;
 }
 

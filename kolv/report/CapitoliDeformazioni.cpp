@@ -197,7 +197,7 @@ void CapitoloTransitorio(RelazioneKOLV& r, int b, int livello, const std::string
     const int dl = o.DecimaliLunghezze, dp = o.DecimaliPressioni;
     r.Riga("\\par");
     r.TitoloSottocapitolo(numero + suffisso + ".1 ", T("1499Verifiche SLE - Tensioni sul calcestruzzo"), livello + 1);
-    const std::string smax = "3.{\\f1 s}{\\sub max}", smin = "3.{\\f1 s}{\\sub min}";
+    const std::string smax = "3." + suite::SimboliRTF("s", "max"), smin = "3." + suite::SimboliRTF("s", "min");
     const std::string vuoto;
     r.TabellaEstesa("", 0, 0, SenzaNumeri,
                     {Testo("x", 800, &vuoto), Testo(T("0153Descrizione"), 2200, &vuoto),

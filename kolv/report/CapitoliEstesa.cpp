@@ -484,7 +484,7 @@ void ScorrimentoGetti(RelazioneKOLV& r, const std::string& n5) {
     r.Riga(" - z " + T("1362è il braccio della coppia interna;") + "\\par");
     r.Riga("\\par");
     r.Riga("\\tab\\tab S{\\sub Rdi} = b{\\sub i}·(c·f{\\sub ctd} + " + m + "·" + SimboliRTF("s", "n") +
-           ") + A{\\sub sw}/s·f{\\sub yd}·" + m + "      {\\f1 £} 0.5·b{\\sub i}·{\\f1 n}·f{\\sub cd}" + "\\par");
+           ") + A{\\sub sw}/s·f{\\sub yd}·" + m + "      " + SimboliRTF("£", "") + " 0.5·b{\\sub i}·" + SimboliRTF("n", "") + "·f{\\sub cd}" + "\\par");
     r.Riga("\\par");
     r.Riga(T("1355in cui:") + "\\par");
     const std::string tensione = "[" + UnitaTensione() + "]", variabile = T("1368<variabile>");
@@ -493,8 +493,8 @@ void ScorrimentoGetti(RelazioneKOLV& r, const std::string& n5) {
          "[-]"},
         {T("0230Fattore di coesione tra le superfici"), "c", Fisso(d.Cohesion, 3), "[-]"},
         {T("1363Resistenza a trazione di progetto"), "f{\\sub ctd}", Fisso(r.calcolo.FctdInterfaccia, dp), tensione},
-        {T("0231Coefficiente di attrito tra le superfici"), "{\\f1 m}", Fisso(d.Friction, 3), "[-]"},
-        {T("1364Compressione normale alle superfici di contatto"), "{\\f1 s}{\\sub n}", Fisso(d.NormalCompression, dp),
+        {T("0231Coefficiente di attrito tra le superfici"), SimboliRTF("m", ""), Fisso(d.Friction, 3), "[-]"},
+        {T("1364Compressione normale alle superfici di contatto"), SimboliRTF("s", "n"), Fisso(d.NormalCompression, dp),
          tensione},
         {T("1365Area complessiva staffa di collegamento"), "A{\\sub sw}", variabile, "[" + UnitaL() + "²]"},
         {T("1366Passo staffe di collegamento"), "s", variabile, "[" + UnitaL() + "]"},

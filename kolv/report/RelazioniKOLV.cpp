@@ -30,6 +30,8 @@ bool ScriviRelazioneKOLV(const std::string& nomeFile, const ProgrammaKOLV& progr
         const suite::ImpostazioniSuite& s = suite::Impostazioni();
         suite::DocumentoRTF doc(file);
         doc.TestoFissoRTF = FileBozzaKOLV(nomeFile);
+        // The preview's headings carry their numbers in the text.
+        doc.NumeriTitoliNelTesto = doc.TestoFissoRTF;
         doc.IntestazioneRTF(cornice.Intestazione.value_or(s.NomeSocieta), s.TitoloApplicazione,
                             cornice.PrimaPagina.value_or(programma.progetto.ZurivovVerifica.PrimaPagina), s.UnitaNonUsate,
                             suite::FontRelazioneRTF{k.FontRelazione, k.DimensioneFontRelazione, k.StileFontRelazione});

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -13,11 +15,21 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/gui/ServiziQt.h"
 
 namespace platform {
 namespace {
+
+// Makes `path` a folder of mode 0700 if it is not there; true when it is a
+// folder of this user closed to everybody else, the only kind trusted.
+bool PrivateFolder(const QByteArray& path) {
+    ::mkdir(path.constData(), 0700);
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 077) == 0;
+}
 
 // The per-user folder of the sockets: created with mode 0700, and trusted only
 // when it is ours and closed to everybody else. Without a runtime folder of the
@@ -40,13 +52,17 @@ QString SocketFolder() {
     }
     if (base.isEmpty()) return {};
     const QString folder = base + QStringLiteral("/vux-%1").arg(::getuid());
-    const QByteArray path = QFile::encodeName(folder);
-    ::mkdir(path.constData(), 0700);
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
-        (st.st_mode & 077) != 0)
-        return {};
-    return folder;
+    return PrivateFolder(QFile::encodeName(folder)) ? folder : QString();
+}
+
+// The folder of the claims: one for all the starts of a user, whatever their
+// environment says (two starts with other runtime folders must still see each
+// other's claims), so a fixed name in the system's temporary folder. It is
+// trusted only when it is ours and closed to everybody else; made first by
+// another user it is not used, and a claim then has nothing to refuse with.
+QByteArray ClaimFolder() {
+    const QByteArray folder = "/tmp/vux-claims-" + QByteArray::number(::getuid());
+    return PrivateFolder(folder) ? folder : QByteArray();
 }
 
 // Removes the sockets that programs which are no longer running left in the
@@ -83,7 +99,7 @@ QString SocketPathForHandle(qint64 handle) {
 }
 
 ClaimedName::ClaimedName(const QString& name) {
-    const QString folder = SocketFolder();
+    const QByteArray folder = ClaimFolder();
     if (folder.isEmpty()) {
         lockable_ = false;
         return;
@@ -94,7 +110,7 @@ ClaimedName::ClaimedName(const QString& name) {
                                  QCryptographicHash::Sha256)
             .toHex()
             .left(32);
-    const QByteArray path = QFile::encodeName(folder) + "/claim-" + hash;
+    const QByteArray path = folder + "/claim-" + hash;
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         lockable_ = false;
@@ -127,7 +143,7 @@ WindowHandle::WindowHandle(QObject* parent) : QObject(parent) {
         const QString path = SocketPathForHandle(base + n);
         if (path.isEmpty()) break;
         if (QFile::exists(path)) {
-            if (IsWindowAlive(base + n, 200)) continue;
+            if (IsWindowAlive(base + n)) continue;
             servizi->RimuoviServerLocale(path);
         }
         if (server_->Ascolta(path)) handle_ = base + n;
@@ -140,7 +156,27 @@ WindowHandle::~WindowHandle() {
 
 bool PostPaintMessage(qint64 handle, int timeoutMs) { return Send(handle, "paint\n", timeoutMs); }
 
-bool IsWindowAlive(qint64 handle, int timeoutMs) { return Send(handle, "alive\n", timeoutMs); }
+bool IsWindowAlive(qint64 handle) {
+    if (handle <= 0 || !ServiziQtCaricati()) return false;
+    // The program of the window has ended.
+    const pid_t pid = static_cast<pid_t>(handle / 256);
+    if (pid <= 0 || (::kill(pid, 0) != 0 && errno == ESRCH)) return false;
+    // Its socket is gone, or nothing listens on it (a program that ended
+    // left it, and another took its number). A connection queued or refused
+    // for a full queue means a window that is there but busy: it is not
+    // waited for, and nothing is sent.
+    const QByteArray path = QFile::encodeName(SocketPathForHandle(handle));
+    sockaddr_un addr{};
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof addr.sun_path) return false;
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return true;  // nothing tells that it is gone
+    const bool gone = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 &&
+                      (errno == ECONNREFUSED || errno == ENOENT || errno == ENOTDIR);
+    ::close(fd);
+    return !gone;
+}
 
 DeferredPaint::DeferredPaint(WindowHandle* handle, QWidget* widget)
     : QObject(widget), widget_(widget) {

@@ -9,7 +9,8 @@
 // sockets of programs no longer running are removed when a handle is made. Another program
 // "posts a paint message" to the handle (PostPaintMessage) and can ask whether
 // the window still exists (IsWindowAlive), as a host or caller does after
-// writing an answer file.
+// writing an answer file; a window that is busy and takes no messages for a
+// while still exists.
 //
 // A paint message reaches the receiver even while its window is hidden:
 // paintRequested is emitted at once. A receiver that must act only when its
@@ -53,15 +54,18 @@ private:
 /// delivered to a listening window of this user; false when no such window
 /// answers (never blocks longer than `timeoutMs`).
 bool PostPaintMessage(qint64 handle, int timeoutMs = 2000);
-/// True when a window with that handle exists and answers.
-bool IsWindowAlive(qint64 handle, int timeoutMs = 1000);
+/// True while the window with that handle exists: false once its program has
+/// ended or the window has closed. A window that is busy, stopped or slow to
+/// take messages still exists; the call never waits for it.
+bool IsWindowAlive(qint64 handle);
 /// The socket path of a handle (in a per-user folder of mode 0700).
 QString SocketPathForHandle(qint64 handle);
 
 /// A claim of this process on a name among the programs of its user, such as
 /// the command file of a link: while the object lives a second claim of the same
-/// name fails, in this process or any other. The claim goes with the process
-/// however it ends (a lock in the per-user folder of the sockets).
+/// name fails, in this process or any other of the user, whatever its
+/// environment. The claim goes with the process however it ends (a lock in a
+/// per-user folder of the system's temporary folder).
 class ClaimedName {
 public:
     /// Claims `name` (made absolute); claimed() tells whether it was free.

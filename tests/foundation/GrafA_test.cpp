@@ -210,5 +210,30 @@ TEST(TestoSimbolo, GreekLetters) {
     EXPECT_EQ(TestoSimbolo("\xC3\x86"), "∅");  // character 198: the diameter sign
 }
 
+TEST(TestoSimbolo, SignsOfTheUpperHalf) {
+    // The font's codes as the Western code page's characters, the way the
+    // reports and drawings write them: each turns into the sign it shows.
+    const struct {
+        const char* simbolo;
+        const char* atteso;
+    } casi[] = {{"£", "≤"}, {"³", "≥"}, {"±", "±"}, {"°", "°"}, {"´", "×"}, {"¥", "∞"}, {"®", "→"},
+                {"¬", "←"}, {"¹", "≠"}, {"»", "≈"}, {"Ö", "√"}, {"å", "∑"}, {"ò", "∫"}, {"×", "⋅"},
+                {"Ñ", "∇"}, {"¶", "∂"}, {"s £ 0.45", "σ ≤ 0.45"}, {"s-e", "σ-ε"}};
+    for (const auto& c : casi) EXPECT_EQ(TestoSimbolo(c.simbolo), c.atteso) << c.simbolo;
+    // Text that already is Unicode passes untouched.
+    EXPECT_EQ(TestoSimbolo("≤ ∅ €"), "≤ ∅ €");
+}
+
+TEST(CarattereSymbol, EveryCodeOfTheUpperHalfIsASignOfItsOwn) {
+    // No code of 0xA1..0xFE is left as the Western character it is typed as,
+    // but the degree and plus-minus signs, the same in both, and 0xF0, which
+    // the font leaves empty.
+    for (int c = 0xA1; c <= 0xFE; ++c) {
+        if (c == 0xB0 || c == 0xB1 || c == 0xF0) continue;
+        EXPECT_NE(CarattereSymbol(static_cast<unsigned char>(c)), static_cast<char16_t>(c)) << std::hex << c;
+    }
+    EXPECT_EQ(CarattereSymbol('7'), u'7');
+}
+
 }  // namespace
 }  // namespace suite

@@ -476,14 +476,10 @@ std::vector<std::string> NomiCartella() {
 
 TEST_F(FileTestoTest, WriterNeverWritesThroughALinkPlantedAtItsTemporaryNames) {
     test::ScriviFile("vittima", "intatto");
-    // Links at the names the writer is going to try, and at the name the
-    // writer used to take.
-    platform::SemeTemporanei(17);
+    // Links at the first names the writer is going to try.
     std::vector<std::string> piantati;
-    for (int i = 0; i < 3; ++i) piantati.push_back(platform::NomeTemporaneo("./out.txt"));
-    piantati.push_back("./out.txt.~" + std::to_string(::getpid()));
+    for (int i = 0; i < 3; ++i) piantati.push_back(platform::NomeTemporaneo("./out.txt", i));
     for (const std::string& n : piantati) std::filesystem::create_symlink("vittima", n);
-    platform::SemeTemporanei(17);
     {
         ScritturaTesto w("./out.txt");
         w.ScriviRiga("nuovo");
@@ -533,60 +529,93 @@ TEST_F(FileTestoTest, WriterDoesNotFollowALinkOfAnotherUser) {
     EXPECT_EQ(test::LeggiFile("out.txt"), "nuovo\r\n");
 }
 
-TEST_F(FileTestoTest, LeftoversOfDeadProcessesAreRemovedAtStart) {
-    // A child that dies mid-save leaves its temporary file.
+/// The process id of a child that has ended.
+pid_t ProcessoFinito() {
+    const pid_t morto = ::fork();
+    if (morto == 0) ::_exit(0);
+    ::waitpid(morto, nullptr, 0);
+    return morto;
+}
+
+/// A child that dies in the middle of a save of `nome`, leaving its temporary file.
+void SalvataggioInterrotto(const std::string& nome) {
     const pid_t figlio = ::fork();
     if (figlio == 0) {
-        ScritturaTesto w("progetto.JWX");
-        w.ScriviRiga("a meta");
-        ::_exit(0);  // no destructor: as a kill would leave it
+        try {
+            ScritturaTesto w(nome);
+            w.ScriviRiga("a meta");
+            w.ScriviByte(std::string(1 << 18, 'x'));  // some of it on the disk
+            ::kill(::getpid(), SIGKILL);
+        } catch (...) {
+        }
+        ::_exit(1);
     }
     int stato = 0;
     ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
-    test::ScriviFile("progetto.JWX.~" + std::to_string(::getpid()) + ".abcdef", "mio");  // a live process's
-    test::ScriviFile("note.~1.txt", "not a temporary name");
-    ASSERT_EQ(NomiCartella().size(), 3u);
+    ASSERT_TRUE(WIFSIGNALED(stato));
+}
+
+TEST_F(FileTestoTest, LeftoversOfDeadProcessesAreRemovedAtStart) {
+    SalvataggioInterrotto("progetto.JWX");
+    const std::string avanzo = platform::NomeTemporaneo("progetto.JWX");
+    ASSERT_TRUE(std::filesystem::exists(avanzo));
+    // A save under way in a live process, and the user's own files named as
+    // leftovers of a dead process's saves once were.
+    std::string inCorso;
+    const int tenuto = platform::CreaTemporaneo("altro.JWX", 0600, inCorso);
+    ASSERT_GE(tenuto, 0);
+    const std::string morto = std::to_string(ProcessoFinito());
+    const std::vector<std::string> restano = {"vux.ini.~" + morto + ".backup", "BEAM.JWX.~" + morto + ".backup",
+                                              "note.~1.txt", inCorso};
+    for (const auto& n : restano)
+        if (n != restano.back()) test::ScriviFile(n, "mio");
     const char* prima = std::getenv("VUX_HOME");
     const std::string precedente = prima ? prima : "";
     ::setenv("VUX_HOME", std::filesystem::current_path().c_str(), 1);
     EXPECT_TRUE(platform::EntraCartellaInstallazione());
     prima ? ::setenv("VUX_HOME", precedente.c_str(), 1) : ::unsetenv("VUX_HOME");
-    EXPECT_EQ(NomiCartella(), (std::vector<std::string>{"note.~1.txt", "progetto.JWX.~" + std::to_string(::getpid()) + ".abcdef"}));
+    std::vector<std::string> attesi = restano;
+    std::sort(attesi.begin(), attesi.end());
+    EXPECT_EQ(NomiCartella(), attesi);
+    ::close(tenuto);
 }
 
 // Beside a project file anywhere, the leftovers of its killed saves go when the
-// file is next saved or read; nothing that is not surely such a leftover does.
+// file is next saved or read, found without listing the folder; nothing that
+// is not surely such a leftover does: no file a user names, whatever its name.
 TEST_F(FileTestoTest, LeftoversOfKilledSavesGoWhenTheFileIsNextSavedOrRead) {
-    std::filesystem::create_directory("dati");
-    // The process id of a child that has ended.
-    const pid_t morto = ::fork();
-    if (morto == 0) ::_exit(0);
-    ASSERT_EQ(::waitpid(morto, nullptr, 0), morto);
-    const std::string mio = std::to_string(::getpid());
-    const std::string suo = std::to_string(morto);
+    const std::string suo = std::to_string(ProcessoFinito());
     for (const bool salvataggio : {false, true}) {
         SCOPED_TRACE(salvataggio ? "save" : "read");
         std::filesystem::remove_all("dati");
         std::filesystem::create_directory("dati");
         test::ScriviFile("dati/p.JWX", "vecchio\r\n");
-        const std::vector<std::string> avanzi = {"p.JWX.~" + suo + ".abcdef", "p.JWX.~" + suo + ".Zz0123"};
+        // A killed save's file, and one no process holds any more.
+        SalvataggioInterrotto("dati/p.JWX");
+        test::ScriviFile(platform::NomeTemporaneo("dati/p.JWX", 2), "a meta");
+        const std::vector<std::string> avanzi = {platform::NomeTemporaneo("dati/p.JWX", 0),
+                                                 platform::NomeTemporaneo("dati/p.JWX", 2)};
+        for (const auto& n : avanzi) ASSERT_TRUE(std::filesystem::exists(n)) << n;
+        // A save of the same file under way in a live process.
+        std::string inCorso;
+        const int tenuto = platform::CreaTemporaneo("dati/p.JWX", 0600, inCorso);
+        ASSERT_GE(tenuto, 0);
         const std::vector<std::string> restano = {
-            "p.JWX.~" + mio + ".abcdef",   // a live process's save
-            "q.JWX.~" + suo + ".abcdef",   // another file's: its own read or save clears it
-            "p.JWX.~" + suo + ".abcde",    // not our naming
-            "p.JWX.~" + suo + ".abcdef.x", // not our naming
-            "p.JWX.~" + suo + ".linkxx",   // a link, never ours to remove
-            "p.JWX.~" + suo + ".altrui",   // another user's
+            "dati/p.JWX.~" + suo + ".abcdef",   // named by the user like a leftover of old
+            "dati/p.JWX.~" + suo + ".backup",
+            "dati/p.JWX.~32761.final1",
+            platform::NomeTemporaneo("dati/q.JWX"),  // another file's: its own read or save clears it
+            platform::NomeTemporaneo("dati/p.JWX", 4),  // a link, never ours to remove
+            platform::NomeTemporaneo("dati/p.JWX", 5),  // another user's
         };
-        for (const auto& n : avanzi) test::ScriviFile("dati/" + n, "a meta");
         for (const auto& n : restano) {
-            if (n.ends_with("linkxx")) {
-                std::filesystem::create_symlink("p.JWX", "dati/" + n);
+            if (n == restano[4]) {
+                std::filesystem::create_symlink("p.JWX", n);
             } else {
-                test::ScriviFile("dati/" + n, "a meta");
+                test::ScriviFile(n, "a meta");
             }
         }
-        const bool altroUtente = ::chown(("dati/" + restano.back()).c_str(), 12345, 12345) == 0;
+        const bool altroUtente = ::chown(restano[5].c_str(), 12345, 12345) == 0;
         if (salvataggio) {
             ScritturaTesto w("dati/p.JWX");
             w.ScriviRiga("nuovo");
@@ -596,11 +625,105 @@ TEST_F(FileTestoTest, LeftoversOfKilledSavesGoWhenTheFileIsNextSavedOrRead) {
             f.ApriTesto();
             EXPECT_EQ(f.LeggiRiga(), "vecchio");
         }
-        for (const auto& n : avanzi) EXPECT_FALSE(std::filesystem::exists("dati/" + n)) << n;
+        for (const auto& n : avanzi) EXPECT_FALSE(std::filesystem::exists(n)) << n;
+        EXPECT_TRUE(std::filesystem::exists(inCorso));
         for (const auto& n : restano) {
-            if (n.ends_with("altrui") && !altroUtente) continue;
-            EXPECT_TRUE(std::filesystem::is_symlink("dati/" + n) || std::filesystem::exists("dati/" + n)) << n;
+            if (n == restano[5] && !altroUtente) continue;
+            EXPECT_TRUE(std::filesystem::is_symlink(n) || std::filesystem::exists(n)) << n;
         }
+        ::close(tenuto);
+    }
+}
+
+// A file the user protected from writing is not replaced, whoever saves: the
+// save fails as a file that cannot be opened (access denied) and the file
+// stays as it was, the same file with the same bytes. A file with a write bit
+// is replaced as ever.
+TEST_F(FileTestoTest, WriterRefusesAFileProtectedFromWriting) {
+    std::filesystem::create_directory("dati");
+    const struct {
+        const char* nome;
+        mode_t modo;
+        bool rifiutato;
+    } casi[] = {{"sola-lettura.txt", 0444, true},
+                {"nessun-permesso.txt", 0000, true},
+                {"eseguibile.txt", 0555, true},
+                {"scrivibile.txt", 0644, false},
+                {"solo-proprietario.txt", 0600, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string nome = std::string("dati/") + c.nome;
+        test::ScriviFile(nome, "vecchio\r\n");
+        ASSERT_EQ(::chmod(nome.c_str(), c.modo), 0);
+        struct stat prima;
+        ASSERT_EQ(::stat(nome.c_str(), &prima), 0);
+        int codice = 0;
+        try {
+            ScritturaTesto w(nome);
+            w.ScriviRiga("nuovo");
+            w.Conferma();
+        } catch (const ErroreIO& e) {
+            codice = e.Codice();
+        }
+        struct stat dopo;
+        ASSERT_EQ(::stat(nome.c_str(), &dopo), 0);
+        EXPECT_EQ(dopo.st_mode & 0777, c.modo);
+        ::chmod(nome.c_str(), 0644);
+        if (c.rifiutato) {
+            EXPECT_EQ(codice, 5);
+            EXPECT_EQ(dopo.st_ino, prima.st_ino);
+            EXPECT_EQ(test::LeggiFile(nome), "vecchio\r\n");
+        } else {
+            EXPECT_EQ(codice, 0);
+            EXPECT_EQ(test::LeggiFile(nome), "nuovo\r\n");
+        }
+    }
+    // A link to a protected file is refused the same way; nothing is left beside them.
+    ASSERT_EQ(::chmod("dati/sola-lettura.txt", 0444), 0);
+    std::filesystem::create_symlink("dati/sola-lettura.txt", "collegato.txt");
+    EXPECT_THROW(ScritturaTesto("collegato.txt"), ErroreIO);
+    EXPECT_TRUE(std::filesystem::is_symlink("collegato.txt"));
+    EXPECT_EQ(test::LeggiFile("dati/sola-lettura.txt"), "vecchio\r\n");
+    EXPECT_EQ(NomiCartella(), (std::vector<std::string>{"collegato.txt", "dati"}));
+    ::chmod("dati/sola-lettura.txt", 0644);
+}
+
+// A name near the folder's name-length limit leaves no room for the marks of a
+// temporary name: the temporary name is cut to fit, so the file is saved, and
+// the leftovers of its killed saves are still found. Long names that begin
+// alike keep temporary names of their own.
+TEST_F(FileTestoTest, NamesNearTheLengthLimitAreSavedAndCleanedUp) {
+    const long limite = ::pathconf(".", _PC_NAME_MAX);
+    ASSERT_GT(limite, 20);
+    for (const std::size_t lunghezza : {static_cast<std::size_t>(limite) - 20, static_cast<std::size_t>(limite) - 6,
+                                        static_cast<std::size_t>(limite)}) {
+        SCOPED_TRACE(lunghezza);
+        // Two-byte characters, so a cut in the middle of one would show.
+        std::string nome;
+        while (nome.size() + 2 <= lunghezza - 4) nome += "\xC3\xA8";
+        while (nome.size() < lunghezza - 4) nome += "a";
+        nome += ".JWX";
+        ASSERT_EQ(nome.size(), lunghezza);
+        std::string gemello = nome;
+        gemello[gemello.size() - 5] = 'b';
+        {
+            ScritturaTesto w(nome);
+            w.ScriviRiga("salvato");
+            w.Conferma();
+        }
+        EXPECT_EQ(test::LeggiFile(nome), "salvato\r\n");
+        const std::string temporaneo = platform::NomeTemporaneo(nome);
+        EXPECT_LE(temporaneo.size(), static_cast<std::size_t>(limite));
+        EXPECT_NE(temporaneo, platform::NomeTemporaneo(gemello));
+        // Whole characters only.
+        EXPECT_EQ(std::count(temporaneo.begin(), temporaneo.end(), '\xC3'),
+                  std::count(temporaneo.begin(), temporaneo.end(), '\xA8'));
+        SalvataggioInterrotto(nome);
+        ASSERT_TRUE(std::filesystem::exists(temporaneo));
+        FileTesto f(nome);
+        f.ApriTesto();
+        EXPECT_FALSE(std::filesystem::exists(temporaneo));
+        std::filesystem::remove(nome);
     }
 }
 

@@ -342,6 +342,15 @@ UscitaGeneratore CreaModelloVOMA(const IngressoGeneratore& in, const std::string
     g = GeneratoreVOMA{};
     try {
         RaccogliGeometria(in, g);
+        // An item off the slab would be left out of the model, and its points
+        // would still stretch the internode lines over an extent the user did
+        // not mean: the run stops and names it.
+        const std::vector<std::string> fuori = VociFuoriPiastra(in, g);
+        if (!fuori.empty()) {
+            std::string messaggio = suite::TestoNumerato("0000Elementi fuori dalla piastra:");
+            for (const std::string& riga : fuori) messaggio += "\n" + riga;
+            return errore(messaggio);
+        }
         GeneraMaglia(in, g);
     } catch (const LimiteGeneratore& e) {
         return errore(e.what());

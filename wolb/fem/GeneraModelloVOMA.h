@@ -182,6 +182,12 @@ void ContorniSegmentiParete(const IngressoGeneratore& in, GeneratoreVOMA& g);
 /// The items and their points, in the binding order of the item list.
 void RaccogliGeometria(const IngressoGeneratore& in, GeneratoreVOMA& g);
 
+/// The columns, walls, ribs and loads that lie wholly outside the slab
+/// (outside every zone, or inside a hole), one line each naming the item's
+/// kind, number and position, in item order; empty when every item is on the
+/// slab. Reads the items RaccogliGeometria collected.
+std::vector<std::string> VociFuoriPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g);
+
 /// Snaps points 1..P of X, Y: points within 2 s coincide, coordinates within s align.
 void AllineaPunti(int P, std::vector<double>& X, std::vector<double>& Y, double s);
 /// The internode lines through every point, gaps subdivided by nx / ny over the extent.

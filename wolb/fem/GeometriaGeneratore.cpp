@@ -104,6 +104,81 @@ void RaccogliGeometria(const IngressoGeneratore& in, GeneratoreVOMA& g) {
     for (const auto& p : in.CarichiConcentrati) AggiungiVoce(g, VoceCaricoConcentrato, ++k, {p.Posizione});
 }
 
+std::vector<std::string> VociFuoriPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g) {
+    const auto figura = [&](const TVoceGeometria& v) {
+        std::vector<PuntoPiano> f;
+        for (int k = v.PrimoPunto; k <= v.UltimoPunto; ++k)
+            f.push_back({g.PuntiX[static_cast<std::size_t>(k)], g.PuntiY[static_cast<std::size_t>(k)]});
+        return f;
+    };
+    std::vector<std::vector<PuntoPiano>> zone, fori;
+    for (std::size_t d = 1; d < g.VociGeometria.size(); ++d) {
+        const TVoceGeometria& v = g.VociGeometria[d];
+        if (v.Tipo == VoceZona && v.NumPunti >= 3) zone.push_back(figura(v));
+        if (v.Tipo == VoceForo && v.NumPunti >= 3) fori.push_back(figura(v));
+    }
+    // A point is on the slab inside or on a zone's outline and not inside a
+    // hole; a figure with an area shares some of it with a zone and does not
+    // lie wholly in a hole; a figure of no area (a wall or strip of no width)
+    // touches a zone.
+    const auto sullaPiastra = [&](const std::vector<PuntoPiano>& f) {
+        if (f.size() == 1) {
+            const bool suZona = std::any_of(zone.begin(), zone.end(), [&](const auto& z) {
+                return PosizioneInPoligono(f[0], z) != PosizionePunto::Fuori;
+            });
+            return suZona && std::none_of(fori.begin(), fori.end(), [&](const auto& h) {
+                       return PosizioneInPoligono(f[0], h) == PosizionePunto::Dentro;
+                   });
+        }
+        double area = 0;
+        for (std::size_t i = 0, j = f.size() - 1; i < f.size(); j = i++) area += f[j].x * f[i].y - f[i].x * f[j].y;
+        area = std::fabs(area) / 2;
+        if (!(area > 0))
+            return std::any_of(zone.begin(), zone.end(), [&](const auto& z) { return FigureSiToccano(f, z); });
+        const double tolleranza = 1e-9 * area;
+        return std::any_of(zone.begin(), zone.end(), [&](const auto& z) { return AreaIntersezione(f, z) > tolleranza; }) &&
+               std::none_of(fori.begin(), fori.end(),
+                            [&](const auto& h) { return AreaIntersezione(f, h) >= area - tolleranza; });
+    };
+    // Whether any item of an object (a wall's or a rib's segments) is on the slab.
+    struct Oggetto {
+        int Tipo = 0, Numero = 0;
+        bool Sulla = false;
+    };
+    std::vector<Oggetto> oggetti;
+    for (std::size_t d = 1; d < g.VociGeometria.size(); ++d) {
+        const TVoceGeometria& v = g.VociGeometria[d];
+        if (v.Tipo == VoceZona || v.Tipo == VoceForo) continue;
+        int numero = v.Oggetto;
+        if (v.Tipo == VoceParete) numero = g.SegmentiParete[static_cast<std::size_t>(v.Oggetto)].Parete;
+        if (v.Tipo == VoceNervatura) numero = g.NervaturaSegmento[static_cast<std::size_t>(v.Oggetto)];
+        const bool sulla = sullaPiastra(figura(v));
+        if (!oggetti.empty() && oggetti.back().Tipo == v.Tipo && oggetti.back().Numero == numero)
+            oggetti.back().Sulla = oggetti.back().Sulla || sulla;
+        else
+            oggetti.push_back({v.Tipo, numero, sulla});
+    }
+    std::vector<std::string> righe;
+    for (const Oggetto& o : oggetti) {
+        if (o.Sulla) continue;
+        const auto k = static_cast<std::size_t>(o.Numero - 1);
+        PuntoPiano p;
+        const char* nome = "";
+        switch (o.Tipo) {
+        case VocePilastro: nome = "0000Pilastro"; p = in.Pilastri[k].Posizione; break;
+        case VoceCaricoConcentrato: nome = "0000Carico concentrato"; p = in.CarichiConcentrati[k].Posizione; break;
+        case VoceParete: nome = "0000Parete"; p = in.Pareti[k].Asse.front(); break;
+        case VoceNervatura: nome = "0000Nervatura"; p = in.Nervature[k].Vertici.front(); break;
+        case VoceCaricoDistribuito: nome = "0000Carico distribuito"; p = in.CarichiDistribuiti[k].Vertici.front(); break;
+        case VoceCaricoLineare: nome = "0000Carico lineare"; p = in.CarichiLineari[k].Inizio; break;
+        default: continue;
+        }
+        righe.push_back(suite::TestoNumerato(nome) + " " + std::to_string(o.Numero) + " (X = " +
+                        suite::FormatoGenerale(p.x, 7) + ", Y = " + suite::FormatoGenerale(p.y, 7) + ")");
+    }
+    return righe;
+}
+
 namespace {
 
 /// Repeatedly merges the closest pair of representatives (first pair in

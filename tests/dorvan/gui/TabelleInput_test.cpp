@@ -148,6 +148,89 @@ TEST_F(TabelleInput, TwoBadCellsStopTheReadingAndCloseTheResults) {
     EXPECT_DOUBLE_EQ(v.CombRare[3].N, 3);
 }
 
+/// A message box as the desktop shows it: modal, so the main window loses
+/// its activation (and the focused table its focus) while the box is up.
+class BoxModale final : public suite::InterfacciaMessaggi {
+public:
+    explicit BoxModale(suite::test::MessaggiRegistrati& registro) : registro_(registro) {
+        altra_.resize(200, 100);
+        suite::ImpostaMessaggi(this);
+    }
+    ~BoxModale() override { suite::ImpostaMessaggi(&registro_); }
+    void Bip() override { registro_.Bip(); }
+    int Messaggio(suite::IconaMessaggio icona, std::string_view testo, int pulsanti, int predefinito,
+                  std::string_view titolo) override {
+        QWidget* prima = QApplication::activeWindow();
+        altra_.show();
+        altra_.activateWindow();
+        QApplication::processEvents();
+        const int r = registro_.Messaggio(icona, testo, pulsanti, predefinito, titolo);
+        altra_.hide();
+        if (prima) prima->activateWindow();
+        QApplication::processEvents();
+        return r;
+    }
+
+private:
+    suite::test::MessaggiRegistrati& registro_;
+    QWidget altra_;
+};
+
+TEST_F(TabelleInput, OneBadCellGivesOneBoxPerReading) {
+    finestra->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    BoxModale box(messaggi);
+    for (int codice : {TabellaVertici1, TabellaArmatureA, TabellaSLU, TabellaQuasiPerm}) {
+        Azzera();
+        suite::StringGrid& g = *dati->Griglia(codice);
+        g.SetRowCount(3);
+        dati->RicostruisciTabella(codice);
+        g.SetCell(1, 1, "x1");
+        g.setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        dati->LetturaDifferita(codice, 10);
+        Leggi();
+        EXPECT_EQ(messaggi.testi, std::vector<std::string>{"Input non valido"}) << codice;
+        // The box's going and coming scheduled no second reading of the same cell.
+        EXPECT_EQ(dati->CodiceTimer1, 0) << codice;
+        g.SetCell(1, 1, "1");
+    }
+}
+
+TEST_F(TabelleInput, ACountBoxLeavesTheColumnStillSoAClickSelectsTheRowUnderIt) {
+    // A short window: the column of tables scrolls.
+    finestra->resize(900, 420);
+    finestra->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    QScrollBar* barra = finestra->ScrollBox1->verticalScrollBar();
+    int viste = 0;
+    for (int codice = 1; codice <= NumeroTabelle; ++codice) {
+        TabellaInput& t = dati->Tabella(codice);
+        if (!t.Pannello->isVisible()) continue;  // section 2 and type B bars, when off
+        ++viste;
+        suite::StringGrid& g = *t.Griglia;
+        finestra->ScrollBox1->ensureWidgetVisible(t.CasellaNumero, 0, 40);
+        QApplication::processEvents();
+        const int prima = barra->value();
+        // What the press on the table's top-left cell does.
+        dati->MostraCasellaNumero(codice);
+        ASSERT_TRUE(t.CasellaNumero->isVisible()) << codice;
+        t.CasellaNumero->setText("5");
+        QTest::keyClick(t.CasellaNumero, Qt::Key_Return);
+        QApplication::processEvents();
+        Leggi();
+        EXPECT_EQ(barra->value(), prima) << codice;
+        EXPECT_EQ(g.RowCount(), 7) << codice;
+        // The third row, clicked where it shows, is the row selected.
+        const QRect r = g.visualRect(g.model()->index(2, 1));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        EXPECT_EQ(g.Row(), 3) << codice;
+        EXPECT_EQ(barra->value(), prima) << codice;
+    }
+    EXPECT_GE(viste, 6);
+}
+
 TEST_F(TabelleInput, TheVertexCountBox) {
     dati->MostraCasellaNumero(TabellaVertici1);
     auto* casella = qobject_cast<QLineEdit*>(dati->Controllo("Edit39"));
@@ -165,9 +248,13 @@ TEST_F(TabelleInput, TheVertexCountBox) {
     EXPECT_EQ(dati->Griglia(TabellaVertici1)->RowCount(), 202);
     EXPECT_EQ(dati->Griglia(TabellaVertici1)->Cell(0, 0), "vert.  (200)");
 
+    // The table has the focus back: opening the box leaves it, and that
+    // schedules its reading, done here.
+    EXPECT_TRUE(dati->Griglia(TabellaVertici1)->hasFocus());
     // A typo is refused and changes nothing; a negative count empties the table.
     Azzera();
     dati->MostraCasellaNumero(TabellaVertici1);
+    Leggi();
     casella->setText("abc");
     QTest::keyClick(casella, Qt::Key_Return);
     EXPECT_EQ(messaggi.testi, std::vector<std::string>{"Input non valido"});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/Attesa.h"
+#include "tests/support/CodaPiena.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -12,10 +13,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../../foundation/Supporto.h"
@@ -158,6 +161,25 @@ TEST_F(Ospite, ProgramEndsWhenItsHostIsGone) {
     EXPECT_EQ(dorvan_.exitCode(), 0);
     EXPECT_FALSE(LeggiFile(File(NomeFileImpostazioni)).empty());
     EXPECT_EQ(LeggiFile(RispostaFile()), Risposta(std::to_string(handle_)));
+}
+
+// A host that takes no messages for longer than the program's looks for it
+// (stopped, or its window busy) is still there: the program goes on and obeys
+// the host's next command.
+TEST_F(Ospite, ProgramWaitsForAHostThatTakesNoMessages) {
+    AvviaConDati();
+    {
+        suite::test::CodaPiena coda(ospite_->handle());
+        ASSERT_TRUE(coda.piena());
+        // No event loop here: the host's window stays deaf for four looks.
+        std::this_thread::sleep_for(std::chrono::milliseconds(4 * TfrmInputNDORVAN::IntervalloControlloHostMs));
+        ASSERT_FALSE(dorvan_.waitForFinished(100)) << "ended with code " << dorvan_.exitCode();
+    }
+    Invia({"c"});
+    ATTENDI_UGUALE(paint_.count(), 2, Attesa);
+    EXPECT_EQ(LeggiFile(RispostaFile()), Risposta("*"));
+    ASSERT_TRUE(Terminato());
+    EXPECT_EQ(dorvan_.exitCode(), 0);
 }
 
 TEST_F(Ospite, UnknownFirstCommandIsAnsweredWithStar) {

@@ -103,6 +103,26 @@ TEST_F(DisegnaArmaturaTest, GroupsAndGenericAreasAreRectanglesOfTheSameArea) {
     EXPECT_TRUE(ContaComeBarre(Pi * 0.64, 1, 16, 1));
 }
 
+TEST_F(DisegnaArmaturaTest, TheLabelIsWrittenWithoutTheBarsColourBehindIt) {
+    // The bar is filled in its colour; its label's text cells are not (an
+    // opaque cell of the bar colour makes close bars' labels a dark strip).
+    Disegna();
+    int testi = 0;
+    for (const suite::DrawOp& op : tela.operations())
+        if (op.kind == suite::DrawOp::Text) {
+            ++testi;
+            EXPECT_TRUE(op.brush.clear) << op.text;
+        }
+    EXPECT_GE(testi, 2);
+    const suite::DrawOp* barra = Primo(suite::DrawOp::Ellipse);
+    ASSERT_NE(barra, nullptr);
+    EXPECT_FALSE(barra->brush.clear);
+    EXPECT_EQ(barra->brush.color, 0x00FF00u);
+    // The caller's brush is the bar's again afterwards.
+    EXPECT_EQ(g.CanvasCorrente->brush().color, 0x00FF00u);
+    EXPECT_FALSE(g.CanvasCorrente->brush().clear);
+}
+
 TEST_F(DisegnaArmaturaTest, LeaderOnlyWithBothOffsetsAndTheFrame) {
     auto tratteggiate = [this] {
         return std::count_if(tela.operations().begin(), tela.operations().end(), [](const suite::DrawOp& op) {

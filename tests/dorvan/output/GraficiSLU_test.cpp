@@ -180,6 +180,41 @@ TEST_F(GraficiSLUTest, LabelsByTheirFlags) {
     EXPECT_EQ(disegno.ContorniEtichetteSLU[1].N, 0);
 }
 
+TEST_F(GraficiSLUTest, ALabelLeavesItsCombinationsPointFreeAndStaysInTheDrawing) {
+    // The failing combination of "N costante" at the edge of the plot (the
+    // outline reaches u = 150), in the middle and at a corner: its circle is
+    // never under its own box, and the box stays inside the drawing.
+    Dominio(1);
+    v.OpzioniVista.GraficoOutput = 1;
+    v.OpzioniVista.CombinazioneSLUScelta = 1;
+    for (const auto& [u, w] : {std::pair{150.0, 0.0}, std::pair{0.0, 0.0}, std::pair{-100.0, -100.0}, std::pair{150.0, 100.0}}) {
+        r.LIMD.DatiTracciati[0].U = u;
+        r.LIMD.DatiTracciati[0].V = w;
+        r.LIMD.DatiTracciati[0].Coefficiente = 0.6;
+        Dominio();
+        const Op* cerchio = nullptr;
+        const Op* riquadro = nullptr;
+        for (const Op& op : tela.operations()) {
+            if (op.kind == Op::Ellipse) cerchio = &op;
+            if (op.kind == Op::Polygon && !op.brush.clear && op.brush.color == p.Colori[ColoreSfondo]) riquadro = &op;
+        }
+        ASSERT_TRUE(cerchio && riquadro) << u << " " << w;
+        const double cx = (cerchio->points[0].x + cerchio->points[1].x) / 2.0;
+        const double cy = (cerchio->points[0].y + cerchio->points[1].y) / 2.0;
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const suite::Point& q : riquadro->points) {
+            x0 = std::min<double>(x0, q.x), x1 = std::max<double>(x1, q.x);
+            y0 = std::min<double>(y0, q.y), y1 = std::max<double>(y1, q.y);
+        }
+        EXPECT_FALSE(cx > x0 - 3 && cx < x1 + 3 && cy > y0 - 3 && cy < y1 + 3)
+            << u << " " << w << ": point " << cx << "," << cy << " box " << x0 << ".." << x1 << ", " << y0 << ".." << y1;
+        EXPECT_GE(x0, 0) << u;
+        EXPECT_LE(x1, 1600) << u;
+        EXPECT_GE(y0, 0) << w;
+        EXPECT_LE(y1, 1000) << w;
+    }
+}
+
 TEST_F(GraficiSLUTest, AllLabelsSpreadOnACircleInsideTheDrawing) {
     const suite::PointD uno = SpostamentoEtichetta(1, 1, 60, 1.6);
     EXPECT_DOUBLE_EQ(uno.x, 96);

@@ -69,6 +69,7 @@ protected:
         suite::VarianteRTF variante{"0091Unità di misura :", 9, 2};
         suite::DocumentoRTF doc(variante);
         doc.TestoFissoRTF = bozza;
+        doc.NumeriTitoliNelTesto = bozza;
         doc.IntestazioneRTF("Studio {Bianchi}", "DORVAN 6", 0, suite::Impostazioni().UnitaNonUsate,
                             {"Times New Roman", 11, 0});
         doc.Riga("{" + (bozza ? doc.StileTestoFissoRTF : doc.StileTestoRTF));

@@ -287,6 +287,25 @@ TEST_F(VistaSezioneTest, ServiceOverlayFillsTheReactingPartAndLabelsIt) {
     EXPECT_GT(stato.Varie[1].N, 0);
 }
 
+TEST_F(VistaSezioneTest, ACastCompressedAllOverIsFilledWhateverItsStoredLargestStress) {
+    // The two-cast procedure starts each stored largest stress at 0, so a
+    // flange compressed from -0.21 to -2.91 keeps a largest stress of 0 and
+    // no vertex of its own: the vertices tell that it reacts.
+    v.NCombRare = 1;
+    v.MaterialeSez1.LimiteRare = 5;
+    Risultati(1, {-0.21, -2.91, -2.91, -0.21}, {});
+    r.TensioniSLE.TensMaxCls1[1] = 0;
+    r.TensioniSLE.VertMaxCls1[1] = 0;
+    Disegna(true);
+    EXPECT_EQ(Conta(Op::Polygon, C(ColoreReagenteSez1)), 1);
+    EXPECT_TRUE(HaTesto("c min = -2.91"));
+    // One vertex at 0 still leaves the cast as the stored values say.
+    Risultati(1, {0, -2.91, -2.91, -0.21}, {});
+    r.TensioniSLE.TensMaxCls1[1] = 0;
+    Disegna(true);
+    EXPECT_EQ(Conta(Op::Polygon, C(ColoreReagenteSez1)), 0);
+}
+
 TEST_F(VistaSezioneTest, ResultRecordsAreReadDefensively) {
     // Indices beyond the arrays, NaN values and a combination without
     // stored results draw what they can and never crash.

@@ -16,9 +16,11 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +30,10 @@
 #include <regex>
 
 #include "../../foundation/Supporto.h"
+#include "dorvan/core/FileVerifica.h"
+#include "dorvan/core/MaterialiDORVAN.h"
 #include "dorvan/core/dialoghi/AutoArm.h"
+#include "kolv/results/diagrammi/EsportaDORVAN.h"
 #include "sections/ZurivovStato.h"
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/gui/PannelliDORVAN.h"
@@ -37,7 +42,11 @@
 #include "dorvan/output/gui/OutputNDORVAN.h"
 #include "dorvan/output/gui/StampeKESTRO.h"
 #include "foundation/GeneralProc.h"
+#include "foundation/Initiera.h"
+#include "foundation/Unita.h"
 #include "foundation/gui/GraphView.h"
+#include "foundation/gui/RtfReader.h"
+#include "tests/support/CodiciSymbol.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 
 namespace dorvan {
@@ -159,9 +168,9 @@ void ControllaRisultati(const RisultatiDORVAN& r, const Risultati& a) {
 
 class Scenario : public ::testing::Test {
 protected:
-    void Avvia() {
+    void Avvia(std::vector<std::string> argomenti = {"dorvan"}) {
         programma = std::make_unique<ProgrammaDORVAN>();
-        ASSERT_TRUE(AvvioDatiDORVAN(*programma, {"dorvan"}));
+        ASSERT_TRUE(AvvioDatiDORVAN(*programma, argomenti));
         finestra = std::make_unique<TfrmInputNDORVAN>(*programma);
         finestra->show();
         finestra->activateWindow();
@@ -209,6 +218,27 @@ protected:
             for (const QChar c : v) QTest::keyClicks(QApplication::focusWidget(), QString(c));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
+    }
+
+
+    /// Opens the check `v` as a user does: written to the scenario's file,
+    /// then "Carica verifica" answered with that file.
+    void Apri(DatiVerifica v) {
+        ASSERT_TRUE(ScriviFileVerifica(v, fileVerifica.string()));
+        suite::Condivisi().DatiSalvati = true;
+        finestra->Voce("Caricaverifica1")->trigger();
+        QApplication::processEvents();
+    }
+    /// A fresh check of the program with its materials picked from the lists
+    /// by name, as the panels' lists do.
+    DatiVerifica NuovaVerifica(const char* cls1, const char* cls2) const {
+        DatiVerifica v = programma->verifica;
+        const MaterialiDORVAN& m = programma->materiali;
+        v.MaterialeSez1.Nome = cls1;
+        LegameClsSezione1(m, v, CercaMateriale(m.ListaCls, cls1));
+        v.MaterialeSez2.Nome = cls2;
+        LegameClsSezione2(m, v, CercaMateriale(m.ListaCls, cls2));
+        return v;
     }
 
     InstallazioneNuova installazione;
@@ -458,6 +488,423 @@ TEST_F(Scenario, TheGeneratedSectionsNameStandsBesideThePanelsTitle) {
     const QRect testoTitolo(titolo->pos(), QSize(titolo->sizeHint().width(), titolo->height()));
     EXPECT_FALSE(dati->Label6->geometry().intersects(testoTitolo));
     EXPECT_LE(dati->Label6->sizeHint().width(), dati->Label6->width());
+}
+
+
+// --- a T section in two casts ------------------------------------------------
+
+/// A cast's rectangle, clockwise (y upwards), into the vertex list of section 1 or 2.
+void Rettangolo(DatiVerifica& v, int sezione, double x0, double y0, double x1, double y1) {
+    auto& x = sezione == 1 ? v.XVerticiSez1 : v.XVerticiSez2;
+    auto& y = sezione == 1 ? v.YVerticiSez1 : v.YVerticiSez2;
+    (sezione == 1 ? v.NVerticiSez1 : v.NVerticiSez2) = 4;
+    const double px[] = {x0, x0, x1, x1}, py[] = {y0, y1, y1, y0};
+    for (int i = 1; i <= 4; ++i) x[static_cast<std::size_t>(i)] = px[i - 1], y[static_cast<std::size_t>(i)] = py[i - 1];
+}
+
+void Barra(DatiVerifica& v, double x, double y, double diametroMm) {
+    Armatura& a = v.ArmatureA[++v.NArmatureA];
+    a.X = x, a.Y = y, a.Numero = 1, a.Diametro = diametroMm;
+    a.Area = std::numbers::pi * diametroMm * diametroMm / 400;  // [cm2]
+}
+
+/// The T of the scenario (cm, N): a precast web 30 x 70 (section 1, y 0..70)
+/// and a flange 120 x 15 cast on it later (section 2, y 70..85); four 20 mm
+/// bars 5 cm above the web's bottom, four 12 mm bars in the flange at y = 80;
+/// stirrups 2 x 8 mm every 15 cm.
+struct SezioneT {
+    static constexpr double bw = 30, h = 70, bf = 120, hf = 15, yA = 5, yB = 80;
+    static constexpr double n = 15, eta = 0.87;  ///< bars and flange over the web's concrete
+    double AsA = 4 * std::numbers::pi * 1.0 * 1.0, AsB = 4 * std::numbers::pi * 0.6 * 0.6;  ///< [cm2]
+    double M1 = -8000000, M2 = -6000000;  ///< [N cm]: the web alone, then the composite (top compressed)
+    double b1 = 0, a1 = 0;                ///< the web's stress line after the first stage: b1 + a1 y
+
+    void Scrivi(DatiVerifica& v) const {
+        Rettangolo(v, 1, -bw / 2, 0, bw / 2, h);
+        Rettangolo(v, 2, -bf / 2, h, bf / 2, h + hf);
+        v.AbilitaSezione2 = true;
+        v.NArmatureA = 0;
+        for (double x : {-10.0, -10.0 / 3, 10.0 / 3, 10.0}) Barra(v, x, yA, 20);
+        for (double x : {-45.0, -15.0, 15.0, 45.0}) Barra(v, x, yB, 12);
+        v.MaterialeArmatureA.N = n;
+        v.MaterialeSez2.CoeffOmogeneizzazione = eta;
+        v.ProceduraSLE = 2;
+        v.AbilitaTensioniSLE = true;
+        v.AbilitaFessurazione = false;
+        // The first stage as the web's prestress: its stress line through two points.
+        v.MaterialeSez1.PresollY1 = 0, v.MaterialeSez1.PresollSigma1 = b1;
+        v.MaterialeSez1.PresollY2 = h, v.MaterialeSez1.PresollSigma2 = b1 + a1 * h;
+        v.ParametriVerifiche.BracciStaffe = 2;
+        v.ParametriVerifiche.DiametroStaffe = 8;
+        v.ParametriVerifiche.PassoStaffe = 15;
+        v.NCombRare = 1;
+        v.CombRare[1] = {"seconda fase", 0, 0, 0, M2, 0, 0};
+        v.NCombFrequenti = v.NCombQuasiPerm = 0;
+        v.NCombSLU = 1;
+        v.CombSLU[1] = {"slu", 0, 0, 0, 1.45 * (M1 + M2), 0, 200000};
+    }
+
+    /// First stage by hand: the cracked web with its bottom bars under M1,
+    /// b x^2 / 2 = n As (d - x); the line is the web's stress, tension
+    /// included (the bars follow it).
+    void PrimaFase() {
+        const double d = h - yA, a2 = bw / 2, q1 = n * AsA, q0 = -n * AsA * d;
+        const double x = (-q1 + std::sqrt(q1 * q1 - 4 * a2 * q0)) / (2 * a2);
+        const double I = bw * x * x * x / 3 + n * AsA * (d - x) * (d - x);
+        // sigma(y) = -|M1| (y - (h - x)) / I: compression above the axis.
+        a1 = -std::fabs(M1) / I;
+        b1 = -a1 * (h - x);
+    }
+
+    /// Second stage by hand: the composite carries r0 + r1 y where the total
+    /// stress compresses; the flange is compressed all over, the web from its
+    /// neutral axis yn up. The axis is found by bisection; each trial solves
+    /// the two equilibrium equations over rectangles and bars.
+    struct Stadio2 {
+        double r0 = 0, r1 = 0, yn = 0;
+    };
+    Stadio2 SecondaFase() const {
+        const auto risolvi = [&](double yn) {
+            const double Aw = bw * (h - yn), Sw = bw * (h * h - yn * yn) / 2, Iw = bw * (h * h * h - yn * yn * yn) / 3;
+            const double y2 = h + hf;
+            const double Af = eta * bf * hf, Sf = eta * bf * (y2 * y2 - h * h) / 2, If = eta * bf * (y2 * y2 * y2 - h * h * h) / 3;
+            const double Ab = n * (AsA + AsB), Sb = n * (AsA * yA + AsB * yB), Ib = n * (AsA * yA * yA + AsB * yB * yB);
+            const double A = Aw + Af + Ab, S = Sw + Sf + Sb, I = Iw + If + Ib, det = A * I - S * S;
+            Stadio2 s;
+            s.r1 = A * M2 / det;  // N = 0
+            s.r0 = -S * M2 / det;
+            s.yn = -(s.r0 + b1) / (s.r1 + a1);
+            return s;
+        };
+        double lo = 0, hi = h;
+        for (int i = 0; i < 200; ++i) {
+            const double m = (lo + hi) / 2;
+            (risolvi(m).yn > m ? lo : hi) = m;
+        }
+        return risolvi((lo + hi) / 2);
+    }
+};
+
+TEST_F(Scenario, ATSectionInTwoCastsChecksItsSecondStageAsAHandCalculation) {
+    Avvia();
+    SezioneT t;
+    t.PrimaFase();
+    DatiVerifica v = NuovaVerifica("C45/55", "C25/30");
+    t.Scrivi(v);
+    v.OpzioniVista.ScelteRelazione[2] = true;  // the report shows the section and its materials
+    Apri(v);
+    ASSERT_EQ(programma->verifica.NVerticiSez2, 4);
+    ASSERT_EQ(programma->verifica.NArmatureA, 8);
+    EXPECT_EQ(programma->verifica.MaterialeSez1.Nome, "C45/55");
+    EXPECT_EQ(programma->verifica.MaterialeSez2.Nome, "C25/30");
+    QTest::keyClick(finestra.get(), Qt::Key_F3);
+    QApplication::processEvents();
+    ASSERT_TRUE(suite::Condivisi().EsitoOK) << suite::Condivisi().MessaggioCalcolo;
+    ASSERT_TRUE(finestra->frmOutputNDORVAN->isVisible());
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+
+    const SezioneT::Stadio2 s = t.SecondaFase();
+    ASSERT_GT(s.yn, 0);
+    ASSERT_LT(s.yn, SezioneT::h);
+    const auto web = [&](double y) { return t.b1 + s.r0 + (t.a1 + s.r1) * y; };
+    const auto ala = [&](double y) { return SezioneT::eta * (s.r0 + s.r1 * y); };
+    // The flange is compressed all over.
+    ASSERT_LT(ala(SezioneT::h), 0);
+    const RisultatiTensioniSLE& r = finestra->Risultati().TensioniSLE;
+    ASSERT_GE(r.TensMinCls1.size(), 2u);
+    const double tolleranza = 2e-3;
+    EXPECT_NEAR(r.TensMinCls1[1], web(SezioneT::h), tolleranza * std::fabs(web(SezioneT::h)));
+    EXPECT_NEAR(r.TensMinCls2[1], ala(SezioneT::h + SezioneT::hf), tolleranza * std::fabs(ala(85)));
+    EXPECT_NEAR(r.TensMaxArmA[1], SezioneT::n * web(SezioneT::yA), tolleranza * SezioneT::n * web(SezioneT::yA));
+    // The flange's bars came with the flange: only the second stage strains them.
+    const double barreAla = SezioneT::n * (s.r0 + s.r1 * SezioneT::yB);
+    EXPECT_NEAR(r.TensMinArmA[1], barreAla, tolleranza * std::fabs(barreAla));
+    // The stored largest flange stress stays at its cleared 0 (the report and
+    // the exchange files read it so); the drawing still shades the flange.
+    EXPECT_EQ(r.TensMaxCls2[1], 0);
+    // The stirrups: VRd,s = Asw / s 0.9 d fywd cot(theta), theta 45 degrees.
+    const double fyd = programma->verifica.MaterialeArmatureA.Fyk / programma->verifica.MaterialeArmatureA.GammaS;
+    const double d = SezioneT::h + SezioneT::hf - SezioneT::yA;
+    const double vRsd = 2 * std::numbers::pi * 0.4 * 0.4 / 15 * 0.9 * d * fyd;
+    ASSERT_GE(finestra->Risultati().VRd.VRsd.size(), 2u);
+    EXPECT_NEAR(finestra->Risultati().VRd.VRsd[1], vRsd, 1e-2 * vRsd);
+
+    // The report, read back by the suite's own reader: its signs are signs
+    // (the materials' limits read "σc ≤ ..."), no Symbol-font code is left.
+    const fs::path relazione = installazione.File("T.rtf");
+    SulModale([&](QWidget* d) {
+        auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
+        ASSERT_NE(stampe, nullptr);
+        stampe->ChiediNomeFile = [&](const std::string&) { return relazione.string(); };
+        Clicca(stampe->RadioButton1);  // the extended report
+        EXPECT_TRUE(stampe->CheckBox2->isChecked());
+        Clicca(stampe->Button3);
+        Clicca(stampe->Button4);
+    });
+    finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
+    ASSERT_TRUE(fs::exists(relazione));
+    EXPECT_EQ(suite::test::CodiciSymbolRimasti(relazione), std::vector<std::string>{});
+    QTextDocument letta;
+    suite::ReadRtf(suite::test::LeggiFile(relazione), letta);
+    EXPECT_TRUE(letta.toPlainText().contains(QString::fromUtf8("≤")));
+}
+
+// --- biaxial bending of a square with its cracks -----------------------------
+
+TEST_F(Scenario, ABiaxialServiceCombinationAlongTheDiagonalAndItsCracks) {
+    // A square 40 x 40 with a 20 mm bar 4 cm into each corner under a moment
+    // along its diagonal: the compressed zone is the triangle at one corner,
+    // h deep along the diagonal (s is the distance from that corner along it):
+    //   concrete: N = k h^3 / 3, moment about the axis k h^4 / 6;
+    //   bars at s = c sqrt2, b / sqrt2 (two), (b - c) sqrt2.
+    Avvia();
+    const double b = 40, c = 4, n = 15, As = std::numbers::pi;
+    DatiVerifica v = NuovaVerifica("C30/37", "C30/37");
+    Rettangolo(v, 1, 0, 0, b, b);
+    v.NArmatureA = 0;
+    for (auto [x, y] : {std::pair{c, c}, std::pair{b - c, c}, std::pair{c, b - c}, std::pair{b - c, b - c}})
+        Barra(v, x, y, 20);
+    v.MaterialeArmatureA.N = n;
+    v.ProceduraSLE = 1;
+    v.AbilitaTensioniSLE = v.AbilitaFessurazione = true;
+    v.AbilitaSLU = v.AbilitaTaglio = false;
+    const double M = 5000000, m = M / std::sqrt(2.0);
+    v.NCombRare = 0;
+    v.NCombFrequenti = 1;
+    v.CombFrequenti[1] = {"deviata", 0, 0, 0, m, m, 0};
+    v.NCombQuasiPerm = 0;
+    v.NCombSLU = 0;
+    Apri(v);
+    QTest::keyClick(finestra.get(), Qt::Key_F3);
+    QApplication::processEvents();
+    ASSERT_TRUE(suite::Condivisi().EsitoOK) << suite::Condivisi().MessaggioCalcolo;
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+
+    const double r2 = std::sqrt(2.0);
+    const double s[] = {c * r2, b / r2, b / r2, (b - c) * r2};
+    const auto equilibrio = [&](double h) {
+        double f = h * h * h / 3;
+        for (double si : s) f += n * As * (h - si);
+        return f;
+    };
+    double lo = 0, hi = b / r2;
+    for (int i = 0; i < 200; ++i) (equilibrio((lo + hi) / 2) > 0 ? hi : lo) = (lo + hi) / 2;
+    const double h = (lo + hi) / 2;
+    double rigidezza = h * h * h * h / 6;
+    for (double si : s) rigidezza += n * As * (h - si) * (h - si);
+    const double k = M / rigidezza;
+    const double sigmaC = -k * h, sigmaS = n * k * (s[3] - h);
+
+    const RisultatiTensioniSLE& r = finestra->Risultati().TensioniSLE;
+    ASSERT_GE(r.TensMinCls1.size(), 2u);
+    EXPECT_NEAR(r.TensMinCls1[1], sigmaC, 5e-3 * std::fabs(sigmaC));
+    EXPECT_NEAR(r.TensMaxArmA[1], sigmaS, 5e-3 * sigmaS);
+    // Cracks of the frequent combination: open, and finite.
+    const RisultatiFessurazione& f = finestra->Risultati().Fessurazione;
+    ASSERT_GE(f.Wk.size(), 2u);
+    EXPECT_GT(f.Wk[1], 0);
+    EXPECT_TRUE(std::isfinite(f.Wk[1]));
+}
+
+// --- a section handed over by the beam program ---------------------------------
+
+TEST_F(Scenario, ASectionHandedOverByTheBeamProgramsResultsWindowOpensAndChecks) {
+    // The file the beam program's results window writes for its "Esporta
+    // verifica": a 30 x 60 precast section, two bars, one strand, with the
+    // actions of a rare and an ultimate combination.
+    {
+        suite::test::AzzeraImpostazioni();
+        suite::ImpostazioniSuite& imp = suite::Impostazioni();
+        imp.NomiUnita[suite::Lunghezza] = "cm";
+        imp.NomiUnita[suite::Forza] = "N";
+        suite::ImpostaUnitaCorrenti();
+        kolv::ProgrammaKOLV beam;
+        kolv::RisultatiVerifiche risultati;
+        kolv::SezioneCorrente s;
+        kolv::ProgettoKOLV& p = beam.progetto;
+        p.NPref = 1;
+        p.SezioneArchivio[1].Tipo = 3;
+        p.SezioneArchivio[1].Nome = "R30x60";
+        p.SezioneArchivio[1].Parametri[1] = 30;
+        p.Normativa = 2;
+        p.CalcestruzzoPref = {"C40/50", 0, 5000, 0, 3.6e6, 0, 0, 0, 0, 0, 1.5};
+        p.CalcestruzzoGetto.ClassName = "C30/37";
+        p.CalcestruzzoGetto.Rck = 3700;
+        p.CalcestruzzoGetto.E = 3.2e6;
+        p.CalcestruzzoGetto.SafetyFactor = 1.5;
+        p.AcciaioLento = {"B450C", 45000, 2.06e7, 15, 1.15};
+        p.AcciaioPrec[1].Name = "Trefolo";
+        p.AcciaioPrec[1].Fp1k = 167000;
+        p.AcciaioPrec[1].E = 1.95e7;
+        p.AcciaioPrec[1].N = -1;
+        p.AcciaioPrec[1].SafetyFactor = 1.15;
+        p.NCombinazioni = 2;
+        p.DescrCombinazione[1] = "Rara 1", p.TipoCombinazione[1] = 3, p.SottocasoCombinazione[1] = 3;
+        p.CombAttivaTinf[1] = true;
+        p.DescrCombinazione[2] = "SLU 1", p.TipoCombinazione[2] = 1, p.SottocasoCombinazione[2] = 3;
+        s.TraveCorrente = 1;
+        // The outline as the archive's sections run: clockwise.
+        const double y[] = {-15, -15, 15, 15}, z[] = {0, 60, 60, 0};
+        s.NVerticiSezione = 4;
+        s.FineContornoTrave = 5;
+        for (int i = 1; i <= 4; ++i) {
+            kolv::PoniInLista(s.YSezione, i, y[i - 1]);
+            kolv::PoniInLista(s.ZSezione, i, z[i - 1]);
+        }
+        s.ZMinSezione1 = 0, s.ZMaxSezione1 = 60;
+        s.AggiungiBarra(-10, 5, 3.14, 1);
+        s.AggiungiBarra(10, 5, 3.14, 1);
+        s.NTrefoliSezione = 1;
+        kolv::PoniInLista(s.YTrefolo, 1, 0.0);
+        kolv::PoniInLista(s.ZTrefolo, 1, 10.0);
+        kolv::PoniInLista(s.AreaTrefolo, 1, 1.39);
+        ASSERT_TRUE(kolv::EsportaSezioneDORVAN({beam, risultati, s, 4}, kolv::FileSezioneDORVAN, "Trave - t=inf.", 6, 500));
+        suite::test::AzzeraImpostazioni();
+    }
+    Avvia({"dorvan", FileScambioSezione});
+    const DatiVerifica& v = programma->verifica;
+    EXPECT_EQ(v.TitoloVerifica, "Trave - t=inf.");
+    ASSERT_EQ(v.NVerticiSez1, 4);
+    EXPECT_EQ(v.NArmatureA + v.NArmatureB, 3);  // two bars and the strand
+    EXPECT_EQ(v.MaterialeSez1.Nome, "C40/50");
+    // The tables show what came, and a hand-over has no file name of its own.
+    EXPECT_EQ(Griglia(TabellaVertici1).RowCount(), 4 + 2);
+    EXPECT_TRUE(suite::Condivisi().NomeFileProgetto.empty());
+    QTest::keyClick(finestra.get(), Qt::Key_F3);
+    QApplication::processEvents();
+    EXPECT_TRUE(suite::Condivisi().EsitoOK) << suite::Condivisi().MessaggioCalcolo;
+    EXPECT_TRUE(finestra->frmOutputNDORVAN->isVisible());
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+}
+
+// --- what a newcomer gets wrong ------------------------------------------------
+
+/// A rectangle 30 x 50 with four 20 mm bars, one combination of each kind.
+DatiVerifica Rettangolare(DatiVerifica v) {
+    Rettangolo(v, 1, 0, 0, 30, 50);
+    v.NArmatureA = 0;
+    for (auto [x, y] : {std::pair{4.0, 4.0}, std::pair{26.0, 4.0}, std::pair{4.0, 46.0}, std::pair{26.0, 46.0}})
+        Barra(v, x, y, 20);
+    v.ParametriVerifiche.BracciStaffe = 2;
+    v.ParametriVerifiche.DiametroStaffe = 8;
+    v.ParametriVerifiche.PassoStaffe = 20;
+    v.NCombSLU = 1;
+    v.CombSLU[1] = {"slu", -100000, 0, 0, 8000000, 0, 50000};
+    v.NCombRare = v.NCombFrequenti = v.NCombQuasiPerm = 1;
+    v.CombRare[1] = {"rara", 0, 0, 0, 6000000, 0, 0};
+    v.CombFrequenti[1] = {"frequente", 0, 0, 0, 5000000, 0, 0};
+    v.CombQuasiPerm[1] = {"quasi permanente", 0, 0, 0, 4000000, 0, 0};
+    return v;
+}
+
+/// Each text at most once among the boxes shown.
+void UnBoxPerCausa(const std::vector<std::string>& testi, const std::string& caso) {
+    for (std::size_t i = 0; i < testi.size(); ++i)
+        for (std::size_t j = i + 1; j < testi.size(); ++j) EXPECT_NE(testi[i], testi[j]) << caso;
+}
+
+TEST_F(Scenario, WrongInputsGiveOneBoxPerCauseAndNeitherCrashNorHang) {
+    Avvia();
+    const DatiVerifica base = Rettangolare(NuovaVerifica("C30/37", "C30/37"));
+    const auto calcola = [&](const DatiVerifica& v, const std::string& caso) {
+        messaggi.testi.clear();
+        Apri(v);
+        EXPECT_TRUE(messaggi.testi.empty()) << caso << ": " << messaggi.testi.front();
+        // The user comes back to the main window for F3.
+        finestra->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(finestra.get())) << caso;
+        QTest::keyClick(finestra.get(), Qt::Key_F3);
+        QApplication::processEvents();
+        UnBoxPerCausa(messaggi.testi, caso);
+        return messaggi.testi;
+    };
+
+    // An outline described counter-clockwise: one box says so, whichever
+    // checks meet it.
+    DatiVerifica antiorario = base;
+    for (int i = 1; i <= 4; ++i) {
+        antiorario.XVerticiSez1[static_cast<std::size_t>(i)] = base.XVerticiSez1[static_cast<std::size_t>(5 - i)];
+        antiorario.YVerticiSez1[static_cast<std::size_t>(i)] = base.YVerticiSez1[static_cast<std::size_t>(5 - i)];
+    }
+    std::vector<std::string> testi = calcola(antiorario, "counter-clockwise");
+    ASSERT_EQ(testi.size(), 1u) << (testi.empty() ? "" : testi[0] + " / " + testi.back());
+    EXPECT_NE(testi[0].find("senso orario"), std::string::npos) << testi[0];
+
+    // A bar outside the section: the crack check names it in its results,
+    // and the check goes on.
+    DatiVerifica fuori = base;
+    Barra(fuori, 60, 25, 20);
+    testi = calcola(fuori, "bar outside");
+    EXPECT_TRUE(testi.empty()) << testi.front();
+    EXPECT_TRUE(finestra->frmOutputNDORVAN->isVisible());
+    const auto& fess = finestra->Risultati().Fessurazione.MessaggioFessurazione;
+    EXPECT_TRUE(std::any_of(fess.begin(), fess.end(), [](const std::string& t) {
+        return t.find("n. 5 : Armatura fuori sezione.") != std::string::npos;
+    }));
+
+    // A section without area: its four corners on one line.
+    DatiVerifica piatta = base;
+    for (int i = 1; i <= 4; ++i) piatta.YVerticiSez1[static_cast<std::size_t>(i)] = 0;
+    testi = calcola(piatta, "no area");
+    EXPECT_LE(testi.size(), 1u);
+
+    // Actions of 1e30: the check ends, with at most one box for the cause.
+    DatiVerifica enormi = base;
+    enormi.CombSLU[1].Mx = enormi.CombRare[1].Mx = enormi.CombFrequenti[1].N = 1e30;
+    testi = calcola(enormi, "1e30");
+    EXPECT_LE(testi.size(), 2u);
+
+    // An empty row at the top of each table: read as it is, and nothing of
+    // the rows below is lost.
+    Apri(base);
+    messaggi.testi.clear();
+    for (int codice = 1; codice <= NumeroTabelle; ++codice) {
+        if (codice == TabellaVertici2 || codice == TabellaArmatureB) continue;
+        StringGrid& g = Griglia(codice);
+        g.SetCurrent(1, 1);
+        dati->ImpostaNumeroRighe(codice, g.RowCount() - 2 + 1);
+        dati->Timer1Timer();
+    }
+    UnBoxPerCausa(messaggi.testi, "empty rows read");
+    const DatiVerifica& v = programma->verifica;
+    EXPECT_EQ(v.NVerticiSez1, 5);
+    EXPECT_EQ(v.XVerticiSez1[5], base.XVerticiSez1[4]);
+    EXPECT_EQ(v.YVerticiSez1[5], base.YVerticiSez1[4]);
+    ASSERT_GE(v.NArmatureA, 4);
+    EXPECT_EQ(v.ArmatureA[v.NArmatureA].X, base.ArmatureA[4].X);
+    EXPECT_EQ(v.NCombSLU, 2);
+    EXPECT_EQ(v.CombSLU[2].Mx, base.CombSLU[1].Mx);
+    EXPECT_EQ(v.NCombQuasiPerm, 2);
+    EXPECT_EQ(v.CombQuasiPerm[2].Nome, "quasi permanente");
+    messaggi.testi.clear();
+    QTest::keyClick(finestra.get(), Qt::Key_F3);
+    QApplication::processEvents();
+    UnBoxPerCausa(messaggi.testi, "empty rows");
+}
+
+TEST_F(Scenario, TheResultsWindowStaysTheActiveWindowWhileTheProgramIsIdle) {
+    Avvia();
+    // A short recalculation delay: what the tables schedule comes within the wait.
+    programma->preferenze.RitardoRicalcolo = 100;
+    Apri(Rettangolare(NuovaVerifica("C30/37", "C30/37")));
+    // The user was typing in a table, then pressed F3.
+    CliccaCella(Griglia(TabellaSLU), 1, 1);
+    QTest::keyClick(finestra.get(), Qt::Key_F3);
+    QApplication::processEvents();
+    ASSERT_TRUE(suite::Condivisi().EsitoOK);
+    QWidget* risultati = finestra->frmOutputNDORVAN;
+    ASSERT_TRUE(risultati->isVisible());
+    risultati->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(risultati));
+    suite::Condivisi().DatiSalvati = true;
+    // Idle for a while: nothing takes the front back.
+    for (int i = 0; i < 10; ++i) {
+        QTest::qWait(100);
+        EXPECT_EQ(QApplication::activeWindow(), risultati) << i;
+    }
+    // Nothing was read or changed behind the user's back.
+    EXPECT_TRUE(suite::Condivisi().DatiSalvati);
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,6 +222,30 @@ TEST(DisponiInRiga, FlowsControlsAndSkipsHiddenOnes) {
     DisponiInRiga(x, y, 150, c);
     EXPECT_EQ(x, 102);
     EXPECT_EQ(y, 51);
+}
+
+TEST(ApriPresso, AWindowOpenedAtTheCursorStaysWholeOnTheScreen) {
+    QDialog d;
+    d.resize(300, 200);
+    const QRect area = d.screen()->availableGeometry();
+    const auto intera = [&] { return area.contains(d.frameGeometry()); };
+    // Near the bottom right corner: moved back, whole.
+    ApriPresso(d, area.bottomRight() - QPoint(10, 10));
+    d.show();
+    QTest::qWait(1);
+    EXPECT_TRUE(intera()) << d.frameGeometry().x() << " " << d.frameGeometry().y();
+    // Growing while shown (rows inserted) keeps it whole.
+    d.resize(320, area.height() - 50);
+    QTest::qWait(1);
+    EXPECT_TRUE(intera()) << d.frameGeometry().y() << " " << d.frameGeometry().height();
+    d.hide();
+    // Where it fits it opens at the point itself.
+    d.resize(300, 200);
+    const QPoint centro = area.center() - QPoint(150, 100);
+    ApriPresso(d, centro);
+    d.show();
+    QTest::qWait(1);
+    EXPECT_EQ(d.pos(), centro);
 }
 
 TEST(RiempiPuntini, AddsDotsWhileTheTextStaysNarrower) {

@@ -5,17 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/Attesa.h"
+#include "tests/support/CodaPiena.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
+#include "kolv/linked/CollegamentoKOLV.h"
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/project/KOLVProcFileKQV.h"
 #include "kolv/project/ProgettoKOLV.h"
@@ -320,28 +324,73 @@ TEST_F(Ospite, BadCommandLaterIsAnsweredWithStarAndDeleted) {
 }
 
 // A second program started on the link of a running one takes nothing and
-// answers nothing (it says why and halts): the host goes on with the first.
+// answers nothing (it says why and halts): the host goes on with the first,
+// which takes the command that was waiting. The same when the second has
+// another runtime folder (another session's environment).
 TEST_F(Ospite, ASecondProgramOnTheSameLinkLeavesItAlone) {
+    QTemporaryDir altraSessione;
+    ASSERT_TRUE(altraSessione.isValid());
+    for (const QString& cartellaRuntime : {QString(), altraSessione.path()}) {
+        SCOPED_TRACE(cartellaRuntime.isEmpty() ? "same session" : "another runtime folder");
+        paint_.clear();
+        fs::remove(RispostaFile());
+        AvviaConDati();
+        // Hidden, the first takes a command only when the host announces it.
+        Invia("vuxmervkqv0809\r\nn\r\n");
+        AttendiPresa();
+        QTest::qWait(500);  // the paints from before it hid have polled
+        // A command the host wrote and has not yet announced.
+        Scrivi(Comando(), "vuxmervkqv0809\r\nm\r\n");
+        QProcessEnvironment env = kolv_.processEnvironment();
+        if (!cartellaRuntime.isEmpty()) env.insert("XDG_RUNTIME_DIR", cartellaRuntime);
+        QProcess secondo;
+        secondo.setProcessEnvironment(env);
+        secondo.start(SUITE_BIN_DIR "/kolv", {QString::fromStdString(base_)});
+        ASSERT_TRUE(secondo.waitForStarted());
+        QTest::qWait(2500);
+        EXPECT_TRUE(fs::exists(Comando()));
+        EXPECT_EQ(paint_.count(), 1);
+        EXPECT_EQ(Leggi(RispostaFile()), Risposta(std::to_string(kolvHandle_)));
+        ASSERT_TRUE(platform::PostPaintMessage(kolvHandle_));
+        AttendiPresa();
+        Invia("vuxmervkqv0809\r\nc\r\n");
+        ASSERT_TRUE(Terminato());
+        EXPECT_EQ(kolv_.exitCode(), 0);
+        ATTENDI_UGUALE(paint_.count(), 2, Attesa);
+        EXPECT_EQ(Leggi(RispostaFile()), Risposta("*"));
+        // The second waits on its message (offscreen, nobody clicks) or has ended.
+        if (secondo.state() != QProcess::NotRunning) {
+            secondo.kill();
+            secondo.waitForFinished();
+        }
+    }
+}
+
+// A host that takes no messages for longer than the program's looks for it
+// (stopped, or its window busy) is still there: the program goes on with what
+// was entered, and the change it tells meanwhile reaches the host with its
+// paint once the host takes messages again.
+TEST_F(Ospite, ProgramWaitsForAHostThatTakesNoMessages) {
     AvviaConDati();
-    QProcess secondo;
-    secondo.setProcessEnvironment(kolv_.processEnvironment());
-    secondo.start(SUITE_BIN_DIR "/kolv", {QString::fromStdString(base_)});
-    ASSERT_TRUE(secondo.waitForStarted());
-    QTest::qWait(2500);
-    EXPECT_EQ(paint_.count(), 1);
-    EXPECT_EQ(Leggi(RispostaFile()), Risposta(std::to_string(kolvHandle_)));
-    Invia("vuxmervkqv0809\r\nm\r\n");
-    AttendiPresa();
+    {
+        const auto sordo = std::chrono::milliseconds(3 * kolv::CollegamentoKOLV::IntervalloControlloHostMs);
+        suite::test::CodaPiena coda(ospite_->handle());
+        ASSERT_TRUE(coda.piena());
+        // No event loop here: the host's window stays deaf for three looks.
+        std::this_thread::sleep_for(sordo);
+        ASSERT_FALSE(kolv_.waitForFinished(100)) << "ended with code " << kolv_.exitCode();
+        // A failed save: the data differ from what is stored, the host must hear "+".
+        Invia("s", "cartella-che-non-esiste/x.JWX");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // its paint waits 2 s at most
+        ASSERT_FALSE(kolv_.waitForFinished(100)) << "ended with code " << kolv_.exitCode();
+    }
+    ATTENDI_UGUALE(paint_.count(), 2, Attesa);
+    EXPECT_EQ(Leggi(RispostaFile()), Risposta("+"));
     Invia("vuxmervkqv0809\r\nc\r\n");
+    ATTENDI_UGUALE(paint_.count(), 3, Attesa);
+    EXPECT_EQ(Leggi(RispostaFile()), Risposta("*"));
     ASSERT_TRUE(Terminato());
     EXPECT_EQ(kolv_.exitCode(), 0);
-    ATTENDI_UGUALE(paint_.count(), 2, Attesa);
-    EXPECT_EQ(Leggi(RispostaFile()), Risposta("*"));
-    // The second waits on its message (offscreen, nobody clicks) or has ended.
-    if (secondo.state() != QProcess::NotRunning) {
-        secondo.kill();
-        secondo.waitForFinished();
-    }
 }
 
 // Nobody is left to command a program whose host is gone: it ends as at the

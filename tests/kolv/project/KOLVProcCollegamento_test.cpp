@@ -11,6 +11,7 @@
 
 #include "foundation/GeneralProc.h"
 #include "kolv/project/KOLVProcFileJWX.h"
+#include "platform/Cartelle.h"
 #include "foundation/Unita.h"
 #include "kolv_project_helpers.h"
 
@@ -111,8 +112,7 @@ TEST_F(Collegamento, DataHandshakeRepliesWithTheWindowHandleAndPaintsTheHost) {
 
     // ... under the name the program claimed it by.
     ASSERT_EQ(ambiente_.letti.size(), 1u);
-    EXPECT_TRUE(ambiente_.letti[0].starts_with("1234P.GU_.~" + std::to_string(::getpid()) + "."))
-        << ambiente_.letti[0];
+    EXPECT_EQ(ambiente_.letti[0], platform::NomeTemporaneo("1234P.GU_"));
     EXPECT_FALSE(fs::exists(ambiente_.letti[0]));
     EXPECT_EQ(RispostaScritta(), Risposta(std::to_string(Handle)));
     EXPECT_EQ(ambiente_.paint, std::vector<long long>{Ospite});

@@ -57,10 +57,15 @@ TEST_F(Cornice, PreviewNumbersItsHeadingsAndBuildsTheTree) {
     ASSERT_TRUE(ScriviRelazioneKOLV("rel1kqv.rtf", *b.programma, *b.calcolo, capitoli, Contenuto));
     EXPECT_TRUE(suite::Condivisi().EsitoOK);
     const std::string t = suite::test::LeggiByte("rel1kqv.rtf");
+    // The numbers are in the text: the heading styles leave out the list
+    // numbering a word processor would add.
     suite::DocumentoRTF stili;
+    stili.NumeriTitoliNelTesto = true;
     const auto titolo = [&](int livello, const std::string& testo) {
         return t.find("{" + stili.StileTitoloRTF(livello) + testo + "\\par}\r\n") != std::string::npos;
     };
+    EXPECT_EQ(t.find("\\ilvl"), std::string::npos);
+    EXPECT_EQ(t.find("\\ls1"), t.rfind("\\ls1}}"));
     EXPECT_TRUE(titolo(1, " 1 Dati trave"));
     EXPECT_TRUE(titolo(1, " 1.1 Dati geometrici"));
     EXPECT_TRUE(titolo(2, " 1.1.1 Sezione"));

@@ -27,6 +27,7 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/support/CodiciSymbol.h"
 #include "foundation/Initiera.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "kolv/app/ApplicazioneKOLV.h"
@@ -336,6 +337,9 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     const fs::path relazione = installazione.Cartella() / "RELAZIONE.RTF";
     const std::string testo = Relazione(relazione, L / 2);
     const Chiave prima = Leggi(testo);
+    // Read back by the suite's own reader, its signs are signs: no code of
+    // the Symbol font is left in its symbol runs.
+    EXPECT_EQ(suite::test::CodiciSymbolRimasti(relazione), std::vector<std::string>{});
 
     // The hand formulas, from the inputs and the default materials the
     // report lists (a fresh installation's defaults).

@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/Attesa.h"
+#include "tests/support/CodaPiena.h"
+
+#include <QElapsedTimer>
 #include "tests/support/ServiziQtAssenti.h"
 
 #include <cstring>
@@ -60,6 +63,39 @@ TEST(WindowMessages, MessageToAVanishedWindowFailsCleanly) {
     EXPECT_FALSE(PostPaintMessage(gone));
     EXPECT_FALSE(PostPaintMessage(0));
     EXPECT_FALSE(PostPaintMessage(-5));
+}
+
+// A window that takes no messages for a while (its program stopped, or busy)
+// still exists, and asking does not wait for it; a socket that nothing listens
+// on any more (its program ended and another took its number) is no window.
+TEST(WindowMessages, ABusyWindowStillExistsAndAnAbandonedSocketIsNone) {
+    WindowHandle receiver;
+    QSignalSpy spy(&receiver, &WindowHandle::paintRequested);
+    {
+        suite::test::CodaPiena coda(receiver.handle());
+        ASSERT_TRUE(coda.piena());
+        QElapsedTimer tempo;
+        tempo.start();
+        EXPECT_TRUE(IsWindowAlive(receiver.handle()));
+        EXPECT_LT(tempo.elapsed(), 200);
+        EXPECT_FALSE(PostPaintMessage(receiver.handle(), 100));  // the queue is full: not delivered now
+    }
+    // Once it takes its queue again, messages arrive.
+    ATTENDI_VERO(PostPaintMessage(receiver.handle(), 100), 5000);
+    ATTENDI_UGUALE(spy.count(), 1, 5000);
+
+    // A socket of this (running) process that nothing listens on.
+    const qint64 abbandonato = static_cast<qint64>(::getpid()) * 256 + 255;
+    const QByteArray nome = QFile::encodeName(SocketPathForHandle(abbandonato));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, nome.constData(), static_cast<std::size_t>(nome.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::close(fd);
+    EXPECT_FALSE(IsWindowAlive(abbandonato));
+    ::unlink(nome.constData());
+    EXPECT_FALSE(IsWindowAlive(abbandonato));
 }
 
 TEST(WindowMessages, WithoutTheModuleAHandleDoesNotListenAndNothingIsDelivered) {
@@ -204,11 +240,21 @@ TEST(WindowMessages, AClaimedNameIsRefusedToEveryOtherHolder) {
     EXPECT_FALSE(ClaimedName(nome).claimed());
     EXPECT_FALSE(ClaimedName(QFileInfo(nome).path() + QStringLiteral("/./1234P.GU_")).claimed());
     EXPECT_TRUE(ClaimedName(nome + QStringLiteral("x")).claimed());
-    const pid_t figlio = ::fork();
-    if (figlio == 0) ::_exit(ClaimedName(nome).claimed() ? 1 : 0);
-    int stato = 0;
-    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
-    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    // Another process, also one whose session has another runtime folder.
+    const QString altraSessione = QDir::temp().absoluteFilePath(QStringLiteral("runtime-%1").arg(::getpid()));
+    ASSERT_TRUE(QDir().mkpath(altraSessione));
+    for (const bool altroRuntime : {false, true}) {
+        SCOPED_TRACE(altroRuntime ? "another runtime folder" : "same runtime folder");
+        const pid_t figlio = ::fork();
+        if (figlio == 0) {
+            if (altroRuntime) ::setenv("XDG_RUNTIME_DIR", QFile::encodeName(altraSessione).constData(), 1);
+            ::_exit(ClaimedName(nome).claimed() ? 1 : 0);
+        }
+        int stato = 0;
+        ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    }
+    QDir(altraSessione).removeRecursively();
     primo.reset();
     EXPECT_TRUE(ClaimedName(nome).claimed());
 }

@@ -44,6 +44,33 @@ TEST(RaccogliGeometria, ItemOrderAndNumbering) {
     EXPECT_NE(g.PuntiX[static_cast<std::size_t>(l.PrimoPunto + 3)], 0.0);
 }
 
+TEST(VociFuoriPiastra, EachItemWhollyOffTheSlabIsNamedOnce) {
+    // An L of two zones with a hole; one item of each kind on the slab, one off it.
+    IngressoGeneratore in;
+    in.Zone = {{20, RettangoloVOMA(0, 0, 800, 300), "Z1"}, {20, RettangoloVOMA(0, 300, 400, 600), "Z2"}};
+    in.Fori = {RettangoloVOMA(100, 100, 200, 200)};
+    in.Pilastri = {{{20, 20}, 30, 30, 0, 0, 0, 0},            // on the slab
+                   {{150, 150}, 30, 30, 0, 0, 0, 0},          // in the hole
+                   {{800, 150}, 30, 30, 0, 0, 0, 0}};         // on the outline
+    in.CarichiConcentrati = {{{600, 500}, 1, 0, 0, 1},        // in the cut corner
+                             {{399, 599}, 1, 0, 0, 1}};
+    // A wall beside the slab, then one along its bottom edge (half on it).
+    in.Pareti = {{{{900, 0}, {900, 300}}, {0, 20}, 0, 0, 300, "P1"}, {{{0, 0}, {800, 0}}, {0, 20}, 0, 0, 300, "P2"}};
+    // A rib from the corner out: one of its segments is on the slab.
+    in.Nervature = {{{{500, 700}, {500, 450}, {300, 450}}, 30, 40, "N1"}, {{{500, 700}, {700, 700}}, 30, 40, "N2"}};
+    in.CarichiDistribuiti = {{1, RettangoloVOMA(120, 120, 180, 180), 1}, {1, RettangoloVOMA(-50, -50, 900, 700), 1}};
+    in.CarichiLineari = {{20, 1, 1, 0, 0, {-10, -100}, {810, -100}, 1}, {0, 1, 1, 0, 0, {-10, 10}, {10, 10}, 1}};
+    GeneratoreVOMA g;
+    RaccogliGeometria(in, g);
+    const std::vector<std::string> fuori = VociFuoriPiastra(in, g);
+    // In the order of the items: ribs, walls, distributed and line loads, columns, point loads.
+    const std::vector<std::string> attese = {"Nervatura 2 (X = 500, Y = 700)", "Parete 1 (X = 900, Y = 0)",
+                                             "Carico distribuito 1 (X = 120, Y = 120)",
+                                             "Carico lineare 1 (X = -10, Y = -100)", "Pilastro 2 (X = 150, Y = 150)",
+                                             "Carico concentrato 1 (X = 600, Y = 500)"};
+    EXPECT_EQ(fuori, attese);
+}
+
 std::vector<double> Valori(std::initializer_list<double> v) {
     std::vector<double> r{0};
     r.insert(r.end(), v);

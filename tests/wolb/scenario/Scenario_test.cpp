@@ -26,6 +26,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "platform/Cartelle.h"
+#include "tests/support/CodiciSymbol.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "utente_helpers.h"
@@ -110,6 +111,25 @@ protected:
         a->trigger();
     }
 
+    /// Adds columns 30 x 30 at the positions, after those in the dialog, and confirms.
+    void AggiungiPilastri(const std::vector<std::array<double, 2>>& posizioni) {
+        ASSERT_TRUE(NelDialogo([&] { Menu("Pilastri1"); }, [&](QDialog& d) {
+            auto& c = dynamic_cast<TfrmPilastri&>(d);
+            const int primo = c.StringGrid1->RowCount() - 1, ultimo = primo + int(posizioni.size()) - 1;
+            for (int k = primo; k <= ultimo; ++k) {
+                CliccaCella(*c.StringGrid1, 1, k);
+                QTest::mouseClick(c.Button3, Qt::LeftButton);
+            }
+            for (int k = primo; k <= ultimo; ++k) {
+                ScriviCella(*c.StringGrid1, 3, k, QString::number(posizioni[std::size_t(k - primo)][0]));
+                ScriviCella(*c.StringGrid1, 4, k, QString::number(posizioni[std::size_t(k - primo)][1]));
+                ScriviCella(*c.StringGrid1, 5, k, "30");
+                ScriviCella(*c.StringGrid1, 6, k, "30");
+            }
+            QTest::mouseClick(c.Button1, Qt::LeftButton);
+        }));
+    }
+
     suite::test::CartellaProva installazione;
     suite::test::RegistroMessaggi messaggi;
     std::unique_ptr<SlabProgram> programma;
@@ -160,21 +180,7 @@ TEST_F(Scenario, ANewUserAnalysesASlabFromAnEmptyProjectToTheReport) {
     EXPECT_EQ(p.Zone[1].Vertici[3].Y, 400);
 
     // Four columns 30 x 30 near the corners.
-    ASSERT_TRUE(NelDialogo([&] { Menu("Pilastri1"); }, [&](QDialog& d) {
-        auto& c = dynamic_cast<TfrmPilastri&>(d);
-        const double posizioni[4][2] = {{20, 20}, {580, 20}, {580, 380}, {20, 380}};
-        for (int k = 1; k <= 4; ++k) {
-            CliccaCella(*c.StringGrid1, 1, k);
-            QTest::mouseClick(c.Button3, Qt::LeftButton);
-        }
-        for (int k = 1; k <= 4; ++k) {
-            ScriviCella(*c.StringGrid1, 3, k, QString::number(posizioni[k - 1][0]));
-            ScriviCella(*c.StringGrid1, 4, k, QString::number(posizioni[k - 1][1]));
-            ScriviCella(*c.StringGrid1, 5, k, "30");
-            ScriviCella(*c.StringGrid1, 6, k, "30");
-        }
-        QTest::mouseClick(c.Button1, Qt::LeftButton);
-    }));
+    AggiungiPilastri({{20, 20}, {580, 20}, {580, 380}, {20, 380}});
     ASSERT_EQ(p.NumPilastri, 4);
     EXPECT_EQ(p.ElencoPilastri[3].X, 580);
     EXPECT_EQ(p.ElencoPilastri[3].LatoY, 30);
@@ -306,6 +312,9 @@ TEST_F(Scenario, ANewUserAnalysesASlabFromAnEmptyProjectToTheReport) {
     suite::TfrmBozza& bozza = *programma->Bozza();
     EXPECT_TRUE(bozza.isVisible());
     ControllaCapitoli(bozza);
+    // The preview read the report with the suite's own reader: no code of the
+    // Symbol font is left in its symbol runs.
+    EXPECT_EQ(suite::test::CodiciSymbolRimasti(*bozza.RichEdit1->document()), std::vector<std::string>{});
 
     // Save from the tool button, under a name chosen in the file dialog (the
     // dialog's choice is the program's seam: the offscreen platform's file
@@ -460,6 +469,335 @@ TEST_F(Scenario, ASimplySupportedStripSagsAsTheClosedFormSays) {
         if (std::abs(p.NodoX[std::size_t(n)] - L / 2) < 1e-6) mezzeria = std::max(mezzeria, r.Valore(r.SpostamentoWz, 1, n));
     EXPECT_GT(mezzeria, 0.9 * atteso) << "closed form " << atteso;
     EXPECT_LT(mezzeria, 1.1 * atteso / (1 - nu * nu)) << "closed form " << atteso;
+}
+
+
+/// Types the points into the vertex editor, one row each, and confirms.
+void ScriviVertici(TfrmVertici& vertici, const std::vector<std::array<double, 2>>& punti) {
+    const int n = static_cast<int>(punti.size());
+    for (int k = vertici.StringGrid1->RowCount() - 1; k <= n; ++k) {
+        vertici.StringGrid1->SetCurrent(1, k);
+        QTest::mouseClick(vertici.Button2, Qt::LeftButton);
+    }
+    for (int k = 1; k <= n; ++k) {
+        ScriviCella(*vertici.StringGrid1, 1, k, QString::number(punti[std::size_t(k - 1)][0]));
+        ScriviCella(*vertici.StringGrid1, 2, k, QString::number(punti[std::size_t(k - 1)][1]));
+    }
+    QTest::mouseClick(vertici.Button1, Qt::LeftButton);
+}
+
+/// The sum of the vertical reactions of a condition.
+double SommaReazioni(const RisultatiVOMA& r, int condizione) {
+    double somma = 0;
+    for (int n = 1; n <= r.NumNodi; ++n) somma += r.Valore(r.ReazioneZ, condizione, n);
+    return somma;
+}
+
+/// An L-shaped slab as a new user enters it: 8 x 6 m less its 4 x 3 m top
+/// right corner, 24 cm thick, a 1 x 1 m hole, walls along two edges, three
+/// columns, a 50 kN point load, a permanent and a variable load.
+class SolaioElle : public Scenario {
+protected:
+    static constexpr double G2 = 0.3, Qv = 0.2, F = 50000;   ///< N/cm2, N/cm2, N
+    /// The slab's area less the hole's [cm2].
+    static constexpr double AreaNetta = 800.0 * 600 - 400.0 * 300 - 100.0 * 100;
+
+    void Inserisci(TfrmInputWOLB& f) {
+        ProgettoPiastra& p = Programma().progetto;
+        ASSERT_TRUE(NelDialogo([&] { Menu("Zoneefori1"); }, [&](QDialog& d) {
+            auto& z = dynamic_cast<TfrmZoneFori&>(d);
+            QTest::mouseClick(z.Button1, Qt::LeftButton);
+            ScriviCella(*z.StringGrid1, 2, 1, "24");
+            EXPECT_TRUE(NelDialogo([&] { CliccaCella(*z.StringGrid1, 3, 1); }, [&](QDialog& v) {
+                ScriviVertici(dynamic_cast<TfrmVertici&>(v), {{0, 0}, {800, 0}, {800, 300}, {400, 300}, {400, 600}, {0, 600}});
+            }));
+            QTabBar* schede = z.PageControl1->tabBar();
+            QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(1).center());
+            QTest::mouseClick(z.Button6, Qt::LeftButton);
+            EXPECT_TRUE(NelDialogo([&] { CliccaCella(*z.StringGrid2, 2, 1); }, [&](QDialog& v) {
+                ScriviVertici(dynamic_cast<TfrmVertici&>(v), {{150, 350}, {250, 350}, {250, 450}, {150, 450}});
+            }));
+            QTest::mouseClick(z.Button3, Qt::LeftButton);
+        }));
+        ASSERT_EQ(p.NumZone, 1);
+        ASSERT_EQ(p.NumFori, 1);
+        ASSERT_EQ(p.Zone[1].NumVertici, 6);
+
+        // Walls 20 thick along the bottom and the left edge, inside the slab.
+        ASSERT_TRUE(NelDialogo([&] { Menu("Pareti1"); }, [&](QDialog& d) {
+            auto& w = dynamic_cast<TfrmWOLBPareti&>(d);
+            const std::array<std::array<double, 2>, 2> assi[2] = {{{{0, 10}, {800, 10}}}, {{{10, 20}, {10, 600}}}};
+            for (int k = 1; k <= 2; ++k) {
+                CliccaCella(*w.StringGrid1, 1, k);
+                QTest::mouseClick(w.Button3, Qt::LeftButton);
+            }
+            for (int k = 1; k <= 2; ++k) {
+                ScriviCella(*w.StringGrid1, 3, k, "20");
+                ScriviCella(*w.StringGrid1, 4, k, "300");
+                ScriviCella(*w.StringGrid1, 5, k, "3000000");
+                const auto& a = assi[k - 1];
+                EXPECT_TRUE(NelDialogo([&] { CliccaCella(*w.StringGrid1, 6, k); }, [&](QDialog& v) {
+                    ScriviVertici(dynamic_cast<TfrmVertici&>(v), {a[0], a[1]});
+                }));
+            }
+            QTest::mouseClick(w.Button1, Qt::LeftButton);
+        }));
+        ASSERT_EQ(p.NumPareti, 2);
+
+        // Three columns 30 x 30, held rigidly.
+        AggiungiPilastri({{780, 280}, {380, 580}, {390, 290}});
+        ASSERT_EQ(p.NumPilastri, 3);
+
+        // A permanent and a variable condition, without the automatic self weight.
+        ASSERT_TRUE(NelDialogo([&] { Menu("Condizionidicarico2"); }, [&](QDialog& d) {
+            auto& c = dynamic_cast<TfrmCondiz&>(d);
+            suite::StringGrid& g = *c.StringGrid2;
+            for (const char* nome : {"Permanenti G2", "Variabili Q"}) {
+                CliccaCella(g, 1, g.RowCount() - 1);
+                QTest::mouseClick(c.Button5, Qt::LeftButton);
+                ScriviCella(g, 1, g.RowCount() - 2, nome);
+            }
+            CliccaCella(g, 2, 2);
+            test::ScegliVoce(*c.ComboBox2, "cat.B-Sovracc. uffici");
+            if (c.CheckBox1->isChecked()) QTest::mouseClick(c.CheckBox1, Qt::LeftButton);
+            QTest::mouseClick(c.Button1, Qt::LeftButton);
+        }));
+        ASSERT_EQ(p.NumCondizioni, 2);
+        ASSERT_FALSE(p.PesoProprioAutomatico);
+
+        // The two pressures on the zone.
+        ASSERT_TRUE(NelDialogo([&] { Menu("Uniformi1"); }, [&](QDialog& d) {
+            auto& c = dynamic_cast<TfrmWOLBCZ&>(d);
+            suite::StringGrid& g = *c.StringGrid1;
+            const std::pair<const char*, double> carichi[2] = {{"Permanenti G2", G2}, {"Variabili Q", Qv}};
+            for (int k = 1; k <= 2; ++k) {
+                CliccaCella(g, 1, k);
+                QTest::mouseClick(c.Button3, Qt::LeftButton);
+            }
+            for (int k = 1; k <= 2; ++k) {
+                CliccaCella(g, 2, k);
+                test::ScegliVoce(*c.ComboBox1, c.ComboBox1->itemText(1));
+                CliccaCella(g, 3, k);
+                test::ScegliVoce(*c.ComboBox2, carichi[k - 1].first);
+                ScriviCella(g, 4, k, QString::number(carichi[k - 1].second));
+            }
+            QTest::mouseClick(c.Button1, Qt::LeftButton);
+        }));
+        ASSERT_EQ(p.CarichiZone.Num, 2);
+
+        // 50 kN down on the right arm, variable.
+        AggiungiCaricoConcentrato(600, 150, F);
+        ASSERT_EQ(p.CarichiConcentrati.Num, 1);
+        EXPECT_EQ(p.CarichiConcentrati.Voci[1].Condizione, 2);
+        (void)f;
+    }
+
+    void AggiungiCaricoConcentrato(double x, double y, double fz) {
+        ASSERT_TRUE(NelDialogo([&] { Menu("CarConcGenerici1"); }, [&](QDialog& d) {
+            auto& c = dynamic_cast<TfrmWOLBCG&>(d);
+            suite::StringGrid& g = *c.StringGrid1;
+            const int r = g.RowCount() - 1;
+            CliccaCella(g, 1, r);
+            QTest::mouseClick(c.Button3, Qt::LeftButton);
+            CliccaCella(g, 2, r);
+            test::ScegliVoce(*c.ComboBox2, "Variabili Q");
+            ScriviCella(g, 3, r, QString::number(x));
+            ScriviCella(g, 4, r, QString::number(y));
+            ScriviCella(g, 5, r, QString::number(fz));
+            QTest::mouseClick(c.Button1, Qt::LeftButton);
+        }));
+    }
+
+    /// Deletes the last row of a grid dialog's data and confirms.
+    void CancellaUltimaRiga(const char* voce) {
+        ASSERT_TRUE(NelDialogo([&] { Menu(voce); }, [&](QDialog& d) {
+            auto& c = dynamic_cast<TfrmGrigliaPiastra&>(d);
+            CliccaCella(*c.StringGrid1, 1, c.StringGrid1->RowCount() - 2);
+            QTest::mouseClick(c.Button4, Qt::LeftButton);
+            QTest::mouseClick(c.Button1, Qt::LeftButton);
+        }));
+    }
+};
+
+TEST_F(SolaioElle, TheReactionsCarryEachConditionsLoads) {
+    TfrmInputWOLB& f = Avvia();
+    Inserisci(f);
+    // In slab mode the slab button is down; F3 makes the model and solves it,
+    // and the buttons follow the window into model mode.
+    EXPECT_FALSE(f.Bottone(6, 1)->isEnabled());
+    EXPECT_TRUE(f.Bottone(6, 2)->isEnabled());
+    messaggi.testi.clear();
+    ASSERT_EQ(f.Voce("Calcolo2")->shortcut(), QKeySequence(Qt::Key_F3));
+    Menu("Calcolo2");
+    test::Attendi();
+    ASSERT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    EXPECT_FALSE(Programma().progetto.ParametriCreazione.InputDaPiastra);
+    EXPECT_TRUE(f.Bottone(6, 1)->isEnabled());
+    EXPECT_FALSE(f.Bottone(6, 2)->isEnabled());
+    const RisultatiVOMA& r = programma->Analisi().Risultati;
+    ASSERT_EQ(r.NumCondizioni, 2);
+    // The loads pushed down are carried up by the walls and the columns. The
+    // first condition also carries the weight of the slab and of the walls
+    // (their footprints are in the slab, 300 high).
+    ProgettoPiastra& p = Programma().progetto;
+    const double gamma = p.DatiGeneraliPiastra[9], pareti = 800.0 * 20 + 20.0 * 580;
+    const double permanenti = G2 * AreaNetta + gamma * (24 * (AreaNetta - pareti) + 300 * pareti);
+    EXPECT_NEAR(SommaReazioni(r, 1), -permanenti, 1e-6 * permanenti);
+    EXPECT_NEAR(SommaReazioni(r, 2), -(Qv * AreaNetta + F), 1e-6 * (Qv * AreaNetta + F));
+    // The columns carry some of it.
+    for (int c = 1; c <= 3; ++c) {
+        double reazione = 0;
+        for (int n = 1; n <= r.NumNodi; ++n)
+            if (std::hypot(p.NodoX[std::size_t(n)] - p.ElencoPilastri[c].X, p.NodoY[std::size_t(n)] - p.ElencoPilastri[c].Y) < 1e-6)
+                reazione = r.Valore(r.ReazioneZ, 2, n);
+        EXPECT_LT(reazione, 0) << "column " << c;
+    }
+    // The slab button takes the window back at the first click.
+    programma->Risultati()->close();
+    QTest::mouseClick(f.Bottone(6, 1), Qt::LeftButton);
+    EXPECT_TRUE(p.ParametriCreazione.InputDaPiastra);
+    EXPECT_TRUE(f.Bottone(6, 2)->isEnabled());
+}
+
+TEST_F(SolaioElle, ALoadAndAColumnOffTheSlabStopTheModelWithOneMessage) {
+    TfrmInputWOLB& f = Avvia();
+    Inserisci(f);
+    ProgettoPiastra& p = Programma().progetto;
+    QTest::mouseClick(f.Bottone(5, 3), Qt::LeftButton);
+    test::Attendi();
+    const int nodi = p.NumNodi;
+    ASSERT_GT(nodi, 0);
+
+    // Back to the slab, 10 kN at (1000, 1000) and a fourth column at (1000,
+    // 200): both beyond the right edge.
+    QTest::mouseClick(f.Bottone(6, 1), Qt::LeftButton);
+    ASSERT_TRUE(p.ParametriCreazione.InputDaPiastra);
+    AggiungiCaricoConcentrato(1000, 1000, 10000);
+    AggiungiPilastri({{1000, 200}});
+    TfrmVOMA& progresso = *programma->Progresso();
+    ContaMostre mostre(progresso);
+    messaggi.testi.clear();
+    QTest::mouseClick(f.Bottone(5, 3), Qt::LeftButton);
+    test::Attendi();
+    // One box names both; nothing is solved, nothing is dropped from the data
+    // and the model keeps its mesh.
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    const std::string& testo = messaggi.testi.front();
+    EXPECT_NE(testo.find("Carico concentrato 2 (X = 1000, Y = 1000)"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("Pilastro 4 (X = 1000, Y = 200)"), std::string::npos) << testo;
+    EXPECT_EQ(mostre.volte, 0);
+    EXPECT_EQ(p.CarichiConcentrati.Num, 2);
+    EXPECT_EQ(p.NumPilastri, 4);
+    EXPECT_EQ(p.NumNodi, nodi);
+    EXPECT_FALSE(p.ModelloGenerato);
+
+    // Without them the same mesh comes back and carries the loads entered.
+    CancellaUltimaRiga("CarConcGenerici1");
+    CancellaUltimaRiga("Pilastri1");
+    ASSERT_EQ(p.CarichiConcentrati.Num, 1);
+    ASSERT_EQ(p.NumPilastri, 3);
+    messaggi.testi.clear();
+    QTest::mouseClick(f.Bottone(5, 3), Qt::LeftButton);
+    test::Attendi();
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    EXPECT_EQ(p.NumNodi, nodi);
+    EXPECT_NEAR(SommaReazioni(programma->Analisi().Risultati, 2), -(Qv * AreaNetta + F), 1e-6 * (Qv * AreaNetta + F));
+}
+
+TEST_F(SolaioElle, AFailedAnalysisShowsOnlyItsMessageAndNoEarlierResult) {
+    TfrmInputWOLB& f = Avvia();
+    Inserisci(f);
+    ProgettoPiastra& p = Programma().progetto;
+    QTest::mouseClick(f.Bottone(5, 3), Qt::LeftButton);
+    test::Attendi();
+    TfrmOutputWOLB& risultati = *programma->Risultati();
+    ASSERT_TRUE(risultati.isVisible());
+    ASSERT_TRUE(NelDialogo([&] { risultati.Voce("Tabulato1")->trigger(); }, [&](QDialog& d) {
+        QTest::mouseClick(d.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    }));
+    ASSERT_TRUE(programma->Bozza()->isVisible());
+
+    // The zone made 0 thick: the stiffness matrix is singular.
+    QTest::mouseClick(f.Bottone(6, 1), Qt::LeftButton);
+    ASSERT_TRUE(NelDialogo([&] { Menu("Zoneefori1"); }, [&](QDialog& d) {
+        auto& z = dynamic_cast<TfrmZoneFori&>(d);
+        QTabBar* schede = z.PageControl1->tabBar();
+        QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(0).center());
+        ScriviCella(*z.StringGrid1, 2, 1, "0");
+        QTest::mouseClick(z.Button3, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.Zone[1].Spessore, 0);
+    const std::string relazione = installazione.File("REL1WLB.RTF");
+    ASSERT_TRUE(fs::exists(relazione));
+    const std::string prima = suite::test::LeggiByte(relazione);
+    messaggi.testi.clear();
+    QTest::mouseClick(f.Bottone(5, 3), Qt::LeftButton);
+    test::Attendi();
+    ASSERT_EQ(messaggi.testi.size(), 1u) << messaggi.testi.back();
+    EXPECT_NE(messaggi.testi.front().find("Elemento diagonale nullo"), std::string::npos) << messaggi.testi.front();
+    // No result of the previous run is kept, shown or written as this one's.
+    EXPECT_EQ(programma->Analisi().Risultati.NumCondizioni, 0);
+    EXPECT_FALSE(risultati.isVisible());
+    EXPECT_FALSE(programma->Bozza()->isVisible());
+    EXPECT_EQ(suite::test::LeggiByte(relazione), prima);
+
+    // A data dialog confirmed afterwards changes nothing of that.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Datigenerali2"); }, [&](QDialog& d) {
+        QTest::mouseClick(dynamic_cast<TfrmDatiGenWOLB&>(d).Button1, Qt::LeftButton);
+    }));
+    test::Attendi();
+    EXPECT_EQ(messaggi.testi.size(), 1u) << messaggi.testi.back();
+    EXPECT_FALSE(risultati.isVisible());
+    EXPECT_FALSE(programma->Bozza()->isVisible());
+    EXPECT_EQ(suite::test::LeggiByte(relazione), prima);
+}
+
+TEST_F(SolaioElle, EachRowOfTheModeBoxChoosesWhatItSays) {
+    TfrmInputWOLB& f = Avvia();
+    Inserisci(f);
+    QTest::mouseClick(f.Bottone(5, 3), Qt::LeftButton);
+    test::Attendi();
+    TfrmOutputWOLB& risultati = *programma->Risultati();
+    ASSERT_TRUE(risultati.isVisible());
+    ProgettoPiastra& p = Programma().progetto;
+    const char* viste[] = {"Deformata1", "Sollecitazioni1", "Pressioni1", "Reazionivincolari1"};
+    for (int s = 1; s <= 4; ++s) {
+        // A slab on supports has no soil pressures.
+        if (!risultati.Voce(viste[s - 1])->isEnabled()) continue;
+        risultati.Voce(viste[s - 1])->trigger();
+        ASSERT_EQ(p.IndiceVista, s);
+        // The mode box, shown from its menu item and moved to the top left corner.
+        if (!p.StatoSelezione.Viste[s][5].Visibile) risultati.Voce("Menselezionemodo1")->trigger();
+        p.StatoSelezione.Viste[s][5].Posizione = 1;
+        const auto& nomi = programma->Disegni().Modello.NomiModi;
+        const int righe = s == 1 || s == 3 ? 3 : 4;
+        const auto clicca = [&](int riga) {
+            risultati.PaintBox1->invalidate();
+            risultati.PaintBox1->repaint();
+            const Riquadro q = programma->Disegni().Modello.RiquadriMenu[s][4];
+            ASSERT_GT(q.Destra, q.Sinistra);
+            const double h = (q.Basso - q.Alto - 13) / double(righe);
+            QTest::mouseClick(risultati.PaintBox1, Qt::LeftButton, {}, QPoint(q.Sinistra + 20, int(q.Alto + 10 + (riga + 0.5) * h)));
+        };
+        if (s == 2) {
+            // The principal moments are drawn with horizontal vectors only: the
+            // other modes' rows are grey, and a click there chooses nothing.
+            p.SceltaRisultato.Grandezza[2] = 5;
+            p.SceltaRisultato.Modo[2] = 3;
+            clicca(2);
+            EXPECT_EQ(p.SceltaRisultato.Modo[2], 3);
+            p.SceltaRisultato.Grandezza[2] = 0;
+        }
+        for (int riga : {2, 0, 1, 3}) {
+            if (riga >= righe) continue;
+            clicca(riga);
+            EXPECT_EQ(p.SceltaRisultato.Modo[s], riga) << "slot " << s << ", row " << nomi[std::size_t(riga)];
+            // The mode menu ticks the same mode.
+            emit risultati.Menu("Modo1")->aboutToShow();
+            const char* modi[] = {"N3D1", "Vettoriverticali1", "Isolinee1", "Vettoriorizzontali1"};
+            EXPECT_TRUE(risultati.Voce(modi[riga])->isChecked()) << "slot " << s << ", row " << riga;
+        }
+    }
 }
 
 }  // namespace

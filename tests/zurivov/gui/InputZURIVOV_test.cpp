@@ -2,6 +2,8 @@
 #include "zurivov/gui/InputZURIVOV.h"
 #include "zurivov/gui/DxfZURIVOV.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -527,6 +529,30 @@ TEST_F(Finestra, ClosingWhileASectionIsEditedWarnsAboutTheSection) {
     messaggi.risposta = suite::PulsanteOK;
     EXPECT_TRUE(f.close());
     EXPECT_EQ(LeggiFile("ZURIVOV.INI").substr(0, 39), "vuxzurivovini0104\r\nNormal\r\n20 20\r\n\r\n2\r\n");
+}
+
+// An archive its user made read-only is not replaced: the save says the file
+// cannot be opened and the file stays as it was (the same file, the same
+// bytes), whoever saves.
+TEST_F(Finestra, SavingOverAReadOnlyArchiveIsRefusedAndLeavesIt) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    const std::string prima = LeggiFile("ZURIVOV.ACC");
+    ASSERT_EQ(::chmod("ZURIVOV.ACC", 0444), 0);
+    struct stat st;
+    ASSERT_EQ(::stat("ZURIVOV.ACC", &st), 0);
+    const ino_t nodo = st.st_ino;
+    Seleziona(2);
+    Voce(f.Aggiungitipo1);
+    ASSERT_TRUE(suite::TogliAcceleratore(f.Salva1->text().toStdString()).starts_with("Registra file"));
+    f.Salva1->trigger();
+    EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Impossibile aprire il file " + programma.FileArchivio}));
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_FALSE(programma.ArchivioSalvato);
+    EXPECT_EQ(LeggiFile("ZURIVOV.ACC"), prima);
+    ASSERT_EQ(::stat("ZURIVOV.ACC", &st), 0);
+    EXPECT_EQ(st.st_ino, nodo);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    ::chmod("ZURIVOV.ACC", 0644);
 }
 
 TEST_F(Finestra, SavingWritesTheArchiveAndTheAboutBoxListsItsTotals) {

@@ -10,6 +10,7 @@
 
 #include "foundation/GrafA.h"
 #include "foundation/Initiera.h"
+#include "foundation/gui/GeneralProcLayout.h"
 #include "wolb/core/RoutineWOLB.h"
 #include "wolb/core/gui/GrigliaWOLB.h"
 
@@ -243,7 +244,7 @@ void TfrmWOLBCR::ApriGeometria(int r, const QPoint& globale) {
     }
     const int m = std::clamp(p.Pareti[w].NumVertici, 0, MaxVerticiParete);
     frmWOLBCR2->Imposta(Righe[r - 1].Tratti, m);
-    frmWOLBCR2->move(globale);
+    suite::ApriPresso(*frmWOLBCR2, globale);
     frmWOLBCR2->exec();
     if (!OperazioneRiuscita()) return;
     for (int s = 1; s <= m; ++s)
@@ -399,7 +400,7 @@ void TfrmWOLBLG::ApriGeometria(int r, const QPoint& globale) {
     v.Imposta(Righe[r - 1].Punti);
     v.setWindowTitle(TestoQ("0000Vertici linea caricata"));
     v.Tag = -1;
-    v.move(globale);
+    suite::ApriPresso(v, globale);
     v.exec();
     if (!OperazioneRiuscita()) return;
     // Rows 1 and 2 whatever is left of them: a deleted end point reads (0, 0).

@@ -1,5 +1,6 @@
 #include "wolb/core/gui/CombSL.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -41,14 +42,20 @@ TfrmCombSL::TfrmCombSL(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pare
     for (int k = 1; k <= NumTipiCombinazione; ++k) {
         auto* g = new suite::StringGrid;
         g->setObjectName(QStringLiteral("StringGrid%1").arg(k));
-        CollegaTastiGriglia(*g, programma_.opzioni.AvanzamentoAutomatico);
         Griglie[k] = g;
         PageControl1->addTab(g, Q(programma_.nomi.NomiStatiLimite[k]));
     }
     auto* riga = new QHBoxLayout;
+    ImageOV = new QLabel(this);
+    ImageOV->setObjectName("ImageOV");
+    ImageOV->setToolTip(T("0000Avanzamento automatico cursore") + QStringLiteral(" (F4)"));
+    ImageOV->installEventFilter(this);
+    for (int k = 1; k <= NumTipiCombinazione; ++k)
+        CollegaTastiGriglia(*Griglie[k], programma_.opzioni.AvanzamentoAutomatico, ImageOV);
     Button3 = new QPushButton(T("0000Inserisci"), this);
     Button4 = new QPushButton(T("0000Cancella"), this);
     Button5 = new QPushButton(T("0000Genera combinazioni"), this);
+    riga->addWidget(ImageOV);
     riga->addWidget(Button3);
     riga->addWidget(Button4);
     riga->addWidget(Button5);
@@ -78,6 +85,27 @@ int TfrmCombSL::TipoAttivo() const {
 void TfrmCombSL::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
+}
+
+void TfrmCombSL::ImageOVClick() {
+    programma_.opzioni.AvanzamentoAutomatico = !programma_.opzioni.AvanzamentoAutomatico;
+    MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
+}
+
+void TfrmCombSL::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F4) {
+        ImageOVClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TfrmCombSL::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == ImageOV && evento->type() == QEvent::MouseButtonPress) {
+        ImageOVClick();
+        return true;
+    }
+    return QDialog::eventFilter(oggetto, evento);
 }
 
 void TfrmCombSL::IntestazioneNumero(int tipo) {
@@ -127,6 +155,7 @@ void TfrmCombSL::FormShow() {
             PageControl1->setCurrentIndex(k - 1);
             break;
         }
+    MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
     OperazioneRiuscita() = false;
 }
 

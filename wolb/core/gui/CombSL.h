@@ -26,6 +26,8 @@ public:
     QTabWidget* PageControl1;
     std::array<suite::StringGrid*, 9> Griglie{};   ///< kinds 1..8
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button5;
+    /// The automatic cursor advance switch: shows the setting, a click or F4 toggles it.
+    QLabel* ImageOV;
     /// Waits, without running the event loop, until the time given; the
     /// generated rows are shown one by one, 43.2 ms apart, inside the handler,
     /// so no command can act on a half-filled grid. Set by the tests.
@@ -41,9 +43,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void Riempi(int tipo);
+    /// Toggles the automatic cursor advance and shows it.
+    void ImageOVClick();
 
     ProgrammaWOLB& programma_;
 };

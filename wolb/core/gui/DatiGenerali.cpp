@@ -1,6 +1,7 @@
 #include "wolb/core/gui/DatiGenerali.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -291,6 +292,7 @@ TfrmDatiGenWOLB::TfrmDatiGenWOLB(ProgrammaWOLB& programma, QWidget* parent) : QD
     GroupBox3 = new QGroupBox(TestoQ("0000Dati piastra"), this);
     QFont simboli = font();
     simboli.setPixelSize(13);
+    const std::array<QLineEdit**, 8> edit_ = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8};
     // caption, symbol, symbol text (Greek where the original drew Symbol letters), edit
     auto campo = [&](QGroupBox* box, QVBoxLayout* colonna, int didascalia, const char* testo, int simbolo,
                      const QString& lettera, bool greca, QLineEdit*& edit) {
@@ -301,11 +303,16 @@ TfrmDatiGenWOLB::TfrmDatiGenWOLB(ProgrammaWOLB& programma, QWidget* parent) : QD
         Label[static_cast<std::size_t>(simbolo)] = s;
         edit = new QLineEdit(box);
         edit->setFixedWidth(110);
+        // The value's unit right of the field, filled at each opening.
+        auto* unita = new QLabel(box);
+        unita->setMinimumWidth(QFontMetrics(unita->font()).horizontalAdvance(QStringLiteral("daN/cm³ ")));
+        Unita[static_cast<std::size_t>(std::find(edit_.begin(), edit_.end(), &edit) - edit_.begin() + 1)] = unita;
         auto* riga = new QHBoxLayout;
         riga->addWidget(Label[static_cast<std::size_t>(didascalia)]);
         riga->addSpacing(s->width() + 12);
         riga->addStretch();
         riga->addWidget(edit);
+        riga->addWidget(unita);
         colonna->addLayout(riga);
     };
     auto* l2 = new QVBoxLayout(GroupBox2);
@@ -377,6 +384,13 @@ void TfrmDatiGenWOLB::FormShow() {
     const std::array<std::pair<QLineEdit*, int>, 8> campi = {
         {{Edit1, 2}, {Edit2, 3}, {Edit3, 4}, {Edit4, 5}, {Edit5, 6}, {Edit6, 9}, {Edit7, 10}, {Edit8, 8}}};
     for (const auto& [edit, indice] : campi) edit->setText(NumeroQ(g[static_cast<std::size_t>(indice)]));
+    // The constants are in the current units: their units say which.
+    const auto& nomi = suite::Impostazioni().NomiUnita;
+    const QString forza = QString::fromStdString(nomi[suite::Forza]), l = QString::fromStdString(nomi[suite::Lunghezza]);
+    const QString perArea = forza + "/" + l + QStringLiteral("²"), perVolume = forza + "/" + l + QStringLiteral("³");
+    const std::array<QString, 9> unita = {QString(), perVolume, perArea, QString(), perArea, QString(), perVolume,
+                                          "1/" + QString::fromStdString(nomi[suite::Temperatura]), QString()};
+    for (std::size_t k = 1; k < Unita.size(); ++k) Unita[k]->setText(unita[k]);
     CheckBox1->setChecked(g[7] == 1.0);
     Edit9->setText(QString::fromStdString(p.Opera));
     Edit10->setText(QString::fromStdString(p.Codice));
@@ -400,10 +414,12 @@ void TfrmDatiGenWOLB::RadioButton3Click() {
     const bool platea = RadioButton2->isChecked();
     const bool winkler = RadioButton3->isChecked() && platea;
     const bool boussinesq = RadioButton4->isChecked() && platea;
-    for (QWidget* w : {static_cast<QWidget*>(Label[1]), static_cast<QWidget*>(Label[4]), static_cast<QWidget*>(Edit1)})
+    for (QWidget* w : {static_cast<QWidget*>(Label[1]), static_cast<QWidget*>(Label[4]), static_cast<QWidget*>(Edit1),
+                       static_cast<QWidget*>(Unita[1])})
         w->setEnabled(winkler);
     for (QWidget* w : {static_cast<QWidget*>(Label[2]), static_cast<QWidget*>(Label[5]), static_cast<QWidget*>(Edit2),
-                       static_cast<QWidget*>(Label[3]), static_cast<QWidget*>(Label[6]), static_cast<QWidget*>(Edit3)})
+                       static_cast<QWidget*>(Unita[2]), static_cast<QWidget*>(Label[3]), static_cast<QWidget*>(Label[6]),
+                       static_cast<QWidget*>(Edit3)})
         w->setEnabled(boussinesq);
 }
 

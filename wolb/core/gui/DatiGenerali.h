@@ -72,6 +72,8 @@ public:
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
     std::array<QLabel*, 21> Label{};   ///< Label1 .. Label20 at their numbers
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10;
+    /// The unit of the value of Edit1 .. Edit8 at their numbers (empty for a pure number).
+    std::array<QLabel*, 9> Unita{};
     QCheckBox *CheckBox1, *CheckBox2;
     QPlainTextEdit* Memo1;
     QPushButton *Button1, *Button2;

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/GeneralProcLayout.h"
 #include "wolb/core/gui/GrigliaWOLB.h"
 
 namespace wolb {
@@ -83,7 +86,12 @@ QPolygon Miniatura::Mappa(const std::vector<Punto2>& punti, const QRect& cella, 
     const double dx = std::max(Xmax - Xmin, 0.0), dy = std::max(Ymax - Ymin, 0.0);
     const double sx = dx > 0 ? 0.8 * larghezzaColonna1 / dx : scalaZero;
     const double sy = dy > 0 ? 0.8 * altezzaRiga1 / dy : scalaZero;
-    const double s = std::min(sx, sy);
+    // Sized by column 1 and row 1, but never larger than the cell it is drawn
+    // in (a pixel clear of each side): a geometry column narrower than column
+    // 1 would have the picture run into the next cell.
+    const double cx0 = dx > 0 ? (cella.width() - 2) / dx : scalaZero;
+    const double cy0 = dy > 0 ? (cella.height() - 2) / dy : scalaZero;
+    const double s = std::min({sx, sy, cx0, cy0});
     // The cell's right and bottom edges lie just outside it; the centre is whole pixels.
     const int ccx = (2 * cella.left() + cella.width()) / 2;
     const int ccy = (2 * cella.top() + cella.height()) / 2;
@@ -370,17 +378,29 @@ void TfrmGrigliaPiastra::FormShow() {
     }
     Numera();
     suite::DimensionaGriglia(g, righeMostrate_);
-    const int larghezzaGriglia = g.width();
     suite::AdattaFormAGriglia(g, *this, *Button1);
-    const QSize griglia(larghezzaGriglia, g.height());
-    // The grid sits in a layout: the form also keeps the layout's margins and
-    // the button row, or the layout would shrink the grid below its cells.
-    setFixedWidth(width() + layout()->contentsMargins().right());
-    g.setMinimumSize(griglia);
-    resize(width(), std::max(height(), minimumSizeHint().height()));
+    // The grid sits in a layout: the form is made as large as the layout needs
+    // for the whole grid (its cells, its frame and room for the vertical scroll
+    // bar, which shows when the form is made shorter), its margins and the
+    // button row, within 90 % of the screen; the layout would otherwise take
+    // its margins from the grid.
+    const int mostrate = std::min(g.RowCount() - 1, righeMostrate_);
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g);
+    int larghezza = 2 * g.frameWidth(), altezza = 2 * g.frameWidth();
+    for (int c = 0; c < g.ColCount(); ++c) larghezza += g.ColWidth(c);
+    for (int r = 0; r <= mostrate; ++r) altezza += g.RowHeight(r);
+    larghezza += barra;
+    g.setMinimumSize(larghezza, altezza);
+    const QSize voluto = minimumSizeHint();
+    const QRect schermo = screen() ? screen()->availableGeometry() : QRect(0, 0, voluto.width(), voluto.height());
+    const bool scorreDiLato = voluto.width() > schermo.width() * 9 / 10;
+    const int w = std::min(voluto.width(), schermo.width() * 9 / 10);
+    const int h = std::min(voluto.height() + (scorreDiLato ? barra : 0), schermo.height() * 9 / 10);
     // Made shorter by the user, the form still shows the title row and a few rows.
-    g.setMinimumSize(0, suite::MinimumGridHeight(g, g.horizontalScrollBar()->isVisible() ||
-                                                       larghezzaGriglia > g.width()));
+    g.setMinimumSize(0, suite::MinimumGridHeight(g, scorreDiLato));
+    setMinimumHeight(0);
+    setFixedWidth(w);
+    resize(w, h);
     setMinimumHeight(minimumSizeHint().height());
     MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
     ComboBox1->hide();
@@ -546,7 +566,7 @@ bool TfrmGrigliaPiastra::ModificaVertici(int r, const QPoint& globale, const QSt
     v.Imposta(Righe[r - 1].Punti);
     v.setWindowTitle(titolo);
     v.Tag = tag;
-    v.move(globale);
+    suite::ApriPresso(v, globale);
     v.exec();
     if (!OperazioneRiuscita()) return false;
     Righe[r - 1].Punti = v.Punti();

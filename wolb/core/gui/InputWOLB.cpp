@@ -583,6 +583,10 @@ void TfrmInputWOLB::AggiornaToolBar() {
     QPalette tavolozza = Panel1->palette();
     tavolozza.setColor(QPalette::Window, s ? QColor(Qt::white) : QColor(192, 192, 192));
     Panel1->setPalette(tavolozza);
+    // The slab and model buttons show the mode the window is in, however it
+    // got there (its buttons, a model generation, a file opened).
+    ImpostaStatoBottone(6, 1, s ? 1 : 2);
+    ImpostaStatoBottone(6, 2, s ? 2 : 1);
     // 7.
     Panel1Resize();
 }

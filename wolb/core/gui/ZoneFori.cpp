@@ -13,6 +13,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/GeneralProcLayout.h"
 #include "wolb/core/gui/GrigliaWOLB.h"
 
 namespace wolb {
@@ -276,7 +277,7 @@ void TfrmZoneFori::MouseDown(int scheda, int col, int row, const QPoint& globale
     v.Imposta(Righe(scheda)[row - 1].Punti);
     v.setWindowTitle(TestoQ(scheda == 1 ? "0000Vertici zona a spessore costante" : "0000Vertici foratura"));
     v.Tag = MaxVerticiZona;
-    v.move(globale);
+    suite::ApriPresso(v, globale);
     v.exec();
     if (!OperazioneRiuscita()) return;
     Righe(scheda)[row - 1].Punti = v.Punti();

@@ -336,6 +336,11 @@ void DisegniRisultati::DisegnaReazioni(int grandezza) {
     const double scala = fmax > 0 ? 3 * dg / fmax * o.ScalaCarichi : 0;
     const FlagDisegno& flag = viste_.Flag;
     const GenereValore genere = GenereRisultato(o, vista, 0);
+    // A wall gives a reaction at every node along it: labelled each, they
+    // would lie on each other in a strip nobody can read. The labels go
+    // largest value first, and one that would cover a label already drawn is
+    // left out (its arrow stays).
+    std::vector<std::array<double, 4>> occupati;   // left, top, right, bottom in pixels
     for (int c = 1; c <= p.NumCondizioni; ++c) {
         if (!CondizioneMostrata(vista, c)) continue;
         const suite::Colore colore = static_cast<suite::Colore>(o.ColoriCondizioni[IndiceColore(c)]);
@@ -343,16 +348,31 @@ void DisegniRisultati::DisegnaReazioni(int grandezza) {
         g_.ColorePennello(static_cast<suite::Colore>(o.Colori[ColSfondo]));
         simboli_.ImpostaFont(7);
         g_.ColoreFont(colore);
+        std::vector<std::pair<double, std::array<double, 4>>> etichette;   // value, arrow's far end, sign
         for (int n = 1; n <= p.NumNodi && n < static_cast<int>(flag.NodoDisegnato.size()); ++n) {
             if (!flag.NodoDisegnato[n]) continue;
             const double v = r_.Valore(r_.ReazioneZ, c, n);
             if (v == 0) continue;
             std::array<double, 3> fine{};
             if (!simboli_.DisegnaFreccia3D(p.NodoX[n], p.NodoY[n], 0, v, scala, p.RotazioneZVista[vista], fine)) continue;
-            if (viste_.RotazioneInCorso) continue;
-            const double segno = v < 0 ? -1 : 1;
-            Etichetta(TestoValore(v, genere), {fine[0], fine[1], fine[2]},
-                      {fine[0], fine[1], fine[2] - 4 * dg * segno});
+            etichette.push_back({v, {fine[0], fine[1], fine[2], v < 0 ? -1.0 : 1.0}});
+        }
+        if (viste_.RotazioneInCorso) continue;
+        std::stable_sort(etichette.begin(), etichette.end(),
+                         [](const auto& a, const auto& b) { return std::abs(a.first) > std::abs(b.first); });
+        for (const auto& [v, f] : etichette) {
+            const std::string testo = TestoValore(v, genere);
+            const Punto3 centro{f[0], f[1], f[2] - 4 * dg * f[3]};
+            const suite::PointD m = viste_.ProiettaSchermo(centro.x, centro.y, centro.z);
+            const suite::PointD misura = g_.MisuraTesto(testo);
+            const double w = std::abs(misura.x) / 2, h = std::abs(misura.y) / 2;
+            const std::array<double, 4> box{m.x - w, m.y - h, m.x + w, m.y + h};
+            const bool coperta = std::any_of(occupati.begin(), occupati.end(), [&](const auto& q) {
+                return box[0] < q[2] && q[0] < box[2] && box[1] < q[3] && q[1] < box[3];
+            });
+            if (coperta) continue;
+            occupati.push_back(box);
+            Etichetta(testo, {f[0], f[1], f[2]}, centro);
         }
     }
 }

@@ -282,6 +282,33 @@ void DisegnoModello::DisegnaModello(int vista, bool soloBordi) {
     if (!animata && !piastra) Riquadri(vista);
 }
 
+std::vector<bool> DisegnoModello::RigheRiquadro(int vista, int indice) const {
+    const ProgrammaWOLB& prog = viste_.Programma();
+    const ProgettoPiastra& p = prog.progetto;
+    std::vector<bool> righe;
+    switch (indice) {
+    case 0: righe.assign(static_cast<std::size_t>(std::clamp(p.ElementiStrutturali.Num, 0, MaxElementiStrutturali)), true); break;
+    case 1: righe.assign(static_cast<std::size_t>(std::clamp(p.NumCondizioni, 0, MaxCondizioni)), true); break;
+    case 3: {
+        const int n = std::clamp(prog.disegno.UltimaGrandezzaVista[vista], 0, 6);
+        righe.assign(static_cast<std::size_t>(n) + 1, true);
+        // The principal moments and their direction are drawn with horizontal vectors only.
+        if (vista == 2 && p.SceltaRisultato.Modo[2] <= 2)
+            for (int k = 5; k <= n; ++k) righe[static_cast<std::size_t>(k)] = false;
+        if (vista == 4 && n >= 1) righe[1] = false;   // reaction moments: nothing draws them
+        break;
+    }
+    case 4:
+        // Deflections and pressures have no horizontal vectors; the first row
+        // of a single-choice box is never greyed.
+        righe.assign(vista == 1 || vista == 3 ? 3 : 4, true);
+        if (vista == 2 && p.SceltaRisultato.Grandezza[2] > 4) righe[1] = righe[2] = false;
+        break;
+    default: break;
+    }
+    return righe;
+}
+
 void DisegnoModello::Riquadri(int vista) {
     ProgrammaWOLB& prog = viste_.Programma();
     ProgettoPiastra& p = prog.progetto;
@@ -318,26 +345,25 @@ void DisegnoModello::Riquadri(int vista) {
         return simboli_.DisegnaLegenda(nc, p.NomiCondizioni, o.ColoriCondizioni, visibili, box.X, box.Y,
                                        box.Posizione);
     });
-    // Quantity.
+    // Quantity and drawing mode: single-choice boxes, their greyed rows those
+    // a click does not choose.
+    const auto abilitate = [&](int indice) {
+        const std::vector<bool> righe = RigheRiquadro(vista, indice);
+        Abilitate a(static_cast<int>(righe.size()) - 1);
+        std::copy(righe.begin(), righe.end(), a.voci.begin());
+        return a;
+    };
     disegna(3, [&](const VoceSelezione& box) {
-        const int n = std::clamp(prog.disegno.UltimaGrandezzaVista[vista], 0, 6);
-        std::vector<std::string> nomi(n + 1);
-        Abilitate abilitate(n);
-        for (int k = 0; k <= n; ++k) nomi[k] = prog.nomi.NomiRisultati[7 * vista + k];
-        if (vista == 2 && p.SceltaRisultato.Modo[2] <= 2)
-            for (int k = 5; k <= n; ++k) abilitate.voci[k] = false;
-        if (vista == 4 && n >= 1) abilitate.voci[1] = false;   // reaction moments: nothing draws them
-        return simboli_.DisegnaLegendaScelta(n, nomi, o.ColoriCondizioni, abilitate.Span(),
-                                             p.SceltaRisultato.Grandezza[vista], box.X, box.Y, box.Posizione);
+        const Abilitate a = abilitate(3);
+        std::vector<std::string> nomi(a.n + 1);
+        for (int k = 0; k <= a.n; ++k) nomi[k] = prog.nomi.NomiRisultati[7 * vista + k];
+        return simboli_.DisegnaLegendaScelta(a.n, nomi, o.ColoriCondizioni, a.Span(), p.SceltaRisultato.Grandezza[vista],
+                                             box.X, box.Y, box.Posizione);
     });
-    // Drawing mode.
     disegna(4, [&](const VoceSelezione& box) {
-        const int n = vista == 1 || vista == 3 ? 2 : 3;
-        std::vector<std::string> nomi(NomiModi.begin(), NomiModi.begin() + n + 1);
-        Abilitate abilitate(n);
-        if (vista == 2 && p.SceltaRisultato.Grandezza[2] > 4)
-            for (int k = 0; k <= 2; ++k) abilitate.voci[k] = false;
-        return simboli_.DisegnaLegendaScelta(n, nomi, o.ColoriCondizioni, abilitate.Span(), p.SceltaRisultato.Modo[vista],
+        const Abilitate a = abilitate(4);
+        std::vector<std::string> nomi(NomiModi.begin(), NomiModi.begin() + a.n + 1);
+        return simboli_.DisegnaLegendaScelta(a.n, nomi, o.ColoriCondizioni, a.Span(), p.SceltaRisultato.Modo[vista],
                                              box.X, box.Y, box.Posizione);
     });
     // Structural elements.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "wolb/output/drawing/SimboliWOLB.h"
 #include "wolb/output/results/RisultatiVOMA.h"
@@ -26,6 +27,11 @@ public:
     /// The largest absolute vertical force of the nodal loads and, while the
     /// results are valid, of the vertical reactions; 0 when there is none.
     double MassimaForzaNodale() const;
+
+    /// The rows of floating box `indice` of slot `vista` as the painter draws
+    /// them, top to bottom: true for a row a click may choose, false for a
+    /// greyed one. Empty for a box without rows (the combinations box).
+    std::vector<bool> RigheRiquadro(int vista, int indice) const;
 
     /// The pixel rectangles of the boxes of each slot as last drawn on a screen.
     std::array<RiquadriVista, NumViste> RiquadriMenu{};

@@ -31,6 +31,24 @@ double Area(const std::vector<double>& x, const std::vector<double>& y) {
     return a;
 }
 
+/// The area of zone i that carries its loads: the zone's less the part of
+/// every hole that lies in it. The merged outline of the drawing crosses
+/// itself where a hole crosses the zone's outline, and its area would not be
+/// the area the analysis loads.
+double AreaCaricata(const ProgettoPiastra& p, int i) {
+    const auto punti = [](const auto& vertici, int n) {
+        std::vector<PuntoPiano> v;
+        for (int k = 1; k <= n; ++k) v.push_back({vertici[k].X, vertici[k].Y});
+        return v;
+    };
+    const std::vector<PuntoPiano> zona = punti(p.Zone[i].Vertici, p.Zone[i].NumVertici);
+    double area = 0;
+    for (std::size_t k = 0, j = zona.size() - 1; k < zona.size(); j = k++) area += zona[j].x * zona[k].y - zona[k].x * zona[j].y;
+    area = std::abs(area) / 2;
+    for (int f = 1; f <= p.NumFori; ++f) area -= AreaIntersezione(zona, punti(p.Fori[f].Vertici, p.Fori[f].NumVertici));
+    return area;
+}
+
 }  // namespace
 
 DisegnoPiastra::DisegnoPiastra(SimboliWOLB& simboli)
@@ -397,9 +415,8 @@ void DisegnoPiastra::DisegnaPiastra(int vista) {
                 std::vector<std::string> righe;
                 if (e.Contenuto[0]) righe.push_back(nome(c.Condizione));
                 if (e.Contenuto[1] && !c.Descrizione.empty()) righe.push_back(c.Descrizione);
-                // The total of a load does not hang on the polygon's orientation.
                 if (e.Contenuto[2])
-                    righe.push_back("p=" + Fisso(c.Pressione, dp) + " Qtot=" + Fisso(c.Pressione * std::abs(centri[c.Zona][0]), df, 7));
+                    righe.push_back("p=" + Fisso(c.Pressione, dp) + " Qtot=" + Fisso(c.Pressione * AreaCaricata(p, c.Zona), df, 7));
                 Etichetta(righe, centri[c.Zona][1], centri[c.Zona][2], z0, e, 4 * dg, Sagome.Etichette[EtCarichiZone][i]);
             }
             for (int i = 1; i <= p.CarichiDistribuiti.Num; ++i) {

@@ -1,7 +1,9 @@
 #include "wolb/output/geometry/ContorniPiastra.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "foundation/Geometria.h"
 
@@ -116,6 +118,161 @@ void ContornoParete(int N, const std::vector<PuntoPiano>& V, const std::vector<d
         if (!Spigolo(V, T, i - 1, i, i - 1, 1, P[i])) P[i] = offset(i - 1, i - 1, 1);
         if (!Spigolo(V, T, i - 1, i, i - 1, -1, P[2 * N + 3 - i])) P[2 * N + 3 - i] = offset(i - 1, i - 1, -1);
     }
+}
+
+namespace {
+
+double Vettoriale(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
+/// The size of a set of figures, for the tolerances: the largest coordinate
+/// difference, 1 for figures of no extent.
+double Dimensione(const std::vector<PuntoPiano>& a, const std::vector<PuntoPiano>& b) {
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    for (const auto* v : {&a, &b})
+        for (const PuntoPiano& p : *v) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+    const double d = std::max(x1 - x0, y1 - y0);
+    return d > 0 && std::isfinite(d) ? d : 1;
+}
+
+/// Distance of p from the segment a-b.
+double DistanzaSegmento(const PuntoPiano& p, const PuntoPiano& a, const PuntoPiano& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+PosizionePunto Posizione(const PuntoPiano& p, const std::vector<PuntoPiano>& q, double tolleranza) {
+    const std::size_t n = q.size();
+    if (n == 0) return PosizionePunto::Fuori;
+    bool dentro = false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        if (DistanzaSegmento(p, q[j], q[i]) <= tolleranza) return PosizionePunto::SulContorno;
+        if ((q[i].y > p.y) != (q[j].y > p.y) &&
+            p.x < q[j].x + (p.y - q[j].y) * (q[i].x - q[j].x) / (q[i].y - q[j].y))
+            dentro = !dentro;
+    }
+    return n >= 3 && dentro ? PosizionePunto::Dentro : PosizionePunto::Fuori;
+}
+
+double AreaConSegno(const std::vector<PuntoPiano>& q) {
+    double a = 0;
+    for (std::size_t i = 0, j = q.size() - 1; i < q.size(); j = i++) a += Vettoriale(q[j].x, q[j].y, q[i].x, q[i].y);
+    return a / 2;
+}
+
+/// Twice the part of the boundary integral of the region shared by p and q that
+/// runs along p's sides: the pieces of p's sides inside q, and, with
+/// `bordoComune`, the pieces that run along a side of q the same way. Both
+/// polygons counter-clockwise.
+double LatiDentro(const std::vector<PuntoPiano>& p, const std::vector<PuntoPiano>& q, bool bordoComune,
+                  double tolleranza) {
+    double somma = 0;
+    const std::size_t n = p.size(), m = q.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PuntoPiano a = p[i], b = p[(i + 1) % n];
+        const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+        if (!(l > tolleranza)) continue;
+        // The side split where it meets q's sides.
+        std::vector<double> tagli{0, 1};
+        for (std::size_t j = 0; j < m; ++j) {
+            const PuntoPiano c = q[j], d = q[(j + 1) % m];
+            const double ex = d.x - c.x, ey = d.y - c.y;
+            const double den = Vettoriale(dx, dy, ex, ey);
+            if (std::fabs(den) > 1e-12 * l * std::hypot(ex, ey)) {
+                const double t = Vettoriale(c.x - a.x, c.y - a.y, ex, ey) / den;
+                const double u = Vettoriale(c.x - a.x, c.y - a.y, dx, dy) / den;
+                if (t > 0 && t < 1 && u >= -1e-12 && u <= 1 + 1e-12) tagli.push_back(t);
+            } else if (std::fabs(Vettoriale(dx, dy, c.x - a.x, c.y - a.y)) / l <= tolleranza) {
+                for (const PuntoPiano& e : {c, d}) {
+                    const double t = ((e.x - a.x) * dx + (e.y - a.y) * dy) / (l * l);
+                    if (t > 0 && t < 1) tagli.push_back(t);
+                }
+            }
+        }
+        std::sort(tagli.begin(), tagli.end());
+        for (std::size_t k = 0; k + 1 < tagli.size(); ++k) {
+            const double t0 = tagli[k], t1 = tagli[k + 1];
+            if ((t1 - t0) * l <= tolleranza) continue;
+            const PuntoPiano p0{a.x + t0 * dx, a.y + t0 * dy}, p1{a.x + t1 * dx, a.y + t1 * dy};
+            const PuntoPiano medio{(p0.x + p1.x) / 2, (p0.y + p1.y) / 2};
+            bool conta = false;
+            switch (Posizione(medio, q, tolleranza)) {
+            case PosizionePunto::Dentro: conta = true; break;
+            case PosizionePunto::Fuori: break;
+            case PosizionePunto::SulContorno:
+                if (!bordoComune) break;
+                for (std::size_t j = 0; j < m && !conta; ++j) {
+                    const PuntoPiano c = q[j], d = q[(j + 1) % m];
+                    conta = DistanzaSegmento(medio, c, d) <= tolleranza && (d.x - c.x) * dx + (d.y - c.y) * dy > 0;
+                }
+                break;
+            }
+            if (conta) somma += Vettoriale(p0.x, p0.y, p1.x, p1.y);
+        }
+    }
+    return somma;
+}
+
+/// Whether the segments a-b and c-d share a point (ends included).
+bool SegmentiSiToccano(const PuntoPiano& a, const PuntoPiano& b, const PuntoPiano& c, const PuntoPiano& d,
+                       double tolleranza) {
+    if (DistanzaSegmento(a, c, d) <= tolleranza || DistanzaSegmento(b, c, d) <= tolleranza ||
+        DistanzaSegmento(c, a, b) <= tolleranza || DistanzaSegmento(d, a, b) <= tolleranza)
+        return true;
+    const double d1 = Vettoriale(b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y);
+    const double d2 = Vettoriale(b.x - a.x, b.y - a.y, d.x - a.x, d.y - a.y);
+    const double d3 = Vettoriale(d.x - c.x, d.y - c.y, a.x - c.x, a.y - c.y);
+    const double d4 = Vettoriale(d.x - c.x, d.y - c.y, b.x - c.x, b.y - c.y);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+
+}  // namespace
+
+PosizionePunto PosizioneInPoligono(const PuntoPiano& p, const std::vector<PuntoPiano>& poligono) {
+    return Posizione(p, poligono, 1e-12 * Dimensione(poligono, {}));
+}
+
+double AreaIntersezione(const std::vector<PuntoPiano>& a, const std::vector<PuntoPiano>& b) {
+    if (a.size() < 3 || b.size() < 3) return 0;
+    const double tolleranza = 1e-12 * Dimensione(a, b);
+    std::vector<PuntoPiano> p = a, q = b;
+    if (AreaConSegno(p) < 0) std::reverse(p.begin(), p.end());
+    if (AreaConSegno(q) < 0) std::reverse(q.begin(), q.end());
+    // The shared region's outline is made of the pieces of each polygon's
+    // sides inside the other, and of the sides both run along the same way
+    // (counted once): the shoelace sum over those pieces is twice its area.
+    return std::max(0.0, (LatiDentro(p, q, true, tolleranza) + LatiDentro(q, p, false, tolleranza)) / 2);
+}
+
+bool FigureSiToccano(const std::vector<PuntoPiano>& a, const std::vector<PuntoPiano>& b) {
+    if (a.empty() || b.empty()) return false;
+    const double tolleranza = 1e-12 * Dimensione(a, b);
+    // A point of one inside (or on) the other.
+    if (b.size() >= 3)
+        for (const PuntoPiano& p : a)
+            if (Posizione(p, b, tolleranza) != PosizionePunto::Fuori) return true;
+    if (a.size() >= 3)
+        for (const PuntoPiano& p : b)
+            if (Posizione(p, a, tolleranza) != PosizionePunto::Fuori) return true;
+    // Sides that meet.
+    const auto lati = [](const std::vector<PuntoPiano>& f) {
+        std::vector<std::pair<PuntoPiano, PuntoPiano>> l;
+        if (f.size() == 1) l.emplace_back(f[0], f[0]);
+        else if (f.size() == 2) l.emplace_back(f[0], f[1]);
+        else
+            for (std::size_t i = 0; i < f.size(); ++i) l.emplace_back(f[i], f[(i + 1) % f.size()]);
+        return l;
+    };
+    for (const auto& [p0, p1] : lati(a))
+        for (const auto& [q0, q1] : lati(b))
+            if (SegmentiSiToccano(p0, p1, q0, q1, tolleranza)) return true;
+    return false;
 }
 
 }  // namespace wolb

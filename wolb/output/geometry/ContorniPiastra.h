@@ -34,4 +34,18 @@ void ContornoPolilinea(int n, const std::vector<double>& X, const std::vector<do
 void ContornoParete(int N, const std::vector<PuntoPiano>& V, const std::vector<double>& T,
                     std::vector<PuntoPiano>& P);
 
+/// Where a point lies against a polygon (vertices in order, closed from the
+/// last back to the first): inside, on its outline (within a millionth of a
+/// millionth of the polygon's size) or outside.
+enum class PosizionePunto { Dentro, SulContorno, Fuori };
+PosizionePunto PosizioneInPoligono(const PuntoPiano& p, const std::vector<PuntoPiano>& poligono);
+
+/// Area of the region that two simple polygons share, whatever the direction
+/// of their vertices; 0 when either has fewer than three vertices.
+double AreaIntersezione(const std::vector<PuntoPiano>& a, const std::vector<PuntoPiano>& b);
+
+/// Whether two figures share a point, outlines included. A figure of one
+/// point is a point, of two a segment, of more a closed polygon.
+bool FigureSiToccano(const std::vector<PuntoPiano>& a, const std::vector<PuntoPiano>& b);
+
 }  // namespace wolb

@@ -540,8 +540,16 @@ void TfrmOutputWOLB::AggiornaToolBar() {
     const auto& iso = programma_.disegno.ImpostazioniIsolinee.Reali[s];
     const auto& livelli = disegni_.Isolinee.Livelli;
     QLineEdit* campi[3] = {Edit2, Edit3, Edit4};
-    for (std::size_t k = 0; k < 3; ++k)
-        campi[k]->setText(QString::number(iso[k] == 0 && isolinee && livelli ? (*livelli)[k] : iso[k]));
+    for (std::size_t k = 0; k < 3; ++k) {
+        QLineEdit& campo = *campi[k];
+        campo.setText(QString::number(iso[k] == 0 && isolinee && livelli ? (*livelli)[k] : iso[k]));
+        // The whole number shows, sign first: a field too narrow for it grows,
+        // and it is read from its start.
+        const QMargins m = campo.textMargins();
+        const int testo = campo.fontMetrics().horizontalAdvance(campo.text() + QStringLiteral("  ")) + m.left() + m.right() + 8;
+        campo.resize(std::max(70, testo), campo.height());
+        campo.setCursorPosition(0);
+    }
     int x = 4;
     for (QWidget* w : std::initializer_list<QWidget*>{Label4, Edit2, Label5, Edit3, Label6, Edit4, Button1}) {
         if (auto* l = qobject_cast<QLabel*>(w)) l->adjustSize();
@@ -908,19 +916,15 @@ void TfrmOutputWOLB::ClicRiquadri(int x, int y) {
             ImpostaModoRisultati(disegni_.Modi, this, 10);
             return;
         }
-        int righe = 0;
-        switch (k) {
-        case 0: righe = p.ElementiStrutturali.Num; break;
-        case 1: righe = p.NumCondizioni; break;
-        case 3: righe = programma_.disegno.UltimaGrandezzaVista[s] + 1; break;
-        case 4: righe = 4; break;
-        default: return;
-        }
+        // The rows as the painter drew them: a click chooses what the row under
+        // it says, and a greyed row nothing.
+        const std::vector<bool> scelte = disegni_.Modello.RigheRiquadro(s, k);
+        const int righe = static_cast<int>(scelte.size());
         if (righe <= 0) return;
         const double h = double(r.Basso - r.Alto - 13) / righe;
         int n = 1;
         while (n < righe && y >= r.Alto + 10 + n * h) ++n;
-        if (y >= r.Alto + 10 + n * h) return;
+        if (y >= r.Alto + 10 + n * h || !scelte[static_cast<std::size_t>(n - 1)]) return;
         switch (k) {
         case 0: {
             auto& v = p.ElementiStrutturali.Visibili[s][n];

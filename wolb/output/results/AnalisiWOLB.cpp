@@ -71,11 +71,19 @@ void EseguiAnalisi(ProgrammaWOLB& programma, AnalisiWOLB& analisi, FinestreAnali
         ScriviModelloVOMA(programma, cartella + "LAST.PBB");
         // A model file that could not be written is never solved: the previous
         // one would give results that pass for the current model's.
-        if (OperazioneRiuscita()) {
+        if (OperazioneRiuscita())
             risultatiValidi = analisi.Risolvi ? analisi.Risolvi(cartella) : RisolviInProcesso(analisi, cartella);
+        else
+            risultatiValidi = false;
+        // After a failed run the result files are the previous run's: read
+        // they would pass for this model's results (or fail record by record,
+        // a box each), so the store is emptied instead and the phase's own
+        // message is the only one.
+        if (risultatiValidi) {
             LeggiRisultatiVOMA(p, cartella, analisi.Risultati);
         } else {
-            risultatiValidi = false;
+            analisi.Risultati = RisultatiVOMA{};
+            analisi.Estremi = EstremiRisultati{};
         }
     }
     if (!risultatiValidi) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <exception>
 #include <memory>
-#include <regex>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
@@ -32,12 +31,12 @@ public:
 
     /// `titolo` is RTF; `albero` the same words as plain text for the tree.
     void TitoloCapitolo(const std::string& numero, const std::string& titolo, const std::string& albero) {
-        doc.Riga("{" + StileTitolo(1) + " " + numero + titolo + "\\par " + "}");
+        doc.Riga("{" + doc.StileTitoloRTF(1) + " " + numero + titolo + "\\par " + "}");
         ultimo[0] = capitoli.Add(-1, numero + albero);
     }
     void TitoloSottocapitolo(const std::string& numero, const std::string& titolo, const std::string& albero,
                              int livello) {
-        doc.Riga("{" + StileTitolo(livello) + " " + numero + titolo + "\\par " + "}");
+        doc.Riga("{" + doc.StileTitoloRTF(livello) + " " + numero + titolo + "\\par " + "}");
         ultimo[std::size_t(livello)] = capitoli.Add(ultimo[std::size_t(livello - 1)], numero + albero);
     }
 
@@ -67,15 +66,6 @@ public:
     int DimensioneFont = 9;
 
 private:
-    /// The heading style of a level without its list numbering: this report
-    /// writes its own numbers (a condition's sub-chapter is a level-1 heading
-    /// like a chapter), and a reader that numbered the headings as well would
-    /// show "1 1 Dati generali" and numbers that do not follow the chapters.
-    std::string StileTitolo(int livello) const {
-        static const std::regex numerazione(R"(\\(ls|ilvl|tx)\d+ ?|\\jclisttab)");
-        return std::regex_replace(doc.StileTitoloRTF(livello), numerazione, "");
-    }
-
     std::array<int, 7> ultimo{};
 };
 
@@ -273,7 +263,9 @@ void Combinazioni(Relazione& s, const ProgrammaWOLB& pr) {
         for (int c = 1; c <= nc; ++c) {
             const std::string& nome = p.NomiCondizioni[std::size_t(c)];
             intestazioni.push_back(nome.empty() ? I(c) : suite::EscapeRtf(nome));
-            larghezze.push_back(1000);
+            // A column as wide as its condition's name and two blanks: a longer
+            // name would run into the next one in the fixed-pitch table.
+            larghezze.push_back(std::max(1000, 100 * (suite::VisibleLength(intestazioni.back()) + 2)));
         }
         std::vector<std::vector<std::string>> colonne(intestazioni.size());
         for (int i = 1; i <= righe; ++i) {
@@ -309,6 +301,9 @@ void ScriviRelazioneWLB(const ProgrammaWOLB& pr, const RisultatiVOMA& r, suite::
     s.DimensioneFont = pr.disegno.DimensioneCarattereRelazione;
     const suite::ImpostazioniSuite& imp = suite::Impostazioni();
     doc.TestoFissoRTF = true;
+    // The headings carry their numbers (a condition's sub-chapter is a
+    // level-1 heading like a chapter): a word processor must not add its own.
+    doc.NumeriTitoliNelTesto = true;
     doc.IntestazioneRTF(imp.NomeSocieta, imp.TitoloApplicazione, 1, imp.UnitaNonUsate, suite::FontRelazioneRTF{});
     doc.Riga("{" + doc.StileTestoFissoRTF);
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
 #include <QPushButton>
 #include <chrono>
 #include <vector>
@@ -61,6 +63,27 @@ TEST_F(CombSL, OnlyTheKindsSwitchedOnShowAndOkStoresOnlyThem) {
     EXPECT_EQ(p.CombinazioniSL.Num[1], 0);
     EXPECT_EQ(p.CombinazioniSL.Num[2], 1);
     EXPECT_EQ(p.CombinazioniSL.Coefficienti[2][1][1], 9);
+}
+
+TEST_F(CombSL, TheAdvanceSwitchShowsTheSettingAndAClickOrF4TogglesIt) {
+    programma->opzioni.AvanzamentoAutomatico = false;
+    TfrmCombSL d(*programma);
+    d.show();
+    ASSERT_TRUE(d.ImageOV->isVisible());
+    EXPECT_EQ(d.ImageOV->toolTip(), QStringLiteral("Avanzamento automatico cursore (F4)"));
+    const QString spento = d.ImageOV->text();
+    QTest::mouseClick(d.ImageOV, Qt::LeftButton);
+    EXPECT_TRUE(programma->opzioni.AvanzamentoAutomatico);
+    const QString acceso = d.ImageOV->text();
+    EXPECT_NE(acceso, spento);
+    // F4 in a grid and on the form toggle it the same way.
+    d.Griglie[1]->setFocus();
+    QTest::keyClick(d.Griglie[1], Qt::Key_F4);
+    EXPECT_FALSE(programma->opzioni.AvanzamentoAutomatico);
+    EXPECT_EQ(d.ImageOV->text(), spento);
+    QTest::keyClick(&d, Qt::Key_F4);
+    EXPECT_TRUE(programma->opzioni.AvanzamentoAutomatico);
+    EXPECT_EQ(d.ImageOV->text(), acceso);
 }
 
 TEST_F(CombSL, GeneratedRowsAppearOneByOneInsideTheHandlerAndCancelStoresNothing) {

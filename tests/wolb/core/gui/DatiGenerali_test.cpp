@@ -108,6 +108,33 @@ TEST_F(DatiGenerali, NotesAreFiveLinesSharedWithTheSlabDialog) {
     EXPECT_EQ(s.Edit9->text(), QStringLiteral("Opera"));
 }
 
+TEST_F(DatiGenerali, TheSlabConstantsShowTheirUnitsInEitherUnitSystem) {
+    struct Caso {
+        const char* lunghezza;
+        const char* forza;
+    };
+    auto& nomi = suite::Impostazioni().NomiUnita;
+    const auto prima = nomi;
+    for (const Caso c : {Caso{"cm", "N"}, Caso{"m", "kN"}}) {
+        nomi[suite::Lunghezza] = c.lunghezza;
+        nomi[suite::Forza] = c.forza;
+        nomi[suite::Temperatura] = "C";
+        TfrmDatiGenWOLB d(*programma);
+        d.show();
+        const QString f = c.forza, l = c.lunghezza;
+        EXPECT_EQ(d.Unita[1]->text(), f + "/" + l + "³");   // Winkler constant
+        EXPECT_EQ(d.Unita[2]->text(), f + "/" + l + "²");   // soil modulus
+        EXPECT_EQ(d.Unita[4]->text(), f + "/" + l + "²");   // slab modulus
+        EXPECT_EQ(d.Unita[6]->text(), f + "/" + l + "³");   // unit weight
+        EXPECT_EQ(d.Unita[7]->text(), QStringLiteral("1/C"));
+        for (int k : {3, 5, 8}) EXPECT_TRUE(d.Unita[std::size_t(k)]->text().isEmpty()) << k;
+        // Each unit stands right of its field, inside the form.
+        EXPECT_GT(d.Unita[4]->mapTo(&d, QPoint()).x(), d.Edit4->mapTo(&d, QPoint()).x() + d.Edit4->width() - 1);
+        EXPECT_LE(d.Unita[4]->mapTo(&d, QPoint()).x() + d.Unita[4]->sizeHint().width(), d.width());
+    }
+    nomi = prima;
+}
+
 TEST_F(DatiGenerali, SlabSwitchesEnableTheirFields) {
     auto& g = p.DatiGeneraliPiastra;
     g[0] = 1;   // a plate

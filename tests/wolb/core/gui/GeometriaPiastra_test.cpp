@@ -1,6 +1,8 @@
 // The slab's grid dialogs (ribs, columns, walls) and the vertex editor, offscreen.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include <QLineEdit>
 #include <QComboBox>
 #include <QLabel>
@@ -167,6 +169,29 @@ TEST_F(GrigliePiastra, ColumnsKeepFieldsWithoutAColumnAndOddTypes) {
     EXPECT_TRUE(p.EtichettePilastri[2].Visibile);
 }
 
+TEST_F(GrigliePiastra, OpenedWithItsRowsAGridThatFitsTheScreenShowsEveryCellWithoutScrollBars) {
+    p.NumPareti = 4;
+    for (int k = 1; k <= 4; ++k) {
+        p.Pareti[k].NumVertici = 1;
+        p.Pareti[k].Vertici[1] = {100.0 * k, 0};
+    }
+    TfrmWOLBPareti d(*programma);
+    for (int volta = 1; volta <= 2; ++volta) {
+        d.show();
+        QTest::qWait(1);
+        suite::StringGrid& g = *d.StringGrid1;
+        // The data cells (the number column and the title row are the grid's headers).
+        int larghezza = 0, altezza = 0;
+        for (int c = 1; c < g.ColCount(); ++c) larghezza += g.ColWidth(c);
+        for (int r = 1; r < g.RowCount(); ++r) altezza += g.RowHeight(r);
+        EXPECT_GE(g.viewport()->width(), larghezza) << "opening " << volta;
+        EXPECT_GE(g.viewport()->height(), altezza) << "opening " << volta;
+        EXPECT_FALSE(g.horizontalScrollBar()->isVisible()) << "opening " << volta;
+        EXPECT_FALSE(g.verticalScrollBar()->isVisible()) << "opening " << volta;
+        d.reject();
+    }
+}
+
 TEST_F(GrigliePiastra, ListLabelAndGeometryCellsCannotBeTypedIntoAndSpaceTogglesTheLabel) {
     p.NumNervature = 1;
     Nervatura(1);
@@ -239,14 +264,17 @@ TEST_F(GrigliePiastra, PathsAndLabelDataMoveWithTheirRows) {
     EXPECT_EQ(p.ElencoNervature[2].GruppoProprieta, 5);
 }
 
-TEST_F(GrigliePiastra, AStraightRibIsAHorizontalLineOfEightTenthsOfColumnOne) {
+TEST_F(GrigliePiastra, AStraightRibIsAHorizontalLineOfEightTenthsOfColumnOneInsideItsCell) {
     Miniatura m;
     const std::vector<Punto2> punti = {{0, 3}, {5, 3}, {10, 3}};
     for (const Punto2& q : punti) m.Aggiungi(q);
+    const QRect larga(400, 100, 200, 23);
+    EXPECT_EQ(m.Mappa(punti, larga, 180, 23, 1e30)[2].x() - m.Mappa(punti, larga, 180, 23, 1e30)[0].x(), 144);
+    // A geometry column narrower than column 1: the line stays in its cell.
     const QRect cella(400, 100, 50, 23);   // right edge 449, bottom 122 inclusive
     const QPolygon pixel = m.Mappa(punti, cella, 180, 23, 1e30);
     ASSERT_EQ(pixel.size(), 3);
-    EXPECT_EQ(pixel[2].x() - pixel[0].x(), 144);
+    EXPECT_EQ(pixel[2].x() - pixel[0].x(), 48);
     EXPECT_EQ(pixel[0].y(), pixel[2].y());
     EXPECT_EQ(pixel[1], QPoint(425, 111));   // centre of the cell in whole pixels
     // A polygon with no extent has scale 0: every vertex on the centre; none at all: nothing.

@@ -9,6 +9,7 @@
 
 #include "foundation/Canvas.h"
 #include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
 #include "wolb/output/drawing/DisegniWOLB.h"
 
 namespace wolb {
@@ -121,6 +122,16 @@ struct Banco {
         std::vector<std::string> v;
         for (const auto& op : Operazioni(DrawOp::Text)) v.push_back(op.text);
         return v;
+    }
+    /// The vertical reactions of condition 1 drawn in slot 4 seen from the
+    /// given rotations, one decimal.
+    void Reazioni(double rotX, double rotZ) {
+        programma.disegno.ModelloVOMAModificato = true;
+        p.CondizioniVisibili[4][2] = false;
+        programma.opzioni.Decimali[DecTotaliCarichi] = 1;
+        Vista(4, rotX, rotZ);
+        ImpostaFlagDisegno(p, d.Viste.Lati, 4, d.Viste.Flag);
+        d.Risultati.DisegnaReazioni(0);
     }
     void Vista(int s, double rotX, double rotZ) {
         p.RotazioneXVista[s] = rotX;
@@ -478,21 +489,38 @@ TEST(Risultati, IsolineColoursAndLevelLabels) {
 
 TEST(Risultati, ReactionsDrawArrowsWithLabelsOnlyForNonZeroValues) {
     Banco b;
-    auto& p = b.p;
     b.Risultati();
-    b.programma.disegno.ModelloVOMAModificato = true;
-    p.CondizioniVisibili[4][2] = false;
     b.r.ReazioneZ[b.r.IndiceNodo(1, 1)] = 12.5;
     suite::Impostazioni().NomiUnita[suite::Forza] = "kN";
-    b.programma.opzioni.Decimali[DecTotaliCarichi] = 1;
-    b.Vista(4, AssonometriaX, AssonometriaZ);
-    ImpostaFlagDisegno(p, b.d.Viste.Lati, 4, b.d.Viste.Flag);
-    b.d.Risultati.DisegnaReazioni(0);
+    b.Reazioni(AssonometriaX, AssonometriaZ);
     EXPECT_EQ(b.Testi(), std::vector<std::string>{"12.5 [kN]"});
     EXPECT_FALSE(b.Operazioni(DrawOp::Polygon).empty());
     b.canvas.clear();
     b.d.Risultati.DisegnaReazioni(1);
     EXPECT_TRUE(b.canvas.operations().empty());
+}
+
+TEST(Risultati, ReactionLabelsThatWouldCoverEachOtherAreLeftOutLargestFirst) {
+    // Every node of the two elements reacts, as along a wall: the labels do
+    // not lie on each other, the largest is there and every arrow is drawn.
+    Banco b;
+    auto& p = b.p;
+    b.Risultati();
+    for (int n = 1; n <= p.NumNodi; ++n) b.r.ReazioneZ[b.r.IndiceNodo(1, n)] = 10.0 + n;
+    b.Reazioni(0, 0);
+    const std::vector<DrawOp> testi = b.Operazioni(DrawOp::Text);
+    ASSERT_FALSE(testi.empty());
+    EXPECT_LT(testi.size(), std::size_t(p.NumNodi));
+    EXPECT_EQ(testi.front().text.rfind(suite::FormatoFisso(10.0 + p.NumNodi, 16, 1), 0), 0u) << testi.front().text;
+    for (std::size_t i = 0; i < testi.size(); ++i)
+        for (std::size_t j = i + 1; j < testi.size(); ++j) {
+            const suite::PointD a = b.grafica.MisuraTesto(testi[i].text), c = b.grafica.MisuraTesto(testi[j].text);
+            const auto& pi = testi[i].points.front();
+            const auto& pj = testi[j].points.front();
+            const bool lontani = std::abs(pi.x - pj.x) >= std::min(std::abs(a.x), std::abs(c.x)) ||
+                                 std::abs(pi.y - pj.y) >= std::min(std::abs(a.y), std::abs(c.y));
+            EXPECT_TRUE(lontani) << testi[i].text << " / " << testi[j].text;
+        }
 }
 
 }  // namespace

@@ -143,6 +143,33 @@ TEST(DisegnoPiastra, ZoneLoadsStackAndZeroPressure) {
               t.end());
 }
 
+TEST(DisegnoPiastra, ZoneLoadTotalIsThePressureTimesTheAreaLoaded) {
+    // A 200 x 100 zone, p = 0.5; holes 20 x 20: one inside, one half across
+    // the right edge, one outside. The load acts on 20000 - 400 - 200.
+    Piastra s(0, 0);
+    s.Zona(Quadrato(0, 0, 100));
+    TZONE& z = s.p.Zone[1];
+    z.Vertici[3] = {200, 100};
+    z.Vertici[4] = {200, 0};
+    for (const std::vector<Punto2>& h : {Quadrato(20, 20, 20), Quadrato(190, 40, 20), Quadrato(300, 40, 20)}) {
+        TFORI& f = s.p.Fori[++s.p.NumFori];
+        f.NumVertici = 4;
+        for (int k = 1; k <= 4; ++k) f.Vertici[k] = h[std::size_t(k - 1)];
+    }
+    auto& c = s.p.CarichiZone.Voci[++s.p.CarichiZone.Num];
+    c.Zona = 1;
+    c.Condizione = 1;
+    c.Pressione = 0.5;
+    s.p.EtichetteCarichiZone[1].Visibile = true;
+    s.p.EtichetteCarichiZone[1].Contenuto[2] = true;
+    s.Disegna();
+    const double atteso = 0.5 * (200.0 * 100 - 20 * 20 - 10 * 20);
+    const auto t = s.Testi();
+    const auto riga = std::find_if(t.begin(), t.end(), [](const std::string& x) { return x.find("Qtot=") != std::string::npos; });
+    ASSERT_NE(riga, t.end());
+    EXPECT_DOUBLE_EQ(std::stod(riga->substr(riga->find("Qtot=") + 5)), atteso) << *riga;
+}
+
 TEST(DisegnoPiastra, LoadsOffHidesLabelsNotTheLegend) {
     Piastra s;
     s.Zona(Quadrato(0, 0, 100));

@@ -1,6 +1,7 @@
 // Outlines of ribs and walls and the plane geometry under them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "wolb/output/geometry/ContorniPiastra.h"
@@ -88,6 +89,65 @@ TEST(GeometriaPiana, PolarPointAndLineIntersection) {
     EXPECT_TRUE(IntersezioneRette(0, 10, 5, 5, 0, 0, -1, 1, x, y));
     EXPECT_DOUBLE_EQ(x, 5);
     EXPECT_DOUBLE_EQ(y, 0);
+}
+
+
+using Figura = std::vector<PuntoPiano>;
+
+Figura Rettangolo(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+
+/// The L of an 8 x 6 slab less its 4 x 3 top right corner.
+const Figura Elle{{0, 0}, {8, 0}, {8, 3}, {4, 3}, {4, 6}, {0, 6}};
+
+TEST(AreaIntersezione, SharedAreaOfOverlappingOutlines) {
+    struct Caso {
+        const char* nome;
+        Figura a, b;
+        double area;
+    };
+    Figura orario = Rettangolo(1, 1, 3, 2);
+    std::reverse(orario.begin(), orario.end());
+    const Caso casi[] = {
+        {"hole wholly inside", Elle, Rettangolo(1, 1, 2, 2), 1},
+        {"hole crossing the outer edge", Elle, Rettangolo(7.5, 1, 8.5, 2), 0.5},
+        {"hole over the inner corner", Elle, Rettangolo(3, 2, 5, 4), 3},
+        {"clockwise vertices", Elle, orario, 2},
+        {"square on a side, outside", Elle, Rettangolo(8, 0, 9, 1), 0},
+        {"disjoint", Elle, Rettangolo(10, 10, 11, 11), 0},
+        {"same outline", Elle, Elle, 36},
+        {"shared side, inside", Rettangolo(0, 0, 4, 4), Rettangolo(0, 0, 2, 4), 8},
+        {"figure larger than the slab", Rettangolo(0, 0, 1, 1), Rettangolo(-5, -5, 5, 5), 1},
+        {"triangle cut by a square", Figura{{0, 0}, {4, 0}, {0, 4}}, Rettangolo(1, 1, 5, 5), 2},
+        {"segment has no area", Elle, Figura{{1, 1}, {2, 2}}, 0},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_NEAR(AreaIntersezione(c.a, c.b), c.area, 1e-12) << c.nome;
+        EXPECT_NEAR(AreaIntersezione(c.b, c.a), c.area, 1e-12) << c.nome << " (swapped)";
+    }
+}
+
+TEST(FigureSiToccano, PointsSegmentsAndPolygonsAgainstAnOutline) {
+    struct Caso {
+        const char* nome;
+        Figura f;
+        bool tocca;
+    };
+    const Caso casi[] = {
+        {"point inside", {{1, 1}}, true},
+        {"point in the cut corner", {{6, 5}}, false},
+        {"point on the outline", {{8, 1.5}}, true},
+        {"point far away", {{10, 10}}, false},
+        {"segment crossing the outline", {{7, 1}, {9, 1}}, true},
+        {"segment outside, both ends", {{5, 4}, {7, 5}}, false},
+        {"segment across the cut corner", {{5, 2}, {5, 7}}, true},
+        {"polygon enclosing the slab", Rettangolo(-1, -1, 9, 7), true},
+        {"polygon touching a corner", Rettangolo(8, 3, 9, 4), true},
+        {"polygon beside the slab", Rettangolo(9, 0, 10, 6), false},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(FigureSiToccano(c.f, Elle), c.tocca) << c.nome;
+    EXPECT_EQ(PosizioneInPoligono({4, 4}, Elle), PosizionePunto::SulContorno);
+    EXPECT_EQ(PosizioneInPoligono({3.9, 4}, Elle), PosizionePunto::Dentro);
+    EXPECT_EQ(PosizioneInPoligono({4.1, 4}, Elle), PosizionePunto::Fuori);
 }
 
 }  // namespace

@@ -252,6 +252,13 @@ TEST_F(Risultati, IsolinesKeepOneConditionAndRefuseBadInput) {
     ASSERT_FALSE(messaggi.testi.empty());
     EXPECT_NE(messaggi.testi.back().find("Input non valido"), std::string::npos);
     EXPECT_EQ(QApplication::focusWidget(), finestra->Edit2);
+    // A negative level shows whole, its sign first.
+    programma.disegno.ImpostazioniIsolinee.Reali[3][1] = -0.00235277;
+    finestra->AggiornaToolBar();
+    QLineEdit& minimo = *finestra->Edit3;
+    EXPECT_EQ(minimo.text(), QStringLiteral("-0.00235277"));
+    EXPECT_EQ(minimo.cursorPosition(), 0);
+    EXPECT_GT(minimo.width(), minimo.fontMetrics().horizontalAdvance(minimo.text()));
 }
 
 TEST_F(Risultati, FloatingBoxesSnapToCornersAndTheirRowsChooseTheMode) {
@@ -285,12 +292,12 @@ TEST_F(Risultati, FloatingBoxesSnapToCornersAndTheirRowsChooseTheMode) {
     trascina(20);
     EXPECT_EQ(box.Posizione, 0);
 
-    // The third row of the mode box: isolines, computed at once.
+    // The third row of the mode box (deflections have three modes): isolines, computed at once.
     box.Posizione = 1;
     finestra->PaintBox1->invalidate();
     finestra->PaintBox1->repaint();
     const Riquadro q = disegni->Modello.RiquadriMenu[1][4];
-    const double h = (q.Basso - q.Alto - 13) / 4.0;
+    const double h = (q.Basso - q.Alto - 13) / 3.0;
     QTest::mouseClick(finestra->PaintBox1, Qt::LeftButton, {}, QPoint(q.Sinistra + 20, int(q.Alto + 10 + 2.5 * h)));
     EXPECT_EQ(p.SceltaRisultato.Modo[1], 2);
     EXPECT_FALSE(disegni->Isolinee.IsolineeCalcolate.empty());

@@ -83,18 +83,14 @@ protected:
     std::vector<std::string> Corpo() {
         suite::DocumentoRTF doc;
         ScriviRelazioneWLB(pr, r, doc, capitoli, {"16/12/2026", "14:30:00"});
-        stile = [&] {
-            std::array<std::string, 4> s;
-            // The headings carry the suite's heading style without its list
-            // numbering: the report writes its own numbers.
-            for (int l = 0; l < 4; ++l) {
-                std::string stile = doc.StileTitoloRTF(l);
-                if (const auto a = stile.find("\\jclisttab"); a != std::string::npos)
-                    stile = stile.substr(0, a) + stile.substr(stile.find(' ', a) + 1);
-                s[std::size_t(l)] = stile;
-            }
-            return s;
-        }();
+        // The headings carry the suite's heading styles without their list
+        // numbering, in the style sheet and in the text: the report writes its
+        // own numbers, and a word processor must not add a second one. The
+        // only list reference left is the list table's own.
+        const std::string& testo = doc.Testo();
+        EXPECT_EQ(testo.find("\\ilvl"), std::string::npos);
+        EXPECT_EQ(testo.find("\\ls1"), testo.rfind("\\ls1}}"));
+        for (int l = 0; l < 4; ++l) stile[std::size_t(l)] = doc.StileTitoloRTF(l);
         std::vector<std::string> righe = Righe(doc.Testo());
         auto inizio = std::find(righe.begin(), righe.end(), "{" + doc.StileTestoFissoRTF);
         EXPECT_NE(inizio, righe.end());
@@ -108,7 +104,11 @@ protected:
     /// the row-number column out.
     static void Tabella(std::vector<std::string>& atteso, const std::string& didascalia, const std::vector<std::string>& h,
                         const std::vector<int>& w, const std::vector<std::vector<std::string>>& righe) {
-        if (!didascalia.empty()) atteso.push_back("{" + suite::DocumentoRTF().StileTitoloRTF(3) + didascalia + " :} \\par");
+        if (!didascalia.empty()) {
+            suite::DocumentoRTF numerato;
+            numerato.NumeriTitoliNelTesto = true;
+            atteso.push_back("{" + numerato.StileTitoloRTF(3) + didascalia + " :} \\par");
+        }
         atteso.push_back("{\\sl240\\slmult1");
         atteso.push_back("{\\fs18 \\b \\trhdr ");
         std::string riga;
@@ -344,6 +344,12 @@ TEST_F(Relazione, TheCombinationsChapterHoldsTheCombinationsOfEachKindAndNoHeadi
     EXPECT_NE(testo.find("1.3"), std::string::npos);
     EXPECT_NE(testo.find("1.5"), std::string::npos);
     EXPECT_EQ(testo.find("9.25"), std::string::npos);
+    // Names longer than a column stay apart.
+    p.NomiCondizioni[1] = "Permanenti G2";
+    p.NomiCondizioni[2] = "Variabili Q";
+    testo = dopoCombinazioni();
+    EXPECT_NE(testo.find("Permanenti G2  "), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("G2Variabili"), std::string::npos) << testo;
 }
 
 }  // namespace

@@ -488,7 +488,9 @@ bool ComandiInputWOLB::Creamodello1Click() {
 
 void ComandiInputWOLB::Calcolo2Click() {
     ProgettoPiastra& p = programma_.progetto;
-    if (p.ParametriCreazione.InputDaPiastra && !p.ModelloGenerato) Creamodello1Click();
+    // A generation that stopped leaves the previous model in memory: solving
+    // it would show results that pass for the slab's as entered.
+    if (p.ParametriCreazione.InputDaPiastra && !p.ModelloGenerato && !Creamodello1Click()) return;
     programma_.disegno.CalcoloRichiesto = true;
     if (servizi_.EseguiAnalisi) servizi_.EseguiAnalisi();
 }
@@ -500,8 +502,6 @@ void ComandiInputWOLB::ModoPiastra(bool piastra) {
     p.OpzioniVistaInput[piastra ? 1 : 2] = true;
     finestra_.AggiornaToolBar();
     Ridisegna();
-    finestra_.ImpostaStatoBottone(6, 1, piastra ? 1 : 2);
-    finestra_.ImpostaStatoBottone(6, 2, piastra ? 2 : 1);
 }
 
 // Zoom and views.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "foundation/Canvas.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
@@ -21,10 +22,12 @@ TfrmSposta::TfrmSposta(QWidget* parent) : QDialog(parent) {
     setModal(false);
     setWindowTitle(T("0141Sposta nodi"));
     auto* griglia = new QGridLayout(this);
-    // The Symbol font turns "D" into the capital delta.
-    Label1 = new QLabel(QStringLiteral("DC ............................"), this);
-    Label2 = new QLabel(QStringLiteral("DU ............................"), this);
-    for (QLabel* l : {Label1, Label2}) l->setFont(QFont(QStringLiteral("Symbol")));
+    // Written in the Symbol font, "DC" and "DU" are the deltas of the two
+    // coordinates; a desktop without that font shows the Latin letters, so
+    // the labels carry the Greek ones themselves.
+    const auto simbolo = [](const char* s) { return QString::fromStdString(suite::TestoSimbolo(s)); };
+    Label1 = new QLabel(simbolo("DC") + QStringLiteral(" ............................"), this);
+    Label2 = new QLabel(simbolo("DU") + QStringLiteral(" ............................"), this);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit2 = new QLineEdit(this);

@@ -404,6 +404,9 @@ TEST_F(Comandi, MoveDialogShiftsTheSelectedFootprints) {
     Esegui("Sposta4");
     EXPECT_EQ(finestra->ModoInput(), 55);
     EXPECT_TRUE(comandi->Sposta().isVisible());
+    // The two deltas read as Greek capitals on any desktop, with or without a Symbol font.
+    EXPECT_TRUE(comandi->Sposta().Label1->text().startsWith(QString::fromUtf8("ΔΧ ")));
+    EXPECT_TRUE(comandi->Sposta().Label2->text().startsWith(QString::fromUtf8("ΔΥ ")));
     // Ok before a base point: nothing moves, the data are marked changed.
     suite::Condivisi().DatiSalvati = true;
     comandi->Sposta().Edit1->setText("100");
