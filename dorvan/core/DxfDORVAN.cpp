@@ -7,6 +7,7 @@
 #include <iterator>
 #include <numbers>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "dorvan/core/DatiVerifica.h"
@@ -34,17 +35,20 @@ class RigheDxf {
 public:
     explicit RigheDxf(suite::FileTesto& file) : file_(file) {}
 
-    bool Fine() { return file_.FineByte(); }
+    bool Fine() { return Leggendo([&] { return file_.FineByte(); }); }
+    std::string Riga() { return Leggendo([&] { return file_.LeggiRigaGrezza(); }); }
 
-    std::string Riga() {
+private:
+    /// A read that fails, wherever it happens, is a line that cannot be read.
+    template <class F>
+    static std::invoke_result_t<F> Leggendo(F leggi) {
         try {
-            return file_.LeggiRigaGrezza();
+            return leggi();
         } catch (const suite::ErroreIO&) {
             throw RigaNonValida{};
         }
     }
 
-private:
     suite::FileTesto& file_;
 };
 

@@ -57,8 +57,10 @@ struct ArchivioDxf {
 /// Reads `nomeFile` into the store (the previous result replaced as the import
 /// rules say), copying its ENTITIES section to `fileCopia` first, rebuilds the
 /// polygon and reports what went wrong through the message boxes. Returns false
-/// only when a group-code line is not a whole number: then the store is left as
-/// it was before the call and the caller changes nothing else.
+/// only when the file cannot be read as a DXF file (a group-code line that is
+/// not a whole number, a line that cannot be read or is too long, no memory for
+/// what it holds): then the store is left as it was before the call and the
+/// caller changes nothing else.
 bool LeggiEntitaDxf(ArchivioDxf& archivio, const std::string& nomeFile,
                     const std::string& fileCopia = "ENTITIES.dxf");
 

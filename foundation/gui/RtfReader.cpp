@@ -721,9 +721,10 @@ std::string LeggiTutto(const std::string& percorso) {
 }  // namespace
 
 void CaricaTestoRTF(QTextEdit& controllo, const std::string& nomeFile) {
-    auto documento = std::make_unique<QTextDocument>();
+    std::unique_ptr<QTextDocument> documento;
     try {
         std::string byte = LeggiTutto(platform::RisolviFile(nomeFile));
+        documento = std::make_unique<QTextDocument>();
         documento->setDefaultFont(controllo.document()->defaultFont());
         if (byte.starts_with("{\\rtf")) {
             ReadRtf(byte, *documento);

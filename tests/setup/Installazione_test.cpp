@@ -416,7 +416,7 @@ TEST_F(InstallazioneTest, UnwritableTargetChangesNothing) {
     const std::string registro = base + "/config/Velbrin Soft/VUX9.uninstall";
     const auto istantanea = [&] {
         std::vector<std::string> tutto;
-        for (const std::string cartella : {base + "/anna", base + "/config"})
+        for (const std::string& cartella : {base + "/anna", base + "/config"})
             for (const auto& f : fs::recursive_directory_iterator(cartella))
                 tutto.push_back(f.path().string() + "=" + (f.is_regular_file() ? LeggiFile(f.path()) : ""));
         return tutto;

@@ -247,10 +247,12 @@ TEST(CaricaTestoRTF, AFileLargerThanTheMemoryLeftIsALoadError) {
     if (test::ConSanitizer()) GTEST_SKIP() << "a sanitizer's shadow memory defeats the address-space limit";
     test::CartellaTemporanea cartella;
     ASSERT_TRUE(test::FileEnormi("REL", "{\\rtf1\\ansi "));
+    // The control is made here: the child only reads, which fails before any
+    // object of the document is made.
+    QTextEdit controllo;
+    controllo.setPlainText("prima");
     for (const char* nome : {"REL.riga", "REL.nul"}) {
         EXPECT_EQ(test::ConLimiteMemoria([&] {
-                      QTextEdit controllo;
-                      controllo.setPlainText("prima");
                       try {
                           CaricaTestoRTF(controllo, nome);
                       } catch (const ErroreIO& e) {

@@ -733,7 +733,7 @@ TEST_F(SolaioElle, AFailedAnalysisShowsOnlyItsMessageAndNoEarlierResult) {
     messaggi.testi.clear();
     QTest::mouseClick(f.Bottone(5, 3), Qt::LeftButton);
     test::Attendi();
-    ASSERT_EQ(messaggi.testi.size(), 1u) << messaggi.testi.back();
+    ASSERT_EQ(messaggi.testi.size(), 1u) << (messaggi.testi.empty() ? std::string() : messaggi.testi.back());
     EXPECT_NE(messaggi.testi.front().find("Elemento diagonale nullo"), std::string::npos) << messaggi.testi.front();
     // No result of the previous run is kept, shown or written as this one's.
     EXPECT_EQ(programma->Analisi().Risultati.NumCondizioni, 0);
@@ -746,7 +746,7 @@ TEST_F(SolaioElle, AFailedAnalysisShowsOnlyItsMessageAndNoEarlierResult) {
         QTest::mouseClick(dynamic_cast<TfrmDatiGenWOLB&>(d).Button1, Qt::LeftButton);
     }));
     test::Attendi();
-    EXPECT_EQ(messaggi.testi.size(), 1u) << messaggi.testi.back();
+    EXPECT_EQ(messaggi.testi.size(), 1u) << (messaggi.testi.empty() ? std::string() : messaggi.testi.back());
     EXPECT_FALSE(risultati.isVisible());
     EXPECT_FALSE(programma->Bozza()->isVisible());
     EXPECT_EQ(suite::test::LeggiByte(relazione), prima);

@@ -41,12 +41,17 @@ double AreaCaricata(const ProgettoPiastra& p, int i) {
         for (int k = 1; k <= n; ++k) v.push_back({vertici[k].X, vertici[k].Y});
         return v;
     };
-    const std::vector<PuntoPiano> zona = punti(p.Zone[i].Vertici, p.Zone[i].NumVertici);
-    double area = 0;
-    for (std::size_t k = 0, j = zona.size() - 1; k < zona.size(); j = k++) area += zona[j].x * zona[k].y - zona[k].x * zona[j].y;
-    area = std::abs(area) / 2;
+    const TZONE& z = p.Zone[i];
+    std::vector<double> x(1, 0), y(1, 0);
+    for (int k = 1; k <= z.NumVertici; ++k) {
+        x.push_back(z.Vertici[k].X);
+        y.push_back(z.Vertici[k].Y);
+    }
+    double area = std::abs(Area(x, y));
+    const std::vector<PuntoPiano> zona = punti(z.Vertici, z.NumVertici);
     for (int f = 1; f <= p.NumFori; ++f) area -= AreaIntersezione(zona, punti(p.Fori[f].Vertici, p.Fori[f].NumVertici));
-    return area;
+    // Holes that overlap one another are taken off once each: never below nothing.
+    return std::max(area, 0.0);
 }
 
 }  // namespace

@@ -321,7 +321,7 @@ void SimboliWOLB::DisegnaGriglia(double xmin, double ymin, double xmax, double y
     const auto ingresso = [&](suite::PointD a, suite::PointD b) -> std::optional<suite::PointD> {
         const double dx = b.x - a.x, dy = b.y - a.y;
         double t0 = 0, t1 = 1;
-        for (const auto [p, q] : {std::pair{-dx, a.x}, std::pair{dx, LarghezzaDisegno - a.x}, std::pair{-dy, a.y},
+        for (const auto& [p, q] : {std::pair{-dx, a.x}, std::pair{dx, LarghezzaDisegno - a.x}, std::pair{-dy, a.y},
                                   std::pair{dy, AltezzaDisegno - a.y}}) {
             if (p == 0) {
                 if (q < 0) return std::nullopt;
