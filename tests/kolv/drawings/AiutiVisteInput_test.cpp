@@ -67,7 +67,9 @@ TEST_F(Vista, GridNumbersNeverOverlap) {
             for (std::size_t k = 1; k < v->size(); ++k) EXPECT_GE((*v)[k] - (*v)[k - 1], h) << passo;
         }
         // Roomy: every line inside the window (x = -200 lies on its edge) keeps its number.
-        if (passo >= h + 2) EXPECT_EQ(lungoX.size(), 400 / static_cast<std::size_t>(passo)) << passo;
+        if (passo >= h + 2) {
+            EXPECT_EQ(lungoX.size(), 400 / static_cast<std::size_t>(passo)) << passo;
+        }
     }
 }
 
