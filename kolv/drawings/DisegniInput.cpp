@@ -170,16 +170,28 @@ void DisegnaEtichette(suite::GrafA& g, const std::vector<std::string>& righe, do
     }
 }
 
-void EtichettaNellArea(suite::GrafA& g, const std::vector<std::string>& righe, double x, double y, double& dx,
-                       double& dy, suite::PointD area) {
+namespace {
+
+// Width and height in pixels of the box of an unturned label, in the font set
+// now; (0, 0) for a label with no line.
+PointD MisuraEtichetta(suite::GrafA& g, const std::vector<std::string>& righe) {
     const int n = std::min(static_cast<int>(righe.size()), MaxRigheEtichetta);
-    if (n < 1 || area.x <= 0 || area.y <= 0) return;
-    double larghezza = 0, altezza = 0;  // pixels
+    PointD misura;
     for (int i = 0; i < n; ++i) {
         const PointD m = g.MisuraTesto(righe[static_cast<std::size_t>(i)]);
-        larghezza = std::max(larghezza, std::abs(m.x));
-        altezza += std::abs(m.y);
+        misura.x = std::max(misura.x, std::abs(m.x));
+        misura.y += std::abs(m.y);
     }
+    return misura;
+}
+
+}  // namespace
+
+void EtichettaNellArea(suite::GrafA& g, const std::vector<std::string>& righe, double x, double y, double& dx,
+                       double& dy, suite::PointD area) {
+    if (righe.empty() || area.x <= 0 || area.y <= 0) return;
+    const PointD misura = MisuraEtichetta(g, righe);
+    const double larghezza = misura.x, altezza = misura.y;  // pixels
     // The box is centred on the moved anchor (DisegnaEtichette).
     const PointD centro = g.MondoAPixel(x + dx, y + dy);
     const auto dentro = [](double c, double mezzo, double limite) {
@@ -189,6 +201,32 @@ void EtichettaNellArea(suite::GrafA& g, const std::vector<std::string>& righe, d
     const double cx = dentro(centro.x, larghezza / 2, area.x), cy = dentro(centro.y, altezza / 2, area.y);
     if (cx == centro.x && cy == centro.y) return;
     const PointD mondo = g.PixelAMondo(cx, cy);
+    dx = mondo.x - x, dy = mondo.y - y;
+}
+
+void EtichettaLibera(suite::GrafA& g, const std::vector<std::string>& righe, double x, double y, double& dx,
+                     double& dy, std::vector<BoxPixel>& occupati) {
+    if (righe.empty()) return;
+    const PointD misura = MisuraEtichetta(g, righe);
+    const double mezzaL = misura.x / 2, mezzaA = misura.y / 2;
+    // The box is centred on the moved anchor (DisegnaEtichette).
+    const PointD ancora = g.MondoAPixel(x, y), centro = g.MondoAPixel(x + dx, y + dy);
+    const bool sopra = centro.y < ancora.y;
+    double cy = centro.y;
+    const auto urta = [&](const BoxPixel& b) {
+        return centro.x - mezzaL < b.Destra && centro.x + mezzaL > b.Sinistra && cy - mezzaA < b.Basso &&
+               cy + mezzaA > b.Alto;
+    };
+    // Each move goes past one box, always the same way, so no box is met
+    // twice and the boxes bound the number of moves.
+    for (std::size_t giro = 0; giro <= occupati.size(); ++giro) {
+        const auto b = std::find_if(occupati.begin(), occupati.end(), urta);
+        if (b == occupati.end()) break;
+        cy = sopra ? b->Alto - 1 - mezzaA : b->Basso + 1 + mezzaA;
+    }
+    occupati.push_back({centro.x - mezzaL, cy - mezzaA, centro.x + mezzaL, cy + mezzaA});
+    if (cy == centro.y) return;
+    const PointD mondo = g.PixelAMondo(centro.x, cy);
     dx = mondo.x - x, dy = mondo.y - y;
 }
 
@@ -346,13 +384,20 @@ std::vector<std::string> TestiEtichettaBarra(const std::array<bool, 5>& contenut
     return righe;
 }
 
-double RiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDisegno& font, double alto) {
+BoxPixel BoxRiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDisegno& font, double alto) {
     suite::GrafA& g = grafico.Grafica();
     ImpostaFont(g, font);
     const PointD m = g.MisuraTesto(testo);
     const double w = m.x, h = -m.y;
     const double sinistra = grafico.AreaDispositivo.x - 5 - w;
-    const double x1 = sinistra - 4, y1 = alto - 2, x2 = sinistra + w + 4, y2 = alto + h + 2;
+    return {sinistra - 4, alto - 2, sinistra + w + 4, alto + h + 2};
+}
+
+double RiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDisegno& font, double alto) {
+    suite::GrafA& g = grafico.Grafica();
+    const BoxPixel b = BoxRiquadroTesto(grafico, testo, font, alto);
+    const double x1 = b.Sinistra, y1 = b.Alto, x2 = b.Destra, y2 = b.Basso;
+    const double sinistra = x1 + 4, h = y2 - 2 - alto;
     const suite::Colore argento = suite::RGB(192, 192, 192);
     g.StilePenna(suite::PenStyle::Solid);
     g.ColorePenna(argento);

@@ -67,10 +67,19 @@ void DisegnaEtichette(suite::GrafA& g, const std::vector<std::string>& righe, do
 void EtichettaNellArea(suite::GrafA& g, const std::vector<std::string>& righe, double x, double y, double& dx,
                        double& dy, suite::PointD area);
 
-/// Pixel box of a framed value box of the results diagrams.
+/// Pixel box of a framed value box of the results diagrams, or of a label.
 struct BoxPixel {
     double Sinistra = 0, Alto = 0, Destra = 0, Basso = 0;
 };
+
+/// Moves the offset (dx, dy) of an unturned label of `righe` at the anchor
+/// (x, y), in the font set now, further from its anchor up or down the
+/// surface (the side it already stands on; down when level with it) until its
+/// box clears every box of `occupati`, then adds its own box to them. Loads
+/// meeting at one end of a beam put their labels at the same place, and one
+/// written over the other cannot be read.
+void EtichettaLibera(suite::GrafA& g, const std::vector<std::string>& righe, double x, double y, double& dx,
+                     double& dy, std::vector<BoxPixel>& occupati);
 
 /// One line of a framed value box: its text, legend colour and whether it is
 /// active (black) or not (silver).
@@ -131,6 +140,10 @@ constexpr int IndiceColoreCavo(int k) { return k - 10 * ((k - 1) / 10); }
 /// its top `alto` pixels down; gives the box's lower edge, where a box below
 /// it can start.
 double RiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDisegno& font, double alto = 4);
+
+/// The pixel box RiquadroTesto fills for the same title (selects `font`), its
+/// black shadow lines included: what another box must keep clear of.
+BoxPixel BoxRiquadroTesto(suite::GrafB& grafico, const std::string& testo, const FontDisegno& font, double alto = 4);
 
 /// What the heading of a printed or copied drawing shows.
 struct DidascaliaGrafico {

@@ -120,6 +120,8 @@ private:
     void Nodi();
     void EtichetteAste();
     void Etichetta(const std::vector<std::string>& righe, V2 ancora, V2 spostamento, ContornoEtichetta& contorno);
+
+    std::vector<BoxPixel> etichetteScritte;  // pixel boxes of the labels drawn so far
 };
 
 void Disegno::Scale() {
@@ -404,6 +406,9 @@ void Disegno::Coppie() {
 
 void Disegno::Etichetta(const std::vector<std::string>& righe, V2 ancora, V2 spostamento,
                         ContornoEtichetta& contorno) {
+    // A later label that would cover an earlier one moves clear of it, so
+    // the loads at a beam's end read one under the other.
+    EtichettaLibera(g, righe, ancora.x, ancora.y, spostamento.x, spostamento.y, etichetteScritte);
     DisegnaEtichette(g, righe, 0, ancora.x, ancora.y, spostamento.x, spostamento.y, o.ColoreSfondo, contorno);
 }
 

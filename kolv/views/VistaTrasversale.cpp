@@ -59,7 +59,7 @@ private:
     void EtichetteGruppi();
     void Cavi();
     void Quote();
-    void Proprieta();
+    void Proprieta(const BoxPixel& titolo);
 };
 
 void Disegno::Esegui() {
@@ -83,10 +83,10 @@ void Disegno::Esegui() {
     }
     if (o.Griglia2)
         DisegnaAssiRiferimento(g, 5 * S, S, c.Stato.DimensioniSimboli[2][2], "Y");
-    RiquadroTesto(gb,
-                  suite::TestoNumerato("0273sezione") + " X=" + Fisso(p.AscissaSezioneTrasversale, d),
-                  FontImpostazioni(imp, FontInput::TitoliGrafici));
-    Proprieta();
+    const std::string titolo = suite::TestoNumerato("0273sezione") + " X=" + Fisso(p.AscissaSezioneTrasversale, d);
+    const FontDisegno fontTitolo = FontImpostazioni(imp, FontInput::TitoliGrafici);
+    RiquadroTesto(gb, titolo, fontTitolo);
+    Proprieta(BoxRiquadroTesto(gb, titolo, fontTitolo));
     if (dispositivo != 1) IntestazioneGrafico(gb, c.Didascalia);
 }
 
@@ -360,7 +360,7 @@ void Disegno::Quote() {
     g.InclinaFont(0);
 }
 
-void Disegno::Proprieta() {
+void Disegno::Proprieta(const BoxPixel& titolo) {
     const std::vector<RigaProprieta> righe = RigheProprietaSezione(s, p, d);
     if (righe.empty()) return;
     const FontDisegno font = FontImpostazioni(imp, FontInput::Vetrofanie);
@@ -379,13 +379,19 @@ void Disegno::Proprieta() {
     g.StilePenna(suite::PenStyle::Solid);
     g.ColorePenna(argento);
     g.ColorePennello(argento);
-    const double destra = larghezza + 3, basso = altezza + 1;
-    g.Rettangolo(0, 0, destra, basso);
+    // The lines keep as much room from the right and bottom edges as from the
+    // left one, so the shadow lines never run through the longest value or
+    // the last line. In a view too narrow for both boxes side by side the
+    // box starts under the title box instead of being drawn over it.
+    const double destra = larghezza + 6;
+    const double cima = destra >= titolo.Sinistra ? titolo.Basso + 2 : 0;
+    const double basso = cima + altezza + 4;
+    g.Rettangolo(0, cima, destra, basso);
     g.ColorePenna(suite::Nero);
-    g.Linea(destra, 0, destra, basso);
+    g.Linea(destra, cima, destra, basso);
     g.Linea(0, basso, destra + 1, basso);
     g.ColorePennello(Trasparente);
-    double y = 1;
+    double y = cima + 1;
     for (std::size_t k = 0; k < righe.size(); ++k) {
         FontDisegno f = font;
         if (righe[k].Titolo) f.Stile |= suite::FontBold;

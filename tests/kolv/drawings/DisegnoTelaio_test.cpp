@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -243,6 +244,63 @@ TEST_F(Disegno, LoadLabelTexts) {
     EXPECT_TRUE(HaTesto("M=29186230.50"));
     EXPECT_EQ(box.CarichiDistribuiti.at(1).N, 8);
     EXPECT_EQ(box.CarichiNodali.at(1).N, 5);
+}
+
+// The world box of a label outline: xmin, ymin, xmax, ymax.
+std::array<double, 4> Ingombro(const ContornoEtichetta& c) {
+    const auto [xmin, xmax] = std::minmax_element(c.X.begin() + 1, c.X.begin() + c.N + 1);
+    const auto [ymin, ymax] = std::minmax_element(c.Y.begin() + 1, c.Y.begin() + c.N + 1);
+    return {*xmin, *ymin, *xmax, *ymax};
+}
+
+bool SiSovrappongono(const ContornoEtichetta& a, const ContornoEtichetta& b) {
+    const auto p = Ingombro(a), q = Ingombro(b);
+    return p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3];
+}
+
+TEST_F(Disegno, LabelsOfLoadsMeetingAtABeamEndDoNotCoverEachOther) {
+    // The prestress model puts a tendon's end force and a strand group's
+    // force a few units apart, each label the same height above the beam;
+    // a third load stands on the same spot below it.
+    struct Caso {
+        double dy1, dy2, dy3;
+    };
+    for (const Caso caso : {Caso{40, 40, 40}, Caso{-40, -40, -40}, Caso{0, 0, 0}}) {
+        SCOPED_TRACE(caso.dy1);
+        canvas.clear();
+        TdatiGOLP t = DueAste();
+        t.NCarichiConcentrati = 3;
+        for (int k = 1; k <= 3; ++k) {
+            t.CondCaricoConcentrato[k] = 1, t.AstaCaricoConcentrato[k] = 1;
+            t.XCaricoConcentrato[k] = 10 + k, t.P1CaricoConcentrato[k] = 1000, t.P2CaricoConcentrato[k] = 0;
+        }
+        t.DescrCaricoConcentrato[1] = "testata sx";
+        t.DescrCaricoConcentrato[2] = "10x0.6\" sx";
+        t.DescrCaricoConcentrato[3] = "testata dx";
+        t.DyEtichettaCaricoConcentrato[1] = caso.dy1;
+        t.DyEtichettaCaricoConcentrato[2] = caso.dy2;
+        t.DyEtichettaCaricoConcentrato[3] = caso.dy3;
+        DisegnaTelaio(grafico, t, opzioni, box);
+        const auto& c = box.CarichiConcentrati;
+        ASSERT_GE(c.size(), 4u);
+        EXPECT_FALSE(SiSovrappongono(c[1], c[2]));
+        EXPECT_FALSE(SiSovrappongono(c[1], c[3]));
+        EXPECT_FALSE(SiSovrappongono(c[2], c[3]));
+        // Each label is written inside its own outline: the text follows it.
+        for (int k = 1; k <= 3; ++k) {
+            const auto b = Ingombro(c[k]);
+            const auto testi = Tipo(DrawOp::Text);
+            const auto testo = std::find_if(testi.begin(), testi.end(), [&](const DrawOp& op) {
+                return op.text == t.DescrCaricoConcentrato[k];
+            });
+            ASSERT_NE(testo, testi.end());
+            const Point alto = Px(b[0], b[3]), basso = Px(b[2], b[1]);
+            EXPECT_GE(testo->points[0].x, alto.x - 1);
+            EXPECT_LE(testo->points[0].x, basso.x + 1);
+            EXPECT_GE(testo->points[0].y, alto.y - 1);
+            EXPECT_LE(testo->points[0].y, basso.y + 1);
+        }
+    }
 }
 
 TEST_F(Disegno, OneLineLabelIsCentredOnItsAnchorWithAClosedOutline) {

@@ -394,5 +394,51 @@ TEST_F(Vista, TitleBoxPropertiesBoxAndHeadingByDevice) {
     EXPECT_EQ(marcatori[2].Destra, marcatori[2].Sinistra);
 }
 
+TEST_F(Vista, PropertiesBoxHoldsItsLinesAndKeepsClearOfTheTitle) {
+    // A wide view, where the boxes stand side by side, and one as narrow as
+    // a split pane, where they would meet.
+    for (const double larghezza : {799.0, 150.0}) {
+        SCOPED_TRACE(larghezza);
+        canvas.clear();
+        s = TraveConSoletta();
+        grafico.AreaDispositivo = {larghezza, 599};
+        programma->progetto.AscissaSezioneTrasversale = 250;
+        Disegna();
+        const suite::Colore argento = suite::RGB(192, 192, 192);
+        const suite::Colore chiaro = suite::GrafA::SchiarisciColore(argento);
+        const auto rettangoli = Tipo(DrawOp::Rectangle);
+        const auto box = [&](suite::Colore colore) {
+            const auto r = std::find_if(rettangoli.begin(), rettangoli.end(),
+                                        [&](const DrawOp& op) { return op.brush.color == colore; });
+            return r == rettangoli.end() ? std::vector<suite::Point>{} : r->points;
+        };
+        const auto proprieta = box(chiaro), titolo = box(argento);
+        ASSERT_EQ(proprieta.size(), 2u);
+        ASSERT_EQ(titolo.size(), 2u);
+        // Inside the view, and not under or over the title box.
+        EXPECT_GE(proprieta[0].x, 0);
+        EXPECT_GE(proprieta[0].y, 0);
+        EXPECT_LE(proprieta[1].x, larghezza);
+        EXPECT_FALSE(proprieta[0].x < titolo[1].x && titolo[0].x < proprieta[1].x && proprieta[0].y < titolo[1].y &&
+                     titolo[0].y < proprieta[1].y);
+        // Every line of the box lies whole inside it, clear of the black
+        // shadow lines drawn along its right and bottom edges.
+        int righe = 0;
+        for (const DrawOp& op : Tipo(DrawOp::Text)) {
+            if (op.text == "sezione X=250.00") continue;
+            canvas.setFont(op.font);
+            const suite::Size misura = canvas.textExtent(op.text);
+            const suite::Point a = op.points[0];
+            if (a.x < proprieta[0].x || a.x > proprieta[1].x || a.y < proprieta[0].y || a.y > proprieta[1].y)
+                continue;
+            ++righe;
+            SCOPED_TRACE(op.text);
+            EXPECT_LT(a.x + misura.width, proprieta[1].x);
+            EXPECT_LT(a.y + misura.height, proprieta[1].y);
+        }
+        EXPECT_EQ(righe, 11);
+    }
+}
+
 }  // namespace
 }  // namespace kolv
