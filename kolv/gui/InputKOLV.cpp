@@ -772,6 +772,8 @@ void TfrmInputKOLV::CreaGrafici() {
     for (int k = 1; k <= 3; ++k) {
         suite::GraphView* v = k == 1 ? PaintBox1 : k == 2 ? PaintBox2 : PaintBox3;
         connect(v, &suite::GraphView::paintRequested, this, [this, k] {
+            if (k == 2 && StatoViste.Finestra[2] == StatoViste.Inquadrata[2] && PaintBox2->size() != paneInquadrato_)
+                CalcolaEstensioneVista(2);
             const int numero = GraficoSchermo(k);
             if (grafico_->ApriGrafico(numero) == numero) {
                 if (DisegnaVistaInput) DisegnaVistaInput(k, *grafico_);

@@ -403,6 +403,10 @@ private:
     /// After a change of the data: frames again each view still showing the
     /// whole model as its last zoom to extents left it.
     void InquadraVisteIntere();
+    /// The size of the cross-section's pane when its view was last framed:
+    /// the room left beside the boxes depends on it, so a view still showing
+    /// the whole section is framed again when the pane changes size.
+    QSize paneInquadrato_;
     /// After view v is drawn: its corner buttons, the tool's XOR feedback,
     /// the tendon dialogs' highlights and those of the selection.
     void DisegnaSopraVista(int v);

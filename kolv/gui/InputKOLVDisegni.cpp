@@ -36,6 +36,7 @@ void TfrmInputKOLV::CalcolaEstensioneVista(int v) {
         }
         grafico_->ApriGrafico(0);
         StatoViste.Inquadrata[i] = StatoViste.Finestra[i];
+        if (v == 2) paneInquadrato_ = PaintBox2->size();
         return;
     }
     AggiornaModelloSchema();

@@ -43,6 +43,7 @@
 #include "kolv/results/gui/OutputKOLV.h"
 #include "kolv/views/VistaTrasversale.h"
 #include "scenario_helpers.h"
+#include "tests/kolv/gui/inquadratura.h"
 #include "sections/gui/Zurivov.h"
 
 namespace kolv::scenario_archivio {
@@ -191,21 +192,27 @@ TEST_F(TraveDaArchivio, GirderFromTheArchiveWithSlabStrandsAndTendonToTheReport)
     Pulsante(3, 3);
     ASSERT_EQ(P().NGetti, 1);
     // The cross-section view framed the girder alone; it now frames the slab
-    // too, clear of its title and properties boxes, and still does after the
-    // window is brought to its first size and zoomed to extents there.
+    // too, clear of its title and properties boxes, also when the window is
+    // brought to its first size (the pane then narrower than the boxes side
+    // by side) and zoomed to extents there; enlarged again, the section fills
+    // the view again.
     ASSERT_EQ(P().EstensioniModello[EstMinY], -100);
     ASSERT_EQ(P().EstensioniModello[EstMaxZ], 140);
     SezioneIntera("after the slab");
+    const QSize grande = finestra->size();
     finestra->resize(580, 420);
     QCoreApplication::processEvents();
+    SezioneIntera("first size");
     QTest::mouseClick(finestra->PaintBox2, Qt::LeftButton, {}, QPoint(finestra->PaintBox2->width() - 3,
                                                                        finestra->PaintBox2->height() - 3));
     ASSERT_EQ(Programma().stato.VistaAttiva, 2);
     Pulsante(2, 1);
-    SezioneIntera("first size");
+    SezioneIntera("first size, zoomed to extents");
     Foto(*finestra, "a04-prima-dimensione");
-    finestra->resize(1200, 780);
+    finestra->resize(grande);
     QCoreApplication::processEvents();
+    SezioneIntera("enlarged again");
+    EXPECT_TRUE(test::Inquadra(finestra->StatoViste.Finestra[2], -100, 100, 0, 140));
     double zMin = 1e30, area = 0;
     for (int i = 1; i <= P().NVerticiGetto[1]; ++i) {
         const int j = i < P().NVerticiGetto[1] ? i + 1 : 1;
