@@ -45,6 +45,7 @@ void StoriaZoomInput::Scala(double l) {
 
 void ScalaStatoViste(StatoVisteInput& stato, double l) {
     for (FinestraVista& f : stato.Finestra) ScalaFinestra(f, l);
+    for (FinestraVista& f : stato.Inquadrata) ScalaFinestra(f, l);
     for (auto& dimensioni : stato.DimensioniSimboli)
         for (double& d : dimensioni) d *= l;
     stato.Storia.Scala(l);
@@ -109,6 +110,50 @@ void ImpostaEstensione(StatoVisteInput& stato, int v, const Estensione& e, const
     f.height = ymax - ymin, f.cy = ymin + f.height / 2;
     const double diagonale = std::hypot(f.width, f.height);
     stato.DimensioniSimboli[static_cast<std::size_t>(v)] = {diagonale / 100, diagonale / 200, diagonale / 300};
+}
+
+FinestraVista FinestraFuoriRiquadri(const FinestraVista& f, double larghezza, double altezza, double rapporto,
+                                    double riempimento, const std::vector<BoxPixel>& riquadri) {
+    const double ax = larghezza, ay = altezza;
+    if (!(f.width > 0 && f.height > 0 && ax > 0 && ay > 0 && rapporto > 0 && riempimento > 0)) return f;
+    // The scale at which the extents fill a rectangle w x h as the graph fills
+    // the device.
+    const auto scala = [&](double w, double h) {
+        return riempimento * std::min(w / f.width, h / (rapporto * f.height));
+    };
+    const auto libero = [&](double x0, double y0, double x1, double y1) {
+        return std::none_of(riquadri.begin(), riquadri.end(), [&](const BoxPixel& b) {
+            return b.Sinistra < x1 && x0 < b.Destra && b.Alto < y1 && y0 < b.Basso;
+        });
+    };
+    const double s0 = scala(ax, ay), w0 = s0 * f.width / 2, h0 = s0 * rapporto * f.height / 2;
+    if (libero(ax / 2 - w0, ay / 2 - h0, ax / 2 + w0, ay / 2 + h0)) return f;
+    // The boxes hang from the top edge: the free rectangles run from a box's
+    // side (or the device's) to another's and from a box's bottom (or the
+    // top) down to the bottom edge.
+    std::vector<double> xs{0, ax}, ys{0};
+    for (const BoxPixel& b : riquadri) {
+        xs.push_back(std::clamp(b.Sinistra, 0.0, ax));
+        xs.push_back(std::clamp(b.Destra, 0.0, ax));
+        ys.push_back(std::clamp(b.Basso, 0.0, ay));
+    }
+    double s = 0, cx = 0, cy = 0;
+    for (double x0 : xs)
+        for (double x1 : xs)
+            for (double y0 : ys) {
+                if (!(x1 > x0 && ay > y0) || !libero(x0, y0, x1, ay)) continue;
+                const double si = scala(x1 - x0, ay - y0);
+                if (si > s) s = si, cx = (x0 + x1) / 2, cy = (y0 + ay) / 2;
+            }
+    if (!(s > 0)) return f;
+    // A window the graph fits at scale s whose centre lies where the extents'
+    // centre must be moved from the middle of the device.
+    FinestraVista r;
+    r.width = riempimento * ax / s;
+    r.height = riempimento * ay / (rapporto * s);
+    r.cx = f.cx - (cx - ax / 2) / s;
+    r.cy = f.cy + (cy - ay / 2) / (rapporto * s);
+    return r;
 }
 
 void ZoomIn(FinestraVista& f) { f.width /= 1.1, f.height /= 1.1; }

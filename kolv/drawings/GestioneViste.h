@@ -7,8 +7,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/GrafB.h"
+#include "kolv/drawings/DisegniInput.h"
 #include "kolv/project/ProgettoKOLV.h"
 
 namespace kolv {
@@ -41,6 +43,10 @@ private:
 /// The view state of the input views (entry 0 unused).
 struct StatoVisteInput {
     UpTo<FinestraVista, 3> Finestra{};
+    /// The window each view got from its last zoom to extents: a view whose
+    /// window is still this one shows the whole model, and is framed again
+    /// when the model grows or shrinks.
+    UpTo<FinestraVista, 3> Inquadrata{};
     /// Diagonal of the extents / 100, / 200, / 300: the size of symbols.
     UpTo<std::array<double, 3>, 3> DimensioniSimboli{};
     /// 0 idle, 1 zoom window armed, 2 first corner taken; +4 while panning.
@@ -79,6 +85,16 @@ bool SenzaGeometria(const ProgettoKOLV& progetto);
 /// Frames view v on `e` without margin and sets its symbol sizes. An empty or
 /// flat range (a project without geometry) frames the view's grid area.
 void ImpostaEstensione(StatoVisteInput& stato, int v, const Estensione& e, const GrigliaGrafico& griglia);
+
+/// The window that shows the extents `f` whole on a device of `larghezza` x
+/// `altezza` pixels (`rapporto`: |pixel height / pixel width|, `riempimento`:
+/// the share of the device the graph fills) clear of the boxes the drawing
+/// writes over it (`riquadri`, device pixels). When the extents centred on the
+/// device already clear them, `f` itself; otherwise the extents are centred in
+/// the free rectangle beside or under the boxes that gives them the largest
+/// scale. In a pane too small for any, `f`.
+FinestraVista FinestraFuoriRiquadri(const FinestraVista& f, double larghezza, double altezza, double rapporto,
+                                    double riempimento, const std::vector<BoxPixel>& riquadri);
 
 /// Zoom in (divides the size by 1.1) and out (multiplies it), centre kept.
 void ZoomIn(FinestraVista& f);

@@ -158,6 +158,8 @@ public:
 
     /// Windows, symbol sizes, zoom states and zoom history of the input views.
     StatoVisteInput StatoViste;
+    /// Runs `fai` on the context the drawings of views 1 and 2 read.
+    void ConContestoViste(const DidascaliaGrafico& didascalia, const std::function<void(ContestoVisteInput&)>& fai);
     /// The hatches of the input views, made once: precast concrete, cast
     /// concrete, steel.
     RetiniInput Retini = CreaRetiniInput();
@@ -398,6 +400,9 @@ private:
     std::unique_ptr<TdatiGOLP> modelloSchema_ = std::make_unique<TdatiGOLP>();
     /// Draws input view v on the open graph (the default of DisegnaVistaInput).
     void DisegnaVista(int v, suite::GrafB& grafico);
+    /// After a change of the data: frames again each view still showing the
+    /// whole model as its last zoom to extents left it.
+    void InquadraVisteIntere();
     /// After view v is drawn: its corner buttons, the tool's XOR feedback,
     /// the tendon dialogs' highlights and those of the selection.
     void DisegnaSopraVista(int v);

@@ -192,6 +192,7 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
         // is composed.
         if (vista == 2) ComponiVisteSezione(false, true);
         RidisegnaPaintBox(vista);
+        InquadraVisteIntere();
         return;
     }
     if (Ha(dopo, 'I')) {
@@ -223,8 +224,14 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
     AggiornaGraficiInput(Ha(dopo, 'l'), Ha(dopo, 't'), Ha(dopo, 's'), Ha(dopo, 'c'));
     if (Ha(dopo, 'A')) AbilitaMenu(true);
     // The views of a project without geometry frame their grid areas; the
-    // first beam or cast part is framed as an opened project is.
-    if (senzaGeometria && !SenzaGeometria(programma_.progetto)) ZoomEstensioneViste();
+    // first beam or cast part is framed as an opened project is. A slab wider
+    // than its beam, or a longer beam, ran out of views that showed the whole
+    // model: those are framed again (a view the user zoomed or panned keeps
+    // its window).
+    if (senzaGeometria && !SenzaGeometria(programma_.progetto))
+        ZoomEstensioneViste();
+    else if (Ha(dopo, 'A') || Ha(dopo, 'a'))
+        InquadraVisteIntere();
 }
 
 void TfrmInputKOLV::Grafico1Click() {

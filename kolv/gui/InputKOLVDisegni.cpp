@@ -20,6 +20,22 @@ void TfrmInputKOLV::CalcolaEstensioneVista(int v) {
     if (v != 3) {
         ImpostaEstensione(StatoViste, v, EstensioneVista(programma_.progetto, v),
                           programma_.impostazioni.GriglieGrafici[i]);
+        // The cross-section writes its title and properties over the top of
+        // the pane: in a narrow pane the section is framed beside or under
+        // them, not behind them.
+        const int numero = GraficoSchermo(v);
+        if (v == 2 && PaintBox2->isVisible() && grafico_->ApriGrafico(numero) == numero) {
+            const suite::PointD area = grafico_->AreaDispositivo;
+            const double rapporto = std::fabs(grafico_->Grafica().RapportoPixel);
+            std::vector<BoxPixel> riquadri;
+            ConContestoViste(DidascaliaInput(programma_, {}), [&](ContestoVisteInput& contesto) {
+                riquadri = RiquadriVistaTrasversale(*grafico_, contesto);
+            });
+            FinestraVista& f = StatoViste.Finestra[i];
+            f = FinestraFuoriRiquadri(f, area.x, area.y, rapporto, suite::GraphDefinition{}.fill, riquadri);
+        }
+        grafico_->ApriGrafico(0);
+        StatoViste.Inquadrata[i] = StatoViste.Finestra[i];
         return;
     }
     AggiornaModelloSchema();
@@ -29,10 +45,10 @@ void TfrmInputKOLV::CalcolaEstensioneVista(int v) {
     const double diagonale = std::hypot(f.width, f.height);
     ImpostaDimensioniDisegno(ModelloSituazione(programma_, programma_.stato.IstanteVisualizzato), diagonale);
     ImpostaDimensioniDisegno(*modelloSchema_, diagonale);
+    StatoViste.Inquadrata[3] = f;
 }
 
 void TfrmInputKOLV::DisegnaVista(int v, suite::GrafB& grafico) {
-    const ProgettoKOLV& p = programma_.progetto;
     const int istante = programma_.stato.IstanteVisualizzato;
     // Only the printed and copied drawings carry the heading.
     const std::string dataOra =
@@ -45,14 +61,31 @@ void TfrmInputKOLV::DisegnaVista(int v, suite::GrafB& grafico) {
                       OpzioniSchema(programma_, StatoViste, istante, didascalia), BoxCarichiTelaio);
         return;
     }
+    ConContestoViste(didascalia, [&](ContestoVisteInput& contesto) {
+        if (v == 1)
+            DisegnaVistaLongitudinale(grafico, contesto);
+        else
+            DisegnaVistaTrasversale(grafico, contesto);
+    });
+}
+
+void TfrmInputKOLV::ConContestoViste(const DidascaliaGrafico& didascalia,
+                                     const std::function<void(ContestoVisteInput&)>& fai) {
+    const ProgettoKOLV& p = programma_.progetto;
     ContestoVisteInput contesto{programma_,     visteSezione_->Sezione,     visteSezione_->Contorni,
-                                StatoViste,     istante,                    p.MostraVistaLongitudinale,
+                                StatoViste,     programma_.stato.IstanteVisualizzato, p.MostraVistaLongitudinale,
                                 p.MostraVistaTrasversale, Retini,           didascalia,
                                 Etichette.Input, Marcatori,                 &ContorniCavi};
-    if (v == 1)
-        DisegnaVistaLongitudinale(grafico, contesto);
-    else
-        DisegnaVistaTrasversale(grafico, contesto);
+    fai(contesto);
+}
+
+void TfrmInputKOLV::InquadraVisteIntere() {
+    for (int v = 1; v <= 3; ++v) {
+        const auto i = static_cast<std::size_t>(v);
+        if (StatoViste.Finestra[i] != StatoViste.Inquadrata[i]) continue;
+        CalcolaEstensioneVista(v);
+        RidisegnaPaintBox(v);
+    }
 }
 
 }  // namespace kolv

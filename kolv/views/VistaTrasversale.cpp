@@ -60,6 +60,22 @@ private:
     void Cavi();
     void Quote();
     void Proprieta(const BoxPixel& titolo);
+
+public:
+    std::string Titolo() const {
+        return suite::TestoNumerato("0273sezione") + " X=" + Fisso(p.AscissaSezioneTrasversale, d);
+    }
+    FontDisegno FontTitolo() const { return FontImpostazioni(imp, FontInput::TitoliGrafici); }
+    BoxPixel BoxTitolo() { return BoxRiquadroTesto(gb, Titolo(), FontTitolo()); }
+
+    /// The properties box's lines, the height of each and the box itself,
+    /// measured in the font set on the open graph.
+    struct BoxProprieta {
+        std::vector<RigaProprieta> Righe;
+        std::vector<double> Altezze;
+        BoxPixel Box;
+    };
+    BoxProprieta MisuraProprieta(const BoxPixel& titolo);
 };
 
 void Disegno::Esegui() {
@@ -83,10 +99,8 @@ void Disegno::Esegui() {
     }
     if (o.Griglia2)
         DisegnaAssiRiferimento(g, 5 * S, S, c.Stato.DimensioniSimboli[2][2], "Y");
-    const std::string titolo = suite::TestoNumerato("0273sezione") + " X=" + Fisso(p.AscissaSezioneTrasversale, d);
-    const FontDisegno fontTitolo = FontImpostazioni(imp, FontInput::TitoliGrafici);
-    RiquadroTesto(gb, titolo, fontTitolo);
-    Proprieta(BoxRiquadroTesto(gb, titolo, fontTitolo));
+    RiquadroTesto(gb, Titolo(), FontTitolo());
+    Proprieta(BoxTitolo());
     if (dispositivo != 1) IntestazioneGrafico(gb, c.Didascalia);
 }
 
@@ -360,44 +374,52 @@ void Disegno::Quote() {
     g.InclinaFont(0);
 }
 
-void Disegno::Proprieta(const BoxPixel& titolo) {
-    const std::vector<RigaProprieta> righe = RigheProprietaSezione(s, p, d);
-    if (righe.empty()) return;
+Disegno::BoxProprieta Disegno::MisuraProprieta(const BoxPixel& titolo) {
+    BoxProprieta m;
+    m.Righe = RigheProprietaSezione(s, p, d);
+    if (m.Righe.empty()) return m;
     const FontDisegno font = FontImpostazioni(imp, FontInput::Vetrofanie);
     double larghezza = 0, altezza = 0;
-    std::vector<double> h;
-    for (const RigaProprieta& r : righe) {
+    for (const RigaProprieta& r : m.Righe) {
         FontDisegno f = font;
         if (r.Titolo) f.Stile |= suite::FontBold;
         ImpostaFont(g, f);
         const PointD misura = g.MisuraTesto(r.Testo);
         larghezza = std::max(larghezza, misura.x);
-        h.push_back(-misura.y);
+        m.Altezze.push_back(-misura.y);
         altezza += -misura.y;
     }
-    const suite::Colore argento = suite::GrafA::SchiarisciColore(suite::RGB(192, 192, 192));
-    g.StilePenna(suite::PenStyle::Solid);
-    g.ColorePenna(argento);
-    g.ColorePennello(argento);
     // The lines keep as much room from the right and bottom edges as from the
     // left one, so the shadow lines never run through the longest value or
     // the last line. In a view too narrow for both boxes side by side the
     // box starts under the title box instead of being drawn over it.
     const double destra = larghezza + 6;
     const double cima = destra >= titolo.Sinistra ? titolo.Basso + 2 : 0;
-    const double basso = cima + altezza + 4;
+    m.Box = {0, cima, destra, cima + altezza + 4};
+    return m;
+}
+
+void Disegno::Proprieta(const BoxPixel& titolo) {
+    const BoxProprieta m = MisuraProprieta(titolo);
+    if (m.Righe.empty()) return;
+    const FontDisegno font = FontImpostazioni(imp, FontInput::Vetrofanie);
+    const suite::Colore argento = suite::GrafA::SchiarisciColore(suite::RGB(192, 192, 192));
+    g.StilePenna(suite::PenStyle::Solid);
+    g.ColorePenna(argento);
+    g.ColorePennello(argento);
+    const double destra = m.Box.Destra, cima = m.Box.Alto, basso = m.Box.Basso;
     g.Rettangolo(0, cima, destra, basso);
     g.ColorePenna(suite::Nero);
     g.Linea(destra, cima, destra, basso);
     g.Linea(0, basso, destra + 1, basso);
     g.ColorePennello(Trasparente);
     double y = cima + 1;
-    for (std::size_t k = 0; k < righe.size(); ++k) {
+    for (std::size_t k = 0; k < m.Righe.size(); ++k) {
         FontDisegno f = font;
-        if (righe[k].Titolo) f.Stile |= suite::FontBold;
+        if (m.Righe[k].Titolo) f.Stile |= suite::FontBold;
         ImpostaFont(g, f);
-        y += h[k];
-        g.ScriviTesto(righe[k].Testo, 3, y);
+        y += m.Altezze[k];
+        g.ScriviTesto(m.Righe[k].Testo, 3, y);
     }
 }
 
@@ -475,6 +497,15 @@ std::vector<RigaProprieta> RigheProprietaSezione(const SezioneCorrente& s, const
 
 void DisegnaVistaTrasversale(suite::GrafB& grafico, ContestoVisteInput& contesto) {
     Disegno(grafico, contesto).Esegui();
+}
+
+std::vector<BoxPixel> RiquadriVistaTrasversale(suite::GrafB& grafico, ContestoVisteInput& contesto) {
+    Disegno disegno(grafico, contesto);
+    std::vector<BoxPixel> riquadri{disegno.BoxTitolo()};
+    const BoxPixel proprieta = disegno.MisuraProprieta(riquadri.front()).Box;
+    // The box's shadow line runs one pixel past its right edge.
+    if (proprieta.Destra > 0) riquadri.push_back({proprieta.Sinistra, proprieta.Alto, proprieta.Destra + 1, proprieta.Basso + 1});
+    return riquadri;
 }
 
 }  // namespace kolv

@@ -16,6 +16,11 @@ namespace kolv {
 /// 1001) and stores the outlines of the labels it draws (kinds 702 to 706).
 void DisegnaVistaTrasversale(suite::GrafB& grafico, ContestoVisteInput& contesto);
 
+/// The pixel boxes the drawing writes over the section on the open graph: the
+/// title box and, when the section has properties, the properties box. The
+/// framing keeps the section clear of them.
+std::vector<BoxPixel> RiquadriVistaTrasversale(suite::GrafB& grafico, ContestoVisteInput& contesto);
+
 /// One line of the properties box; titles are written in bold.
 struct RigaProprieta {
     std::string Testo;

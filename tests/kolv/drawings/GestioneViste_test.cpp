@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "disegno_test.h"
+
 namespace kolv {
 namespace {
 
@@ -93,6 +95,55 @@ TEST(GestioneViste, DegenerateExtentsFrameTheGridArea) {
         EXPECT_EQ(s.Finestra[1], (FinestraVista{40, 20, 100, 80}));
         EXPECT_TRUE(std::isfinite(s.DimensioniSimboli[1][0]));
     }
+}
+
+// The window is handed to a real graph opened on a 200 x 200 pane: where the
+// graph then draws the extents is what the user sees.
+class FuoriRiquadri : public test::GraficoRegistrato {
+protected:
+    void SetUp() override {
+        GraficoRegistrato::SetUp();
+        dispositivi.addSurface("V", {201, 201});
+    }
+    /// The pixels of the lower left and upper right corners of the extents
+    /// -50..50 x 0..100 when the pane shows `f`.
+    std::pair<suite::PointD, suite::PointD> Angoli(const FinestraVista& f) {
+        suite::GraphDefinition d;
+        d.number = 1;
+        d.surface = "V";
+        d.window = [f] { return f; };
+        grafico.RegistraGrafico(d);
+        EXPECT_EQ(grafico.ApriGrafico(1), 1);
+        const std::pair angoli{g.MondoAPixel(-50, 0), g.MondoAPixel(50, 100)};
+        grafico.ApriGrafico(0);
+        return angoli;
+    }
+    const FinestraVista estensione{0, 50, 100, 100};
+    const double riempimento = suite::GraphDefinition{}.fill;
+};
+
+TEST_F(FuoriRiquadri, ExtentsMoveBesideTheBoxesTheyRunUnder) {
+    // A title box at the top right, a properties box under it at the left:
+    // centred, the 160-pixel square of the extents runs under both. The
+    // largest free rectangle for a square is right of the properties box and
+    // under the title, 120 x 180: the square fills 0.8 of 120 there, 96
+    // pixels, centred on (140, 110).
+    const std::vector<BoxPixel> riquadri{{120, 0, 200, 20}, {0, 22, 80, 120}};
+    const auto [basso, alto] = Angoli(FinestraFuoriRiquadri(estensione, 200, 200, 1, riempimento, riquadri));
+    EXPECT_NEAR(basso.x, 92, 1e-9);
+    EXPECT_NEAR(basso.y, 158, 1e-9);
+    EXPECT_NEAR(alto.x, 188, 1e-9);
+    EXPECT_NEAR(alto.y, 62, 1e-9);
+}
+
+TEST_F(FuoriRiquadri, ExtentsAlreadyClearOrNoRoomKeepTheWindow) {
+    // Small boxes in the corners the centred square leaves free (20..180).
+    EXPECT_EQ(FinestraFuoriRiquadri(estensione, 200, 200, 1, riempimento, {{0, 0, 19, 19}, {181, 0, 200, 15}}),
+              estensione);
+    // A box over the whole pane: nowhere to go.
+    EXPECT_EQ(FinestraFuoriRiquadri(estensione, 200, 200, 1, riempimento, {{0, 0, 200, 200}}), estensione);
+    // A pane not laid out yet.
+    EXPECT_EQ(FinestraFuoriRiquadri(estensione, 0, 0, 1, riempimento, {{0, 0, 10, 10}}), estensione);
 }
 
 TEST(StoriaZoomInput, RingKeepsTenAndSuspendsUntilResumed) {

@@ -41,6 +41,7 @@
 #include "kolv/engine/RisultatiVerifiche.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/results/gui/OutputKOLV.h"
+#include "kolv/views/VistaTrasversale.h"
 #include "scenario_helpers.h"
 #include "sections/gui/Zurivov.h"
 
@@ -74,6 +75,37 @@ QTreeWidgetItem* Voce(QTreeWidget& t, const QString& testo) {
 
 class TraveDaArchivio : public test::ProgrammaInScena {
 protected:
+    /// Whether the cross-section view, drawn again now, shows the corners of
+    /// the model's section extents inside its pane and clear of the boxes it
+    /// writes over the drawing.
+    void SezioneIntera(const char* quando) {
+        SCOPED_TRACE(quando);
+        const auto disegna = finestra->DisegnaVistaInput;
+        std::vector<BoxPixel> riquadri;
+        std::vector<suite::PointD> angoli;
+        finestra->DisegnaVistaInput = [&](int v, suite::GrafB& g) {
+            disegna(v, g);
+            if (v != 2) return;
+            finestra->ConContestoViste({}, [&](ContestoVisteInput& c) { riquadri = RiquadriVistaTrasversale(g, c); });
+            const auto& e = P().EstensioniModello;
+            for (double y : {e[EstMinY], e[EstMaxY]})
+                for (double z : {e[EstMinZ], e[EstMaxZ]}) angoli.push_back(g.Grafica().MondoAPixel(y, z));
+        };
+        finestra->PaintBox2->invalidate();
+        finestra->PaintBox2->repaint();
+        finestra->DisegnaVistaInput = disegna;
+        ASSERT_EQ(angoli.size(), 4u);
+        ASSERT_EQ(riquadri.size(), 2u);
+        const double w = finestra->PaintBox2->width(), h = finestra->PaintBox2->height();
+        for (const suite::PointD& a : angoli) {
+            EXPECT_TRUE(a.x >= 0 && a.x < w && a.y >= 0 && a.y < h) << a.x << ", " << a.y << " in " << w << " x " << h;
+            for (const BoxPixel& b : riquadri)
+                EXPECT_FALSE(a.x > b.Sinistra && a.x < b.Destra && a.y > b.Alto && a.y < b.Basso)
+                    << a.x << ", " << a.y << " under the box " << b.Sinistra << ".." << b.Destra << " x " << b.Alto
+                    << ".." << b.Basso;
+        }
+    }
+
     /// The lines of the main window's message list.
     std::vector<std::string> Avvisi() const {
         std::vector<std::string> v;
@@ -158,6 +190,22 @@ TEST_F(TraveDaArchivio, GirderFromTheArchiveWithSlabStrandsAndTendonToTheReport)
     });
     Pulsante(3, 3);
     ASSERT_EQ(P().NGetti, 1);
+    // The cross-section view framed the girder alone; it now frames the slab
+    // too, clear of its title and properties boxes, and still does after the
+    // window is brought to its first size and zoomed to extents there.
+    ASSERT_EQ(P().EstensioniModello[EstMinY], -100);
+    ASSERT_EQ(P().EstensioniModello[EstMaxZ], 140);
+    SezioneIntera("after the slab");
+    finestra->resize(580, 420);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(finestra->PaintBox2, Qt::LeftButton, {}, QPoint(finestra->PaintBox2->width() - 3,
+                                                                       finestra->PaintBox2->height() - 3));
+    ASSERT_EQ(Programma().stato.VistaAttiva, 2);
+    Pulsante(2, 1);
+    SezioneIntera("first size");
+    Foto(*finestra, "a04-prima-dimensione");
+    finestra->resize(1200, 780);
+    QCoreApplication::processEvents();
     double zMin = 1e30, area = 0;
     for (int i = 1; i <= P().NVerticiGetto[1]; ++i) {
         const int j = i < P().NVerticiGetto[1] ? i + 1 : 1;
