@@ -38,6 +38,8 @@
 #include "kolv/dialogs/PretesiPosizioni.h"
 #include "kolv/dialogs/SollComb.h"
 #include "kolv/dialogs/XSoll.h"
+#include "kolv/engine/ModelliFase.h"
+#include "kolv/engine/RisultatiVerifiche.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/results/gui/OutputKOLV.h"
@@ -370,6 +372,36 @@ TEST_F(NuovaTrave, DaProgettoVuotoARelazione) {
     const double x = forza / (0.8 * m.fcd * B);
     const double mr = forza * (H - ZTrefoli - 0.4 * x);
     EXPECT_NEAR(prima.mr, mr, 0.03 * mr) << "ultimate moment";
+
+    // The ends, within the strands' transfer length (70 times the diameter
+    // of a bar of the strand's area, about 93 cm): at transfer no strand acts
+    // there yet and the plain rectangle carries only its own weight's moment
+    // on the ends. The stress search finds it (no message of a search that
+    // failed) and the section stays whole: the plane passes through the
+    // centroid and the top fibre has M (H/2) / I.
+    for (const QString& a : avvisi) {
+        EXPECT_EQ(a.indexOf("non converge"), -1) << a.toStdString();
+        EXPECT_EQ(a.indexOf("Cramer"), -1) << a.toStdString();
+    }
+    const CalcoloKOLV* calcolo = programma->Risultati()->Calcolo;
+    ASSERT_NE(calcolo, nullptr);
+    const RisultatiVerifiche& r = calcolo->Verifiche;
+    const double J = B * H * H * H / 12, ancoraggio = 70 * 2 * std::sqrt(AreaTrefolo / std::numbers::pi);
+    int estremi = 0;
+    for (int q = 1; q <= r.NPuntiFase1[1]; ++q) {
+        const double xq = r.XPuntiFase1[1][q];
+        // The sections a hair from the ends carry a moment the calculation
+        // takes as nil.
+        const double dallEstremo = std::min(xq, L - xq);
+        if (!(dallEstremo > 1 && dallEstremo < 0.9 * ancoraggio)) continue;
+        SCOPED_TRACE("x = " + std::to_string(xq));
+        ++estremi;
+        const double kappa = r.TensioniFase1[1][1][q][0], sigma0 = r.TensioniFase1[2][1][q][0];
+        const double sopra = -g * xq * (L - xq) / 2 * (H / 2) / J;
+        EXPECT_NEAR(sigma0 + kappa * H / 2, 0, 1e-6 * std::abs(sopra) + 1e-9) << "stress at the centroid at transfer";
+        EXPECT_NEAR(r.TensioniFase1[5][1][q][0], sopra, 1e-3 * std::abs(sopra) + 1e-6) << "top stress at transfer";
+    }
+    EXPECT_GE(estremi, 4) << "sections within the transfer length";
 
     // ---- Save as, close (a new project), reopen, recalculate: the same
     // results, though the file keeps 15 digits of inputs computed in memory
