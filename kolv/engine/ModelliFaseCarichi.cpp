@@ -34,7 +34,6 @@ bool Distribuito(CalcoloKOLV& calcolo, TdatiGOLP& t, int c, int m, const std::st
 bool Parziale(CalcoloKOLV& calcolo, TdatiGOLP& t, int c, int m, const std::string& descrizione, double q1, double q2,
               double a1, double a2) {
     if (!SpazioInTabella(calcolo, t, t.NCarichiParziali, MaxCarichiParzialiTelaio, "carichi parziali")) return false;
-    const double coseno = std::cos(t.AngoloAsta[m]);
     const int k = ++t.NCarichiParziali;
     t.DescrCaricoParziale[k] = descrizione;
     t.CondCaricoParziale[k] = c;
@@ -43,8 +42,8 @@ bool Parziale(CalcoloKOLV& calcolo, TdatiGOLP& t, int c, int m, const std::strin
     t.CompCaricoParziale[k] = 1;
     t.QInizCaricoParziale[k] = q1;
     t.QFinCaricoParziale[k] = q2;
-    t.XInizCaricoParziale[k] = a1 / coseno;
-    t.XFinCaricoParziale[k] = a2 / coseno;
+    t.XInizCaricoParziale[k] = AscissaLungoAsta(t, m, a1);
+    t.XFinCaricoParziale[k] = AscissaLungoAsta(t, m, a2);
     return true;
 }
 
@@ -203,7 +202,7 @@ struct CarichiFaseImpl {
             t.RifCaricoConcentrato[h] = 1;
             t.P1CaricoConcentrato[h] = 0;
             t.P2CaricoConcentrato[h] = c.Intensity;
-            t.XCaricoConcentrato[h] = (X - t.XNodo[m]) / std::cos(t.AngoloAsta[m]);
+            t.XCaricoConcentrato[h] = AscissaLungoAsta(t, m, X - t.XNodo[m]);
         }
     }
 

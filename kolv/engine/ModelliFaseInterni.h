@@ -4,6 +4,8 @@
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/ModelliFase.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace kolv::modelli {
@@ -25,6 +27,15 @@ CaratteristichePoligonali SezioneInPosizione(const ProgettoKOLV& progetto, const
 
 /// The message sent when a frame-model table is full: the table and its limit.
 std::string MessaggioTabellaPiena(const std::string& modello, const std::string& tabella, int limite);
+
+/// The distance along member m of a point a horizontal distance dx from the
+/// member's first node. On an inclined member (the axis following the
+/// centroid through a flare) the division by the cosine can round a point at
+/// the member's end a little past its length, which the frame model refuses
+/// as an abscissa off the member: such a point stays on the member.
+inline double AscissaLungoAsta(const TdatiGOLP& modello, int m, double dx) {
+    return std::clamp(dx / std::abs(modello.CosAsta[m]), 0.0, modello.LunghezzaAsta[m]);
+}
 
 /// Sorts a[1..n] and removes exact duplicates.
 void OrdinaUnici(std::vector<double>& a, int& n);

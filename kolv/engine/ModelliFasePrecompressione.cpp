@@ -113,18 +113,10 @@ void CaricoZonaPiegatura(CalcoloKOLV& calcolo, TdatiGOLP& t, double xa, double x
         --m2;
         ultimoIntero = true;
     }
-    // A horizontal distance from the member's start node along the member.
-    // On an inclined member (the axis following the centroid through a flare)
-    // the division by the cosine can round a point at the member's end a
-    // little past its length, which the frame model refuses: such a point
-    // stays on the member.
-    const auto lungoAsta = [&](int m, double dx) {
-        return std::clamp(dx / std::abs(t.CosAsta[m]), 0.0, t.LunghezzaAsta[m]);
-    };
     double coppiaOrizzontale = 0;
     const auto coppia = [&](int m, double x, double valore) {
         if (valore == 0 || !SpazioInTabella(calcolo, t, t.NCoppie, MaxCarichiParzialiTelaio, "coppie")) return;
-        AggiungiCoppia(t, "", t.NCondizioni, m, lungoAsta(m, x - inizio(m)), valore, 0);
+        AggiungiCoppia(t, "", t.NCondizioni, m, AscissaLungoAsta(t, m, x - inizio(m)), valore, 0);
         t.EtichettaCoppia[t.NCoppie] = false;
     };
     for (int m = m1; m <= m2; ++m) {
@@ -134,8 +126,9 @@ void CaricoZonaPiegatura(CalcoloKOLV& calcolo, TdatiGOLP& t, double xa, double x
             continue;
         }
         const double lunghezza = t.LunghezzaAsta[m];
-        const double a = m == m1 && !primoDaZero ? lungoAsta(m, xa - inizio(m)) : 0;
-        const double b = m == m2 ? (ultimoIntero ? lunghezza : lungoAsta(m, xb - inizio(m))) : 0.999999999 * lunghezza;
+        const double a = m == m1 && !primoDaZero ? AscissaLungoAsta(t, m, xa - inizio(m)) : 0;
+        const double b = m == m2 ? (ultimoIntero ? lunghezza : AscissaLungoAsta(t, m, xb - inizio(m)))
+                                 : 0.999999999 * lunghezza;
         // The piece's share of the bend force, on each side of the bend.
         const double xs = std::max(xa, inizio(m)), xe = std::min(xb, fine(m));
         for (const auto& [da, a2] : {std::pair{xs, std::min(xe, xi)}, std::pair{std::max(xs, xi), xe}}) {

@@ -254,6 +254,15 @@ void Calcola(Progetto& pr) {
     }
 }
 
+/// The project converted as the program converts one when it starts in m and kN.
+void InMetriKiloNewton(Progetto& pr) {
+    ASSERT_TRUE(suite::test::UnitaMetriKiloNewton());
+    ConvertiUnitaDerivati(*pr.programma);
+    ConvertiUnitaJWX(pr.P(), false);
+    ConvertiUnitaKQV(pr.P());
+    ControllaAppoggi(*pr.programma);
+}
+
 class TraviArchivio : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -442,13 +451,8 @@ TEST_F(TraviArchivio, TheIGirderInMetresAndKilonewtons) {
         Progetto pr;
         Costruisci(voce, pr);
         if (HasFatalFailure()) return;
-        if (metri) {
-            ASSERT_TRUE(suite::test::UnitaMetriKiloNewton());
-            ConvertiUnitaDerivati(*pr.programma);
-            ConvertiUnitaJWX(pr.P(), false);
-            ConvertiUnitaKQV(pr.P());
-            ControllaAppoggi(*pr.programma);
-        }
+        if (metri) InMetriKiloNewton(pr);
+        if (HasFatalFailure()) return;
         Calcola(pr);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(pr.calcolo.CalcoloCompleto);
@@ -466,6 +470,101 @@ TEST_F(TraviArchivio, TheIGirderInMetresAndKilonewtons) {
             EXPECT_NEAR(sotto, tensioni[2 * e + 1], 1e-6 * std::abs(tensioni[1])) << "bottom, instant " << e * 5;
         }
     }
+}
+
+/// Loads the user gives the precast beam for the slab cast (downwards
+/// negative), with their total and their moment about the origin.
+struct CarichiGetto {
+    std::vector<std::array<double, 2>> ripartiti;  // start, end
+    std::vector<double> concentrati;
+    double q = 0, P = 0;
+
+    void Scrivi(ProgettoKOLV& p) const {
+        CarichiDistribuitiTrave& d = p.CarichiDistrFase1[1];
+        d.N = 0;
+        for (const auto& [a, b] : ripartiti) d.Carichi[++d.N] = {"q", q, a, b, 0, 3};
+        CarichiConcentratiTrave& c = p.CarichiConcFase1[1];
+        c.N = 0;
+        for (const double x : concentrati) c.Carichi[++c.N] = {"P", P, x, 0, 3};
+    }
+    double Forza() const {
+        double f = P * static_cast<double>(concentrati.size());
+        for (const auto& [a, b] : ripartiti) f += q * (b - a);
+        return f;
+    }
+    double Momento() const {
+        double m = 0;
+        for (const double x : concentrati) m += P * x;
+        for (const auto& [a, b] : ripartiti) m += q * (b - a) * (a + b) / 2;
+        return m;
+    }
+};
+
+TEST_F(TraviArchivio, SlabAndLoadsStartingOrEndingInAFlare) {
+    // Every girder with end blocks, in cm and N and in m and kN: the slab cast
+    // between a point of the left flare and the mirror point of the right
+    // one, distributed loads from the first point to mid-span and from
+    // mid-span to the second, and point loads at both points, for points
+    // from the end block's face through the flare to the web. The flares'
+    // members are inclined (the axis follows the centroid), yet every load
+    // lies on its member: F3 runs without a message and the reactions of the
+    // model at the slab cast balance the slab's weight and the loads.
+    int conTestate = 0;
+    for (const Voce& v : Travi()) {
+        for (const bool metri : {false, true}) {
+            for (const double x : {Testata, Testata + 10, Testata + Raccordo / 2, Testata + 37.5,
+                                   Testata + Raccordo}) {
+                SCOPED_TRACE(v.nome + (metri ? " m, kN" : " cm, N") + " x = " + std::to_string(x));
+                suite::ConfigurazioneDefault();
+                suite::ImpostaUnitaCorrenti();
+                PreparaDefault();
+                Progetto pr;
+                Costruisci(v, pr);
+                if (HasFatalFailure()) return;
+                if (pr.P().NTrattiPref[1] != 3) break;
+                conTestate += !metri && x == Testata;
+                const double u = metri ? 0.01 : 1;  // a length in cm in the project's unit
+                if (metri) InMetriKiloNewton(pr);
+                if (HasFatalFailure()) return;
+                CarichiGetto c;
+                c.ripartiti = {{x * u, L / 2 * u}, {L / 2 * u, (L - x) * u}};
+                c.concentrati = {x * u, (L - x) * u};
+                c.q = metri ? -1.0 : -10.0;    // 10 N/cm = 1 kN/m
+                c.P = metri ? -5.0 : -5000.0;  // 5 kN
+                c.Scrivi(pr.P());
+                const double x1 = x * u, x2 = (L - x) * u;
+                pr.P().XTrattoGetto[1][1] = {x1, x2};
+                Calcola(pr);
+                if (HasFatalFailure()) return;
+                EXPECT_TRUE(pr.messaggi.empty()) << (pr.messaggi.empty() ? "" : pr.messaggi.front());
+                ASSERT_TRUE(pr.calcolo.CalcoloCompleto);
+
+                const TdatiGOLP& t = pr.programma->modelli.ModelliGettoSoletta[1];
+                ASSERT_GE(t.NCondizioni, 3);
+                // Sum and moment about the origin of the vertical reactions of condition k.
+                const auto reazioni = [&t](int k) {
+                    double R = 0, MR = 0;
+                    for (int n = 1; n <= t.NNodi; ++n) {
+                        if (t.VincoloYNodo[n] != 1) continue;
+                        const double r = t.ReazYNodo[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)];
+                        R += r, MR += r * t.XNodo[n];
+                    }
+                    return std::array<double, 2>{R, MR};
+                };
+                // The slab, a rectangle, weighs down from x1 to x2.
+                const auto& s = pr.P().VerticiGetto[1][1];
+                const double area = (s[3].Y - s[1].Y) * (s[2].Z - s[1].Z);
+                const double peso = area * pr.P().CalcestruzzoGetto.UnitWeight * (x2 - x1);
+                const auto [Rg, MRg] = reazioni(2);
+                EXPECT_NEAR(Rg, peso, 1e-9 * peso) << "slab weight";
+                EXPECT_NEAR(MRg, peso * (x1 + x2) / 2, 1e-9 * peso * L * u) << "slab weight";
+                const auto [Rc, MRc] = reazioni(3);
+                EXPECT_NEAR(Rc, -c.Forza(), 1e-9 * std::abs(c.Forza())) << "loads";
+                EXPECT_NEAR(MRc, -c.Momento(), 1e-9 * std::abs(c.Momento())) << "loads";
+            }
+        }
+    }
+    EXPECT_GT(conTestate, 0) << "no girder of the archive has end blocks";
 }
 
 }  // namespace
