@@ -169,19 +169,21 @@ bool FileTesto::Riempi() {
     return letti > 0;
 }
 
+bool FileTesto::AccodaFino(char a, char b, std::string& riga) {
+    const char* inizio = buffer_.data() + pos_;
+    const char* fine = buffer_.data() + fine_;
+    const char* p = inizio;
+    while (p < fine && *p != a && *p != b) ++p;
+    if (riga.size() + static_cast<std::size_t>(p - inizio) > MaxRiga) throw ErroreIO(106);
+    riga.append(inizio, p);
+    pos_ += static_cast<std::size_t>(p - inizio);
+    return p < fine;
+}
+
 std::string FileTesto::LeggiTesto() {
     try {
         std::string byte;
-        while (Disponibile()) {
-            const char* inizio = buffer_.data() + pos_;
-            const char* fine = buffer_.data() + fine_;
-            const char* p = inizio;
-            while (p < fine && *p != CR && *p != CtrlZ) ++p;
-            if (byte.size() + static_cast<std::size_t>(p - inizio) > MaxRiga) throw ErroreIO(106);
-            byte.append(inizio, p);
-            pos_ += static_cast<std::size_t>(p - inizio);
-            if (p < fine) break;  // stopped at CR or Ctrl-Z
-        }
+        while (Disponibile() && !AccodaFino(CR, CtrlZ, byte)) {}
         return DaCodePage(byte, codifica_);
     } catch (const std::bad_alloc&) {
         throw ErroreIO(8);
@@ -220,15 +222,8 @@ std::string FileTesto::LeggiRigaGrezza() {
     try {
         std::string riga;
         while (Disponibile()) {
-            const char* inizio = buffer_.data() + pos_;
-            const char* fine = buffer_.data() + fine_;
-            const char* p = inizio;
-            while (p < fine && *p != CR && *p != LF) ++p;
-            if (riga.size() + static_cast<std::size_t>(p - inizio) > MaxRiga) throw ErroreIO(106);
-            riga.append(inizio, p);
-            pos_ += static_cast<std::size_t>(p - inizio);
-            if (p == fine) continue;
-            const char fineRiga = *p;
+            if (!AccodaFino(CR, LF, riga)) continue;
+            const char fineRiga = buffer_[pos_];
             ++pos_;
             if (fineRiga == CR && Disponibile() && buffer_[pos_] == LF) ++pos_;
             break;

@@ -129,6 +129,9 @@ private:
     void Apri(bool stretto);
     bool Riempi();   // refills the buffer; false at the end of an ordinary file
     bool Disponibile() { return pos_ < fine_ || Riempi(); }
+    // Appends the buffered bytes up to the first a or b (left unread) to
+    // `riga`, within the line length limit; true when it stopped at one.
+    bool AccodaFino(char a, char b, std::string& riga);
     /// The next number token (empty when the data end first); a view into the
     /// buffer, or into token_ when the token straddles a refill.
     std::string_view Token(std::size_t massimo);

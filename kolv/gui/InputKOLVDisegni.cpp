@@ -24,17 +24,19 @@ void TfrmInputKOLV::CalcolaEstensioneVista(int v) {
         // the pane: in a narrow pane the section is framed beside or under
         // them, not behind them.
         const int numero = GraficoSchermo(v);
-        if (v == 2 && PaintBox2->isVisible() && grafico_->ApriGrafico(numero) == numero) {
-            const suite::PointD area = grafico_->AreaDispositivo;
-            const double rapporto = std::fabs(grafico_->Grafica().RapportoPixel);
-            std::vector<BoxPixel> riquadri;
-            ConContestoViste(DidascaliaInput(programma_, {}), [&](ContestoVisteInput& contesto) {
-                riquadri = RiquadriVistaTrasversale(*grafico_, contesto);
-            });
-            FinestraVista& f = StatoViste.Finestra[i];
-            f = FinestraFuoriRiquadri(f, area.x, area.y, rapporto, suite::GraphDefinition{}.fill, riquadri);
+        if (v == 2 && PaintBox2->isVisible()) {
+            if (grafico_->ApriGrafico(numero) == numero) {
+                const suite::PointD area = grafico_->AreaDispositivo;
+                const double rapporto = std::fabs(grafico_->Grafica().RapportoPixel);
+                std::vector<BoxPixel> riquadri;
+                ConContestoViste(DidascaliaInput(programma_, {}), [&](ContestoVisteInput& contesto) {
+                    riquadri = RiquadriVistaTrasversale(*grafico_, contesto);
+                });
+                FinestraVista& f = StatoViste.Finestra[i];
+                f = FinestraFuoriRiquadri(f, area.x, area.y, rapporto, suite::GraphDefinition{}.fill, riquadri);
+            }
+            grafico_->ApriGrafico(0);
         }
-        grafico_->ApriGrafico(0);
         StatoViste.Inquadrata[i] = StatoViste.Finestra[i];
         if (v == 2) paneInquadrato_ = PaintBox2->size();
         return;

@@ -23,12 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
             // so the script runs a bounded number of reads.
             const std::size_t limite = 4 * n + 64;
             for (std::size_t k = 0; k < limite; ++k) {
-                switch (dati[1 + k % (Script - 1)] % 6) {
+                switch (dati[1 + k % (Script - 1)] % 7) {
                 case 0: f.LeggiTesto(); break;
                 case 1: f.ProssimaRiga(); break;
                 case 2: f.LeggiRiga(); break;
                 case 3: f.LeggiIntero(); break;
                 case 4: f.LeggiReale(); break;
+                case 6: f.LeggiRigaGrezza(); break;
                 case 5:
                     if (f.FineFile() && !stretto) k = limite;
                     break;
