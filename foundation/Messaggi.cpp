@@ -20,6 +20,15 @@ InterfacciaMessaggi* attuale = &console;
 
 }  // namespace
 
+std::string InterfacciaMessaggi::TestoPulsante(int pulsante) {
+    switch (pulsante) {
+    case PulsanteAnnulla: return "Cancel";
+    case PulsanteSi: return "Yes";
+    case PulsanteNo: return "No";
+    default: return "OK";
+    }
+}
+
 InterfacciaMessaggi& Messaggi() { return *attuale; }
 
 void ImpostaMessaggi(InterfacciaMessaggi* interfaccia) {

@@ -23,6 +23,10 @@ public:
     /// the focus). `titolo` empty means the application's title.
     virtual int Messaggio(IconaMessaggio icona, std::string_view testo, int pulsanti,
                           int predefinito, std::string_view titolo = {}) = 0;
+    /// The caption this interface's boxes give `pulsante` (one PulsantiMessaggio
+    /// value), without accelerator: a text that tells the user which button to
+    /// press names it so. Without a GUI, the English captions.
+    virtual std::string TestoPulsante(int pulsante);
 };
 
 /// The interface in force. Never null.

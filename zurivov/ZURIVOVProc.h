@@ -114,6 +114,7 @@ struct ProgrammaZurivov {
     ImpostazioniZurivov impostazioni;
     std::string FileArchivio;       ///< full name of "ZURIVOV.ACC"
     bool ArchivioSalvato = true;    ///< the archive in memory equals the file
+    bool ArchivioLettoInParte = false;  ///< the file's read stopped part way: saving loses the rest
     TotaliArchivio totali;          ///< at the last load or save
     int GruppoCorrente = 0, TipoCorrente = 0, SezioneCorrente = 0;  ///< selected node, 1-based
 };
@@ -130,8 +131,10 @@ std::string TestoValoreMassimo(std::int64_t valore, std::int64_t massimo);
 /// Reads the whole file into `archivio` (base units). Sets and returns
 /// Condivisi().EsitoOK: true only when the file was read to its end. Reports
 /// its own failures (beep and error box); what was read before a failure
-/// stays, and no count beyond its limit is ever kept.
-bool LeggiArchivioZurivov(const std::string& nome, ArchivioZurivov& archivio);
+/// stays, and no count beyond its limit is ever kept. `interrotta`, when
+/// given, tells whether the file was opened and its read stopped part way, so
+/// that the archive holds less than the file.
+bool LeggiArchivioZurivov(const std::string& nome, ArchivioZurivov& archivio, bool* interrotta = nullptr);
 /// Writes the whole archive (base units) through a temporary file that replaces
 /// the old one only when complete. Sets and returns Condivisi().EsitoOK.
 bool ScriviArchivioZurivov(const std::string& nome, const ArchivioZurivov& archivio);

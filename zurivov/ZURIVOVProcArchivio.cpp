@@ -135,26 +135,41 @@ void LeggiSezione(Lettore& in, SezioneZurivov& s) {
     }
 }
 
-// Each list is sized only after its count passed its limit, so a failed read
-// leaves every count within its limit: the level that failed stays empty.
+// Each level grows by one item as that item is read, so an archive that fails
+// part way holds exactly what was read: the header's counts of what came
+// after are never turned into empty, nameless groups, types or sections. The
+// section that failed is dropped, and so is a type or group cut off before
+// any of its content was read.
 void LeggiAlbero(Lettore& in, suite::FileTesto& file, ArchivioZurivov& archivio) {
     const std::int64_t ng = in.Conteggio();
     if (ng > MaxGruppi) throw LimiteSuperato(TestoLimiteGruppi(ng));
-    archivio.Gruppi.resize(static_cast<std::size_t>(ng) + 1);
-    for (std::size_t g = 1; g <= static_cast<std::size_t>(ng); ++g) {
-        GruppoZurivov& gruppo = archivio.Gruppi[g];
-        gruppo.Nome = in.Riga();
-        const std::int64_t nt = in.Conteggio();
-        if (nt > MaxTipi) throw LimiteSuperato(TestoLimiteTipi(gruppo.Nome, nt));
-        gruppo.Tipi.resize(static_cast<std::size_t>(nt) + 1);
-        for (std::size_t t = 1; t <= static_cast<std::size_t>(nt); ++t) {
-            TipoZurivov& tipo = gruppo.Tipi[t];
-            tipo.Nome = in.Riga();
-            const std::int64_t ns = in.Conteggio();
-            if (ns > MaxZurivov) throw LimiteSuperato(TestoLimiteSezioni(gruppo.Nome, tipo.Nome, ns));
-            tipo.Sezioni.resize(static_cast<std::size_t>(ns) + 1);
-            for (std::size_t s = 1; s <= static_cast<std::size_t>(ns); ++s) LeggiSezioneArchivio(file, tipo.Sezioni[s]);
+    auto& gruppi = archivio.Gruppi;
+    try {
+        for (std::int64_t g = 1; g <= ng; ++g) {
+            GruppoZurivov& gruppo = gruppi.emplace_back();
+            gruppo.Nome = in.Riga();
+            const std::int64_t nt = in.Conteggio();
+            if (nt > MaxTipi) throw LimiteSuperato(TestoLimiteTipi(gruppo.Nome, nt));
+            for (std::int64_t t = 1; t <= nt; ++t) {
+                TipoZurivov& tipo = gruppo.Tipi.emplace_back();
+                tipo.Nome = in.Riga();
+                const std::int64_t ns = in.Conteggio();
+                if (ns > MaxZurivov) throw LimiteSuperato(TestoLimiteSezioni(gruppo.Nome, tipo.Nome, ns));
+                for (std::int64_t k = 1; k <= ns; ++k) {
+                    tipo.Sezioni.emplace_back();
+                    LeggiSezioneArchivio(file, tipo.Sezioni.back());
+                }
+            }
         }
+    } catch (...) {
+        GruppoZurivov& gruppo = gruppi.back();
+        if (gruppi.size() > 1 && gruppo.Tipi.size() > 1) {
+            TipoZurivov& tipo = gruppo.Tipi.back();
+            if (tipo.Sezioni.size() > 1) tipo.Sezioni.pop_back();
+            if (tipo.Sezioni.size() == 1) gruppo.Tipi.pop_back();
+        }
+        if (gruppi.size() > 1 && gruppo.Tipi.size() == 1) gruppi.pop_back();
+        throw;
     }
 }
 
@@ -223,9 +238,10 @@ std::string TestoValoreMassimo(std::int64_t valore, std::int64_t massimo) {
            TestoNumerato("0127valore massimo") + ": " + suite::InteroFile(massimo);
 }
 
-bool LeggiArchivioZurivov(const std::string& nome, ArchivioZurivov& archivio) {
+bool LeggiArchivioZurivov(const std::string& nome, ArchivioZurivov& archivio, bool* interrotta) {
     bool& esito = suite::Condivisi().EsitoOK;
     esito = false;
+    if (interrotta) *interrotta = false;
     archivio.Svuota();
     suite::FileTesto file(platform::RisolviFile(nome));
     try {
@@ -248,7 +264,10 @@ bool LeggiArchivioZurivov(const std::string& nome, ArchivioZurivov& archivio) {
     } catch (const suite::ErroreIO&) {
     } catch (const std::bad_alloc&) {
     }
-    if (!esito) Errore(nome, testo);
+    if (!esito) {
+        if (interrotta) *interrotta = true;
+        Errore(nome, testo);
+    }
     return esito;
 }
 

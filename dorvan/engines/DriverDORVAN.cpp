@@ -79,6 +79,8 @@ public:
         return sotto_.Messaggio(icona, tolte ? std::string_view(nuove) : testo, pulsanti, predefinito, titolo);
     }
 
+    std::string TestoPulsante(int pulsante) override { return sotto_.TestoPulsante(pulsante); }
+
 private:
     static std::string Causa(std::string_view riga) {
         // An outline without a usable area is one cause, whether an engine

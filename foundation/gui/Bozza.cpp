@@ -228,6 +228,16 @@ int TfrmBozza::IndexOf(const QTreeWidgetItem* cercato) const {
     return trovato;
 }
 
+bool CaricaOChiudi(QWidget& finestra, const std::function<void()>& carica) {
+    try {
+        carica();
+        return true;
+    } catch (const std::exception&) {
+        finestra.close();
+        return false;
+    }
+}
+
 void TfrmBozza::CaricaRelazione(const std::string& nomeFile, const ReportChapters& capitoli) {
     CaricaTestoRTF(*RichEdit1, nomeFile);
     ShowChapters(capitoli);

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -117,5 +118,11 @@ private:
     int larghezzaAttesa_ = -1;
     bool mostrata_ = false;
 };
+
+/// Loads a report file into a window that is there to show it: runs `carica`
+/// (CaricaTestoRTF or CaricaRelazione into the window's control). When the
+/// file cannot be loaded the window is closed, so that no earlier report stays
+/// on show as the new one, and the answer is false. No exception leaves it.
+bool CaricaOChiudi(QWidget& finestra, const std::function<void()>& carica);
 
 }  // namespace suite

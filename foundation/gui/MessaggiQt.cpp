@@ -7,6 +7,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/FormatoNumero.h"
+#include "foundation/GeneralProc.h"
 #include "foundation/Numeri.h"
 
 namespace suite {
@@ -66,6 +67,18 @@ int MessaggiQt::Messaggio(IconaMessaggio icona, std::string_view testo, int puls
     for (const auto& p : Pulsanti)
         if (scelto == p.qt) return p.nostro;
     return fuga;  // closed without a button
+}
+
+std::string MessaggiQt::TestoPulsante(int pulsante) {
+    for (const auto& p : Pulsanti) {
+        if (p.nostro != pulsante) continue;
+        // Asked of a box, so the caption is the one a box shows, translated
+        // as the box translates it.
+        QMessageBox box;
+        const QAbstractButton* pulsanteQt = box.addButton(p.qt);
+        return TogliAcceleratore(pulsanteQt->text().toStdString());
+    }
+    return InterfacciaMessaggi::TestoPulsante(pulsante);
 }
 
 void ImpostaSeparatoreDecimaleDi(const QLocale& locale) {

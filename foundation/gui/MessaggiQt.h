@@ -15,6 +15,8 @@ public:
     void Bip() override;
     int Messaggio(IconaMessaggio icona, std::string_view testo, int pulsanti, int predefinito,
                   std::string_view titolo = {}) override;
+    /// The caption QMessageBox gives the button in the language in force.
+    std::string TestoPulsante(int pulsante) override;
 };
 
 /// Sets the decimal separator of the system formats (SeparatoreDecimale) from

@@ -35,6 +35,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
+#include "foundation/gui/Bozza.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/RtfReader.h"
 #include "platform/Cartelle.h"
@@ -943,12 +944,9 @@ void TfrmZurivov::Button4Click() {
 // ---------------------------------------------------------------- report and pictures
 
 bool TfrmZurivov::CaricaRapporto() {
-    try {
+    return suite::CaricaOChiudi(*frmZurivovBozza, [this] {
         suite::CaricaTestoRTF(*frmZurivovBozza->RichEdit1, std::string(NomeRapportoSezione));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 void TfrmZurivov::AggiornaRapportoAcciaio() {

@@ -47,6 +47,15 @@ std::string NomeLocale(std::string nome) {
 
 bool Programma(const std::string& nome) { return nome.find('.') == std::string::npos; }
 
+// The files this suite itself ships on its media. The media lists also name the
+// other programs and tables of the product line, which these media need not
+// hold; one of the suite's own missing leaves the installation incomplete.
+bool FileDellaSuite(const std::string& nome) {
+    for (const char* proprio : {"vux", "kolv", "dorvan", "wolb", "zurivov", NomeIcona, "zurivov.acc", "zurivov.cap"})
+        if (nome == proprio) return true;
+    return nome == platform::FileServiziQt();
+}
+
 std::string SenzaBarra(std::string cartella) {
     while (cartella.size() > 1 && cartella.back() == '/') cartella.pop_back();
     return cartella;
@@ -281,6 +290,7 @@ int Installazione::CopiaFileGruppo(const std::vector<std::pair<std::string, std:
         const auto sorgente = platform::TrovaFile(origine);
         if (!sorgente) {  // what the media lack is not installed, and said so
             Registra(Italiano ? "(assente)" : "(missing)", origine);
+            if (FileDellaSuite(fs::path(destino).filename().string())) Mancante(origine);
             continue;
         }
         // A file that fails is named and the copy goes on: one busy or locked
@@ -308,6 +318,11 @@ void Installazione::NonScritto(const std::string& file) {
     if (std::find(NonScritti.begin(), NonScritti.end(), file) != NonScritti.end()) return;
     NonScritti.push_back(file);
     Registra(Testi(Italiano).logNonScritto, file);
+}
+
+void Installazione::Mancante(const std::string& file) {
+    Incompleta = true;
+    if (std::find(Mancanti.begin(), Mancanti.end(), file) == Mancanti.end()) Mancanti.push_back(file);
 }
 
 void Installazione::ScriviVoce(const std::string& nome, const std::string& valore, bool segnalaErrore) {
@@ -341,6 +356,7 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
     const std::string& target = CartellaInstallazione;
     Log.clear();
     NonScritti.clear();
+    Mancanti.clear();
     // A target that cannot be written is said before anything is changed: no
     // record, settings or shortcut may point at a folder where nothing is.
     if (!CartellaScrivibile(target)) {
@@ -385,8 +401,9 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
             ScriviVoce("", "VUX9 setup " + amb_.Data, true);
             ScriviVoce("DisplayName", "Velbrin Soft - VUX9", false);
             ScriviVoce("DisplayIcon", "\"" + target + "vux\"", false);
-            ScriviVoce("UninstallString", "\"" + target + "remove\"", false);
+            // Only an uninstaller that is there may be named: the media need not hold one.
             if (Esiste(target + "remove")) {
+                ScriviVoce("UninstallString", "\"" + target + "remove\"", false);
                 std::error_code ec;
                 fs::create_directories(amb_.CartellaProgrammi, ec);
                 const std::string file = amb_.CartellaProgrammi + "/" + NomeDefaultLink + " - Remove.desktop";
@@ -493,13 +510,15 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
     EsitoInstallazione esito;
     if (Incompleta) {
         esito.testo = NuovaInstallazione ? t.nonFinitaNuova : Veloce ? t.nonFinitaVeloce : t.nonFinitaCompleta;
-        if (!NonScritti.empty()) {
+        const auto elenca = [&](const std::string& titolo, const std::vector<std::string>& nomi) {
             constexpr std::size_t MassimoNomi = 8;
-            esito.testo += "\n\n" + t.fileNonScritti;
-            for (std::size_t k = 0; k < NonScritti.size() && k < MassimoNomi; ++k) esito.testo += "\n" + NonScritti[k];
-            if (NonScritti.size() > MassimoNomi)
-                esito.testo += "\n" + t.altriFile + std::to_string(NonScritti.size() - MassimoNomi);
-        }
+            if (nomi.empty()) return;
+            esito.testo += "\n\n" + titolo;
+            for (std::size_t k = 0; k < nomi.size() && k < MassimoNomi; ++k) esito.testo += "\n" + nomi[k];
+            if (nomi.size() > MassimoNomi) esito.testo += "\n" + t.altriFile + std::to_string(nomi.size() - MassimoNomi);
+        };
+        elenca(t.fileNonScritti, NonScritti);
+        elenca(t.fileMancanti, Mancanti);
         esito.testo += "\n\n" + t.vediRegistro;
         esito.avviso = true;
     } else {

@@ -79,6 +79,7 @@ public:
     bool CheckBox2 = false;     ///< start with the session
     bool Incompleta = false;    ///< a step failed; the final box says so
     std::vector<std::string> NonScritti;  ///< the files that could not be written, for the final box
+    std::vector<std::string> Mancanti;    ///< the suite's files the media lack, for the final box
     std::vector<std::string> Log;
 
     /// Shortcut name with its extension.
@@ -98,6 +99,8 @@ private:
     void ScriviVoce(const std::string& nome, const std::string& valore, bool segnalaErrore);
     /// A file that could not be written: logged, and named in the final box.
     void NonScritto(const std::string& file);
+    /// A file of the suite's own that the media lack: named in the final box.
+    void Mancante(const std::string& file);
     void AggiungiOpzioni();
 
     Ambiente amb_;

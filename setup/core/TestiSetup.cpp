@@ -37,6 +37,7 @@ const TestiSetup& Testi(bool italiano) {
         "Reinstallazione veloce VUX9 non completata.",
         "Non è stato possibile scrivere:", "... e altri file: ", "Vedere il registro dell' installazione.",
         "impossibile scrivere",
+        "Mancano nei supporti di installazione:",
         "Il pacchetto VUX9 non può essere installato nella cartella :",
         "La cartella non può essere creata o non è scrivibile.\nNon è stato modificato nulla.",
     };
@@ -69,6 +70,7 @@ const TestiSetup& Testi(bool italiano) {
         "VUX9 setup not completed.", "Full VUX9 re-setup not completed.", "Quick VUX9 re-setup not completed.",
         "These files could not be written:", "... and other files: ", "See the setup log.",
         "cannot write",
+        "Missing from the installation media:",
         "VUX9 toolkit cannot be installed in the folder :",
         "The folder cannot be created or written.\nNothing was changed.",
     };

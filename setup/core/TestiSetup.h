@@ -22,6 +22,7 @@ struct TestiSetup {
     std::string nonCompletata;                                  ///< the log's last line when a step failed
     std::string nonFinitaNuova, nonFinitaCompleta, nonFinitaVeloce;  ///< the final box's first line then
     std::string fileNonScritti, altriFile, vediRegistro, logNonScritto;
+    std::string fileMancanti;  ///< the final box's list of the suite's files the media lack
     std::string cartellaNonScrivibile, nienteModificato;  ///< the target cannot be written
 };
 

@@ -4,13 +4,20 @@
 
 #include <string>
 
+#include "platform/Cartelle.h"
 #include "setup/core/Installazione.h"
 #include "tests/foundation/Supporto.h"
 
 namespace setup::test {
 
 inline Ambiente AmbienteProva(const std::string& base) {
-    suite::test::ScriviFile(base + "/media/vux", "#!/bin/sh\n");
+    // The suite's own files: the media a complete installation needs.
+    for (const char* f : {"vux", "kolv", "dorvan", "wolb", "zurivov"})
+        suite::test::ScriviFile(base + "/media/" + f, "#!/bin/sh\n");
+    suite::test::ScriviFile(base + "/media/" + platform::FileServiziQt(), "\x7f" "ELF module");
+    suite::test::ScriviFile(base + "/media/vux.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    suite::test::ScriviFile(base + "/media/zurivov.acc", "vuxacc1104\r\n");
+    suite::test::ScriviFile(base + "/media/zurivov.cap", "vuxcap0910\r\n");
     Ambiente amb;
     amb.CartellaMedia = base + "/media";
     amb.CartellaHome = base + "/home";

@@ -75,7 +75,9 @@ protected:
         suite::test::AzzeraImpostazioni();
         base = cartella_.Percorso().string();
         media = base + "/media";
-        for (const char* f : {"vux", "kolv", "zunt"}) ScriviFile(media + "/" + f, "#!/bin/sh\n");
+        // The suite's programs, and one of another program of the line.
+        for (const char* f : {"vux", "kolv", "dorvan", "wolb", "zurivov", "zunt"})
+            ScriviFile(media + "/" + f, "#!/bin/sh\n");
         ScriviFile(media + "/" + platform::FileServiziQt(), "\x7f" "ELF module");
         ScriviFile(media + "/vux.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
         ScriviFile(media + "/remove", "#!/bin/sh\n");
@@ -545,6 +547,67 @@ TEST_F(InstallazioneTest, AFileThatFailsIsNamedAndTheRestIsInstalled) {
     }
     EXPECT_TRUE(fs::is_directory(target + "kolv/dentro"));
     EXPECT_TRUE(messaggi.testi.empty());
+}
+
+// A file of the suite's own that the media lack leaves the installation
+// incomplete and is named; the rest is installed as before. Files of the
+// line's other programs (listed, never on these media) are only logged.
+TEST_F(InstallazioneTest, AFileOfTheSuiteMissingFromTheMediaIsNamed) {
+    const struct {
+        std::string mancante;
+        bool italiano;
+    } casi[] = {{"kolv", true}, {"zurivov.acc", false}, {platform::FileServiziQt(), true}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.mancante);
+        const std::string target = base + "/m-" + std::to_string(&caso - casi) + "/";
+        const std::string contenuto = LeggiFile(media + "/" + caso.mancante);
+        fs::remove(media + "/" + caso.mancante);
+        Ambiente amb = Utente("anna");
+        amb.Italiano = caso.italiano;
+        Installazione i(amb, {"-U", target});
+        const EsitoInstallazione esito = Installa(i);
+        ScriviFile(media + "/" + caso.mancante, contenuto);
+
+        const std::string prima = caso.italiano ? "Installazione VUX9 non completata." : "VUX9 setup not completed.";
+        EXPECT_EQ(esito.testo.rfind(prima, 0), 0u) << esito.testo;
+        const std::string elenco = caso.italiano ? "Mancano nei supporti di installazione:"
+                                                 : "Missing from the installation media:";
+        EXPECT_NE(esito.testo.find(elenco + "\n" + media + "/" + caso.mancante + "\n"), std::string::npos)
+            << esito.testo;
+        EXPECT_TRUE(esito.avviso);
+        EXPECT_TRUE(i.NonScritti.empty());
+        EXPECT_NE(std::find(i.Log.begin(), i.Log.end(),
+                            "\u2022 " + std::string(caso.italiano ? "(assente) " : "(missing) ") + media + "/" +
+                                caso.mancante),
+                  i.Log.end());
+        EXPECT_EQ(i.Log.back(),
+                  caso.italiano ? "\u2022 Installazione non completata." : "\u2022 Installation not completed.");
+        // The copy went on past it.
+        EXPECT_FALSE(fs::exists(target + caso.mancante));
+        for (const std::string f : {"vux", "wolb", "zunt", "zurivov.cap", "EXAMPLES/TRAVE.DQY", "vux.ini"})
+            if (f != caso.mancante) EXPECT_TRUE(fs::exists(target + f)) << f;
+    }
+    EXPECT_TRUE(messaggi.testi.empty());
+}
+
+// Media without the uninstaller: a complete installation whose record and
+// menu name no file that is not there.
+TEST_F(InstallazioneTest, WithoutTheUninstallerNothingNamesIt) {
+    fs::remove(media + "/remove");
+    const std::string target = base + "/t/";
+    Installazione i(Utente("anna"), {target});
+    const EsitoInstallazione esito = Installa(i);
+    EXPECT_EQ(esito.testo, "Installazione VUX9 completata.");
+    VoceDisinstallazione voce;
+    ASSERT_TRUE(voce.Leggi(base + "/config/Velbrin Soft/VUX9.uninstall"));
+    EXPECT_FALSE(voce.Valore("UninstallString").has_value());
+    for (const auto& [nome, valore] : voce.Valori()) {
+        const std::string file = TogliVirgolette(valore);
+        if (!file.empty() && file.find("\",\"") == std::string::npos)
+            EXPECT_TRUE(fs::exists(file)) << nome << "=" << valore;
+    }
+    EXPECT_FALSE(fs::exists(base + "/anna/applications/Velbrin Soft - VUX9 - Remove.desktop"));
+    EXPECT_TRUE(fs::exists(base + "/anna/applications/Velbrin Soft - VUX9.desktop"));
 }
 
 TEST(TogliVirgolette, OnlyQuotedTexts) {

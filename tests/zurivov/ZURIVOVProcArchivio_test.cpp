@@ -10,6 +10,7 @@
 #include "tests/foundation/Supporto.h"
 #include "tests/zurivov/Supporto.h"
 #include "zurivov/ZURIVOVProc.h"
+#include "zurivov/catalogue/SteelProfiles.h"
 
 namespace zurivov {
 namespace {
@@ -258,15 +259,73 @@ TEST_F(Archivio, HeaderRuleAndTruncatedFiles) {
             EXPECT_EQ(messaggi.testi[0], "File h.acc :\r\nErrore di formato nel file h.acc");
         }
     }
-    // Cut in the middle of the second section: the first stays as read.
+    // Cut in the middle of the second section: the first stays as read, the
+    // section cut short and the group not reached are not there.
     const std::string g = Golden();
     ScriviFile("t.acc", g.substr(0, g.find("HEA 200") + 20));
     ArchivioZurivov a;
-    EXPECT_FALSE(LeggiArchivioZurivov("t.acc", a));
-    ASSERT_EQ(a.NGruppi(), 2);
+    bool interrotta = false;
+    EXPECT_FALSE(LeggiArchivioZurivov("t.acc", a, &interrotta));
+    EXPECT_TRUE(interrotta);
+    ASSERT_EQ(a.NGruppi(), 1);
     EXPECT_EQ(a.Sezione(1, 1, 1).Nome, "IPE 100");
     EXPECT_DOUBLE_EQ(a.Sezione(1, 1, 1).Jx, 416.666666666667);
-    EXPECT_EQ(a.Sezione(1, 1, 2).Nome, "HEA 200");
+    EXPECT_EQ(a.Gruppi[1].NTipi(), 1);
+    EXPECT_EQ(a.Gruppi[1].Tipi[1].NZurivov(), 1);
+}
+
+// The shipped archive cut anywhere: what is read is a prefix of the whole
+// archive, every section in it whole, with no group, type or section that the
+// file did not give before the cut. A missing file is not a read cut short.
+TEST_F(Archivio, AnArchiveCutShortHoldsExactlyWhatWasRead) {
+    ASSERT_TRUE(ScriviArchivioZurivov("intero.acc", catalogue::SteelArchive()));
+    ArchivioZurivov intero;
+    ASSERT_TRUE(LeggiArchivioZurivov("intero.acc", intero));
+    const std::string file = LeggiFile("intero.acc");
+    const TotaliArchivio tutti = ContaArchivio(intero);
+    ASSERT_GE(tutti.Gruppi, 3);
+    for (int k = 1; k < 40; ++k) {
+        const std::size_t taglio = file.size() * static_cast<std::size_t>(k) / 40;
+        SCOPED_TRACE(taglio);
+        ScriviFile("cut.acc", file.substr(0, taglio));
+        ArchivioZurivov a;
+        bool interrotta = false;
+        EXPECT_FALSE(LeggiArchivioZurivov("cut.acc", a, &interrotta));
+        EXPECT_TRUE(interrotta);
+        const TotaliArchivio letti = ContaArchivio(a);
+        EXPECT_LE(letti.Sezioni, tutti.Sezioni);
+        ASSERT_LE(a.NGruppi(), intero.NGruppi());
+        for (int gi = 1; gi <= a.NGruppi(); ++gi) {
+            const GruppoZurivov& gruppo = a.Gruppi[static_cast<std::size_t>(gi)];
+            const GruppoZurivov& pieno = intero.Gruppi[static_cast<std::size_t>(gi)];
+            EXPECT_EQ(gruppo.Nome, pieno.Nome);
+            EXPECT_GT(gruppo.NTipi(), 0);
+            ASSERT_LE(gruppo.NTipi(), pieno.NTipi());
+            // Only the last group may have lost types, only the last type sections.
+            if (gi < a.NGruppi()) EXPECT_EQ(gruppo.NTipi(), pieno.NTipi());
+            for (int t = 1; t <= gruppo.NTipi(); ++t) {
+                const TipoZurivov& tipo = gruppo.Tipi[static_cast<std::size_t>(t)];
+                const TipoZurivov& tipoPieno = pieno.Tipi[static_cast<std::size_t>(t)];
+                EXPECT_EQ(tipo.Nome, tipoPieno.Nome);
+                EXPECT_GT(tipo.NZurivov(), 0);
+                ASSERT_LE(tipo.NZurivov(), tipoPieno.NZurivov());
+                if (gi < a.NGruppi() || t < gruppo.NTipi()) EXPECT_EQ(tipo.NZurivov(), tipoPieno.NZurivov());
+                for (int k2 = 1; k2 <= tipo.NZurivov(); ++k2) {
+                    const SezioneZurivov& s = tipo.Sezioni[static_cast<std::size_t>(k2)];
+                    const SezioneZurivov& sp = tipoPieno.Sezioni[static_cast<std::size_t>(k2)];
+                    EXPECT_EQ(s.Nome, sp.Nome);
+                    EXPECT_EQ(s.NVertici(), sp.NVertici());
+                    EXPECT_EQ(s.A, sp.A);
+                    EXPECT_EQ(s.Jx, sp.Jx);
+                    EXPECT_EQ(s.NQuotature, sp.NQuotature);
+                }
+            }
+        }
+    }
+    ArchivioZurivov vuoto;
+    bool interrotta = true;
+    EXPECT_FALSE(LeggiArchivioZurivov("assente.acc", vuoto, &interrotta));
+    EXPECT_FALSE(interrotta);
 }
 
 TEST_F(Archivio, MissingFileIsReportedAsUnavailable) {

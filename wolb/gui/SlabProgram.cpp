@@ -52,12 +52,7 @@ public:
         if (bozza_) bozza_->close();
     }
     bool CaricaRelazione(const std::string& nome) override {
-        try {
-            suite::CaricaTestoRTF(*bozza_->RichEdit1, nome);
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
+        return suite::CaricaOChiudi(*bozza_, [&] { suite::CaricaTestoRTF(*bozza_->RichEdit1, nome); });
     }
     int NumeroCapitoli() const override {
         int n = 0;

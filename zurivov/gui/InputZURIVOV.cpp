@@ -511,7 +511,7 @@ void TfrmInputZURIVOV::FormCreate() {
     Button10->setText(T("0012Annulla"));
     ImpostaGriglie();
 
-    LeggiArchivioZurivov(programma.FileArchivio, programma.archivio);
+    LeggiArchivioZurivov(programma.FileArchivio, programma.archivio, &programma.ArchivioLettoInParte);
     programma.totali = ContaArchivio(programma.archivio);
     programma.ArchivioSalvato = true;
 
@@ -568,7 +568,8 @@ bool TfrmInputZURIVOV::AvvisoArchivioNonSalvato(bool salvato) {
     if (TreeView1->isEnabled()) {
         testo = S(T("0029ATTENZIONE: i dati delle sezioni non sono stati ")) +
                 S(T("0030salvati nel file dopo le ultime modifiche.")) + "\r\n\r\n" +
-                S(T("0031Per registrare l'archivio premere")) + " \"Cancel\", " +
+                S(T("0031Per registrare l'archivio premere")) + " \"" +
+                suite::Messaggi().TestoPulsante(suite::PulsanteAnnulla) + "\", " +
                 S(T("0032scegliere la voce di menù")) + " " +
                 Virgolette(Q(suite::TogliAcceleratore(S(File1->title())))) + " " + S(T("0033e poi")) + " " +
                 Virgolette(Q(suite::TogliAcceleratore(S(Salva1->text())))) + "\r\n" +
@@ -587,6 +588,16 @@ bool TfrmInputZURIVOV::AvvisoArchivioNonSalvato(bool salvato) {
 // ------------------------------------------------------------------ menus
 
 void TfrmInputZURIVOV::Salva1Click() {
+    // The file holds more than was read: replacing it is the user's choice.
+    if (programma.ArchivioLettoInParte) {
+        suite::Bip();
+        const std::string testo =
+            S(T("0154L'archivio è stato letto solo in parte: registrandolo, le sezioni non lette andranno perse.")) +
+            "\r\n\r\n" + S(T("0155Registrare comunque l'archivio?"));
+        if (suite::Messaggi().Messaggio(suite::IconaMessaggio::Avviso, testo, suite::PulsanteOK | suite::PulsanteAnnulla,
+                                        suite::PulsanteAnnulla) != suite::PulsanteOK)
+            return;
+    }
     suite::ImpostazioniSuite& imp = suite::Impostazioni();
     suite::ImpostaUnitaCorrenti();
     suite::InvertiFattoriUnita();
@@ -597,6 +608,7 @@ void TfrmInputZURIVOV::Salva1Click() {
     if (!scritto) return;
     programma.totali = ContaArchivio(programma.archivio);
     programma.ArchivioSalvato = true;
+    programma.ArchivioLettoInParte = false;
     suite::Messaggi().Messaggio(suite::IconaMessaggio::Informazione, S(T("0110Archivio aggiornato")),
                                 suite::PulsanteOK, suite::PulsanteOK);
 }

@@ -284,15 +284,9 @@ bool TfrmStampeKESTRO::AggiornaBozza(const std::string& nomeFile) {
     suite::ReportChapters capitoli;
     if (!ScriviRelazioneDQY(nomeFile, programma_, risultati_, Ambiente(&capitoli))) return false;
     if (!bozza_.isVisible()) bozza_.show();
-    try {
-        bozza_.CaricaRelazione(nomeFile, capitoli);
-    } catch (const std::exception&) {
-        // A report that cannot be loaded leaves nothing to show.
-        bozza_.close();
-        suite::Condivisi().EsitoOK = false;
-        return false;
-    }
-    return true;
+    if (suite::CaricaOChiudi(bozza_, [&] { bozza_.CaricaRelazione(nomeFile, capitoli); })) return true;
+    suite::Condivisi().EsitoOK = false;
+    return false;
 }
 
 void TfrmStampeKESTRO::Button1Click() {

@@ -291,13 +291,8 @@ void TfrmStampeGOLP::Button1Click() {
     if (!suite::Condivisi().EsitoOK) return;
     if (!Scrivi("REL1TEL.RTF")) return;
     if (frmBozza) {
-        try {
-            suite::CaricaTestoRTF(*frmBozza->RichEdit1, "REL1TEL.RTF");
-        } catch (const std::exception&) {
-            // A report that cannot be loaded leaves nothing to show.
-            frmBozza->close();
+        if (!suite::CaricaOChiudi(*frmBozza, [this] { suite::CaricaTestoRTF(*frmBozza->RichEdit1, "REL1TEL.RTF"); }))
             return;
-        }
         frmBozza->show();
         frmBozza->raise();
     }

@@ -36,11 +36,7 @@ void AnteprimaRelazione(suite::TfrmBozza& bozza, const ProgrammaKOLV& programma,
         bozza.close();
         return;
     }
-    try {
-        bozza.CaricaRelazione(NomeFileBozzaKOLV, capitoli);
-    } catch (const std::exception&) {
-        bozza.close();
-    }
+    suite::CaricaOChiudi(bozza, [&] { bozza.CaricaRelazione(NomeFileBozzaKOLV, capitoli); });
 }
 
 }  // namespace kolv

@@ -20,6 +20,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/Bozza.h"
 #include "foundation/gui/PropEti.h"
 #include "kolv/drawings/MarcheInput.h"
 #include "kolv/gui/ImmaginiKOLV.h"
@@ -1345,12 +1346,8 @@ bool TfrmOutputKOLV::ScriviDettagli() {
         frmParaGeoKOLV->raise();
         frmParaGeoKOLV->setWindowTitle(Q(TitoloDettagliVerifica(programma_, selezione) + " - " +
                                          suite::TestoNumerato("0532Dettagli verifica")));
-        try {
-            frmParaGeoKOLV->CaricaTesto(NomeFileDettagliKOLV);
-        } catch (const std::exception&) {
-            frmParaGeoKOLV->close();
+        if (!suite::CaricaOChiudi(*frmParaGeoKOLV, [this] { frmParaGeoKOLV->CaricaTesto(NomeFileDettagliKOLV); }))
             suite::Condivisi().EsitoOK = false;
-        }
     }
     return true;
 }

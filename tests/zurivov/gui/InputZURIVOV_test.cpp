@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,10 +33,13 @@
 #include "foundation/gui/GraphView.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/Info.h"
+#include "foundation/gui/MessaggiQt.h"
+#include "foundation/gui/TraduzioniQt.h"
 #include "foundation/gui/Unita.h"
 #include "platform/gui/WindowMessages.h"
 #include "tests/foundation/Supporto.h"
 #include "tests/zurivov/Supporto.h"
+#include "zurivov/catalogue/SteelProfiles.h"
 
 namespace zurivov {
 namespace {
@@ -529,6 +533,81 @@ TEST_F(Finestra, ClosingWhileASectionIsEditedWarnsAboutTheSection) {
     messaggi.risposta = suite::PulsanteOK;
     EXPECT_TRUE(f.close());
     EXPECT_EQ(LeggiFile("ZURIVOV.INI").substr(0, 39), "vuxzurivovini0104\r\nNormal\r\n20 20\r\n\r\n2\r\n");
+}
+
+// An archive read only in part: the tree and the totals show what was read,
+// and saving it asks first; cancelling leaves the file as it was, byte for byte.
+TEST_F(Finestra, AnArchiveReadInPartShowsWhatWasReadAndAsksBeforeSaving) {
+    ASSERT_TRUE(ScriviArchivioZurivov("intero.acc", catalogue::SteelArchive()));
+    const std::string intero = LeggiFile("intero.acc");
+    for (const std::size_t taglio : {intero.size() / 2, intero.size() / 5, intero.size() * 9 / 10}) {
+        SCOPED_TRACE(taglio);
+        const std::string parziale = intero.substr(0, taglio);
+        TfrmInputZURIVOV& f = Avvia(parziale);
+        int gruppi = f.TreeView1->topLevelItemCount(), tipi = 0, sezioni = 0;
+        for (int g = 0; g < gruppi; ++g) {
+            QTreeWidgetItem* gruppo = f.TreeView1->topLevelItem(g);
+            tipi += gruppo->childCount();
+            for (int t = 0; t < gruppo->childCount(); ++t) sezioni += gruppo->child(t)->childCount();
+        }
+        EXPECT_GT(gruppi, 0);
+        EXPECT_EQ(programma.totali.Gruppi, gruppi);
+        EXPECT_EQ(programma.totali.Tipi, tipi);
+        EXPECT_EQ(programma.totali.Sezioni, sezioni);
+
+        messaggi.risposta = suite::PulsanteAnnulla;
+        f.Salva1->trigger();
+        ASSERT_EQ(messaggi.testi.size(), 1u);
+        EXPECT_NE(messaggi.testi[0].find("letto solo in parte"), std::string::npos) << messaggi.testi[0];
+        EXPECT_NE(messaggi.testi[0].find("le sezioni non lette andranno perse"), std::string::npos);
+        EXPECT_EQ(messaggi.pulsanti.back(), suite::PulsanteOK | suite::PulsanteAnnulla);
+        EXPECT_EQ(messaggi.predefiniti.back(), suite::PulsanteAnnulla);
+        EXPECT_EQ(LeggiFile("ZURIVOV.ACC"), parziale);
+
+        // Confirmed, the archive read is saved whole, and the next save asks no more.
+        messaggi.risposta = suite::PulsanteOK;
+        f.Salva1->trigger();
+        EXPECT_EQ(messaggi.testi.back(), "Archivio aggiornato");
+        ArchivioZurivov salvato;
+        ASSERT_TRUE(LeggiArchivioZurivov("ZURIVOV.ACC", salvato));
+        EXPECT_EQ(ContaArchivio(salvato).Sezioni, sezioni);
+        messaggi.testi.clear();
+        f.Salva1->trigger();
+        EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Archivio aggiornato"}));
+        finestra.reset();
+    }
+}
+
+// The archive warning tells the user which button keeps the changes: it names
+// the box's own Cancel button, as the real box labels it in the language of
+// the moment.
+TEST_F(Finestra, TheArchiveWarningNamesTheButtonOfItsBox) {
+    suite::MessaggiQt veri;
+    suite::ImpostaMessaggi(&veri);
+    for (const char* lingua : {"ita", "eng"}) {
+        SCOPED_TRACE(lingua);
+        suite::CaricaTraduzioniQt(lingua);
+        TfrmInputZURIVOV& f = Avvia(Golden());
+        programma.ArchivioSalvato = false;
+        QString testo, annulla;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            testo = box->text();
+            annulla = box->button(QMessageBox::Cancel)->text().remove(QLatin1Char('&'));
+            box->button(QMessageBox::Cancel)->click();
+        });
+        EXPECT_FALSE(f.close());
+        EXPECT_FALSE(annulla.isEmpty());
+        EXPECT_TRUE(testo.contains(QLatin1Char('"') + annulla + QLatin1Char('"'))) << testo.toStdString();
+        EXPECT_TRUE(f.isVisible());
+        finestra.reset();
+    }
+    EXPECT_EQ(QString::fromStdString(veri.TestoPulsante(suite::PulsanteAnnulla)), QStringLiteral("Cancel"));
+    suite::CaricaTraduzioniQt("ita");
+    EXPECT_EQ(QString::fromStdString(veri.TestoPulsante(suite::PulsanteAnnulla)), QStringLiteral("Annulla"));
+    suite::CaricaTraduzioniQt("eng");
+    suite::ImpostaMessaggi(&messaggi);
 }
 
 // An archive its user made read-only is not replaced: the save says the file

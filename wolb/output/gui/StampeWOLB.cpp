@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "foundation/Testi.h"
+#include "foundation/gui/Bozza.h"
 #include "foundation/gui/RtfReader.h"
 
 namespace wolb {
@@ -81,13 +82,8 @@ void TfrmStampeWOLB::Button1Click() {
     if (!bozza_) return;
     const std::string nome = NomeRelazioneWLB(programma_);
     if (!ScriviRelazioneBozza(programma_, risultati_, nome, *bozza_)) return;
-    try {
-        suite::CaricaTestoRTF(*bozza_->RichEdit1, nome);
-    } catch (const std::exception&) {
-        // A report that cannot be shown leaves the preview closed and the dialog open.
-        bozza_->close();
-        return;
-    }
+    // A report that cannot be shown leaves the preview closed and the dialog open.
+    if (!suite::CaricaOChiudi(*bozza_, [&] { suite::CaricaTestoRTF(*bozza_->RichEdit1, nome); })) return;
     bozza_->show();
     accept();
 }
