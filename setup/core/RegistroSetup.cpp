@@ -88,7 +88,10 @@ RegistrazioneUtente LeggiRegistrazione(const VoceDisinstallazione& voce, const s
                                        bool ignoraCartella) {
     RegistrazioneUtente r;
     if (!ignoraCartella) {
-        const std::string disinstallatore = voce.Valore("UninstallString").value_or("");
+        // Media without the uninstaller leave no UninstallString; the icon entry
+        // names the launcher, in the same folder.
+        const std::string disinstallatore =
+            voce.Valore("UninstallString").value_or(voce.Valore("DisplayIcon").value_or(""));
         const std::size_t a = disinstallatore.find('"');
         const std::size_t b = a == std::string::npos ? a : disinstallatore.find('"', a + 1);
         if (b != std::string::npos) {

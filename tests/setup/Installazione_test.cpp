@@ -585,7 +585,9 @@ TEST_F(InstallazioneTest, AFileOfTheSuiteMissingFromTheMediaIsNamed) {
         // The copy went on past it.
         EXPECT_FALSE(fs::exists(target + caso.mancante));
         for (const std::string f : {"vux", "wolb", "zunt", "zurivov.cap", "EXAMPLES/TRAVE.DQY", "vux.ini"})
-            if (f != caso.mancante) EXPECT_TRUE(fs::exists(target + f)) << f;
+            if (f != caso.mancante) {
+                EXPECT_TRUE(fs::exists(target + f)) << f;
+            }
     }
     EXPECT_TRUE(messaggi.testi.empty());
 }
@@ -603,11 +605,18 @@ TEST_F(InstallazioneTest, WithoutTheUninstallerNothingNamesIt) {
     EXPECT_FALSE(voce.Valore("UninstallString").has_value());
     for (const auto& [nome, valore] : voce.Valori()) {
         const std::string file = TogliVirgolette(valore);
-        if (!file.empty() && file.find("\",\"") == std::string::npos)
+        if (!file.empty() && file.find("\",\"") == std::string::npos) {
             EXPECT_TRUE(fs::exists(file)) << nome << "=" << valore;
+        }
     }
     EXPECT_FALSE(fs::exists(base + "/anna/applications/Velbrin Soft - VUX9 - Remove.desktop"));
     EXPECT_TRUE(fs::exists(base + "/anna/applications/Velbrin Soft - VUX9.desktop"));
+    // The next run still finds the installation and offers the re-installation there.
+    Installazione dopo(Utente("anna"), {base + "/altrove"});
+    ASSERT_TRUE(dopo.FormCreate());
+    dopo.LasciaPagina1();
+    EXPECT_EQ(dopo.CartellaInstallazione, target);
+    EXPECT_FALSE(dopo.NuovaInstallazione);
 }
 
 TEST(TogliVirgolette, OnlyQuotedTexts) {

@@ -302,14 +302,18 @@ TEST_F(Archivio, AnArchiveCutShortHoldsExactlyWhatWasRead) {
             EXPECT_GT(gruppo.NTipi(), 0);
             ASSERT_LE(gruppo.NTipi(), pieno.NTipi());
             // Only the last group may have lost types, only the last type sections.
-            if (gi < a.NGruppi()) EXPECT_EQ(gruppo.NTipi(), pieno.NTipi());
+            if (gi < a.NGruppi()) {
+                EXPECT_EQ(gruppo.NTipi(), pieno.NTipi());
+            }
             for (int t = 1; t <= gruppo.NTipi(); ++t) {
                 const TipoZurivov& tipo = gruppo.Tipi[static_cast<std::size_t>(t)];
                 const TipoZurivov& tipoPieno = pieno.Tipi[static_cast<std::size_t>(t)];
                 EXPECT_EQ(tipo.Nome, tipoPieno.Nome);
                 EXPECT_GT(tipo.NZurivov(), 0);
                 ASSERT_LE(tipo.NZurivov(), tipoPieno.NZurivov());
-                if (gi < a.NGruppi() || t < gruppo.NTipi()) EXPECT_EQ(tipo.NZurivov(), tipoPieno.NZurivov());
+                if (gi < a.NGruppi() || t < gruppo.NTipi()) {
+                    EXPECT_EQ(tipo.NZurivov(), tipoPieno.NZurivov());
+                }
                 for (int k2 = 1; k2 <= tipo.NZurivov(); ++k2) {
                     const SezioneZurivov& s = tipo.Sezioni[static_cast<std::size_t>(k2)];
                     const SezioneZurivov& sp = tipoPieno.Sezioni[static_cast<std::size_t>(k2)];

@@ -583,12 +583,12 @@ TEST_F(Finestra, AnArchiveReadInPartShowsWhatWasReadAndAsksBeforeSaving) {
 // the moment.
 TEST_F(Finestra, TheArchiveWarningNamesTheButtonOfItsBox) {
     suite::MessaggiQt veri;
-    suite::ImpostaMessaggi(&veri);
     for (const char* lingua : {"ita", "eng"}) {
         SCOPED_TRACE(lingua);
-        suite::CaricaTraduzioniQt(lingua);
         TfrmInputZURIVOV& f = Avvia(Golden());
+        suite::CaricaTraduzioniQt(lingua);
         programma.ArchivioSalvato = false;
+        suite::ImpostaMessaggi(&veri);
         QString testo, annulla;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -601,13 +601,13 @@ TEST_F(Finestra, TheArchiveWarningNamesTheButtonOfItsBox) {
         EXPECT_FALSE(annulla.isEmpty());
         EXPECT_TRUE(testo.contains(QLatin1Char('"') + annulla + QLatin1Char('"'))) << testo.toStdString();
         EXPECT_TRUE(f.isVisible());
+        suite::ImpostaMessaggi(&messaggi);
         finestra.reset();
     }
     EXPECT_EQ(QString::fromStdString(veri.TestoPulsante(suite::PulsanteAnnulla)), QStringLiteral("Cancel"));
     suite::CaricaTraduzioniQt("ita");
     EXPECT_EQ(QString::fromStdString(veri.TestoPulsante(suite::PulsanteAnnulla)), QStringLiteral("Annulla"));
     suite::CaricaTraduzioniQt("eng");
-    suite::ImpostaMessaggi(&messaggi);
 }
 
 // An archive its user made read-only is not replaced: the save says the file
