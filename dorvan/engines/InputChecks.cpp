@@ -18,6 +18,13 @@ std::string Trimmed(std::string s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
+// Messages open with the material or the cast, which the panels caption in
+// lower case.
+std::string Sentence(std::string s) {
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
+}
+
 // The materials and fields as the panels and the material dialogs caption them.
 std::string Concrete() { return Trimmed(suite::TestoNumerato("0305 sezione di calcestruzzo ")); }
 std::string CastInPlace() { return Trimmed(suite::TestoNumerato("0314 sezione getto in opera ")); }
@@ -69,8 +76,8 @@ std::string RefusedMaterial(const DatiVerifica& v) {
         // Written so that a value that is not a number is refused as well.
         const bool admitted = k.MustBeNegative ? k.Value < 0 : k.Value > 0;
         if (!k.Used || admitted) continue;
-        return k.Material + ", " + k.Field + " = " + suite::FormatoGenerale(k.Value) + ": " +
-               suite::TestoNumerato("0621Valore non ammesso.") + " " +
+        return Sentence(k.Material) + ", " + k.Field + " = " + suite::FormatoGenerale(k.Value) + ": " +
+               suite::TestoNumerato("0621valore non ammesso.") + " " +
                suite::TestoNumerato("0622Calcolo non eseguibile.");
     }
     return {};
@@ -141,7 +148,7 @@ std::string CalculationRefusal(const DatiVerifica& v) {
     const auto crossing = [](const std::string& section, int n, std::span<const double> x, std::span<const double> y) {
         const std::optional<CrossingEdges> e = FindCrossingEdges(n, x, y);
         if (!e) return std::string();
-        return section + ": " + suite::TestoNumerato("0623Contorno che si interseca nei lati") + " " + Edge(e->First, n) +
+        return Sentence(section) + ": " + suite::TestoNumerato("0623contorno che si interseca nei lati") + " " + Edge(e->First, n) +
                " / " + Edge(e->Second, n) + ". " + suite::TestoNumerato("0622Calcolo non eseguibile.");
     };
     if (std::string m = crossing(Concrete(), n1, x1, y1); !m.empty()) return m;

@@ -466,7 +466,8 @@ int RigheFessurazione(RelazioneDQY& r, int offset, int count) {
         const int k = offset + i;
         const AzioniCombinazione a = DatiCombinazione(v, k);
         const double wk = ValoreRisultato(f.Wk, k);
-        // A bar with no cover gets no width: a 0 would read as a check passed.
+        // A bar with no cover gets no width, nor the values that lead to it:
+        // a 0 would read as a check passed. Its cover stays, as the cause.
         const bool senzaAmpiezza = ValoreRisultato(f.BarraSenzaCopriferro, k) != 0;
         const std::string celle[] = {
             r.Lunghezza(ValoreRisultato(f.AreaArmatureEfficaci, k)),
@@ -478,10 +479,14 @@ int RigheFessurazione(RelazioneDQY& r, int offset, int count) {
             suite::FormatoFisso(ValoreRisultato(f.DeformazioneMedia, k) * 1000, 7, 3),
             RelazioneDQY::Reale(ValoreRisultato(f.CoeffK2, k), 2),
             suite::FormatoFisso(ValoreRisultato(f.SrMax, k), 7, dl),
-            senzaAmpiezza ? std::string("-") : suite::FormatoFisso(wk, 7, 4),
-            senzaAmpiezza ? std::string()
-                          : std::string(wk > a.LimiteFessure ? "*(>" : "(<") + RelazioneDQY::Breve(a.LimiteFessure) + ")"};
-        for (int j = 0; j < 11; ++j) Metti(r, j + 1, i, celle[j]);
+            suite::FormatoFisso(wk, 7, 4),
+            std::string(wk > a.LimiteFessure ? "*(>" : "(<") + RelazioneDQY::Breve(a.LimiteFessure) + ")"};
+        constexpr int colonnaCopriferro = 4, colonnaEsito = 10;
+        for (int j = 0; j < 11; ++j) {
+            std::string cella = celle[j];
+            if (senzaAmpiezza && j != colonnaCopriferro) cella = j == colonnaEsito ? "" : "-";
+            Metti(r, j + 1, i, cella);
+        }
         MettiValore(r, 1, i, a.N);
         MettiValore(r, 2, i, a.N * a.Y + a.Mx);
         MettiValore(r, 3, i, a.N * a.X + a.My);

@@ -106,13 +106,13 @@ TEST(CalculationInputs, DegenerateMaterialConstantsAreRefusedWhereACheckUsesThem
     const MaterialCase cases[] = {
         {"the archive's materials", [](DatiVerifica&) {}, {}},
         {"concrete gamma 0", [](DatiVerifica& v) { v.MaterialeSez1.GammaC = 0; },
-         {"sezione di calcestruzzo, coeff. sicurezza materiale \u03B3 = 0: "}},
+         {"Sezione di calcestruzzo, coeff. sicurezza materiale \u03B3 = 0: "}},
         {"concrete gamma negative, limit search", [&](DatiVerifica& v) { search(v); v.MaterialeSez1.GammaC = -1.5; },
-         {"sezione di calcestruzzo", "\u03B3 = -1.5"}},
+         {"Sezione di calcestruzzo", "\u03B3 = -1.5"}},
         {"concrete gamma 0, shear alone", [](DatiVerifica& v) {
              v.ProceduraSLU = 0;
              v.MaterialeSez1.GammaC = 0;
-         }, {"sezione di calcestruzzo", "\u03B3"}},
+         }, {"Sezione di calcestruzzo", "\u03B3"}},
         {"concrete gamma 0, service checks only", [](DatiVerifica& v) {
              v.AbilitaSLU = false;
              v.MaterialeSez1.GammaC = 0;
@@ -120,53 +120,53 @@ TEST(CalculationInputs, DegenerateMaterialConstantsAreRefusedWhereACheckUsesThem
         {"concrete gamma not a number", [](DatiVerifica& v) { v.MaterialeSez1.GammaC = std::nan(""); },
          {"coeff. sicurezza materiale"}},
         {"concrete ultimate strain 0", [](DatiVerifica& v) { v.MaterialeSez1.EpsMin = 0; },
-         {"sezione di calcestruzzo, limiti di deformazione a rottura \u03B5max = 0"}},
+         {"Sezione di calcestruzzo, limiti di deformazione a rottura \u03B5max = 0"}},
         {"concrete last strain negative", [](DatiVerifica& v) { v.MaterialeSez1.EpsMax = -0.001; },
          {"\u03B5min = -0.001"}},
         {"concrete strains, limit search", [&](DatiVerifica& v) { search(v); v.MaterialeSez1.EpsMin = 0; }, {}},
-        {"Ecm 0", [](DatiVerifica& v) { v.MaterialeSez1.Ecm = 0; }, {"sezione di calcestruzzo, Ecm = 0"}},
+        {"Ecm 0", [](DatiVerifica& v) { v.MaterialeSez1.Ecm = 0; }, {"Sezione di calcestruzzo, Ecm = 0"}},
         {"Ecm 0 without crack widths", [](DatiVerifica& v) {
              v.AbilitaFessurazione = false;
              v.MaterialeSez1.Ecm = 0;
          }, {}},
         {"steel A gamma 0", [](DatiVerifica& v) { v.MaterialeArmatureA.GammaS = 0; },
-         {"armature A, coeff. sicurezza materiale \u03B3 = 0"}},
+         {"Armature A, coeff. sicurezza materiale \u03B3 = 0"}},
         {"steel A modulus 0, crack widths", [](DatiVerifica& v) { v.MaterialeArmatureA.Es = 0; },
-         {"armature A, modulo elastico = 0"}},
+         {"Armature A, modulo elastico = 0"}},
         {"steel A modulus negative, limit search", [&](DatiVerifica& v) {
              search(v);
              v.AbilitaFessurazione = false;
              v.MaterialeArmatureA.Es = -2e7;
-         }, {"armature A, modulo elastico = -20000000"}},
+         }, {"Armature A, modulo elastico = -20000000"}},
         {"steel A modulus 0, domain and stresses only", [](DatiVerifica& v) {
              v.AbilitaFessurazione = false;
              v.MaterialeArmatureA.Es = 0;
          }, {}},
         {"steel A ultimate strain 0", [](DatiVerifica& v) { v.MaterialeArmatureA.EpsMax = 0; },
-         {"armature A, limiti di deformazione a rottura \u03B5max = 0"}},
+         {"Armature A, limiti di deformazione a rottura \u03B5max = 0"}},
         {"steel A first strain positive", [](DatiVerifica& v) { v.MaterialeArmatureA.EpsMin = 0.01; },
-         {"armature A", "\u03B5min = 0.01"}},
+         {"Armature A", "\u03B5min = 0.01"}},
         // The domain strains the type B bars by the law of the type A steel.
         {"steel A without type A bars, domain", [&](DatiVerifica& v) {
              barsB(v);
              v.NArmatureA = 0;
              v.MaterialeArmatureA.EpsMax = 0;
-         }, {"armature A", "\u03B5max"}},
+         }, {"Armature A", "\u03B5max"}},
         {"steel B gamma 0, limit search", [&](DatiVerifica& v) {
              search(v);
              barsB(v);
              v.MaterialeArmatureB.GammaS = 0;
-         }, {"armature B, coeff. sicurezza materiale \u03B3 = 0"}},
+         }, {"Armature B, coeff. sicurezza materiale \u03B3 = 0"}},
         {"steel B modulus 0, limit search", [&](DatiVerifica& v) {
              search(v);
              barsB(v);
              v.MaterialeArmatureB.Es = 0;
-         }, {"armature B, modulo elastico = 0"}},
+         }, {"Armature B, modulo elastico = 0"}},
         {"steel B ultimate strain 0, limit search", [&](DatiVerifica& v) {
              search(v);
              barsB(v);
              v.MaterialeArmatureB.EpsMax = 0;
-         }, {"armature B", "\u03B5max = 0"}},
+         }, {"Armature B", "\u03B5max = 0"}},
         {"steel B gamma 0, no type B bars", [&](DatiVerifica& v) {
              search(v);
              v.MaterialeArmatureB.GammaS = 0;
@@ -191,7 +191,7 @@ TEST(CalculationInputs, DegenerateMaterialConstantsAreRefusedWhereACheckUsesThem
             continue;
         }
         for (const std::string& n : c.named) EXPECT_NE(m.find(n), std::string::npos) << m;
-        EXPECT_NE(m.find("Valore non ammesso. Calcolo non eseguibile."), std::string::npos) << m;
+        EXPECT_NE(m.find("valore non ammesso. Calcolo non eseguibile."), std::string::npos) << m;
     }
 }
 
@@ -200,7 +200,7 @@ TEST(CalculationInputs, CrossingOutlinesAreRefusedNamingTheirEdges) {
     const double bx[] = {0, 0, 60, 60}, by[] = {0, 40, 10, 30};
     for (int i = 1; i <= 4; ++i) v.XVerticiSez1[static_cast<std::size_t>(i)] = bx[i - 1], v.YVerticiSez1[static_cast<std::size_t>(i)] = by[i - 1];
     EXPECT_EQ(CalculationRefusal(v),
-              "sezione di calcestruzzo: Contorno che si interseca nei lati 2-3 / 4-1. Calcolo non eseguibile.");
+              "Sezione di calcestruzzo: contorno che si interseca nei lati 2-3 / 4-1. Calcolo non eseguibile.");
 
     // The same outline run the other way encloses a negative area: the
     // engines refuse it, asking for a clockwise outline.
@@ -225,7 +225,7 @@ TEST(CalculationInputs, CrossingOutlinesAreRefusedNamingTheirEdges) {
     const double gx[] = {-20, -20, 50, 50}, gy[] = {50, 60, 50, 60};
     for (int i = 1; i <= 4; ++i) getto.XVerticiSez2[static_cast<std::size_t>(i)] = gx[i - 1], getto.YVerticiSez2[static_cast<std::size_t>(i)] = gy[i - 1];
     EXPECT_EQ(CalculationRefusal(getto),
-              "sezione getto in opera: Contorno che si interseca nei lati 2-3 / 4-1. Calcolo non eseguibile.");
+              "Sezione getto in opera: contorno che si interseca nei lati 2-3 / 4-1. Calcolo non eseguibile.");
     getto.NVerticiSez2 = 0;
     EXPECT_EQ(CalculationRefusal(getto), "");
 }

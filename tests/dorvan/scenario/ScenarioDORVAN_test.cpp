@@ -925,7 +925,7 @@ TEST_F(Scenario, DegenerateMaterialsAndCrossingOutlinesGetOneMessageNoResultAndK
     QApplication::processEvents();
     Scrivi(gamma, "0");
     ASSERT_EQ(programma->verifica.MaterialeSez1.GammaC, 0);
-    rifiutata("gamma c typed 0", {"sezione di calcestruzzo", "coeff. sicurezza materiale", "= 0"});
+    rifiutata("gamma c typed 0", {"Sezione di calcestruzzo", "coeff. sicurezza materiale", "= 0"});
 
     struct Caso {
         const char* nome;
@@ -934,13 +934,13 @@ TEST_F(Scenario, DegenerateMaterialsAndCrossingOutlinesGetOneMessageNoResultAndK
     };
     const Caso casi[] = {
         {"steel gamma 0", [](DatiVerifica& v) { v.MaterialeArmatureA.GammaS = 0; },
-         {"armature A", "coeff. sicurezza materiale", "= 0"}},
-        {"steel modulus 0", [](DatiVerifica& v) { v.MaterialeArmatureA.Es = 0; }, {"armature A", "modulo elastico = 0"}},
-        {"Ecm negative", [](DatiVerifica& v) { v.MaterialeSez1.Ecm = -3000000; }, {"sezione di calcestruzzo", "Ecm = -3000000"}},
+         {"Armature A", "coeff. sicurezza materiale", "= 0"}},
+        {"steel modulus 0", [](DatiVerifica& v) { v.MaterialeArmatureA.Es = 0; }, {"Armature A", "modulo elastico = 0"}},
+        {"Ecm negative", [](DatiVerifica& v) { v.MaterialeSez1.Ecm = -3000000; }, {"Sezione di calcestruzzo", "Ecm = -3000000"}},
         {"concrete ultimate strain 0", [](DatiVerifica& v) { v.MaterialeSez1.EpsMin = 0; },
-         {"sezione di calcestruzzo", "limiti di deformazione a rottura"}},
+         {"Sezione di calcestruzzo", "limiti di deformazione a rottura"}},
         {"steel ultimate strain 0", [](DatiVerifica& v) { v.MaterialeArmatureA.EpsMax = 0; },
-         {"armature A", "limiti di deformazione a rottura"}},
+         {"Armature A", "limiti di deformazione a rottura"}},
         {"type B steel gamma 0 in the limit search",
          [](DatiVerifica& v) {
              v.ProceduraSLU = 2;
@@ -949,7 +949,7 @@ TEST_F(Scenario, DegenerateMaterialsAndCrossingOutlinesGetOneMessageNoResultAndK
              v.ArmatureB[1] = {15, 25, 1.39, 0, 0};
              v.MaterialeArmatureB.GammaS = 0;
          },
-         {"armature B", "coeff. sicurezza materiale", "= 0"}},
+         {"Armature B", "coeff. sicurezza materiale", "= 0"}},
         // A bow tie of 800 cm2 clockwise and 200 anticlockwise, crossing at
         // (40, 20): its area integral gives 600 cm2.
         {"uneven bow tie",
@@ -957,7 +957,7 @@ TEST_F(Scenario, DegenerateMaterialsAndCrossingOutlinesGetOneMessageNoResultAndK
              const double x[] = {0, 0, 60, 60}, y[] = {0, 40, 10, 30};
              for (std::size_t i = 1; i <= 4; ++i) v.XVerticiSez1[i] = x[i - 1], v.YVerticiSez1[i] = y[i - 1];
          },
-         {"sezione di calcestruzzo", "Contorno che si interseca nei lati 2-3 / 4-1"}},
+         {"Sezione di calcestruzzo", "contorno che si interseca nei lati 2-3 / 4-1"}},
     };
     for (const Caso& caso : casi) {
         DatiVerifica v = base;
@@ -990,7 +990,7 @@ TEST_F(Scenario, DegenerateMaterialsAndCrossingOutlinesGetOneMessageNoResultAndK
     EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
     ASSERT_EQ(programma->verifica.NVerticiSez1, 11);
     ASSERT_EQ(programma->verifica.NArmatureA, 1);
-    rifiutata("crossing loops of a drawing", {"sezione di calcestruzzo", "Contorno che si interseca nei lati 2-3 / 6-7"});
+    rifiutata("crossing loops of a drawing", {"Sezione di calcestruzzo", "contorno che si interseca nei lati 2-3 / 6-7"});
 }
 
 TEST_F(Scenario, BarsWithTheirCentreOnTheFacesGetNoCrackWidth) {
