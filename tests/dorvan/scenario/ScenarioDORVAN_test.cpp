@@ -229,6 +229,20 @@ protected:
         finestra->Voce("Caricaverifica1")->trigger();
         QApplication::processEvents();
     }
+    /// The report as the results window's "Relazione di calcolo" exports it
+    /// into `nome` of the installation folder; empty when no file came.
+    std::string EsportaRelazione(const std::string& nome) {
+        const fs::path relazione = installazione.File(nome);
+        SulModale([&](QWidget* d) {
+            auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
+            ASSERT_NE(stampe, nullptr);
+            stampe->ChiediNomeFile = [&](const std::string&) { return relazione.string(); };
+            Clicca(stampe->Button3);
+            Clicca(stampe->Button4);
+        });
+        finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
+        return fs::exists(relazione) ? suite::test::LeggiFile(relazione) : std::string();
+    }
     /// A fresh check of the program with its materials picked from the lists
     /// by name, as the panels' lists do.
     DatiVerifica NuovaVerifica(const char* cls1, const char* cls2) const {
@@ -380,17 +394,8 @@ TEST_F(Scenario, FromAnEmptyCheckToTheReportAndBack) {
     ControllaRisultati(finestra->Risultati(), attesi);
 
     // 5. The report, exported into a file from the report dialog.
-    const fs::path relazione = installazione.File("scenario.rtf");
-    SulModale([&](QWidget* d) {
-        auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
-        ASSERT_NE(stampe, nullptr);
-        stampe->ChiediNomeFile = [&](const std::string&) { return relazione.string(); };
-        Clicca(stampe->Button3);
-        Clicca(stampe->Button4);
-    });
-    finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
-    ASSERT_TRUE(fs::exists(relazione));
-    const std::string rtf = suite::test::LeggiFile(relazione);
+    const std::string rtf = EsportaRelazione("scenario.rtf");
+    ASSERT_FALSE(rtf.empty());
     EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
     for (const char* nome : {"flessione", "pressoflessione", "deviata", "quasi permanente"})
         EXPECT_NE(rtf.find(nome), std::string::npos) << nome;
@@ -1019,17 +1024,8 @@ TEST_F(Scenario, BarsWithTheirCentreOnTheFacesGetNoCrackWidth) {
     }
 
     // The report prints no width, and no verdict, for the two.
-    const fs::path relazione = installazione.File("copriferro.rtf");
-    SulModale([&](QWidget* d) {
-        auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
-        ASSERT_NE(stampe, nullptr);
-        stampe->ChiediNomeFile = [&](const std::string&) { return relazione.string(); };
-        Clicca(stampe->Button3);
-        Clicca(stampe->Button4);
-    });
-    finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
-    ASSERT_TRUE(fs::exists(relazione));
-    const std::string rtf = suite::test::LeggiFile(relazione);
+    const std::string rtf = EsportaRelazione("copriferro.rtf");
+    ASSERT_FALSE(rtf.empty());
     EXPECT_NE(rtf.find("W{\\sub k}"), std::string::npos);
     EXPECT_EQ(rtf.find("(<"), std::string::npos);
     EXPECT_EQ(rtf.find("*(>"), std::string::npos);
