@@ -293,6 +293,22 @@ TEST_F(Fessurazione, ABarWithNoCoverGetsNoWidthAndOneWarningNamingItAndTheCombin
     }
 }
 
+TEST_F(Fessurazione, NoCoverInMetres) {
+    // The same rectangle in metres: the bars' radius follows the unit, the
+    // cover is written in it.
+    suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 0.01;
+    const auto f = RettangoloFessurato();
+    Caso c;
+    for (auto& [x, y] : c.contorno) x /= 100, y /= 100;
+    for (auto& b : c.barre) b.x /= 100, b.y /= 100, b.area /= 10000;
+    c.barre[1].y = 0;
+    c.areaSezione = 0.1;
+    const auto r = c.Calcola(0, {f.piano});
+    EXPECT_EQ(r.MessaggioFessurazione[1],
+              "\r\n\r\nn. 2 : " + suite::TestoNumerato("0624Copriferro nullo o negativo") + " (c = -0.007), Frequenti: 1");
+    EXPECT_DOUBLE_EQ(r.Wk[1], 0);
+}
+
 TEST_F(Fessurazione, PieceLimitStopsTheAreaAndSaysSo) {
     // 200 large bars on a diagonal: the grid has far more covered cells than
     // the list may hold.
