@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "dorvan/core/DatiVerifica.h"
-#include "dorvan/engines/IngressiMotori.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 
