@@ -50,6 +50,8 @@ inline void VerificaTipica(DatiVerifica& v) {
     v.MaterialeSez1.Resistenza = 3000;
     v.MaterialeSez1.EpsMin = -0.0035;
     v.MaterialeSez1.EpsMax = 1.0;
+    v.MaterialeSez1.Ecm = 3144716;  // C25/30, so that the crack widths are computed too
+    v.MaterialeSez1.Fctm = 255.81;
     v.LegameArmatureA = {0, 4, 1, 2, 2, 1, -0.01, -45000, -0.00218, 0, 20600000, 0, 0, 20600000, 0.00218, 45000, 0.01, 45000};
     v.MaterialeArmatureA.Fyk = 45000;
     v.MaterialeArmatureA.EpsMin = -0.01;

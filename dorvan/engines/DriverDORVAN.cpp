@@ -10,6 +10,7 @@
 #include "dorvan/engines/DominioSLU.h"
 #include "dorvan/engines/DoziZOV.h"
 #include "dorvan/engines/IngressiMotori.h"
+#include "dorvan/engines/InputChecks.h"
 #include "dorvan/engines/TensioniDueGetti.h"
 #include "dorvan/engines/TensioniSLE.h"
 #include "foundation/GeneralProc.h"
@@ -134,6 +135,16 @@ void CalcolaVerifiche(ProgrammaDORVAN& programma, RisultatiDORVAN& r, const Moto
     DatiVerifica& v = programma.verifica;
     const UnBoxPerCausa unBox;
     ChiusuraAttesa chiusura{u};
+    // Data the engines would still turn into numbers (a safety factor of 0, an
+    // outline over itself) are refused before any of them runs.
+    if (const std::string rifiuto = CalculationRefusal(v); !rifiuto.empty()) {
+        suite::StatoCondiviso& c = suite::Condivisi();
+        c.MessaggioCalcolo = rifiuto;
+        c.EsitoOK = false;
+        suite::Bip();
+        suite::MostraMessaggio(rifiuto);
+        return;
+    }
     if (m.CalcolaTensioniSLE) m.CalcolaTensioniSLE(programma, r, 0, 0);
     if (flessioneSLU && v.AbilitaSLU && v.ProceduraSLU == 1) u.MostraAttesa();
     suite::ImpostaUnitaCorrenti();

@@ -6,9 +6,11 @@
 #include <span>
 
 #include "dorvan/core/DatiVerifica.h"
+#include "dorvan/engines/IngressiMotori.h"
 #include "dorvan/engines/TaglioSLU.h"
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 
 namespace dorvan {
@@ -40,6 +42,17 @@ void InserisciTaglio(std::vector<double>& coord, std::vector<double>& altra, dou
 void InserisciTaglioW(Pezzo& p, double a) { InserisciTaglio(p.W, p.U, a); }
 void InserisciTaglioU(Pezzo& p, double a) { InserisciTaglio(p.U, p.W, a); }
 
+// Service combination k of the joint numbering as the results window lists
+// it: its list, its number in that list and its description.
+std::string NomeCombinazione(const DatiVerifica& v, int k) {
+    const bool frequente = k <= v.NCombRare + v.NCombFrequenti;
+    std::string lista = suite::TestoNumerato(frequente ? "0463Frequenti:     " : "0464Q.Perm.:   ");
+    lista.erase(lista.find_last_not_of(' ') + 1);
+    const int numero = k - v.NCombRare - (frequente ? 0 : v.NCombFrequenti);
+    const std::string descrizione = DatiCombinazione(v, k).Descrizione;
+    return lista + " " + std::to_string(numero) + (descrizione.empty() ? "" : " " + descrizione);
+}
+
 double Raggio(double diametro, double area, double L) {
     return diametro > 0 ? diametro / 20 * L : std::sqrt(area / std::numbers::pi);
 }
@@ -49,7 +62,7 @@ double Raggio(double diametro, double area, double L) {
 void AperturaFessure(int n, const double* X, const double* Y, const std::vector<bool>& lati, int nb,
                      const double* area, const double* xb, const double* yb, const double* diametro, double nOm,
                      double r0, double rx, double ry, const MaterialiFessurazione& m, StatoFessurazione& s,
-                     std::string& messaggio) {
+                     std::string& messaggio, const std::string& combinazione) {
     s = StatoFessurazione{};
     messaggio.clear();
     const double L = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
@@ -108,6 +121,23 @@ void AperturaFessure(int n, const double* X, const double* Y, const std::vector<
     const double wTop = wTopBar + std::min(15 * rTop, dTop);
     const double wBot = wBotBar - std::min(15 * rBot, dBot);
     s.Copriferro = dBot - rBot;
+    // A bar beyond the stretched face meets no face on its way out: its cover
+    // is negative, measured back to the face it passed (a bar centred on the
+    // face lies on either side of it by a rounding). One beside the section
+    // meets no face either way and has at least its radius outside.
+    if (dBot >= 1e30) {
+        const double passata = distanza(bassa, 1e30);
+        s.Copriferro = -(passata < 1e30 ? passata : 0.0) - rBot;
+    }
+    // A bar on the face or beyond it has no concrete below to crack: the
+    // spacing rule would go negative and hand back a width that means nothing.
+    if (!(s.Copriferro > 0)) {
+        s.BarraSenzaCopriferro = bassa;
+        messaggio += std::string(CRLF) + "n. " + std::to_string(bassa) + " : " +
+                     suite::TestoNumerato("0624Copriferro nullo o negativo") + " (c = " +
+                     suite::FormatoGenerale(s.Copriferro, 4) + ")" + (combinazione.empty() ? "" : ", " + combinazione);
+        return;
+    }
 
     const double h = wTop - wBot;
     const double wLim = wBot + std::min({h / 2, (d0 - wBot) / 3, 2.5 * (wBotBar - wBot)});
@@ -247,6 +277,7 @@ void CalcolaFessurazione(const IngressiSLE& in, const DatiVerifica& v, const Ris
                     &r.Copriferro, &r.CoeffK2, &r.DiametroEquivalente})
         a->assign(righe, 0.0);
     r.MessaggioFessurazione.assign(righe, {});
+    r.BarraSenzaCopriferro.assign(righe, 0);
 
     // No outline: nothing to crack, and no first vertex to close it with.
     if (in.N < 1) {
@@ -261,13 +292,22 @@ void CalcolaFessurazione(const IngressiSLE& in, const DatiVerifica& v, const Ris
     X.push_back(X[1]);
     Y.push_back(Y[1]);
 
-    std::string avvisi;
-    if (in.NBarre < 1) avvisi += CRLF + suite::TestoNumerato("0601Armature non presenti.");
+    std::string senzaBarre;
+    if (in.NBarre < 1) senzaBarre = CRLF + suite::TestoNumerato("0601Armature non presenti.");
+    std::vector<int> fuori;
     for (int i = 1; i <= in.NBarre; ++i) {
         const auto ii = static_cast<std::size_t>(i);
-        if (!suite::PuntoInPoligono(n, X, Y, in.Xb[ii], in.Yb[ii]))
-            avvisi += std::string(CRLF) + "n. " + std::to_string(i) + " : " + suite::TestoNumerato("0602Armatura fuori sezione.");
+        if (!suite::PuntoInPoligono(n, X, Y, in.Xb[ii], in.Yb[ii])) fuori.push_back(i);
     }
+    // A bar centred on a face is also outside; when the combination stops on
+    // its cover, that warning alone names it.
+    const auto avvisi = [&](int senzaCopriferro) {
+        std::string a = senzaBarre;
+        for (int i : fuori)
+            if (i != senzaCopriferro)
+                a += std::string(CRLF) + "n. " + std::to_string(i) + " : " + suite::TestoNumerato("0602Armatura fuori sezione.");
+        return a;
+    };
 
     // Bridges and hole seams run twice, in opposite directions: never a boundary.
     const auto nn = static_cast<std::size_t>(n);
@@ -294,7 +334,7 @@ void CalcolaFessurazione(const IngressiSLE& in, const DatiVerifica& v, const Ris
         const auto kk = static_cast<std::size_t>(k);
         AperturaFessure(n, X.data(), Y.data(), lati, in.NBarre, in.Area.data(), in.Xb.data(), in.Yb.data(),
                         in.Diametro.data(), v.MaterialeArmatureA.N, piano(sle.PianoR0, kk), piano(sle.PianoRx, kk),
-                        piano(sle.PianoRy, kk), m, s, messaggio);
+                        piano(sle.PianoRy, kk), m, s, messaggio, NomeCombinazione(v, k));
         r.NPezziEfficaci[kk] = s.NPezzi;
         r.NPuntiPezzo[kk] = std::move(s.NPunti);
         r.PezziX[kk] = std::move(s.PezziX);
@@ -312,7 +352,8 @@ void CalcolaFessurazione(const IngressiSLE& in, const DatiVerifica& v, const Ris
         r.Copriferro[kk] = s.Copriferro;
         r.CoeffK2[kk] = s.K2;
         r.DiametroEquivalente[kk] = s.PhiEq;
-        r.MessaggioFessurazione[kk] = avvisi + (messaggio.empty() ? "" : CRLF + messaggio);
+        r.BarraSenzaCopriferro[kk] = s.BarraSenzaCopriferro;
+        r.MessaggioFessurazione[kk] = avvisi(s.BarraSenzaCopriferro) + (messaggio.empty() ? "" : CRLF + messaggio);
     }
 }
 

@@ -30,6 +30,9 @@ struct RisultatiFessurazione {
     std::vector<double> CoeffK2;
     std::vector<double> DiametroEquivalente;  ///< millimetres
     std::vector<std::string> MessaggioFessurazione;
+    /// The bar nearest the stretched face when its cover is not positive, so
+    /// that no width was computed; 0 otherwise.
+    std::vector<int> BarraSenzaCopriferro;
 };
 
 /// The working state of one combination.
@@ -40,6 +43,7 @@ struct StatoFessurazione {
     double SigmaMax = 0, SigmaMin = 0, RoEff = 0, Deformazione = 0, SrMax = 0, Wk = 0;
     double As = 0, WG = 0, SigmaS = 0, AcEff = 0, Copriferro = 0, K2 = 0;
     double PhiEq = 0;  ///< millimetres at the end
+    int BarraSenzaCopriferro = 0;  ///< the extreme bar with no positive cover; 0 when none
 };
 
 /// Material data of the procedure, in current units.
@@ -50,11 +54,14 @@ struct MaterialiFessurazione {
 
 /// One combination on the closed outline 1..n (point n repeats point 1) with
 /// its edge flags (1-based, false for bridges), bars 1..nb and the stress
-/// plane sigma = r0 + rx x + ry y. Warnings go to `messaggio`.
+/// plane sigma = r0 + rx x + ry y. Warnings go to `messaggio`; a warning
+/// that concerns the combination names it as `combinazione`. A bar nearest the
+/// stretched face with no positive cover stops the procedure with a warning:
+/// no width is computed.
 void AperturaFessure(int n, const double* X, const double* Y, const std::vector<bool>& lati, int nb,
                      const double* area, const double* xb, const double* yb, const double* diametro, double nOm,
                      double r0, double rx, double ry, const MaterialiFessurazione& m, StatoFessurazione& s,
-                     std::string& messaggio);
+                     std::string& messaggio, const std::string& combinazione = {});
 
 /// Entry: sizes and clears `r`, checks the bars of the joined outline and bars
 /// of `ingressi`, and runs every frequent and quasi-permanent combination on

@@ -466,6 +466,9 @@ int RigheFessurazione(RelazioneDQY& r, int offset, int count) {
         const int k = offset + i;
         const AzioniCombinazione a = DatiCombinazione(v, k);
         const double wk = ValoreRisultato(f.Wk, k);
+        // A bar with no cover gets no width, nor the values that lead to it:
+        // a 0 would read as a check passed. Its cover stays, as the cause.
+        const bool senzaAmpiezza = ValoreRisultato(f.BarraSenzaCopriferro, k) != 0;
         const std::string celle[] = {
             r.Lunghezza(ValoreRisultato(f.AreaArmatureEfficaci, k)),
             r.Lunghezza(ValoreRisultato(f.AreaEfficace, k)),
@@ -478,7 +481,12 @@ int RigheFessurazione(RelazioneDQY& r, int offset, int count) {
             suite::FormatoFisso(ValoreRisultato(f.SrMax, k), 7, dl),
             suite::FormatoFisso(wk, 7, 4),
             std::string(wk > a.LimiteFessure ? "*(>" : "(<") + RelazioneDQY::Breve(a.LimiteFessure) + ")"};
-        for (int j = 0; j < 11; ++j) Metti(r, j + 1, i, celle[j]);
+        constexpr int colonnaCopriferro = 4, colonnaEsito = 10;
+        for (int j = 0; j < 11; ++j) {
+            std::string cella = celle[j];
+            if (senzaAmpiezza && j != colonnaCopriferro) cella = j == colonnaEsito ? "" : "-";
+            Metti(r, j + 1, i, cella);
+        }
         MettiValore(r, 1, i, a.N);
         MettiValore(r, 2, i, a.N * a.Y + a.Mx);
         MettiValore(r, 3, i, a.N * a.X + a.My);

@@ -253,6 +253,62 @@ TEST_F(Fessurazione, WarningsOfTheEntryAndTheProcedure) {
     }
 }
 
+TEST_F(Fessurazione, ABarWithNoCoverGetsNoWidthAndOneWarningNamingItAndTheCombination) {
+    // Bar 2 (14 mm) lowered towards the stretched bottom face: its cover is
+    // its height less its radius.
+    const auto f = RettangoloFessurato();
+    struct {
+        const char* nome;
+        double y;
+        const char* copriferro;  ///< as the warning writes it; nullptr: a width is computed
+    } casi[] = {{"centre on the face", 0, "-0.7"},
+                {"centre a hair beyond the face", -1e-9, "-0.7"},
+                {"beyond the face", -2, "-2.7"},
+                {"edge on the face", 0.7, "0"},
+                {"just inside", 0.75, nullptr}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Caso c;
+        c.barre[1].y = caso.y;
+        c.v.CombFrequenti[2].Nome = "vento";
+        const auto r = c.Calcola(1, {f.piano, f.piano, f.piano});
+        ASSERT_EQ(r.Wk.size(), 4u);
+        if (!caso.copriferro) {
+            EXPECT_EQ(r.MessaggioFessurazione[3], "");
+            EXPECT_NEAR(r.Copriferro[3], 0.05, 1e-9);
+            EXPECT_GT(r.Wk[3], 0);
+            EXPECT_EQ(r.BarraSenzaCopriferro[3], 0);
+            continue;
+        }
+        const std::string avviso = "n. 2 : " + suite::TestoNumerato("0624Copriferro nullo o negativo") + " (c = " +
+                                   caso.copriferro + "), ";
+        EXPECT_EQ(r.MessaggioFessurazione[2], "\r\n\r\n" + avviso + "Frequenti: 1");
+        EXPECT_EQ(r.MessaggioFessurazione[3], "\r\n\r\n" + avviso + "Frequenti: 2 vento");
+        for (std::size_t k : {2u, 3u}) {
+            EXPECT_DOUBLE_EQ(r.Wk[k], 0);
+            EXPECT_DOUBLE_EQ(r.SrMax[k], 0);
+            EXPECT_EQ(r.NPezziEfficaci[k], 0);
+            EXPECT_EQ(r.BarraSenzaCopriferro[k], 2);
+        }
+    }
+}
+
+TEST_F(Fessurazione, NoCoverInMetres) {
+    // The same rectangle in metres: the bars' radius follows the unit, the
+    // cover is written in it.
+    suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 0.01;
+    const auto f = RettangoloFessurato();
+    Caso c;
+    for (auto& [x, y] : c.contorno) x /= 100, y /= 100;
+    for (auto& b : c.barre) b.x /= 100, b.y /= 100, b.area /= 10000;
+    c.barre[1].y = 0;
+    c.areaSezione = 0.1;
+    const auto r = c.Calcola(0, {f.piano});
+    EXPECT_EQ(r.MessaggioFessurazione[1],
+              "\r\n\r\nn. 2 : " + suite::TestoNumerato("0624Copriferro nullo o negativo") + " (c = -0.007), Frequenti: 1");
+    EXPECT_DOUBLE_EQ(r.Wk[1], 0);
+}
+
 TEST_F(Fessurazione, PieceLimitStopsTheAreaAndSaysSo) {
     // 200 large bars on a diagonal: the grid has far more covered cells than
     // the list may hold.

@@ -229,6 +229,20 @@ protected:
         finestra->Voce("Caricaverifica1")->trigger();
         QApplication::processEvents();
     }
+    /// The report as the results window's "Relazione di calcolo" exports it
+    /// into `nome` of the installation folder; empty when no file came.
+    std::string EsportaRelazione(const std::string& nome) {
+        const fs::path relazione = installazione.File(nome);
+        SulModale([&](QWidget* d) {
+            auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
+            ASSERT_NE(stampe, nullptr);
+            stampe->ChiediNomeFile = [&](const std::string&) { return relazione.string(); };
+            Clicca(stampe->Button3);
+            Clicca(stampe->Button4);
+        });
+        finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
+        return fs::exists(relazione) ? suite::test::LeggiFile(relazione) : std::string();
+    }
     /// A fresh check of the program with its materials picked from the lists
     /// by name, as the panels' lists do.
     DatiVerifica NuovaVerifica(const char* cls1, const char* cls2) const {
@@ -380,17 +394,8 @@ TEST_F(Scenario, FromAnEmptyCheckToTheReportAndBack) {
     ControllaRisultati(finestra->Risultati(), attesi);
 
     // 5. The report, exported into a file from the report dialog.
-    const fs::path relazione = installazione.File("scenario.rtf");
-    SulModale([&](QWidget* d) {
-        auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
-        ASSERT_NE(stampe, nullptr);
-        stampe->ChiediNomeFile = [&](const std::string&) { return relazione.string(); };
-        Clicca(stampe->Button3);
-        Clicca(stampe->Button4);
-    });
-    finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
-    ASSERT_TRUE(fs::exists(relazione));
-    const std::string rtf = suite::test::LeggiFile(relazione);
+    const std::string rtf = EsportaRelazione("scenario.rtf");
+    ASSERT_FALSE(rtf.empty());
     EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
     for (const char* nome : {"flessione", "pressoflessione", "deviata", "quasi permanente"})
         EXPECT_NE(rtf.find(nome), std::string::npos) << nome;
@@ -880,6 +885,150 @@ TEST_F(Scenario, WrongInputsGiveOneBoxPerCauseAndNeitherCrashNorHang) {
     QTest::keyClick(finestra.get(), Qt::Key_F3);
     QApplication::processEvents();
     UnBoxPerCausa(messaggi.testi, "empty rows");
+}
+
+// --- data the engines cannot calculate -------------------------------------------
+
+TEST_F(Scenario, DegenerateMaterialsAndCrossingOutlinesGetOneMessageNoResultAndKeepTheData) {
+    Avvia();
+    const DatiVerifica base = Rettangolare(NuovaVerifica("C30/37", "C30/37"));
+    Apri(base);
+    QTest::keyClick(finestra.get(), Qt::Key_F3);
+    QApplication::processEvents();
+    ASSERT_TRUE(suite::Condivisi().EsitoOK) << suite::Condivisi().MessaggioCalcolo;
+    ASSERT_TRUE(finestra->frmOutputNDORVAN->isVisible());
+
+    // F3 on the check as it stands: one box that names `nomi`, neither the
+    // results nor the report preview, and the data as they were.
+    const auto rifiutata = [&](const std::string& caso, const std::vector<std::string>& nomi) {
+        finestra->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(finestra.get())) << caso;
+        QApplication::processEvents();
+        // F3 first reads the panels and the tables (the typed bars come back
+        // as the tables write them): the data from there on stay as they are.
+        ASSERT_TRUE(dati->LeggiPannelli()) << caso;
+        const DatiVerifica prima = programma->verifica;
+        messaggi.testi.clear();
+        QTest::keyClick(finestra.get(), Qt::Key_F3);
+        QApplication::processEvents();
+        ASSERT_EQ(messaggi.testi.size(), 1u) << caso << (messaggi.testi.empty() ? "" : ": " + messaggi.testi.back());
+        for (const std::string& n : nomi)
+            EXPECT_NE(messaggi.testi[0].find(n), std::string::npos) << caso << ": " << messaggi.testi[0];
+        EXPECT_FALSE(suite::Condivisi().EsitoOK) << caso;
+        EXPECT_FALSE(finestra->frmOutputNDORVAN->isVisible()) << caso;
+        const QWidget* bozza = finestra->Forma("TfrmBozza");
+        EXPECT_FALSE(bozza && bozza->isVisible()) << caso;
+        EXPECT_TRUE(programma->verifica == prima) << caso;
+    };
+
+    // The concrete's safety factor typed as 0 into its panel, back in the
+    // main window.
+    finestra->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    QLineEdit* gamma = C<QLineEdit>("Edit10");
+    finestra->ScrollBox1->ensureWidgetVisible(gamma);
+    QApplication::processEvents();
+    Scrivi(gamma, "0");
+    ASSERT_EQ(programma->verifica.MaterialeSez1.GammaC, 0);
+    rifiutata("gamma c typed 0", {"Sezione di calcestruzzo", "coeff. sicurezza materiale", "= 0"});
+
+    struct Caso {
+        const char* nome;
+        std::function<void(DatiVerifica&)> modifica;
+        std::vector<std::string> nomi;
+    };
+    const Caso casi[] = {
+        {"steel gamma 0", [](DatiVerifica& v) { v.MaterialeArmatureA.GammaS = 0; },
+         {"Armature A", "coeff. sicurezza materiale", "= 0"}},
+        {"steel modulus 0", [](DatiVerifica& v) { v.MaterialeArmatureA.Es = 0; }, {"Armature A", "modulo elastico = 0"}},
+        {"Ecm negative", [](DatiVerifica& v) { v.MaterialeSez1.Ecm = -3000000; }, {"Sezione di calcestruzzo", "Ecm = -3000000"}},
+        {"concrete ultimate strain 0", [](DatiVerifica& v) { v.MaterialeSez1.EpsMin = 0; },
+         {"Sezione di calcestruzzo", "limiti di deformazione a rottura"}},
+        {"steel ultimate strain 0", [](DatiVerifica& v) { v.MaterialeArmatureA.EpsMax = 0; },
+         {"Armature A", "limiti di deformazione a rottura"}},
+        {"type B steel gamma 0 in the limit search",
+         [](DatiVerifica& v) {
+             v.ProceduraSLU = 2;
+             v.AbilitaArmatureB = true;
+             v.NArmatureB = 1;
+             v.ArmatureB[1] = {15, 25, 1.39, 0, 0};
+             v.MaterialeArmatureB.GammaS = 0;
+         },
+         {"Armature B", "coeff. sicurezza materiale", "= 0"}},
+        // A bow tie of 800 cm2 clockwise and 200 anticlockwise, crossing at
+        // (40, 20): its area integral gives 600 cm2.
+        {"uneven bow tie",
+         [](DatiVerifica& v) {
+             const double x[] = {0, 0, 60, 60}, y[] = {0, 40, 10, 30};
+             for (std::size_t i = 1; i <= 4; ++i) v.XVerticiSez1[i] = x[i - 1], v.YVerticiSez1[i] = y[i - 1];
+         },
+         {"Sezione di calcestruzzo", "contorno che si interseca nei lati 2-3 / 4-1"}},
+    };
+    for (const Caso& caso : casi) {
+        DatiVerifica v = base;
+        caso.modifica(v);
+        messaggi.testi.clear();
+        Apri(v);
+        EXPECT_TRUE(messaggi.testi.empty()) << caso.nome << ": files open as they are";
+        rifiutata(caso.nome, caso.nomi);
+    }
+
+    // A drawing of a 60 x 60 outline crossed by an 80 x 40 one: the import
+    // keeps both as outlines, chained by a seam.
+    const fs::path dxf = installazione.File("incrociati.dxf");
+    const auto lwpolyline = [](std::initializer_list<std::pair<int, int>> punti) {
+        std::string s = "  0\r\nLWPOLYLINE\r\n 90\r\n" + std::to_string(punti.size()) + "\r\n";
+        for (auto [x, y] : punti) s += " 10\r\n" + std::to_string(x) + "\r\n 20\r\n" + std::to_string(y) + "\r\n";
+        return s;
+    };
+    suite::test::ScriviFile(dxf, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" +
+                                     lwpolyline({{0, 0}, {60, 0}, {60, 60}, {0, 60}}) +
+                                     lwpolyline({{-10, 10}, {70, 10}, {70, 50}, {-10, 50}}) +
+                                     "  0\r\nCIRCLE\r\n 10\r\n5\r\n 20\r\n15\r\n 30\r\n0\r\n 40\r\n1\r\n"
+                                     "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+    Apri(base);
+    finestra->frmDxfKESTRO->ScegliFile = [&](const std::string&) { return dxf.string(); };
+    QTimer::singleShot(0, finestra->frmDxfKESTRO, [&] { Clicca(finestra->frmDxfKESTRO->Button1); });
+    messaggi.testi.clear();
+    finestra->Voce("ImportaDXF1")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    ASSERT_EQ(programma->verifica.NVerticiSez1, 11);
+    ASSERT_EQ(programma->verifica.NArmatureA, 1);
+    rifiutata("crossing loops of a drawing", {"Sezione di calcestruzzo", "contorno che si interseca nei lati 2-3 / 6-7"});
+}
+
+TEST_F(Scenario, BarsWithTheirCentreOnTheFacesGetNoCrackWidth) {
+    Avvia();
+    // The rectangle with the last of its four bars moved onto the face that
+    // the service moments stretch (the top): a cover of -1 cm.
+    DatiVerifica v = Rettangolare(NuovaVerifica("C30/37", "C30/37"));
+    v.ArmatureA[4].Y = 50;
+    Apri(v);
+    messaggi.testi.clear();
+    QTest::keyClick(finestra.get(), Qt::Key_F3);
+    QApplication::processEvents();
+    ASSERT_TRUE(suite::Condivisi().EsitoOK) << suite::Condivisi().MessaggioCalcolo;
+    ASSERT_TRUE(finestra->frmOutputNDORVAN->isVisible());
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+
+    const RisultatiFessurazione& f = finestra->Risultati().Fessurazione;
+    ASSERT_EQ(f.Wk.size(), 4u);
+    // One warning each, naming the bar and the combination.
+    const std::string avviso = R"(\r\n\r\nn\. 4 : Copriferro nullo o negativo \(c = -1\), )";
+    for (auto [k, combinazione] : {std::pair{2, "Frequenti: 1 frequente"}, std::pair{3, "Q\\.Perm\\.: 1 quasi permanente"}}) {
+        const std::string& m = f.MessaggioFessurazione[static_cast<std::size_t>(k)];
+        EXPECT_TRUE(std::regex_match(m, std::regex(avviso + combinazione))) << m;
+        EXPECT_EQ(f.Wk[static_cast<std::size_t>(k)], 0);
+        EXPECT_EQ(f.BarraSenzaCopriferro[static_cast<std::size_t>(k)], 4);
+    }
+
+    // The report prints no width, and no verdict, for the two.
+    const std::string rtf = EsportaRelazione("copriferro.rtf");
+    ASSERT_FALSE(rtf.empty());
+    EXPECT_NE(rtf.find("W{\\sub k}"), std::string::npos);
+    EXPECT_EQ(rtf.find("(<"), std::string::npos);
+    EXPECT_EQ(rtf.find("*(>"), std::string::npos);
 }
 
 TEST_F(Scenario, TheResultsWindowStaysTheActiveWindowWhileTheProgramIsIdle) {
