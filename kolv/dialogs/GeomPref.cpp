@@ -72,7 +72,15 @@ TfrmGeometria::TfrmGeometria(const VarianteGeometria& variante, ProgrammaKOLV& p
 
 void TfrmGeometria::CreaControlli() {
     setWindowTitle(T(variante_.Titolo));
-    const int larghezza = 370;
+    // The page holds two columns of buttons left of its turned corner; in
+    // wider fonts it grows to hold them whole, the paste button naming the
+    // element copied ("... (10)") included.
+    const auto bisogno = [](const QString& testo) { return QPushButton(testo).sizeHint().width(); };
+    const int colonna1 = std::max({140, bisogno(T("0267Inserisci tratto")), bisogno(T(variante_.Copia)),
+                                   bisogno(T("0288Genera prefabbricato"))});
+    const int colonna2 = std::max({140, bisogno(T("0268Cancella tratto")),
+                                   bisogno(T(variante_.Incolla) + " (" + QString::number(variante_.Massimo) + ")")});
+    const int larghezza = std::max(370, 12 + colonna1 + 6 + colonna2 + 6 + LatoAngolo);
     Panel4 = new QWidget(this);
     Panel4->setGeometry(0, 0, larghezza, 36);
     Label1 = new QLabel(Panel4);
@@ -156,11 +164,12 @@ void TfrmGeometria::CreaControlli() {
     Button5 = new QPushButton(T(variante_.Copia), Panel1);
     Button6 = new QPushButton(T(variante_.Incolla), Panel1);
     Button10 = new QPushButton(T("0288Genera prefabbricato"), Panel1);
-    Button7->setGeometry(12, 250, 140, 24);
-    Button8->setGeometry(158, 250, 140, 24);
-    Button5->setGeometry(12, 278, 140, 24);
-    Button6->setGeometry(158, 278, 140, 24);
-    Button10->setGeometry(12, 306, 140, 24);
+    const int destra = 12 + colonna1 + 6;
+    Button7->setGeometry(12, 250, colonna1, 24);
+    Button8->setGeometry(destra, 250, colonna2, 24);
+    Button5->setGeometry(12, 278, colonna1, 24);
+    Button6->setGeometry(destra, 278, colonna2, 24);
+    Button10->setGeometry(12, 306, colonna1, 24);
     Button10->setVisible(variante_.Prefabbricati);
 
     Label9 = new QLabel(this);

@@ -32,6 +32,7 @@
 #include "kolv/gui/StatusBarKOLV.h"
 #include "kolv/input/InputKOLVAvvio.h"
 #include "kolv/input/InputKOLVBarra.h"
+#include "kolv/project/KOLVProcFileKQV.h"
 #include "kolv/project/KOLVProcImpostazioni.h"
 #include "kolv/results/ComponiSezioneCorrente.h"
 #include "kolv/results/QuoteElementi.h"
@@ -132,10 +133,14 @@ TfrmInputKOLV::TfrmInputKOLV(ProgrammaKOLV& programma, ServiziKOLV& servizi,
     });
     ImpostaSeamPredefiniti();
     FormCreate(argomenti);
+    ImpostaAnimazioneSalvataggio([this] { StatusBar1->ScorriPrimoPannello(); });
 }
 
 TfrmInputKOLV::~TfrmInputKOLV() {
-    if (istanza == this) istanza = nullptr;
+    if (istanza == this) {
+        istanza = nullptr;
+        ImpostaAnimazioneSalvataggio(nullptr);
+    }
 }
 
 QAction* TfrmInputKOLV::Voce(const std::string& nome) const {

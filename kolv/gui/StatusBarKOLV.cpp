@@ -1,9 +1,12 @@
 #include "kolv/gui/StatusBarKOLV.h"
 
 #include <algorithm>
+#include <string>
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QString>
+#include <QThread>
 
 namespace kolv {
 
@@ -49,6 +52,21 @@ void StatusBarKOLV::RidisegnaPannello(int k) {
     int x = 0;
     for (int i = 0; i < k; ++i) x += std::max(Barra.Larghezze[i], 0);
     repaint(QRect(x, 1, Barra.Larghezze[k] - 2, height() - 2));
+}
+
+void StatusBarKOLV::ScorriPrimoPannello() {
+    const std::string testo = Barra.Testi[0];
+    QString resto = QString::fromStdString(testo);
+    while (!resto.isEmpty()) {
+        // A character, not a byte: an accented letter of a folder name is
+        // dropped whole.
+        resto.remove(0, resto.front().isHighSurrogate() && resto.size() > 1 ? 2 : 1);
+        Barra.Testi[0] = resto.toStdString();
+        RidisegnaPannello(0);
+        QThread::msleep(4);
+    }
+    Barra.Testi[0] = testo;
+    RidisegnaPannello(0);
 }
 
 void StatusBarKOLV::mousePressEvent(QMouseEvent* event) {

@@ -23,6 +23,9 @@ public:
 
     /// Repaints panel k at once, without waiting for the event loop.
     void RidisegnaPannello(int k);
+    /// The sign of a save: the first panel's text runs off to the left, one
+    /// character every 4 ms, each step shown at once, then comes back whole.
+    void ScorriPrimoPannello();
 
 signals:
     void PressioneMouse(int x);

@@ -38,8 +38,8 @@ void ConvertiTuttoInUnitaCorrenti(ProgrammaKOLV& programma) {
     suite::ImpostaUnitaCorrenti();
     suite::ScalaCostantiMateriali();
     ConvertiUnitaImpostazioni(programma.impostazioni);
-    ConvertiUnitaKQV(programma.progetto);
-    ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato);
+    ConvertiUnitaKQV(programma.progetto, Slots::All);
+    ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato, Slots::All);
     ConvertiUnitaDerivati(programma);
 }
 
@@ -169,8 +169,8 @@ void AvvioDatiKOLV(ProgrammaKOLV& programma, const std::vector<std::string>& arg
     suite::ScalaCostantiMateriali();
     ConvertiUnitaImpostazioni(programma.impostazioni);
     ConvertiUnitaDerivati(programma);
-    ConvertiUnitaJWX(programma.progetto, s.ModoCollegato);
-    ConvertiUnitaKQV(programma.progetto);
+    ConvertiUnitaJWX(programma.progetto, s.ModoCollegato, Slots::All);
+    ConvertiUnitaKQV(programma.progetto, Slots::All);
     LimitaAscissaSezione(programma);
     IstanteDaFase(programma);
 }
@@ -189,9 +189,11 @@ void NuovoProgettoKOLV(ProgrammaKOLV& programma) {
     const std::string primo = programma.stato.PrimoArgomento;
     DefaultProgettoKQV(programma);
     ElenchiNomi(programma);
-    // The name lists also reset the program state; the project's name and the
-    // mode are not the new project's business.
-    programma.stato.NomeFileProgetto = nome;
+    // The name lists also reset the program state; the mode is not the new
+    // project's business. The new beam has no file of its own: keeping the old
+    // name would let the first Save overwrite that project with the empty one.
+    // A linked program's name is the host's exchange name and stays.
+    programma.stato.NomeFileProgetto = collegato ? nome : std::string();
     programma.stato.ModoCollegato = collegato;
     programma.stato.FinestraOspite = finestra;
     programma.stato.PrimoArgomento = primo;
@@ -204,6 +206,7 @@ bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const S
     ProgettoKOLV& p = programma.progetto;
     const bool principale = Chiama(servizi.LeggiProgettoJWX, programma, nome);
     bool compagno = false;
+    bool compagnoPredefinito = false;
     if (principale) {
         s.NomeFileProgetto = nome;
         const std::string nomeKQV = nome + ".KQV";
@@ -212,8 +215,18 @@ bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const S
         } else {
             // Keeping the previous project's companion data would mix two
             // projects (and scale them twice below): start them afresh from
-            // the main data instead.
+            // the main data instead. The defaults come from the catalogue and
+            // the suite's materials, which are in the current units: they are
+            // taken in base units, as the main data just read are.
+            suite::ImpostaUnitaCorrenti();
+            suite::InvertiFattoriUnita();
+            suite::ScalaCostantiMateriali();
+            ConvertiUnitaImpostazioni(programma.impostazioni);
             DefaultProgettoKQV(programma);
+            suite::ImpostaUnitaCorrenti();
+            suite::ScalaCostantiMateriali();
+            ConvertiUnitaImpostazioni(programma.impostazioni);
+            compagnoPredefinito = true;
             ControllaAppoggi(programma);
             AllineaDatiCompagni(programma, servizi);
             suite::Bip();
@@ -231,7 +244,9 @@ bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const S
 
     suite::ImpostaUnitaCorrenti();
     ConvertiUnitaJWX(p, s.ModoCollegato);
-    ConvertiUnitaKQV(p);
+    // A file fills its counted slots and leaves the others as they were, in
+    // the current units; fresh defaults are in base units in every slot.
+    ConvertiUnitaKQV(p, compagnoPredefinito ? Slots::All : Slots::Counted);
     ControllaAppoggi(programma);
     PosizioniSezioni(programma);
     IstanteDaFase(programma);

@@ -44,7 +44,7 @@ void AvvioDatiKOLV(ProgrammaKOLV& programma, const std::vector<std::string>& arg
                    const ServiziKOLV& servizi);
 
 /// New project: both halves back to their defaults in the current units. The
-/// project name is kept.
+/// project name is cleared (the next Save asks for one), except in linked mode.
 void NuovoProgettoKOLV(ProgrammaKOLV& programma);
 
 /// Opens `nome`. The main file read decides the project name; a companion file

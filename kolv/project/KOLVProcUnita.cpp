@@ -34,6 +34,18 @@ int FinoLista(int n, const V& lista) {
     return std::clamp(n, 0, static_cast<int>(lista.size()) - 1);
 }
 
+// The loop bound of a counted array for the slots a conversion covers: up to
+// the count, or the whole array, where the slots beyond the count hold the
+// defaults (or the leftovers) that an item added later starts from.
+struct Estensione {
+    bool tutti;
+    int operator()(int n, int massimo) const { return tutti ? massimo : Fino(n, massimo); }
+    template <class V>
+    int Lista(int n, const V& lista) const {
+        return tutti ? static_cast<int>(lista.size()) - 1 : FinoLista(n, lista);
+    }
+};
+
 void Scala(Offset2& o, double f) {
     o.DX *= f;
     o.DY *= f;
@@ -50,8 +62,8 @@ void ScalaEtichetta(EtichettaElemento& e, double L) {
     Scala(e.SpostamentoEtichetta[2], L);
 }
 
-void ScalaGenerazione(GenerazioneCavo& g, double L) {
-    for (int s = 1; s <= Fino(g.N, MaxTrattiGenerazione); ++s)
+void ScalaGenerazione(GenerazioneCavo& g, double L, const Estensione& fino) {
+    for (int s = 1; s <= fino(g.N, MaxTrattiGenerazione); ++s)
         for (int i = 1; i <= 8; ++i) g.Tratti[s].Values[i] *= L;
 }
 
@@ -63,8 +75,8 @@ void ScalaCavo(CavoPosteso& c, const Fattori& f) {
     c.Wobble *= f.A / f.L;
 }
 
-void ScalaTracciato(TracciatoCavo& t, double L) {
-    for (int i = 1; i <= Fino(t.N, MaxPuntiTracciato); ++i) Scala(t.Points[i], L);
+void ScalaTracciato(TracciatoCavo& t, double L, const Estensione& fino) {
+    for (int i = 1; i <= fino(t.N, MaxPuntiTracciato); ++i) Scala(t.Points[i], L);
 }
 
 void ScalaBarra(BarraLongitudinale& b, double L) {
@@ -80,18 +92,18 @@ void ScalaStaffe(ZonaStaffe& z, double L) {
     z.EndDistance *= L;
 }
 
-void ScalaListaTratto(ListaTratto& lista, double L) {
-    for (int q = 1; q <= Fino(lista.N, MaxQuoteTratto); ++q) lista.Quote[q].Distanza *= L;
+void ScalaListaTratto(ListaTratto& lista, double L, const Estensione& fino) {
+    for (int q = 1; q <= fino(lista.N, MaxQuoteTratto); ++q) lista.Quote[q].Distanza *= L;
 }
 
-void ScalaSezioni(SezioniVerifica& s, double L) {
+void ScalaSezioni(SezioniVerifica& s, double L, const Estensione& fino) {
     for (int g = 1; g <= 3; ++g)
-        for (int i = 1; i <= Fino(s.Gruppi[g].N, MaxSezioniVerifica); ++i) s.Gruppi[g].X[i] *= L;
+        for (int i = 1; i <= fino(s.Gruppi[g].N, MaxSezioniVerifica); ++i) s.Gruppi[g].X[i] *= L;
 }
 
 template <int NBlocchi>
-void ScalaTabellaFase1(TabellaFase1<NBlocchi>& t, const Fattori& f) {
-    const int n = Fino(t.NPunti, MaxPuntiFase1);
+void ScalaTabellaFase1(TabellaFase1<NBlocchi>& t, const Fattori& f, const Estensione& fino) {
+    const int n = fino(t.NPunti, MaxPuntiFase1);
     for (int j = 1; j <= n; ++j) t.X[j] *= f.L;
     const double fattori[5] = {0, f.FL(), f.F, f.FL(), f.L};
     for (int b = 1; b <= NBlocchi; ++b)
@@ -139,15 +151,16 @@ void ConvertiUnitaImpostazioni(ImpostazioniKOLV& k) {
     }
 }
 
-void ConvertiUnitaJWX(ProgettoKOLV& p, bool modoCollegato) {
+void ConvertiUnitaJWX(ProgettoKOLV& p, bool modoCollegato, Slots slots) {
     const Fattori f = FattoriCorrenti();
-    ScalaSezioni(p.ZurivovVerificaJWX, f.L);
+    const Estensione fino{slots == Slots::All};
+    ScalaSezioni(p.ZurivovVerificaJWX, f.L, fino);
     p.ModuloElasticoPrefJWX *= f.FsuL2();
 
-    const int nPref = Fino(p.NPref, MaxPref);
+    const int nPref = fino(p.NPref, MaxPref);
     for (int b = 1; b <= nPref; ++b) {
-        const int tratti = Fino(p.NTrattiPref[b], MaxTratti);
-        const int vertici = Fino(p.NVerticiPref[b], MaxVertici);
+        const int tratti = fino(p.NTrattiPref[b], MaxTratti);
+        const int vertici = fino(p.NVerticiPref[b], MaxVertici);
         for (int s = 1; s <= tratti; ++s) {
             p.XTrattoPref[b][s].Start *= f.L;
             p.XTrattoPref[b][s].End *= f.L;
@@ -155,19 +168,19 @@ void ConvertiUnitaJWX(ProgettoKOLV& p, bool modoCollegato) {
                 p.VerticiPref[b][s][v].Y *= f.L;
                 p.VerticiPref[b][s][v].Z *= f.L;
             }
-            ScalaListaTratto(p.ListeTrattoPref[b][s], f.L);
+            ScalaListaTratto(p.ListeTrattoPref[b][s], f.L, fino);
         }
         ConvertiMascheraTrefoli(p.MascheraTrefoliJWX[b]);
         Scala(p.OrigineAssiPref[b], f.L);
         TabellaLunghezze& t = p.TabellaLunghezzePref[b];
-        for (int r = 1; r <= Fino(t.N, MaxRigheLunghezze); ++r)
+        for (int r = 1; r <= fino(t.N, MaxRigheLunghezze); ++r)
             for (int i = 1; i <= 4; ++i) t.Righe[r][i] *= f.L;
     }
 
     p.ModuloElasticoGettoJWX *= f.FsuL2();
-    for (int g = 1; g <= Fino(p.NGetti, MaxGetti); ++g) {
-        const int tratti = Fino(p.NTrattiGetto[g], MaxTratti);
-        const int vertici = Fino(p.NVerticiGetto[g], MaxVertici);
+    for (int g = 1; g <= fino(p.NGetti, MaxGetti); ++g) {
+        const int tratti = fino(p.NTrattiGetto[g], MaxTratti);
+        const int vertici = fino(p.NVerticiGetto[g], MaxVertici);
         for (int s = 1; s <= tratti; ++s) {
             p.XTrattoGetto[g][s].Start *= f.L;
             p.XTrattoGetto[g][s].End *= f.L;
@@ -175,12 +188,12 @@ void ConvertiUnitaJWX(ProgettoKOLV& p, bool modoCollegato) {
                 p.VerticiGetto[g][s][v].Y *= f.L;
                 p.VerticiGetto[g][s][v].Z *= f.L;
             }
-            ScalaListaTratto(p.ListeTrattoGetto[g][s], f.L);
+            ScalaListaTratto(p.ListeTrattoGetto[g][s], f.L, fino);
         }
         Scala(p.OrigineAssiGetto[g], f.L);
     }
 
-    const int nAppoggi = Fino(p.NAppoggi, MaxAppoggi);
+    const int nAppoggi = fino(p.NAppoggi, MaxAppoggi);
     for (int a = 1; a <= nAppoggi; ++a) p.XAppoggio[a] *= f.L;
     for (int a = 1; a <= nAppoggi; ++a) {
         p.MollaAppoggio[a][0] *= f.FsuL();
@@ -189,30 +202,32 @@ void ConvertiUnitaJWX(ProgettoKOLV& p, bool modoCollegato) {
     for (int a = 1; a <= nAppoggi; ++a) p.MollaAppoggio[a][2] *= f.FL() / f.A;
 
     if (p.SollecitazioniEsterne) {
-        for (int b = 1; b <= nPref; ++b) ScalaTabellaFase1(p.TabelleFase1Pref[b].Set1, f);
+        for (int b = 1; b <= nPref; ++b) ScalaTabellaFase1(p.TabelleFase1Pref[b].Set1, f, fino);
         for (int b = 1; b <= nPref; ++b)
             for (int k = 1; k <= 6; ++k)
                 for (double& v : p.TabelleFase1Pref[b].Set1.Blocchi[k].Estremi) v *= f.F;
-        for (int b = 1; b <= nPref; ++b) ScalaTabellaFase1(p.TabelleFase1Pref[b].Set2, f);
+        for (int b = 1; b <= nPref; ++b) ScalaTabellaFase1(p.TabelleFase1Pref[b].Set2, f, fino);
     }
 
     const int nPunti = Fino(p.NPuntiCampione, MaxPuntiCampione);
     const int nComb = Fino(p.NCombinazioni, MaxCombinazioni);
-    for (int j = 1; j <= nPunti; ++j) p.XPuntoCampione[j] *= f.L;
+    for (int j = 1; j <= fino(p.NPuntiCampione, MaxPuntiCampione); ++j) p.XPuntoCampione[j] *= f.L;
+    // Its storage is sized to the counts: there is nothing beyond them.
     p.SollPuntoComb.Scala(nComb, nPunti, {f.FL(), f.F, f.FL(), f.F, f.L});
-    for (int c = 1; c <= nComb; ++c)
+    for (int c = 1; c <= fino(p.NCombinazioni, MaxCombinazioni); ++c)
         for (int a = 1; a <= nAppoggi; ++a)
             for (double& v : p.ValoriAppoggioComb[c][a]) v *= f.F;
 
     if (modoCollegato) {
         for (int b = 1; b <= nPref; ++b) ConvertiParametriSezione(p, b);
-        for (int g = 1; g <= Fino(p.NGetti, MaxGetti); ++g) ConvertiParametriSezione(p, MaxPref + g);
+        for (int g = 1; g <= fino(p.NGetti, MaxGetti); ++g) ConvertiParametriSezione(p, MaxPref + g);
     }
 }
 
-void ConvertiUnitaKQV(ProgettoKOLV& p) {
+void ConvertiUnitaKQV(ProgettoKOLV& p, Slots slots) {
     const Fattori f = FattoriCorrenti();
-    const int nPref = Fino(p.NPref, MaxPref);
+    const Estensione fino{slots == Slots::All};
+    const int nPref = fino(p.NPref, MaxPref);
 
     p.CalcestruzzoPref.UnitWeight *= f.FsuL3();
     p.CalcestruzzoPref.Rck *= f.FsuL2();
@@ -223,7 +238,7 @@ void ConvertiUnitaKQV(ProgettoKOLV& p) {
     p.CalcestruzzoGetto.E *= f.FsuL2();
     p.AcciaioLento.Fyk *= f.FsuL2();
     p.AcciaioLento.E *= f.FsuL2();
-    for (int i = 1; i <= Fino(p.NAcciaiPrec, MaxAcciaiPrec); ++i) {
+    for (int i = 1; i <= fino(p.NAcciaiPrec, MaxAcciaiPrec); ++i) {
         p.AcciaioPrec[i].Fp1k *= f.FsuL2();
         p.AcciaioPrec[i].E *= f.FsuL2();
     }
@@ -239,41 +254,41 @@ void ConvertiUnitaKQV(ProgettoKOLV& p) {
     }
     for (int b = 1; b <= nPref; ++b) {
         CarichiDistribuitiTrave& d = p.CarichiDistrFase1[b];
-        for (int k = 1; k <= Fino(d.N, MaxCarichiFase1); ++k) d.Carichi[k].Intensity *= f.FsuL();
-        for (int k = 1; k <= Fino(d.N, MaxCarichiFase1); ++k) {
+        for (int k = 1; k <= fino(d.N, MaxCarichiFase1); ++k) d.Carichi[k].Intensity *= f.FsuL();
+        for (int k = 1; k <= fino(d.N, MaxCarichiFase1); ++k) {
             d.Carichi[k].Start *= f.L;
             d.Carichi[k].End *= f.L;
             d.Carichi[k].Fourth *= f.L;
         }
         CarichiConcentratiTrave& c = p.CarichiConcFase1[b];
-        for (int k = 1; k <= Fino(c.N, MaxCarichiFase1); ++k) c.Carichi[k].Intensity *= f.F;
-        for (int k = 1; k <= Fino(c.N, MaxCarichiFase1); ++k) {
+        for (int k = 1; k <= fino(c.N, MaxCarichiFase1); ++k) c.Carichi[k].Intensity *= f.F;
+        for (int k = 1; k <= fino(c.N, MaxCarichiFase1); ++k) {
             c.Carichi[k].X *= f.L;
             c.Carichi[k].Further *= f.L;
         }
     }
 
     for (int b = 1; b <= nPref; ++b) {
-        const int gruppi = Fino(p.NGruppiTrefoli[b], MaxGruppiTrefoli);
-        const int livelli = Fino(p.MascheraTrefoliPref[b].NLivelliMaschera, MaxLivelliMaschera);
+        const int gruppi = fino(p.NGruppiTrefoli[b], MaxGruppiTrefoli);
+        const int livelli = fino(p.MascheraTrefoliPref[b].NLivelliMaschera, MaxLivelliMaschera);
         for (int g = 1; g <= gruppi; ++g) {
             p.GruppoTrefoli[b][g].Area *= f.L2();
             p.GruppoTrefoli[b][g].InitialStress *= f.FsuL2();
             for (int s = 1; s <= livelli; ++s) p.LivelliTrefoli[b].Gruppi[g][s].SheathLength *= f.L;
             GuaineTrefoliGruppo& d = p.GuaineTrefoli[b][g];
-            for (int i = 1; i <= Fino(d.NPoints, MaxPuntiDeviazione); ++i) Scala(d.Points[i], f.L);
+            for (int i = 1; i <= fino(d.NPoints, MaxPuntiDeviazione); ++i) Scala(d.Points[i], f.L);
         }
     }
 
-    const int nCaviB = Fino(p.NCaviB, MaxCaviB);
+    const int nCaviB = fino(p.NCaviB, MaxCaviB);
     for (int t = 1; t <= nCaviB; ++t) {
         ScalaCavo(p.CavoB[t], f);
-        ScalaTracciato(p.TracciatoCavoB[t], f.L);
+        ScalaTracciato(p.TracciatoCavoB[t], f.L, fino);
     }
 
     for (int b = 1; b <= nPref; ++b) {
-        for (int i = 1; i <= Fino(p.NBarreLongPref[b], MaxBarreLong); ++i) ScalaBarra(p.BarraLongPref[b][i], f.L);
-        for (int i = 1; i <= Fino(p.NZoneStaffePref[b], MaxZoneStaffePref); ++i)
+        for (int i = 1; i <= fino(p.NBarreLongPref[b], MaxBarreLong); ++i) ScalaBarra(p.BarraLongPref[b][i], f.L);
+        for (int i = 1; i <= fino(p.NZoneStaffePref[b], MaxZoneStaffePref); ++i)
             ScalaStaffe(p.ZonaStaffePref[b][i], f.L);
         p.BarreAppoggioPref[b].Length *= f.L;
         p.BarreAppoggioPref[b].Z *= f.L;
@@ -284,26 +299,26 @@ void ConvertiUnitaKQV(ProgettoKOLV& p) {
         a.Values[1] *= f.A;
         a.Stress *= f.FsuL2();
     }
-    for (int i = 1; i <= Fino(p.NBarreLongGetto, MaxBarreLong); ++i) ScalaBarra(p.BarraLongGetto[i], f.L);
-    for (int i = 1; i <= Fino(p.NZoneStaffeGetto, MaxZoneStaffeGetto); ++i) ScalaStaffe(p.ZonaStaffeGetto[i], f.L);
+    for (int i = 1; i <= fino(p.NBarreLongGetto, MaxBarreLong); ++i) ScalaBarra(p.BarraLongGetto[i], f.L);
+    for (int i = 1; i <= fino(p.NZoneStaffeGetto, MaxZoneStaffeGetto); ++i) ScalaStaffe(p.ZonaStaffeGetto[i], f.L);
 
     for (int v = 1; v <= 3; ++v) {
         ListaQuoteUtente& q = p.QuoteUtente[v];
-        for (int i = 1; i <= Fino(q.N, MaxQuoteUtente); ++i) q.Quote[i].Offset *= f.L;
+        for (int i = 1; i <= fino(q.N, MaxQuoteUtente); ++i) q.Quote[i].Offset *= f.L;
     }
 
     for (int b = 1; b <= nPref; ++b)
-        for (int g = 1; g <= Fino(p.NGruppiTrefoli[b], MaxGruppiTrefoli); ++g)
+        for (int g = 1; g <= fino(p.NGruppiTrefoli[b], MaxGruppiTrefoli); ++g)
             ScalaEtichetta(p.EtichetteTrefoli[b][g], f.L);
     for (int t = 1; t <= nCaviB; ++t) ScalaEtichetta(p.EtichetteCaviB[t], f.L);
     for (int b = 1; b <= nPref; ++b) {
-        for (int i = 1; i <= Fino(p.NBarreLongPref[b], MaxBarreLong); ++i)
+        for (int i = 1; i <= fino(p.NBarreLongPref[b], MaxBarreLong); ++i)
             ScalaEtichetta(p.EtichetteBarrePref[b][i], f.L);
-        for (int i = 1; i <= Fino(p.NZoneStaffePref[b], MaxZoneStaffePref); ++i)
+        for (int i = 1; i <= fino(p.NZoneStaffePref[b], MaxZoneStaffePref); ++i)
             ScalaEtichetta(p.EtichetteStaffePref[b][i], f.L);
     }
-    for (int i = 1; i <= Fino(p.NBarreLongGetto, MaxBarreLong); ++i) ScalaEtichetta(p.EtichetteBarreGetto[i], f.L);
-    for (int i = 1; i <= Fino(p.NZoneStaffeGetto, MaxZoneStaffeGetto); ++i)
+    for (int i = 1; i <= fino(p.NBarreLongGetto, MaxBarreLong); ++i) ScalaEtichetta(p.EtichetteBarreGetto[i], f.L);
+    for (int i = 1; i <= fino(p.NZoneStaffeGetto, MaxZoneStaffeGetto); ++i)
         ScalaEtichetta(p.EtichetteStaffeGetto[i], f.L);
 
     for (int v = 1; v <= 3; ++v) {
@@ -321,7 +336,7 @@ void ConvertiUnitaKQV(ProgettoKOLV& p) {
     for (OpzioniDiagramma& d : vo.Diagrammi) {
         for (Offset2& o : d.PosizioneBox) Scala(o, f.L);
         for (TabellaEtichetteCampate& tabella : d.TabelleEtichette)
-            for (int s = 1; s <= FinoLista(campate, tabella); ++s)
+            for (int s = 1; s <= fino.Lista(campate, tabella); ++s)
                 for (auto& riga : tabella[s])
                     for (CellaEtichette& cella : riga) {
                         cella[0] *= f.L;
@@ -329,17 +344,17 @@ void ConvertiUnitaKQV(ProgettoKOLV& p) {
                     }
     }
     EtichetteUtenteDiagrammaLista& eu = vo.EtichetteUtenteDiagramma;
-    for (int i = 1; i <= Fino(eu.N, MaxEtichetteDiagramma); ++i)
+    for (int i = 1; i <= fino(eu.N, MaxEtichetteDiagramma); ++i)
         for (double& r : eu.Etichette[i].Reals) r *= f.L;
-    ScalaSezioni(p.ZurivovVerifica, f.L);
+    ScalaSezioni(p.ZurivovVerifica, f.L, fino);
     for (int b = 1; b <= nPref; ++b) ConvertiMascheraTrefoli(p.MascheraTrefoliPref[b]);
     vo.Diagrammi[8].ScalaOrdinateDiagramma *= f.FsuL2();
     p.DatiInterfacciaGetti.NormalCompression *= f.FsuL2();
 
-    for (int t = 1; t <= nCaviB; ++t) ScalaGenerazione(p.GenerazioneCavoB[t], f.L);
+    for (int t = 1; t <= nCaviB; ++t) ScalaGenerazione(p.GenerazioneCavoB[t], f.L, fino);
     for (int b = 1; b <= nPref; ++b) {
-        const int gruppi = Fino(p.NGruppiTrefoli[b], MaxGruppiTrefoli);
-        const int livelli = Fino(p.MascheraTrefoliPref[b].NLivelliMaschera, MaxLivelliMaschera);
+        const int gruppi = fino(p.NGruppiTrefoli[b], MaxGruppiTrefoli);
+        const int livelli = fino(p.MascheraTrefoliPref[b].NLivelliMaschera, MaxLivelliMaschera);
         for (int g = 1; g <= gruppi; ++g)
             for (int s = 1; s <= livelli; ++s) {
                 LivelloGruppoTrefoli& l = p.LivelliTrefoli[b].Gruppi[g][s];
@@ -353,11 +368,11 @@ void ConvertiUnitaKQV(ProgettoKOLV& p) {
         p.LimitiFase1Pref[b][1] *= f.L;
     }
     for (int b = 1; b <= nPref; ++b) {
-        const int cavi = Fino(p.NCaviA[b], MaxCaviA);
+        const int cavi = fino(p.NCaviA[b], MaxCaviA);
         for (int t = 1; t <= cavi; ++t) ScalaCavo(p.CavoA[b][t], f);
         for (int t = 1; t <= cavi; ++t) {
-            ScalaTracciato(p.CavoA[b][t].Path, f.L);
-            ScalaGenerazione(p.GenerazioneCavoA[b][t], f.L);
+            ScalaTracciato(p.CavoA[b][t].Path, f.L, fino);
+            ScalaGenerazione(p.GenerazioneCavoA[b][t], f.L, fino);
         }
         for (int t = 1; t <= cavi; ++t) ScalaEtichetta(p.EtichetteCaviA[b][t], f.L);
     }
@@ -402,9 +417,9 @@ void ConvertiParametriSezione(ProgettoKOLV& p, int voce) {
 void CambiaUnita(ProgrammaKOLV& programma, const std::function<void()>& aggiornaCalcolo) {
     suite::ScalaCostantiMateriali();
     ConvertiUnitaImpostazioni(programma.impostazioni);
-    ConvertiUnitaKQV(programma.progetto);
+    ConvertiUnitaKQV(programma.progetto, Slots::All);
     ConvertiUnitaDerivati(programma);
-    ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato);
+    ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato, Slots::All);
     // Not stored in any file, so no file conversion touches it; a spacing typed
     // in the old units must follow the new ones.
     programma.progetto.PassoPuntiCalcolo *= FattoriCorrenti().L;
@@ -419,8 +434,8 @@ void ConvertAtStart(ProgrammaKOLV& programma) {
     suite::ScalaCostantiMateriali();
     ConvertiUnitaImpostazioni(programma.impostazioni);
     ConvertiUnitaDerivati(programma);
-    ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato);
-    ConvertiUnitaKQV(programma.progetto);
+    ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato, Slots::All);
+    ConvertiUnitaKQV(programma.progetto, Slots::All);
 }
 
 void ResetProjectInCurrentUnits(ProgrammaKOLV& programma) {
@@ -434,8 +449,8 @@ void ResetProjectInCurrentUnits(ProgrammaKOLV& programma) {
     suite::ImpostaUnitaCorrenti();
     suite::ScalaCostantiMateriali();
     ConvertiUnitaImpostazioni(programma.impostazioni);
-    ConvertiUnitaKQV(programma.progetto);
-    ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato);
+    ConvertiUnitaKQV(programma.progetto, Slots::All);
+    ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato, Slots::All);
     ConvertiUnitaDerivati(programma);
 }
 

@@ -13,14 +13,27 @@
 
 namespace kolv {
 
+/// Which slots of the project's counted arrays a conversion of a project half
+/// scales.
+enum class Slots {
+    /// 1..count of each group: the data a file or the host has just put in base
+    /// units over a memory whose other slots are already in the current units.
+    Counted,
+    /// Every slot: the whole half is in one system of units (start, New, a
+    /// change of units), so the defaults and leftovers that a girder, a steel,
+    /// a bar or any item added later starts from follow the units as well.
+    All,
+};
+
 /// Program options and catalogue: snap step, cross-hair, grid ranges and steps,
 /// material columns x F/L², strand areas x L², strand drawings x L.
 void ConvertiUnitaImpostazioni(ImpostazioniKOLV& impostazioni);
 /// The main-file half of the project. The archive section parameters are scaled
 /// only in linked mode (`modoCollegato`), where the host sends them.
-void ConvertiUnitaJWX(ProgettoKOLV& progetto, bool modoCollegato);
+/// SollPuntoComb, sized to its counts, is scaled up to them in either case.
+void ConvertiUnitaJWX(ProgettoKOLV& progetto, bool modoCollegato, Slots slots = Slots::Counted);
 /// The companion-file half of the project.
-void ConvertiUnitaKQV(ProgettoKOLV& progetto);
+void ConvertiUnitaKQV(ProgettoKOLV& progetto, Slots slots = Slots::Counted);
 /// The derived values: beam starts and lengths, cast-part starts, model extents,
 /// then the stores that other parts of the program registered.
 void ConvertiUnitaDerivati(ProgrammaKOLV& programma);

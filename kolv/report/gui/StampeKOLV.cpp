@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <climits>
 
 #include "foundation/GeneralProc.h"
@@ -197,6 +199,29 @@ void TfrmStampeKOLV::FormCreate() {
     Label1->hide();
     SpinEdit2->hide();
     CheckBox2->hide();
+
+    // The report contents box and the check sections' pages as wide as their
+    // captions need in the machine's fonts: the dialog grows by what they take.
+    int colonna = CheckBox1->width();
+    for (QCheckBox* c : {CheckBox1, CheckBox3, CheckBox4, CheckBox5}) colonna = std::max(colonna, c->sizeHint().width());
+    const int contenuti = colonna - CheckBox1->width();
+    if (contenuti > 0) {
+        for (QCheckBox* c : {CheckBox1, CheckBox3, CheckBox4, CheckBox5}) c->resize(colonna, c->height());
+        GroupBox1->resize(GroupBox1->width() + contenuti, GroupBox1->height());
+        GroupBox3->move(GroupBox3->x() + contenuti, GroupBox3->y());
+    }
+    const int schede = PageControl1->tabBar()->sizeHint().width() + 4;
+    const int sezioni = std::max(schede - PageControl1->width(), 0);
+    if (sezioni > 0) {
+        PageControl1->resize(PageControl1->width() + sezioni, PageControl1->height());
+        GroupBox3->resize(GroupBox3->width() + sezioni, GroupBox3->height());
+    }
+    const int extra = std::max(contenuti, 0) + sezioni;
+    if (extra > 0) {
+        GroupBox2->resize(GroupBox2->width() + extra, GroupBox2->height());
+        Edit2->resize(Edit2->width() + extra, Edit2->height());
+        setFixedSize(width() + extra, height());
+    }
 }
 
 void TfrmStampeKOLV::showEvent(QShowEvent* event) {

@@ -297,6 +297,53 @@ TEST_F(ConversioneUnita, EveryValueGetsTheFactorOfItsUnitKind) {
     }
 }
 
+// What an item added after a change of units starts from lies beyond the
+// counts: a whole-memory conversion takes it along with the counted data.
+TEST_F(ConversioneUnita, EverySlotConversionScalesTheSlotsBeyondTheCountsToo) {
+    using P = ProgrammaKOLV;
+    const std::vector<Caso> oltre = {
+        {"vertex beyond count", [](P& x) -> double& { return x.progetto.VerticiPref[2][2][4].Z; }, Lun},
+        {"beam beyond count", [](P& x) -> double& { return x.progetto.VerticiPref[3][1][1].Y; }, Lun},
+        {"cast beyond count", [](P& x) -> double& { return x.progetto.OrigineAssiGetto[2].Z; }, Lun},
+        {"support beyond count", [](P& x) -> double& { return x.progetto.XAppoggio[4]; }, Lun},
+        {"sample beyond count", [](P& x) -> double& { return x.progetto.XPuntoCampione[5]; }, Lun},
+        {"phase-1 beyond points", [](P& x) -> double& { return x.progetto.TabelleFase1Pref[1].Set1.X[3]; }, Lun},
+        {"prestressing beyond count", [](P& x) -> double& { return x.progetto.AcciaioPrec[2].Fp1k; }, Pressione},
+        {"support bars beyond beams", [](P& x) -> double& { return x.progetto.BarreAppoggioPref[3].Z; }, Lun},
+        {"supplementary beyond beams", [](P& x) -> double& { return x.progetto.ArmatureSupplementariPref[3].Stress; }, Pressione},
+        {"strand group beyond count", [](P& x) -> double& { return x.progetto.GruppoTrefoli[1][3].Area; }, Area},
+        {"tendon beyond count", [](P& x) -> double& { return x.progetto.CavoB[3].Wobble; }, AngoloSuL},
+        {"path point beyond count", [](P& x) -> double& { return x.progetto.TracciatoCavoB[1].Points[3].Z; }, Lun},
+        {"beam bar beyond count", [](P& x) -> double& { return x.progetto.BarraLongPref[1][2].Z; }, Lun},
+        {"slab stirrups beyond count", [](P& x) -> double& { return x.progetto.ZonaStaffeGetto[2].Spacing; }, Lun},
+        {"load beyond count", [](P& x) -> double& { return x.progetto.CarichiDistrFase1[1].Carichi[2].Intensity; }, ForzaSuL},
+        {"tendon A beyond beams", [](P& x) -> double& { return x.progetto.CavoA[3][1].DuctDiameter; }, Lun},
+    };
+    int i = 0;
+    for (const Caso& c : oltre) c.valore(*programma) = 7.25 + 0.5 * ++i;
+    const auto prima = std::make_unique<ProgrammaKOLV>(*programma);
+    const double L = 0.01, F = 0.001, A = Grado;
+    Fattori(L, F, A);
+    ConvertiUnitaKQV(programma->progetto, Slots::All);
+    ConvertiUnitaJWX(programma->progetto, false, Slots::All);
+    for (const Caso& c : oltre) {
+        const double atteso = c.valore(*prima) * c.fattore(L, F, A);
+        EXPECT_NEAR(c.valore(*programma), atteso, 1e-14 * std::abs(atteso)) << c.nome;
+    }
+    // The counted data as the counted conversion gives them.
+    const auto contati = std::make_unique<ProgrammaKOLV>(*prima);
+    ConvertiUnitaKQV(contati->progetto);
+    ConvertiUnitaJWX(contati->progetto, false);
+    for (const Caso& c : casi) {
+        if (std::string(c.nome).find("beyond") == std::string::npos) {
+            EXPECT_EQ(c.valore(*programma), c.valore(*contati)) << c.nome;
+        }
+    }
+    // The combined internal forces are stored only up to their counts.
+    for (const auto& [s, f] : CasiSoll)
+        EXPECT_EQ(programma->progetto.SollPuntoComb.Valore(s.k, s.c, s.p), contati->progetto.SollPuntoComb.Valore(s.k, s.c, s.p));
+}
+
 TEST_F(ConversioneUnita, CentimetresToMetresAndBackRestoresEveryValue) {
     const auto prima = std::make_unique<ProgrammaKOLV>(*programma);
     Fattori(0.01, 0.001, Grado);
@@ -435,8 +482,10 @@ TEST_F(Protocollo, StartPutsSettingsMaterialsAndProjectInTheCurrentUnits) {
     EXPECT_DOUBLE_EQ(programma->impostazioni.GriglieGrafici[1].XMax, 40);
     EXPECT_DOUBLE_EQ(suite::Impostazioni().MaterialiBase[1].E, 35000000);
     EXPECT_DOUBLE_EQ(programma->progetto.ModuloElasticoPrefJWX, 35000000);
-    // Per-beam slots beyond the beam count keep their values.
-    EXPECT_EQ(programma->progetto.BarreAppoggioPref[3].Length, 40);
+    // Per-beam slots beyond the beam count too: a beam added later starts
+    // from support bars 40 cm long at 3 cm, in metres.
+    EXPECT_DOUBLE_EQ(programma->progetto.BarreAppoggioPref[3].Length, 0.4);
+    EXPECT_DOUBLE_EQ(programma->progetto.BarreAppoggioPref[3].Z, 0.03);
 }
 
 TEST_F(Protocollo, NewProjectConvertsEachDefaultOnce) {

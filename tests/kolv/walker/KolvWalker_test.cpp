@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <memory>
 
 #include "foundation/GeneralProc.h"
 #include "kolv/dialogs/DialoghiFinestra.h"
 #include "kolv/dialogs/DialoghiKOLV.h"
+#include "kolv/dialogs/GeomPref.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/InputKOLVAvvio.h"
 #include "kolv/input/ServiziKOLV.h"
 #include "kolv/project/KOLVProcDefault.h"
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/project/KOLVProcFileKQV.h"
+#include "kolv/report/gui/StampeKOLV.h"
 #include "tests/foundation/Supporto.h"
 #include "tests/support/Walker.h"
 
@@ -128,6 +132,27 @@ TEST_F(KolvWalker, EveryDialog) {
     };
     suite::test::WalkEveryCommand({"kolv", finestra.get(), [this] { return Istantanea(); }, [this] { Campione(); }},
                                   tabelle);
+}
+
+// Captions that only a user's action brings, and a dialog of the results
+// side, which no command of the main window opens.
+TEST_F(KolvWalker, CaptionsShownAfterUseAndInTheReportDialogAreWhole) {
+    const suite::test::WalkerTables tabelle;
+    bool copiato = false;
+    QTimer::singleShot(0, [&] {
+        auto* geometria = dynamic_cast<TfrmGeomPref*>(QApplication::activeModalWidget());
+        ASSERT_NE(geometria, nullptr);
+        // The beam copied: the paste button names it.
+        geometria->Button5->click();
+        copiato = geometria->Button6->text().endsWith("(1)");
+        suite::test::CheckAndClose(geometria, tabelle, "Prefabbricati1 after Copia");
+    });
+    finestra->Voce("Prefabbricati1")->trigger();
+    EXPECT_TRUE(copiato);
+
+    TfrmStampeKOLV stampe(*programma, finestra.get());
+    QTimer::singleShot(0, [&] { suite::test::CheckAndClose(&stampe, tabelle, "frmStampeKOLV"); });
+    stampe.exec();
 }
 
 }  // namespace
