@@ -23,6 +23,8 @@ struct TestiSetup {
     std::string nonFinitaNuova, nonFinitaCompleta, nonFinitaVeloce;  ///< the final box's first line then
     std::string fileNonScritti, altriFile, vediRegistro, logNonScritto;
     std::string cartellaNonScrivibile, nienteModificato;  ///< the target cannot be written
+    /// The target's path goes through a link or folder another user could change.
+    std::string percorsoAltrui, nienteCambiato;
 };
 
 /// The table of one language.

@@ -114,9 +114,11 @@ TEST_F(OspiteTest, AnswerHasExactlyTwoLines) {
     EXPECT_FALSE(suite::Condivisi().EsitoOK);
 }
 
-/// A host that records the paint messages; `presente` false: no host window.
+/// A host that records the paint messages; `presente` false: no host window;
+/// `occupato`: its window is there but takes no messages.
 struct HostProva {
     bool presente = true;
+    bool occupato = false;
     int pitture = 0;
     AmbienteOspite ambiente;
     HostProva() {
@@ -124,7 +126,7 @@ struct HostProva {
         ambiente.FinestraEsiste = [this](long long h) { return presente && h == 1234; };
         ambiente.InviaPittura = [this](long long h) {
             ++pitture;
-            return presente && h == 1234;
+            return presente && !occupato && h == 1234;
         };
     }
 };
@@ -170,6 +172,53 @@ TEST_F(OspiteTest, HostStartReadsTheCheckItsBackupAndTheDataThenAnswersTheHandle
     p.stato.ChiusuraDaOspite = true;
     ChiusuraOspite(p, host.ambiente);
     EXPECT_FALSE(std::filesystem::exists("pilastro.DQYbkp"));
+}
+
+// A host that takes no messages for a while (busy, or stopped) is still there:
+// a change told meanwhile is no error, its answer stays for the host to read,
+// and its paint is sent again at each host check until the host takes it. Only
+// a host window that is gone gives the internal error.
+TEST_F(OspiteTest, AChangeToldToABusyHostWaitsForIt) {
+    suite::test::MessaggiRegistrati messaggi;
+    p.stato.ModoOspite = true;
+    p.stato.HandleChiamante = 1234;
+    p.stato.BaseFileOspite = "1234I";
+    HostProva host;
+    host.occupato = true;
+    SegnalaModificaOspite(p, host.ambiente);
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n+\r\n");
+    EXPECT_EQ(host.pitture, 1);
+    EXPECT_EQ(p.stato.PitturaInAttesa, 1234);
+    // A second change rides on the paint that waits.
+    SegnalaModificaOspite(p, host.ambiente);
+    EXPECT_EQ(host.pitture, 1);
+    EXPECT_TRUE(messaggi.testi.empty());
+
+    int ripetute = 0;
+    host.ambiente.RipetiPittura = [&](long long h) {
+        ++ripetute;
+        return h == 1234 && !host.occupato;
+    };
+    RipetiPitturaOspite(p, host.ambiente);  // still busy: it waits on
+    EXPECT_EQ(ripetute, 1);
+    EXPECT_EQ(p.stato.PitturaInAttesa, 1234);
+    host.occupato = false;
+    RipetiPitturaOspite(p, host.ambiente);
+    EXPECT_EQ(ripetute, 2);
+    EXPECT_EQ(p.stato.PitturaInAttesa, 0);
+    RipetiPitturaOspite(p, host.ambiente);  // nothing waits any more
+    EXPECT_EQ(ripetute, 2);
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n+\r\n");
+
+    // The next change is sent at once; with the host gone, the error.
+    SegnalaModificaOspite(p, host.ambiente);
+    EXPECT_EQ(host.pitture, 2);
+    EXPECT_TRUE(messaggi.testi.empty());
+    host.presente = false;
+    SegnalaModificaOspite(p, host.ambiente);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "Errore interno 003");
 }
 
 TEST_F(OspiteTest, HostStartFailures) {

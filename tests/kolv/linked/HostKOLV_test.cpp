@@ -7,6 +7,7 @@
 #include "tests/support/Attesa.h"
 #include "tests/support/CodaPiena.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -326,12 +327,21 @@ TEST_F(Ospite, BadCommandLaterIsAnsweredWithStarAndDeleted) {
 // A second program started on the link of a running one takes nothing and
 // answers nothing (it says why and halts): the host goes on with the first,
 // which takes the command that was waiting. The same when the second has
-// another runtime folder (another session's environment).
+// another runtime folder (another session's environment), or reaches the
+// host's folder through a link.
 TEST_F(Ospite, ASecondProgramOnTheSameLinkLeavesItAlone) {
     QTemporaryDir altraSessione;
     ASSERT_TRUE(altraSessione.isValid());
-    for (const QString& cartellaRuntime : {QString(), altraSessione.path()}) {
-        SCOPED_TRACE(cartellaRuntime.isEmpty() ? "same session" : "another runtime folder");
+    const QString collegamento = altraSessione.filePath(QStringLiteral("cartella"));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(dir_.string()), collegamento));
+    enum Via { StessaSessione, AltroRuntime, Collegamento };
+    for (const Via via : {StessaSessione, AltroRuntime, Collegamento}) {
+        SCOPED_TRACE(via == StessaSessione ? "same session"
+                     : via == AltroRuntime ? "another runtime folder"
+                                           : "through a link to the folder");
+        const QString cartellaRuntime = via == AltroRuntime ? altraSessione.path() : QString();
+        const QString argomento = via == Collegamento ? collegamento + QLatin1Char('/') + QString::fromStdString(base_)
+                                                      : QString::fromStdString(base_);
         paint_.clear();
         fs::remove(RispostaFile());
         AvviaConDati();
@@ -345,7 +355,7 @@ TEST_F(Ospite, ASecondProgramOnTheSameLinkLeavesItAlone) {
         if (!cartellaRuntime.isEmpty()) env.insert("XDG_RUNTIME_DIR", cartellaRuntime);
         QProcess secondo;
         secondo.setProcessEnvironment(env);
-        secondo.start(SUITE_BIN_DIR "/kolv", {QString::fromStdString(base_)});
+        secondo.start(SUITE_BIN_DIR "/kolv", {argomento});
         ASSERT_TRUE(secondo.waitForStarted());
         QTest::qWait(2500);
         EXPECT_TRUE(fs::exists(Comando()));
