@@ -584,13 +584,14 @@ TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
     fs::permissions(base + "/aperta", fs::perms::all);  // others may write, no sticky bit
     fs::create_directories(base + "/mia");
     fs::create_symlink(base + "/mia", condivisa + "/mialink");
+    fs::create_symlink(base + "/aperta", condivisa + "/apertalink");
     struct Caso {
         const char* caso;
         std::string target, altrui;
     };
     std::vector<Caso> rifiutati = {
         {"a folder others can write", base + "/aperta/VUX9", base + "/aperta"},
-        {"a link to a folder others can write", condivisa + "/mialink/../aperta/VUX9", base + "/aperta"},
+        {"a link to a folder others can write", condivisa + "/apertalink/VUX9", base + "/aperta"},
     };
     const uid_t altro = 65534;  // nobody
     if (::geteuid() == 0) {
