@@ -3,12 +3,14 @@
 // checks the reply file and the paint messages that answer them, and what the
 // program leaves on disk.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/support/Attesa.h"
 #include "tests/support/CodaPiena.h"
 
-#include <QFile>
+#include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
@@ -328,20 +331,29 @@ TEST_F(Ospite, BadCommandLaterIsAnsweredWithStarAndDeleted) {
 // answers nothing (it says why and halts): the host goes on with the first,
 // which takes the command that was waiting. The same when the second has
 // another runtime folder (another session's environment), or reaches the
-// host's folder through a link.
+// host's folder by another path (a bind mount, where the system allows one).
 TEST_F(Ospite, ASecondProgramOnTheSameLinkLeavesItAlone) {
     QTemporaryDir altraSessione;
     ASSERT_TRUE(altraSessione.isValid());
-    const QString collegamento = altraSessione.filePath(QStringLiteral("cartella"));
-    ASSERT_TRUE(QFile::link(QString::fromStdString(dir_.string()), collegamento));
-    enum Via { StessaSessione, AltroRuntime, Collegamento };
-    for (const Via via : {StessaSessione, AltroRuntime, Collegamento}) {
+    // The bind mount is made in a mount namespace of the second program's own,
+    // so nothing of the machine's changes and it goes with the program.
+    const QString montata = altraSessione.filePath(QStringLiteral("montata"));
+    ASSERT_TRUE(QDir().mkpath(montata));
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    const QStringList montaggio = {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                                   QStringLiteral("sh"), QStringLiteral("-c"),
+                                   QStringLiteral("mount --bind \"$1\" \"$2\" && shift 2 && exec \"$@\""),
+                                   QStringLiteral("sh"), QString::fromStdString(dir_.string()), montata};
+    const bool montabile = ::geteuid() == 0 && !unshare.isEmpty() &&
+                           QProcess::execute(unshare, montaggio + QStringList{QStringLiteral("true")}) == 0;
+    enum Via { StessaSessione, AltroRuntime, Montaggio };
+    std::vector<Via> vie{StessaSessione, AltroRuntime};
+    if (montabile) vie.push_back(Montaggio);
+    for (const Via via : vie) {
         SCOPED_TRACE(via == StessaSessione ? "same session"
                      : via == AltroRuntime ? "another runtime folder"
-                                           : "through a link to the folder");
+                                           : "the host's folder bind-mounted elsewhere");
         const QString cartellaRuntime = via == AltroRuntime ? altraSessione.path() : QString();
-        const QString argomento = via == Collegamento ? collegamento + QLatin1Char('/') + QString::fromStdString(base_)
-                                                      : QString::fromStdString(base_);
         paint_.clear();
         fs::remove(RispostaFile());
         AvviaConDati();
@@ -354,8 +366,13 @@ TEST_F(Ospite, ASecondProgramOnTheSameLinkLeavesItAlone) {
         QProcessEnvironment env = kolv_.processEnvironment();
         if (!cartellaRuntime.isEmpty()) env.insert("XDG_RUNTIME_DIR", cartellaRuntime);
         QProcess secondo;
+        if (via == Montaggio) env.insert("VUX_HOME", montata);
         secondo.setProcessEnvironment(env);
-        secondo.start(SUITE_BIN_DIR "/kolv", {argomento});
+        if (via == Montaggio) {
+            secondo.start(unshare, montaggio + QStringList{SUITE_BIN_DIR "/kolv", QString::fromStdString(base_)});
+        } else {
+            secondo.start(SUITE_BIN_DIR "/kolv", {QString::fromStdString(base_)});
+        }
         ASSERT_TRUE(secondo.waitForStarted());
         QTest::qWait(2500);
         EXPECT_TRUE(fs::exists(Comando()));
