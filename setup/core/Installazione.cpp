@@ -405,7 +405,8 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
         Registra(t.logNonScritto, SenzaBarra(target));
         EsitoInstallazione esito;
         esito.testo = t.cartellaNonScrivibile + "\n" + SenzaBarra(target) + "\n\n" +
-                      (altrui.empty() ? t.nienteModificato : t.percorsoAltrui + "\n" + altrui + "\n\n" + t.nienteCambiato);
+                      (altrui.empty() ? t.nienteModificato
+                                      : t.percorsoAltrui + "\n" + altrui + "\n\n" + t.nienteCambiato);
         esito.errore = true;
         return esito;
     };

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
-#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 #include "setup/core/Installazione.h"
 #include "setup/core/RegistroSetup.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/ComeUtente.h"
 #include "vux/core/Configurazione.h"
 
 namespace setup {
@@ -549,19 +549,6 @@ TEST_F(InstallazioneTest, AFileThatFailsIsNamedAndTheRestIsInstalled) {
     EXPECT_TRUE(messaggi.testi.empty());
 }
 
-// Runs `corpo` in a child process as the user `uid` and returns what it returned
-// (-1 when the child could not become that user).
-int ComeUtente(uid_t uid, const std::function<int()>& corpo) {
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(120);
-        ::_exit(corpo());
-    }
-    int stato = 0;
-    if (figlio < 0 || ::waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato)) return -1;
-    return WEXITSTATUS(stato) == 120 ? -1 : WEXITSTATUS(stato);
-}
-
 // A target whose path passes through a link or folder that another user can
 // change is refused before anything is changed: the programs would land where
 // that user could replace them, and the shortcuts would start them. Links and
@@ -597,7 +584,7 @@ TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
     if (::geteuid() == 0) {
         // The other user must reach the shared folder.
         fs::permissions(base, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-        ASSERT_EQ(ComeUtente(altro, [&] {
+        ASSERT_EQ(suite::test::ComeUtente(altro, altro, [&] {
                       const std::string sua = condivisa + "/sua";
                       if (::mkdir(sua.c_str(), 0700) != 0 || ::chmod(sua.c_str(), 0777) != 0) return 1;
                       if (::mkdir((condivisa + "/chiusa").c_str(), 0755) != 0) return 2;
@@ -626,7 +613,8 @@ TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
                                                    "sostituiti:\n"
                                                  : "The path goes through a link or folder that another user can "
                                                    "change, where the programs could be replaced:\n") +
-                                       c.altrui + "\n\n" + (italiano ? "Non è stato modificato nulla." : "Nothing was changed."));
+                                       c.altrui + "\n\n" +
+                                       (italiano ? "Non è stato modificato nulla." : "Nothing was changed."));
             EXPECT_TRUE(messaggi.testi.empty());  // the final box is the only one
             EXPECT_TRUE(avvii.empty());
             EXPECT_EQ(istantanea(), prima);

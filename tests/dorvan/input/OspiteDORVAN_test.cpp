@@ -32,6 +32,12 @@ protected:
         v.NCombRare = 5;
         for (int i = 1; i <= 5; ++i) v.CombRare[i].Nome = "check R" + std::to_string(i);
     }
+    /// The program as started by a host with the handle 1234.
+    void InModoOspite() {
+        p.stato.ModoOspite = true;
+        p.stato.HandleChiamante = 1234;
+        p.stato.BaseFileOspite = "1234I";
+    }
     CartellaTemporanea cartella;
     ProgrammaDORVAN p;
     DatiVerifica& v = p.verifica;
@@ -133,9 +139,7 @@ struct HostProva {
 
 TEST_F(OspiteTest, HostStartReadsTheCheckItsBackupAndTheDataThenAnswersTheHandle) {
     suite::test::MessaggiRegistrati messaggi;
-    p.stato.ModoOspite = true;
-    p.stato.HandleChiamante = 1234;
-    p.stato.BaseFileOspite = "1234I";
+    InModoOspite();
     DatiVerifica salvata;
     salvata.DescrizioneVerifica = "dal file";
     salvata.NArmatureA = 2;
@@ -180,9 +184,7 @@ TEST_F(OspiteTest, HostStartReadsTheCheckItsBackupAndTheDataThenAnswersTheHandle
 // a host window that is gone gives the internal error.
 TEST_F(OspiteTest, AChangeToldToABusyHostWaitsForIt) {
     suite::test::MessaggiRegistrati messaggi;
-    p.stato.ModoOspite = true;
-    p.stato.HandleChiamante = 1234;
-    p.stato.BaseFileOspite = "1234I";
+    InModoOspite();
     HostProva host;
     host.occupato = true;
     SegnalaModificaOspite(p, host.ambiente);
@@ -223,9 +225,7 @@ TEST_F(OspiteTest, AChangeToldToABusyHostWaitsForIt) {
 
 TEST_F(OspiteTest, HostStartFailures) {
     suite::test::MessaggiRegistrati messaggi;
-    p.stato.ModoOspite = true;
-    p.stato.HandleChiamante = 1234;
-    p.stato.BaseFileOspite = "1234I";
+    InModoOspite();
     suite::Impostazioni().TitoloApplicazione = "DORVAN - 9.4 - 02/2019";
     HostProva host;
     // No command file: "*", message 0233 with the open error, the end.
@@ -246,9 +246,7 @@ TEST_F(OspiteTest, HostStartFailures) {
 // they are tested without being opened, so the start never hangs on them.
 TEST_F(OspiteTest, HostStartNeverHangsOnAFifoNamedByTheCommand) {
     suite::test::MessaggiRegistrati messaggi;
-    p.stato.ModoOspite = true;
-    p.stato.HandleChiamante = 1234;
-    p.stato.BaseFileOspite = "1234I";
+    InModoOspite();
     ASSERT_EQ(::mkfifo("pilastro.DQY", 0600), 0);
     ASSERT_EQ(::mkfifo("pilastro.DQYbkp", 0600), 0);
     ScriviFile("1234I.GU_", Righe(FileDatiOspite(4, 3)));
@@ -263,9 +261,7 @@ TEST_F(OspiteTest, HostStartNeverHangsOnAFifoNamedByTheCommand) {
 // the start (answered "*").
 TEST_F(OspiteTest, CommandFilesOfAnotherUserAreNeverObeyed) {
     suite::test::MessaggiRegistrati messaggi;
-    p.stato.ModoOspite = true;
-    p.stato.HandleChiamante = 1234;
-    p.stato.BaseFileOspite = "1234I";
+    InModoOspite();
     ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nc\r\n");
     EXPECT_TRUE(ComandoOspiteInAttesa("1234I.GU_"));
     if (::chown("1234I.GU_", 12345, 12345) != 0) GTEST_SKIP() << "needs the right to give a file away";

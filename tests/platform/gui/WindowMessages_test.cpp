@@ -1,7 +1,6 @@
 #include "platform/gui/WindowMessages.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -25,6 +24,7 @@
 
 #include "tests/support/Attesa.h"
 #include "tests/support/CodaPiena.h"
+#include "tests/support/ComeUtente.h"
 
 #include <QElapsedTimer>
 #include "tests/support/ServiziQtAssenti.h"
@@ -266,19 +266,6 @@ TEST(WindowMessages, AClaimedNameIsRefusedToEveryOtherHolder) {
     EXPECT_TRUE(ClaimedName(nome).claimed());
 }
 
-// Runs `corpo` in a child process with another user's ids and returns what it
-// returned (-1 when the child could not become that user or did not end).
-int ComeUtente(uid_t uid, gid_t gid, const std::function<int()>& corpo) {
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(120);
-        ::_exit(corpo());
-    }
-    int stato = 0;
-    if (figlio < 0 || ::waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato)) return -1;
-    return WEXITSTATUS(stato) == 120 ? -1 : WEXITSTATUS(stato);
-}
-
 // The name claimed by one holder, then by a second process of the same user:
 // 0 when exactly the first holds it.
 int UnoSoloLoTiene(const QString& nome) {
@@ -341,7 +328,8 @@ TEST(WindowMessages, WhatAnotherUserMadeInTheTemporaryFolderLeavesTheClaimWhole)
     ASSERT_TRUE(utente.creato());
     const uid_t altro = 65534;  // nobody: the other user
     const QByteArray vecchio = "/tmp/vux-claims-" + QByteArray::number(utente.uid());
-    const QByteArray suo = QFile::encodeName(QDir::temp().absoluteFilePath(QStringLiteral("altrui-%1").arg(::getpid())));
+    const QByteArray suo =
+        QFile::encodeName(QDir::temp().absoluteFilePath(QStringLiteral("altrui-%1").arg(::getpid())));
     const QByteArray proprio =
         QFile::encodeName(QDir::temp().absoluteFilePath(QStringLiteral("proprio-%1").arg(::getpid())));
     const QString nome = QDir::temp().absoluteFilePath(QStringLiteral("link-%1/1234P.GU_").arg(::getpid()));
@@ -354,8 +342,10 @@ TEST(WindowMessages, WhatAnotherUserMadeInTheTemporaryFolderLeavesTheClaimWhole)
         std::function<void()> f;
         ~AllaFine() { f(); }
     } allaFine{pulisci};
-    const auto comeAltro = [&](const std::function<int()>& f) { return ComeUtente(altro, altro, f); };
-    const auto comeUtente = [&](const std::function<int()>& f) { return ComeUtente(utente.uid(), utente.gid(), f); };
+    const auto comeAltro = [&](const std::function<int()>& f) { return suite::test::ComeUtente(altro, altro, f); };
+    const auto comeUtente = [&](const std::function<int()>& f) {
+        return suite::test::ComeUtente(utente.uid(), utente.gid(), f);
+    };
     const auto cartella = [](const QByteArray& p, mode_t modo) {
         return ::mkdir(p.constData(), 0700) == 0 && ::chmod(p.constData(), modo) == 0 ? 0 : 1;
     };
@@ -365,7 +355,10 @@ TEST(WindowMessages, WhatAnotherUserMadeInTheTemporaryFolderLeavesTheClaimWhole)
         {"the user's folder, mode 777", [&] { ASSERT_EQ(comeUtente([&] { return cartella(vecchio, 0777); }), 0); }},
         {"a link to their folder",
          [&] {
-             ASSERT_EQ(comeAltro([&] { return cartella(suo, 0777) + ::symlink(suo.constData(), vecchio.constData()); }), 0);
+             ASSERT_EQ(comeAltro([&] {
+                           return cartella(suo, 0777) + ::symlink(suo.constData(), vecchio.constData());
+                       }),
+                       0);
          }},
         {"a link to the user's folder",
          [&] {
