@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     dorvan::AmbienteOspite ospite;
     ospite.FinestraEsiste = [](long long h) { return platform::IsWindowAlive(h); };
     ospite.InviaPittura = [](long long h) { return platform::PostPaintMessage(h); };
+    ospite.RipetiPittura = [](long long h) { return platform::PostPaintMessage(h, dorvan::TfrmInputNDORVAN::AttesaPitturaRipetutaMs); };
     dorvan::ServiziAvvioDORVAN servizi;
     servizi.AvvioOspite = [&ospite, &handle](dorvan::ProgrammaDORVAN& p) {
         // Without the module the host could never be answered: say why.

@@ -51,6 +51,9 @@ struct StatoDORVAN {
     /// 4 "n", 5 "f", 6 "sg", 7 "wsi", 8 "wsa", 9 "wsn"); after an answer, the
     /// result of sending it (0 delivered, 1 host gone, 2 not written).
     int ComandoOspite = -1;
+    /// Host mode: the host's window, while a paint for an answer waits for it
+    /// to take messages again (0 none); the host checks send it again.
+    long long PitturaInAttesa = 0;
     int DimensioneTestoRelazione = 9;  ///< report body text [points]
     /// Heights of the eleven data panels of the main window [px], 1..11.
     std::array<int, NumeroPannelliDati + 1> AltezzePannelli{0, 274, 200, 180, 140, 150, 326, 100, 160, 160, 160, 160};

@@ -1107,6 +1107,7 @@ void TfrmInputNDORVAN::ControllaHost() {
     }
     if (!Ospite.FinestraEsiste || Ospite.FinestraEsiste(s.HandleChiamante)) {
         assenzeHost_ = 0;
+        RipetiPitturaOspite(programma_, Ospite);
         return;
     }
     if (++assenzeHost_ < 2) return;

@@ -182,6 +182,8 @@ public:
     /// gone after two looks in a row find that its program ended or its window
     /// closed (a busy host is still there).
     static constexpr int IntervalloControlloHostMs = 1500;
+    /// How long a host check waits for a host to take a paint it did not take before.
+    static constexpr int AttesaPitturaRipetutaMs = 100;
     QTimer TimerControlloHost;
     /// Looks for the host's window: nobody is left to command a program whose
     /// host is gone, so two misses in a row close it as the host's "f" does.

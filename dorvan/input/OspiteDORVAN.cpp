@@ -161,11 +161,29 @@ int InviaRispostaOspite(ProgrammaDORVAN& programma, const AmbienteOspite& a, con
     const std::string nome = s.BaseFileOspite + ".SU_";
     if (!ScriviFileRisposta(nome, IntestazioneOspite, stato)) {
         s.ComandoOspite = 2;
+    } else if (!a.InviaPittura) {
+        s.ComandoOspite = 1;
+    } else if (s.PitturaInAttesa == host || a.InviaPittura(host)) {
+        // A paint already waiting for the host brings this answer too.
+        s.ComandoOspite = 0;
+    } else if (a.FinestraEsiste(host)) {
+        // A host that takes no messages now (busy, or stopped) is still there:
+        // its paint waits, as a posted message waits in a busy window's queue,
+        // and the host checks send it again until it is taken.
+        s.PitturaInAttesa = host;
+        s.ComandoOspite = 0;
     } else {
-        s.ComandoOspite = a.InviaPittura && a.InviaPittura(host) ? 0 : 1;
+        s.ComandoOspite = 1;
     }
     if (s.ComandoOspite != 0) std::remove(nome.c_str());
     return s.ComandoOspite;
+}
+
+void RipetiPitturaOspite(ProgrammaDORVAN& programma, const AmbienteOspite& a) {
+    StatoDORVAN& s = programma.stato;
+    if (s.PitturaInAttesa == 0) return;
+    const auto invia = a.RipetiPittura ? a.RipetiPittura : a.InviaPittura;
+    if (invia && invia(s.PitturaInAttesa)) s.PitturaInAttesa = 0;
 }
 
 namespace {

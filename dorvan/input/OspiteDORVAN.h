@@ -48,12 +48,20 @@ struct AmbienteOspite {
     long long HandleFinestra = 0;                      ///< the main window's handle, decimal in the answers
     std::function<bool(long long)> FinestraEsiste;     ///< the handle names a live window
     std::function<bool(long long)> InviaPittura;       ///< posts a paint message; false when not delivered
+    /// Posts again a paint the host did not take, waiting only briefly (the
+    /// host checks call it); InviaPittura when not given.
+    std::function<bool(long long)> RipetiPittura;
 };
 
 /// Writes the answer `<base>.SU_` and tells the host: ComandoOspite becomes 0
-/// (delivered), 1 (no host window, or the message not posted) or 2 (the file
-/// not written); an answer not delivered is deleted. Returns ComandoOspite.
+/// (delivered, or its paint waits for a host window that takes no messages
+/// now: PitturaInAttesa), 1 (no host window) or 2 (the file not written); an
+/// answer the host will never take is deleted. Returns ComandoOspite.
 int InviaRispostaOspite(ProgrammaDORVAN& programma, const AmbienteOspite& ambiente, const std::string& stato);
+
+/// At a host check that finds the host's window: sends again the paint that
+/// waits for it; once taken, none waits.
+void RipetiPitturaOspite(ProgrammaDORVAN& programma, const AmbienteOspite& ambiente);
 
 /// The host start: the check named by the command file (then its backup),
 /// the host's data, the answer with the main window's handle. False when the

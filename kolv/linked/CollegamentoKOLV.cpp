@@ -80,9 +80,14 @@ void CollegamentoKOLV::ControllaHost() {
     HostAssente(programma_, *this);
 }
 
-bool CollegamentoKOLV::PrenotaCollegamento(const std::string& comando) {
+EsitoPrenotazione CollegamentoKOLV::PrenotaCollegamento(const std::string& comando) {
     prenotazione_ = std::make_unique<platform::ClaimedName>(QString::fromStdString(comando));
-    return prenotazione_->claimed();
+    switch (prenotazione_->state()) {
+        case platform::ClaimedName::State::Held: return EsitoPrenotazione::Preso;
+        case platform::ClaimedName::State::Taken: return EsitoPrenotazione::Occupato;
+        case platform::ClaimedName::State::Unavailable: break;
+    }
+    return EsitoPrenotazione::Impossibile;
 }
 
 bool CollegamentoKOLV::FinestraEsiste(long long finestra) { return platform::IsWindowAlive(finestra); }

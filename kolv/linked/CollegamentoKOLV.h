@@ -70,7 +70,7 @@ public:
     void NascondiFinestre() override;
     void StatoFinestre(StatoFinestraOspite stato) override;
     void Sganciata() override;
-    bool PrenotaCollegamento(const std::string& comando) override;
+    EsitoPrenotazione PrenotaCollegamento(const std::string& comando) override;
 
     /// How often the host's window is looked for; it counts as gone after two
     /// looks in a row find that its program ended or its window closed (a

@@ -151,9 +151,15 @@ bool StartLinked(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente) {
     // The application's name is not set yet, so these messages begin with " - ".
     // Two programs on one link would both take its commands and both answer:
     // the second leaves the files alone and ends.
-    if (!ambiente.PrenotaCollegamento(HostCommandFile(s))) {
+    // A link that cannot be claimed is refused too: run unclaimed, a second
+    // program could take it meanwhile.
+    const EsitoPrenotazione prenotazione = ambiente.PrenotaCollegamento(HostCommandFile(s));
+    if (prenotazione != EsitoPrenotazione::Preso) {
         Errore(" - " + suite::TestoNumerato("0338Errore di comunicazione con KOLV") + ":\n" + HostCommandFile(s) +
-               ": another KOLV is already linked to this host");
+               (prenotazione == EsitoPrenotazione::Occupato
+                    ? ": another KOLV is already linked to this host"
+                    : ": the link cannot be claimed: neither the home folder nor the runtime folder is this "
+                      "user's own"));
         ambiente.Termina();
         return false;
     }

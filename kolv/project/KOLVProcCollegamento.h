@@ -46,6 +46,13 @@ enum EsitoRisposta : int {
 /// Window states of the resize commands.
 enum StatoFinestraOspite : int { FinestraNormale = 0, FinestraMinimizzata = 1, FinestraMassimizzata = 2 };
 
+/// The claim of a link at the start.
+enum class EsitoPrenotazione {
+    Preso,       ///< the link is this program's
+    Occupato,    ///< another program holds it
+    Impossibile, ///< no private place to claim it in: a link that cannot be claimed is refused
+};
+
 /// What the linked mode needs of the running program besides its data: the
 /// host's window messages, the halt, the project files and the windows. The
 /// main window implements it; tests record the calls.
@@ -91,11 +98,12 @@ public:
     /// toolbar and status bar for the unlinked mode).
     virtual void Sganciata() = 0;
 
-    /// Claims the link on `comando` (the command file) for this program: false
-    /// when another program holds it, which it keeps until it ends.
-    virtual bool PrenotaCollegamento(const std::string& comando) {
+    /// Claims the link on `comando` (the command file) for this program, which
+    /// keeps it until it ends: Occupato when another program holds it,
+    /// Impossibile when there is no private place to claim it in.
+    virtual EsitoPrenotazione PrenotaCollegamento(const std::string& comando) {
         (void)comando;
-        return true;
+        return EsitoPrenotazione::Preso;
     }
 };
 

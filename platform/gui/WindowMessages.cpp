@@ -1,6 +1,7 @@
 #include "platform/gui/WindowMessages.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -12,10 +13,12 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "platform/gui/ServiziQt.h"
 
@@ -55,14 +58,50 @@ QString SocketFolder() {
     return PrivateFolder(QFile::encodeName(folder)) ? folder : QString();
 }
 
+// A folder that only this user (or root) can change entries of: ours or
+// root's, and writable by nobody else. Links are followed: a home reached
+// through a link of the system is still the user's.
+bool FolderOfTheUser(const QByteArray& path) {
+    struct stat st {};
+    return !path.isEmpty() && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::getuid() && (st.st_mode & 022) == 0;
+}
+
 // The folder of the claims: one for all the starts of a user, whatever their
 // environment says (two starts with other runtime folders must still see each
-// other's claims), so a fixed name in the system's temporary folder. It is
-// trusted only when it is ours and closed to everybody else; made first by
-// another user it is not used, and a claim then has nothing to refuse with.
+// other's claims), so it is found from the user's record, not from HOME or
+// XDG_RUNTIME_DIR. It lives where no other user can make a name first: under
+// the user's home, or else under the system's runtime folder of the user. A
+// name in a shared folder such as /tmp could be made (or linked) by another
+// user before ours, and then no claim could be made at all.
 QByteArray ClaimFolder() {
-    const QByteArray folder = "/tmp/vux-claims-" + QByteArray::number(::getuid());
-    return PrivateFolder(folder) ? folder : QByteArray();
+    QByteArray home;
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    passwd record {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &record, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        home = found->pw_dir;
+    const QByteArray runtime = "/run/user/" + QByteArray::number(::getuid());
+    for (const QByteArray& base : {home, runtime}) {
+        if (!FolderOfTheUser(base)) continue;
+        const QByteArray folder = base + (base == home ? "/.vux-claims" : "/vux-claims");
+        if (PrivateFolder(folder)) return folder;
+    }
+    return {};
+}
+
+// What a claimed name is known by: the folder it is in by device and inode, and
+// its own name there. Another path to the same folder (a link, a bind mount)
+// gives the same key; the file itself is not used, as a command file is
+// replaced by every command. A folder that does not exist keys by the path.
+QByteArray ClaimKey(const QString& name) {
+    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(name));
+    const QFileInfo info(absolute);
+    struct stat st {};
+    if (::stat(QFile::encodeName(info.path()).constData(), &st) != 0) return QFile::encodeName(absolute);
+    return QByteArray::number(static_cast<qulonglong>(st.st_dev)) + ':' +
+           QByteArray::number(static_cast<qulonglong>(st.st_ino)) + '/' + QFile::encodeName(info.fileName());
 }
 
 // Removes the sockets that programs which are no longer running left in the
@@ -101,26 +140,24 @@ QString SocketPathForHandle(qint64 handle) {
 ClaimedName::ClaimedName(const QString& name) {
     const QByteArray folder = ClaimFolder();
     if (folder.isEmpty()) {
-        lockable_ = false;
+        state_ = State::Unavailable;
         return;
     }
-    // The name itself may be long or hold any character: its hash names the lock.
-    const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(name))),
-                                 QCryptographicHash::Sha256)
-            .toHex()
-            .left(32);
+    // The key may be long or hold any character: its hash names the lock.
+    const QByteArray hash = QCryptographicHash::hash(ClaimKey(name), QCryptographicHash::Sha256).toHex().left(32);
     const QByteArray path = folder + "/claim-" + hash;
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        lockable_ = false;
+        state_ = State::Unavailable;
         return;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        state_ = errno == EWOULDBLOCK ? State::Taken : State::Unavailable;
         ::close(fd);
         return;
     }
     fd_ = fd;
+    state_ = State::Held;
 }
 
 ClaimedName::~ClaimedName() {

@@ -64,20 +64,28 @@ QString SocketPathForHandle(qint64 handle);
 /// A claim of this process on a name among the programs of its user, such as
 /// the command file of a link: while the object lives a second claim of the same
 /// name fails, in this process or any other of the user, whatever its
-/// environment. The claim goes with the process however it ends (a lock in a
-/// per-user folder of the system's temporary folder).
+/// environment. The same name reached by another path (a link, a bind mount
+/// of its folder) is the same name. The claim goes with the process however it
+/// ends (a lock in a private folder under the user's home, or else under the
+/// system's runtime folder of the user; never in a folder others can write).
 class ClaimedName {
 public:
-    /// Claims `name` (made absolute); claimed() tells whether it was free.
+    enum class State {
+        Held,         ///< the name was free and is ours now
+        Taken,        ///< another holder has it
+        Unavailable,  ///< no private place for the lock: nothing can be claimed
+    };
+    /// Claims `name` (made absolute).
     explicit ClaimedName(const QString& name);
     ~ClaimedName();
     ClaimedName(const ClaimedName&) = delete;
     ClaimedName& operator=(const ClaimedName&) = delete;
-    bool claimed() const { return fd_ >= 0 || !lockable_; }
+    State state() const { return state_; }
+    bool claimed() const { return state_ == State::Held; }
 
 private:
     int fd_ = -1;
-    bool lockable_ = true;  ///< false without a private folder for the lock: nothing to refuse with
+    State state_ = State::Unavailable;
 };
 
 /// Holds paint messages that arrive while `widget` is hidden and delivers them

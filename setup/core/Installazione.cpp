@@ -1,10 +1,13 @@
 #include "setup/core/Installazione.h"
 
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <deque>
 #include <filesystem>
 #include <system_error>
 
@@ -102,6 +105,60 @@ bool CartellaScrivibile(const std::string& cartella) {
         ::rmdir(prova.c_str());
     }
     return true;
+}
+
+// The first link or folder on the way to `cartella` that another user could
+// change: a link or folder of another user (root aside), or a folder others
+// can write without the sticky bit that keeps them off each other's names. The
+// programs installed beyond it could be replaced by that user, and the
+// shortcuts would start them. Links are followed as the system follows them;
+// the walk ends where the path does not exist yet (the installer makes the
+// rest) or stops being folders (the writability check refuses that). Empty
+// when the path is the user's and root's only.
+std::string PercorsoAltrui(const std::string& cartella) {
+    std::error_code ec;
+    const fs::path assoluto = fs::absolute(platform::RisolviFile(SenzaBarra(cartella)), ec);
+    if (ec) return {};
+    std::deque<std::string> restanti;
+    for (const fs::path& parte : assoluto.relative_path()) restanti.push_back(parte.string());
+    const auto altrui = [](const struct stat& st) {
+        const bool proprietario = st.st_uid == 0 || st.st_uid == ::geteuid();
+        const bool apertaAgliAltri = S_ISDIR(st.st_mode) && (st.st_mode & S_IWOTH) && !(st.st_mode & S_ISVTX);
+        return !proprietario || apertaAgliAltri;
+    };
+    struct stat st {};
+    if (::lstat("/", &st) != 0 || altrui(st)) return "/";
+    std::string reale = "/";
+    for (int collegamenti = 0; !restanti.empty();) {
+        const std::string parte = restanti.front();
+        restanti.pop_front();
+        if (parte.empty() || parte == ".") continue;
+        if (parte == "..") {
+            // What is walked so far has no link left in it: its parent is the lexical one.
+            reale = fs::path(reale).parent_path().string();
+            continue;
+        }
+        const std::string prossimo = (reale == "/" ? reale : reale + "/") + parte;
+        if (::lstat(prossimo.c_str(), &st) != 0) return {};
+        if (altrui(st)) return prossimo;
+        if (S_ISDIR(st.st_mode)) {
+            reale = prossimo;
+        } else if (S_ISLNK(st.st_mode)) {
+            std::string destinazione(PATH_MAX, '\0');
+            const ssize_t n = ::readlink(prossimo.c_str(), destinazione.data(), destinazione.size());
+            // A loop of links is no way to a folder at all.
+            if (n <= 0 || ++collegamenti > 40) return prossimo;
+            destinazione.resize(static_cast<std::size_t>(n));
+            const fs::path via(destinazione);
+            std::vector<std::string> parti;
+            for (const fs::path& p : via.relative_path()) parti.push_back(p.string());
+            restanti.insert(restanti.begin(), parti.begin(), parti.end());
+            if (via.is_absolute()) reale = "/";
+        } else {
+            return {};
+        }
+    }
+    return {};
 }
 
 // Installs one file: written beside its destination under a passing name, then
@@ -359,12 +416,26 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
     Mancanti.clear();
     // A target that cannot be written is said before anything is changed: no
     // record, settings or shortcut may point at a folder where nothing is.
-    if (!CartellaScrivibile(target)) {
+    // Nor is a target that another user could change under the programs.
+    const auto rifiuto = [&](const std::string& altrui) {
         Registra(t.logNonScritto, SenzaBarra(target));
         EsitoInstallazione esito;
-        esito.testo = t.cartellaNonScrivibile + "\n" + SenzaBarra(target) + "\n\n" + t.nienteModificato;
+        esito.testo = t.cartellaNonScrivibile + "\n" + SenzaBarra(target) + "\n\n" +
+                      (altrui.empty() ? t.nienteModificato
+                                      : t.percorsoAltrui + "\n" + altrui + "\n\n" + t.nienteCambiato);
         esito.errore = true;
         return esito;
+    };
+    if (const std::string altrui = PercorsoAltrui(target); !altrui.empty()) return rifiuto(altrui);
+    if (!CartellaScrivibile(target)) return rifiuto({});
+    // The target's folders are made now and the way looked at again: a folder
+    // of the way that was not there yet could have been made by another user
+    // meanwhile. Once the whole way is the user's and root's, nobody else can
+    // change it.
+    {
+        std::error_code ec;
+        fs::create_directories(platform::RisolviFile(SenzaBarra(target)), ec);
+        if (const std::string altrui = PercorsoAltrui(target); !altrui.empty()) return rifiuto(altrui);
     }
     bool annullato = false;
     std::string destinazione;

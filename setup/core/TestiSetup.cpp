@@ -40,6 +40,9 @@ const TestiSetup& Testi(bool italiano) {
         "Mancano nei supporti di installazione:",
         "Il pacchetto VUX9 non può essere installato nella cartella :",
         "La cartella non può essere creata o non è scrivibile.\nNon è stato modificato nulla.",
+        "Il percorso passa per un collegamento o una cartella che un altro utente può modificare, "
+        "dove i programmi potrebbero essere sostituiti:",
+        "Non è stato modificato nulla.",
     };
     static const TestiSetup en{
         "VUX9 structural toolkit",
@@ -73,6 +76,9 @@ const TestiSetup& Testi(bool italiano) {
         "Missing from the installation media:",
         "VUX9 toolkit cannot be installed in the folder :",
         "The folder cannot be created or written.\nNothing was changed.",
+        "The path goes through a link or folder that another user can change, where the programs could "
+        "be replaced:",
+        "Nothing was changed.",
     };
     return italiano ? it : en;
 }

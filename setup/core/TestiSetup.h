@@ -24,6 +24,8 @@ struct TestiSetup {
     std::string fileNonScritti, altriFile, vediRegistro, logNonScritto;
     std::string fileMancanti;  ///< the final box's list of the suite's files the media lack
     std::string cartellaNonScrivibile, nienteModificato;  ///< the target cannot be written
+    /// The target's path goes through a link or folder another user could change.
+    std::string percorsoAltrui, nienteCambiato;
 };
 
 /// The table of one language.

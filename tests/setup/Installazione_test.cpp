@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "setup/core/Installazione.h"
 #include "setup/core/RegistroSetup.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/ComeUtente.h"
 #include "vux/core/Configurazione.h"
 
 namespace setup {
@@ -617,6 +619,84 @@ TEST_F(InstallazioneTest, WithoutTheUninstallerNothingNamesIt) {
     dopo.LasciaPagina1();
     EXPECT_EQ(dopo.CartellaInstallazione, target);
     EXPECT_FALSE(dopo.NuovaInstallazione);
+}
+
+// A target whose path passes through a link or folder that another user can
+// change is refused before anything is changed: the programs would land where
+// that user could replace them, and the shortcuts would start them. Links and
+// folders of the user and of root, and folders others can write under the
+// sticky bit, are a fine way.
+TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
+    const std::string registro = base + "/config/Velbrin Soft/VUX9.uninstall";
+    const auto istantanea = [&] {
+        std::vector<std::string> tutto;
+        for (const auto& f : fs::recursive_directory_iterator(base))
+            if (f.path().string().rfind(media, 0) != 0) tutto.push_back(f.path().string());
+        std::sort(tutto.begin(), tutto.end());
+        return tutto;
+    };
+    // Another user's folder (or link) in a shared sticky folder, as in /tmp.
+    const std::string condivisa = base + "/condivisa";
+    fs::create_directories(condivisa);
+    fs::permissions(condivisa, fs::perms::all | fs::perms::sticky_bit);
+    fs::create_directories(base + "/aperta");
+    fs::permissions(base + "/aperta", fs::perms::all);  // others may write, no sticky bit
+    fs::create_directories(base + "/mia");
+    fs::create_symlink(base + "/mia", condivisa + "/mialink");
+    fs::create_symlink(base + "/aperta", condivisa + "/apertalink");
+    struct Caso {
+        const char* caso;
+        std::string target, altrui;
+    };
+    std::vector<Caso> rifiutati = {
+        {"a folder others can write", base + "/aperta/VUX9", base + "/aperta"},
+        {"a link to a folder others can write", condivisa + "/apertalink/VUX9", base + "/aperta"},
+    };
+    const uid_t altro = 65534;  // nobody
+    if (::geteuid() == 0) {
+        // The other user must reach the shared folder.
+        fs::permissions(base, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        ASSERT_EQ(suite::test::ComeUtente(altro, altro, [&] {
+                      const std::string sua = condivisa + "/sua";
+                      if (::mkdir(sua.c_str(), 0700) != 0 || ::chmod(sua.c_str(), 0777) != 0) return 1;
+                      if (::mkdir((condivisa + "/chiusa").c_str(), 0755) != 0) return 2;
+                      return ::symlink(sua.c_str(), (condivisa + "/link").c_str()) == 0 ? 0 : 3;
+                  }),
+                  0);
+        rifiutati.push_back({"another user's link", condivisa + "/link/suite", condivisa + "/link"});
+        rifiutati.push_back({"another user's folder", condivisa + "/sua/suite", condivisa + "/sua"});
+        rifiutati.push_back({"another user's closed folder", condivisa + "/chiusa/suite", condivisa + "/chiusa"});
+    }
+    const std::vector<std::string> prima = istantanea();
+    for (const bool italiano : {true, false}) {
+        for (const Caso& c : rifiutati) {
+            SCOPED_TRACE(c.caso);
+            messaggi.testi.clear();
+            Ambiente amb = Utente("anna");
+            amb.Italiano = italiano;
+            Installazione i(amb, {"-U", c.target});
+            const EsitoInstallazione esito = Installa(i);
+            EXPECT_TRUE(esito.errore);
+            EXPECT_EQ(esito.testo, (italiano ? "Il pacchetto VUX9 non può essere installato nella cartella :\n"
+                                             : "VUX9 toolkit cannot be installed in the folder :\n") +
+                                       c.target + "\n\n" +
+                                       (italiano ? "Il percorso passa per un collegamento o una cartella che un altro "
+                                                   "utente può modificare, dove i programmi potrebbero essere "
+                                                   "sostituiti:\n"
+                                                 : "The path goes through a link or folder that another user can "
+                                                   "change, where the programs could be replaced:\n") +
+                                       c.altrui + "\n\n" +
+                                       (italiano ? "Non è stato modificato nulla." : "Nothing was changed."));
+            EXPECT_TRUE(messaggi.testi.empty());  // the final box is the only one
+            EXPECT_TRUE(avvii.empty());
+            EXPECT_EQ(istantanea(), prima);
+        }
+    }
+    // The user's own link in the shared sticky folder leads to the user's folder.
+    Installazione i(Utente("anna"), {"-U", condivisa + "/mialink/VUX9"});
+    EXPECT_FALSE(Installa(i).errore);
+    EXPECT_TRUE(fs::exists(base + "/mia/VUX9/vux"));
+    EXPECT_TRUE(fs::exists(registro));
 }
 
 TEST(TogliVirgolette, OnlyQuotedTexts) {

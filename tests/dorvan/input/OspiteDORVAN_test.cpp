@@ -32,6 +32,12 @@ protected:
         v.NCombRare = 5;
         for (int i = 1; i <= 5; ++i) v.CombRare[i].Nome = "check R" + std::to_string(i);
     }
+    /// The program as started by a host with the handle 1234.
+    void InModoOspite() {
+        p.stato.ModoOspite = true;
+        p.stato.HandleChiamante = 1234;
+        p.stato.BaseFileOspite = "1234I";
+    }
     CartellaTemporanea cartella;
     ProgrammaDORVAN p;
     DatiVerifica& v = p.verifica;
@@ -114,9 +120,11 @@ TEST_F(OspiteTest, AnswerHasExactlyTwoLines) {
     EXPECT_FALSE(suite::Condivisi().EsitoOK);
 }
 
-/// A host that records the paint messages; `presente` false: no host window.
+/// A host that records the paint messages; `presente` false: no host window;
+/// `occupato`: its window is there but takes no messages.
 struct HostProva {
     bool presente = true;
+    bool occupato = false;
     int pitture = 0;
     AmbienteOspite ambiente;
     HostProva() {
@@ -124,16 +132,14 @@ struct HostProva {
         ambiente.FinestraEsiste = [this](long long h) { return presente && h == 1234; };
         ambiente.InviaPittura = [this](long long h) {
             ++pitture;
-            return presente && h == 1234;
+            return presente && !occupato && h == 1234;
         };
     }
 };
 
 TEST_F(OspiteTest, HostStartReadsTheCheckItsBackupAndTheDataThenAnswersTheHandle) {
     suite::test::MessaggiRegistrati messaggi;
-    p.stato.ModoOspite = true;
-    p.stato.HandleChiamante = 1234;
-    p.stato.BaseFileOspite = "1234I";
+    InModoOspite();
     DatiVerifica salvata;
     salvata.DescrizioneVerifica = "dal file";
     salvata.NArmatureA = 2;
@@ -172,11 +178,54 @@ TEST_F(OspiteTest, HostStartReadsTheCheckItsBackupAndTheDataThenAnswersTheHandle
     EXPECT_FALSE(std::filesystem::exists("pilastro.DQYbkp"));
 }
 
+// A host that takes no messages for a while (busy, or stopped) is still there:
+// a change told meanwhile is no error, its answer stays for the host to read,
+// and its paint is sent again at each host check until the host takes it. Only
+// a host window that is gone gives the internal error.
+TEST_F(OspiteTest, AChangeToldToABusyHostWaitsForIt) {
+    suite::test::MessaggiRegistrati messaggi;
+    InModoOspite();
+    HostProva host;
+    host.occupato = true;
+    SegnalaModificaOspite(p, host.ambiente);
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n+\r\n");
+    EXPECT_EQ(host.pitture, 1);
+    EXPECT_EQ(p.stato.PitturaInAttesa, 1234);
+    // A second change rides on the paint that waits.
+    SegnalaModificaOspite(p, host.ambiente);
+    EXPECT_EQ(host.pitture, 1);
+    EXPECT_TRUE(messaggi.testi.empty());
+
+    int ripetute = 0;
+    host.ambiente.RipetiPittura = [&](long long h) {
+        ++ripetute;
+        return h == 1234 && !host.occupato;
+    };
+    RipetiPitturaOspite(p, host.ambiente);  // still busy: it waits on
+    EXPECT_EQ(ripetute, 1);
+    EXPECT_EQ(p.stato.PitturaInAttesa, 1234);
+    host.occupato = false;
+    RipetiPitturaOspite(p, host.ambiente);
+    EXPECT_EQ(ripetute, 2);
+    EXPECT_EQ(p.stato.PitturaInAttesa, 0);
+    RipetiPitturaOspite(p, host.ambiente);  // nothing waits any more
+    EXPECT_EQ(ripetute, 2);
+    EXPECT_EQ(LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n+\r\n");
+
+    // The next change is sent at once; with the host gone, the error.
+    SegnalaModificaOspite(p, host.ambiente);
+    EXPECT_EQ(host.pitture, 2);
+    EXPECT_TRUE(messaggi.testi.empty());
+    host.presente = false;
+    SegnalaModificaOspite(p, host.ambiente);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "Errore interno 003");
+}
+
 TEST_F(OspiteTest, HostStartFailures) {
     suite::test::MessaggiRegistrati messaggi;
-    p.stato.ModoOspite = true;
-    p.stato.HandleChiamante = 1234;
-    p.stato.BaseFileOspite = "1234I";
+    InModoOspite();
     suite::Impostazioni().TitoloApplicazione = "DORVAN - 9.4 - 02/2019";
     HostProva host;
     // No command file: "*", message 0233 with the open error, the end.
@@ -197,9 +246,7 @@ TEST_F(OspiteTest, HostStartFailures) {
 // they are tested without being opened, so the start never hangs on them.
 TEST_F(OspiteTest, HostStartNeverHangsOnAFifoNamedByTheCommand) {
     suite::test::MessaggiRegistrati messaggi;
-    p.stato.ModoOspite = true;
-    p.stato.HandleChiamante = 1234;
-    p.stato.BaseFileOspite = "1234I";
+    InModoOspite();
     ASSERT_EQ(::mkfifo("pilastro.DQY", 0600), 0);
     ASSERT_EQ(::mkfifo("pilastro.DQYbkp", 0600), 0);
     ScriviFile("1234I.GU_", Righe(FileDatiOspite(4, 3)));
@@ -214,9 +261,7 @@ TEST_F(OspiteTest, HostStartNeverHangsOnAFifoNamedByTheCommand) {
 // the start (answered "*").
 TEST_F(OspiteTest, CommandFilesOfAnotherUserAreNeverObeyed) {
     suite::test::MessaggiRegistrati messaggi;
-    p.stato.ModoOspite = true;
-    p.stato.HandleChiamante = 1234;
-    p.stato.BaseFileOspite = "1234I";
+    InModoOspite();
     ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nc\r\n");
     EXPECT_TRUE(ComandoOspiteInAttesa("1234I.GU_"));
     if (::chown("1234I.GU_", 12345, 12345) != 0) GTEST_SKIP() << "needs the right to give a file away";

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -177,6 +178,39 @@ TEST_F(Ospite, ProgramWaitsForAHostThatTakesNoMessages) {
     }
     Invia({"c"});
     ATTENDI_UGUALE(paint_.count(), 2, Attesa);
+    EXPECT_EQ(LeggiFile(RispostaFile()), Risposta("*"));
+    ASSERT_TRUE(Terminato());
+    EXPECT_EQ(dorvan_.exitCode(), 0);
+}
+
+// A change the program tells while its host is stopped is no error: the
+// answer stays for the host, and its paint arrives once the host takes
+// messages again. A save the host asks for that cannot be written is such a
+// change.
+TEST_F(Ospite, AChangeToldToAStoppedHostReachesItWhenItResumes) {
+    AvviaConDati();
+    const std::string piu = Risposta("+");
+    {
+        suite::test::CodaPiena coda(ospite_->handle());
+        ASSERT_TRUE(coda.piena());
+        Invia({"s", "assente/salvato"});
+        // No event loop here, or the host's window would take messages: the
+        // files are looked at between pauses.
+        const auto attendi = [](const std::function<bool()>& condizione) {
+            for (int i = 0; i < Attesa / 50 && !condizione(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return condizione();
+        };
+        ASSERT_TRUE(attendi([&] { return !fs::exists(Comando()) && LeggiFile(RispostaFile()) == piu; }));
+        // Past the first paint's wait and the looks that send it again.
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * TfrmInputNDORVAN::IntervalloControlloHostMs));
+        EXPECT_EQ(LeggiFile(RispostaFile()), piu);
+        ASSERT_FALSE(dorvan_.waitForFinished(100)) << "ended with code " << dorvan_.exitCode();
+    }
+    ATTENDI_UGUALE(paint_.count(), 2, Attesa);
+    EXPECT_EQ(LeggiFile(RispostaFile()), piu);
+    Invia({"c"});
+    ATTENDI_UGUALE(paint_.count(), 3, Attesa);
     EXPECT_EQ(LeggiFile(RispostaFile()), Risposta("*"));
     ASSERT_TRUE(Terminato());
     EXPECT_EQ(dorvan_.exitCode(), 0);

@@ -3,11 +3,14 @@
 // checks the reply file and the paint messages that answer them, and what the
 // program leaves on disk.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/support/Attesa.h"
 #include "tests/support/CodaPiena.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
@@ -326,12 +330,30 @@ TEST_F(Ospite, BadCommandLaterIsAnsweredWithStarAndDeleted) {
 // A second program started on the link of a running one takes nothing and
 // answers nothing (it says why and halts): the host goes on with the first,
 // which takes the command that was waiting. The same when the second has
-// another runtime folder (another session's environment).
+// another runtime folder (another session's environment), or reaches the
+// host's folder by another path (a bind mount, where the system allows one).
 TEST_F(Ospite, ASecondProgramOnTheSameLinkLeavesItAlone) {
     QTemporaryDir altraSessione;
     ASSERT_TRUE(altraSessione.isValid());
-    for (const QString& cartellaRuntime : {QString(), altraSessione.path()}) {
-        SCOPED_TRACE(cartellaRuntime.isEmpty() ? "same session" : "another runtime folder");
+    // The bind mount is made in a mount namespace of the second program's own,
+    // so nothing of the machine's changes and it goes with the program.
+    const QString montata = altraSessione.filePath(QStringLiteral("montata"));
+    ASSERT_TRUE(QDir().mkpath(montata));
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    const QStringList montaggio = {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                                   QStringLiteral("sh"), QStringLiteral("-c"),
+                                   QStringLiteral("mount --bind \"$1\" \"$2\" && shift 2 && exec \"$@\""),
+                                   QStringLiteral("sh"), QString::fromStdString(dir_.string()), montata};
+    const bool montabile = ::geteuid() == 0 && !unshare.isEmpty() &&
+                           QProcess::execute(unshare, montaggio + QStringList{QStringLiteral("true")}) == 0;
+    enum Via { StessaSessione, AltroRuntime, Montaggio };
+    std::vector<Via> vie{StessaSessione, AltroRuntime};
+    if (montabile) vie.push_back(Montaggio);
+    for (const Via via : vie) {
+        SCOPED_TRACE(via == StessaSessione ? "same session"
+                     : via == AltroRuntime ? "another runtime folder"
+                                           : "the host's folder bind-mounted elsewhere");
+        const QString cartellaRuntime = via == AltroRuntime ? altraSessione.path() : QString();
         paint_.clear();
         fs::remove(RispostaFile());
         AvviaConDati();
@@ -344,8 +366,13 @@ TEST_F(Ospite, ASecondProgramOnTheSameLinkLeavesItAlone) {
         QProcessEnvironment env = kolv_.processEnvironment();
         if (!cartellaRuntime.isEmpty()) env.insert("XDG_RUNTIME_DIR", cartellaRuntime);
         QProcess secondo;
+        if (via == Montaggio) env.insert("VUX_HOME", montata);
         secondo.setProcessEnvironment(env);
-        secondo.start(SUITE_BIN_DIR "/kolv", {QString::fromStdString(base_)});
+        if (via == Montaggio) {
+            secondo.start(unshare, montaggio + QStringList{SUITE_BIN_DIR "/kolv", QString::fromStdString(base_)});
+        } else {
+            secondo.start(SUITE_BIN_DIR "/kolv", {QString::fromStdString(base_)});
+        }
         ASSERT_TRUE(secondo.waitForStarted());
         QTest::qWait(2500);
         EXPECT_TRUE(fs::exists(Comando()));

@@ -55,15 +55,15 @@ public:
     void NascondiFinestre() override { azioni.push_back("nascondi"); }
     void StatoFinestre(StatoFinestraOspite stato) override { azioni.push_back("stato" + std::to_string(stato)); }
     void Sganciata() override { azioni.push_back("sganciata"); }
-    bool PrenotaCollegamento(const std::string& comando) override {
+    EsitoPrenotazione PrenotaCollegamento(const std::string& comando) override {
         prenotati.push_back(comando);
-        return collegamentoLibero;
+        return prenotazione;
     }
 
     bool ospitePresente = true;
     bool paintAccettato = true;
     bool salvataggioRiuscito = true;
-    bool collegamentoLibero = true;
+    EsitoPrenotazione prenotazione = EsitoPrenotazione::Preso;
     std::vector<std::string> prenotati;
     long long handle = Handle;
     std::function<bool(const std::string&)> lettore;
@@ -346,20 +346,32 @@ TEST_F(Collegamento, CommandFilesOfAnotherUserAreNeverObeyed) {
 }
 
 // A second program started on a link that another one holds leaves the host's
-// files alone: no command taken, no answer; it says why and halts.
-TEST_F(Collegamento, ASecondProgramOnTheSameLinkRefusesToLink) {
-    Comando("vuxmervkqv0809\r\nd\r\nTitolo\r\n");
-    ambiente_.collegamentoLibero = false;
-    EXPECT_FALSE(StartLinked(*programma_, ambiente_));
-    EXPECT_EQ(ambiente_.prenotati, std::vector<std::string>{"1234P.GU_"});
-    EXPECT_EQ(ambiente_.terminato, 1);
-    EXPECT_TRUE(ambiente_.letti.empty());
-    EXPECT_TRUE(ambiente_.paint.empty());
-    EXPECT_EQ(LeggiByte("1234P.GU_"), "vuxmervkqv0809\r\nd\r\nTitolo\r\n");
-    EXPECT_FALSE(fs::exists("1234P.SU_"));
-    ASSERT_EQ(messaggi_.testi.size(), 1u);
-    EXPECT_EQ(messaggi_.testi[0],
-              " - Errore di comunicazione con KOLV:\n1234P.GU_: another KOLV is already linked to this host");
+// files alone: no command taken, no answer; it says why and halts. So does a
+// program that finds no private place to claim the link in: unclaimed, it
+// could not keep a second one off.
+TEST_F(Collegamento, AProgramThatCannotHoldTheLinkRefusesIt) {
+    const std::pair<EsitoPrenotazione, const char*> casi[] = {
+        {EsitoPrenotazione::Occupato, "another KOLV is already linked to this host"},
+        {EsitoPrenotazione::Impossibile,
+         "the link cannot be claimed: neither the home folder nor the runtime folder is this user's own"},
+    };
+    for (const auto& [esito, perche] : casi) {
+        SCOPED_TRACE(perche);
+        Comando("vuxmervkqv0809\r\nd\r\nTitolo\r\n");
+        ambiente_.prenotazione = esito;
+        ambiente_.prenotati.clear();
+        ambiente_.terminato = 0;
+        messaggi_.testi.clear();
+        EXPECT_FALSE(StartLinked(*programma_, ambiente_));
+        EXPECT_EQ(ambiente_.prenotati, std::vector<std::string>{"1234P.GU_"});
+        EXPECT_EQ(ambiente_.terminato, 1);
+        EXPECT_TRUE(ambiente_.letti.empty());
+        EXPECT_TRUE(ambiente_.paint.empty());
+        EXPECT_EQ(LeggiByte("1234P.GU_"), "vuxmervkqv0809\r\nd\r\nTitolo\r\n");
+        EXPECT_FALSE(fs::exists("1234P.SU_"));
+        ASSERT_EQ(messaggi_.testi.size(), 1u);
+        EXPECT_EQ(messaggi_.testi[0], std::string(" - Errore di comunicazione con KOLV:\n1234P.GU_: ") + perche);
+    }
 }
 
 // A host that is gone closes its linked program as its "f" would: an orderly

@@ -1,6 +1,9 @@
 #include "platform/gui/WindowMessages.h"
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -14,17 +17,21 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "tests/support/Attesa.h"
 #include "tests/support/CodaPiena.h"
+#include "tests/support/ComeUtente.h"
 
 #include <QElapsedTimer>
 #include "tests/support/ServiziQtAssenti.h"
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -257,6 +264,167 @@ TEST(WindowMessages, AClaimedNameIsRefusedToEveryOtherHolder) {
     QDir(altraSessione).removeRecursively();
     primo.reset();
     EXPECT_TRUE(ClaimedName(nome).claimed());
+}
+
+// The name claimed by one holder, then by a second process of the same user:
+// 0 when exactly the first holds it.
+int UnoSoloLoTiene(const QString& nome) {
+    ClaimedName primo(nome);
+    if (!primo.claimed()) return 1;
+    const pid_t secondo = ::fork();
+    if (secondo == 0) ::_exit(ClaimedName(nome).claimed() ? 1 : 0);
+    int stato = 0;
+    if (::waitpid(secondo, &stato, 0) != secondo || !WIFEXITED(stato)) return 3;
+    return WEXITSTATUS(stato) == 0 ? 0 : 2;
+}
+
+// A throwaway local user with a home of its own, removed with it.
+class UtenteDiProva {
+public:
+    UtenteDiProva() : nome_(QStringLiteral("vuxprova%1").arg(::getpid())) {
+        // Another program may hold the user database's lock for a moment.
+        for (int prova = 0; prova < 50 && !pw_; ++prova) {
+            QProcess::execute(QStringLiteral("useradd"), {"-m", "-U", "-s", "/usr/sbin/nologin", nome_});
+            if (const passwd* pw = ::getpwnam(nome_.toLocal8Bit().constData())) {
+                uid_ = pw->pw_uid;
+                gid_ = pw->pw_gid;
+                home_ = QString::fromLocal8Bit(pw->pw_dir);
+                pw_ = true;
+            } else {
+                QTest::qWait(100);
+            }
+        }
+    }
+    ~UtenteDiProva() {
+        if (!pw_) return;
+        for (int prova = 0; prova < 50 && ::getpwnam(nome_.toLocal8Bit().constData()); ++prova) {
+            QProcess rimozione;
+            rimozione.start(QStringLiteral("userdel"), {"-r", "-f", nome_});
+            rimozione.waitForFinished();
+            if (::getpwnam(nome_.toLocal8Bit().constData())) QTest::qWait(100);
+        }
+        if (!home_.isEmpty() && home_ != QStringLiteral("/")) QDir(home_).removeRecursively();
+    }
+    bool creato() const { return pw_; }
+    uid_t uid() const { return uid_; }
+    gid_t gid() const { return gid_; }
+    const QString& home() const { return home_; }
+
+private:
+    QString nome_, home_;
+    bool pw_ = false;
+    uid_t uid_ = 0;
+    gid_t gid_ = 0;
+};
+
+// Another local user cannot switch the claim off by what they make in the
+// shared temporary folder before the user starts: whatever stands at the name
+// the claims once used there, exactly one of two programs holds the name.
+TEST(WindowMessages, WhatAnotherUserMadeInTheTemporaryFolderLeavesTheClaimWhole) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to act as two other users";
+    if (QStandardPaths::findExecutable("useradd").isEmpty() || QStandardPaths::findExecutable("userdel").isEmpty())
+        GTEST_SKIP() << "useradd and userdel not available";
+    UtenteDiProva utente;
+    ASSERT_TRUE(utente.creato());
+    const uid_t altro = 65534;  // nobody: the other user
+    const QByteArray vecchio = "/tmp/vux-claims-" + QByteArray::number(utente.uid());
+    const QByteArray suo =
+        QFile::encodeName(QDir::temp().absoluteFilePath(QStringLiteral("altrui-%1").arg(::getpid())));
+    const QByteArray proprio =
+        QFile::encodeName(QDir::temp().absoluteFilePath(QStringLiteral("proprio-%1").arg(::getpid())));
+    const QString nome = QDir::temp().absoluteFilePath(QStringLiteral("link-%1/1234P.GU_").arg(::getpid()));
+    const auto pulisci = [&] {
+        std::error_code ec;
+        for (const QByteArray& p : {vecchio, suo, proprio}) std::filesystem::remove_all(p.constData(), ec);
+    };
+    // Whatever happens, nothing made here stays in the temporary folder.
+    struct AllaFine {
+        std::function<void()> f;
+        ~AllaFine() { f(); }
+    } allaFine{pulisci};
+    const auto comeAltro = [&](const std::function<int()>& f) { return suite::test::ComeUtente(altro, altro, f); };
+    const auto comeUtente = [&](const std::function<int()>& f) {
+        return suite::test::ComeUtente(utente.uid(), utente.gid(), f);
+    };
+    const auto cartella = [](const QByteArray& p, mode_t modo) {
+        return ::mkdir(p.constData(), 0700) == 0 && ::chmod(p.constData(), modo) == 0 ? 0 : 1;
+    };
+    const std::pair<const char*, std::function<void()>> preparazioni[] = {
+        {"their folder, mode 700", [&] { ASSERT_EQ(comeAltro([&] { return cartella(vecchio, 0700); }), 0); }},
+        {"their folder, mode 777", [&] { ASSERT_EQ(comeAltro([&] { return cartella(vecchio, 0777); }), 0); }},
+        {"the user's folder, mode 777", [&] { ASSERT_EQ(comeUtente([&] { return cartella(vecchio, 0777); }), 0); }},
+        {"a link to their folder",
+         [&] {
+             ASSERT_EQ(comeAltro([&] {
+                           return cartella(suo, 0777) + ::symlink(suo.constData(), vecchio.constData());
+                       }),
+                       0);
+         }},
+        {"a link to the user's folder",
+         [&] {
+             ASSERT_EQ(comeUtente([&] { return cartella(proprio, 0700); }), 0);
+             ASSERT_EQ(comeAltro([&] { return ::symlink(proprio.constData(), vecchio.constData()); }), 0);
+         }},
+        {"a plain file",
+         [&] {
+             ASSERT_EQ(comeAltro([&] {
+                           const int fd = ::open(vecchio.constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+                           return fd >= 0 ? ::close(fd) : 1;
+                       }),
+                       0);
+         }},
+    };
+    for (const auto& [descrizione, prepara] : preparazioni) {
+        SCOPED_TRACE(descrizione);
+        pulisci();
+        prepara();
+        EXPECT_EQ(comeUtente([&] { return UnoSoloLoTiene(nome); }), 0);
+    }
+
+    // A home that others can write is no private place, and without the
+    // system's runtime folder of the user there is none: no claim is made,
+    // and the holder is told so.
+    if (!QFileInfo::exists(QStringLiteral("/run/user/%1").arg(utente.uid()))) {
+        ASSERT_EQ(::chmod(QFile::encodeName(utente.home()).constData(), 0777), 0);
+        EXPECT_EQ(comeUtente([&] {
+                      const ClaimedName nessuno(nome);
+                      return nessuno.state() == ClaimedName::State::Unavailable ? 0 : 1;
+                  }),
+                  0);
+    }
+}
+
+// A name reached by another path to its folder is the same name: a link to the
+// folder, or the folder bind-mounted elsewhere.
+TEST(WindowMessages, AClaimedNameIsTheSameThroughAnyPathToItsFolder) {
+    QTemporaryDir radice;
+    ASSERT_TRUE(radice.isValid());
+    const QString vera = radice.filePath(QStringLiteral("vera")), collegata = radice.filePath(QStringLiteral("link")),
+                  montata = radice.filePath(QStringLiteral("montata"));
+    ASSERT_TRUE(QDir().mkpath(vera));
+    ASSERT_TRUE(QDir().mkpath(montata));
+    ASSERT_TRUE(QFile::link(vera, collegata));
+    const ClaimedName primo(vera + QStringLiteral("/1234P.GU_"));
+    ASSERT_TRUE(primo.claimed());
+    EXPECT_EQ(ClaimedName(collegata + QStringLiteral("/1234P.GU_")).state(), ClaimedName::State::Taken);
+    EXPECT_TRUE(ClaimedName(collegata + QStringLiteral("/1234Q.GU_")).claimed());
+    EXPECT_TRUE(ClaimedName(montata + QStringLiteral("/1234P.GU_")).claimed());
+
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to bind-mount a folder";
+    // In a mount namespace of its own, so nothing of the machine's changes.
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(QFile::encodeName(vera).constData(), QFile::encodeName(montata).constData(), nullptr, MS_BIND,
+                    nullptr) != 0)
+            ::_exit(77);
+        ::_exit(ClaimedName(montata + QStringLiteral("/1234P.GU_")).state() == ClaimedName::State::Taken ? 0 : 1);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato));
+    if (WEXITSTATUS(stato) == 77) GTEST_SKIP() << "bind mounts are not allowed here";
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
 }
 
 TEST(WindowMessages, TheServerListensAgainAfterItWasForcedToClose) {
