@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -1039,6 +1040,25 @@ TEST_F(Platea, EveryLoadIsCarriedOrNamedAndTheDrawingsFollowEachAnalysis) {
     ASSERT_EQ(messaggi.testi.size(), 1u);  // the wall load still partly off
     EXPECT_NEAR(ReazioneSuolo(p, r, 1, K), 3 * 800000, 1e-9 * 3 * 800000);
     EXPECT_NEAR(ReazioneSuolo(p, r, 2, K), variabili, 1e-9 * variabili);
+
+    // The reinforcement drawing has no quantity: after the settlements'
+    // isolines its panel shows 0, with no unit, not their levels.
+    ASSERT_TRUE(risultati.isVisible());
+    risultati.Voce("Deformata1")->trigger();
+    p.SceltaRisultato.Grandezza[1] = 0;
+    risultati.Voce("Isolinee1")->trigger();
+    ASSERT_EQ(p.SceltaRisultato.Modo[1], 2);
+    ASSERT_TRUE(isolinee.Livelli);
+    EXPECT_EQ(risultati.Edit2->text(), QString::number((*isolinee.Livelli)[0]));
+    EXPECT_NE(risultati.Edit2->text(), QStringLiteral("0"));
+    risultati.Voce("Armatureca1")->trigger();
+    ASSERT_EQ(p.IndiceVista, 5);
+    ASSERT_EQ(p.SceltaRisultato.Modo[5], 2);
+    for (QLineEdit* campo : {risultati.Edit2, risultati.Edit3, risultati.Edit4}) EXPECT_EQ(campo->text(), QStringLiteral("0"));
+    EXPECT_TRUE(isolinee.IsolineeCalcolate.empty());
+    risultati.Voce("N3D1")->trigger();
+    EXPECT_EQ(suite::ConvertiReale(risultati.Edit1->text().toStdString()), std::optional<double>(0.0));
+    EXPECT_TRUE(risultati.Label2->text().isEmpty());
 }
 
 }  // namespace
