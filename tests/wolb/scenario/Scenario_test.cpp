@@ -1049,6 +1049,7 @@ TEST_F(Platea, EveryLoadIsCarriedOrNamedAndTheDrawingsFollowEachAnalysis) {
     risultati.Voce("Isolinee1")->trigger();
     ASSERT_EQ(p.SceltaRisultato.Modo[1], 2);
     ASSERT_TRUE(isolinee.Livelli);
+    EXPECT_EQ((*isolinee.Livelli)[0], estremi.IntervalloSpostamenti[1].Massimo);
     EXPECT_EQ(risultati.Edit2->text(), QString::number((*isolinee.Livelli)[0]));
     EXPECT_NE(risultati.Edit2->text(), QStringLiteral("0"));
     risultati.Voce("Armatureca1")->trigger();
