@@ -195,10 +195,10 @@ std::vector<std::string> VociFuoriPiastra(const IngressoGeneratore& in, const Ge
 /// load and its start: their force would be spread over no area.
 std::vector<std::string> CarichiLineariSenzaLarghezza(const IngressoGeneratore& in);
 
-/// The distributed and line loads that lie partly off the slab (outside every
-/// zone, or in a hole), one line each naming the load, its position and the
-/// force of the part off the slab, which the model does not carry. Reads the
-/// items RaccogliGeometria collected; line loads of no width are left to
+/// The distributed, line and wall loads that lie partly off the slab (outside
+/// every zone, or in a hole), one line each naming the load, its position and
+/// the force of the part off the slab, which the model does not carry. Reads
+/// the items RaccogliGeometria collected; line loads of no width are left to
 /// CarichiLineariSenzaLarghezza.
 std::vector<std::string> CarichiInParteFuoriPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g);
 

@@ -210,14 +210,16 @@ std::vector<std::string> CarichiInParteFuoriPiastra(const IngressoGeneratore& in
     const std::string unita = suite::Impostazioni().NomiUnita[suite::Forza];
     std::vector<std::string> righe;
     // The slab is its zones less its holes, each counted once: the load on it
-    // is the integral of the pressure over the load's figure within the zones
-    // less that within the holes; the rest is off the slab.
-    const auto controlla = [&](const std::vector<PuntoPiano>& f, double a, double b, double c, const char* nome,
-                               int numero, const PuntoPiano& inizio) {
+    // is the integral of the pressure a x + b y + c over the load's figure
+    // within the zones less that within the holes; the rest is off the slab.
+    struct Fuori {
+        double Area = 0, Forza = 0;
+    };
+    const auto fuori = [&](const std::vector<PuntoPiano>& f, double a, double b, double c) {
         const double area = std::fabs(AreaConSegno(f));
-        if (!(area > 0)) return;
+        if (!(area > 0)) return Fuori{};
         const auto forza = [&](const MomentiArea& m) { return a * m.Sx + b * m.Sy + c * m.Area; };
-        MomentiArea tutta = MomentiIntersezione(f, f), sulla;
+        MomentiArea sulla;
         for (const auto& z : zone) {
             const MomentiArea m = MomentiIntersezione(f, z);
             sulla.Area += m.Area, sulla.Sx += m.Sx, sulla.Sy += m.Sy;
@@ -226,27 +228,51 @@ std::vector<std::string> CarichiInParteFuoriPiastra(const IngressoGeneratore& in
             const MomentiArea m = MomentiIntersezione(f, h);
             sulla.Area -= m.Area, sulla.Sx -= m.Sx, sulla.Sy -= m.Sy;
         }
-        if (!(area - sulla.Area > 1e-9 * area)) return;
-        righe.push_back(suite::TestoNumerato(nome) + " " + std::to_string(numero) + TestoPosizione(inizio) + ": " +
-                        suite::TestoNumerato("0000forza non applicata") + " " +
-                        suite::FormatoGenerale(forza(tutta) - forza(sulla), 7) + " " + unita);
+        if (!(area - sulla.Area > 1e-9 * area)) return Fuori{};
+        return Fuori{area - sulla.Area, forza(MomentiIntersezione(f, f)) - forza(sulla)};
+    };
+    // A strip's pressure is the plane the model's loads take.
+    const auto striscia = [&](const std::vector<PuntoPiano>& f, const std::array<double, 4>& p) {
+        double a = 0, b = 0, c = 0;
+        if (!PianoPerTrePunti({{{f[0].x, f[0].y, p[0]}, {f[1].x, f[1].y, p[1]}, {f[2].x, f[2].y, p[2]}}}, a, b, c))
+            return Fuori{};
+        return fuori(f, a, b, c);
+    };
+    const auto riga = [&](const Fuori& f, const char* nome, int numero, const PuntoPiano& inizio) {
+        if (f.Area > 0)
+            righe.push_back(suite::TestoNumerato(nome) + " " + std::to_string(numero) + TestoPosizione(inizio) + ": " +
+                            suite::TestoNumerato("0000forza non applicata") + " " +
+                            suite::FormatoGenerale(f.Forza, 7) + " " + unita);
     };
     for (std::size_t d = 1; d < g.VociGeometria.size(); ++d) {
         const TVoceGeometria& v = g.VociGeometria[d];
-        if (v.Tipo == VoceCaricoDistribuito) {
+        if (v.Tipo == VoceCaricoDistribuito && v.NumPunti >= 3) {
             const auto& q = in.CarichiDistribuiti[static_cast<std::size_t>(v.Oggetto - 1)];
-            if (v.NumPunti >= 3)
-                controlla(FiguraVoce(g, v), 0, 0, q.Pressione, "0000Carico distribuito", v.Oggetto, q.Vertici.front());
+            riga(fuori(FiguraVoce(g, v), 0, 0, q.Pressione), "0000Carico distribuito", v.Oggetto, q.Vertici.front());
         } else if (v.Tipo == VoceCaricoLineare) {
             const auto& l = in.CarichiLineari[static_cast<std::size_t>(v.Oggetto - 1)];
-            if (!(l.Larghezza > 0)) continue;
-            // The strip's pressure is the plane the model's loads take.
-            const std::vector<PuntoPiano> f = FiguraVoce(g, v);
-            const std::array<double, 4> p = PressioniStriscia(l.V1, l.V2, l.M1, l.M2, l.Larghezza);
-            double a = 0, b = 0, c = 0;
-            if (PianoPerTrePunti({{{f[0].x, f[0].y, p[0]}, {f[1].x, f[1].y, p[1]}, {f[2].x, f[2].y, p[2]}}}, a, b, c))
-                controlla(f, a, b, c, "0000Carico lineare", v.Oggetto, l.Inizio);
+            if (l.Larghezza > 0)
+                riga(striscia(FiguraVoce(g, v), PressioniStriscia(l.V1, l.V2, l.M1, l.M2, l.Larghezza)),
+                     "0000Carico lineare", v.Oggetto, l.Inizio);
         }
+    }
+    // A wall's load acts on the wall's footprint, segment by segment.
+    for (std::size_t k = 0; k < in.CarichiPareti.size(); ++k) {
+        const auto& cp = in.CarichiPareti[k];
+        Fuori somma;
+        for (int s = 1; s <= g.NumSegmentiParete; ++s) {
+            const TSegmentoParete& u = g.SegmentiParete[static_cast<std::size_t>(s)];
+            if (u.Parete != cp.Parete || static_cast<std::size_t>(u.Segmento) >= cp.Valori.size() || u.Spessore == 0)
+                continue;
+            const auto& S = cp.Valori[static_cast<std::size_t>(u.Segmento)];
+            const Fuori f = striscia({u.Spigoli.begin(), u.Spigoli.end()}, PressioniStriscia(S[0], S[1], S[2], S[3], u.Spessore));
+            somma.Area += f.Area;
+            somma.Forza += f.Forza;
+        }
+        if (cp.Parete >= 1 && static_cast<std::size_t>(cp.Parete) <= in.Pareti.size() &&
+            !in.Pareti[static_cast<std::size_t>(cp.Parete - 1)].Asse.empty())
+            riga(somma, "0000Carico su parete", static_cast<int>(k) + 1,
+                 in.Pareti[static_cast<std::size_t>(cp.Parete - 1)].Asse.front());
     }
     return righe;
 }

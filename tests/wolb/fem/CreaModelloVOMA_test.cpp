@@ -256,6 +256,10 @@ TEST(CreaModelloVOMA, LoadsPartlyOffTheSlabAreCarriedOnItWithAWarning) {
     // A pressure of 0.01 over a square that covers a quarter of the hole
     // (50 x 50): 25 not carried; another one wholly on the slab.
     in.CarichiDistribuiti = {{0.01, Rettangolo(250, 150, 350, 250), 2}, {0.01, Rettangolo(400, 50, 450, 100), 2}};
+    // A wall 20 thick on the right edge, half of it off the slab, loaded with
+    // 4 to 6 per length over its 400: half of 2000 not carried.
+    in.Pareti = {{{{600, 0}, {600, 400}}, {0, 20}, 0, 3e5, 300, "P"}};
+    in.CarichiPareti = {{1, 1, {{0, 0, 0, 0}, {4, 6, 0, 0}}}};
     Generazione t;
     t.Genera(in);
     EXPECT_TRUE(t.u.Scritto);
@@ -264,7 +268,8 @@ TEST(CreaModelloVOMA, LoadsPartlyOffTheSlabAreCarriedOnItWithAWarning) {
     const std::string unita = suite::Impostazioni().NomiUnita[suite::Forza];
     EXPECT_EQ(t.box.testi[0], "Carichi in parte fuori dalla piastra:\n"
                               "Carico distribuito 1 (X = 250, Y = 150): forza non applicata 25 " + unita + "\n"
-                              "Carico lineare 1 (X = 500, Y = 300): forza non applicata 1000 " + unita);
+                              "Carico lineare 1 (X = 500, Y = 300): forza non applicata 1000 " + unita + "\n"
+                              "Carico su parete 1 (X = 600, Y = 0): forza non applicata 1000 " + unita);
     EXPECT_EQ(t.u.Avviso, t.box.testi[0]);
 }
 
