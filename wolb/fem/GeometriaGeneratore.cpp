@@ -265,6 +265,7 @@ std::vector<std::string> CarichiInParteFuoriPiastra(const IngressoGeneratore& in
             if (u.Parete != cp.Parete || static_cast<std::size_t>(u.Segmento) >= cp.Valori.size() || u.Spessore == 0)
                 continue;
             const auto& S = cp.Valori[static_cast<std::size_t>(u.Segmento)];
+            if (S[0] == 0 && S[1] == 0 && S[2] == 0 && S[3] == 0) continue;  // the model has no load there either
             const Fuori f = striscia({u.Spigoli.begin(), u.Spigoli.end()}, PressioniStriscia(S[0], S[1], S[2], S[3], u.Spessore));
             somma.Area += f.Area;
             somma.Forza += f.Forza;
