@@ -94,7 +94,9 @@ void ApplicaCondizioni(ProgrammaWOLB& programma, const ModificaCondizioni& m) {
     const int n = std::min(static_cast<int>(m.Nomi.size()), MaxCondizioni);
     const int normativaVecchia = p.IndiceNormativa;
 
-    // 2-3.
+    // 2-3. The generated model carries the self weight or not: a change of
+    // the switch asks for a new one.
+    if (p.PesoProprioAutomatico != m.PesoProprioAutomatico) p.ModelloGenerato = false;
     p.PesoProprioAutomatico = m.PesoProprioAutomatico;
     if (m.NormativaCambiata) {
         p.IndiceNormativa = m.IndiceNormativa;

@@ -118,11 +118,14 @@ VincoliGenerati CalcolaVincoli(const IngressoGeneratore& in, const GeneratoreVOM
         };
         auto nuovo = [&](int j) { return static_cast<std::size_t>(g.NuovoNumeroNodo[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(j)])]); };
         if (w.E > 0 && w.Altezza > 0) {
-            double A = 0, Pm = 0;
+            std::vector<PuntoPiano> contorno;
+            double Pm = 0;
             for (int j = 1; j <= n; ++j) {
-                A += (nodo(j + 1).x * nodo(j).y - nodo(j).x * nodo(j + 1).y) / 2;
+                contorno.push_back({nodo(j).x, nodo(j).y});
                 Pm += std::hypot(nodo(j + 1).x - nodo(j).x, nodo(j + 1).y - nodo(j).y);
             }
+            // The generated elements run clockwise.
+            const double A = -AreaConSegno(contorno);
             if (!(Pm > 0)) continue;
             for (int j = 1; j <= n; ++j) {
                 const double L = (std::hypot(nodo(j).x - nodo(j - 1).x, nodo(j).y - nodo(j - 1).y) +
@@ -145,6 +148,11 @@ bool CaricoSuParete(const IngressoGeneratore& in, const GeneratoreVOMA& g, std::
         case 1: return p <= 0;
         default: return false;
     }
+}
+
+std::array<double, 4> PressioniStriscia(double S1, double S2, double S3, double S4, double t) {
+    const double m = t * t / 6;
+    return {S1 / t - S3 / m, S2 / t - S4 / m, S2 / t + S4 / m, S1 / t + S3 / m};
 }
 
 bool PianoPerTrePunti(const std::array<std::array<double, 3>, 3>& p, double& a, double& b, double& c) {
@@ -206,10 +214,6 @@ CarichiGenerati CalcolaCarichi(const IngressoGeneratore& in, const GeneratoreVOM
         }
         r.Variabili.push_back(rec);
     };
-    auto pressioni = [](double S1, double S2, double S3, double S4, double t) {
-        const double m = t * t / 6;
-        return std::array<double, 4>{S1 / t - S3 / m, S2 / t - S4 / m, S2 / t + S4 / m, S1 / t + S3 / m};
-    };
     for (std::size_t e = 1; e <= E; ++e) {
         const TElementoGen& el = g.ElementiGen[e];
         if (el.SegmentoParete != 0) {
@@ -221,7 +225,7 @@ CarichiGenerati CalcolaCarichi(const IngressoGeneratore& in, const GeneratoreVOM
                         static_cast<std::size_t>(u.Segmento) < cp.Valori.size())
                         for (int k = 0; k < 4; ++k) S[static_cast<std::size_t>(k)] += cp.Valori[static_cast<std::size_t>(u.Segmento)][static_cast<std::size_t>(k)];
                 if ((S[0] != 0 || S[1] != 0 || S[2] != 0 || S[3] != 0) && u.Spessore != 0)
-                    piano(e, j, u.Spigoli, pressioni(S[0], S[1], S[2], S[3], u.Spessore));
+                    piano(e, j, u.Spigoli, PressioniStriscia(S[0], S[1], S[2], S[3], u.Spessore));
             }
         }
         for (int k : el.CarichiLineari) {
@@ -234,7 +238,7 @@ CarichiGenerati CalcolaCarichi(const IngressoGeneratore& in, const GeneratoreVOM
             for (int q = 0; q < 4; ++q)
                 spigoli[static_cast<std::size_t>(q)] = {g.PuntiX[static_cast<std::size_t>(voce->PrimoPunto + q)],
                                                         g.PuntiY[static_cast<std::size_t>(voce->PrimoPunto + q)]};
-            piano(e, l.Condizione, spigoli, pressioni(l.V1, l.V2, l.M1, l.M2, l.Larghezza));
+            piano(e, l.Condizione, spigoli, PressioniStriscia(l.V1, l.V2, l.M1, l.M2, l.Larghezza));
         }
     }
 
@@ -309,13 +313,17 @@ bool ModelloGenerato(const IngressoGeneratore& in, const GeneratoreVOMA& g, cons
         pezzi[static_cast<std::size_t>(e)] = pezzo;
     }
     const double E = dg[5] / (F / (L * L)), nu = dg[6], kappa = dg[8];
+    // Without the automatic self weight the model weighs nothing: the user's
+    // loads carry the slab's weight, and the solver's self weight of the
+    // first condition stays zero.
+    const double pesoUnita = in.PesoProprioAutomatico ? dg[9] / (F / (L * L * L)) : 0;
     for (int m = 1; m <= d.NMateriali; ++m) {
         const double t = g.ValoreGruppo[static_cast<std::size_t>(m)] / L;
         RigidezzeLastra r;
         bool ok = false;
         RigidezzePiastra(t, E, nu, kappa, dg[7], r, ok);
         if (!ok) return false;
-        d.ValoriMateriali[m] = {E, nu, kappa, t, dg[9] / (F / (L * L * L)), dg[10] / (1 / T), r.D, r.Dnu, r.D, r.Dt, r.S, r.S};
+        d.ValoriMateriali[m] = {E, nu, kappa, t, pesoUnita, dg[10] / (1 / T), r.D, r.Dnu, r.D, r.Dt, r.S, r.S};
     }
     d.RecCarichiNodali.resize(1);
     d.RecCarichiSuperficie.resize(1);
@@ -345,11 +353,25 @@ UscitaGeneratore CreaModelloVOMA(const IngressoGeneratore& in, const std::string
         // An item off the slab would be left out of the model, and its points
         // would still stretch the internode lines over an extent the user did
         // not mean: the run stops and names it.
-        const std::vector<std::string> fuori = VociFuoriPiastra(in, g);
-        if (!fuori.empty()) {
-            std::string messaggio = suite::TestoNumerato("0000Elementi fuori dalla piastra:");
-            for (const std::string& riga : fuori) messaggio += "\n" + riga;
-            return errore(messaggio);
+        // A line load of no width has no area to spread its force over: it
+        // would be dropped, or spread over an area the user did not choose.
+        std::string messaggio;
+        const auto elenco = [&](const char* titolo, const std::vector<std::string>& righe) {
+            if (righe.empty()) return;
+            if (!messaggio.empty()) messaggio += "\n";
+            messaggio += suite::TestoNumerato(titolo);
+            for (const std::string& riga : righe) messaggio += "\n" + riga;
+        };
+        elenco("0000Elementi fuori dalla piastra:", VociFuoriPiastra(in, g));
+        elenco("0000Carichi lineari senza larghezza:", CarichiLineariSenzaLarghezza(in));
+        if (!messaggio.empty()) return errore(messaggio);
+        // Loads partly off the slab are cut to the slab, as a wall or a column
+        // on its edge loads only the slab under it; the user is told what is
+        // not carried.
+        const std::vector<std::string> inParte = CarichiInParteFuoriPiastra(in, g);
+        if (!inParte.empty()) {
+            u.Avviso = suite::TestoNumerato("0000Carichi in parte fuori dalla piastra:");
+            for (const std::string& riga : inParte) u.Avviso += "\n" + riga;
         }
         GeneraMaglia(in, g);
     } catch (const LimiteGeneratore& e) {
@@ -389,6 +411,10 @@ UscitaGeneratore CreaModelloVOMA(const IngressoGeneratore& in, const std::string
     u.ElemStrutturale.assign(g.ElementiGen.size(), 0);
     for (std::size_t e = 1; e < g.ElementiGen.size(); ++e) u.ElemStrutturale[e] = g.ElementiGen[e].Gruppo;
     u.Scritto = true;
+    if (!u.Avviso.empty()) {
+        suite::Messaggi().Bip();
+        suite::Messaggi().Messaggio(suite::IconaMessaggio::Avviso, u.Avviso, suite::PulsanteOK, suite::PulsanteOK);
+    }
     return u;
 }
 

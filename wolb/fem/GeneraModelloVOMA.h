@@ -97,6 +97,9 @@ struct IngressoGeneratore {
     std::array<double, 11> DatiGeneraliPiastra{1, 0, 0, 0, 0, 0, 0, 1.0, 1.2, 0, 0};
     std::array<std::string, 2> IntestazioneModello;
     TParametriCreazione ParametriCreazione;
+    /// Whether the model carries the slab's own weight (its unit weight);
+    /// off, the user enters it as a load and the model's unit weight is 0.
+    bool PesoProprioAutomatico = true;
 };
 
 /// Kinds of geometry items.
@@ -188,6 +191,17 @@ void RaccogliGeometria(const IngressoGeneratore& in, GeneratoreVOMA& g);
 /// slab. Reads the items RaccogliGeometria collected.
 std::vector<std::string> VociFuoriPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g);
 
+/// The line loads of no width (or a negative one), one line each naming the
+/// load and its start: their force would be spread over no area.
+std::vector<std::string> CarichiLineariSenzaLarghezza(const IngressoGeneratore& in);
+
+/// The distributed, line and wall loads that lie partly off the slab (outside
+/// every zone, or in a hole), one line each naming the load, its position and
+/// the force of the part off the slab, which the model does not carry. Reads
+/// the items RaccogliGeometria collected; line loads of no width are left to
+/// CarichiLineariSenzaLarghezza.
+std::vector<std::string> CarichiInParteFuoriPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g);
+
 /// Snaps points 1..P of X, Y: points within 2 s coincide, coordinates within s align.
 void AllineaPunti(int P, std::vector<double>& X, std::vector<double>& Y, double s);
 /// The internode lines through every point, gaps subdivided by nx / ny over the extent.
@@ -222,6 +236,10 @@ struct CarichiGenerati {
 CarichiGenerati CalcolaCarichi(const IngressoGeneratore& in, const GeneratoreVOMA& g);
 /// Whether a pressure p acts on element e, given the wall under it.
 bool CaricoSuParete(const IngressoGeneratore& in, const GeneratoreVOMA& g, std::size_t e, double p);
+/// The corner pressures (left start, left end, right end, right start) of a
+/// strip t wide carrying force S1, S2 and moment S3, S4 per length at its start
+/// and end: the force over the width, the moment as a linear pressure across it.
+std::array<double, 4> PressioniStriscia(double S1, double S2, double S3, double S4, double t);
 /// z = a x + b y + c through three points; false when they are collinear.
 bool PianoPerTrePunti(const std::array<std::array<double, 3>, 3>& p, double& a, double& b, double& c);
 
@@ -229,14 +247,17 @@ bool PianoPerTrePunti(const std::array<std::array<double, 3>, 3>& p, double& a, 
 struct UscitaGeneratore {
     bool Scritto = false;          ///< "LAST.PBB" was written: the model is generated
     std::string Messaggio;         ///< the limit or error that stopped the run
+    std::string Avviso;            ///< the warning of a run that went on (loads partly off the slab)
     std::vector<int> GruppoZona, GruppoNervatura, GruppoParete;  ///< [1..]
     std::vector<std::string> ElementiStrutturali;                ///< names 1..count
     std::vector<int> ElemStrutturale;                            ///< group of each element [1..E]
     TModelloTerreno TerrenoModello;
 };
 
-/// The whole generation into cartella + "LAST.PBB" (base units); a limit or a
-/// refused group stops it with one box and writes nothing.
+/// The whole generation into cartella + "LAST.PBB" (base units); a limit, an
+/// item off the slab, a line load of no width or a refused group stops it with
+/// one box and writes nothing. Loads partly off the slab give one warning box
+/// once the model is written.
 UscitaGeneratore CreaModelloVOMA(const IngressoGeneratore& in, const std::string& cartella,
                                  GeneratoreVOMA& g);
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "foundation/Geometria.h"
+#include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "wolb/fem/GeneraModelloVOMA.h"
@@ -104,19 +105,37 @@ void RaccogliGeometria(const IngressoGeneratore& in, GeneratoreVOMA& g) {
     for (const auto& p : in.CarichiConcentrati) AggiungiVoce(g, VoceCaricoConcentrato, ++k, {p.Posizione});
 }
 
-std::vector<std::string> VociFuoriPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g) {
-    const auto figura = [&](const TVoceGeometria& v) {
-        std::vector<PuntoPiano> f;
-        for (int k = v.PrimoPunto; k <= v.UltimoPunto; ++k)
-            f.push_back({g.PuntiX[static_cast<std::size_t>(k)], g.PuntiY[static_cast<std::size_t>(k)]});
-        return f;
-    };
-    std::vector<std::vector<PuntoPiano>> zone, fori;
+namespace {
+
+/// The points of an item, in order.
+std::vector<PuntoPiano> FiguraVoce(const GeneratoreVOMA& g, const TVoceGeometria& v) {
+    std::vector<PuntoPiano> f;
+    for (int k = v.PrimoPunto; k <= v.UltimoPunto; ++k)
+        f.push_back({g.PuntiX[static_cast<std::size_t>(k)], g.PuntiY[static_cast<std::size_t>(k)]});
+    return f;
+}
+
+/// The outlines of the zones and of the holes among the items.
+void ZoneEFori(const GeneratoreVOMA& g, std::vector<std::vector<PuntoPiano>>& zone,
+               std::vector<std::vector<PuntoPiano>>& fori) {
     for (std::size_t d = 1; d < g.VociGeometria.size(); ++d) {
         const TVoceGeometria& v = g.VociGeometria[d];
-        if (v.Tipo == VoceZona && v.NumPunti >= 3) zone.push_back(figura(v));
-        if (v.Tipo == VoceForo && v.NumPunti >= 3) fori.push_back(figura(v));
+        if (v.Tipo == VoceZona && v.NumPunti >= 3) zone.push_back(FiguraVoce(g, v));
+        if (v.Tipo == VoceForo && v.NumPunti >= 3) fori.push_back(FiguraVoce(g, v));
     }
+}
+
+/// " (X = x, Y = y)": where a load of the item lists starts.
+std::string TestoPosizione(const PuntoPiano& p) {
+    return " (X = " + suite::FormatoGenerale(p.x, 7) + ", Y = " + suite::FormatoGenerale(p.y, 7) + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> VociFuoriPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g) {
+    const auto figura = [&](const TVoceGeometria& v) { return FiguraVoce(g, v); };
+    std::vector<std::vector<PuntoPiano>> zone, fori;
+    ZoneEFori(g, zone, fori);
     // A point is on the slab inside or on a zone's outline and not inside a
     // hole; a figure with an area shares some of it with a zone and does not
     // lie wholly in a hole; a figure of no area (a wall or strip of no width)
@@ -130,9 +149,7 @@ std::vector<std::string> VociFuoriPiastra(const IngressoGeneratore& in, const Ge
                        return PosizioneInPoligono(f[0], h) == PosizionePunto::Dentro;
                    });
         }
-        double area = 0;
-        for (std::size_t i = 0, j = f.size() - 1; i < f.size(); j = i++) area += f[j].x * f[i].y - f[i].x * f[j].y;
-        area = std::fabs(area) / 2;
+        const double area = std::fabs(AreaConSegno(f));
         if (!(area > 0))
             return std::any_of(zone.begin(), zone.end(), [&](const auto& z) { return FigureSiToccano(f, z); });
         const double tolleranza = 1e-9 * area;
@@ -173,8 +190,90 @@ std::vector<std::string> VociFuoriPiastra(const IngressoGeneratore& in, const Ge
         case VoceCaricoLineare: nome = "0000Carico lineare"; p = in.CarichiLineari[k].Inizio; break;
         default: continue;
         }
-        righe.push_back(suite::TestoNumerato(nome) + " " + std::to_string(o.Numero) + " (X = " +
-                        suite::FormatoGenerale(p.x, 7) + ", Y = " + suite::FormatoGenerale(p.y, 7) + ")");
+        righe.push_back(suite::TestoNumerato(nome) + " " + std::to_string(o.Numero) + TestoPosizione(p));
+    }
+    return righe;
+}
+
+std::vector<std::string> CarichiLineariSenzaLarghezza(const IngressoGeneratore& in) {
+    std::vector<std::string> righe;
+    for (std::size_t k = 0; k < in.CarichiLineari.size(); ++k)
+        if (!(in.CarichiLineari[k].Larghezza > 0))
+            righe.push_back(suite::TestoNumerato("0000Carico lineare") + " " + std::to_string(k + 1) +
+                            TestoPosizione(in.CarichiLineari[k].Inizio));
+    return righe;
+}
+
+std::vector<std::string> CarichiInParteFuoriPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g) {
+    std::vector<std::vector<PuntoPiano>> zone, fori;
+    ZoneEFori(g, zone, fori);
+    const std::string unita = suite::Impostazioni().NomiUnita[suite::Forza];
+    std::vector<std::string> righe;
+    // The slab is its zones less its holes, each counted once: the load on it
+    // is the integral of the pressure a x + b y + c over the load's figure
+    // within the zones less that within the holes; the rest is off the slab.
+    struct Fuori {
+        double Area = 0, Forza = 0;
+    };
+    const auto fuori = [&](const std::vector<PuntoPiano>& f, double a, double b, double c) {
+        const double area = std::fabs(AreaConSegno(f));
+        if (!(area > 0)) return Fuori{};
+        const auto forza = [&](const MomentiArea& m) { return a * m.Sx + b * m.Sy + c * m.Area; };
+        MomentiArea sulla;
+        for (const auto& z : zone) {
+            const MomentiArea m = MomentiIntersezione(f, z);
+            sulla.Area += m.Area, sulla.Sx += m.Sx, sulla.Sy += m.Sy;
+        }
+        for (const auto& h : fori) {
+            const MomentiArea m = MomentiIntersezione(f, h);
+            sulla.Area -= m.Area, sulla.Sx -= m.Sx, sulla.Sy -= m.Sy;
+        }
+        if (!(area - sulla.Area > 1e-9 * area)) return Fuori{};
+        return Fuori{area - sulla.Area, forza(MomentiIntersezione(f, f)) - forza(sulla)};
+    };
+    // A strip's pressure is the plane the model's loads take.
+    const auto striscia = [&](const std::vector<PuntoPiano>& f, const std::array<double, 4>& p) {
+        double a = 0, b = 0, c = 0;
+        if (!PianoPerTrePunti({{{f[0].x, f[0].y, p[0]}, {f[1].x, f[1].y, p[1]}, {f[2].x, f[2].y, p[2]}}}, a, b, c))
+            return Fuori{};
+        return fuori(f, a, b, c);
+    };
+    const auto riga = [&](const Fuori& f, const char* nome, int numero, const PuntoPiano& inizio) {
+        if (f.Area > 0)
+            righe.push_back(suite::TestoNumerato(nome) + " " + std::to_string(numero) + TestoPosizione(inizio) + ": " +
+                            suite::TestoNumerato("0000forza non applicata") + " " +
+                            suite::FormatoGenerale(f.Forza, 7) + " " + unita);
+    };
+    for (std::size_t d = 1; d < g.VociGeometria.size(); ++d) {
+        const TVoceGeometria& v = g.VociGeometria[d];
+        if (v.Tipo == VoceCaricoDistribuito && v.NumPunti >= 3) {
+            const auto& q = in.CarichiDistribuiti[static_cast<std::size_t>(v.Oggetto - 1)];
+            riga(fuori(FiguraVoce(g, v), 0, 0, q.Pressione), "0000Carico distribuito", v.Oggetto, q.Vertici.front());
+        } else if (v.Tipo == VoceCaricoLineare) {
+            const auto& l = in.CarichiLineari[static_cast<std::size_t>(v.Oggetto - 1)];
+            if (l.Larghezza > 0)
+                riga(striscia(FiguraVoce(g, v), PressioniStriscia(l.V1, l.V2, l.M1, l.M2, l.Larghezza)),
+                     "0000Carico lineare", v.Oggetto, l.Inizio);
+        }
+    }
+    // A wall's load acts on the wall's footprint, segment by segment.
+    for (std::size_t k = 0; k < in.CarichiPareti.size(); ++k) {
+        const auto& cp = in.CarichiPareti[k];
+        Fuori somma;
+        for (int s = 1; s <= g.NumSegmentiParete; ++s) {
+            const TSegmentoParete& u = g.SegmentiParete[static_cast<std::size_t>(s)];
+            if (u.Parete != cp.Parete || static_cast<std::size_t>(u.Segmento) >= cp.Valori.size() || u.Spessore == 0)
+                continue;
+            const auto& S = cp.Valori[static_cast<std::size_t>(u.Segmento)];
+            if (S[0] == 0 && S[1] == 0 && S[2] == 0 && S[3] == 0) continue;  // the model has no load there either
+            const Fuori f = striscia({u.Spigoli.begin(), u.Spigoli.end()}, PressioniStriscia(S[0], S[1], S[2], S[3], u.Spessore));
+            somma.Area += f.Area;
+            somma.Forza += f.Forza;
+        }
+        if (cp.Parete >= 1 && static_cast<std::size_t>(cp.Parete) <= in.Pareti.size() &&
+            !in.Pareti[static_cast<std::size_t>(cp.Parete - 1)].Asse.empty())
+            riga(somma, "0000Carico su parete", static_cast<int>(k) + 1,
+                 in.Pareti[static_cast<std::size_t>(cp.Parete - 1)].Asse.front());
     }
     return righe;
 }

@@ -44,6 +44,9 @@ public:
     void AggiornaToolBar() override {
         if (auto* finestra = qobject_cast<TfrmOutputWOLB*>(risultati_)) finestra->AggiornaToolBar();
     }
+    void RisultatiNuovi() override {
+        if (auto* finestra = qobject_cast<TfrmOutputWOLB*>(risultati_)) finestra->RisultatiNuovi();
+    }
     bool BozzaVisibile() const override { return bozza_ && bozza_->isVisible(); }
     void MostraBozza() override {
         if (bozza_) bozza_->show();

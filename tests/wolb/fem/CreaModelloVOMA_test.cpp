@@ -218,6 +218,81 @@ TEST(CreaModelloVOMA, RefusalsStopWithOneBoxAndWriteNothing) {
     EXPECT_EQ(u.box.testi, std::vector<std::string>{"Numero elementi eccessivo."});
 }
 
+TEST(CreaModelloVOMA, ALineLoadOfNoWidthStopsTheRunNamingIt) {
+    // Width 0 (the grid's default) and a negative width: no area to carry the
+    // force. With a column off the slab, one box names all of them.
+    Ingresso in = Solaio();
+    in.CarichiLineari = {{0, 3, 3, 0, 0, {100, 50}, {500, 50}, 1},
+                         {20, 3, 3, 0, 0, {100, 150}, {500, 150}, 1},
+                         {-20, 3, 3, 0, 0, {100, 250}, {500, 250}, 2}};
+    in.Pilastri = {{{900, 100}, 30, 30, 0, 0, 0, 0}};
+    Generazione t;
+    t.Genera(in);
+    EXPECT_FALSE(t.u.Scritto);
+    EXPECT_FALSE(std::filesystem::exists(t.Nome("LAST.PBB")));
+    ASSERT_EQ(t.box.testi.size(), 1u);
+    EXPECT_EQ(t.box.testi[0], "Elementi fuori dalla piastra:\nPilastro 1 (X = 900, Y = 100)\n"
+                              "Carichi lineari senza larghezza:\nCarico lineare 1 (X = 100, Y = 50)\n"
+                              "Carico lineare 3 (X = 100, Y = 250)");
+    // With widths the same loads are carried whole and nothing is said.
+    in.CarichiLineari[0].Larghezza = in.CarichiLineari[2].Larghezza = 20;
+    in.Pilastri.clear();
+    Generazione w;
+    w.Genera(in);
+    EXPECT_TRUE(w.u.Scritto);
+    EXPECT_TRUE(w.box.testi.empty());
+}
+
+TEST(CreaModelloVOMA, LoadsPartlyOffTheSlabAreCarriedOnItWithAWarning) {
+    // A 600 x 400 slab with a 100 x 100 hole at (200, 100).
+    Ingresso in = Solaio();
+    in.Fori = {Rettangolo(200, 100, 300, 200)};
+    // A line load from x = 500 to 800, 3 to 6 per length: off the slab from
+    // x = 600, where it is 4, to 800: (4 + 6) / 2 x 200 = 1000 not carried.
+    // Its moments change the pressure across the strip, not the force of a
+    // piece of its length.
+    in.CarichiLineari = {{20, 3, 6, 50, 50, {500, 300}, {800, 300}, 1},
+                         {20, 3, 6, 0, 0, {100, 300}, {400, 300}, 1}};
+    // A pressure of 0.01 over a square that covers a quarter of the hole
+    // (50 x 50): 25 not carried; another one wholly on the slab.
+    in.CarichiDistribuiti = {{0.01, Rettangolo(250, 150, 350, 250), 2}, {0.01, Rettangolo(400, 50, 450, 100), 2}};
+    // A wall 20 thick on the right edge, half of it off the slab, loaded with
+    // 4 to 6 per length over its 400: half of 2000 not carried.
+    in.Pareti = {{{{600, 0}, {600, 400}}, {0, 20}, 0, 3e5, 300, "P"}};
+    in.CarichiPareti = {{1, 1, {{0, 0, 0, 0}, {4, 6, 0, 0}}}};
+    Generazione t;
+    t.Genera(in);
+    EXPECT_TRUE(t.u.Scritto);
+    ASSERT_EQ(t.box.testi.size(), 1u);
+    EXPECT_EQ(t.box.icone[0], suite::IconaMessaggio::Avviso);
+    const std::string unita = suite::Impostazioni().NomiUnita[suite::Forza];
+    EXPECT_EQ(t.box.testi[0], "Carichi in parte fuori dalla piastra:\n"
+                              "Carico distribuito 1 (X = 250, Y = 150): forza non applicata 25 " + unita + "\n"
+                              "Carico lineare 1 (X = 500, Y = 300): forza non applicata 1000 " + unita + "\n"
+                              "Carico su parete 1 (X = 600, Y = 0): forza non applicata 1000 " + unita);
+    EXPECT_EQ(t.u.Avviso, t.box.testi[0]);
+}
+
+TEST(CreaModelloVOMA, WithoutTheAutomaticSelfWeightTheModelWeighsNothing) {
+    // A raft on Winkler soil: with the switch on, q and the weight g t settle
+    // (q + g t) / k; off, q alone settles q / k; no load at all settles nothing.
+    const double k = 0.5, q = 0.02, g = 0.0025, t = 20;
+    for (const bool automatico : {true, false})
+        for (const bool carico : {true, false}) {
+            Ingresso in = Solaio();
+            in.DatiGeneraliPiastra = {0, 0, k, 0, 0, 3e6, 0.2, 1.0, 1.2, g, 0};
+            in.PesoProprioAutomatico = automatico;
+            if (carico) in.CarichiZone = {{1, 1, q}};
+            test::Analisi an;
+            ASSERT_TRUE(CreaModelloVOMA(in, an.ctx.CartellaProgetto, *std::make_unique<GeneratoreVOMA>()).Scritto);
+            CalcoloVOMA(an.r, an.ctx, an.ctx.CartellaProgetto, false);
+            ASSERT_TRUE(an.ok) << an.messaggio;
+            const double w = ((carico ? q : 0) + (automatico ? g * t : 0)) / k;
+            for (int n = 1; n <= an.r.NNodi; ++n)
+                EXPECT_NEAR(an.Spost(1, n, 0), w, 1e-9 * (q + g * t) / k) << automatico << carico << " node " << n;
+        }
+}
+
 TEST(CreaModelloVOMA, EndToEndWinklerRaftAndColumnStatics) {
     {
         Ingresso in = Solaio();
@@ -267,7 +342,7 @@ TEST(CreaModelloVOMA, AnEmptySlabsModelIsRefusedByTheAnalysis) {
 TEST(CreaModelloVOMA, RandomSlabsGiveValidModels) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> u(0, 1);
-    int scritti = 0;
+    int scritti = 0, senzaLarghezza = 0;
     for (int prova = 0; prova < 200; ++prova) {
         Ingresso in = Solaio(200 + 800 * u(rng), 200 + 600 * u(rng));
         const double a = in.Zone[0].Vertici[2].x, b = in.Zone[0].Vertici[2].y;
@@ -284,6 +359,13 @@ TEST(CreaModelloVOMA, RandomSlabsGiveValidModels) {
         test::Ambiente amb;
         GeneratoreVOMA g;
         const UscitaGeneratore out = CreaModelloVOMA(in, amb.ctx.CartellaProgetto, g);
+        // A line load of no width is refused by name.
+        if (!(in.CarichiLineari[0].Larghezza > 0)) {
+            EXPECT_FALSE(out.Scritto) << prova;
+            EXPECT_NE(out.Messaggio.find("Carico lineare 1"), std::string::npos) << prova << out.Messaggio;
+            ++senzaLarghezza;
+            continue;
+        }
         if (!out.Scritto) continue;  // a limit, reported
         ++scritti;
         DatiVOMA d;
@@ -297,7 +379,8 @@ TEST(CreaModelloVOMA, RandomSlabsGiveValidModels) {
         EXPECT_EQ(testo.find("nan"), std::string::npos) << prova;
         EXPECT_EQ(testo.find("inf"), std::string::npos) << prova;
     }
-    EXPECT_GT(scritti, 150);
+    EXPECT_GT(senzaLarghezza, 0);
+    EXPECT_GT(scritti + senzaLarghezza, 150);
 }
 
 double Area(const GeneratoreVOMA& g, std::size_t e) {
@@ -374,6 +457,13 @@ TEST(CreaModelloVOMA, DegenerateGeometryDoesNotCrash) {
     in.Pareti = {{{{300, 0}, {300, 400}}, {0, 0}, 0, 3e5, 300, "Spessore nullo"}};
     in.CarichiPareti = {{1, 1, {{0, 0, 0, 0}, {100, 100, 5, 5}}}};
     in.CarichiLineari = {{0, 1, 1, 0, 0, {0, 200}, {600, 200}, 1}, {10, 1, 1, 0, 0, {50, 50}, {50, 50}, 1}};
+    // The line load of no width is named and stops the run; without it the
+    // rest gives a model.
+    Generazione z;
+    z.Genera(in);
+    EXPECT_FALSE(z.u.Scritto);
+    EXPECT_EQ(z.u.Messaggio, "Carichi lineari senza larghezza:\nCarico lineare 1 (X = 0, Y = 200)");
+    in.CarichiLineari.erase(in.CarichiLineari.begin());
     Generazione t;
     t.Genera(in);
     ASSERT_TRUE(t.u.Scritto) << t.u.Messaggio;

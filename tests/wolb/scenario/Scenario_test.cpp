@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "foundation/Initiera.h"
@@ -42,6 +45,7 @@
 #include "wolb/gui/SlabProgram.h"
 #include "wolb/output/drawing/gui/ComandiInputWOLB.h"
 #include "wolb/output/gui/OutputWOLB.h"
+#include "wolb/output/results/Isolinee.h"
 
 namespace wolb {
 namespace {
@@ -126,6 +130,56 @@ protected:
                 ScriviCella(*c.StringGrid1, 5, k, "30");
                 ScriviCella(*c.StringGrid1, 6, k, "30");
             }
+            QTest::mouseClick(c.Button1, Qt::LeftButton);
+        }));
+    }
+
+    /// Adds conditions of the names after those in the dialog, sets the
+    /// automatic self weight, does what else is asked, and confirms.
+    void AggiungiCondizioni(const std::vector<const char*>& nomi, bool pesoProprio,
+                            const std::function<void(TfrmCondiz&)>& altro = {}) {
+        ASSERT_TRUE(NelDialogo([&] { Menu("Condizionidicarico2"); }, [&](QDialog& d) {
+            auto& c = dynamic_cast<TfrmCondiz&>(d);
+            suite::StringGrid& g = *c.StringGrid2;
+            for (const char* nome : nomi) {
+                CliccaCella(g, 1, g.RowCount() - 1);
+                QTest::mouseClick(c.Button5, Qt::LeftButton);
+                ScriviCella(g, 1, g.RowCount() - 2, nome);
+            }
+            if (altro) altro(c);
+            if (c.CheckBox1->isChecked() != pesoProprio) QTest::mouseClick(c.CheckBox1, Qt::LeftButton);
+            QTest::mouseClick(c.Button1, Qt::LeftButton);
+        }));
+    }
+    /// A concentrated load: position, force and the name of its condition.
+    struct Concentrato {
+        double x, y, fz;
+        const char* condizione;
+    };
+    /// Adds the loads after those in the dialog, and confirms.
+    void AggiungiConcentrati(const std::vector<Concentrato>& carichi) {
+        ASSERT_TRUE(NelDialogo([&] { Menu("CarConcGenerici1"); }, [&](QDialog& d) {
+            auto& c = dynamic_cast<TfrmWOLBCG&>(d);
+            suite::StringGrid& g = *c.StringGrid1;
+            for (const Concentrato& q : carichi) {
+                const int r = g.RowCount() - 1;
+                CliccaCella(g, 1, r);
+                QTest::mouseClick(c.Button3, Qt::LeftButton);
+                CliccaCella(g, 2, r);
+                test::ScegliVoce(*c.ComboBox2, q.condizione);
+                ScriviCella(g, 3, r, QString::number(q.x));
+                ScriviCella(g, 4, r, QString::number(q.y));
+                ScriviCella(g, 5, r, QString::number(q.fz));
+            }
+            QTest::mouseClick(c.Button1, Qt::LeftButton);
+        }));
+    }
+    /// Deletes the last row of a grid dialog's data and confirms.
+    void CancellaUltimaRiga(const char* voce) {
+        ASSERT_TRUE(NelDialogo([&] { Menu(voce); }, [&](QDialog& d) {
+            auto& c = dynamic_cast<TfrmGrigliaPiastra&>(d);
+            CliccaCella(*c.StringGrid1, 1, c.StringGrid1->RowCount() - 2);
+            QTest::mouseClick(c.Button4, Qt::LeftButton);
             QTest::mouseClick(c.Button1, Qt::LeftButton);
         }));
     }
@@ -549,19 +603,10 @@ protected:
         ASSERT_EQ(p.NumPilastri, 3);
 
         // A permanent and a variable condition, without the automatic self weight.
-        ASSERT_TRUE(NelDialogo([&] { Menu("Condizionidicarico2"); }, [&](QDialog& d) {
-            auto& c = dynamic_cast<TfrmCondiz&>(d);
-            suite::StringGrid& g = *c.StringGrid2;
-            for (const char* nome : {"Permanenti G2", "Variabili Q"}) {
-                CliccaCella(g, 1, g.RowCount() - 1);
-                QTest::mouseClick(c.Button5, Qt::LeftButton);
-                ScriviCella(g, 1, g.RowCount() - 2, nome);
-            }
-            CliccaCella(g, 2, 2);
+        AggiungiCondizioni({"Permanenti G2", "Variabili Q"}, false, [](TfrmCondiz& c) {
+            CliccaCella(*c.StringGrid2, 2, 2);
             test::ScegliVoce(*c.ComboBox2, "cat.B-Sovracc. uffici");
-            if (c.CheckBox1->isChecked()) QTest::mouseClick(c.CheckBox1, Qt::LeftButton);
-            QTest::mouseClick(c.Button1, Qt::LeftButton);
-        }));
+        });
         ASSERT_EQ(p.NumCondizioni, 2);
         ASSERT_FALSE(p.PesoProprioAutomatico);
 
@@ -592,31 +637,7 @@ protected:
         (void)f;
     }
 
-    void AggiungiCaricoConcentrato(double x, double y, double fz) {
-        ASSERT_TRUE(NelDialogo([&] { Menu("CarConcGenerici1"); }, [&](QDialog& d) {
-            auto& c = dynamic_cast<TfrmWOLBCG&>(d);
-            suite::StringGrid& g = *c.StringGrid1;
-            const int r = g.RowCount() - 1;
-            CliccaCella(g, 1, r);
-            QTest::mouseClick(c.Button3, Qt::LeftButton);
-            CliccaCella(g, 2, r);
-            test::ScegliVoce(*c.ComboBox2, "Variabili Q");
-            ScriviCella(g, 3, r, QString::number(x));
-            ScriviCella(g, 4, r, QString::number(y));
-            ScriviCella(g, 5, r, QString::number(fz));
-            QTest::mouseClick(c.Button1, Qt::LeftButton);
-        }));
-    }
-
-    /// Deletes the last row of a grid dialog's data and confirms.
-    void CancellaUltimaRiga(const char* voce) {
-        ASSERT_TRUE(NelDialogo([&] { Menu(voce); }, [&](QDialog& d) {
-            auto& c = dynamic_cast<TfrmGrigliaPiastra&>(d);
-            CliccaCella(*c.StringGrid1, 1, c.StringGrid1->RowCount() - 2);
-            QTest::mouseClick(c.Button4, Qt::LeftButton);
-            QTest::mouseClick(c.Button1, Qt::LeftButton);
-        }));
-    }
+    void AggiungiCaricoConcentrato(double x, double y, double fz) { AggiungiConcentrati({{x, y, fz, "Variabili Q"}}); }
 };
 
 TEST_F(SolaioElle, TheReactionsCarryEachConditionsLoads) {
@@ -636,13 +657,10 @@ TEST_F(SolaioElle, TheReactionsCarryEachConditionsLoads) {
     EXPECT_FALSE(f.Bottone(6, 2)->isEnabled());
     const RisultatiVOMA& r = programma->Analisi().Risultati;
     ASSERT_EQ(r.NumCondizioni, 2);
-    // The loads pushed down are carried up by the walls and the columns. The
-    // first condition also carries the weight of the slab and of the walls
-    // (their footprints are in the slab, 300 high).
+    // The loads pushed down are carried up by the walls and the columns;
+    // without the automatic self weight nothing else weighs.
     ProgettoPiastra& p = Programma().progetto;
-    const double gamma = p.DatiGeneraliPiastra[9], pareti = 800.0 * 20 + 20.0 * 580;
-    const double permanenti = G2 * AreaNetta + gamma * (24 * (AreaNetta - pareti) + 300 * pareti);
-    EXPECT_NEAR(SommaReazioni(r, 1), -permanenti, 1e-6 * permanenti);
+    EXPECT_NEAR(SommaReazioni(r, 1), -G2 * AreaNetta, 1e-6 * G2 * AreaNetta);
     EXPECT_NEAR(SommaReazioni(r, 2), -(Qv * AreaNetta + F), 1e-6 * (Qv * AreaNetta + F));
     // The columns carry some of it.
     for (int c = 1; c <= 3; ++c) {
@@ -657,6 +675,20 @@ TEST_F(SolaioElle, TheReactionsCarryEachConditionsLoads) {
     QTest::mouseClick(f.Bottone(6, 1), Qt::LeftButton);
     EXPECT_TRUE(p.ParametriCreazione.InputDaPiastra);
     EXPECT_TRUE(f.Bottone(6, 2)->isEnabled());
+
+    // With the automatic self weight the first condition also carries the
+    // weight of the slab and of the walls (their footprints are in the slab,
+    // 300 high).
+    AggiungiCondizioni({}, true);
+    ASSERT_TRUE(p.PesoProprioAutomatico);
+    messaggi.testi.clear();
+    Menu("Calcolo2");
+    test::Attendi();
+    ASSERT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    const double gamma = p.DatiGeneraliPiastra[9], pareti = 800.0 * 20 + 20.0 * 580;
+    const double permanenti = G2 * AreaNetta + gamma * (24 * (AreaNetta - pareti) + 300 * pareti);
+    EXPECT_NEAR(SommaReazioni(r, 1), -permanenti, 1e-6 * permanenti);
+    EXPECT_NEAR(SommaReazioni(r, 2), -(Qv * AreaNetta + F), 1e-6 * (Qv * AreaNetta + F));
 }
 
 TEST_F(SolaioElle, ALoadAndAColumnOffTheSlabStopTheModelWithOneMessage) {
@@ -798,6 +830,236 @@ TEST_F(SolaioElle, EachRowOfTheModeBoxChoosesWhatItSays) {
             EXPECT_TRUE(risultati.Voce(modi[riga])->isChecked()) << "slot " << s << ", row " << riga;
         }
     }
+}
+
+/// The soil's reaction of a condition on a raft: k times the integral of the
+/// settlement over the elements, from the nodal settlements and the weights of
+/// the element's shape functions (an 8-node parallelogram: -1/12 of its area
+/// at each corner, 1/3 at each mid-side node; a 6-node triangle: 0 and 1/3).
+double ReazioneSuolo(const ProgettoPiastra& p, const RisultatiVOMA& r, int c, double k) {
+    double somma = 0;
+    for (int e = 1; e <= p.NumElementi; ++e) {
+        const auto& nodi = p.ElemNodi[std::size_t(e)];
+        const int n = p.ElemNumNodi[std::size_t(e)];
+        std::vector<std::array<double, 2>> angoli;
+        for (int j = 1; j <= n; j += 2) angoli.push_back({p.NodoX[std::size_t(nodi[std::size_t(j)])], p.NodoY[std::size_t(nodi[std::size_t(j)])]});
+        double area = 0;
+        for (std::size_t i = 0, j = angoli.size() - 1; i < angoli.size(); j = i++)
+            area += angoli[j][0] * angoli[i][1] - angoli[i][0] * angoli[j][1];
+        area = std::abs(area) / 2;
+        if (n == 8) {
+            EXPECT_NEAR(angoli[0][0] + angoli[2][0], angoli[1][0] + angoli[3][0], 1e-9) << "element " << e;
+            EXPECT_NEAR(angoli[0][1] + angoli[2][1], angoli[1][1] + angoli[3][1], 1e-9) << "element " << e;
+        } else {
+            EXPECT_EQ(n, 6) << "element " << e;
+        }
+        for (int j = 1; j <= n; ++j) {
+            const double peso = j % 2 == 0 ? 1.0 / 3 : n == 8 ? -1.0 / 12 : 0;
+            somma += peso * area * r.Valore(r.SpostamentoWz, c, nodi[std::size_t(j)]);
+        }
+    }
+    return k * somma;
+}
+
+/// A raft 12 x 9 m, 50 cm thick, on Winkler soil of 30,000 kN/m3, as a new
+/// user enters it, with two conditions: G with the automatic self weight, and Q.
+class Platea : public Scenario {
+protected:
+    static constexpr double A = 1200, B = 900, T = 50;   ///< cm
+    static constexpr double K = 3;                       ///< N/cm3
+
+    void Inserisci() {
+        ProgettoPiastra& p = Programma().progetto;
+        ASSERT_TRUE(NelDialogo([&] { Menu("Zoneefori1"); }, [&](QDialog& d) {
+            auto& z = dynamic_cast<TfrmZoneFori&>(d);
+            QTest::mouseClick(z.Button1, Qt::LeftButton);
+            ScriviCella(*z.StringGrid1, 2, 1, QString::number(T));
+            EXPECT_TRUE(NelDialogo([&] { CliccaCella(*z.StringGrid1, 3, 1); }, [&](QDialog& v) {
+                ScriviVertici(dynamic_cast<TfrmVertici&>(v), {{0, 0}, {A, 0}, {A, B}, {0, B}});
+            }));
+            QTest::mouseClick(z.Button3, Qt::LeftButton);
+        }));
+        ASSERT_EQ(p.NumZone, 1);
+        ASSERT_TRUE(NelDialogo([&] { Menu("Datigenerali2"); }, [&](QDialog& d) {
+            auto& g = dynamic_cast<TfrmDatiGenWOLB&>(d);
+            QTest::mouseClick(g.RadioButton2, Qt::LeftButton);
+            QTest::mouseClick(g.RadioButton3, Qt::LeftButton);
+            test::ScriviCampo(*g.Edit1, QString::number(K));
+            QTest::mouseClick(g.Button1, Qt::LeftButton);
+        }));
+        ASSERT_EQ(p.DatiGeneraliPiastra[0], 0);
+        ASSERT_EQ(p.DatiGeneraliPiastra[1], 0);
+        ASSERT_EQ(p.DatiGeneraliPiastra[2], K);
+        ASSERT_GT(p.DatiGeneraliPiastra[9], 0);
+        AggiungiCondizioni({"G", "Q"}, true);
+        ASSERT_EQ(p.NumCondizioni, 2);
+        ASSERT_TRUE(p.PesoProprioAutomatico);
+    }
+
+    /// A line load of the grid's default width (0) unless one is given.
+    void AggiungiLineare(const char* condizione, double q, std::array<double, 2> da, std::array<double, 2> a,
+                         const QString& larghezza = {}) {
+        ASSERT_TRUE(NelDialogo([&] { Menu("CarLineariGenerici1"); }, [&](QDialog& d) {
+            auto& c = dynamic_cast<TfrmWOLBLG&>(d);
+            suite::StringGrid& g = *c.StringGrid1;
+            const int r = g.RowCount() - 1;
+            CliccaCella(g, 1, r);
+            QTest::mouseClick(c.Button3, Qt::LeftButton);
+            CliccaCella(g, 2, r);
+            test::ScegliVoce(*c.ComboBox2, condizione);
+            if (!larghezza.isEmpty()) ScriviCella(g, 3, r, larghezza);
+            ScriviCella(g, 4, r, QString::number(q));
+            ScriviCella(g, 5, r, QString::number(q));
+            EXPECT_TRUE(NelDialogo([&] { CliccaCella(g, 8, r); }, [&](QDialog& v) {
+                ScriviVertici(dynamic_cast<TfrmVertici&>(v), {da, a});
+            }));
+            QTest::mouseClick(c.Button1, Qt::LeftButton);
+        }));
+    }
+    /// F3, with the messages of this run only.
+    void Calcola() {
+        messaggi.testi.clear();
+        Menu("Calcolo2");
+        test::Attendi();
+    }
+    /// Back to the slab's data from the model.
+    void Piastra(TfrmInputWOLB& f) {
+        if (!Programma().progetto.ParametriCreazione.InputDaPiastra) QTest::mouseClick(f.Bottone(6, 1), Qt::LeftButton);
+        ASSERT_TRUE(Programma().progetto.ParametriCreazione.InputDaPiastra);
+    }
+};
+
+TEST_F(Platea, EveryLoadIsCarriedOrNamedAndTheDrawingsFollowEachAnalysis) {
+    TfrmInputWOLB& f = Avvia();
+    Inserisci();
+    ProgettoPiastra& p = Programma().progetto;
+    const RisultatiVOMA& r = programma->Analisi().Risultati;
+    const double q = p.DatiGeneraliPiastra[9] * T, peso = q * A * B;
+
+    // The self weight alone settles q / k everywhere and bends nothing (the
+    // solver notes that Q has no load yet).
+    Calcola();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_NE(messaggi.testi.front().find("Condizione di carico 2 con carichi tutti nulli"), std::string::npos)
+        << messaggi.testi.front();
+    ASSERT_EQ(r.NumCondizioni, 2);
+    for (int n = 1; n <= r.NumNodi; ++n) {
+        ASSERT_NEAR(r.Valore(r.SpostamentoWz, 1, n), q / K, 1e-9 * q / K) << "node " << n;
+        ASSERT_EQ(r.Valore(r.SpostamentoWz, 2, n), 0) << "node " << n;
+    }
+    double momento = 0;
+    for (int e = 1; e <= p.NumElementi; ++e)
+        for (int k = 1; k <= p.ElemNumNodi[std::size_t(e)]; ++k)
+            for (int c = 0; c < 3; ++c) momento = std::max(momento, std::abs(r.SforziNodo(1, e, k)[std::size_t(c)]));
+    EXPECT_LT(momento, 1e-9 * q * A * A);
+    EXPECT_NEAR(ReazioneSuolo(p, r, 1, K), peso, 1e-9 * peso);
+
+    // Six columns, 800 kN permanent and 400 kN variable each, and a wall along
+    // the long edge as a line load of 300 N/cm, its width left at 0: the run
+    // stops and names it.
+    Piastra(f);
+    std::vector<Concentrato> colonne;
+    for (const char* condizione : {"Q", "G"})
+        for (double x : {200.0, 600.0, 1000.0})
+            for (double y : {200.0, 700.0}) colonne.push_back({x, y, condizione[0] == 'G' ? 800000.0 : 400000.0, condizione});
+    AggiungiConcentrati(colonne);
+    ASSERT_EQ(p.CarichiConcentrati.Num, 12);
+    AggiungiLineare("Q", 300, {0, 30}, {A, 30});
+    ASSERT_EQ(p.CarichiLineari.Num, 1);
+    ASSERT_EQ(p.CarichiLineari.Voci[1].Larghezza, 0);
+    Calcola();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi.front(), "Carichi lineari senza larghezza:\nCarico lineare 1 (X = 0, Y = 30)");
+    EXPECT_FALSE(p.ModelloGenerato);
+
+    // 30 wide, it is carried whole, with the columns.
+    ASSERT_TRUE(NelDialogo([&] { Menu("CarLineariGenerici1"); }, [&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmWOLBLG&>(d);
+        ScriviCella(*c.StringGrid1, 3, 1, "30");
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.CarichiLineari.Voci[1].Larghezza, 30);
+    Calcola();
+    ASSERT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    EXPECT_NEAR(ReazioneSuolo(p, r, 1, K), peso + 6 * 800000, 1e-9 * (peso + 6 * 800000));
+    EXPECT_NEAR(ReazioneSuolo(p, r, 2, K), 6 * 400000 + 300 * A, 1e-9 * (6 * 400000 + 300 * A));
+
+    // The moments of G drawn as isolines.
+    TfrmOutputWOLB& risultati = *programma->Risultati();
+    ASSERT_TRUE(risultati.isVisible());
+    risultati.Voce("Sollecitazioni1")->trigger();
+    ASSERT_EQ(p.IndiceVista, 2);
+    p.SceltaRisultato.Grandezza[2] = 0;
+    risultati.Voce("Isolinee1")->trigger();
+    ASSERT_EQ(p.SceltaRisultato.Modo[2], 2);
+    const StatoIsolinee& isolinee = programma->Disegni().Isolinee;
+    ASSERT_TRUE(isolinee.Livelli);
+    const auto livelliPrima = *isolinee.Livelli;
+    ASSERT_FALSE(isolinee.IsolineeCalcolate.empty());
+
+    // Three of G's columns go, and a second wall load runs from the raft
+    // 100 cm past its right edge: the part off the raft, 100 x 200 N/cm, is
+    // named and not carried; the rest is.
+    Piastra(f);
+    for (int k = 0; k < 3; ++k) CancellaUltimaRiga("CarConcGenerici1");
+    ASSERT_EQ(p.CarichiConcentrati.Num, 9);
+    AggiungiLineare("Q", 200, {1000, 450}, {A + 100, 450}, "30");
+    ASSERT_EQ(p.CarichiLineari.Num, 2);
+    Calcola();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi.front(), "Carichi in parte fuori dalla piastra:\nCarico lineare 2 (X = 1000, Y = 450): "
+                                      "forza non applicata 20000 N");
+    EXPECT_NEAR(ReazioneSuolo(p, r, 1, K), peso + 3 * 800000, 1e-9 * (peso + 3 * 800000));
+    const double variabili = 6 * 400000 + 300 * A + 200 * (A - 1000);
+    EXPECT_NEAR(ReazioneSuolo(p, r, 2, K), variabili, 1e-9 * variabili);
+
+    // The isolines shown are the new field's, as the new results give them.
+    ASSERT_TRUE(risultati.isVisible());
+    ASSERT_EQ(p.IndiceVista, 2);
+    ASSERT_EQ(p.SceltaRisultato.Modo[2], 2);
+    const EstremiRisultati& estremi = programma->Analisi().Estremi;
+    ASSERT_TRUE(isolinee.Livelli);
+    EXPECT_EQ((*isolinee.Livelli)[0], estremi.IntervalloMomenti[1].Massimo);
+    EXPECT_EQ((*isolinee.Livelli)[1], estremi.IntervalloMomenti[1].Minimo);
+    EXPECT_NE(*isolinee.Livelli, livelliPrima);
+    StatoIsolinee attese;
+    std::string errore;
+    ASSERT_TRUE(PreparaIsolinee(attese, p, r, estremi, 2, 0, 1, p.SelezioneElementi[2], 0, 0, 0,
+                                Programma().disegno.ImpostazioniIsolinee.Interi[2], errore));
+    ASSERT_EQ(isolinee.IsolineeCalcolate.size(), attese.IsolineeCalcolate.size());
+    for (std::size_t i = 0; i < attese.IsolineeCalcolate.size(); ++i) {
+        EXPECT_EQ(isolinee.IsolineeCalcolate[i].Livello, attese.IsolineeCalcolate[i].Livello) << i;
+        EXPECT_EQ(isolinee.IsolineeCalcolate[i].Segmenti, attese.IsolineeCalcolate[i].Segmenti) << i;
+    }
+
+    // The self weight switched off: G is the columns' loads alone.
+    Piastra(f);
+    AggiungiCondizioni({}, false);
+    ASSERT_FALSE(p.PesoProprioAutomatico);
+    Calcola();
+    ASSERT_EQ(messaggi.testi.size(), 1u);  // the wall load still partly off
+    EXPECT_NEAR(ReazioneSuolo(p, r, 1, K), 3 * 800000, 1e-9 * 3 * 800000);
+    EXPECT_NEAR(ReazioneSuolo(p, r, 2, K), variabili, 1e-9 * variabili);
+
+    // The reinforcement drawing has no quantity: after the settlements'
+    // isolines its panel shows 0, with no unit, not their levels.
+    ASSERT_TRUE(risultati.isVisible());
+    risultati.Voce("Deformata1")->trigger();
+    p.SceltaRisultato.Grandezza[1] = 0;
+    risultati.Voce("Isolinee1")->trigger();
+    ASSERT_EQ(p.SceltaRisultato.Modo[1], 2);
+    ASSERT_TRUE(isolinee.Livelli);
+    EXPECT_EQ((*isolinee.Livelli)[0], estremi.IntervalloSpostamenti[1].Massimo);
+    EXPECT_EQ(risultati.Edit2->text(), QString::number((*isolinee.Livelli)[0]));
+    EXPECT_NE(risultati.Edit2->text(), QStringLiteral("0"));
+    risultati.Voce("Armatureca1")->trigger();
+    ASSERT_EQ(p.IndiceVista, 5);
+    ASSERT_EQ(p.SceltaRisultato.Modo[5], 2);
+    for (QLineEdit* campo : {risultati.Edit2, risultati.Edit3, risultati.Edit4}) EXPECT_EQ(campo->text(), QStringLiteral("0"));
+    EXPECT_TRUE(isolinee.IsolineeCalcolate.empty());
+    risultati.Voce("N3D1")->trigger();
+    EXPECT_EQ(suite::ConvertiReale(risultati.Edit1->text().toStdString()), std::optional<double>(0.0));
+    EXPECT_TRUE(risultati.Label2->text().isEmpty());
 }
 
 }  // namespace

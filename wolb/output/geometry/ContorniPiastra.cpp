@@ -160,19 +160,14 @@ PosizionePunto Posizione(const PuntoPiano& p, const std::vector<PuntoPiano>& q, 
     return n >= 3 && dentro ? PosizionePunto::Dentro : PosizionePunto::Fuori;
 }
 
-double AreaConSegno(const std::vector<PuntoPiano>& q) {
-    double a = 0;
-    for (std::size_t i = 0, j = q.size() - 1; i < q.size(); j = i++) a += Vettoriale(q[j].x, q[j].y, q[i].x, q[i].y);
-    return a / 2;
-}
-
-/// Twice the part of the boundary integral of the region shared by p and q that
+/// The part of the boundary integrals of the region shared by p and q that
 /// runs along p's sides: the pieces of p's sides inside q, and, with
 /// `bordoComune`, the pieces that run along a side of q the same way. Both
-/// polygons counter-clockwise.
-double LatiDentro(const std::vector<PuntoPiano>& p, const std::vector<PuntoPiano>& q, bool bordoComune,
-                  double tolleranza) {
-    double somma = 0;
+/// polygons counter-clockwise. Each straight piece from p0 to p1 adds its
+/// exact share of the area (x dy - y dx) / 2 and of the first moments
+/// (x^2 dy - x y dx) / 3 and (x y dy - y^2 dx) / 3.
+void LatiDentro(const std::vector<PuntoPiano>& p, const std::vector<PuntoPiano>& q, bool bordoComune,
+                double tolleranza, MomentiArea& somma) {
     const std::size_t n = p.size(), m = q.size();
     for (std::size_t i = 0; i < n; ++i) {
         const PuntoPiano a = p[i], b = p[(i + 1) % n];
@@ -213,10 +208,13 @@ double LatiDentro(const std::vector<PuntoPiano>& p, const std::vector<PuntoPiano
                 }
                 break;
             }
-            if (conta) somma += Vettoriale(p0.x, p0.y, p1.x, p1.y);
+            if (!conta) continue;
+            const double c = Vettoriale(p0.x, p0.y, p1.x, p1.y);
+            somma.Area += c / 2;
+            somma.Sx += (p0.x + p1.x) * c / 6;
+            somma.Sy += (p0.y + p1.y) * c / 6;
         }
     }
-    return somma;
 }
 
 /// Whether the segments a-b and c-d share a point (ends included).
@@ -238,16 +236,32 @@ PosizionePunto PosizioneInPoligono(const PuntoPiano& p, const std::vector<PuntoP
     return Posizione(p, poligono, 1e-12 * Dimensione(poligono, {}));
 }
 
-double AreaIntersezione(const std::vector<PuntoPiano>& a, const std::vector<PuntoPiano>& b) {
-    if (a.size() < 3 || b.size() < 3) return 0;
+double AreaConSegno(const std::vector<PuntoPiano>& poligono) {
+    const std::vector<PuntoPiano>& q = poligono;
+    double a = 0;
+    for (std::size_t i = 0, j = q.size() - 1; i < q.size(); j = i++) a += Vettoriale(q[j].x, q[j].y, q[i].x, q[i].y);
+    return a / 2;
+}
+
+MomentiArea MomentiIntersezione(const std::vector<PuntoPiano>& a, const std::vector<PuntoPiano>& b) {
+    if (a.size() < 3 || b.size() < 3) return {};
     const double tolleranza = 1e-12 * Dimensione(a, b);
     std::vector<PuntoPiano> p = a, q = b;
     if (AreaConSegno(p) < 0) std::reverse(p.begin(), p.end());
     if (AreaConSegno(q) < 0) std::reverse(q.begin(), q.end());
     // The shared region's outline is made of the pieces of each polygon's
     // sides inside the other, and of the sides both run along the same way
-    // (counted once): the shoelace sum over those pieces is twice its area.
-    return std::max(0.0, (LatiDentro(p, q, true, tolleranza) + LatiDentro(q, p, false, tolleranza)) / 2);
+    // (counted once): the boundary integrals over those pieces are the
+    // region's area and moments.
+    MomentiArea m;
+    LatiDentro(p, q, true, tolleranza, m);
+    LatiDentro(q, p, false, tolleranza, m);
+    if (!(m.Area > 0)) return {};
+    return m;
+}
+
+double AreaIntersezione(const std::vector<PuntoPiano>& a, const std::vector<PuntoPiano>& b) {
+    return MomentiIntersezione(a, b).Area;
 }
 
 bool FigureSiToccano(const std::vector<PuntoPiano>& a, const std::vector<PuntoPiano>& b) {

@@ -40,6 +40,21 @@ void ContornoParete(int N, const std::vector<PuntoPiano>& V, const std::vector<d
 enum class PosizionePunto { Dentro, SulContorno, Fuori };
 PosizionePunto PosizioneInPoligono(const PuntoPiano& p, const std::vector<PuntoPiano>& poligono);
 
+/// Area of a polygon (vertices in order, closed from the last back to the
+/// first), positive when the vertices run counter-clockwise.
+double AreaConSegno(const std::vector<PuntoPiano>& poligono);
+
+/// Area of a region and its first moments, the integrals of x and of y over it:
+/// the integral of a linear field a x + b y + c is a Sx + b Sy + c Area.
+struct MomentiArea {
+    double Area = 0, Sx = 0, Sy = 0;
+};
+
+/// Area and first moments of the region that two simple polygons share,
+/// whatever the direction of their vertices; zero when either has fewer than
+/// three vertices.
+MomentiArea MomentiIntersezione(const std::vector<PuntoPiano>& a, const std::vector<PuntoPiano>& b);
+
 /// Area of the region that two simple polygons share, whatever the direction
 /// of their vertices; 0 when either has fewer than three vertices.
 double AreaIntersezione(const std::vector<PuntoPiano>& a, const std::vector<PuntoPiano>& b);

@@ -381,8 +381,33 @@ void TfrmOutputWOLB::FormShow() {
     statoMouse_ = 0;
     Voce("ZoomWindow1")->setEnabled(true);
     StatoPulsante(3, 2, 2);
+    // The results may have changed while the window was hidden.
+    RicostruisciIsolinee();
     AggiornaToolBar();
     Ridisegna();
+}
+
+void TfrmOutputWOLB::RisultatiNuovi() {
+    RicostruisciIsolinee();
+    AggiornaToolBar();
+    Ridisegna();
+}
+
+void TfrmOutputWOLB::DimenticaIsolinee() {
+    StatoIsolinee& stato = disegni_.Isolinee;
+    stato.IsolineeCalcolate.clear();
+    stato.Ricordati.reset();
+    stato.Livelli.reset();
+}
+
+void TfrmOutputWOLB::RicostruisciIsolinee() {
+    // The isolines kept were traced on the results of their time: they are
+    // dropped, and traced again even when the levels asked are the same.
+    DimenticaIsolinee();
+    const int s = Vista();
+    if (programma_.progetto.SceltaRisultato.Modo[s] != 2) return;
+    const auto& iso = programma_.disegno.ImpostazioniIsolinee.Reali[s];
+    CalcolaIsolinee(iso[0], iso[1], iso[2]);
 }
 
 void TfrmOutputWOLB::Ridisegna() { PaintBox1->invalidate(); }
@@ -425,6 +450,9 @@ void TfrmOutputWOLB::SelezionaVista(int vista) {
     StatoPulsante(1, p.IndiceVista, 2);
     p.IndiceVista = vista;
     StatoPulsante(1, vista, 1);
+    // The isolines kept are the previous drawing's: never shown in this one,
+    // nor their levels in its panel (the reinforcement drawing has none).
+    DimenticaIsolinee();
     if (p.SceltaRisultato.Modo[vista] == 2) CalcolaIsolinee(0, 0, -1);
     AggiornaToolBar();
     Ridisegna();
@@ -449,6 +477,9 @@ int TfrmOutputWOLB::PrimaCondizioneVisibile(int vista) {
 
 bool TfrmOutputWOLB::CalcolaIsolinee(double massimo, double minimo, double passo) {
     ProgettoPiastra& p = programma_.progetto;
+    // A new quantity or load case: levels that cannot be built leave no
+    // isolines of the previous one behind.
+    if (passo < 0) DimenticaIsolinee();
     const int s = Vista();
     const int caso = PrimaCondizioneVisibile(s);
     ImpostaFlagDisegno(p, disegni_.Viste.Lati, s, disegni_.Viste.Flag);

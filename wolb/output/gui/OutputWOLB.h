@@ -36,6 +36,9 @@ public:
     ~TfrmOutputWOLB() override;
 
     void AggiornaToolBar();
+    /// After an analysis: the drawings are made again from the new results
+    /// (the isolines kept of the current drawing first), and repainted.
+    void RisultatiNuovi();
     void AbilitaMenu(bool abilitati) override;
     void SelezionaVista(int vista);
     /// The first condition shown in the slot (1 when none), which stays the only one shown.
@@ -116,6 +119,11 @@ private:
     void Edit1Change();
     void TrackBar1Change();
     bool CalcolaIsolinee(double massimo, double minimo, double passo);
+    /// The isolines of the current drawing from the results as they are now,
+    /// with the slot's level settings; none when the drawing shows none.
+    void RicostruisciIsolinee();
+    /// Drops the isolines kept, their levels and the settings they were made with.
+    void DimenticaIsolinee();
     AnelloZoom Anello(int vista);
     void MouseDown(QMouseEvent* e);
     void MouseMove(QMouseEvent* e);

@@ -67,6 +67,7 @@ void EseguiAnalisi(ProgrammaWOLB& programma, AnalisiWOLB& analisi, FinestreAnali
     } fine{stato.CalcoloRichiesto};
 
     if (!stato.CalcoloRichiesto && !finestre.RisultatiVisibili() && !finestre.BozzaVisibile()) return;
+    bool letti = false;
     if (stato.CalcoloRichiesto || !risultatiValidi) {
         ScriviModelloVOMA(programma, cartella + "LAST.PBB");
         // A model file that could not be written is never solved: the previous
@@ -81,6 +82,7 @@ void EseguiAnalisi(ProgrammaWOLB& programma, AnalisiWOLB& analisi, FinestreAnali
         // message is the only one.
         if (risultatiValidi) {
             LeggiRisultatiVOMA(p, cartella, analisi.Risultati);
+            letti = true;
         } else {
             analisi.Risultati = RisultatiVOMA{};
             analisi.Estremi = EstremiRisultati{};
@@ -105,7 +107,12 @@ void EseguiAnalisi(ProgrammaWOLB& programma, AnalisiWOLB& analisi, FinestreAnali
                                                x.IntervalloPressioni[0].Assoluto};
         const double dimensione = analisi.DimGraficaMedia ? analisi.DimGraficaMedia() : DimensioneMedia(p);
         for (std::size_t k = 0; k < massimi.size(); ++k) ScalaIniziale(p.ScaleRisultati[k + 1], massimi[k], dimensione);
-        finestre.AggiornaToolBar();
+        // What the window keeps of the previous results (its isolines) would
+        // be drawn over the new model.
+        if (letti)
+            finestre.RisultatiNuovi();
+        else
+            finestre.AggiornaToolBar();
     }
     if (finestre.BozzaVisibile() && analisi.ScriviRelazione) {
         const std::string nome = cartella + "REL1WLB.RTF";

@@ -23,6 +23,8 @@ public:
     virtual void ChiudiRisultati() = 0;
     /// Refreshes the results window's tool bar.
     virtual void AggiornaToolBar() = 0;
+    /// The results were read again: the results window draws them anew.
+    virtual void RisultatiNuovi() = 0;
     virtual bool BozzaVisibile() const = 0;
     virtual void MostraBozza() = 0;
     virtual void ChiudiBozza() = 0;

@@ -96,6 +96,7 @@ IngressoGeneratore IngressoDaProgetto(const ProgrammaWOLB& programma) {
     std::copy_n(p.DatiGeneraliPiastra.begin(), in.DatiGeneraliPiastra.size(), in.DatiGeneraliPiastra.begin());
     in.IntestazioneModello = p.IntestazioneModello;
     in.ParametriCreazione = ParametriDaProgetto(p.ParametriCreazione);
+    in.PesoProprioAutomatico = p.PesoProprioAutomatico;
     return in;
 }
 

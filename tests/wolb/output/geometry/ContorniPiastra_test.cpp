@@ -100,30 +100,43 @@ Figura Rettangolo(double x0, double y0, double x1, double y1) { return {{x0, y0}
 const Figura Elle{{0, 0}, {8, 0}, {8, 3}, {4, 3}, {4, 6}, {0, 6}};
 
 TEST(AreaIntersezione, SharedAreaOfOverlappingOutlines) {
+    // The shared region's area and its first moments (area times centroid),
+    // from the rectangles and triangles it is made of.
     struct Caso {
         const char* nome;
         Figura a, b;
-        double area;
+        double area, sx, sy;
     };
     Figura orario = Rettangolo(1, 1, 3, 2);
     std::reverse(orario.begin(), orario.end());
     const Caso casi[] = {
-        {"hole wholly inside", Elle, Rettangolo(1, 1, 2, 2), 1},
-        {"hole crossing the outer edge", Elle, Rettangolo(7.5, 1, 8.5, 2), 0.5},
-        {"hole over the inner corner", Elle, Rettangolo(3, 2, 5, 4), 3},
-        {"clockwise vertices", Elle, orario, 2},
-        {"square on a side, outside", Elle, Rettangolo(8, 0, 9, 1), 0},
-        {"disjoint", Elle, Rettangolo(10, 10, 11, 11), 0},
-        {"same outline", Elle, Elle, 36},
-        {"shared side, inside", Rettangolo(0, 0, 4, 4), Rettangolo(0, 0, 2, 4), 8},
-        {"figure larger than the slab", Rettangolo(0, 0, 1, 1), Rettangolo(-5, -5, 5, 5), 1},
-        {"triangle cut by a square", Figura{{0, 0}, {4, 0}, {0, 4}}, Rettangolo(1, 1, 5, 5), 2},
-        {"segment has no area", Elle, Figura{{1, 1}, {2, 2}}, 0},
+        {"hole wholly inside", Elle, Rettangolo(1, 1, 2, 2), 1, 1.5, 1.5},
+        {"hole crossing the outer edge", Elle, Rettangolo(7.5, 1, 8.5, 2), 0.5, 0.5 * 7.75, 0.5 * 1.5},
+        // 2 x 2 less the 1 x 1 square over the corner.
+        {"hole over the inner corner", Elle, Rettangolo(3, 2, 5, 4), 3, 4 * 4 - 4.5, 4 * 3 - 3.5},
+        {"clockwise vertices", Elle, orario, 2, 2 * 2, 2 * 1.5},
+        {"square on a side, outside", Elle, Rettangolo(8, 0, 9, 1), 0, 0, 0},
+        {"disjoint", Elle, Rettangolo(10, 10, 11, 11), 0, 0, 0},
+        // 8 x 3 centred at (4, 1.5) and 4 x 3 at (2, 4.5).
+        {"same outline", Elle, Elle, 36, 24 * 4 + 12 * 2, 24 * 1.5 + 12 * 4.5},
+        {"shared side, inside", Rettangolo(0, 0, 4, 4), Rettangolo(0, 0, 2, 4), 8, 8 * 1, 8 * 2},
+        {"figure larger than the slab", Rettangolo(0, 0, 1, 1), Rettangolo(-5, -5, 5, 5), 1, 0.5, 0.5},
+        // The triangle (1, 1), (3, 1), (1, 3), centroid (5/3, 5/3).
+        {"triangle cut by a square", Figura{{0, 0}, {4, 0}, {0, 4}}, Rettangolo(1, 1, 5, 5), 2, 10.0 / 3, 10.0 / 3},
+        {"segment has no area", Elle, Figura{{1, 1}, {2, 2}}, 0, 0, 0},
     };
     for (const Caso& c : casi) {
         EXPECT_NEAR(AreaIntersezione(c.a, c.b), c.area, 1e-12) << c.nome;
         EXPECT_NEAR(AreaIntersezione(c.b, c.a), c.area, 1e-12) << c.nome << " (swapped)";
+        for (const auto& [a, b] : {std::pair{c.a, c.b}, std::pair{c.b, c.a}}) {
+            const MomentiArea m = MomentiIntersezione(a, b);
+            EXPECT_NEAR(m.Area, c.area, 1e-12) << c.nome;
+            EXPECT_NEAR(m.Sx, c.sx, 1e-12) << c.nome;
+            EXPECT_NEAR(m.Sy, c.sy, 1e-12) << c.nome;
+        }
     }
+    EXPECT_EQ(AreaConSegno(Elle), 36);
+    EXPECT_EQ(AreaConSegno(orario), -2);
 }
 
 TEST(FigureSiToccano, PointsSegmentsAndPolygonsAgainstAnOutline) {

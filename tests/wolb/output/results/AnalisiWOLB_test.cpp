@@ -13,11 +13,12 @@ namespace {
 
 struct Finestre : FinestreAnalisi {
     bool risultati = false, bozza = false;
-    int toolBar = 0, caricata = 0, selezionato = -2;
+    int toolBar = 0, nuovi = 0, caricata = 0, selezionato = -2;
     bool RisultatiVisibili() const override { return risultati; }
     void MostraRisultati() override { risultati = true; }
     void ChiudiRisultati() override { risultati = false; }
     void AggiornaToolBar() override { ++toolBar; }
+    void RisultatiNuovi() override { ++nuovi; }
     bool BozzaVisibile() const override { return bozza; }
     void MostraBozza() override { bozza = true; }
     void ChiudiBozza() override { bozza = false; }
@@ -81,6 +82,23 @@ TEST_F(Analisi, DecidesWhenToSolveAndWhatToShow) {
         EXPECT_FALSE(programma.disegno.CalcoloRichiesto) << c.nome;
     }
     EXPECT_TRUE(box.testi.empty());
+}
+
+TEST_F(Analisi, TheResultsWindowDrawsAnewAfterEverySolution) {
+    // A request with the window open, a hand edit, then a refresh with the
+    // results still valid: only the first two read new results.
+    finestre.risultati = true;
+    programma.disegno.CalcoloRichiesto = true;
+    EseguiAnalisi(programma, analisi, finestre);
+    EXPECT_EQ(finestre.nuovi, 1);
+    programma.disegno.ModelloVOMAModificato = false;
+    EseguiAnalisi(programma, analisi, finestre);
+    EXPECT_EQ(finestre.nuovi, 2);
+    const int barre = finestre.toolBar;
+    EseguiAnalisi(programma, analisi, finestre);
+    EXPECT_EQ(finestre.nuovi, 2);
+    EXPECT_EQ(finestre.toolBar, barre + 1);
+    EXPECT_EQ(soluzioni, 2);
 }
 
 TEST_F(Analisi, AModelFileThatCannotBeWrittenIsNeverSolved) {
