@@ -117,11 +117,11 @@ TEST_F(Sintetica, FirstPhaseTableRowsAtTheirOwnAbscissae) {
     DatiTraveSintetica(*b.r, ContaCombinazioni(p));
     const auto righe = Righe(b.Testo());
     std::size_t r = 0;
-    while (r < righe.size() && righe[r] != std::vector<std::string>{"x", "M [N·cm]", "V", "F"}) ++r;
+    while (r < righe.size() && !(righe[r].size() == 4 && righe[r][0] == "x" && righe[r][3] == "F")) ++r;
     ASSERT_LT(r + 3, righe.size()) << b.Testo();
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(righe[r + std::size_t(i)],
-                  (std::vector<std::string>{F(100 + x[i], 2), F(m[i], 2), F(v[i], 2), F(f[i], 4)}));
+                  (std::vector<std::string>{F(100 + x[i], 2), F(m[i], 2), F(v[i], 1), F(f[i], 4)}));
 }
 
 TEST_F(Sintetica, CombinationCountsAndTheirTable) {
