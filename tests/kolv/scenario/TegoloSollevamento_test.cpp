@@ -453,7 +453,7 @@ TEST_F(TegoloSollevamento, DoubleTGirderInMillimetresLiftedAtAFifthOfItsLength) 
     for (int k : {0, 2}) {
         SCOPED_TRACE(k == 0 ? "top" : "bottom");
         const double d1 = s1[std::size_t(k)] - s1[std::size_t(k + 1)], d2 = s2[std::size_t(k)] - s2[std::size_t(k + 1)];
-        ASSERT_GT(d1, 0.1) << "the two lifting cases give one stress";
+        EXPECT_GT(d1, 0.1) << "the two lifting cases give one stress";
         // Two decimals of MPa in each of the four stresses.
         EXPECT_NEAR(d2, rapporto * d1, 0.01 + 0.01 * rapporto);
         // And the difference itself on the gross section of the girder
