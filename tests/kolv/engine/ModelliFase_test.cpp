@@ -81,12 +81,7 @@ TEST_F(Validazione, SheathLengths) {
 TEST_F(Validazione, TendonPaths) {
     Segmento(1, 1, 100, 600, 30, 60);
     Segmento(1, 2, 700, 1100, 30, 60);
-    p.NCaviA[1] = 1;
-    auto& c = p.CavoA[1][1].Path;
-    c.N = 3;
-    c.Points[1] = {100, 0, 10};
-    c.Points[2] = {500, 0, 5};
-    c.Points[3] = {1100, 0, 10};
+    TracciatoCavo& c = TracciatoA(1, {{100, 0, 10}, {500, 0, 5}, {1100, 0, 10}});
     Deriva();
     EXPECT_TRUE(ValidaDatiModelli(programma, calcolo));
     c.Points[3].X = 1100.5;
@@ -131,12 +126,7 @@ TEST_F(Validazione, SteelOutsideTheConcrete) {
     p.LivelliTrefoli[1].Gruppi[1][1].Strands = 2;
     p.LivelliTrefoli[1].Gruppi[1][2].Strands = 2;  // on the top face: in
     // Level 3 above the beam holds no strand: nothing there to calculate.
-    p.NCaviA[1] = 1;
-    auto& a = p.CavoA[1][1].Path;
-    a.N = 3;
-    a.Points[1] = {100, 0, 30};
-    a.Points[2] = {600, 0, 0};
-    a.Points[3] = {1100, 0, 60};
+    TracciatoCavo& a = TracciatoA(1, {{100, 0, 30}, {600, 0, 0}, {1100, 0, 60}});
     p.NCaviB = 1;
     auto& b = p.TracciatoCavoB[1];
     b.N = 3;

@@ -17,7 +17,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -51,12 +50,7 @@ namespace kolv::scenario_tegolo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::AllaProssimaModale;
-using test::Clicca;
-using test::CliccaCella;
-using test::Digita;
-using test::Foto;
-using test::Scrivi;
+using namespace kolv::test;
 
 constexpr double L = 18000;          // [mm]
 constexpr double A = L / 5;          // lifting points from the ends
@@ -77,18 +71,6 @@ constexpr double J = Ala * Soletta * Soletta * Soletta / 12 + AreaAla * (ZAla - 
                               (WebBasso * WebBasso + 4 * WebBasso * WebAlto + WebAlto * WebAlto) /
                               (36 * (WebBasso + WebAlto)) +
                           AreaWeb * (ZWeb - zG) * (ZWeb - zG));
-
-QTreeWidgetItem* Voce(QTreeWidget& t, const QString& testo) {
-    std::vector<QTreeWidgetItem*> da;
-    for (int i = 0; i < t.topLevelItemCount(); ++i) da.push_back(t.topLevelItem(i));
-    while (!da.empty()) {
-        QTreeWidgetItem* v = da.back();
-        da.pop_back();
-        if (v->text(0) == testo) return v;
-        for (int i = 0; i < v->childCount(); ++i) da.push_back(v->child(i));
-    }
-    return nullptr;
-}
 
 /// The lines of a text, trimmed.
 std::vector<std::string> Righe(const std::string& testo) {
@@ -137,21 +119,11 @@ double ValoreDopo(const std::vector<std::string>& righe, std::size_t da, const s
 class TegoloSollevamento : public test::ProgrammaInScena {
 protected:
     ProgettoKOLV& P() { return Programma().progetto; }
-    std::vector<std::string> Avvisi() const {
-        std::vector<std::string> v;
-        for (int i = 0; i < finestra->ListBox1->count(); ++i) v.push_back(finestra->ListBox1->item(i)->text().toStdString());
-        return v;
-    }
 
     /// The summary report with the lifting chapter and the lifting check
     /// sections `sezioni` (abscissa along the beam, name), written as RTF.
     std::string RelazioneSintetica(const fs::path& file, const std::vector<std::pair<double, QString>>& sezioni) {
-        TfrmOutputKOLV* r = programma->Risultati();
-        EXPECT_NE(r, nullptr);
-        if (!r) return {};
-        bool scritta = false;
-        AllaProssimaModale([&](QWidget& w) {
-            auto& s = dynamic_cast<TfrmStampeKOLV&>(w);
+        return Relazione(file, [&](TfrmStampeKOLV& s) {
             Clicca(*s.RadioButton1);
             EXPECT_TRUE(s.CheckBox3->isEnabled()) << "no lifting check to report";
             if (!s.CheckBox3->isChecked()) Clicca(*s.CheckBox3);
@@ -165,16 +137,8 @@ protected:
                 Digita(g, 1, riga, QString::number(sezioni[i].first));
                 Digita(g, 2, riga, sezioni[i].second);
             }
-            Foto(w, "t30-stampe");
-            AllaProssimaModale([&](QWidget& f) { test::NomeFile(f, file); }, &w);
-            Clicca(*s.Button3);
-            scritta = true;
-            Clicca(*s.Button4);
+            Foto(s, "t30-stampe");
         });
-        r->Voce("Relazionedicalcolo1")->trigger();
-        EXPECT_TRUE(scritta);
-        EXPECT_TRUE(fs::exists(file)) << file;
-        return fs::exists(file) ? test::TestoRTF(file) : std::string();
     }
 };
 
@@ -196,43 +160,8 @@ TEST_F(TegoloSollevamento, DoubleTGirderInMillimetresLiftedAtAFifthOfItsLength) 
 
     // ---- 2. The girder: "Genera prefabbricato" with the TT of the archive,
     // 18 m, no end blocks.
-    bool scelta = false;
-    AllaProssimaModale([&](QWidget& w) {
-        auto* g = qobject_cast<TfrmGeomPref*>(&w);
-        ASSERT_NE(g, nullptr) << w.metaObject()->className();
-        Clicca(*g->Button3);
-        AllaProssimaModale([&](QWidget& d) {
-            auto& piccolo = dynamic_cast<TfrmTravePrefKOLV&>(d);
-            AllaProssimaModale([&](QWidget& e) {
-                auto* z = qobject_cast<sections::TfrmZurivov*>(&e);
-                ASSERT_NE(z, nullptr) << e.metaObject()->className();
-                QTabBar* schede = z->PageControl1->tabBar();
-                QTest::mouseClick(schede, Qt::LeftButton, {},
-                                  schede->tabRect(sections::TfrmZurivov::PagePrecast).center());
-                QTreeWidgetItem* voce = Voce(*z->TreeView2, "TT 240 h=70");
-                ASSERT_NE(voce, nullptr) << "the archive has no TT 240 h=70";
-                for (QTreeWidgetItem* p = voce->parent(); p; p = p->parent()) p->setExpanded(true);
-                z->TreeView2->scrollToItem(voce);
-                QTest::mouseClick(z->TreeView2->viewport(), Qt::LeftButton, {},
-                                  z->TreeView2->visualItemRect(voce).center());
-                ASSERT_EQ(z->TreeView2->currentItem(), voce);
-                Foto(e, "t01-archivio");
-                Clicca(*z->Button1);
-                scelta = true;
-            }, &d);
-            Clicca(*piccolo.Button3);
-            Scrivi(*piccolo.Edit3, QString::number(L));
-            Scrivi(*piccolo.Edit1, "0");
-            Scrivi(*piccolo.Edit2, "0");
-            Foto(d, "t02-generatore");
-            Clicca(*piccolo.Button1);
-        }, &w);
-        Clicca(*g->Button10);
-        Foto(w, "t03-geometria");
-        Clicca(*g->Button1);
-    });
-    Pulsante(3, 2);
-    ASSERT_TRUE(scelta);
+    GeneraDaArchivio("TT 240 h=70", L, 0, 0, {}, "t0");
+    ASSERT_FALSE(HasFailure());
     ASSERT_EQ(P().NPref, 1);
     ASSERT_DOUBLE_EQ(P().LunghezzaPref[1], L);
     const double x0 = P().XInizioPref[1];
