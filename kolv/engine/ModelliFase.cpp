@@ -3,9 +3,12 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
+#include "kolv/results/GeometriaTrave.h"
 #include "kolv/results/QuoteElementi.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace kolv {
 
@@ -20,6 +23,81 @@ void ElementiStrutturali(TdatiGOLP& t) {
     for (int m = 1; m <= t.NAste; ++m) t.NElementiStrutturali = std::max(t.NElementiStrutturali, t.ElementoAsta[m]);
     if (t.NElementiStrutturali >= 1) t.NomeElemento[1] = T("1549Trave prefabbricata");
     if (t.NElementiStrutturali >= 2) t.NomeElemento[2] = T("1550Aste fittizie");
+}
+
+/// The lowest and highest Z of the concrete at x: the precast beam's ring
+/// (its ends included) and, when `getto`, the cast part's too. Empty (min >
+/// max) where there is none.
+std::pair<double, double> AltezzaCalcestruzzo(const ProgettoKOLV& p, double x, bool getto) {
+    PosizioneAscissa q = LocalizzaAscissaVista(p, x);
+    if (!getto) q.g = 0;
+    VerticiSezione v;
+    VerticiPrefInterpolati(p, q, v);
+    double lo = 1e300, hi = -1e300;
+    if (v.FineTrave > 1) lo = v.ZMinTrave, hi = v.ZMaxTrave;
+    if (v.Totale > v.FineTrave) lo = std::min(lo, v.ZMinGetto), hi = std::max(hi, v.ZMaxGetto);
+    return {lo, hi};
+}
+
+/// Whether z lies within lo..hi, up to the rounding of a blended outline.
+bool Dentro(double z, std::pair<double, double> h) {
+    const double e = 1e-9 * std::max({std::abs(h.first), std::abs(h.second), 1.0});
+    return h.first - e <= z && z <= h.second + e;
+}
+
+/// Steel placed outside the concrete would be calculated as if it were in
+/// it, with no sign of the error in any result: every strand-template level
+/// that carries strands and lies outside the height of its precast beam's
+/// outline, and every tendon path point outside the concrete at its abscissa
+/// (the precast beam for a tendon of the beam, beam and cast part for a
+/// second-phase tendon), gets its message; any of them ends the build.
+bool AcciaiNelCalcestruzzo(const ProgettoKOLV& p, const CalcoloKOLV& calcolo) {
+    bool ok = true;
+    const int nPref = std::clamp(p.NPref, 0, MaxPref);
+    const std::string tracciato = T("1545Tracciato non ammissibile per cavo posteso");
+    const std::string punto = " " + T("1594fuori dal calcestruzzo al punto") + " ";
+    for (int a = 1; a <= nPref; ++a) {
+        // Template levels are stored in the beam's own axes, as the
+        // calculation uses them: the outline's height there, over all its
+        // segments.
+        double lo = 1e300, hi = -1e300;
+        for (int s = 1; s <= std::clamp(p.NTrattiPref[a], 0, MaxTratti); ++s)
+            for (int i = 1; i <= std::clamp(p.NVerticiPref[a], 0, MaxVertici); ++i) {
+                lo = std::min(lo, p.VerticiPref[a][s][i].Z);
+                hi = std::max(hi, p.VerticiPref[a][s][i].Z);
+            }
+        const MascheraTrefoli& m = p.MascheraTrefoliPref[a];
+        for (int k = 1; k <= std::clamp(m.NLivelliMaschera, 0, MaxLivelliMaschera); ++k) {
+            bool usato = false;
+            for (int g = 1; g <= std::clamp(p.NGruppiTrefoli[a], 0, MaxGruppiTrefoli); ++g)
+                usato = usato || (p.GruppoTrefoli[a][g].Straight && p.LivelliTrefoli[a].Gruppi[g][k].Strands > 0);
+            if (!usato || Dentro(m.YLivello[k], {lo, hi})) continue;
+            calcolo.Messaggio(T("1593Trefoli fuori dalla sezione del prefabbricato") + (nPref > 1 ? " " + Num(a) : "") +
+                              " " + T("1543al livello") + " " + Num(k));
+            ok = false;
+        }
+        const Point3& o = p.OrigineAssiPref[a];
+        for (int b = 1; b <= std::clamp(p.NCaviA[a], 0, MaxCaviA); ++b) {
+            const TracciatoCavo& c = p.CavoA[a][b].Path;
+            for (int i = 1; i <= std::clamp(c.N, 0, MaxPuntiTracciato); ++i) {
+                if (Dentro(c.Points[i].Z + o.Z, AltezzaCalcestruzzo(p, c.Points[i].X + o.X, false))) continue;
+                calcolo.Messaggio(tracciato + " " + Num(b) + " " + T("1546su prefabbricato") + " " + Num(a) + punto +
+                                  Num(i));
+                ok = false;
+            }
+        }
+    }
+    for (int b = 1; b <= std::clamp(p.NCaviB, 0, MaxCaviB); ++b) {
+        const TracciatoCavo& c = p.TracciatoCavoB[b];
+        const std::string& nome = p.CavoB[b].Description;
+        for (int i = 1; i <= std::clamp(c.N, 0, MaxPuntiTracciato); ++i) {
+            if (Dentro(c.Points[i].Z, AltezzaCalcestruzzo(p, c.Points[i].X, true))) continue;
+            calcolo.Messaggio(tracciato + " " + (nome.empty() ? Num(b) : nome + "(n." + Num(b) + ")") + punto +
+                              Num(i));
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 }  // namespace
@@ -83,7 +161,7 @@ bool ValidaDatiModelli(const ProgrammaKOLV& programma, const CalcoloKOLV& calcol
             return false;
         }
     }
-    return true;
+    return AcciaiNelCalcestruzzo(p, calcolo);
 }
 
 void GeneraModelliFase(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {

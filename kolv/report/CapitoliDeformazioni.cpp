@@ -235,13 +235,17 @@ void CapitoloTransitorio(RelazioneKOLV& r, int b, int livello, const std::string
 
 }  // namespace
 
+// The engine keeps lifting in component 2 of the first-phase records and
+// transport in component 3 (1 is the state after the tendons at t=0, which
+// without tendons is the beam on its supports at strand cutting); the
+// envelopes know them as instants 2 and 3.
 void CapitoloSollevamento(RelazioneKOLV& r, int b, int livello, const std::string& numero,
                           const std::string& suffisso) {
-    CapitoloTransitorio(r, b, livello, numero, suffisso, 2, 1, 1);
+    CapitoloTransitorio(r, b, livello, numero, suffisso, 2, 2, 2);
 }
 
 void CapitoloTrasporto(RelazioneKOLV& r, int b, int livello, const std::string& numero, const std::string& suffisso) {
-    CapitoloTransitorio(r, b, livello, numero, suffisso, 3, 2, 2);
+    CapitoloTransitorio(r, b, livello, numero, suffisso, 3, 3, 3);
 }
 
 }  // namespace kolv

@@ -105,17 +105,17 @@ void Azioni(RelazioneKOLV& r, int n, const ConteggioCombinazioni& conteggi) {
         ++s;
         CapitoloCarichiFase1(r);
         r.Riga("\\par");
-        const RisultatiVerifiche& ris = r.risultati;
         for (int b = 1; b <= std::clamp(p.NPref, 0, MaxPref); ++b) {
             if (p.NPref > 1)
                 r.Riga("{\\b\\ul " + E(NomeTrave(p, b)) + "}" + " - " + T("1051combinazione SLE rara") + "\\par");
             const auto& t = p.TabelleFase1Pref[std::size_t(b)].Set1;
             const int righe = std::clamp(t.NPunti, 0, MaxPuntiFase1);
+            // Each row at its own table abscissa, made global: the sample
+            // sections of the checks are another list (the handling schemes'
+            // points merged in, points added at the table's ends), so their
+            // i-th entry is not the i-th row of the table.
             std::vector<double> x(std::size_t(righe) + 1, 0.0);
-            for (int i = 1; i <= righe; ++i)
-                if (b < static_cast<int>(ris.XPuntiFase1.size()) &&
-                    i < static_cast<int>(ris.XPuntiFase1[std::size_t(b)].size()))
-                    x[std::size_t(i)] = ris.XPuntiFase1[std::size_t(b)][std::size_t(i)];
+            for (int i = 1; i <= righe; ++i) x[std::size_t(i)] = t.X[std::size_t(i)] + p.XInizioPref[std::size_t(b)];
             const auto& blocco = t.Blocchi[6].Valori;
             r.TabellaEstesa("", 0, righe, SenzaNumeri,
                             {Reale("x", 1200, x.data() + 1, o.DecimaliLunghezze),

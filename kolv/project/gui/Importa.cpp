@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
+#include <system_error>
+
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
@@ -17,6 +20,7 @@
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "kolv/results/GeometriaTrave.h"
+#include "platform/Cartelle.h"
 
 namespace kolv {
 
@@ -238,6 +242,15 @@ void TfrmImportaKOLV::Button1Click() {
 
 void TfrmImportaKOLV::Edit1Change() {
     const std::string nome = Edit1->text().toStdString();
+    // The text changes at every key of a typed path: only a name that is a
+    // file is read (and a failed read reported). Short of that the summary
+    // and the groups stay as they were, and nothing can be imported, since
+    // the text no longer names the file the summary shows.
+    std::error_code e;
+    if (!std::filesystem::is_regular_file(platform::RisolviFile(nome), e)) {
+        Button2->setEnabled(false);
+        return;
+    }
     const bool letto = LeggiKQVImport(buffer_, nome);
     buffer_.Letto = false;
     Button2->setEnabled(false);

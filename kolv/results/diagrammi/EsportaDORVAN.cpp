@@ -1,5 +1,6 @@
 #include "kolv/results/diagrammi/EsportaDORVAN.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -153,6 +154,22 @@ std::array<double, 15> LeggeCalcestruzzo(double f) {
 std::array<double, 18> LeggeAcciaio(double f) {
     const double e = 20600000;
     return {0, 4, 1, 2, 2, 1, -0.01, -f, -f / e, 0, e, 0, 0, e, f / e, f, 0.01, f};
+}
+
+void TrefoliDaLivelli(SezioneCorrente& s) {
+    const int n = std::max(s.NLivelliTrefoliSezione, 0);
+    s.NTrefoliSezione = n;
+    s.YTrefolo.assign(Z(n) + 1, 0.0);
+    s.ZTrefolo.assign(Z(n) + 1, 0.0);
+    s.AreaTrefolo.assign(Z(n) + 1, 0.0);
+    s.TrefoloInguainato.assign(Z(n) + 1, 0);
+    s.GruppoTrefolo.assign(Z(n) + 1, 0);
+    s.SagomaTrefolo.assign(Z(n) + 1, TipoTrefolo{});
+    for (int i = 1; i <= n; ++i) {
+        s.ZTrefolo[Z(i)] = s.ZLivelloTrefoli.at(Z(i));
+        s.AreaTrefolo[Z(i)] = s.AreaLivelloTrefoli.at(Z(i));
+        s.GruppoTrefolo[Z(i)] = s.GruppoLivelloTrefoli.at(Z(i));
+    }
 }
 
 bool EsportaSezioneDORVAN(const DatiEsportazione& d, const std::string& nome, const std::string& titolo, int c,

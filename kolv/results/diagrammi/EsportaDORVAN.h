@@ -22,6 +22,14 @@ std::array<double, 15> LeggeCalcestruzzo(double f);
 /// Entries 1..17 of the symmetric elastic-plastic law of a steel of strength f.
 std::array<double, 18> LeggeAcciaio(double f);
 
+/// The strand items of a section composed by the calculation (one per strand
+/// group and template level, or deviated group, with the area of its bonded
+/// strands after the transfer and sheathing rules) made the section's
+/// strands, all at Y = 0: the section-check program sees each level's
+/// resultant. The calculation fills only the items, and the export writes
+/// the strands.
+void TrefoliDaLivelli(SezioneCorrente& sezione);
+
 /// What the export reads beside the project: the section composed by the
 /// caller, the sample sections and stresses of the last checks, the kind of
 /// diagram whose instant `c` names.

@@ -1319,9 +1319,7 @@ void TfrmOutputKOLV::DORVAN1Click() {
     const double x = AscissaInterrogata;
     SezioneCorrente sezione;
     SezioneInAscissa(programma_.progetto, IstanteTempo(k, t), x, sezione);
-    // The strands go at Y = 0: the section-check program sees the beam's
-    // resultant, not the one strand row the cut happens to show.
-    for (int i = 1; i <= sezione.NTrefoliSezione; ++i) sezione.YTrefolo[Z(i)] = 0;
+    TrefoliDaLivelli(sezione);
     const auto& tempi = risultati_.Catalogo().TempiDiagramma[Z(k)];
     const int pos = tempi.Posizione(t);
     const std::string titolo =

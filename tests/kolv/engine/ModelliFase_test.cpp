@@ -3,6 +3,9 @@
 #include "modelli_helpers.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace kolv {
 namespace {
@@ -78,12 +81,7 @@ TEST_F(Validazione, SheathLengths) {
 TEST_F(Validazione, TendonPaths) {
     Segmento(1, 1, 100, 600, 30, 60);
     Segmento(1, 2, 700, 1100, 30, 60);
-    p.NCaviA[1] = 1;
-    auto& c = p.CavoA[1][1].Path;
-    c.N = 3;
-    c.Points[1] = {100, 0, 10};
-    c.Points[2] = {500, 0, 5};
-    c.Points[3] = {1100, 0, 10};
+    TracciatoCavo& c = TracciatoA(1, {{100, 0, 10}, {500, 0, 5}, {1100, 0, 10}});
     Deriva();
     EXPECT_TRUE(ValidaDatiModelli(programma, calcolo));
     c.Points[3].X = 1100.5;
@@ -107,6 +105,86 @@ TEST_F(Validazione, TendonPaths) {
     p.CavoB[2].Description = "C2";
     EXPECT_FALSE(ValidaDatiModelli(programma, calcolo));
     EXPECT_EQ(messaggi.back(), "Tracciato non ammissibile per cavo posteso C2(n.2)");
+}
+
+// Steel outside the concrete: each template level that carries strands and
+// lies outside the beam's height, and each tendon path point outside the
+// concrete at its abscissa (the beam for its own tendon, beam and cast part
+// for a second-phase one), is named; any of them ends the build. A beam
+// 0..60 high over 100..1100 in its own axes, placed 50 higher; a slab
+// 60..80 over it from 100 to 1500.
+TEST_F(Validazione, SteelOutsideTheConcrete) {
+    Segmento(1, 1, 100, 1100, 30, 60);
+    p.OrigineAssiPref[1].Z = 50;
+    Getto(1, 100, 1500, 200, 20, 110);
+    Appoggio(100, true);
+    Appoggio(1100, false);
+    p.NGruppiTrefoli[1] = 1;
+    MascheraTrefoli& m = p.MascheraTrefoliPref[1];
+    m.NLivelliMaschera = 3;
+    m.YLivello[1] = 5, m.YLivello[2] = 60, m.YLivello[3] = 75;
+    p.LivelliTrefoli[1].Gruppi[1][1].Strands = 2;
+    p.LivelliTrefoli[1].Gruppi[1][2].Strands = 2;  // on the top face: in
+    // Level 3 above the beam holds no strand: nothing there to calculate.
+    TracciatoCavo& a = TracciatoA(1, {{100, 0, 30}, {600, 0, 0}, {1100, 0, 60}});
+    p.NCaviB = 1;
+    auto& b = p.TracciatoCavoB[1];
+    b.N = 3;
+    b.Points[1] = {100, 0, 120};
+    b.Points[2] = {800, 0, 55};
+    b.Points[3] = {1500, 0, 130};  // in the slab beyond the beam
+    Deriva();
+    messaggi.clear();
+    EXPECT_TRUE(ValidaDatiModelli(programma, calcolo)) << messaggi.front();
+
+    struct Caso {
+        const char* nome;
+        std::function<void()> cambia;
+        std::vector<std::string> attesi;
+    };
+    const std::vector<Caso> casi = {
+        {"a strand level above the beam", [&] { p.LivelliTrefoli[1].Gruppi[1][3].Strands = 1; },
+         {"Trefoli fuori dalla sezione del prefabbricato al livello 3"}},
+        {"a strand level below it", [&] { m.YLivello[1] = -0.5; },
+         {"Trefoli fuori dalla sezione del prefabbricato al livello 1"}},
+        {"a deviated group's level is not a strand", [&] {
+             p.GruppoTrefoli[1][1].Straight = false;
+             m.YLivello[1] = -0.5;
+         }, {}},
+        {"the beam's tendon above the beam (the origin counts)", [&] { a.Points[2].Z = 60.5; },
+         {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 1 fuori dal calcestruzzo al punto 2"}},
+        {"the beam's tendon in the slab is out of its beam", [&] { a.Points[3].Z = 70; },
+         {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 1 fuori dal calcestruzzo al punto 3"}},
+        {"a second-phase tendon above the slab", [&] { b.Points[1].Z = 130.5; },
+         {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 1"}},
+        {"a second-phase tendon below the beam", [&] { b.Points[2].Z = 49; },
+         {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 2"}},
+        {"a second-phase tendon under the slab beyond the beam", [&] { b.Points[3].Z = 100; },
+         {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 3"}},
+        {"all of them, each named", [&] {
+             p.LivelliTrefoli[1].Gruppi[1][3].Strands = 1;
+             a.Points[2].Z = -1;
+             p.CavoB[1].Description = "C1";
+             b.Points[3].Z = 100;
+         },
+         {"Trefoli fuori dalla sezione del prefabbricato al livello 3",
+          "Tracciato non ammissibile per cavo posteso 1 su prefabbricato 1 fuori dal calcestruzzo al punto 2",
+          "Tracciato non ammissibile per cavo posteso C1(n.1) fuori dal calcestruzzo al punto 3"}},
+    };
+    const ProgettoKOLV buono = p;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        p = buono;
+        c.cambia();
+        messaggi.clear();
+        EXPECT_EQ(ValidaDatiModelli(programma, calcolo), c.attesi.empty());
+        EXPECT_EQ(messaggi, c.attesi);
+    }
+    // The build ends there: no models for the checks.
+    p = buono;
+    b.Points[1].Z = 131;
+    GeneraModelliFase(programma, calcolo);
+    EXPECT_FALSE(calcolo.ModelliGenerati);
 }
 
 TEST_F(Validazione, AFailureLeavesTheModelsNotGenerated) {

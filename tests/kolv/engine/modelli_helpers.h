@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,15 @@ protected:
         p.XTrattoGetto[g][1] = {a, e};
         const PointYZ v[] = {{-w / 2, z0}, {-w / 2, z0 + h}, {w / 2, z0 + h}, {w / 2, z0}};
         for (int i = 0; i < 4; ++i) p.VerticiGetto[g][1][i + 1] = v[i];
+    }
+    /// The path of tendon 1 of beam b through `punti` (x', y', z'), the
+    /// beam's only tendon.
+    TracciatoCavo& TracciatoA(int b, std::initializer_list<Point3> punti) {
+        p.NCaviA[b] = 1;
+        TracciatoCavo& c = p.CavoA[b][1].Path;
+        c.N = 0;
+        for (const Point3& q : punti) c.Points[++c.N] = q;
+        return c;
     }
     void Appoggio(double x, bool fissoX) {
         if (p.NAppoggi >= MaxAppoggi) throw std::out_of_range("too many supports");

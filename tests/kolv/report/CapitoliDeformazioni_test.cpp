@@ -137,11 +137,11 @@ TEST_F(Deformazioni, TransportSectionsOnTheSecondBeam) {
     g.N = 1;
     g.X[1] = 150;
     g.Nome[1] = "gancio";
-    // Field 2 (transport): top max grows along the beam; bar 1 and 2 equal.
-    ris.TensioniFase1[5][2][1][2] = 100;
-    ris.TensioniFase1[5][2][2][2] = 200;
+    // Field 3 (transport): top max grows along the beam; bar 1 and 2 equal.
+    ris.TensioniFase1[5][2][1][3] = 100;
+    ris.TensioniFase1[5][2][2][3] = 200;
     for (int k = 1; k <= 2; ++k)
-        for (int j = 1; j <= 3; ++j) ris.TensioniAcciaiFase1[1][2][std::size_t(k)][std::size_t(j)][2] = 900;
+        for (int j = 1; j <= 3; ++j) ris.TensioniAcciaiFase1[1][2][std::size_t(k)][std::size_t(j)][3] = 900;
     CapitoloTrasporto(*b.r, 2, 2, "2.7", "");
     const std::string& t = b.Testo();
     Righe_t righe = Righe(t);
@@ -153,6 +153,44 @@ TEST_F(Deformazioni, TransportSectionsOnTheSecondBeam) {
     EXPECT_NE(t.find("{\\ul gancio x=150.00}\\par"), std::string::npos);
     EXPECT_NE(t.find(" Verifiche SLE - Tensioni sul calcestruzzo\\par}"), std::string::npos);
     EXPECT_NE(t.find("<sollecitazioni flettenti nulle>"), std::string::npos);
+}
+
+// Each field of the first-phase records holds its own instant (0 strand
+// cutting, 1 after the tendons at t=0, 2 lifting, 3 transport, 4 cast, 5
+// cured): the lifting chapter prints field 2, the transport chapter field 3,
+// for the concrete and for the bars alike.
+TEST_F(Deformazioni, LiftingAndTransportPrintTheirOwnInstant) {
+    struct Caso {
+        const char* nome;
+        void (*capitolo)(RelazioneKOLV&, int, int, const std::string&, const std::string&);
+        int gruppo, campo;
+    };
+    for (const Caso& c : {Caso{"lifting", CapitoloSollevamento, 2, 2}, Caso{"transport", CapitoloTrasporto, 3, 3}}) {
+        SCOPED_TRACE(c.nome);
+        prova::Banco d;
+        d.CopiaDa(b);
+        ProgettoKOLV& q = d.p();
+        RisultatiVerifiche& v = d.calcolo->Verifiche;
+        q.NBarreLongPref[1] = 1;
+        q.BarraLongPref[1][1].Description = "inferiori";
+        GruppoSezioniVerifica& g = q.ZurivovVerifica.Gruppi[std::size_t(c.gruppo)];
+        g.N = 1;
+        g.X[1] = 500;
+        g.Nome[1] = "gancio";
+        // Every field distinct: 10 * field + the array's number.
+        for (int a = 5; a <= 8; ++a)
+            for (int j = 1; j <= 3; ++j)
+                for (int f = 0; f < 6; ++f) v.TensioniFase1[std::size_t(a)][1][std::size_t(j)][std::size_t(f)] = 10 * f + a;
+        for (int j = 1; j <= 3; ++j)
+            for (int f = 0; f < 6; ++f) v.TensioniAcciaiFase1[1][1][1][std::size_t(j)][std::size_t(f)] = 100 * f;
+        c.capitolo(*d.r, 1, 2, "2.6", "");
+        Righe_t righe = Righe(d.Testo());
+        ASSERT_GE(righe.size(), 5u);
+        const int f = c.campo;
+        EXPECT_EQ(righe[2], (std::vector<std::string>{"500.00", "gancio", F(10 * f + 5, 2), F(10 * f + 6, 2),
+                                                      F(10 * f + 7, 2), F(10 * f + 8, 2)}));
+        EXPECT_EQ(righe[4], (std::vector<std::string>{"500.00", "gancio", F(100 * f, 2), "inferiori"}));
+    }
 }
 
 TEST_F(Deformazioni, LiftingWithoutSectionsOrBars) {

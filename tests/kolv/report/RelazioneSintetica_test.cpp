@@ -97,6 +97,33 @@ TEST_F(Sintetica, SpanBreaksAndSupports) {
     EXPECT_EQ(righe[3], (std::vector<std::string>{"3", "2000.00", "1200.00"}));
 }
 
+// The first-phase table of a beam that does not start at 0, with sample
+// sections of the checks that are not the table's points (a handling
+// scheme's points merged in): each row shows the global abscissa of its own
+// table point next to that point's moment, shear and deflection.
+TEST_F(Sintetica, FirstPhaseTableRowsAtTheirOwnAbscissae) {
+    p.XInizioPref[1] = 100;
+    TabellaFase1<6>& t = p.TabelleFase1Pref[1].Set1;
+    t.NPunti = 3;
+    const double x[4] = {0, 0, 1000, 2000}, m[4] = {0, 0, 5e6, 0}, v[4] = {0, 1e4, 0, -1e4}, f[4] = {0, 0, -2, 0};
+    for (int i = 1; i <= 3; ++i) {
+        t.X[i] = x[i];
+        t.Blocchi[6].Valori[1][i] = m[i];
+        t.Blocchi[6].Valori[2][i] = v[i];
+        t.Blocchi[6].Valori[4][i] = f[i];
+    }
+    b.calcolo->Verifiche.NPuntiFase1 = {0, 5};
+    b.calcolo->Verifiche.XPuntiFase1 = {{}, {0, 100, 500, 1100, 1700, 2100}};
+    DatiTraveSintetica(*b.r, ContaCombinazioni(p));
+    const auto righe = Righe(b.Testo());
+    std::size_t r = 0;
+    while (r < righe.size() && !(righe[r].size() == 4 && righe[r][0] == "x" && righe[r][3] == "F")) ++r;
+    ASSERT_LT(r + 3, righe.size()) << b.Testo();
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(righe[r + std::size_t(i)],
+                  (std::vector<std::string>{F(100 + x[i], 2), F(m[i], 2), F(v[i], 1), F(f[i], 4)}));
+}
+
 TEST_F(Sintetica, CombinationCountsAndTheirTable) {
     p.NCombinazioni = 4;
     p.TipoCombinazione[1] = 0;

@@ -61,19 +61,6 @@ constexpr double L = 2450, Appoggio = 25;
 constexpr int NPunti = 11;   // sample sections every 245 cm
 constexpr double Q = 100;    // service load 10 kN/m in N/cm
 
-/// The tree item whose text is `testo`, anywhere below the top level.
-QTreeWidgetItem* Voce(QTreeWidget& t, const QString& testo) {
-    std::vector<QTreeWidgetItem*> da;
-    for (int i = 0; i < t.topLevelItemCount(); ++i) da.push_back(t.topLevelItem(i));
-    while (!da.empty()) {
-        QTreeWidgetItem* v = da.back();
-        da.pop_back();
-        if (v->text(0) == testo) return v;
-        for (int i = 0; i < v->childCount(); ++i) da.push_back(v->child(i));
-    }
-    return nullptr;
-}
-
 class TraveDaArchivio : public test::ProgrammaInScena {
 protected:
     /// Whether the cross-section view, drawn again now, shows the corners of
@@ -107,12 +94,6 @@ protected:
         }
     }
 
-    /// The lines of the main window's message list.
-    std::vector<std::string> Avvisi() const {
-        std::vector<std::string> v;
-        for (int i = 0; i < finestra->ListBox1->count(); ++i) v.push_back(finestra->ListBox1->item(i)->text().toStdString());
-        return v;
-    }
     ProgettoKOLV& P() { return Programma().progetto; }
 };
 
@@ -121,45 +102,7 @@ TEST_F(TraveDaArchivio, GirderFromTheArchiveWithSlabStrandsAndTendonToTheReport)
 
     // ---- 1. The girder: a new beam, "Genera prefabbricato", the I of the
     // archive picked on the editor's C.A.P. tab, the three lengths.
-    bool scelta = false;
-    AllaProssimaModale([&](QWidget& w) {
-        auto* g = qobject_cast<TfrmGeomPref*>(&w);
-        ASSERT_NE(g, nullptr) << w.metaObject()->className();
-        Clicca(*g->Button3);
-        AllaProssimaModale([&](QWidget& d) {
-            auto& piccolo = dynamic_cast<TfrmTravePrefKOLV&>(d);
-            AllaProssimaModale([&](QWidget& e) {
-                auto* z = qobject_cast<sections::TfrmZurivov*>(&e);
-                ASSERT_NE(z, nullptr) << e.metaObject()->className();
-                QTabBar* schede = z->PageControl1->tabBar();
-                QTest::mouseClick(schede, Qt::LeftButton, {},
-                                  schede->tabRect(sections::TfrmZurivov::PagePrecast).center());
-                ASSERT_EQ(z->PageControl1->currentIndex(), sections::TfrmZurivov::PagePrecast);
-                QTreeWidgetItem* voce = Voce(*z->TreeView2, "I h=120");
-                ASSERT_NE(voce, nullptr) << "the archive has no I h=120";
-                for (QTreeWidgetItem* p = voce->parent(); p; p = p->parent()) p->setExpanded(true);
-                z->TreeView2->scrollToItem(voce);
-                QTest::mouseClick(z->TreeView2->viewport(), Qt::LeftButton, {},
-                                  z->TreeView2->visualItemRect(voce).center());
-                ASSERT_EQ(z->TreeView2->currentItem(), voce);
-                Scrivi(*z->Edit5, "0");
-                Foto(e, "a01-archivio");
-                Clicca(*z->Button1);
-                scelta = true;
-            }, &d);
-            Clicca(*piccolo.Button3);
-            Scrivi(*piccolo.Edit3, QString::number(L));
-            Scrivi(*piccolo.Edit1, "100");
-            Scrivi(*piccolo.Edit2, "50");
-            Foto(d, "a02-generatore");
-            Clicca(*piccolo.Button1);
-        }, &w);
-        Clicca(*g->Button10);
-        Foto(w, "a03-geometria");
-        Clicca(*g->Button1);
-    });
-    Pulsante(3, 2);
-    ASSERT_TRUE(scelta);
+    GeneraDaArchivio("I h=120", L, 100, 50, [](sections::TfrmZurivov& z) { Scrivi(*z.Edit5, "0"); }, "a0");
     ASSERT_EQ(P().NPref, 1);
     ASSERT_EQ(P().NTrattiPref[1], 3);
     EXPECT_EQ(P().XTrattoPref[1][2], (SegmentRange{150, L - 150}));

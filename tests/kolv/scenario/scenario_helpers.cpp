@@ -7,7 +7,11 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QTableView>
 #include <QLineEdit>
 #include <QPointer>
@@ -21,12 +25,15 @@
 #include "foundation/Initiera.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "kolv/app/ApplicazioneKOLV.h"
+#include "kolv/dialogs/GeomPref.h"
+#include "kolv/dialogs/TravePrefKOLV.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/project/KOLVProcDefault.h"
 #include "kolv/report/gui/StampeKOLV.h"
 #include "kolv/results/gui/OutputKOLV.h"
 #include "platform/Cartelle.h"
+#include "sections/gui/Zurivov.h"
 
 namespace kolv::test {
 
@@ -267,19 +274,26 @@ void ProgrammaInScena::Pulsante(int gruppo, int numero) {
 }
 
 std::string ProgrammaInScena::Relazione(const std::filesystem::path& file, double x) {
-    TfrmOutputKOLV* r = programma->Risultati();
-    EXPECT_NE(r, nullptr);
-    if (!r) return {};
-    bool scritta = false;
-    AllaProssimaModale([&](QWidget& w) {
-        auto& s = dynamic_cast<TfrmStampeKOLV&>(w);
-        Foto(w, "30-stampe");
+    return Relazione(file, [&](TfrmStampeKOLV& s) {
+        Foto(s, "30-stampe");
         Clicca(*s.RadioButton2);
         suite::StringGrid& g = *s.StringGrid[0];
         if (g.RowCount() <= 2 || g.Cell(1, 1).isEmpty()) {
             Clicca(*s.Button5);
             Digita(g, 1, 1, QString::number(x));
         }
+    });
+}
+
+std::string ProgrammaInScena::Relazione(const std::filesystem::path& file,
+                                        const std::function<void(TfrmStampeKOLV&)>& scelte) {
+    TfrmOutputKOLV* r = programma->Risultati();
+    EXPECT_NE(r, nullptr);
+    if (!r) return {};
+    bool scritta = false;
+    AllaProssimaModale([&](QWidget& w) {
+        auto& s = dynamic_cast<TfrmStampeKOLV&>(w);
+        scelte(s);
         AllaProssimaModale([&](QWidget& f) { NomeFile(f, file); }, &w);
         Clicca(*s.Button3);
         scritta = true;
@@ -289,6 +303,70 @@ std::string ProgrammaInScena::Relazione(const std::filesystem::path& file, doubl
     EXPECT_TRUE(scritta);
     EXPECT_TRUE(std::filesystem::exists(file)) << file;
     return std::filesystem::exists(file) ? TestoRTF(file) : std::string();
+}
+
+void ProgrammaInScena::GeneraDaArchivio(const QString& nome, double lunghezza, double testata, double raccordo,
+                                        const std::function<void(sections::TfrmZurivov&)>& editore,
+                                        const std::string& foto) {
+    bool scelta = false;
+    AllaProssimaModale([&](QWidget& w) {
+        auto* g = qobject_cast<TfrmGeomPref*>(&w);
+        ASSERT_NE(g, nullptr) << w.metaObject()->className();
+        Clicca(*g->Button3);
+        AllaProssimaModale([&](QWidget& d) {
+            auto& piccolo = dynamic_cast<TfrmTravePrefKOLV&>(d);
+            AllaProssimaModale([&](QWidget& e) {
+                auto* z = qobject_cast<sections::TfrmZurivov*>(&e);
+                ASSERT_NE(z, nullptr) << e.metaObject()->className();
+                ASSERT_NO_FATAL_FAILURE(ScegliSezionePrecompressa(*z, nome));
+                if (editore) editore(*z);
+                Foto(e, (foto + "1-archivio").c_str());
+                Clicca(*z->Button1);
+                scelta = true;
+            }, &d);
+            Clicca(*piccolo.Button3);
+            Scrivi(*piccolo.Edit3, QString::number(lunghezza));
+            Scrivi(*piccolo.Edit1, QString::number(testata));
+            Scrivi(*piccolo.Edit2, QString::number(raccordo));
+            Foto(d, (foto + "2-generatore").c_str());
+            Clicca(*piccolo.Button1);
+        }, &w);
+        Clicca(*g->Button10);
+        Foto(w, (foto + "3-geometria").c_str());
+        Clicca(*g->Button1);
+    });
+    Pulsante(3, 2);
+    EXPECT_TRUE(scelta) << "no section picked in the archive";
+}
+
+std::vector<std::string> ProgrammaInScena::Avvisi() const {
+    std::vector<std::string> v;
+    for (int i = 0; i < finestra->ListBox1->count(); ++i) v.push_back(finestra->ListBox1->item(i)->text().toStdString());
+    return v;
+}
+
+QTreeWidgetItem* VoceAlbero(QTreeWidget& t, const QString& testo) {
+    std::vector<QTreeWidgetItem*> da;
+    for (int i = 0; i < t.topLevelItemCount(); ++i) da.push_back(t.topLevelItem(i));
+    while (!da.empty()) {
+        QTreeWidgetItem* v = da.back();
+        da.pop_back();
+        if (v->text(0) == testo) return v;
+        for (int i = 0; i < v->childCount(); ++i) da.push_back(v->child(i));
+    }
+    return nullptr;
+}
+
+void ScegliSezionePrecompressa(sections::TfrmZurivov& z, const QString& nome) {
+    QTabBar* schede = z.PageControl1->tabBar();
+    QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(sections::TfrmZurivov::PagePrecast).center());
+    ASSERT_EQ(z.PageControl1->currentIndex(), sections::TfrmZurivov::PagePrecast);
+    QTreeWidgetItem* voce = VoceAlbero(*z.TreeView2, nome);
+    ASSERT_NE(voce, nullptr) << "the archive has no " << nome.toStdString();
+    for (QTreeWidgetItem* p = voce->parent(); p; p = p->parent()) p->setExpanded(true);
+    z.TreeView2->scrollToItem(voce);
+    QTest::mouseClick(z.TreeView2->viewport(), Qt::LeftButton, {}, z.TreeView2->visualItemRect(voce).center());
+    ASSERT_EQ(z.TreeView2->currentItem(), voce);
 }
 
 }  // namespace kolv::test

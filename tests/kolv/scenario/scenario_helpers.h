@@ -20,14 +20,21 @@
 class QAbstractButton;
 class QComboBox;
 class QTableView;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace suite {
 class StringGrid;
 }
 
+namespace sections {
+class TfrmZurivov;
+}
+
 namespace kolv {
 class ApplicazioneKOLV;
 class TfrmInputKOLV;
+class TfrmStampeKOLV;
 }
 
 namespace kolv::test {
@@ -82,6 +89,12 @@ void NomeFile(QWidget& w, const std::filesystem::path& file);
 /// under `nome`.png: a look at each step while working on the scenario.
 void Foto(QWidget& w, const char* nome);
 
+/// The tree item whose text is `testo`, anywhere below the top level.
+QTreeWidgetItem* VoceAlbero(QTreeWidget& t, const QString& testo);
+/// Picks the section `nome` on the section editor's C.A.P. tab with a click,
+/// its branch opened first.
+void ScegliSezionePrecompressa(sections::TfrmZurivov& z, const QString& nome);
+
 /// The texts of the RTF file, its control words and groups left out.
 std::string TestoRTF(const std::filesystem::path& file);
 
@@ -103,6 +116,18 @@ protected:
     /// The extended report with a check section at `x`, written as RTF to
     /// `file` from the results window's print menu; its text.
     std::string Relazione(const std::filesystem::path& file, double x);
+    /// The report the user chooses with `scelte` on the report dialog,
+    /// written as RTF to `file` from the results window's print menu; its text.
+    std::string Relazione(const std::filesystem::path& file, const std::function<void(TfrmStampeKOLV&)>& scelte);
+    /// A new precast beam generated from the archive's section `nome`, as
+    /// the user does it: the "Pf" button, a new beam, "Genera prefabbricato",
+    /// the section picked in the editor (`editore` then acts on it), the
+    /// length, end-block length and flare typed into the generator. Pictures
+    /// named from `foto`.
+    void GeneraDaArchivio(const QString& nome, double lunghezza, double testata, double raccordo,
+                          const std::function<void(sections::TfrmZurivov&)>& editore, const std::string& foto);
+    /// The lines of the main window's message list.
+    std::vector<std::string> Avvisi() const;
 
     InstallazioneNuova installazione;
     suite::test::MessaggiRegistrati messaggi;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <filesystem>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
@@ -131,6 +134,43 @@ TEST_F(DialogoImporta, AFailedReadingKeepsTheSummaryAndImportsNothing) {
     const ProgettoKOLV prima = programma_->progetto;
     QTest::mouseClick(Figlio<QPushButton>(d, "Button2"), Qt::LeftButton);
     EXPECT_TRUE(programma_->progetto == prima);
+}
+
+// A path typed key by key, from "/" to the other project's companion file in
+// a folder of its own: no box at any key (a prefix names no file, or a
+// folder), the summary of the file read before stays and nothing can be
+// imported meanwhile; the last key names the file, which is read.
+TEST_F(DialogoImporta, TypingAPathShowsNoBoxUntilTheFileExists) {
+    std::filesystem::create_directory("progetti");
+    ScriviAltro("progetti/ponte2.KQV", 3);
+    const std::string percorso = (std::filesystem::current_path() / "progetti" / "ponte2.KQV").string();
+    TfrmImportaKOLV d(*programma_);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    auto* memo = Figlio<QPlainTextEdit>(d, "Memo1");
+    auto* importa = Figlio<QPushButton>(d, "Button2");
+    auto* campo = Figlio<QLineEdit>(d, "Edit1");
+    const QString riepilogo = memo->toPlainText();
+    ASSERT_TRUE(importa->isEnabled());
+    messaggi_.testi.clear();
+    campo->setFocus();
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Delete);
+    for (std::size_t i = 0; i + 1 < percorso.size(); ++i) {
+        QTest::keyClicks(campo, QString(QChar(percorso[i])));
+        ASSERT_TRUE(messaggi_.testi.empty()) << "after \"" << campo->text().toStdString() << "\": " << messaggi_.testi[0];
+        ASSERT_EQ(memo->toPlainText(), riepilogo);
+        ASSERT_FALSE(importa->isEnabled());
+    }
+    EXPECT_EQ(campo->text().toStdString(), percorso.substr(0, percorso.size() - 1));
+    QTest::keyClicks(campo, QString(QChar(percorso.back())));
+    EXPECT_TRUE(messaggi_.testi.empty());
+    EXPECT_TRUE(importa->isEnabled());
+    EXPECT_TRUE(Contiene(Righe(memo), "  " + suite::TestoNumerato("0319n. trefoli") + ": 6"));
+    QTest::mouseClick(importa, Qt::LeftButton);
+    EXPECT_TRUE(suite::Condivisi().EsitoOK);
+    EXPECT_EQ(programma_->progetto.FileImportazione, percorso);
+    EXPECT_EQ(programma_->progetto.CalcestruzzoPref.ClassName, "C50/60");
 }
 
 TEST(RiepilogoImportati, LevelLinesCompareTheTemplates) {

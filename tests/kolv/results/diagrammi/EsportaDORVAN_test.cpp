@@ -273,6 +273,39 @@ TEST_F(Esportazione, WithoutActionsAndWithTheAxialForceOff) {
     EXPECT_EQ(r[static_cast<std::size_t>(viste + 3 * 6 + 2)], "0.2");
 }
 
+// The calculation's section holds its strands as items by group and level
+// (a sheathed level with less area, a fully sheathed one with none): made
+// the section's strands they are what the file lists as bars B, at Y = 0,
+// with the tendons after them.
+TEST_F(Esportazione, TheCalculationsStrandItemsAreTheBarsB) {
+    Prepara(1, 1, 1);
+    s.NTrefoliSezione = 0;
+    const double z[] = {5, 10, 15}, a[] = {4 * 0.93, 2 * 0.93, 0};
+    const int g[] = {1, 1, 2};
+    for (int i = 1; i <= 3; ++i) {
+        PoniInLista(s.ZLivelloTrefoli, i, z[i - 1]);
+        PoniInLista(s.AreaLivelloTrefoli, i, a[i - 1]);
+        PoniInLista(s.GruppoLivelloTrefoli, i, g[i - 1]);
+    }
+    s.NLivelliTrefoliSezione = 3;
+    s.AggiungiCavo(-1, 3, 20, 7, 1.39, 6);
+    TrefoliDaLivelli(s);
+    ASSERT_EQ(s.NTrefoliSezione, 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(s.YTrefolo[std::size_t(i)], 0);
+        EXPECT_EQ(s.GruppoTrefolo[std::size_t(i)], g[i - 1]);
+    }
+    ASSERT_TRUE(Esporta(6));
+    const std::vector<std::string> r = Righe(FileSezioneDORVAN);
+    std::size_t b = 0;
+    while (b < r.size() && r[b] != R2(10, 5) + " " + RealeFile(3.14) + " 0.0  0") ++b;
+    ASSERT_LT(b + 6, r.size());
+    EXPECT_EQ(r[b + 1], "4");  // three strand items and the tendon
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(r[b + 1 + std::size_t(i)], R2(0, z[i - 1]) + " " + RealeFile(a[i - 1]) + " 0.0  0");
+    EXPECT_EQ(r[b + 5], R2(3, 20) + " " + RealeFile(7 * 1.39) + " 0.0  0");
+}
+
 TEST_F(Esportazione, AFailedWriteBeepsAndReports) {
     Prepara(1, 1, 1);
     EXPECT_FALSE(EsportaSezioneDORVAN({programma, ris, s, 4}, "cartella-assente/DORVAN.GU_", "t", -1, 0));
