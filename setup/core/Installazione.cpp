@@ -382,10 +382,13 @@ void Installazione::Mancante(const std::string& file) {
     if (std::find(Mancanti.begin(), Mancanti.end(), file) == Mancanti.end()) Mancanti.push_back(file);
 }
 
-void Installazione::ScriviVoce(const std::string& nome, const std::string& valore, bool segnalaErrore) {
+void Installazione::ScriviVoce(const std::string& nome, const std::optional<std::string>& valore, bool segnalaErrore) {
     VoceDisinstallazione voce;
     voce.Leggi(amb_.FileRegistro);
-    voce.Imposta(nome, valore);
+    if (valore)
+        voce.Imposta(nome, *valore);
+    else
+        voce.Togli(nome);
     std::error_code ec;
     fs::create_directories(fs::path(amb_.FileRegistro).parent_path(), ec);
     if (voce.Scrivi(amb_.FileRegistro)) return;
@@ -472,15 +475,20 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
             ScriviVoce("", "VUX9 setup " + amb_.Data, true);
             ScriviVoce("DisplayName", "Velbrin Soft - VUX9", false);
             ScriviVoce("DisplayIcon", "\"" + target + "vux\"", false);
-            // Only an uninstaller that is there may be named: the media need not hold one.
+            // Only an uninstaller that is there may be named: the media need not
+            // hold one, and what an earlier installation recorded of its own goes.
+            const std::string rimozione = amb_.CartellaProgrammi + "/" + NomeDefaultLink + " - Remove.desktop";
             if (Esiste(target + "remove")) {
                 ScriviVoce("UninstallString", "\"" + target + "remove\"", false);
                 std::error_code ec;
                 fs::create_directories(amb_.CartellaProgrammi, ec);
-                const std::string file = amb_.CartellaProgrammi + "/" + NomeDefaultLink + " - Remove.desktop";
-                if (!ScriviCollegamento(file, std::string(NomeDefaultLink) + " - Remove", target + "remove",
+                if (!ScriviCollegamento(rimozione, std::string(NomeDefaultLink) + " - Remove", target + "remove",
                                         SenzaBarra(target), false, target + NomeIcona))
-                    NonScritto(file);
+                    NonScritto(rimozione);
+            } else {
+                ScriviVoce("UninstallString", std::nullopt, false);
+                std::error_code ec;
+                fs::remove(rimozione, ec);
             }
             if (InstallazioneRiuscita == 0) return;
             // 6. The data, under the archive rule. A failure stops here, before a

@@ -96,7 +96,8 @@ private:
     int CopiaFileGruppo(const std::vector<std::pair<std::string, std::string>>& file, bool& annullato,
                         bool fermaAlPrimo = false);
     std::vector<std::pair<std::string, std::string>> PreparaGruppo(int gruppo, std::string& destinazione);
-    void ScriviVoce(const std::string& nome, const std::string& valore, bool segnalaErrore);
+    /// Writes one value of the record; no value drops it.
+    void ScriviVoce(const std::string& nome, const std::optional<std::string>& valore, bool segnalaErrore);
     /// A file that could not be written: logged, and named in the final box.
     void NonScritto(const std::string& file);
     /// A file of the suite's own that the media lack: named in the final box.

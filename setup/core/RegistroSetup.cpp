@@ -57,6 +57,10 @@ void VoceDisinstallazione::Imposta(const std::string& nome, const std::string& v
     valori_.emplace_back(nome, v);
 }
 
+void VoceDisinstallazione::Togli(const std::string& nome) {
+    std::erase_if(valori_, [&](const auto& voce) { return voce.first == nome; });
+}
+
 std::string TogliVirgolette(const std::string& testo) {
     const std::size_t n = testo.size();
     if (n > 2 && testo.front() == '"' && testo.back() == '"') return testo.substr(1, n - 2);

@@ -20,6 +20,8 @@ public:
 
     std::optional<std::string> Valore(const std::string& nome) const;
     void Imposta(const std::string& nome, const std::string& valore);
+    /// Drops the value `nome`, when there is one.
+    void Togli(const std::string& nome);
     const std::vector<std::pair<std::string, std::string>>& Valori() const { return valori_; }
 
 private:

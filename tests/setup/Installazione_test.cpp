@@ -597,9 +597,15 @@ TEST_F(InstallazioneTest, AFileOfTheSuiteMissingFromTheMediaIsNamed) {
 // Media without the uninstaller: a complete installation whose record and
 // menu name no file that is not there.
 TEST_F(InstallazioneTest, WithoutTheUninstallerNothingNamesIt) {
+    // An earlier installation elsewhere, from media that held one.
+    Installazione prima(Utente("anna"), {base + "/prima"});
+    Installa(prima);
+    ASSERT_TRUE(fs::exists(base + "/prima/remove"));
+    ASSERT_TRUE(fs::exists(base + "/anna/applications/Velbrin Soft - VUX9 - Remove.desktop"));
+
     fs::remove(media + "/remove");
     const std::string target = base + "/t/";
-    Installazione i(Utente("anna"), {target});
+    Installazione i(Utente("anna"), {"-U", target});
     const EsitoInstallazione esito = Installa(i);
     EXPECT_EQ(esito.testo, "Installazione VUX9 completata.");
     VoceDisinstallazione voce;
