@@ -61,19 +61,6 @@ constexpr double L = 2450, Appoggio = 25;
 constexpr int NPunti = 11;   // sample sections every 245 cm
 constexpr double Q = 100;    // service load 10 kN/m in N/cm
 
-/// The tree item whose text is `testo`, anywhere below the top level.
-QTreeWidgetItem* Voce(QTreeWidget& t, const QString& testo) {
-    std::vector<QTreeWidgetItem*> da;
-    for (int i = 0; i < t.topLevelItemCount(); ++i) da.push_back(t.topLevelItem(i));
-    while (!da.empty()) {
-        QTreeWidgetItem* v = da.back();
-        da.pop_back();
-        if (v->text(0) == testo) return v;
-        for (int i = 0; i < v->childCount(); ++i) da.push_back(v->child(i));
-    }
-    return nullptr;
-}
-
 class TraveDaArchivio : public test::ProgrammaInScena {
 protected:
     /// Whether the cross-section view, drawn again now, shows the corners of
@@ -107,12 +94,6 @@ protected:
         }
     }
 
-    /// The lines of the main window's message list.
-    std::vector<std::string> Avvisi() const {
-        std::vector<std::string> v;
-        for (int i = 0; i < finestra->ListBox1->count(); ++i) v.push_back(finestra->ListBox1->item(i)->text().toStdString());
-        return v;
-    }
     ProgettoKOLV& P() { return Programma().progetto; }
 };
 
@@ -129,22 +110,7 @@ TEST_F(TraveDaArchivio, GirderFromTheArchiveWithSlabStrandsAndTendonToTheReport)
         AllaProssimaModale([&](QWidget& d) {
             auto& piccolo = dynamic_cast<TfrmTravePrefKOLV&>(d);
             AllaProssimaModale([&](QWidget& e) {
-                auto* z = qobject_cast<sections::TfrmZurivov*>(&e);
-                ASSERT_NE(z, nullptr) << e.metaObject()->className();
-                QTabBar* schede = z->PageControl1->tabBar();
-                QTest::mouseClick(schede, Qt::LeftButton, {},
-                                  schede->tabRect(sections::TfrmZurivov::PagePrecast).center());
-                ASSERT_EQ(z->PageControl1->currentIndex(), sections::TfrmZurivov::PagePrecast);
-                QTreeWidgetItem* voce = Voce(*z->TreeView2, "I h=120");
-                ASSERT_NE(voce, nullptr) << "the archive has no I h=120";
-                for (QTreeWidgetItem* p = voce->parent(); p; p = p->parent()) p->setExpanded(true);
-                z->TreeView2->scrollToItem(voce);
-                QTest::mouseClick(z->TreeView2->viewport(), Qt::LeftButton, {},
-                                  z->TreeView2->visualItemRect(voce).center());
-                ASSERT_EQ(z->TreeView2->currentItem(), voce);
-                Scrivi(*z->Edit5, "0");
-                Foto(e, "a01-archivio");
-                Clicca(*z->Button1);
+                test::ScegliTipoArchivio(e, "I h=120");
                 scelta = true;
             }, &d);
             Clicca(*piccolo.Button3);

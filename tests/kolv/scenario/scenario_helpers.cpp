@@ -8,8 +8,12 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +31,7 @@
 #include "kolv/report/gui/StampeKOLV.h"
 #include "kolv/results/gui/OutputKOLV.h"
 #include "platform/Cartelle.h"
+#include "sections/gui/Zurivov.h"
 
 namespace kolv::test {
 
@@ -156,6 +161,35 @@ void Batti(const QString& testo, Qt::Key fine) {
     QCoreApplication::processEvents();
 }
 
+QTreeWidgetItem* VoceAlbero(QTreeWidget& t, const QString& testo) {
+    std::vector<QTreeWidgetItem*> da;
+    for (int i = 0; i < t.topLevelItemCount(); ++i) da.push_back(t.topLevelItem(i));
+    while (!da.empty()) {
+        QTreeWidgetItem* v = da.back();
+        da.pop_back();
+        if (v->text(0) == testo) return v;
+        for (int i = 0; i < v->childCount(); ++i) da.push_back(v->child(i));
+    }
+    return nullptr;
+}
+
+void ScegliTipoArchivio(QWidget& w, const QString& tipo) {
+    auto* z = qobject_cast<sections::TfrmZurivov*>(&w);
+    ASSERT_NE(z, nullptr) << w.metaObject()->className();
+    QTabBar* schede = z->PageControl1->tabBar();
+    QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(sections::TfrmZurivov::PagePrecast).center());
+    ASSERT_EQ(z->PageControl1->currentIndex(), sections::TfrmZurivov::PagePrecast);
+    QTreeWidgetItem* voce = VoceAlbero(*z->TreeView2, tipo);
+    ASSERT_NE(voce, nullptr) << "the archive has no " << tipo.toStdString();
+    for (QTreeWidgetItem* p = voce->parent(); p; p = p->parent()) p->setExpanded(true);
+    z->TreeView2->scrollToItem(voce);
+    QTest::mouseClick(z->TreeView2->viewport(), Qt::LeftButton, {}, z->TreeView2->visualItemRect(voce).center());
+    ASSERT_EQ(z->TreeView2->currentItem(), voce);
+    Scrivi(*z->Edit5, "0");
+    Foto(w, "a01-archivio");
+    Clicca(*z->Button1);
+}
+
 void NomeFile(QWidget& w, const std::filesystem::path& file) {
     auto* dialogo = qobject_cast<QFileDialog*>(&w);
     ASSERT_NE(dialogo, nullptr) << w.metaObject()->className() << " is not a file dialog";
@@ -266,7 +300,17 @@ void ProgrammaInScena::Pulsante(int gruppo, int numero) {
     QTest::mouseClick(p, Qt::LeftButton);
 }
 
+std::vector<std::string> ProgrammaInScena::Avvisi() const {
+    std::vector<std::string> v;
+    for (int i = 0; i < finestra->ListBox1->count(); ++i) v.push_back(finestra->ListBox1->item(i)->text().toStdString());
+    return v;
+}
+
 std::string ProgrammaInScena::Relazione(const std::filesystem::path& file, double x) {
+    return Relazione(file, std::vector<double>{x});
+}
+
+std::string ProgrammaInScena::Relazione(const std::filesystem::path& file, const std::vector<double>& x) {
     TfrmOutputKOLV* r = programma->Risultati();
     EXPECT_NE(r, nullptr);
     if (!r) return {};
@@ -277,8 +321,8 @@ std::string ProgrammaInScena::Relazione(const std::filesystem::path& file, doubl
         Clicca(*s.RadioButton2);
         suite::StringGrid& g = *s.StringGrid[0];
         if (g.RowCount() <= 2 || g.Cell(1, 1).isEmpty()) {
-            Clicca(*s.Button5);
-            Digita(g, 1, 1, QString::number(x));
+            for (std::size_t i = 0; i < x.size(); ++i) Clicca(*s.Button5);
+            for (std::size_t i = 0; i < x.size(); ++i) Digita(g, 1, static_cast<int>(i) + 1, QString::number(x[i]));
         }
         AllaProssimaModale([&](QWidget& f) { NomeFile(f, file); }, &w);
         Clicca(*s.Button3);

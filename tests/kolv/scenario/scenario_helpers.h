@@ -20,6 +20,8 @@
 class QAbstractButton;
 class QComboBox;
 class QTableView;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace suite {
 class StringGrid;
@@ -74,6 +76,12 @@ void Attiva(QWidget& w);
 /// others), then the key that ends the entry.
 void Batti(const QString& testo, Qt::Key fine);
 
+/// The tree item whose text is `testo`, anywhere below the top level.
+QTreeWidgetItem* VoceAlbero(QTreeWidget& t, const QString& testo);
+/// In the section editor `w` opened for a precast beam, picks precast type
+/// `tipo` on its C.A.P. tab and confirms it, as a user does.
+void ScegliTipoArchivio(QWidget& w, const QString& tipo);
+
 /// Names `file` in the file dialog `w` and accepts it, as a user types a
 /// name and presses Enter.
 void NomeFile(QWidget& w, const std::filesystem::path& file);
@@ -100,9 +108,13 @@ protected:
     void Tasto(Qt::Key tasto);
     /// A click on a tool button of the main window.
     void Pulsante(int gruppo, int numero);
+    /// The lines of the main window's message list.
+    std::vector<std::string> Avvisi() const;
     /// The extended report with a check section at `x`, written as RTF to
     /// `file` from the results window's print menu; its text.
     std::string Relazione(const std::filesystem::path& file, double x);
+    /// The same with a check section at each of `x`.
+    std::string Relazione(const std::filesystem::path& file, const std::vector<double>& x);
 
     InstallazioneNuova installazione;
     suite::test::MessaggiRegistrati messaggi;
