@@ -10,7 +10,6 @@
 // deck lopsided, every result must read the same on both sides of the joint.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,7 +40,6 @@
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Parabola2.h"
 #include "kolv/dialogs/Postesi2.h"
-#include "kolv/dialogs/Postesi3.h"
 #include "kolv/dialogs/Pretesi.h"
 #include "kolv/dialogs/SollComb.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
@@ -111,19 +109,6 @@ protected:
             Clicca(*piccolo.Button1);
         }, &g);
         Clicca(*g.Button10);
-    }
-
-    /// Picks `voce` in the reference drop-down over a bar grid's cell.
-    static void Riferimento(TfrmArmatura& d, suite::StringGrid& g, int colonna, int riga, const QString& voce) {
-        CliccaCella(g, colonna, riga);
-        ASSERT_TRUE(d.ComboBox2->isVisible());
-        const int i = d.ComboBox2->findText(voce);
-        ASSERT_GE(i, 0) << voce.toStdString();
-        // Open the list and click the item.
-        d.ComboBox2->showPopup();
-        QAbstractItemView* lista = d.ComboBox2->view();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(i, 0)).center());
-        ASSERT_EQ(g.Cell(colonna, riga), voce);
     }
 
     /// The whole deck, typed in, with or without its tendon.
@@ -282,18 +267,18 @@ void ImpalcatoContinuo::Impalcato() {
         Clicca(*d.Button3);
         Digita(g, 2, 1, "16");
         Digita(g, 3, 1, "16");
-        Riferimento(d, g, 4, 1, "asse 2");
+        test::ScegliInCella(g, *d.ComboBox2, 4, 1, "asse 2");
         Digita(g, 5, 1, "-5");
-        Riferimento(d, g, 6, 1, "asse 2");
+        test::ScegliInCella(g, *d.ComboBox2, 6, 1, "asse 2");
         Digita(g, 7, 1, "5");
         Digita(g, 9, 1, "1.13");
         g.SetCurrent(1, 2);
         Clicca(*d.Button3);
         Digita(g, 2, 2, "12");
         Digita(g, 3, 2, "12");
-        Riferimento(d, g, 4, 2, "asse 1");
+        test::ScegliInCella(g, *d.ComboBox2, 4, 2, "asse 1");
         Digita(g, 5, 2, QString::number(-Appoggio));
-        Riferimento(d, g, 6, 2, "asse 3");
+        test::ScegliInCella(g, *d.ComboBox2, 6, 2, "asse 3");
         Digita(g, 7, 2, QString::number(Appoggio));
         Digita(g, 9, 2, "1.04");
         Foto(w, "b04-barre-soletta");
@@ -324,49 +309,46 @@ void ImpalcatoContinuo::Impalcato() {
     // ---- 10. The second-phase tendon: seven 0.6" strands, duct 6 cm, from
     // 0.6 at the deck's ends down to 0.15 in each span and up to 0.9 at the
     // joint, a point every 0.5.
-    AllaProssimaModale([&](QWidget& w) {
-        auto& f = dynamic_cast<TfrmPostesi2&>(w);
-        Clicca(*f.Button3);
-        suite::StringGrid& g = *f.StringGrid1;
-        Digita(g, 2, 1, "7");
-        Digita(g, 5, 1, QString::number(0.75 * P().AcciaioPrec[1].Fp1k, 'g', 12));
-        Digita(g, 7, 1, "0.06");
-        Digita(g, 9, 1, "0.01");
-        AllaProssimaModale([&](QWidget& t) {
-            auto& tracciato = dynamic_cast<TfrmPostesi3&>(t);
-            AllaProssimaModale([&](QWidget& q) {
-                auto& gen = dynamic_cast<TfrmParabola2&>(q);
-                suite::StringGrid& s = *gen.StringGrid1;
-                Clicca(*gen.Button3);
-                Digita(s, 2, 1, "0");
-                Digita(s, 3, 1, "0.6");
-                Digita(s, 4, 1, "0");
-                Digita(s, 7, 1, "0.15");
-                Digita(s, 8, 1, "0.5");
-                Digita(s, 9, 1, QString::number(Trave));
-                Digita(s, 10, 1, QString::number(ZCavo));
-                Digita(s, 11, 1, "0");
-                s.SetCurrent(1, 2);
-                Clicca(*gen.Button3);
-                Digita(s, 7, 2, "0.15");
-                Digita(s, 8, 2, "0.5");
-                Digita(s, 9, 2, QString::number(2 * Trave));
-                Digita(s, 10, 2, "0.6");
-                Digita(s, 11, 2, "0");
-                Foto(q, "b05-generatore-tracciato");
-                Clicca(*gen.Button1);
-            }, &t);
-            Clicca(*tracciato.Button5);
-            Clicca(*tracciato.Button1);
-        }, &w);
-        CliccaCella(g, 10, 1);
-        Foto(w, "b06-cavi");
-        Clicca(*f.Button1);
-    });
-    Menu("Cavipostesi1");
+    NuovoCavo(
+        "Cavipostesi1",
+        [&](TfrmPostesi2& f) {
+            suite::StringGrid& g = *f.StringGrid1;
+            Digita(g, 2, 1, "7");
+            test::ScegliInCella(g, *f.ComboBox1, 3, 1, "6/10\"");
+            Digita(g, 5, 1, QString::number(0.75 * P().AcciaioPrec[1].Fp1k, 'g', 12));
+            Digita(g, 7, 1, "0.06");
+            Digita(g, 9, 1, "0.01");
+        },
+        [](TfrmParabola2& gen) {
+            suite::StringGrid& s = *gen.StringGrid1;
+            Digita(s, 2, 1, "0");
+            Digita(s, 3, 1, "0.6");
+            Digita(s, 4, 1, "0");
+            Digita(s, 7, 1, "0.15");
+            Digita(s, 8, 1, "0.5");
+            Digita(s, 9, 1, QString::number(Trave));
+            Digita(s, 10, 1, QString::number(ZCavo));
+            Digita(s, 11, 1, "0");
+            s.SetCurrent(1, 2);
+            Clicca(*gen.Button3);
+            Digita(s, 7, 2, "0.15");
+            Digita(s, 8, 2, "0.5");
+            Digita(s, 9, 2, QString::number(2 * Trave));
+            Digita(s, 10, 2, "0.6");
+            Digita(s, 11, 2, "0");
+        },
+        "b05");
     ASSERT_EQ(P().NCaviB, 1);
     EXPECT_EQ(P().CavoB[1].Strands, 7);
     EXPECT_EQ(P().CavoB[1].DuctDiameter, 0.06);
+    EXPECT_NEAR(P().CavoB[1].Area, 1.39e-4, 0.01e-4) << "one 0.6\" strand in m2";
+    const TracciatoCavo& tracciato = P().TracciatoCavoB[1];
+    ASSERT_GE(tracciato.N, 3);
+    EXPECT_DOUBLE_EQ(tracciato.Points[tracciato.N].X, 2 * Trave);
+    const auto vertice = std::find_if(tracciato.Points.begin() + 1, tracciato.Points.begin() + tracciato.N + 1,
+                                      [](const Point3& q) { return std::abs(q.X - Trave) < 1e-9; });
+    ASSERT_NE(vertice, tracciato.Points.begin() + tracciato.N + 1) << "no path point at the joint";
+    EXPECT_NEAR(vertice->Z, ZCavo, 1e-12);
 
     // ---- 11. Sample points and the actions after continuity, q over both
     // spans as combined internal forces: ultimate (x 1.5) and rare.
@@ -500,6 +482,7 @@ TEST_F(ImpalcatoContinuo, TwoArchiveGirdersMadeContinuousReadTheSameOnBothSidesO
         EXPECT_EQ(testo.find(std::string(SegnoNonConvergente)), std::string::npos);
         EXPECT_TRUE(Avvisi().empty());
         EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+        SalvaPerVederlo("DECK");
     }
 
     // ---- Without the tendon the deck is symmetric about the joint.

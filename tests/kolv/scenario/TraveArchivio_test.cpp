@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,7 +31,6 @@
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Parabola2.h"
 #include "kolv/dialogs/Postesi2.h"
-#include "kolv/dialogs/Postesi3.h"
 #include "kolv/dialogs/Pretesi.h"
 #include "kolv/dialogs/SollComb.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
@@ -49,7 +47,6 @@
 namespace kolv::scenario_archivio {
 namespace {
 
-namespace fs = std::filesystem;
 using test::AllaProssimaModale;
 using test::Clicca;
 using test::CliccaCella;
@@ -249,38 +246,26 @@ TEST_F(TraveDaArchivio, GirderFromTheArchiveWithSlabStrandsAndTendonToTheReport)
     // ---- 6. The tendon: seven strands, its path from the generator, a
     // parabola from mid-depth at the ends down to 12 at mid-span, a point
     // every 50.
-    AllaProssimaModale([&](QWidget& w) {
-        auto& f = dynamic_cast<TfrmPostesi2&>(w);
-        Clicca(*f.Button3);
-        suite::StringGrid& g = *f.StringGrid1;
-        Digita(g, 2, 1, "7");
-        Digita(g, 5, 1, "130000");
-        Digita(g, 7, 1, "6");
-        AllaProssimaModale([&](QWidget& t) {
-            auto& tracciato = dynamic_cast<TfrmPostesi3&>(t);
-            AllaProssimaModale([&](QWidget& q) {
-                auto& gen = dynamic_cast<TfrmParabola2&>(q);
-                Clicca(*gen.Button3);
-                suite::StringGrid& s = *gen.StringGrid1;
-                Digita(s, 2, 1, "0");
-                Digita(s, 3, 1, "60");
-                Digita(s, 4, 1, "0");
-                Digita(s, 7, 1, "12");
-                Digita(s, 8, 1, "50");
-                Digita(s, 9, 1, "0");
-                Digita(s, 10, 1, "60");
-                Digita(s, 11, 1, "0");
-                Foto(q, "a06-generatore-tracciato");
-                Clicca(*gen.Button1);
-            }, &t);
-            Clicca(*tracciato.Button5);
-            Clicca(*tracciato.Button1);
-        }, &w);
-        CliccaCella(g, 10, 1);
-        Foto(w, "a07-cavi");
-        Clicca(*f.Button1);
-    });
-    Menu("Cavipostesiprefabbricati1");
+    NuovoCavo(
+        "Cavipostesiprefabbricati1",
+        [](TfrmPostesi2& f) {
+            suite::StringGrid& g = *f.StringGrid1;
+            Digita(g, 2, 1, "7");
+            Digita(g, 5, 1, "130000");
+            Digita(g, 7, 1, "6");
+        },
+        [](TfrmParabola2& gen) {
+            suite::StringGrid& s = *gen.StringGrid1;
+            Digita(s, 2, 1, "0");
+            Digita(s, 3, 1, "60");
+            Digita(s, 4, 1, "0");
+            Digita(s, 7, 1, "12");
+            Digita(s, 8, 1, "50");
+            Digita(s, 9, 1, "0");
+            Digita(s, 10, 1, "60");
+            Digita(s, 11, 1, "0");
+        },
+        "a06");
     ASSERT_EQ(P().NCaviA[1], 1);
     EXPECT_EQ(P().CavoA[1][1].Strands, 7);
     EXPECT_EQ(P().CavoA[1][1].InitialStress, 130000);
@@ -349,14 +334,7 @@ TEST_F(TraveDaArchivio, GirderFromTheArchiveWithSlabStrandsAndTendonToTheReport)
     EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
 
     // Saved, for a look at the program with it while working on the scenario.
-    const fs::path progetto = installazione.Cartella() / "GIRDER.JWX";
-    AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });
-    Menu("Salvacome1");
-    ASSERT_TRUE(fs::exists(progetto));
-    if (const char* foto = std::getenv("SCENARIO_SHOTS"); foto && *foto)
-        for (const fs::directory_entry& f : fs::directory_iterator(installazione.Cartella()))
-            if (f.path().filename().string().starts_with("GIRDER"))
-                fs::copy_file(f.path(), fs::path(foto) / f.path().filename(), fs::copy_options::overwrite_existing);
+    SalvaPerVederlo("GIRDER");
 }
 
 }  // namespace

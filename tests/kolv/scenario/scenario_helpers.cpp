@@ -1,6 +1,7 @@
 #include "scenario_helpers.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +26,9 @@
 #include "foundation/Initiera.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "kolv/app/ApplicazioneKOLV.h"
+#include "kolv/dialogs/Parabola2.h"
+#include "kolv/dialogs/Postesi2.h"
+#include "kolv/dialogs/Postesi3.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/project/KOLVProcDefault.h"
@@ -115,6 +119,17 @@ void Scegli(QComboBox& c, const QString& testo) {
     QTest::keyClick(&c, Qt::Key_Home);
     while (c.currentIndex() < i) QTest::keyClick(&c, Qt::Key_Down);
     ASSERT_EQ(c.currentText(), testo);
+}
+
+void ScegliInCella(suite::StringGrid& g, QComboBox& combo, int colonna, int riga, const QString& voce) {
+    CliccaCella(g, colonna, riga);
+    ASSERT_TRUE(combo.isVisible()) << "no list over cell " << colonna << "," << riga;
+    const int i = combo.findText(voce);
+    ASSERT_GE(i, 0) << voce.toStdString() << " is not in the list";
+    combo.showPopup();
+    QAbstractItemView* lista = combo.view();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(i, 0)).center());
+    ASSERT_EQ(g.Cell(colonna, riga), voce);
 }
 
 void Clicca(QAbstractButton& b) {
@@ -298,6 +313,43 @@ void ProgrammaInScena::Pulsante(int gruppo, int numero) {
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(p->isEnabled()) << p->accessibleName().toStdString() << " is greyed";
     QTest::mouseClick(p, Qt::LeftButton);
+}
+
+void ProgrammaInScena::NuovoCavo(const char* voce, const std::function<void(TfrmPostesi2&)>& riga,
+                                 const std::function<void(TfrmParabola2&)>& tratti, const std::string& foto) {
+    AllaProssimaModale([&](QWidget& w) {
+        auto& f = dynamic_cast<TfrmPostesi2&>(w);
+        Clicca(*f.Button3);
+        riga(f);
+        AllaProssimaModale([&](QWidget& t) {
+            auto& tracciato = dynamic_cast<TfrmPostesi3&>(t);
+            AllaProssimaModale([&](QWidget& q) {
+                auto& gen = dynamic_cast<TfrmParabola2&>(q);
+                Clicca(*gen.Button3);
+                tratti(gen);
+                Foto(q, (foto + "-generatore-tracciato").c_str());
+                Clicca(*gen.Button1);
+            }, &t);
+            Clicca(*tracciato.Button5);
+            Clicca(*tracciato.Button1);
+        }, &w);
+        CliccaCella(*f.StringGrid1, 10, 1);
+        Foto(w, (foto + "-cavi").c_str());
+        Clicca(*f.Button1);
+    });
+    Menu(voce);
+}
+
+void ProgrammaInScena::SalvaPerVederlo(const std::string& nome) {
+    namespace fs = std::filesystem;
+    const fs::path progetto = installazione.Cartella() / (nome + ".JWX");
+    AllaProssimaModale([&](QWidget& w) { NomeFile(w, progetto); });
+    Menu("Salvacome1");
+    ASSERT_TRUE(fs::exists(progetto));
+    if (const char* foto = std::getenv("SCENARIO_SHOTS"); foto && *foto)
+        for (const fs::directory_entry& f : fs::directory_iterator(installazione.Cartella()))
+            if (f.path().filename().string().starts_with(nome))
+                fs::copy_file(f.path(), fs::path(foto) / f.path().filename(), fs::copy_options::overwrite_existing);
 }
 
 std::vector<std::string> ProgrammaInScena::Avvisi() const {

@@ -30,6 +30,8 @@ class StringGrid;
 namespace kolv {
 class ApplicazioneKOLV;
 class TfrmInputKOLV;
+class TfrmParabola2;
+class TfrmPostesi2;
 }
 
 namespace kolv::test {
@@ -62,6 +64,9 @@ void DigitaTabella(QTableView& v, int riga, int colonna, const QString& testo);
 void Scegli(QComboBox& c, const QString& testo);
 /// Types `testo` into a line edit as a user does (the old text selected first).
 void Scrivi(QWidget& campo, const QString& testo);
+/// Picks `voce` in the drop-down list `combo` that a click on grid cell
+/// (colonna, riga) shows, with a click on the list's item.
+void ScegliInCella(suite::StringGrid& g, QComboBox& combo, int colonna, int riga, const QString& voce);
 /// A left click on the middle of a button.
 void Clicca(QAbstractButton& b);
 /// A left click on the middle of a grid cell.
@@ -108,6 +113,16 @@ protected:
     void Tasto(Qt::Key tasto);
     /// A click on a tool button of the main window.
     void Pulsante(int gruppo, int numero);
+    /// A new tendon through the tendon dialog of menu item `voce`: `riga`
+    /// fills the cells of its row (the first), its path comes from the path generator,
+    /// whose stretches `tratti` types after the first row is inserted.
+    /// Pictures are named after `foto`.
+    void NuovoCavo(const char* voce, const std::function<void(TfrmPostesi2&)>& riga,
+                   const std::function<void(TfrmParabola2&)>& tratti, const std::string& foto);
+    /// Saves the project as `nome`.JWX in the installation folder; when
+    /// SCENARIO_SHOTS names a folder, its files go there too, for a look at
+    /// the program with it.
+    void SalvaPerVederlo(const std::string& nome);
     /// The lines of the main window's message list.
     std::vector<std::string> Avvisi() const;
     /// The extended report with a check section at `x`, written as RTF to
