@@ -20,7 +20,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +51,6 @@
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/results/gui/OutputKOLV.h"
 #include "scenario_helpers.h"
-#include "sections/gui/Zurivov.h"
 
 namespace kolv::scenario_impalcato {
 namespace {
@@ -169,27 +167,7 @@ void ImpalcatoContinuo::Impalcato() {
     ASSERT_NEAR(P().EstensioniModello[EstMaxZ], 1.0, 1e-12) << "the I h=100 is 1.00 m deep";
 
     // ---- 4. The slab, 2.40 x 0.18 on top of both girders.
-    AllaProssimaModale([&](QWidget& w) {
-        auto& g = dynamic_cast<TfrmGeomG2&>(w);
-        Clicca(*g.Button3);
-        Scrivi(*g.Edit4, "1");
-        Clicca(*g.Button7);
-        Digita(*g.StringGrid1, 1, 1, "0");
-        Digita(*g.StringGrid1, 2, 1, QString::number(2 * Trave));
-        AllaProssimaModale([&](QWidget& e) {
-            auto* z = qobject_cast<sections::TfrmZurivov*>(&e);
-            ASSERT_NE(z, nullptr) << e.metaObject()->className();
-            QTabBar* schede = z->PageControl1->tabBar();
-            QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(sections::TfrmZurivov::PageConcrete).center());
-            Clicca(*z->SpeedButton[1]);
-            Scrivi(*z->EditParametri[0], "2.4");
-            Scrivi(*z->EditParametri[1], "0.18");
-            Clicca(*z->Button1);
-        }, &w);
-        CliccaCella(*g.StringGrid1, 3, 1);
-        Clicca(*g.Button1);
-    });
-    Pulsante(3, 3);
+    NuovaSoletta(1, 2 * Trave, "2.4", "0.18");
     ASSERT_EQ(P().NGetti, 1);
     ASSERT_NEAR(P().EstensioniModello[EstMaxZ], 1.18, 1e-12);
 

@@ -16,7 +16,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +41,6 @@
 #include "kolv/views/VistaTrasversale.h"
 #include "scenario_helpers.h"
 #include "tests/kolv/gui/inquadratura.h"
-#include "sections/gui/Zurivov.h"
 
 namespace kolv::scenario_archivio {
 namespace {
@@ -130,29 +128,7 @@ TEST_F(TraveDaArchivio, GirderFromTheArchiveWithSlabStrandsAndTendonToTheReport)
     ASSERT_GE(P().MascheraTrefoliPref[1].NLivelliMaschera, 4);
 
     // ---- 2. The slab, 200 x 20 on top of the girder over its whole length.
-    AllaProssimaModale([&](QWidget& w) {
-        auto* g = qobject_cast<TfrmGeomG2*>(&w);
-        ASSERT_NE(g, nullptr) << w.metaObject()->className();
-        Clicca(*g->Button3);
-        Scrivi(*g->Edit4, "120");
-        Clicca(*g->Button7);
-        Digita(*g->StringGrid1, 1, 1, "0");
-        Digita(*g->StringGrid1, 2, 1, QString::number(L));
-        AllaProssimaModale([&](QWidget& e) {
-            auto* z = qobject_cast<sections::TfrmZurivov*>(&e);
-            ASSERT_NE(z, nullptr) << e.metaObject()->className();
-            QTabBar* schede = z->PageControl1->tabBar();
-            QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(sections::TfrmZurivov::PageConcrete).center());
-            Clicca(*z->SpeedButton[1]);
-            Scrivi(*z->EditParametri[0], "200");
-            Scrivi(*z->EditParametri[1], "20");
-            Clicca(*z->Button1);
-        }, &w);
-        CliccaCella(*g->StringGrid1, 3, 1);
-        Foto(w, "a04-soletta");
-        Clicca(*g->Button1);
-    });
-    Pulsante(3, 3);
+    NuovaSoletta(120, L, "200", "20");
     ASSERT_EQ(P().NGetti, 1);
     // The cross-section view framed the girder alone; it now frames the slab
     // too, clear of its title and properties boxes, also when the window is

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "kolv/app/ApplicazioneKOLV.h"
+#include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Parabola2.h"
 #include "kolv/dialogs/Postesi2.h"
 #include "kolv/dialogs/Postesi3.h"
@@ -338,6 +340,32 @@ void ProgrammaInScena::NuovoCavo(const char* voce, const std::function<void(Tfrm
         Clicca(*f.Button1);
     });
     Menu(voce);
+}
+
+void ProgrammaInScena::NuovaSoletta(double z, double lunghezza, const QString& larghezza, const QString& spessore) {
+    AllaProssimaModale([&](QWidget& w) {
+        auto* g = qobject_cast<TfrmGeomG2*>(&w);
+        ASSERT_NE(g, nullptr) << w.metaObject()->className();
+        Clicca(*g->Button3);
+        Scrivi(*g->Edit4, QString::number(z));
+        Clicca(*g->Button7);
+        Digita(*g->StringGrid1, 1, 1, "0");
+        Digita(*g->StringGrid1, 2, 1, QString::number(lunghezza));
+        AllaProssimaModale([&](QWidget& e) {
+            auto* s = qobject_cast<sections::TfrmZurivov*>(&e);
+            ASSERT_NE(s, nullptr) << e.metaObject()->className();
+            QTabBar* schede = s->PageControl1->tabBar();
+            QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(sections::TfrmZurivov::PageConcrete).center());
+            Clicca(*s->SpeedButton[1]);
+            Scrivi(*s->EditParametri[0], larghezza);
+            Scrivi(*s->EditParametri[1], spessore);
+            Clicca(*s->Button1);
+        }, &w);
+        CliccaCella(*g->StringGrid1, 3, 1);
+        Foto(w, "a04-soletta");
+        Clicca(*g->Button1);
+    });
+    Pulsante(3, 3);
 }
 
 void ProgrammaInScena::SalvaPerVederlo(const std::string& nome) {

@@ -119,6 +119,10 @@ protected:
     /// Pictures are named after `foto`.
     void NuovoCavo(const char* voce, const std::function<void(TfrmPostesi2&)>& riga,
                    const std::function<void(TfrmParabola2&)>& tratti, const std::string& foto);
+    /// A slab of `larghezza` x `spessore` (as typed in the section editor)
+    /// from 0 to `lunghezza` with its origin at height `z`, through the cast
+    /// parts' dialog of the tool bar.
+    void NuovaSoletta(double z, double lunghezza, const QString& larghezza, const QString& spessore);
     /// Saves the project as `nome`.JWX in the installation folder; when
     /// SCENARIO_SHOTS names a folder, its files go there too, for a look at
     /// the program with it.
