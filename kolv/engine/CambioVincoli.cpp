@@ -207,6 +207,15 @@ void PuntiCampioneFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
             AggiungiPuntoFase2(p, r, v + d + x0);
         }
     }
+    // Each beam's own sections just inside its ends. Where two beams butt,
+    // the end is the slab alone; without these, a value asked inside a beam
+    // near a joint would be drawn from that section and the two sides of the
+    // joint would read differently.
+    for (int b = 1; b <= p.NPref; ++b) {
+        const double x0 = p.XInizioPref[I(b)], x1 = x0 + p.LunghezzaPref[I(b)];
+        AggiungiPuntoFase2(p, r, x0 + eps);
+        AggiungiPuntoFase2(p, r, x1 - eps);
+    }
     // 8
     for (int b = 1; b <= p.NPref; ++b) {
         const double x0 = p.XInizioPref[I(b)];

@@ -261,13 +261,15 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
     }
 
     // 7. Tendons of the second phase, once grouted; their ducts stay holes at
-    // the change of supports.
+    // the change of supports. A tendon holds the abscissae strictly between
+    // its anchorages: at either end it is not in the section, so a tendon
+    // from one end of the deck to the other is alike at both.
     if (tipo >= 5)
         for (int i = 1; i <= std::min(p.NCaviB, MaxCaviB); ++i) {
             const TracciatoCavo& path = p.TracciatoCavoB[i];
             const int np = std::min(path.N, MaxPuntiTracciato);
             const int q = PuntoOltre(path.Points, np, x, [](const Point3& pt) { return pt.X; });
-            if (!(q > 1 && q <= np)) continue;
+            if (!(q > 1 && q <= np) || !(x < path.Points[np].X)) continue;
             const Point3 &pa = path.Points[q - 1], &pb = path.Points[q];
             const double z = suite::Interpola(pa.Z, pb.Z, pa.X, pb.X, x);
             const double y = suite::Interpola(pa.Y, pb.Y, pa.X, pb.X, x);

@@ -1,5 +1,6 @@
 #include "kolv/results/GeometriaTrave.h"
 
+#include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
@@ -226,13 +227,20 @@ std::array<double, 6> LivelliSezionePref(const ProgettoKOLV& p, int i) {
 
 void AggiungiOttagono(int& n, std::vector<double>& y, std::vector<double>& z, double yc, double zc, double d) {
     if (d == 0) return;
+    // A duct that runs outside the concrete (below the slab over a joint
+    // between two beams, where only the slab is) takes nothing out of it: an
+    // octagon chained there would subtract area the section does not have.
+    // Earlier holes are part of the outline, so a second duct in the same
+    // place is not taken out twice.
+    const int m = std::min<int>(n, static_cast<int>(std::min(y.size(), z.size())) - 1);
+    if (m < 3 || !suite::PuntoInPoligono(m, y, z, yc, zc)) return;
     if (n >= 1 && (y[n] != y[1] || z[n] != z[1])) {
         ++n;
         PoniInLista(y, n, y[1]);
         PoniInLista(z, n, z[1]);
     }
-    // Back to where the outline was left; an empty list has only the octagon.
-    const int ritorno = n >= 1 ? n : 1;
+    // Back to where the outline was left.
+    const int ritorno = n;
     const double pi8 = std::numbers::pi / 8;
     const double u = d / 2 * std::sqrt(pi8 / std::tan(pi8)), o = d / 2 * std::sqrt(pi8 * std::tan(pi8));
     const double punti[9][2] = {{yc - o, zc - u}, {yc + o, zc - u}, {yc + u, zc - o}, {yc + u, zc + o}, {yc + o, zc + u},

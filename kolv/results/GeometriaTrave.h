@@ -72,7 +72,8 @@ std::array<double, 6> LivelliSezionePref(const ProgettoKOLV& progetto, int i);
 
 /// Appends to the outline Y, Z[1..n] (closing it first when open) an octagon of
 /// the circle's area about (yc, zc) and a copy of the vertex it left from, so
-/// that it is filled as a hole; diameter 0 adds nothing.
+/// that it is filled as a hole; diameter 0 adds nothing, nor does a centre
+/// outside the concrete the outline holds (ducts already chained are holes).
 void AggiungiOttagono(int& n, std::vector<double>& y, std::vector<double>& z, double yc, double zc, double d);
 
 /// (Bar ends serve the calculation and the composition of the current

@@ -207,6 +207,47 @@ TEST_F(SezioneAscissa, TendonsAreDuctsUntilGrouted) {
     EXPECT_NEAR(AreaCalcestruzzo(), 2800 - 16 * std::numbers::pi, 1e-9);
 }
 
+TEST_F(SezioneAscissa, ADuctIsAHoleOnlyWhereItLiesInConcrete) {
+    // The beam 0..1000 under the slab (Z 60..70) over 0..2000, and a
+    // second-phase tendon, duct 8, at z 30 to the beam's end, then up to 65
+    // in the slab beyond it.
+    Getto();
+    p.NCaviB = 1;
+    auto& path = p.TracciatoCavoB[1];
+    path.N = 4;
+    path.Points[1] = {0, 0, 30};
+    path.Points[2] = {1000, 0, 30};
+    path.Points[3] = {1100, 0, 65};
+    path.Points[4] = {2000, 0, 65};
+    p.CavoB[1] = {};
+    p.CavoB[1].Strands = 7;
+    p.CavoB[1].Area = 1.4;
+    p.CavoB[1].DuctDiameter = 8;
+    const double foro = 16 * std::numbers::pi;
+    struct Caso {
+        double x;
+        double area;  // concrete at the change of supports
+    };
+    const Caso casi[] = {
+        {500, 2800 - foro},  // in the beam's web
+        {1000, 1000},        // the beam's end: the slab alone, the duct below it
+        {1050, 1000},        // beyond the beam, the duct still below the slab
+        {1500, 1000 - foro}, // in the slab
+    };
+    for (const Caso& c : casi) {
+        SezioneInAscissa(p, 7, c.x, s);
+        EXPECT_NEAR(AreaCalcestruzzo(), c.area, 1e-9) << c.x;
+        // The tendon is in the section wherever its duct is.
+        EXPECT_EQ(s.NCaviSezione, 1) << c.x;
+    }
+    // A tendon is in the section strictly between its anchorages, alike at
+    // both ends.
+    for (double x : {0.0, 2000.0}) {
+        SezioneInAscissa(p, 7, x, s);
+        EXPECT_EQ(s.NCaviSezione, 0) << x;
+    }
+}
+
 TEST_F(SezioneAscissa, ListsGrowWithTheData) {
     // Ten tendons of the beam and twenty of the second phase at instant 5.
     Getto();

@@ -188,8 +188,10 @@ TEST_F(VerificheTest, ValuesSetBeforeTheChecks) {
     // second-phase section), 13 (and five times per section: after the
     // service stages, before and after the ultimate checks and after each
     // half), 14 (twice).
+    // The second-phase sections: the two sample points at the beam's ends
+    // and one just inside each end.
     const int n2 = calcolo.Verifiche.NPuntiFase2;
-    EXPECT_EQ(n2, 2);
+    EXPECT_EQ(n2, 4);
     EXPECT_EQ(avanzamenti, 12 + 6 * n2);
 
     p.CalcestruzzoGetto.Rck = 3000;  // the larger of the two

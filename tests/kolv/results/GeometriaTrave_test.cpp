@@ -12,6 +12,7 @@
 #include <memory>
 #include <algorithm>
 #include <numbers>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,17 @@ TEST_F(Geometria, OctagonHasTheCircleAreaAndChainsAsAHole) {
     AggiungiOttagono(n, y, z, 0, 40, 6);
     EXPECT_EQ(n, 25);
     EXPECT_NEAR(Area(n, y, z), 1800 - 18 * std::numbers::pi, 1e-9);
+    // No concrete about the centre, no hole: beside the rectangle, above it,
+    // inside a duct already taken out, or on an empty outline.
+    for (const auto& [yc, zc] : {std::pair{30.0, 20.0}, std::pair{0.0, 70.0}, std::pair{0.0, 20.0}}) {
+        AggiungiOttagono(n, y, z, yc, zc, 6);
+        EXPECT_EQ(n, 25) << yc << ", " << zc;
+    }
+    EXPECT_NEAR(Area(n, y, z), 1800 - 18 * std::numbers::pi, 1e-9);
+    std::vector<double> vy{0}, vz{0};
+    int vuoto = 0;
+    AggiungiOttagono(vuoto, vy, vz, 0, 0, 6);
+    EXPECT_EQ(vuoto, 0);
 }
 
 TEST(ServiziTrave, BarAreaFromTheUnitNameLeavesTheFactors) {

@@ -16,11 +16,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,7 +30,6 @@
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Parabola2.h"
 #include "kolv/dialogs/Postesi2.h"
-#include "kolv/dialogs/Postesi3.h"
 #include "kolv/dialogs/Pretesi.h"
 #include "kolv/dialogs/SollComb.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
@@ -44,12 +41,10 @@
 #include "kolv/views/VistaTrasversale.h"
 #include "scenario_helpers.h"
 #include "tests/kolv/gui/inquadratura.h"
-#include "sections/gui/Zurivov.h"
 
 namespace kolv::scenario_archivio {
 namespace {
 
-namespace fs = std::filesystem;
 using test::AllaProssimaModale;
 using test::Clicca;
 using test::CliccaCella;
@@ -110,29 +105,7 @@ TEST_F(TraveDaArchivio, GirderFromTheArchiveWithSlabStrandsAndTendonToTheReport)
     ASSERT_GE(P().MascheraTrefoliPref[1].NLivelliMaschera, 4);
 
     // ---- 2. The slab, 200 x 20 on top of the girder over its whole length.
-    AllaProssimaModale([&](QWidget& w) {
-        auto* g = qobject_cast<TfrmGeomG2*>(&w);
-        ASSERT_NE(g, nullptr) << w.metaObject()->className();
-        Clicca(*g->Button3);
-        Scrivi(*g->Edit4, "120");
-        Clicca(*g->Button7);
-        Digita(*g->StringGrid1, 1, 1, "0");
-        Digita(*g->StringGrid1, 2, 1, QString::number(L));
-        AllaProssimaModale([&](QWidget& e) {
-            auto* z = qobject_cast<sections::TfrmZurivov*>(&e);
-            ASSERT_NE(z, nullptr) << e.metaObject()->className();
-            QTabBar* schede = z->PageControl1->tabBar();
-            QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(sections::TfrmZurivov::PageConcrete).center());
-            Clicca(*z->SpeedButton[1]);
-            Scrivi(*z->EditParametri[0], "200");
-            Scrivi(*z->EditParametri[1], "20");
-            Clicca(*z->Button1);
-        }, &w);
-        CliccaCella(*g->StringGrid1, 3, 1);
-        Foto(w, "a04-soletta");
-        Clicca(*g->Button1);
-    });
-    Pulsante(3, 3);
+    NuovaSoletta(120, L, "200", "20");
     ASSERT_EQ(P().NGetti, 1);
     // The cross-section view framed the girder alone; it now frames the slab
     // too, clear of its title and properties boxes, also when the window is
@@ -226,38 +199,26 @@ TEST_F(TraveDaArchivio, GirderFromTheArchiveWithSlabStrandsAndTendonToTheReport)
     // ---- 6. The tendon: seven strands, its path from the generator, a
     // parabola from mid-depth at the ends down to 12 at mid-span, a point
     // every 50.
-    AllaProssimaModale([&](QWidget& w) {
-        auto& f = dynamic_cast<TfrmPostesi2&>(w);
-        Clicca(*f.Button3);
-        suite::StringGrid& g = *f.StringGrid1;
-        Digita(g, 2, 1, "7");
-        Digita(g, 5, 1, "130000");
-        Digita(g, 7, 1, "6");
-        AllaProssimaModale([&](QWidget& t) {
-            auto& tracciato = dynamic_cast<TfrmPostesi3&>(t);
-            AllaProssimaModale([&](QWidget& q) {
-                auto& gen = dynamic_cast<TfrmParabola2&>(q);
-                Clicca(*gen.Button3);
-                suite::StringGrid& s = *gen.StringGrid1;
-                Digita(s, 2, 1, "0");
-                Digita(s, 3, 1, "60");
-                Digita(s, 4, 1, "0");
-                Digita(s, 7, 1, "12");
-                Digita(s, 8, 1, "50");
-                Digita(s, 9, 1, "0");
-                Digita(s, 10, 1, "60");
-                Digita(s, 11, 1, "0");
-                Foto(q, "a06-generatore-tracciato");
-                Clicca(*gen.Button1);
-            }, &t);
-            Clicca(*tracciato.Button5);
-            Clicca(*tracciato.Button1);
-        }, &w);
-        CliccaCella(g, 10, 1);
-        Foto(w, "a07-cavi");
-        Clicca(*f.Button1);
-    });
-    Menu("Cavipostesiprefabbricati1");
+    NuovoCavo(
+        "Cavipostesiprefabbricati1",
+        [](TfrmPostesi2& f) {
+            suite::StringGrid& g = *f.StringGrid1;
+            Digita(g, 2, 1, "7");
+            Digita(g, 5, 1, "130000");
+            Digita(g, 7, 1, "6");
+        },
+        [](TfrmParabola2& gen) {
+            suite::StringGrid& s = *gen.StringGrid1;
+            Digita(s, 2, 1, "0");
+            Digita(s, 3, 1, "60");
+            Digita(s, 4, 1, "0");
+            Digita(s, 7, 1, "12");
+            Digita(s, 8, 1, "50");
+            Digita(s, 9, 1, "0");
+            Digita(s, 10, 1, "60");
+            Digita(s, 11, 1, "0");
+        },
+        "a06");
     ASSERT_EQ(P().NCaviA[1], 1);
     EXPECT_EQ(P().CavoA[1][1].Strands, 7);
     EXPECT_EQ(P().CavoA[1][1].InitialStress, 130000);
@@ -326,14 +287,7 @@ TEST_F(TraveDaArchivio, GirderFromTheArchiveWithSlabStrandsAndTendonToTheReport)
     EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
 
     // Saved, for a look at the program with it while working on the scenario.
-    const fs::path progetto = installazione.Cartella() / "GIRDER.JWX";
-    AllaProssimaModale([&](QWidget& w) { test::NomeFile(w, progetto); });
-    Menu("Salvacome1");
-    ASSERT_TRUE(fs::exists(progetto));
-    if (const char* foto = std::getenv("SCENARIO_SHOTS"); foto && *foto)
-        for (const fs::directory_entry& f : fs::directory_iterator(installazione.Cartella()))
-            if (f.path().filename().string().starts_with("GIRDER"))
-                fs::copy_file(f.path(), fs::path(foto) / f.path().filename(), fs::copy_options::overwrite_existing);
+    SalvaPerVederlo("GIRDER");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenario_helpers.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -11,9 +12,11 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +29,9 @@
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "kolv/app/ApplicazioneKOLV.h"
 #include "kolv/dialogs/GeomPref.h"
+#include "kolv/dialogs/Parabola2.h"
+#include "kolv/dialogs/Postesi2.h"
+#include "kolv/dialogs/Postesi3.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/PulsanteKOLV.h"
@@ -119,6 +125,17 @@ void Scegli(QComboBox& c, const QString& testo) {
     ASSERT_EQ(c.currentText(), testo);
 }
 
+void ScegliInCella(suite::StringGrid& g, QComboBox& combo, int colonna, int riga, const QString& voce) {
+    CliccaCella(g, colonna, riga);
+    ASSERT_TRUE(combo.isVisible()) << "no list over cell " << colonna << "," << riga;
+    const int i = combo.findText(voce);
+    ASSERT_GE(i, 0) << voce.toStdString() << " is not in the list";
+    combo.showPopup();
+    QAbstractItemView* lista = combo.view();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(i, 0)).center());
+    ASSERT_EQ(g.Cell(colonna, riga), voce);
+}
+
 void Clicca(QAbstractButton& b) {
     ASSERT_TRUE(b.isVisible()) << b.text().toStdString() << " is not shown";
     ASSERT_TRUE(b.isEnabled()) << b.text().toStdString() << " is greyed";
@@ -161,6 +178,35 @@ void Batti(const QString& testo, Qt::Key fine) {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), fine);
     QCoreApplication::processEvents();
+}
+
+QTreeWidgetItem* VoceAlbero(QTreeWidget& t, const QString& testo) {
+    std::vector<QTreeWidgetItem*> da;
+    for (int i = 0; i < t.topLevelItemCount(); ++i) da.push_back(t.topLevelItem(i));
+    while (!da.empty()) {
+        QTreeWidgetItem* v = da.back();
+        da.pop_back();
+        if (v->text(0) == testo) return v;
+        for (int i = 0; i < v->childCount(); ++i) da.push_back(v->child(i));
+    }
+    return nullptr;
+}
+
+void ScegliTipoArchivio(QWidget& w, const QString& tipo) {
+    auto* z = qobject_cast<sections::TfrmZurivov*>(&w);
+    ASSERT_NE(z, nullptr) << w.metaObject()->className();
+    QTabBar* schede = z->PageControl1->tabBar();
+    QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(sections::TfrmZurivov::PagePrecast).center());
+    ASSERT_EQ(z->PageControl1->currentIndex(), sections::TfrmZurivov::PagePrecast);
+    QTreeWidgetItem* voce = VoceAlbero(*z->TreeView2, tipo);
+    ASSERT_NE(voce, nullptr) << "the archive has no " << tipo.toStdString();
+    for (QTreeWidgetItem* p = voce->parent(); p; p = p->parent()) p->setExpanded(true);
+    z->TreeView2->scrollToItem(voce);
+    QTest::mouseClick(z->TreeView2->viewport(), Qt::LeftButton, {}, z->TreeView2->visualItemRect(voce).center());
+    ASSERT_EQ(z->TreeView2->currentItem(), voce);
+    Scrivi(*z->Edit5, "0");
+    Foto(w, "a01-archivio");
+    Clicca(*z->Button1);
 }
 
 void NomeFile(QWidget& w, const std::filesystem::path& file) {
@@ -273,14 +319,87 @@ void ProgrammaInScena::Pulsante(int gruppo, int numero) {
     QTest::mouseClick(p, Qt::LeftButton);
 }
 
+void ProgrammaInScena::NuovoCavo(const char* voce, const std::function<void(TfrmPostesi2&)>& riga,
+                                 const std::function<void(TfrmParabola2&)>& tratti, const std::string& foto) {
+    AllaProssimaModale([&](QWidget& w) {
+        auto& f = dynamic_cast<TfrmPostesi2&>(w);
+        Clicca(*f.Button3);
+        riga(f);
+        AllaProssimaModale([&](QWidget& t) {
+            auto& tracciato = dynamic_cast<TfrmPostesi3&>(t);
+            AllaProssimaModale([&](QWidget& q) {
+                auto& gen = dynamic_cast<TfrmParabola2&>(q);
+                Clicca(*gen.Button3);
+                tratti(gen);
+                Foto(q, (foto + "-generatore-tracciato").c_str());
+                Clicca(*gen.Button1);
+            }, &t);
+            Clicca(*tracciato.Button5);
+            Clicca(*tracciato.Button1);
+        }, &w);
+        CliccaCella(*f.StringGrid1, 10, 1);
+        Foto(w, (foto + "-cavi").c_str());
+        Clicca(*f.Button1);
+    });
+    Menu(voce);
+}
+
+void ProgrammaInScena::NuovaSoletta(double z, double lunghezza, const QString& larghezza, const QString& spessore) {
+    AllaProssimaModale([&](QWidget& w) {
+        auto* g = qobject_cast<TfrmGeomG2*>(&w);
+        ASSERT_NE(g, nullptr) << w.metaObject()->className();
+        Clicca(*g->Button3);
+        Scrivi(*g->Edit4, QString::number(z));
+        Clicca(*g->Button7);
+        Digita(*g->StringGrid1, 1, 1, "0");
+        Digita(*g->StringGrid1, 2, 1, QString::number(lunghezza));
+        AllaProssimaModale([&](QWidget& e) {
+            auto* s = qobject_cast<sections::TfrmZurivov*>(&e);
+            ASSERT_NE(s, nullptr) << e.metaObject()->className();
+            QTabBar* schede = s->PageControl1->tabBar();
+            QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(sections::TfrmZurivov::PageConcrete).center());
+            Clicca(*s->SpeedButton[1]);
+            Scrivi(*s->EditParametri[0], larghezza);
+            Scrivi(*s->EditParametri[1], spessore);
+            Clicca(*s->Button1);
+        }, &w);
+        CliccaCella(*g->StringGrid1, 3, 1);
+        Foto(w, "a04-soletta");
+        Clicca(*g->Button1);
+    });
+    Pulsante(3, 3);
+}
+
+void ProgrammaInScena::SalvaPerVederlo(const std::string& nome) {
+    namespace fs = std::filesystem;
+    const fs::path progetto = installazione.Cartella() / (nome + ".JWX");
+    AllaProssimaModale([&](QWidget& w) { NomeFile(w, progetto); });
+    Menu("Salvacome1");
+    ASSERT_TRUE(fs::exists(progetto));
+    if (const char* foto = std::getenv("SCENARIO_SHOTS"); foto && *foto)
+        for (const fs::directory_entry& f : fs::directory_iterator(installazione.Cartella()))
+            if (f.path().filename().string().starts_with(nome))
+                fs::copy_file(f.path(), fs::path(foto) / f.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+std::vector<std::string> ProgrammaInScena::Avvisi() const {
+    std::vector<std::string> v;
+    for (int i = 0; i < finestra->ListBox1->count(); ++i) v.push_back(finestra->ListBox1->item(i)->text().toStdString());
+    return v;
+}
+
 std::string ProgrammaInScena::Relazione(const std::filesystem::path& file, double x) {
+    return Relazione(file, std::vector<double>{x});
+}
+
+std::string ProgrammaInScena::Relazione(const std::filesystem::path& file, const std::vector<double>& x) {
     return Relazione(file, [&](TfrmStampeKOLV& s) {
         Foto(s, "30-stampe");
         Clicca(*s.RadioButton2);
         suite::StringGrid& g = *s.StringGrid[0];
         if (g.RowCount() <= 2 || g.Cell(1, 1).isEmpty()) {
-            Clicca(*s.Button5);
-            Digita(g, 1, 1, QString::number(x));
+            for (std::size_t i = 0; i < x.size(); ++i) Clicca(*s.Button5);
+            for (std::size_t i = 0; i < x.size(); ++i) Digita(g, 1, static_cast<int>(i) + 1, QString::number(x[i]));
         }
     });
 }
@@ -337,24 +456,6 @@ void ProgrammaInScena::GeneraDaArchivio(const QString& nome, double lunghezza, d
     });
     Pulsante(3, 2);
     EXPECT_TRUE(scelta) << "no section picked in the archive";
-}
-
-std::vector<std::string> ProgrammaInScena::Avvisi() const {
-    std::vector<std::string> v;
-    for (int i = 0; i < finestra->ListBox1->count(); ++i) v.push_back(finestra->ListBox1->item(i)->text().toStdString());
-    return v;
-}
-
-QTreeWidgetItem* VoceAlbero(QTreeWidget& t, const QString& testo) {
-    std::vector<QTreeWidgetItem*> da;
-    for (int i = 0; i < t.topLevelItemCount(); ++i) da.push_back(t.topLevelItem(i));
-    while (!da.empty()) {
-        QTreeWidgetItem* v = da.back();
-        da.pop_back();
-        if (v->text(0) == testo) return v;
-        for (int i = 0; i < v->childCount(); ++i) da.push_back(v->child(i));
-    }
-    return nullptr;
 }
 
 void ScegliSezionePrecompressa(sections::TfrmZurivov& z, const QString& nome) {

@@ -34,6 +34,8 @@ class TfrmZurivov;
 namespace kolv {
 class ApplicazioneKOLV;
 class TfrmInputKOLV;
+class TfrmParabola2;
+class TfrmPostesi2;
 class TfrmStampeKOLV;
 }
 
@@ -67,6 +69,9 @@ void DigitaTabella(QTableView& v, int riga, int colonna, const QString& testo);
 void Scegli(QComboBox& c, const QString& testo);
 /// Types `testo` into a line edit as a user does (the old text selected first).
 void Scrivi(QWidget& campo, const QString& testo);
+/// Picks `voce` in the drop-down list `combo` that a click on grid cell
+/// (colonna, riga) shows, with a click on the list's item.
+void ScegliInCella(suite::StringGrid& g, QComboBox& combo, int colonna, int riga, const QString& voce);
 /// A left click on the middle of a button.
 void Clicca(QAbstractButton& b);
 /// A left click on the middle of a grid cell.
@@ -81,6 +86,12 @@ void Attiva(QWidget& w);
 /// others), then the key that ends the entry.
 void Batti(const QString& testo, Qt::Key fine);
 
+/// The tree item whose text is `testo`, anywhere below the top level.
+QTreeWidgetItem* VoceAlbero(QTreeWidget& t, const QString& testo);
+/// In the section editor `w` opened for a precast beam, picks precast type
+/// `tipo` on its C.A.P. tab and confirms it, as a user does.
+void ScegliTipoArchivio(QWidget& w, const QString& tipo);
+
 /// Names `file` in the file dialog `w` and accepts it, as a user types a
 /// name and presses Enter.
 void NomeFile(QWidget& w, const std::filesystem::path& file);
@@ -89,8 +100,6 @@ void NomeFile(QWidget& w, const std::filesystem::path& file);
 /// under `nome`.png: a look at each step while working on the scenario.
 void Foto(QWidget& w, const char* nome);
 
-/// The tree item whose text is `testo`, anywhere below the top level.
-QTreeWidgetItem* VoceAlbero(QTreeWidget& t, const QString& testo);
 /// Picks the section `nome` on the section editor's C.A.P. tab with a click,
 /// its branch opened first.
 void ScegliSezionePrecompressa(sections::TfrmZurivov& z, const QString& nome);
@@ -113,6 +122,22 @@ protected:
     void Tasto(Qt::Key tasto);
     /// A click on a tool button of the main window.
     void Pulsante(int gruppo, int numero);
+    /// A new tendon through the tendon dialog of menu item `voce`: `riga`
+    /// fills the cells of its row (the first), its path comes from the path generator,
+    /// whose stretches `tratti` types after the first row is inserted.
+    /// Pictures are named after `foto`.
+    void NuovoCavo(const char* voce, const std::function<void(TfrmPostesi2&)>& riga,
+                   const std::function<void(TfrmParabola2&)>& tratti, const std::string& foto);
+    /// A slab of `larghezza` x `spessore` (as typed in the section editor)
+    /// from 0 to `lunghezza` with its origin at height `z`, through the cast
+    /// parts' dialog of the tool bar.
+    void NuovaSoletta(double z, double lunghezza, const QString& larghezza, const QString& spessore);
+    /// Saves the project as `nome`.JWX in the installation folder; when
+    /// SCENARIO_SHOTS names a folder, its files go there too, for a look at
+    /// the program with it.
+    void SalvaPerVederlo(const std::string& nome);
+    /// The lines of the main window's message list.
+    std::vector<std::string> Avvisi() const;
     /// The extended report with a check section at `x`, written as RTF to
     /// `file` from the results window's print menu; its text.
     std::string Relazione(const std::filesystem::path& file, double x);
@@ -126,8 +151,8 @@ protected:
     /// named from `foto`.
     void GeneraDaArchivio(const QString& nome, double lunghezza, double testata, double raccordo,
                           const std::function<void(sections::TfrmZurivov&)>& editore, const std::string& foto);
-    /// The lines of the main window's message list.
-    std::vector<std::string> Avvisi() const;
+    /// The same with a check section at each of `x`.
+    std::string Relazione(const std::filesystem::path& file, const std::vector<double>& x);
 
     InstallazioneNuova installazione;
     suite::test::MessaggiRegistrati messaggi;
