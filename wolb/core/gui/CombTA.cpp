@@ -107,7 +107,10 @@ void TfrmCombTA::FormShow() {
             g.SetCell(j + 1, i,
                       memorizzata ? QString::fromStdString(suite::FormatoGenerale(ta.Coefficienti[i][j])) : QString());
     }
-    suite::DimensionaGriglia(g, RigheMostrate);
+    // Every condition's column in reach: the form is fitted around the grid,
+    // which scrolls sideways only when the screen cannot hold it.
+    suite::DimensionaGrigliaNelLayout(g, RigheMostrate);
+    adjustSize();
     MostraInterruttore();
     OperazioneRiuscita() = false;
 }

@@ -26,10 +26,7 @@ int InserisciRigaGriglia(suite::StringGrid& griglia, QWidget& form, int righeMos
     if (righe < righeMostrate + 1) {
         // One row more, in four steps, the bottom edge staying where it is.
         const int passo = static_cast<int>(std::lround(griglia.DefaultRowHeight() / 4.0));
-        for (int k = 0; k < 4; ++k) {
-            const QRect g = form.geometry();
-            form.setGeometry(g.x(), g.y() - passo, g.width(), g.height() + passo);
-        }
+        for (int k = 0; k < 4; ++k) suite::SpostaBordoSuperiore(form, -passo);
     }
     if (righe == righeMostrate + 1) {
         const int larghezza = form.width() + suite::LarghezzaScrollBar(griglia);

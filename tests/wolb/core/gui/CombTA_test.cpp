@@ -1,7 +1,10 @@
 // The free combinations dialog, offscreen.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -144,6 +147,45 @@ TEST_F(CombTA, TheSpareRowTakesNoInputAndTheDialogShowsOnlyWhatIsStored) {
     d.Button1->click();
     EXPECT_EQ(messaggi.testi, std::vector<std::string>{"Input non valido"});
     EXPECT_TRUE(d.isVisible());
+}
+
+// Whether every column of the grid can be brought into its viewport: all of
+// them at once, or the last one at the end of the sideways scroll.
+void OgniColonnaRaggiungibile(suite::StringGrid& g, bool tutteInsieme) {
+    const int ultima = g.ColCount() - 1;
+    const auto destra = [&g](int c) { return g.columnViewportPosition(c - 1) + g.ColWidth(c); };
+    if (tutteInsieme) {
+        EXPECT_EQ(g.horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(destra(ultima), g.viewport()->width());
+        return;
+    }
+    ASSERT_TRUE(g.horizontalScrollBar()->isVisible());
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+    EXPECT_LE(destra(ultima), g.viewport()->width());
+    EXPECT_GE(g.columnViewportPosition(ultima - 1), 0);
+}
+
+TEST_F(CombTA, EveryConditionsColumnIsInReachAndTheFormStaysOnTheScreen) {
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int n : {1, 2, 4, MaxCondizioni}) {
+        SCOPED_TRACE(n);
+        p.NumCondizioni = n;
+        for (int j = 1; j <= n; ++j) p.NomiCondizioni[j] = "Condizione di carico " + std::to_string(j);
+        TfrmCombTA d(*programma);
+        d.move(schermo.topLeft());
+        d.show();
+        QTest::qWait(1);
+        suite::StringGrid& g = *d.StringGrid1;
+        // The description and every condition's column: side by side when
+        // the screen holds them (40 + 120 + 4 x 70 does), else in the scroll.
+        int larghezza = g.BorderWidth() + suite::LarghezzaScrollBar(g);
+        for (int c = 0; c < g.ColCount(); ++c) larghezza += g.ColWidth(c);
+        OgniColonnaRaggiungibile(g, larghezza <= 0.9 * schermo.width());
+        EXPECT_LE(d.frameGeometry().width(), schermo.width());
+        EXPECT_LE(d.frameGeometry().height() + 30, 800);
+        // The rows shown: the title row, the combinations and the spare row.
+        EXPECT_GE(g.viewport()->height(), 4 * g.RowHeight(1));
+    }
 }
 
 TEST_F(CombTA, ColumnWidthsFollowTheConditionsAndTheTableStopsAt200) {
