@@ -1,7 +1,11 @@
 #include "foundation/GeneralProcRTF.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <numeric>
 #include <stdexcept>
 
 #include "foundation/Canvas.h"
@@ -278,6 +282,55 @@ std::string BordiCella(int colore) {
 int Modulo(int x) { return x < 0 ? -x : x; }
 int Caratteri(int larghezza, int twipsPerCarattere) {
     return static_cast<int>(Arrotonda(static_cast<double>(larghezza) / twipsPerCarattere));
+}
+
+// The width of the text of the page IntestazioneRTF sets up: A4 less the
+// left and right margins [twip].
+constexpr int LarghezzaTestoPaginaRTF = 11906 - 1134 - 794;
+
+// The em fraction a character of the preview's fixed-pitch face advances:
+// 0.600 in Courier New and Liberation Mono, 0.602 in DejaVu Sans Mono, the
+// stand-ins the preview falls back on; the small reserve keeps a row that
+// fills the line from wrapping in the widest of them.
+constexpr double AvanzamentoFisso = 0.605;
+
+// How many fixed-pitch characters of `punti` points fit in `twips`.
+int CaratteriInTwips(int twips, int punti) {
+    if (punti <= 0) return std::numeric_limits<int>::max();
+    return static_cast<int>(std::floor(twips / (20.0 * punti * AvanzamentoFisso)));
+}
+
+// Narrows the cells of a preview table row (`caratteri`, per column) so that
+// the row holds at most `massimo` characters. Only blanks are given up: a
+// column keeps `necessari` characters, room for its widest text and the blank
+// that parts it from its neighbour, and the columns give in proportion to
+// what they hold beyond that. A table that cannot fit without cutting its
+// values keeps them whole (the row then stays as narrow as they allow).
+void StringiCelle(std::vector<int>& caratteri, const std::vector<int>& necessari, int massimo) {
+    long totale = 0, margine = 0;
+    for (std::size_t c = 0; c < caratteri.size(); ++c) {
+        totale += caratteri[c];
+        margine += std::max(caratteri[c] - necessari[c], 0);
+    }
+    const long togliere = std::min(totale - massimo, margine);
+    if (togliere <= 0) return;
+    long tolti = 0;
+    std::vector<int> resto(caratteri.size());
+    for (std::size_t c = 0; c < caratteri.size(); ++c) {
+        const int libero = std::max(caratteri[c] - necessari[c], 0);
+        const int via = static_cast<int>(togliere * libero / margine);
+        caratteri[c] -= via;
+        resto[c] = libero - via;
+        tolti += via;
+    }
+    // What the proportion left over comes from the columns with room to spare,
+    // the widest first.
+    while (tolti < togliere) {
+        const auto c = static_cast<std::size_t>(std::max_element(resto.begin(), resto.end()) - resto.begin());
+        --caratteri[c];
+        --resto[c];
+        ++tolti;
+    }
 }
 
 }  // namespace
@@ -576,6 +629,45 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
     const std::string fineRiga = annidata ? "}\\row" : "}\\intbl\\row";
     const auto larghezza = [&t](std::size_t c) { return t.larghezze[c]; };
 
+    auto valore = [&](std::size_t c, int r) -> std::string {
+        const std::size_t i = static_cast<std::size_t>(r - 1);
+        const DatiColonnaRTF& d = t.dati[c];
+        if (auto p = std::get_if<const int*>(&d)) return Intero((*p)[i]);
+        if (auto p = std::get_if<const double*>(&d)) return FormatoFisso((*p)[i], precisione, t.decimali[c]);
+        return std::get<const std::string*>(d)[i];
+    };
+    // Preview flavour: the characters of each cell, from its width in twips,
+    // narrowed when the row would not fit in the text of the page (a word
+    // processor wraps such a row, and its last cells land under the first).
+    std::vector<int> caratteri(n + 1, 0);
+    if (!wp) {
+        for (std::size_t c = 0; c <= n; ++c)
+            if (larghezza(c) != 0) caratteri[c] = Caratteri(Modulo(larghezza(c)), twipsPerCarattere);
+        const int punti = t.corpo ? t.corpo->DimensioneFont : font_.Dimensione - 1;
+        const int massimo = CaratteriInTwips(LarghezzaTestoPaginaRTF, punti);
+        if (std::accumulate(caratteri.begin(), caratteri.end(), 0L) > massimo) {
+            std::vector<int> necessari(n + 1, 0);
+            const auto serve = [&](std::size_t c, int visibili) {
+                necessari[c] = std::max(necessari[c], std::min(visibili + 1, caratteri[c]));
+            };
+            for (std::size_t c = 0; c <= n; ++c) {
+                if (larghezza(c) == 0) continue;
+                if (t.mostraIntestazione) {
+                    int v;
+                    std::string_view resto;
+                    if (!(larghezza(c) < 0 && PrefissoVisibile(t.intestazioni[c], v, resto)))
+                        v = VisibleLength(t.intestazioni[c]);
+                    serve(c, v);
+                }
+                for (int r = 1; r <= t.righe; ++r)
+                    serve(c, VisibleLength(c == 0 ? Intero(r) : valore(c - 1, r)));
+            }
+            StringiCelle(caratteri, necessari, massimo);
+        }
+    }
+    // A header keeps the sign of its width.
+    const auto caratteriIntestazione = [&](std::size_t c) { return larghezza(c) < 0 ? -caratteri[c] : caratteri[c]; };
+
     if (!t.didascalia.empty())
         Riga("{" + StileTitoloRTF(t.livello) + std::string(t.didascalia) + " :} \\par");
 
@@ -619,7 +711,7 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
         } else {
             for (std::size_t c = 0; c <= n; ++c) {
                 if (larghezza(c) == 0) continue;
-                int w = Caratteri(larghezza(c), twipsPerCarattere);
+                const int w = caratteriIntestazione(c);
                 riga += t.estesa ? FormatoCellaRTF(t.intestazioni[c], t.allineamentiIntestazioni[c], w)
                                  : AllineaTestoFisso(t.intestazioni[c], w);
             }
@@ -629,13 +721,6 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
     }
     if (t.corpo) Riga(gruppoFont);
 
-    auto valore = [&](std::size_t c, int r) -> std::string {
-        const std::size_t i = static_cast<std::size_t>(r - 1);
-        const DatiColonnaRTF& d = t.dati[c];
-        if (auto p = std::get_if<const int*>(&d)) return Intero((*p)[i]);
-        if (auto p = std::get_if<const double*>(&d)) return FormatoFisso((*p)[i], precisione, t.decimali[c]);
-        return std::get<const std::string*>(d)[i];
-    };
     std::string riga;
     for (int r = 1; r <= t.righe; ++r) {
         riga.clear();
@@ -652,13 +737,13 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
             riga += fineRiga;
         } else {
             if (larghezza(0) != 0) {
-                int w = Caratteri(Modulo(larghezza(0)), twipsPerCarattere);
+                const int w = caratteri[0];
                 riga += t.estesa ? FormatoCellaRTF(Intero(r), t.allineamentiIntestazioni[0], w)
                                  : AllineaTestoFisso(Intero(r), w);
             }
             for (std::size_t c = 1; c <= n; ++c) {
                 if (larghezza(c) == 0) continue;
-                int w = Caratteri(Modulo(larghezza(c)), twipsPerCarattere);
+                const int w = caratteri[c];
                 riga += t.estesa ? FormatoCellaRTF(valore(c - 1, r), t.allineamentiColonne[c], w)
                                  : AllineaTestoFisso(valore(c - 1, r), w);
             }

@@ -19,6 +19,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "foundation/gui/DalPrimoCarattere.h"
 
 namespace suite {
 
@@ -136,6 +137,12 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
     setItemDelegate(new CellDelegate(*this));
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // A cell too narrow for its text shows it on one line from its first
+    // character, cut at the cell's edge. Wrapped, "0.833333333333333" broke
+    // after its point and showed "0." over a line out of sight; elided, its
+    // first digits and "…": either way a coordinate read as another number.
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -292,7 +299,10 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     // selected instead, so that typing replaces the value. A key that opened
     // the editor has already replaced it.
     const bool tasto = event && event->type() == QEvent::KeyPress;
-    if (auto* campo = qobject_cast<QLineEdit*>(opened_.data()); campo && !tasto) campo->selectAll();
+    if (auto* campo = qobject_cast<QLineEdit*>(opened_.data()); campo && !tasto) {
+        campo->selectAll();
+        MostraDalPrimoCarattere(*campo);
+    }
     return true;
 }
 
@@ -565,12 +575,6 @@ int ScrollBarWidth(const QWidget& widget) {
     return widget.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &widget);
 }
 
-/// Moves the form's top edge by `delta` (down when positive) keeping its bottom.
-void SpostaBordoSuperiore(QWidget& form, int delta) {
-    const QRect g = form.geometry();
-    form.setGeometry(g.x(), g.y() + delta, g.width(), g.height() - delta);
-}
-
 void FissaLarghezza(QWidget& form, int larghezza) {
     form.setMinimumWidth(larghezza);
     form.setMaximumWidth(larghezza);
@@ -593,6 +597,15 @@ void DimensionaGriglia(StringGrid& griglia, int righe) {
     int altezza = griglia.RowHeight(0) + griglia.BorderWidth();
     for (int r = 1; r <= mostrate; ++r) altezza += griglia.RowHeight(r);
     griglia.resize(larghezza, altezza);
+}
+
+void DimensionaGrigliaNelLayout(StringGrid& griglia, int righe) {
+    DimensionaGriglia(griglia, righe);
+    QSize s = griglia.size();
+    const QScreen* schermo = griglia.screen() ? griglia.screen() : QGuiApplication::primaryScreen();
+    const int massima = Round(0.9 * schermo->availableGeometry().width());
+    if (s.width() > massima) s = QSize(massima, s.height() + ScrollBarWidth(griglia));
+    griglia.setMinimumSize(s);
 }
 
 void DimensionaAltezzaGriglia(StringGrid& griglia, int righe) {
@@ -639,6 +652,24 @@ void AdattaGrigliaAForm(StringGrid& griglia, const QWidget& form, const QWidget&
     const QPoint origine = griglia.parentWidget()->mapTo(&form, griglia.pos());
     griglia.resize(form.width() - origine.x(),
                    form.height() - origine.y() - Round(1.3 * pulsante.height()));
+}
+
+void SpostaBordoSuperiore(QWidget& form, int delta) {
+    QRect g = form.geometry();
+    g.setTop(g.top() + delta);
+    if (delta < 0) {
+        // Row after row a form near the top of the screen would take its
+        // title bar off it, where the mouse can no longer move it: it grows
+        // downwards instead, and stops at the bottom of the screen.
+        const QScreen* schermo = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+        const QRect area = schermo->availableGeometry();
+        const QRect cornice = form.frameGeometry(), prima = form.geometry();
+        const int cima = area.top() + (prima.top() - cornice.top());
+        const int fondo = area.bottom() - (cornice.bottom() - prima.bottom());
+        if (g.top() < cima) g.moveTop(cima);
+        if (g.bottom() > fondo) g.setBottom(std::max(fondo, prima.bottom()));
+    }
+    form.setGeometry(g);
 }
 
 int InserisciRigaGriglia(StringGrid& griglia, QWidget& form, int righeMostrate, int righeMassime) {

@@ -139,6 +139,10 @@ QPixmap ImmagineSpunta(bool spuntata);
 
 /// Sizes the grid to show all its columns, the title row and at most `righe` rows.
 void DimensionaGriglia(StringGrid& griglia, int righe);
+/// DimensionaGriglia for a grid placed by a layout: that size becomes the
+/// grid's minimum, its width held to 90 % of the screen's; a grid held
+/// narrower scrolls sideways, its height then taking the scroll bar too.
+void DimensionaGrigliaNelLayout(StringGrid& griglia, int righe);
 /// Sets only the grid's height: the title row and at most `righe` rows.
 void DimensionaAltezzaGriglia(StringGrid& griglia, int righe);
 /// The rows a form fitted to its grid keeps in view however short the user makes it.
@@ -152,6 +156,12 @@ void AdattaFormAGriglia(StringGrid& griglia, QWidget& form, const QWidget& pulsa
 int MinimumGridHeight(const StringGrid& griglia, bool scorreDiLato);
 /// Stretches the grid over the form's client area less a strip for the buttons.
 void AdattaGrigliaAForm(StringGrid& griglia, const QWidget& form, const QWidget& pulsante);
+
+/// Moves the form's top edge by `delta` (down when positive) keeping its
+/// bottom edge. Grown upwards, the form keeps its title bar on the screen: it
+/// grows downwards what the top of the screen cannot give, no further than the
+/// bottom of the screen.
+void SpostaBordoSuperiore(QWidget& form, int delta);
 
 /// Inserts an empty row at the current row, growing the form; `righeMostrate`
 /// rows fit without scrolling, at most `righeMassime` data rows. Returns the row,

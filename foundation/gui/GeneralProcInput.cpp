@@ -16,6 +16,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/DalPrimoCarattere.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 
 namespace suite {
@@ -32,7 +33,10 @@ std::string& LetteraleInputNonValido() {
 
 void FuocoSu(QWidget& controllo) {
     controllo.setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(&controllo)) edit->selectAll();
+    if (auto* edit = qobject_cast<QLineEdit*>(&controllo)) {
+        edit->selectAll();
+        MostraDalPrimoCarattere(*edit);
+    }
 }
 
 QString TestoControllo(const QWidget& controllo) {

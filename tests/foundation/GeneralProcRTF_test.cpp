@@ -535,6 +535,84 @@ TEST(TabellaRTF, ProgramVariantWithFontGroupIndentAndNesting) {
     });
 }
 
+// Stress tables of a slab report: element, X, Y and five forces, 10,100 twips
+// of columns, which at 100 twips a character would be 101 characters of
+// 9-point fixed-pitch text: more than the 9,978 twips of an A4 page's text
+// between the report's margins hold (a fixed-pitch character of 9 points is
+// 0.6 em = 108 twips wide).
+TEST(TabellaRTFEstesa, PreviewRowsFitTheTextOfThePage) {
+    constexpr int TestoPagina = 11906 - 1134 - 794;
+    constexpr double TwipsCarattere9 = 0.6 * 9 * 20;
+    std::vector<std::string> h{"", "elem.", "X", "Y", "Mx", "My", "Mxy", "Vx", "Vy"};
+    std::vector<int> w{0, 700, 1200, 1200, 1400, 1400, 1400, 1400, 1400};
+    std::vector<std::vector<std::string>> colonne{
+        {"1", "", "1250"},
+        {"125.000", "0.000", "1187.500"},
+        {"87.500", "900.000", "12.500"},
+        {"-1234.5678", "0.0000", "98765.4321"},
+        {"17.0000", "-0.0012", "-99999.9999"},
+        {"3.1416", "2.7183", "1.4142"},
+        {"-12.5000", "400.0000", "0.0000"},
+        {"-7.7500", "1.0000", "-123456.7890"},
+    };
+    std::vector<int> tipi(8, ColonnaTesto), dec(8, 0);
+    std::vector<DatiColonnaRTF> dati;
+    for (const auto& c : colonne) dati.emplace_back(c.data());
+    std::vector<std::string> ah(9, "qc"), ac(9, "qr");
+    struct Caso {
+        const char* nome;
+        std::optional<CorpoTabellaRTF> corpo;
+        int fontRelazione;  // the table is one point smaller without its own size
+        double twipsCarattere;
+    };
+    for (const Caso& caso : {Caso{"slab layout, 9 points", CorpoTabellaRTF{9, 0, false}, 10, TwipsCarattere9},
+                             Caso{"report font of 10 points", std::nullopt, 10, TwipsCarattere9},
+                             Caso{"slab layout, 8 points", CorpoTabellaRTF{8, 0, false}, 10, 0.6 * 8 * 20}}) {
+        SCOPED_TRACE(caso.nome);
+        DocumentoRTF doc;
+        doc.IntestazioneRTF("H", "F", 1, 63, {"Arial", caso.fontRelazione, 0}, Legenda());
+        const_cast<std::string&>(doc.Testo()).clear();
+        doc.TestoFissoRTF = true;
+        doc.TabellaRTFEstesa("", 3, 3, 8, h, 1, ah, ac, w, tipi, dati, dec, caso.corpo);
+        std::vector<std::string> righe;
+        for (const std::string& r : Righe(doc.Testo()))
+            if (r.find(" \\par") != std::string::npos) righe.push_back(r);
+        ASSERT_EQ(righe.size(), 4u);
+        for (const std::string& r : righe) {
+            EXPECT_LE(VisibleLength(r) * caso.twipsCarattere, TestoPagina) << r;
+        }
+        // Every value stays whole, parted from the one before by a blank, in
+        // its column's order: the row reads as the table does.
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string& r = righe[i + 1];
+            std::size_t da = 0;
+            for (std::size_t c = 0; c < colonne.size(); ++c) {
+                const std::string& v = colonne[c][i];
+                if (v.empty()) continue;
+                const std::size_t dove = r.find(" " + v, da);
+                ASSERT_NE(dove, std::string::npos) << v << " in " << r;
+                da = dove + v.size() + 1;
+            }
+            EXPECT_EQ(r.substr(da), " \\par");  // the last value ends the row
+        }
+    }
+}
+
+// Values too long to give up their room keep it: a row is cut nowhere.
+TEST(TabellaRTFEstesa, PreviewValuesAreNeverCutToFitThePage) {
+    std::vector<std::string> h{"", "a", "b"};
+    std::vector<int> w{0, 6000, 6000};
+    std::vector<std::string> a{std::string(58, '1')}, b{std::string(59, '2')};
+    std::vector<DatiColonnaRTF> dati{a.data(), b.data()};
+    std::vector<int> tipi(2, ColonnaTesto), dec(2, 0);
+    std::vector<std::string> ah(3, "qc"), ac(3, "qr");
+    DocumentoRTF doc;
+    Preparato(doc, true).TabellaRTFEstesa("", 3, 1, 2, h, 1, ah, ac, w, tipi, dati, dec);
+    const std::vector<std::string> righe = Righe(doc.Testo());
+    ASSERT_EQ(righe.size(), 4u);
+    EXPECT_EQ(righe[2], " " + a[0] + " " + b[0] + " \\par");
+}
+
 TEST(DocumentoRTF, LinesArePureAsciiWithCrLf) {
     DocumentoRTF doc;
     doc.Riga("Verifica è ok");

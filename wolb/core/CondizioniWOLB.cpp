@@ -192,7 +192,8 @@ void ApplicaCondizioni(ProgrammaWOLB& programma, const ModificaCondizioni& m) {
     // 10. New categories come from the suite settings.
     const int k = p.IndiceNormativa;
     if (caricare && k >= 1 && k <= 3) {
-        if (!m.NormativaCambiata) InformaClassificazione();
+        // No box here: the user has just classified these conditions, and the
+        // box asks to check a classification only after a change of code.
         Categorie& cat = p.CategorieAzioni;
         const suite::CategorieNorma& suite = suite::Impostazioni().CategorieCarico[k];
         cat.Num = massima;

@@ -33,6 +33,7 @@
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "foundation/gui/DalPrimoCarattere.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/PostoFinestra.h"
@@ -187,6 +188,7 @@ void TfrmInputZURIVOV::CreaControlli() {
         auto* l = new QLabel(etichetta, padre);
         edit = new QLineEdit(padre);
         edit->setMaximumWidth(140);
+        suite::CampoDalPrimoCarattere(*edit);
         g->addWidget(l, r, c);
         g->addWidget(edit, r, c + 1);
         if (label) *label = l;

@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -296,6 +300,31 @@ TEST(InserisciRigaGriglia, GrowsTheFormUpwardAndWidensItWhenScrollingStarts) {
     EXPECT_EQ(g.form->maximumWidth(), larghezza + barra);
 }
 
+// A form near the top of the screen grows downwards what the screen cannot
+// give above it: its title bar stays where the mouse can take it.
+TEST(InserisciRigaGriglia, AFormAtTheTopOfTheScreenGrowsDownwardsAndStaysOnIt) {
+    FormConGriglia f(4, 2);
+    DimensionaGriglia(*f.griglia, 1);
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    f.form->move(f.form->x(), schermo.top() + 10);
+    f.griglia->SetCurrent(1, 1);
+    const int altezza = f.form->height();
+    for (int i = 0; i < 10; ++i) {
+        const QRect prima = f.form->geometry();
+        ASSERT_GT(InserisciRigaGriglia(*f.griglia, *f.form, 40, 60), 0);
+        EXPECT_GE(f.form->height(), prima.height()) << i;
+        EXPECT_TRUE(schermo.contains(f.form->frameGeometry())) << i << ": top " << f.form->frameGeometry().top();
+    }
+    EXPECT_GT(f.form->height(), altezza);
+    // At the bottom of the screen too, the form stops growing.
+    const int titolo = f.form->geometry().top() - f.form->frameGeometry().top();
+    const int cornice = f.form->frameGeometry().height() - f.form->height();
+    f.form->setGeometry(f.form->x(), schermo.top() + titolo, f.form->width(), schermo.height() - cornice - 5);
+    ASSERT_TRUE(schermo.contains(f.form->frameGeometry()));
+    ASSERT_GT(InserisciRigaGriglia(*f.griglia, *f.form, 40, 60), 0);
+    EXPECT_TRUE(schermo.contains(f.form->frameGeometry()));
+}
+
 /// What a user types goes to the widget with the keyboard focus, one key at a
 /// time (the first key on a grid opens the cell editor, which takes the rest).
 void Batti(const QString& testo, Qt::Key fine) {
@@ -396,6 +425,84 @@ TEST(StringGrid, AnEditorOpenedOnAFilledCellSelectsItsWholeText) {
     g.SetCurrent(3, 1);
     Batti("950", Qt::Key_Return);
     EXPECT_EQ(g.Cell(3, 1), "950");
+}
+
+/// A paint device that keeps the texts drawn on it, as drawn.
+class TestiDisegnati final : public QPaintDevice {
+public:
+    QStringList testi;
+    QPaintEngine* paintEngine() const override { return &motore_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return 800;
+        case PdmHeight: return 600;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Motore final : public QPaintEngine {
+    public:
+        explicit Motore(QStringList& testi) : QPaintEngine(AllFeatures), testi_(testi) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& t) override { testi_ << t.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList& testi_;
+    };
+    mutable Motore motore_{testi};
+};
+
+// A number wider than its cell is drawn from its first character (the cell
+// cuts what does not fit), never as its first digit and an ellipsis.
+TEST(StringGrid, ANumberWiderThanItsCellIsDrawnWholeFromItsFirstCharacter) {
+    StringGrid g;
+    Riempi(g, 3, 3);
+    const QString lungo = QStringLiteral("1234.56789012345");
+    g.SetCell(1, 1, lungo);
+    g.SetCell(2, 2, QStringLiteral("0.833333333333333"));
+    g.SetColWidth(1, g.fontMetrics().horizontalAdvance(QStringLiteral("12")));
+    g.SetColWidth(2, g.fontMetrics().horizontalAdvance(QStringLiteral("0.8")));
+    g.resize(300, 200);
+    g.show();
+    TestiDisegnati tela;
+    g.viewport()->render(&tela);
+    EXPECT_TRUE(tela.testi.contains(lungo)) << tela.testi.join(" | ").toStdString();
+    EXPECT_TRUE(tela.testi.contains(QStringLiteral("0.833333333333333"))) << tela.testi.join(" | ").toStdString();
+    for (const QString& t : tela.testi) EXPECT_FALSE(t.contains(QChar(0x2026))) << t.toStdString();
+}
+
+// An editor opened on a number longer than the cell shows it from its first
+// digit, the whole text selected so that typing still replaces it.
+TEST(StringGrid, AnEditorOpensOnALongNumberAtItsFirstDigit) {
+    DialogoInserimento d(false);
+    StringGrid& g = *d.griglia;
+    QTest::mouseClick(d.inserisci, Qt::LeftButton);
+    const QString lungo = QStringLiteral("3.8914535706208E-5");
+    g.SetCell(1, 1, lungo);
+    g.SetColWidth(1, g.fontMetrics().horizontalAdvance(QStringLiteral("3.89")));
+    const QRect r = g.visualItemRect(g.item(0, 0));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, r.center());
+    auto* editor = g.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->selectedText(), lungo);
+    EXPECT_EQ(editor->cursorPosition(), 0);
+    editor->grab();  // the editor places its text as it paints
+    EXPECT_LT(editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), editor->fontMetrics().horizontalAdvance(QLatin1Char('0')) + 8);
 }
 
 TEST(CancellaRigaGriglia, RefusesTheLastRowAndTheOnlyDataRow) {

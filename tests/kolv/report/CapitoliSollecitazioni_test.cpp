@@ -105,8 +105,12 @@ TEST_F(Sollecitazioni, StrandsWithoutTendonsGiveThreeRowsOfFourColumns) {
 
 TEST_F(Sollecitazioni, HeaderWidthsOfThePreview) {
     // "esterno" shows 7 + 1 characters, "Sollecitazioni" 14 / 2 + 1: in the
-    // 20-character preview columns the headers are padded to the rest.
+    // 20-character preview columns the headers are padded to the rest. The
+    // table's 36 + 3 x 20 characters fit the page's text at the 7 points of
+    // an 8-point report font (at the default 9 they would not, and the
+    // columns would give up blanks).
     p.NGruppiTrefoli[1] = 1;
+    b.doc.IntestazioneRTF("", "", 1, 63, {"Arial", 8, 0});
     b.doc.TestoFissoRTF = true;
     CapitoloSollecitazioniFase1(*b.r, 1, 1, 2, 1, X1, X2, X);
     const std::string& t = b.Testo();

@@ -126,6 +126,9 @@ TEST_F(Condizioni, ActionChecksAndNewCategoriesFromTheSuiteSettings) {
     EXPECT_EQ(p.CategorieAzioni.Psi0[2], suite.Psi0[2]);
     EXPECT_TRUE(p.CategorieAzioni.Guida[2]);
     EXPECT_EQ(p.CategoriaCondizione[2], 7);
+    // The design code stayed: no box asks to check the classification just made.
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_EQ(messaggi.bip, 0);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 
+#include "foundation/GeneralProcRTF.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/gui/GeneralProcGriglia.h"
@@ -369,6 +371,22 @@ TEST_F(Scenario, ANewUserAnalysesASlabFromAnEmptyProjectToTheReport) {
     // The preview read the report with the suite's own reader: no code of the
     // Symbol font is left in its symbol runs.
     EXPECT_EQ(suite::test::CodiciSymbolRimasti(*bozza.RichEdit1->document()), std::vector<std::string>{});
+    // No row of the preview's fixed-pitch tables (the stresses at the
+    // integration points and at the nodes among them) is wider than the text
+    // of an A4 page between the report's margins, 9,978 twips: at 9 points a
+    // fixed-pitch character is 0.6 x 9 x 20 = 108 twips wide.
+    {
+        std::istringstream righe(suite::test::LeggiByte(installazione.File("REL1WLB.RTF")));
+        int tabelle = 0;
+        for (std::string riga; std::getline(righe, riga, '\n');) {
+            if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+            const bool rigaTabella = riga.ends_with(" \\par") || riga.ends_with(" \\par}");
+            if (!rigaTabella) continue;
+            tabelle += riga.find("Mxy") != std::string::npos ? 1 : 0;
+            EXPECT_LE(suite::VisibleLength(riga) * 108, 11906 - 1134 - 794) << riga;
+        }
+        EXPECT_GE(tabelle, 2);  // the header rows of the stresses' tables
+    }
 
     // Save from the tool button, under a name chosen in the file dialog (the
     // dialog's choice is the program's seam: the offscreen platform's file

@@ -39,6 +39,7 @@
 #include "platform/gui/WindowMessages.h"
 #include "tests/foundation/Supporto.h"
 #include "tests/zurivov/Supporto.h"
+#include "zurivov/catalogue/ShippedArchives.h"
 #include "zurivov/catalogue/SteelProfiles.h"
 
 namespace zurivov {
@@ -505,6 +506,59 @@ TEST_F(Finestra, PropertiesOfTheOutlineFillTheEdits) {
     EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Descrivere la sezione in senso orario"}));
     EXPECT_EQ(f.Edit4->text(), "-200.000");
     EXPECT_EQ(f.Edit2->text(), "10.000");
+}
+
+// A number longer than its field is read from its first digit after every
+// fill: in metres the moments of inertia of a rolled profile run to 18
+// characters, and their last ones alone ("8914535706208E-5") read as another
+// number.
+TEST_F(Finestra, FilledFieldsInMetresShowTheirLeadingDigit) {
+    zurivov::catalogue::InstallShippedArchives(cartella.Percorso().string() + "/");
+    TfrmInputZURIVOV& f = Avvia();
+    // The metre chosen in the units dialog, as a user does.
+    suite::TabellaUnita& lunghezze = suite::Impostazioni().Unita[suite::Lunghezza];
+    ++lunghezze.N;
+    lunghezze.Nomi[lunghezze.N] = "m";
+    lunghezze.Fattori[lunghezze.N] = 0.01;
+    suite::TfrmUnita unita(&f);
+    f.frmUnita = &unita;
+    QTimer::singleShot(0, &unita, [&unita] {
+        for (QRadioButton* r : unita.findChildren<QRadioButton*>())
+            if (r->text() == QStringLiteral("[m]")) r->click();
+        for (QPushButton* b : unita.findChildren<QPushButton*>())
+            if (b->text() == "Ok") b->click();
+    });
+    f.Unitdimisura1->trigger();
+    ASSERT_EQ(f.Label19->text(), "Unità lunghezze : [m]");
+    const auto sezione = [&f](const QString& nome) {
+        const QList<QTreeWidgetItem*> trovate =
+            f.TreeView1->findItems(nome, Qt::MatchExactly | Qt::MatchRecursive);
+        return trovate.isEmpty() ? nullptr : trovate.first();
+    };
+    QTreeWidgetItem* ipe240 = sezione("IPE 240");
+    QTreeWidgetItem* ipe300 = sezione("IPE 300");
+    ASSERT_TRUE(ipe240 && ipe300);
+    const auto primaCifraInVista = [](QLineEdit& campo) {
+        campo.grab();  // the field places its text as it paints
+        const int margine = campo.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        return campo.cursorPosition() == 0 && campo.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() < margine + 8;
+    };
+    for (QTreeWidgetItem* voce : {ipe240, ipe300, ipe240}) {
+        f.TreeView1->setCurrentItem(voce);
+        SCOPED_TRACE(voce->text(0).toStdString());
+        // Jx of IPE 240 is 3892 cm4 in the profile tables, of IPE 300 8356 cm4.
+        const double jx = voce == ipe240 ? 3892e-8 : 8356e-8;
+        EXPECT_NEAR(f.Edit5->text().toDouble(), jx, 0.002 * jx) << f.Edit5->text().toStdString();
+        ASSERT_GT(f.Edit5->fontMetrics().horizontalAdvance(f.Edit5->text()), f.Edit5->width());
+        for (QLineEdit* campo : {f.Edit4, f.Edit5, f.Edit6, f.Edit7})
+            EXPECT_TRUE(primaCifraInVista(*campo)) << campo->text().toStdString();
+    }
+    // What the user types stays where the cursor is.
+    f.Edit5->setFocus();
+    f.Edit5->end(false);
+    QTest::keyClick(f.Edit5, Qt::Key_1);
+    EXPECT_EQ(f.Edit5->cursorPosition(), f.Edit5->text().size());
+    f.Button10->click();
 }
 
 TEST_F(Finestra, ClosingWhileASectionIsEditedWarnsAboutTheSection) {

@@ -148,8 +148,7 @@ TfrmWOLBCR2::TfrmWOLBCR2(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pa
                                       *StringGrid1, QFont("Arial", 8));
     layout->addWidget(StringGrid1, 1);
     auto* riga = new QHBoxLayout;
-    ImageOV = new QLabel(this);
-    ImageOV->setToolTip(TestoQ("0000Avanzamento automatico cursore") + QStringLiteral(" (F4)"));
+    ImageOV = InterruttoreAvanzamento(*this, programma_.opzioni.AvanzamentoAutomatico, SoloTastoF4);
     Button1 = new QPushButton(TestoQ("0000Ok"), this);
     Button1->setAutoDefault(false);
     riga->addWidget(ImageOV);

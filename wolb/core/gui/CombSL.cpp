@@ -46,10 +46,7 @@ TfrmCombSL::TfrmCombSL(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pare
         PageControl1->addTab(g, Q(programma_.nomi.NomiStatiLimite[k]));
     }
     auto* riga = new QHBoxLayout;
-    ImageOV = new QLabel(this);
-    ImageOV->setObjectName("ImageOV");
-    ImageOV->setToolTip(T("0000Avanzamento automatico cursore") + QStringLiteral(" (F4)"));
-    ImageOV->installEventFilter(this);
+    ImageOV = InterruttoreAvanzamento(*this, programma_.opzioni.AvanzamentoAutomatico);
     for (int k = 1; k <= NumTipiCombinazione; ++k)
         CollegaTastiGriglia(*Griglie[k], programma_.opzioni.AvanzamentoAutomatico, ImageOV);
     Button3 = new QPushButton(T("0000Inserisci"), this);
@@ -87,26 +84,6 @@ void TfrmCombSL::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TfrmCombSL::ImageOVClick() {
-    programma_.opzioni.AvanzamentoAutomatico = !programma_.opzioni.AvanzamentoAutomatico;
-    MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
-}
-
-void TfrmCombSL::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F4) {
-        ImageOVClick();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-bool TfrmCombSL::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == ImageOV && evento->type() == QEvent::MouseButtonPress) {
-        ImageOVClick();
-        return true;
-    }
-    return QDialog::eventFilter(oggetto, evento);
-}
 
 void TfrmCombSL::IntestazioneNumero(int tipo) {
     suite::StringGrid& g = *Griglie[tipo];

@@ -43,13 +43,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void Riempi(int tipo);
     /// Toggles the automatic cursor advance and shows it.
-    void ImageOVClick();
 
     ProgrammaWOLB& programma_;
 };

@@ -1,7 +1,7 @@
 #include "wolb/core/gui/CombTA.h"
 
-#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -49,8 +49,7 @@ TfrmCombTA::TfrmCombTA(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pare
     StringGrid1->setObjectName("StringGrid1");
     layout->addWidget(StringGrid1, 1);
     auto* riga = new QHBoxLayout;
-    ImageOV = new QLabel(this);
-    ImageOV->setToolTip(T("0000Avanzamento automatico cursore") + QStringLiteral(" (F4)"));
+    ImageOV = InterruttoreAvanzamento(*this, programma_.opzioni.AvanzamentoAutomatico);
     Button3 = new QPushButton(T("0000Inserisci"), this);
     Button4 = new QPushButton(T("0000Cancella"), this);
     riga->addWidget(ImageOV);
@@ -63,6 +62,16 @@ TfrmCombTA::TfrmCombTA(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pare
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     CollegaTastiGriglia(*StringGrid1, programma_.opzioni.AvanzamentoAutomatico, ImageOV);
+    // The empty last row only stands for the next combination, which comes
+    // from Inserisci: what was typed there would be dropped by OK.
+    StringGrid1->OnGetEditText = [this](int col, int row) {
+        return col >= 1 && row >= 1 && row <= StringGrid1->RowCount() - 2;
+    };
+    StringGrid1->OnDrawCell = [this](QPainter& p, const QRect& rect, int col, int row) {
+        if (row != StringGrid1->RowCount() - 1 || col < 1) return false;
+        suite::CellaGrigia(p, rect, *StringGrid1);
+        return true;
+    };
 }
 
 void TfrmCombTA::MostraInterruttore() { wolb::MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico); }
@@ -70,15 +79,6 @@ void TfrmCombTA::MostraInterruttore() { wolb::MostraInterruttore(*ImageOV, progr
 void TfrmCombTA::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
-}
-
-void TfrmCombTA::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F4) {
-        programma_.opzioni.AvanzamentoAutomatico = !programma_.opzioni.AvanzamentoAutomatico;
-        MostraInterruttore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TfrmCombTA::FormShow() {
@@ -96,12 +96,21 @@ void TfrmCombTA::FormShow() {
     for (int j = 1; j <= n; ++j) titoli << QString::fromStdString(p.NomiCondizioni[j]);
     QFont font("Arial", 8);
     IntestazioneRighe(titoli, g, font, 4);
-    for (int i = 1; i <= ta.Num + 1; ++i) g.SetCell(0, i, QString::number(i));
-    for (int i = 1; i <= ta.Num; ++i) {
-        g.SetCell(1, i, QString::fromStdString(ta.Nomi[i]));
-        for (int j = 1; j <= n; ++j) g.SetCell(j + 1, i, QString::fromStdString(suite::FormatoGenerale(ta.Coefficienti[i][j])));
+    // Every cell is written, the empty last row too: the dialog is shown
+    // again and again, and a text left in a cell from the last time it was
+    // open would pass for a stored combination.
+    for (int i = 1; i <= ta.Num + 1; ++i) {
+        const bool memorizzata = i <= ta.Num;
+        g.SetCell(0, i, QString::number(i));
+        g.SetCell(1, i, memorizzata ? QString::fromStdString(ta.Nomi[i]) : QString());
+        for (int j = 1; j <= n; ++j)
+            g.SetCell(j + 1, i,
+                      memorizzata ? QString::fromStdString(suite::FormatoGenerale(ta.Coefficienti[i][j])) : QString());
     }
-    suite::DimensionaGriglia(g, RigheMostrate);
+    // Every condition's column in reach: the form is fitted around the grid,
+    // which scrolls sideways only when the screen cannot hold it.
+    suite::DimensionaGrigliaNelLayout(g, RigheMostrate);
+    adjustSize();
     MostraInterruttore();
     OperazioneRiuscita() = false;
 }

@@ -44,8 +44,7 @@ TfrmCondiz::TfrmCondiz(ProgrammaWOLB& programma, QWidget* parent) : QDialog(pare
     ComboBox2 = new QComboBox(StringGrid2->viewport());
     ComboBox2->hide();
     auto* riga = new QHBoxLayout;
-    ImageOV = new QLabel(this);
-    ImageOV->setToolTip(T("0000Avanzamento automatico cursore") + QStringLiteral(" (F4)"));
+    ImageOV = InterruttoreAvanzamento(*this, programma_.opzioni.AvanzamentoAutomatico);
     Button5 = new QPushButton(T("0000Inserisci"), this);
     Button6 = new QPushButton(T("0000Cancella"), this);
     Label5 = new QLabel(this);

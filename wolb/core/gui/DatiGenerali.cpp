@@ -118,9 +118,7 @@ TfrmDatiGenVOMA::TfrmDatiGenVOMA(ProgrammaWOLB& programma, QWidget* parent) : QD
         }
         return false;
     };
-    ImageOV = new QLabel(this);
-    ImageOV->setToolTip(TestoQ("0000Avanzamento automatico cursore") + QStringLiteral(" (F4)"));
-    ImageOV->installEventFilter(this);
+    ImageOV = InterruttoreAvanzamento(*this, programma_.opzioni.AvanzamentoAutomatico);
     CollegaTastiGriglia(g, programma_.opzioni.AvanzamentoAutomatico, ImageOV);
     suite::DimensionaGriglia(g, RighePannello);
     // Right of the grid at its widest, with the full names column.
@@ -153,27 +151,6 @@ void TfrmDatiGenVOMA::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TfrmDatiGenVOMA::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F4) {
-        if (ImageOV->isVisible()) {
-            programma_.opzioni.AvanzamentoAutomatico = !programma_.opzioni.AvanzamentoAutomatico;
-            MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
-        } else {
-            suite::Bip();
-        }
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-bool TfrmDatiGenVOMA::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == ImageOV && evento->type() == QEvent::MouseButtonPress) {
-        programma_.opzioni.AvanzamentoAutomatico = !programma_.opzioni.AvanzamentoAutomatico;
-        MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
-        return true;
-    }
-    return QDialog::eventFilter(oggetto, evento);
-}
 
 void TfrmDatiGenVOMA::Numera() {
     suite::StringGrid& g = *StringGrid1;

@@ -51,8 +51,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void Etichetta4();

@@ -46,6 +46,7 @@ TfrmNervature::TfrmNervature(ProgrammaWOLB& programma, QWidget* parent)
     percorso_ = true;
     colorePercorso_ = QColor(128, 0, 0);
     titoloVertici_ = TestoQ("0000Vertici tracciato nervatura");
+    titoloPoligono_ = TestoQ("0000Poligono nervatura");
     tagVertici_ = MaxVerticiZona + 1;
 }
 
@@ -61,11 +62,6 @@ void TfrmNervature::RiempiRiga(int r, int k) {
 
 std::vector<Punto2> TfrmNervature::Geometria(int k) const {
     return Percorso(programma_.progetto.ElencoNervature[k], MaxVerticiZona);
-}
-
-void TfrmNervature::ApriGeometria(int r, const QPoint& globale) {
-    setWindowTitle(TestoQ("0000Poligono nervatura") + QStringLiteral(" ") + QString::number(r));
-    TfrmGrigliaPiastra::ApriGeometria(r, globale);
 }
 
 void TfrmNervature::Memorizza(int n) {
@@ -146,6 +142,7 @@ TfrmWOLBPareti::TfrmWOLBPareti(ProgrammaWOLB& programma, QWidget* parent)
     percorso_ = true;
     colorePercorso_ = QColor(255, 0, 0);
     titoloVertici_ = TestoQ("0000Vertici tracciato parete");
+    titoloPoligono_ = TestoQ("0000Poligono parete");
     tagVertici_ = MaxVerticiParete + 1;
 }
 
@@ -162,11 +159,6 @@ void TfrmWOLBPareti::RiempiRiga(int r, int k) {
 
 std::vector<Punto2> TfrmWOLBPareti::Geometria(int k) const {
     return Percorso(programma_.progetto.Pareti[k], MaxVerticiParete);
-}
-
-void TfrmWOLBPareti::ApriGeometria(int r, const QPoint& globale) {
-    setWindowTitle(TestoQ("0000Poligono parete") + QStringLiteral(" ") + QString::number(r));
-    TfrmGrigliaPiastra::ApriGeometria(r, globale);
 }
 
 void TfrmWOLBPareti::Memorizza(int n) {

@@ -18,7 +18,6 @@ protected:
     std::vector<Punto2> Geometria(int k) const override;
     Etichetta EtichettaItem(int k) const override { return programma_.progetto.EtichetteNervature[k]; }
     void Memorizza(int n) override;
-    void ApriGeometria(int r, const QPoint& globale) override;
 };
 
 /// Columns: description, type, position, sides, rotation, modulus, height, label.
@@ -48,7 +47,6 @@ protected:
     std::vector<Punto2> Geometria(int k) const override;
     Etichetta EtichettaItem(int k) const override { return programma_.progetto.EtichettePareti[k]; }
     void Memorizza(int n) override;
-    void ApriGeometria(int r, const QPoint& globale) override;
 };
 
 }  // namespace wolb

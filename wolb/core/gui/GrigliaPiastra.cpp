@@ -217,9 +217,9 @@ TfrmGrigliaPiastra::TfrmGrigliaPiastra(ProgrammaWOLB& programma, const char* tit
         c->hide();
     }
     auto* riga = new QHBoxLayout;
-    ImageOV = new QLabel(this);
-    ImageOV->setToolTip(TestoQ("0000Avanzamento automatico cursore") + QStringLiteral(" (F4)"));
-    ImageOV->installEventFilter(this);
+    ImageOV = InterruttoreAvanzamento(*this, programma_.opzioni.AvanzamentoAutomatico, [this](QEvent::Type evento) {
+        return evento == QEvent::KeyPress ? F4SulForm() : ImageOVCliccabile;
+    });
     riga->addWidget(ImageOV);
     riga->addStretch();
     Button1 = new QPushButton(TestoQ("0000Ok"), this);
@@ -323,15 +323,6 @@ void TfrmGrigliaPiastra::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TfrmGrigliaPiastra::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F4) {
-        programma_.opzioni.AvanzamentoAutomatico = !programma_.opzioni.AvanzamentoAutomatico;
-        MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 bool TfrmGrigliaPiastra::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == StringGrid1->viewport() && evento->type() == QEvent::MouseMove) {
         StringGrid1MouseMove(static_cast<QMouseEvent*>(evento)->position().toPoint());
@@ -343,10 +334,6 @@ bool TfrmGrigliaPiastra::eventFilter(QObject* oggetto, QEvent* evento) {
             StringGrid1MouseDown(indice.column() + 1, indice.row() + 1, punto);
             return ColonneSpeciali[ColGeometria] == indice.column() + 1;
         }
-    } else if (oggetto == ImageOV && evento->type() == QEvent::MouseButtonPress && ImageOVCliccabile) {
-        programma_.opzioni.AvanzamentoAutomatico = !programma_.opzioni.AvanzamentoAutomatico;
-        MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
-        return true;
     }
     return QDialog::eventFilter(oggetto, evento);
 }
@@ -576,7 +563,16 @@ bool TfrmGrigliaPiastra::ModificaVertici(int r, const QPoint& globale, const QSt
 }
 
 void TfrmGrigliaPiastra::ApriGeometria(int r, const QPoint& globale) {
+    if (titoloPoligono_.isEmpty()) {
+        ModificaVertici(r, globale, titoloVertici_, tagVertici_, percorso_);
+        return;
+    }
+    // The caption names the polygon being edited only while its editor is
+    // open: afterwards the dialog lists every rib (wall) again.
+    const QString titolo = windowTitle();
+    setWindowTitle(titoloPoligono_ + QStringLiteral(" ") + QString::number(r));
     ModificaVertici(r, globale, titoloVertici_, tagVertici_, percorso_);
+    setWindowTitle(titolo);
 }
 
 void TfrmGrigliaPiastra::DisegnaGeometria(QPainter& painter, const QRect& cella, int r) {

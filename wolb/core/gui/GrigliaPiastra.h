@@ -113,6 +113,8 @@ public:
     TfrmVertici* frmVertici;
     std::array<int, 5> ColonneSpeciali{NessunaColonna, NessunaColonna, NessunaColonna, NessunaColonna,
                                        NessunaColonna};
+    /// Whether F4 that reaches the form toggles the automatic advance.
+    virtual bool F4SulForm() const { return true; }
     /// A click on ImageOV toggles the automatic advance (ribs and columns only).
     bool ImageOVCliccabile = false;
 
@@ -136,7 +138,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
     virtual int Conteggio() const = 0;
@@ -169,6 +170,9 @@ protected:
 
     /// Caption, `Tag` and kind of the vertex editor; path: rows are points 0..m.
     QString titoloVertici_;
+    /// When set, the dialog's own caption while the vertex editor of a row is
+    /// open: this text, a blank and the row number.
+    QString titoloPoligono_;
     int tagVertici_ = 100;
     bool percorso_ = false;
     QColor colorePercorso_;

@@ -1,6 +1,7 @@
 #include "wolb/core/gui/GrigliaWOLB.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -25,10 +26,7 @@ int InserisciRigaGriglia(suite::StringGrid& griglia, QWidget& form, int righeMos
     if (righe < righeMostrate + 1) {
         // One row more, in four steps, the bottom edge staying where it is.
         const int passo = static_cast<int>(std::lround(griglia.DefaultRowHeight() / 4.0));
-        for (int k = 0; k < 4; ++k) {
-            const QRect g = form.geometry();
-            form.setGeometry(g.x(), g.y() - passo, g.width(), g.height() + passo);
-        }
+        for (int k = 0; k < 4; ++k) suite::SpostaBordoSuperiore(form, -passo);
     }
     if (righe == righeMostrate + 1) {
         const int larghezza = form.width() + suite::LarghezzaScrollBar(griglia);
@@ -94,6 +92,53 @@ void TastoGriglia(suite::StringGrid& griglia, int& key, Qt::KeyboardModifiers sh
 
 void MostraInterruttore(QLabel& interruttore, bool avanzamentoAutomatico) {
     interruttore.setText(avanzamentoAutomatico ? QStringLiteral("→") : QStringLiteral("↓"));
+}
+
+namespace {
+
+/// Watches the form for F4 and the picture for a click.
+class FiltroInterruttore final : public QObject {
+public:
+    FiltroInterruttore(QLabel& interruttore, bool& opzione, std::function<bool(QEvent::Type)> consenti)
+        : QObject(&interruttore), interruttore_(interruttore), opzione_(opzione), consenti_(std::move(consenti)) {}
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        const bool f4 = evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F4 &&
+                        oggetto != &interruttore_;
+        const bool click = evento->type() == QEvent::MouseButtonPress && oggetto == &interruttore_;
+        if (!f4 && !click) return false;
+        if (consenti_ && !consenti_(evento->type())) return false;
+        if (f4 && !interruttore_.isVisible()) {
+            // A switch the form does not show cannot be turned.
+            suite::Bip();
+            return true;
+        }
+        opzione_ = !opzione_;
+        MostraInterruttore(interruttore_, opzione_);
+        return true;
+    }
+
+private:
+    QLabel& interruttore_;
+    bool& opzione_;
+    std::function<bool(QEvent::Type)> consenti_;
+};
+
+}  // namespace
+
+bool SoloTastoF4(QEvent::Type evento) { return evento == QEvent::KeyPress; }
+
+QLabel* InterruttoreAvanzamento(QWidget& form, bool& avanzamentoAutomatico, std::function<bool(QEvent::Type)> consenti) {
+    auto* interruttore = new QLabel(&form);
+    interruttore->setObjectName("ImageOV");
+    interruttore->setToolTip(QString::fromStdString(suite::TestoNumerato("0000Avanzamento automatico cursore")) +
+                             QStringLiteral(" (F4)"));
+    auto* filtro = new FiltroInterruttore(*interruttore, avanzamentoAutomatico, std::move(consenti));
+    interruttore->installEventFilter(filtro);
+    form.installEventFilter(filtro);
+    MostraInterruttore(*interruttore, avanzamentoAutomatico);
+    return interruttore;
 }
 
 void CollegaTastiGriglia(suite::StringGrid& griglia, bool& avanzamentoAutomatico, QLabel* interruttore) {

@@ -4,7 +4,9 @@
 // list of the load-conditions dialog.
 #pragma once
 
+#include <QEvent>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "foundation/gui/GeneralProcGriglia.h"
@@ -42,6 +44,16 @@ void TastoGriglia(suite::StringGrid& griglia, int& key, Qt::KeyboardModifiers sh
 void CollegaTastiGriglia(suite::StringGrid& griglia, bool& avanzamentoAutomatico, QLabel* interruttore = nullptr);
 /// Shows the direction of Enter on the switch picture.
 void MostraInterruttore(QLabel& interruttore, bool avanzamentoAutomatico);
+/// The automatic cursor advance switch of a table dialog: a picture owned by
+/// `form`, with its hint, showing the state. F4 that reaches the form and a
+/// click on the picture toggle AvanzamentoAutomatico when `consenti`, asked
+/// with QEvent::KeyPress or QEvent::MouseButtonPress at each, allows it
+/// (unset: both do); F4 while the picture is hidden only beeps. The grids get
+/// F4 through CollegaTastiGriglia or their own key handler.
+QLabel* InterruttoreAvanzamento(QWidget& form, bool& avanzamentoAutomatico,
+                                std::function<bool(QEvent::Type)> consenti = {});
+/// For `consenti`: F4 on the form turns the switch, a click on the picture does not.
+bool SoloTastoF4(QEvent::Type evento);
 
 /// The drop-down arrow drawn at the right of a cell that opens a pick list.
 QPixmap FrecciaLista();

@@ -54,10 +54,7 @@ TfrmGrigliaVOMA::TfrmGrigliaVOMA(ProgrammaWOLB& programma, ServiziDialoghiVOMA& 
     });
 }
 
-void TfrmGrigliaVOMA::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F4 && !keyPreview_ && focusWidget() && focusWidget() != this) return;
-    TfrmGrigliaPiastra::keyPressEvent(event);
-}
+bool TfrmGrigliaVOMA::F4SulForm() const { return keyPreview_ || !focusWidget() || focusWidget() == this; }
 
 void TfrmGrigliaVOMA::DopoApertura() {
     if (servizi_.ImpostaModo) servizi_.ImpostaModo(modo_);

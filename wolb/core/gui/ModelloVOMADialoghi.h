@@ -51,7 +51,7 @@ public:
 protected:
     void DopoApertura() override;
     void SegnaModificato() override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool F4SulForm() const override;
     Etichetta EtichettaItem(int) const override { return {}; }
     /// The marker of the current row (nodes and nodal loads).
     virtual void Evidenzia() {}

@@ -48,8 +48,8 @@ TfrmZoneFori::TfrmZoneFori(ProgrammaWOLB& programma, QWidget* parent) : QDialog(
     Button3 = new QPushButton(TestoQ("0000Ok"), this);
     Button4 = new QPushButton(TestoQ("0000Annulla"), this);
     for (QPushButton* b : {Button1, Button2, Button3, Button4, Button6, Button7}) b->setAutoDefault(false);
-    ImageOV = new QLabel(this);
-    ImageOV->setToolTip(TestoQ("0000Avanzamento automatico cursore") + QStringLiteral(" (F4)"));
+    // The picture only shows the switch here: F4 turns it.
+    ImageOV = InterruttoreAvanzamento(*this, programma_.opzioni.AvanzamentoAutomatico, SoloTastoF4);
     frmVertici = new TfrmVertici(programma_, this);
 
     StringGrid1->SetColCount(5);
@@ -108,15 +108,6 @@ void TfrmZoneFori::Prepara(GrigliaDialogo& g, int scheda) {
 void TfrmZoneFori::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
-}
-
-void TfrmZoneFori::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F4) {
-        programma_.opzioni.AvanzamentoAutomatico = !programma_.opzioni.AvanzamentoAutomatico;
-        MostraInterruttore(*ImageOV, programma_.opzioni.AvanzamentoAutomatico);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool TfrmZoneFori::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QPushButton>
+#include <QScrollBar>
 #include <chrono>
 #include <vector>
 #include <QTabWidget>
@@ -149,6 +150,23 @@ TEST_F(CombSL, OkAndAnotherGenerateClickedDuringAFillActOnTheWholeTable) {
         EXPECT_EQ(p.CombinazioniSL.Coefficienti[1][n1][j], attese1[n1][j]);
         EXPECT_EQ(p.CombinazioniSL.Coefficienti[3][n3][j], attese3[n3][j]);
     }
+}
+
+// With the 48 conditions a project may hold the form fits the screen and
+// its grid scrolls sideways to the last condition.
+TEST_F(CombSL, FortyEightConditionsFitTheScreenAndTheLastColumnIsInReach) {
+    p.NumCondizioni = MaxCondizioni;
+    for (int j = 1; j <= MaxCondizioni; ++j) p.NomiCondizioni[j] = "Condizione di carico " + std::to_string(j);
+    p.CombinazioniSL.Num[1] = 6;
+    TfrmCombSL d(*programma);
+    d.show();
+    QTest::qWait(1);
+    EXPECT_LE(d.frameGeometry().width(), 1280);
+    EXPECT_LE(d.frameGeometry().height() + 30, 800);
+    suite::StringGrid& g = *d.Griglie[1];
+    ASSERT_TRUE(g.horizontalScrollBar()->isVisible());
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+    EXPECT_LE(g.columnViewportPosition(MaxCondizioni - 1) + g.ColWidth(MaxCondizioni), g.viewport()->width());
 }
 
 TEST_F(CombSL, TheCountShowsFromTenRowsAndABadCellIsRefused) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -97,6 +99,41 @@ TEST_F(Condiz, ChoosingANewCategoryLoadsItFromTheSuiteSettingsOnOk) {
     EXPECT_EQ(p.CategorieAzioni.Num, 2);
     EXPECT_EQ(p.CategorieAzioni.Nomi[2], cat.Nome[2]);
     EXPECT_EQ(p.CategoriaCondizione[3], 7);
+    // The design code stayed: no box asks to check what was just classified.
+    EXPECT_TRUE(messaggi.testi.empty());
+}
+
+// Inserted row after row up to the 48 conditions, the form grows but keeps
+// its title bar and its design-code box on the screen, and its buttons too.
+TEST_F(Condiz, GrownToFortyEightConditionsTheFormStaysWholeOnTheScreen) {
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int alto : {schermo.top() + 150, schermo.top()}) {
+        TfrmCondiz d(*programma);
+        d.move(schermo.left() + 100, alto);
+        d.show();
+        QTest::qWait(1);
+        d.StringGrid2->SetCurrent(1, 1);
+        while (d.StringGrid2->RowCount() - 2 < MaxCondizioni) {
+            const int righe = d.StringGrid2->RowCount();
+            d.Button5->click();
+            ASSERT_EQ(d.StringGrid2->RowCount(), righe + 1);
+            ASSERT_TRUE(schermo.contains(d.frameGeometry())) << righe << " rows, top " << d.frameGeometry().top();
+        }
+        d.Button5->click();  // a 49th is refused
+        EXPECT_EQ(d.StringGrid2->RowCount(), MaxCondizioni + 2);
+        QTest::qWait(1);
+        EXPECT_TRUE(schermo.contains(d.frameGeometry()));
+        EXPECT_LE(d.frameGeometry().height() + 30, 800);
+        d.reject();
+    }
+    // Opened on 48 stored conditions it fits as well.
+    p.NumCondizioni = MaxCondizioni;
+    for (int i = 1; i <= MaxCondizioni; ++i) p.NomiCondizioni[i] = "Condizione " + std::to_string(i);
+    TfrmCondiz d(*programma);
+    d.show();
+    QTest::qWait(1);
+    EXPECT_TRUE(schermo.contains(d.frameGeometry()));
+    EXPECT_LE(d.frameGeometry().height() + 30, 800);
 }
 
 TEST_F(Condiz, ANewProjectsLastConditionIsClassifiedAndDeletedAndTheEmptyRowTakesNoTyping) {

@@ -299,6 +299,8 @@ TEST_F(GrigliePiastra, TheVertexEditorEditsTheWorkingCopyAndOkStoresIt) {
     bool visto = false;
     SulEditor(*d.frmVertici, [&](TfrmVertici& v) {
         visto = true;
+        // While the editor is open the list names the rib it edits.
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Poligono nervatura 3"));
         EXPECT_EQ(v.windowTitle(), QStringLiteral("Vertici tracciato nervatura"));
         EXPECT_EQ(v.Tag, 101);
         EXPECT_EQ(v.StringGrid1->RowCount(), 4);
@@ -317,14 +319,13 @@ TEST_F(GrigliePiastra, TheVertexEditorEditsTheWorkingCopyAndOkStoresIt) {
     });
     Clicca(g, 5, 3);
     EXPECT_TRUE(visto);
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Poligono nervatura 3"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral(" Nervature piastra"));  // a list of ribs again
     EXPECT_EQ(d.Righe[2].Punti.size(), 101u);
     EXPECT_FALSE(OperazioneRiuscita());
     EXPECT_EQ(p.ElencoNervature[3].NumVertici, 1);   // the project waits for Ok
     d.Button1->click();
     EXPECT_EQ(p.ElencoNervature[3].NumVertici, 100);
     EXPECT_EQ(p.ElencoNervature[3].Vertici[49].Y, 4.5);
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Poligono nervatura 3"));
 }
 
 TEST_F(GrigliePiastra, CancelAfterAnEditLeavesTheProjectAsItWas) {
@@ -365,13 +366,14 @@ TEST_F(GrigliePiastra, WallsGetOneThicknessAlongTheirAxis) {
     suite::StringGrid& g = *d.StringGrid1;
     EXPECT_EQ(g.Cell(3, 1), QStringLiteral("10"));
     g.SetCell(3, 1, QStringLiteral("30"));
-    SulEditor(*d.frmVertici, [](TfrmVertici& v) {
+    SulEditor(*d.frmVertici, [&d](TfrmVertici& v) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Poligono parete 1"));
         EXPECT_EQ(v.Tag, 51);
         EXPECT_EQ(v.windowTitle(), QStringLiteral("Vertici tracciato parete"));
         v.Button1->click();
     });
     Clicca(g, 6, 1);
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Poligono parete 1"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral(" Pareti"));
     d.Button1->click();
     for (int i = 0; i <= 3; ++i) EXPECT_EQ(p.Pareti[1].Spessori[i], 30) << i;
     EXPECT_EQ(p.Pareti[1].Spessori[4], 99);

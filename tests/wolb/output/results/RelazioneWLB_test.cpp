@@ -102,8 +102,12 @@ protected:
     /// A table of the report: width in characters = twips / 100 rounded,
     /// headings and row numbers centred, cells right-aligned; width 0 leaves
     /// the row-number column out.
+    /// `caratteri`, when given, are the cells' widths in characters of a
+    /// table narrowed to the page; otherwise its width / 100 each.
     static void Tabella(std::vector<std::string>& atteso, const std::string& didascalia, const std::vector<std::string>& h,
-                        const std::vector<int>& w, const std::vector<std::vector<std::string>>& righe) {
+                        const std::vector<int>& w, const std::vector<std::vector<std::string>>& righe,
+                        const std::vector<int>& caratteri = {}) {
+        const auto larga = [&](std::size_t c) { return caratteri.empty() ? (w[c] + 50) / 100 : caratteri[c]; };
         if (!didascalia.empty()) {
             suite::DocumentoRTF numerato;
             numerato.NumeriTitoliNelTesto = true;
@@ -113,14 +117,14 @@ protected:
         atteso.push_back("{\\fs18 \\b \\trhdr ");
         std::string riga;
         for (std::size_t c = 0; c < h.size(); ++c)
-            if (w[c]) riga += FormatoCellaRTF(h[c], "qc", (w[c] + 50) / 100);
+            if (w[c]) riga += FormatoCellaRTF(h[c], "qc", larga(c));
         atteso.push_back(riga + " \\par}");
         atteso.push_back("{\\fs18 ");
         for (const auto& celle : righe) {
             riga.clear();
             for (std::size_t c = 0, k = 0; c < h.size(); ++c) {
                 if (!w[c]) continue;
-                riga += FormatoCellaRTF(celle[k++], c == 0 ? "qc" : "qr", (w[c] + 50) / 100);
+                riga += FormatoCellaRTF(celle[k++], c == 0 ? "qc" : "qr", larga(c));
             }
             atteso.push_back(riga + " \\par");
         }
@@ -163,9 +167,15 @@ TEST_F(Relazione, BodyWithoutGeneralDataNumbersFromOneAndKeepsKWithoutReactions)
              {"", "12.5", "", "0.0", "", "-4.0", ""}});
     a.push_back("\\par ");
     a.push_back(Titolo(2, "2.1.3 Sollecitazioni nei punti di integrazione"));
+    // 7 + 2 x 12 + 5 x 14 = 101 characters would not fit the 91 that a line of
+    // 9-point fixed-pitch text holds (9,978 twips of 9 x 20 x 0.605): the 10
+    // blanks come from what the columns hold beyond their widest text and a
+    // blank (1, 6, 6 and 10 in each force column), in proportion, the rest of
+    // the proportion from the force columns: 2 each.
+    const std::vector<int> stretta{0, 7, 12, 12, 12, 12, 12, 12, 12};
     Tabella(a, "", {"", "elem.", "X", "Y", "Mx", "My", "Mxy", "Vx", "Vy"},
             {0, 700, 1200, 1200, 1400, 1400, 1400, 1400, 1400},
-            {{"1", "50.00", "-8.50", "1.0", "2.0", "3.0", "4.0", "5.0"}});
+            {{"1", "50.00", "-8.50", "1.0", "2.0", "3.0", "4.0", "5.0"}}, stretta);
     a.push_back("\\par ");
     a.push_back(Titolo(1, "2.2 Condizione 2"));
     a.push_back(Titolo(2, "2.2.1 Spostamenti nodi e pressioni sul terreno"));
@@ -176,7 +186,7 @@ TEST_F(Relazione, BodyWithoutGeneralDataNumbersFromOneAndKeepsKWithoutReactions)
     a.push_back(Titolo(2, "2.2.2 Sollecitazioni nei punti di integrazione"));
     Tabella(a, "", {"", "elem.", "X", "Y", "Mx", "My", "Mxy", "Vx", "Vy"},
             {0, 700, 1200, 1200, 1400, 1400, 1400, 1400, 1400},
-            {{"1", "50.00", "-8.50", "-1.0", "0.0", "0.3", "0.0", "0.0"}});
+            {{"1", "50.00", "-8.50", "-1.0", "0.0", "0.3", "0.0", "0.0"}}, stretta);
     a.push_back("\\par ");
     a.push_back(Titolo(1, "3 Combinazioni delle condizioni"));
     a.push_back("\\par \\par ");
