@@ -56,6 +56,7 @@
 #include "foundation/gui/ImmaginiPronte.h"
 #include "foundation/gui/PostoFinestra.h"
 #include "foundation/gui/Info.h"
+#include "foundation/gui/ModalDialog.h"
 #include "foundation/gui/TelCasa.h"
 #include "foundation/gui/Unita.h"
 #include "sections/ZurivovStato.h"
@@ -444,7 +445,7 @@ void TfrmInputNDORVAN::CreaForme() {
     frmOutputNDORVAN->SegnalaModifica = [this] { SegnalaModifica(); };
     frmOutputNDORVAN->MostraProprietaEtichette = [this](const Selezione& s) {
         frmPropEti->Elementi = s;
-        frmPropEti->exec();
+        suite::RunModal(*frmPropEti);
     };
     frmOutputNDORVAN->ApriRelazione = [this] { ApriRelazione(); };
     aggiungi("TfrmOutputNDORVAN", frmOutputNDORVAN);
