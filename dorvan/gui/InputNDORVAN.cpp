@@ -1982,16 +1982,15 @@ bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
     return false;
 }
 
-void TfrmInputNDORVAN::CancellaBarraStato() {
-    testoCancellato_ = QString::fromStdString(StatusBar1->Barra.Testi[0]);
-    TimerCancellazione.start();
-}
+void TfrmInputNDORVAN::CancellaBarraStato() { TimerCancellazione.start(); }
 
 void TfrmInputNDORVAN::PassoCancellazione() {
     std::string& testo = StatusBar1->Barra.Testi[0];
     if (testo.empty()) {
         TimerCancellazione.stop();
-        testo = testoCancellato_.toStdString();
+        // The bar comes back as things are now, not as they were when the
+        // wipe began: a save under another name has named the new file since.
+        AggiornaBarraStato();
     } else {
         // Whole UTF-8 characters go.
         std::size_t n = 1;
