@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace suite {
 namespace {
@@ -41,11 +42,25 @@ int RunModal(QDialog& dialog) {
     if (origine == &dialog) origine = nullptr;
     QPointer<QWidget> avanti;
     int risultato = 0;
+    // While open the dialog stands over the window it came from: the desktop
+    // would otherwise bring the dialog's owner (the main window) up with it,
+    // over that window.
+    QPointer<QWindow> titolare;
+    QWindow* finestraDialogo = nullptr;
+    if (origine && origine->windowHandle()) {
+        dialog.winId();
+        finestraDialogo = dialog.windowHandle();
+        if (finestraDialogo) {
+            titolare = finestraDialogo->transientParent();
+            finestraDialogo->setTransientParent(origine->windowHandle());
+        }
+    }
     {
         FinestraPortataAvanti osservatore(dialog);
         risultato = dialog.exec();
         avanti = osservatore.Finestra();
     }
+    if (finestraDialogo && dialog.windowHandle() == finestraDialogo) finestraDialogo->setTransientParent(titolare);
     if (origine && origine->isVisible() && !origine->isMinimized()) {
         origine->raise();
         if (!avanti) origine->activateWindow();
