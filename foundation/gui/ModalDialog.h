@@ -10,10 +10,9 @@ namespace suite {
 
 /// Runs `dialog` modally (QDialog::exec), standing over the window that was
 /// active when it opened, and, when it closes, gives the activation back to
-/// that window, raised over
-/// the others. A window the dialog showed or brought forward meanwhile (a
-/// report preview) is what the user asked for: it comes in front of that
-/// window and is the active one. Returns the dialog's result.
+/// that window, raised over the others. A window the dialog showed or brought
+/// forward meanwhile (a report preview) is what the user asked for: it comes
+/// in front of that window and is the active one. Returns the dialog's result.
 int RunModal(QDialog& dialog);
 
 }  // namespace suite
