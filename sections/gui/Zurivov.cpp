@@ -527,11 +527,12 @@ void TfrmZurivov::SpeedButtonClick(int tag) {
         e->show();
     }
     if (tag == 6 || tag == 7) {
-        // The caption stands to the left of the number of sides, clear of it:
-        // laid over the field it took the clicks meant for it.
+        // The caption stands to the left of the number of sides, clear of it
+        // and of the stroke drawn beside it (20 pixels to its left): laid over
+        // the field it took the clicks meant for it.
         const QLineEdit* lati = EditParametri[27];
         Label1->adjustSize();
-        Label1->move(std::max(0, lati->x() - 6 - Label1->width()), lati->y() + (lati->height() - Label1->height()) / 2);
+        Label1->move(std::max(0, lati->x() - 24 - Label1->width()), lati->y() + (lati->height() - Label1->height()) / 2);
         Label1->show();
     }
     if (!edit.empty() && (tag != 1 || isVisible())) EditParametri[U(edit[0])]->setFocus();
