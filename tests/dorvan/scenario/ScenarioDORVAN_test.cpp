@@ -225,6 +225,13 @@ protected:
     }
 
 
+    /// F3, as a user presses it: whether the check ended well and its
+    /// results window came.
+    bool CalcolaConF3() {
+        QTest::keyClick(finestra.get(), Qt::Key_F3);
+        QApplication::processEvents();
+        return suite::Condivisi().EsitoOK && finestra->frmOutputNDORVAN->isVisible();
+    }
     /// Opens the check `v` as a user does: written to the scenario's file,
     /// then "Carica verifica" answered with that file.
     void Apri(DatiVerifica v) {
@@ -988,11 +995,8 @@ TEST_F(Scenario, ACrackedSectionsConcreteLabelReadsItsLargestCompressionInItsChe
     v.NCombFrequenti = v.NCombQuasiPerm = 0;
     v.AbilitaFessurazione = false;
     Apri(v);
-    QTest::keyClick(finestra.get(), Qt::Key_F3);
-    QApplication::processEvents();
-    ASSERT_TRUE(suite::Condivisi().EsitoOK) << suite::Condivisi().MessaggioCalcolo;
+    ASSERT_TRUE(CalcolaConF3()) << suite::Condivisi().MessaggioCalcolo;
     TfrmOutputNDORVAN* risultati = finestra->frmOutputNDORVAN;
-    ASSERT_TRUE(risultati->isVisible());
 
     for (auto [nome, m, rosso] : {std::tuple{"entro", mEntro, false}, std::tuple{"oltre", mOltre, true}}) {
         // The user picks the combination in the results window...
@@ -1040,11 +1044,8 @@ TEST_F(Scenario, ACrackedSectionsConcreteLabelReadsItsLargestCompressionInItsChe
 TEST_F(Scenario, TheResultsWindowIsActiveAgainAfterItsReportDialog) {
     Avvia();
     Apri(Rettangolare(NuovaVerifica("C30/37", "C30/37")));
-    QTest::keyClick(finestra.get(), Qt::Key_F3);
-    QApplication::processEvents();
-    ASSERT_TRUE(suite::Condivisi().EsitoOK);
+    ASSERT_TRUE(CalcolaConF3()) << suite::Condivisi().MessaggioCalcolo;
     QWidget* risultati = finestra->frmOutputNDORVAN;
-    ASSERT_TRUE(risultati->isVisible());
     // The preview the calculation opened took the activation last: the user
     // goes to the results window.
     risultati->activateWindow();

@@ -66,33 +66,28 @@ TEST(RunModal, GivesTheActivationBackToTheWindowItWasOpenedFrom) {
 TEST(RunModal, AWindowTheDialogShowedOrBroughtForwardComesInFront) {
     Finestre f;
     QMainWindow anteprima(&f.principale, Qt::Window);
-    ASSERT_TRUE(Attiva(f.secondaria));
-    f.Esegui([&] {
-        anteprima.show();
-        f.dialogo->accept();
-    });
-    EXPECT_TRUE(Attiva(&anteprima));
-
-    // Already open, it is brought forward by the dialog.
-    f.secondaria->activateWindow();
-    ASSERT_TRUE(Attiva(f.secondaria));
-    f.Esegui([&] {
-        anteprima.raise();
-        f.dialogo->accept();
-    });
-    EXPECT_TRUE(Attiva(&anteprima));
-
-    // A window shown and closed again while the dialog was open (a message
-    // box) leaves the activation to the window the dialog came from.
-    f.secondaria->activateWindow();
-    ASSERT_TRUE(Attiva(f.secondaria));
     QDialog messaggio(f.dialogo);
-    f.Esegui([&] {
-        messaggio.show();
-        messaggio.hide();
-        f.dialogo->accept();
-    });
-    EXPECT_TRUE(Attiva(f.secondaria));
+    struct Caso {
+        const char* nome;
+        std::function<void()> mentre;
+        QWidget* attesa;
+    };
+    const Caso casi[] = {
+        {"shown", [&] { anteprima.show(); }, &anteprima},
+        {"already open, brought forward", [&] { anteprima.raise(); }, &anteprima},
+        // A window shown and closed again while the dialog was open (a
+        // message box) leaves the activation to the window it came from.
+        {"shown and closed", [&] { messaggio.show(), messaggio.hide(); }, f.secondaria},
+    };
+    for (const Caso& c : casi) {
+        f.secondaria->activateWindow();
+        ASSERT_TRUE(Attiva(f.secondaria)) << c.nome;
+        f.Esegui([&] {
+            c.mentre();
+            f.dialogo->accept();
+        });
+        EXPECT_TRUE(Attiva(c.attesa)) << c.nome;
+    }
 }
 
 }  // namespace
