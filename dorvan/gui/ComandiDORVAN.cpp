@@ -25,6 +25,7 @@
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/Info.h"
+#include "foundation/gui/ModalDialog.h"
 
 #ifndef DORVAN_WEB_HOST
 #define DORVAN_WEB_HOST "www.example.com"
@@ -544,7 +545,9 @@ void TfrmInputNDORVAN::Cercaaggiornamentiallavvio1Click() {
     avvisi.Testo1.clear();
 }
 
-void TfrmInputNDORVAN::ApriRelazione() { frmStampeKESTRO->exec(); }
+// Opened from the main window or from the results window: it goes back to
+// the one it came from.
+void TfrmInputNDORVAN::ApriRelazione() { suite::RunModal(*frmStampeKESTRO); }
 
 void TfrmInputNDORVAN::Info1Click() {
     auto* info = static_cast<suite::TfrmInfo*>(Forma("TfrmInfo"));

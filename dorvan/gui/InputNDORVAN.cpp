@@ -56,6 +56,7 @@
 #include "foundation/gui/ImmaginiPronte.h"
 #include "foundation/gui/PostoFinestra.h"
 #include "foundation/gui/Info.h"
+#include "foundation/gui/ModalDialog.h"
 #include "foundation/gui/TelCasa.h"
 #include "foundation/gui/Unita.h"
 #include "sections/ZurivovStato.h"
@@ -444,7 +445,7 @@ void TfrmInputNDORVAN::CreaForme() {
     frmOutputNDORVAN->SegnalaModifica = [this] { SegnalaModifica(); };
     frmOutputNDORVAN->MostraProprietaEtichette = [this](const Selezione& s) {
         frmPropEti->Elementi = s;
-        frmPropEti->exec();
+        suite::RunModal(*frmPropEti);
     };
     frmOutputNDORVAN->ApriRelazione = [this] { ApriRelazione(); };
     aggiungi("TfrmOutputNDORVAN", frmOutputNDORVAN);
@@ -1982,16 +1983,15 @@ bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
     return false;
 }
 
-void TfrmInputNDORVAN::CancellaBarraStato() {
-    testoCancellato_ = QString::fromStdString(StatusBar1->Barra.Testi[0]);
-    TimerCancellazione.start();
-}
+void TfrmInputNDORVAN::CancellaBarraStato() { TimerCancellazione.start(); }
 
 void TfrmInputNDORVAN::PassoCancellazione() {
     std::string& testo = StatusBar1->Barra.Testi[0];
     if (testo.empty()) {
         TimerCancellazione.stop();
-        testo = testoCancellato_.toStdString();
+        // The bar comes back as things are now, not as they were when the
+        // wipe began: a save under another name has named the new file since.
+        AggiornaBarraStato();
     } else {
         // Whole UTF-8 characters go.
         std::size_t n = 1;

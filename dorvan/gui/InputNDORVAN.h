@@ -303,7 +303,6 @@ private:
     bool mostrata_ = false;
     bool inPanel1Resize_ = false;
     bool aggiornamentoOfferto_ = false;
-    QString testoCancellato_;  ///< panel 0's text while it is wiped
     QMenu* popupDisegno_ = nullptr;
     /// The mouse in world coordinates, snapped to the snap step.
     PuntoEdit PuntoMondo(const QPoint& pixel, Qt::KeyboardModifiers tasti, bool aggancio);

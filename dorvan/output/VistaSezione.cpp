@@ -439,7 +439,9 @@ void Disegnatore::EtichetteTensione() {
             EtichettaTensione(base + 1, "c max", FontEstremiCls, sMax, limite, vertice(vMax), offset(base + 1), true,
                               t[static_cast<std::size_t>(base + 1)]);
         } else {
-            EtichettaTensione(base, "c", FontEstremiCls, sMax, limite, vertice(vMax), offset(base), true,
+            // Cut by the axis, concrete that takes no tension reads 0 at every
+            // stretched vertex: what the user checks is the largest compression.
+            EtichettaTensione(base, "c", FontEstremiCls, sMin, limite, vertice(vMin), offset(base), true,
                               t[static_cast<std::size_t>(base)]);
         }
     }

@@ -336,6 +336,23 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
     return false;
 }
 
+bool StringGrid::event(QEvent* event) {
+    // The clipboard keys act on the cells while the grid has the focus: a
+    // window's shortcut on the same keys (a drawing's "copy picture") would
+    // otherwise take them before they reach the grid.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* tasto = static_cast<QKeyEvent*>(event);
+        const bool ctrl = tasto->modifiers() & Qt::ControlModifier;
+        const bool appunti = (ctrl && (tasto->key() == Qt::Key_C || tasto->key() == Qt::Key_V)) ||
+                             tasto->key() == Qt::Key_Insert;
+        if (appunti) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTableWidget::event(event);
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* event) {
     SettleEnteredRow();
     if (!HandleKey(event)) QTableWidget::keyPressEvent(event);

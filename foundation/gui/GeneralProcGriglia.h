@@ -94,6 +94,7 @@ public:
     void PremiTasto(int key, Qt::KeyboardModifiers shift = Qt::NoModifier);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

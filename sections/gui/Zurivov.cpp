@@ -24,6 +24,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -116,7 +117,7 @@ bool LeggiIntero(QLineEdit* e, std::int32_t& n) {
         return true;
     }
     suite::Bip();
-    suite::MostraErrore("'" + e->text().toStdString() + "' is not a valid integer value");
+    suite::MostraErrore("'" + e->text().toStdString() + "' non è un valore intero valido");
     e->setFocus();
     return false;
 }
@@ -278,7 +279,6 @@ void TfrmZurivov::CreaPaginaCalcestruzzo() {
     }
     Label1 = new QLabel(T("0025Numero lati poligono"), PaintBox1);
     Label1->setObjectName("Label1");
-    Label1->move(150, 18);
     Label1->hide();
     connect(PaintBox1, &suite::GraphView::paintRequested, this, &TfrmZurivov::DisegnaSchizzo);
 }
@@ -527,7 +527,15 @@ void TfrmZurivov::SpeedButtonClick(int tag) {
         e->move(PosizioneEdit(tag, static_cast<int>(k)));
         e->show();
     }
-    if (tag == 6 || tag == 7) Label1->show();
+    if (tag == 6 || tag == 7) {
+        // The caption stands to the left of the number of sides, clear of it
+        // and of the stroke drawn beside it (20 pixels to its left): laid over
+        // the field it took the clicks meant for it.
+        const QLineEdit* lati = EditParametri[27];
+        Label1->adjustSize();
+        Label1->move(std::max(0, lati->x() - 24 - Label1->width()), lati->y() + (lati->height() - Label1->height()) / 2);
+        Label1->show();
+    }
     if (!edit.empty() && (tag != 1 || isVisible())) EditParametri[U(edit[0])]->setFocus();
 }
 

@@ -284,6 +284,9 @@ bool TfrmStampeKESTRO::AggiornaBozza(const std::string& nomeFile) {
     suite::ReportChapters capitoli;
     if (!ScriviRelazioneDQY(nomeFile, programma_, risultati_, Ambiente(&capitoli))) return false;
     if (!bozza_.isVisible()) bozza_.show();
+    // Open already behind other windows, it still comes in front: seeing it
+    // is what the user asked for.
+    bozza_.raise();
     if (suite::CaricaOChiudi(bozza_, [&] { bozza_.CaricaRelazione(nomeFile, capitoli); })) return true;
     suite::Condivisi().EsitoOK = false;
     return false;

@@ -268,7 +268,19 @@ TEST_F(VistaSezioneTest, ServiceOverlayFillsTheReactingPartAndLabelsIt) {
     EXPECT_EQ(reagente->points[0].x, 100);
     EXPECT_EQ(reagente->points[0].y, 500);
     EXPECT_EQ(reagente->points[1].y, 300);
-    EXPECT_TRUE(HaTesto("c = 0.00") || HaTesto("c = -10.00"));
+    // The label reads the largest compression, at its vertex, red above the
+    // rare limit; the stretched corners' 0 is not labelled.
+    ASSERT_TRUE(HaTesto("c = -10.00", &colore));
+    EXPECT_EQ(colore, 0x0000FFu);
+    EXPECT_FALSE(HaTesto("c = 0.00"));
+    // It stands at vertex 2, (0, 60) -> pixel (100, 300), the nearest of the four.
+    const auto testo = std::find_if(tela.operations().begin(), tela.operations().end(),
+                                    [](const Op& op) { return op.kind == Op::Text && op.text == "c = -10.00"; });
+    const auto distanza = [&](double x, double y) {
+        return std::hypot(testo->points[0].x - x, testo->points[0].y - y);
+    };
+    for (auto [x, y] : {std::pair{100, 900}, std::pair{400, 300}, std::pair{400, 900}})
+        EXPECT_LT(distanza(100, 300), distanza(x, y)) << x << ", " << y;
 
     // A frequent combination (k = 2) has no limit: never red; a free label
     // on concrete compares with the rare limit.

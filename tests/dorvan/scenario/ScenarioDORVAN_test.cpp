@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMimeData>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
@@ -39,6 +42,7 @@
 #include "dorvan/gui/PannelliDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
 #include "dorvan/output/RelazioneDQY.h"
+#include "dorvan/output/VistaSezione.h"
 #include "dorvan/output/gui/OutputNDORVAN.h"
 #include "dorvan/output/gui/StampeKESTRO.h"
 #include "foundation/GeneralProc.h"
@@ -221,6 +225,13 @@ protected:
     }
 
 
+    /// F3, as a user presses it: whether the check ended well and its
+    /// results window came.
+    bool CalcolaConF3() {
+        QTest::keyClick(finestra.get(), Qt::Key_F3);
+        QApplication::processEvents();
+        return suite::Condivisi().EsitoOK && finestra->frmOutputNDORVAN->isVisible();
+    }
     /// Opens the check `v` as a user does: written to the scenario's file,
     /// then "Carica verifica" answered with that file.
     void Apri(DatiVerifica v) {
@@ -1054,6 +1065,192 @@ TEST_F(Scenario, TheResultsWindowStaysTheActiveWindowWhileTheProgramIsIdle) {
     // Nothing was read or changed behind the user's back.
     EXPECT_TRUE(suite::Condivisi().DatiSalvati);
     EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+}
+
+// --- the tables' keys, the drawing's labels, the windows ----------------------
+
+TEST_F(Scenario, CtrlVPastesRowsIntoATableAndCtrlCCopiesItsCells) {
+    Avvia();
+    DatiVerifica base = Rettangolare(NuovaVerifica("C30/37", "C30/37"));
+    base.NCombSLU = 2;
+    base.CombSLU[2] = {"seconda", 0, 0, 0, 1000000, 0, 0};
+    Apri(base);
+    const DatiVerifica& v = programma->verifica;
+    const bool numeri = v.OpzioniVista.NumerazioneVertici;
+
+    // Two rows copied from a spreadsheet, pasted over the two combinations.
+    StringGrid& slu = Griglia(TabellaSLU);
+    CliccaCella(slu, 1, 1);
+    QApplication::clipboard()->setText("-200000\t0\t0\t9000000\t0\t40000\tincollata 1\r\n"
+                                       "-300000\t0\t0\t7000000\t2000000\t0\tincollata 2\r\n");
+    ASSERT_EQ(QApplication::focusWidget(), &slu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(slu.Cell(4, 1), "9000000");
+    EXPECT_EQ(slu.Cell(7, 2), "incollata 2");
+    // Leaving the table reads it.
+    Clicca(C<QLineEdit>("Edit5"));
+    QApplication::processEvents();
+    dati->Timer1Timer();
+    ASSERT_EQ(v.NCombSLU, 2);
+    EXPECT_EQ(v.CombSLU[1].N, -200000);
+    EXPECT_EQ(v.CombSLU[1].Mx, 9000000);
+    EXPECT_EQ(v.CombSLU[1].Vy, 40000);
+    EXPECT_EQ(v.CombSLU[1].Nome, "incollata 1");
+    EXPECT_EQ(v.CombSLU[2].My, 2000000);
+    EXPECT_EQ(v.CombSLU[2].Nome, "incollata 2");
+    // The menu command of the same keys was left alone.
+    EXPECT_EQ(v.OpzioniVista.NumerazioneVertici, numeri);
+
+    // The block of Mx and My of both rows, copied as text, not as a picture.
+    CliccaCella(slu, 4, 1);
+    QTest::mouseClick(slu.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      slu.visualRect(slu.model()->index(1, 4)).center());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->text(), "9000000\t0\r\n7000000\t2000000\r\n");
+    EXPECT_FALSE(m->hasImage());
+
+    // Away from the tables (the user tabbed to a check box) the keys are the
+    // menu's: Ctrl+V numbers the vertices.
+    auto* casella = finestra->PannelloDati("Panel2")->findChild<QCheckBox*>();
+    ASSERT_NE(casella, nullptr);
+    casella->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), casella);
+    QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_NE(v.OpzioniVista.NumerazioneVertici, numeri);
+    EXPECT_EQ(v.CombSLU[1].Mx, 9000000);
+}
+
+TEST_F(Scenario, ACrackedSectionsConcreteLabelReadsItsLargestCompressionInItsChecksColour) {
+    // The rectangle 30 x 50 with two 20 mm bars 4 cm from each face, n = 15,
+    // cracked under a moment that compresses the top (y = 50):
+    //   b x^2 / 2 + n As' (x - d') = n As (d - x),  sigma_c = -M x / I.
+    Avvia();
+    const double b = 30, d = 46, d1 = 4, As = 2 * std::numbers::pi, n = 15;
+    const double a2 = b / 2, a1 = 2 * n * As, a0 = -n * As * (d + d1);
+    const double x = (-a1 + std::sqrt(a1 * a1 - 4 * a2 * a0)) / (2 * a2);
+    const double I = b * x * x * x / 3 + n * As * (x - d1) * (x - d1) + n * As * (d - x) * (d - x);
+    DatiVerifica v = Rettangolare(NuovaVerifica("C30/37", "C30/37"));
+    v.MaterialeArmatureA.N = n;
+    const double limite = v.MaterialeSez1.LimiteRare;
+    ASSERT_GT(limite, 0);
+    // One rare combination within the allowable stress, one beyond it.
+    const double mEntro = 0.6 * limite * I / x, mOltre = 1.4 * limite * I / x;
+    v.NCombRare = 2;
+    v.CombRare[1] = {"entro", 0, 0, 0, -mEntro, 0, 0};
+    v.CombRare[2] = {"oltre", 0, 0, 0, -mOltre, 0, 0};
+    v.NCombFrequenti = v.NCombQuasiPerm = 0;
+    v.AbilitaFessurazione = false;
+    Apri(v);
+    ASSERT_TRUE(CalcolaConF3()) << suite::Condivisi().MessaggioCalcolo;
+    TfrmOutputNDORVAN* risultati = finestra->frmOutputNDORVAN;
+
+    for (auto [nome, m, rosso] : {std::tuple{"entro", mEntro, false}, std::tuple{"oltre", mOltre, true}}) {
+        // The user picks the combination in the results window...
+        const int voce = risultati->ComboBox2->findText(nome, Qt::MatchContains);
+        ASSERT_GE(voce, 0) << nome;
+        risultati->ComboBox2->setCurrentIndex(voce);
+        // ...whose section view is drawn here on a recording canvas.
+        suite::RecordingCanvas tela;
+        suite::GrafA g;
+        g.ImpostaCanvas(tela);
+        g.AbilitaDisegno(1);
+        g.CodiceDispositivo = 1001;
+        g.ScalaX = 10;
+        g.ScalaY = -10;
+        g.TrasformazioneCorrente = {10, 100, -10, 900};  // (0, 0) -> (100, 900)
+        AmbienteVista a;
+        a.LarghezzaArea = 1600;
+        a.AltezzaArea = 1000;
+        a.Risultati = &finestra->Risultati();
+        DisegnoSezione disegno;
+        DisegnaVistaSezione(g, programma->verifica, programma->preferenze, a, true, disegno);
+
+        const suite::DrawOp* etichetta = nullptr;
+        for (const suite::DrawOp& op : tela.operations())
+            if (op.kind == suite::DrawOp::Text && op.text.rfind("c = ", 0) == 0) {
+                EXPECT_EQ(etichetta, nullptr) << nome << ": " << op.text;
+                etichetta = &op;
+            }
+        ASSERT_NE(etichetta, nullptr) << nome;
+        const double sigmaC = -m * x / I;
+        EXPECT_NEAR(std::stod(etichetta->text.substr(4)), sigmaC, 5e-3 * std::fabs(sigmaC)) << nome;
+        EXPECT_EQ(etichetta->font.color == 0x0000FFu, rosso) << nome;
+        // At a corner of the compressed top, (0, 50) or (30, 50): pixels
+        // (100, 400) and (400, 400); the bottom corners are at y = 900.
+        const suite::Point p = etichetta->points[0];
+        double vicino = 1e30, sopra = 1e30;
+        for (auto [px, py] : {std::pair{100, 900}, std::pair{400, 900}})
+            vicino = std::min(vicino, std::hypot(p.x - px, p.y - py));
+        for (auto [px, py] : {std::pair{100, 400}, std::pair{400, 400}})
+            sopra = std::min(sopra, std::hypot(p.x - px, p.y - py));
+        EXPECT_LT(sopra, vicino) << nome;
+    }
+}
+
+TEST_F(Scenario, TheResultsWindowIsActiveAgainAfterItsReportDialog) {
+    Avvia();
+    Apri(Rettangolare(NuovaVerifica("C30/37", "C30/37")));
+    ASSERT_TRUE(CalcolaConF3()) << suite::Condivisi().MessaggioCalcolo;
+    QWidget* risultati = finestra->frmOutputNDORVAN;
+    // The preview the calculation opened took the activation last: the user
+    // goes to the results window.
+    risultati->activateWindow();
+    const auto attiva = [](QWidget* w) { return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }); };
+    ASSERT_TRUE(attiva(risultati));
+
+    // "Relazione di calcolo" from the results window's menu, then "Chiudi".
+    SulModale([](QWidget* d) {
+        auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
+        ASSERT_NE(stampe, nullptr);
+        Clicca(stampe->Button4);
+    });
+    finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
+    EXPECT_TRUE(attiva(risultati));
+
+    // "Bozza": the preview it opened is what the user looks at. Its file
+    // goes into the working folder, which the program takes in its
+    // installation folder.
+    {
+        struct TornaAllaCartella {
+            fs::path cartella = fs::current_path();
+            ~TornaAllaCartella() { fs::current_path(cartella); }
+        } torna;
+        fs::current_path(installazione.File("."));
+        SulModale([](QWidget* d) {
+            auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
+            ASSERT_NE(stampe, nullptr);
+            Clicca(stampe->Button1);
+        });
+        finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
+        QApplication::processEvents();
+    }
+    QWidget* anteprima = finestra->Forma("TfrmBozza");
+    ASSERT_TRUE(anteprima->isVisible());
+    EXPECT_TRUE(attiva(anteprima));
+    EXPECT_TRUE(risultati->isVisible());
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+}
+
+TEST_F(Scenario, SaveAsLeavesTheNewNameInTheStatusBar) {
+    Avvia();
+    Apri(Rettangolare(NuovaVerifica("C30/37", "C30/37")));
+    const std::string& barra = finestra->StatusBar1->Barra.Testi[0];
+    ASSERT_NE(barra.find("scenario.DQY"), std::string::npos) << barra;
+
+    const fs::path nuovo = installazione.File("copia.DQY");
+    finestra->ScegliFile = [&](bool, const std::string&) { return nuovo.string(); };
+    finestra->Voce("Salvaverificacome1")->trigger();
+    ASSERT_TRUE(fs::exists(nuovo));
+    // The wipe runs to its end: the bar names the file the check is now in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finestra->TimerCancellazione.isActive(); }, 10000));
+    QApplication::processEvents();
+    EXPECT_NE(barra.find("copia.DQY"), std::string::npos) << barra;
+    EXPECT_EQ(barra.find("scenario.DQY"), std::string::npos) << barra;
+    EXPECT_EQ(finestra->StatusBar1->toolTip().toStdString(), nuovo.string());
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, nuovo.string());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/gui/GeneralProcGriglia.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -228,6 +229,49 @@ TEST(StringGrid, ADialogKeyHandlerCanConsumeOrChangeKeys) {
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(g.Col(), 1);
     EXPECT_EQ(visti, (std::vector<int>{Qt::Key_Delete, Qt::Key_Return}));
+}
+
+TEST(StringGrid, WithTheFocusItKeepsTheClipboardKeysFromTheWindowsShortcuts) {
+    // A window whose menu has "copy picture" and another command on Ctrl+C
+    // and Ctrl+V, as the programs' drawings do.
+    QWidget finestra;
+    auto* g = new StringGrid(&finestra);
+    Riempi(*g, 4, 4);
+    auto* altro = new QPushButton("altro", &finestra);
+    altro->move(0, 300);
+    int copie = 0, comandi = 0;
+    auto* copia = new QAction(&finestra);
+    copia->setShortcut(QKeySequence("Ctrl+C"));
+    QObject::connect(copia, &QAction::triggered, [&] { ++copie; });
+    auto* comando = new QAction(&finestra);
+    comando->setShortcut(QKeySequence("Ctrl+V"));
+    QObject::connect(comando, &QAction::triggered, [&] { ++comandi; });
+    finestra.addActions({copia, comando});
+    finestra.resize(400, 400);
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+
+    g->setFocus();
+    g->SetCurrent(2, 1);
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "2,1\r\n");
+    g->SetCurrent(1, 2);
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g->Cell(1, 2), "2,1");
+    QApplication::clipboard()->setText("a\tb\r\n");
+    g->SetCurrent(1, 3);
+    QTest::keyClick(g, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(Riga(*g, 3), (QStringList{"3", "a", "b", "3,3"}));
+    EXPECT_EQ(copie, 0);
+    EXPECT_EQ(comandi, 0);
+
+    // Elsewhere in the window the keys are the window's.
+    altro->setFocus();
+    QTest::keyClick(altro, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(altro, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(copie, 1);
+    EXPECT_EQ(comandi, 1);
 }
 
 // ------------------------------------------------------------ row insert / delete

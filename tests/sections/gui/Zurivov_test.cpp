@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -391,6 +392,56 @@ TEST_F(Editor, CopyPutsThePictureOnTheClipboard) {
     dati = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(dati);
     EXPECT_FALSE(dati->formats().isEmpty());
+}
+
+TEST_F(Editor, TheNumberOfSidesTakesTheClickMeantForItAndItsErrorIsInItalian) {
+    // The circle (diameter, sides) and the ring (outer and inner diameter, sides).
+    for (int forma : {6, 7}) {
+        Mostra();
+        form->PageControl1->setCurrentIndex(TfrmZurivov::PageConcrete);
+        QTest::mouseClick(form->SpeedButton[static_cast<std::size_t>(forma)], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QLineEdit* lati = form->EditParametri[27];
+        ASSERT_TRUE(lati->isVisible()) << forma;
+        ASSERT_TRUE(form->Label1->isVisible()) << forma;
+        // The caption is whole, clear of every field and beside the sides.
+        EXPECT_LE(form->Label1->sizeHint().width(), form->Label1->width()) << forma;
+        for (QLineEdit* e : form->EditParametri)
+            if (e->isVisible()) {
+                EXPECT_FALSE(form->Label1->geometry().intersects(e->geometry())) << forma;
+            }
+        EXPECT_LE(form->Label1->geometry().right(), lati->x()) << forma;
+        EXPECT_LT(std::abs(form->Label1->geometry().center().y() - lati->geometry().center().y()), lati->height()) << forma;
+        // A click anywhere on the field reaches it, and what is typed goes there.
+        for (QLineEdit* e : form->EditParametri)
+            if (e->isVisible()) e->setText("60");
+        if (forma == 7) form->EditParametri[28]->setText("40");
+        for (const QPoint p : {lati->geometry().topLeft() + QPoint(2, 2), lati->geometry().center()})
+            ASSERT_EQ(form->PaintBox1->childAt(p), lati) << forma << " " << p.x() << "," << p.y();
+        QTest::mouseClick(lati, Qt::LeftButton, {}, QPoint(2, 2));
+        ASSERT_EQ(QApplication::focusWidget(), lati) << forma;
+        lati->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "72");
+        EXPECT_EQ(lati->text(), "72") << forma;
+        EXPECT_EQ(form->EditParametri[26]->text(), "60") << forma;
+        if (forma == 7) {
+            EXPECT_EQ(form->EditParametri[28]->text(), "40");
+        }
+
+        // No number of sides: the conversion error, in the suite's language,
+        // and the editor stays open on the field.
+        messaggi.testi.clear();
+        lati->clear();
+        form->Button1->click();
+        EXPECT_TRUE(form->isVisible()) << forma;
+        ASSERT_EQ(messaggi.testi.size(), 1u) << forma;
+        EXPECT_EQ(messaggi.testi[0], "'' non \u00e8 un valore intero valido") << forma;
+        EXPECT_EQ(QApplication::focusWidget(), lati) << forma;
+        lati->setText("72");
+        form->Button1->click();
+        EXPECT_FALSE(form->isVisible()) << forma;
+        EXPECT_EQ(stato.SezioneAttiva.NVerticiSezione, forma == 6 ? 72 : 2 * 72 + 2) << forma;
+    }
 }
 
 }  // namespace
