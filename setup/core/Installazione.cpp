@@ -161,6 +161,18 @@ std::string PercorsoAltrui(const std::string& cartella) {
     return {};
 }
 
+// Makes the folders of `cartella` that are missing, none of them writable by
+// others whatever the umask would allow; the folders made, outermost first.
+std::vector<fs::path> CreaCartelle(const fs::path& cartella) {
+    std::vector<fs::path> fatte;
+    fs::path parziale;
+    for (const fs::path& parte : cartella) {
+        parziale /= parte;
+        if (::mkdir(parziale.c_str(), 0755) == 0) fatte.push_back(parziale);
+    }
+    return fatte;
+}
+
 // Installs one file: written beside its destination under a passing name, then
 // renamed into place. A running program of the suite cannot be written into
 // ("text file busy") but can be replaced this way: it keeps running on its old
@@ -437,8 +449,13 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
     // change it.
     {
         std::error_code ec;
-        fs::create_directories(platform::RisolviFile(SenzaBarra(target)), ec);
-        if (const std::string altrui = PercorsoAltrui(target); !altrui.empty()) return rifiuto(altrui);
+        const std::vector<fs::path> fatte =
+            CreaCartelle(fs::absolute(platform::RisolviFile(SenzaBarra(target)), ec).lexically_normal());
+        if (const std::string altrui = PercorsoAltrui(target); !altrui.empty()) {
+            // Nothing is left behind: the box says nothing was changed.
+            for (auto f = fatte.rbegin(); f != fatte.rend(); ++f) ::rmdir(f->c_str());
+            return rifiuto(altrui);
+        }
     }
     bool annullato = false;
     std::string destinazione;

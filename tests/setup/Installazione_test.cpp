@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -625,6 +627,24 @@ TEST_F(InstallazioneTest, WithoutTheUninstallerNothingNamesIt) {
     dopo.LasciaPagina1();
     EXPECT_EQ(dopo.CartellaInstallazione, target);
     EXPECT_FALSE(dopo.NuovaInstallazione);
+}
+
+// Under a umask that lets others write, the folders the installer makes for its
+// target are still the user's alone: it does not refuse its own work.
+TEST_F(InstallazioneTest, FoldersMadeUnderAnOpenUmaskAreNotRefused) {
+    const mode_t prima = ::umask(0);
+    const std::string target = base + "/nuova/a/b/";
+    Installazione i(Utente("anna"), {"-U", target});
+    const EsitoInstallazione esito = Installa(i);
+    ::umask(prima);
+    EXPECT_FALSE(esito.errore) << esito.testo;
+    EXPECT_EQ(esito.testo, "Installazione VUX9 completata.");
+    for (const std::string cartella : {"/nuova", "/nuova/a", "/nuova/a/b"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat((base + cartella).c_str(), &st), 0) << cartella;
+        EXPECT_EQ(st.st_mode & S_IWOTH, 0u) << cartella;
+    }
+    EXPECT_TRUE(fs::exists(target + "vux"));
 }
 
 // A target whose path passes through a link or folder that another user can
