@@ -34,15 +34,6 @@ bool NumeroIntero(const std::string& testo, long long& valore) {
     return true;
 }
 
-void ConvertiTuttoInUnitaCorrenti(ProgrammaKOLV& programma) {
-    suite::ImpostaUnitaCorrenti();
-    suite::ScalaCostantiMateriali();
-    ConvertiUnitaImpostazioni(programma.impostazioni);
-    ConvertiUnitaKQV(programma.progetto, Slots::All);
-    ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato, Slots::All);
-    ConvertiUnitaDerivati(programma);
-}
-
 void IstanteDaFase(ProgrammaKOLV& programma) {
     const ProgettoKOLV& p = programma.progetto;
     programma.stato.IstanteVisualizzato =
@@ -176,19 +167,11 @@ void AvvioDatiKOLV(ProgrammaKOLV& programma, const std::vector<std::string>& arg
 }
 
 void NuovoProgettoKOLV(ProgrammaKOLV& programma) {
-    DefaultProgettoJWX(programma.progetto);
-    // The settings and the material constants go back to base units first, so
-    // that the defaults and the settings are converted together below.
-    suite::ImpostaUnitaCorrenti();
-    suite::InvertiFattoriUnita();
-    suite::ScalaCostantiMateriali();
-    ConvertiUnitaImpostazioni(programma.impostazioni);
     const std::string nome = programma.stato.NomeFileProgetto;
     const bool collegato = programma.stato.ModoCollegato;
     const long long finestra = programma.stato.FinestraOspite;
     const std::string primo = programma.stato.PrimoArgomento;
-    DefaultProgettoKQV(programma);
-    ElenchiNomi(programma);
+    ResetProjectInCurrentUnits(programma);
     // The name lists also reset the program state; the mode is not the new
     // project's business. The new beam has no file of its own: keeping the old
     // name would let the first Save overwrite that project with the empty one.
@@ -197,7 +180,6 @@ void NuovoProgettoKOLV(ProgrammaKOLV& programma) {
     programma.stato.ModoCollegato = collegato;
     programma.stato.FinestraOspite = finestra;
     programma.stato.PrimoArgomento = primo;
-    ConvertiTuttoInUnitaCorrenti(programma);
     programma.stato.DatiSalvati = true;
 }
 

@@ -31,7 +31,7 @@ using suite::test::MessaggiRegistrati;
 // cm -> m and N -> kN; the angle stays in radians.
 constexpr double Metro = 0.01, KiloNewton = 0.001;
 
-enum class Tipo { Numero, Lunghezza, Area, Tensione, PerLunghezza };
+enum class Tipo { Numero, Lunghezza, Area, Tensione, PesoVolume, PerLunghezza };
 
 double FattoreAtteso(Tipo t) {
     switch (t) {
@@ -39,6 +39,7 @@ double FattoreAtteso(Tipo t) {
         case Tipo::Lunghezza: return Metro;
         case Tipo::Area: return Metro * Metro;
         case Tipo::Tensione: return KiloNewton / (Metro * Metro);
+        case Tipo::PesoVolume: return KiloNewton / (Metro * Metro * Metro);
         case Tipo::PerLunghezza: return 1 / Metro;
     }
     return 0;
@@ -79,7 +80,13 @@ std::vector<ValoreNuovo> ValoriNuovi() {
         {"slab stirrup zone: diameter [mm]", Tipo::Numero, zonaSoletta, [](P x) { return x.progetto.ZonaStaffeGetto[1].Diameter; }},
         {"interface: normal compression", Tipo::Tensione, nessuno, [](P x) { return x.progetto.DatiInterfacciaGetti.NormalCompression; }},
         {"precast concrete: Rck", Tipo::Tensione, nessuno, [](P x) { return x.progetto.CalcestruzzoPref.Rck; }},
+        {"precast concrete: E", Tipo::Tensione, nessuno, [](P x) { return x.progetto.CalcestruzzoPref.E; }},
+        {"precast concrete: unit weight", Tipo::PesoVolume, nessuno, [](P x) { return x.progetto.CalcestruzzoPref.UnitWeight; }},
+        {"cast concrete: unit weight", Tipo::PesoVolume, nessuno, [](P x) { return x.progetto.CalcestruzzoGetto.UnitWeight; }},
+        {"main data: precast elastic modulus", Tipo::Tensione, nessuno, [](P x) { return x.progetto.ModuloElasticoPrefJWX; }},
+        {"main data: cast elastic modulus", Tipo::Tensione, nessuno, [](P x) { return x.progetto.ModuloElasticoGettoJWX; }},
         {"reinforcing steel: fyk", Tipo::Tensione, nessuno, [](P x) { return x.progetto.AcciaioLento.Fyk; }},
+        {"reinforcing steel: E", Tipo::Tensione, nessuno, [](P x) { return x.progetto.AcciaioLento.E; }},
     };
 }
 
