@@ -188,29 +188,28 @@ bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const S
     ProgettoKOLV& p = programma.progetto;
     const bool principale = Chiama(servizi.LeggiProgettoJWX, programma, nome);
     bool compagno = false;
-    bool compagnoPredefinito = false;
     if (principale) {
         s.NomeFileProgetto = nome;
+        // The companion data start afresh, as at the start: the defaults in
+        // base units, as the main data just read are, aligned with them, then
+        // what the companion file holds. What an older file lacks (an optional
+        // block, the segments of a tendon) keeps its default instead of the
+        // previous project's value, which would mix two projects and, being in
+        // the current units, be scaled twice below.
+        suite::ImpostaUnitaCorrenti();
+        suite::InvertiFattoriUnita();
+        suite::ScalaCostantiMateriali();
+        ConvertiUnitaImpostazioni(programma.impostazioni);
+        DefaultProgettoKQV(programma);
+        suite::ImpostaUnitaCorrenti();
+        suite::ScalaCostantiMateriali();
+        ConvertiUnitaImpostazioni(programma.impostazioni);
+        ControllaAppoggi(programma);
+        AllineaDatiCompagni(programma, servizi);
         const std::string nomeKQV = nome + ".KQV";
         if (platform::TrovaFile(platform::PercorsoLocale(nomeKQV))) {
             compagno = Chiama(servizi.LeggiProgettoKQV, programma, nomeKQV);
         } else {
-            // Keeping the previous project's companion data would mix two
-            // projects (and scale them twice below): start them afresh from
-            // the main data instead. The defaults come from the catalogue and
-            // the suite's materials, which are in the current units: they are
-            // taken in base units, as the main data just read are.
-            suite::ImpostaUnitaCorrenti();
-            suite::InvertiFattoriUnita();
-            suite::ScalaCostantiMateriali();
-            ConvertiUnitaImpostazioni(programma.impostazioni);
-            DefaultProgettoKQV(programma);
-            suite::ImpostaUnitaCorrenti();
-            suite::ScalaCostantiMateriali();
-            ConvertiUnitaImpostazioni(programma.impostazioni);
-            compagnoPredefinito = true;
-            ControllaAppoggi(programma);
-            AllineaDatiCompagni(programma, servizi);
             suite::Bip();
             suite::Messaggi().Messaggio(
                 suite::IconaMessaggio::Avviso,
@@ -226,9 +225,9 @@ bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const S
 
     suite::ImpostaUnitaCorrenti();
     ConvertiUnitaJWX(p, s.ModoCollegato);
-    // A file fills its counted slots and leaves the others as they were, in
-    // the current units; fresh defaults are in base units in every slot.
-    ConvertiUnitaKQV(p, compagnoPredefinito ? Slots::All : Slots::Counted);
+    // Once the main file is read the whole companion half is in base units;
+    // otherwise it was not touched and is in the current units already.
+    if (principale) ConvertiUnitaKQV(p, Slots::All);
     ControllaAppoggi(programma);
     PosizioniSezioni(programma);
     IstanteDaFase(programma);
