@@ -223,11 +223,14 @@ bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const S
         s.NomeFileProgetto.clear();
     }
 
-    suite::ImpostaUnitaCorrenti();
-    ConvertiUnitaJWX(p, s.ModoCollegato);
-    // Once the main file is read the whole companion half is in base units;
-    // otherwise it was not touched and is in the current units already.
-    if (principale) ConvertiUnitaKQV(p, Slots::All);
+    if (principale) {
+        ConvertAfterOpen(p, s.ModoCollegato);
+    } else {
+        // The companion half was not touched and is in the current units
+        // already.
+        suite::ImpostaUnitaCorrenti();
+        ConvertiUnitaJWX(p, s.ModoCollegato);
+    }
     ControllaAppoggi(programma);
     PosizioniSezioni(programma);
     IstanteDaFase(programma);
