@@ -981,7 +981,7 @@ void TfrmInputKOLV::StatusBar1MouseMove(int x) {
     for (int k = 0; k <= 7; ++k) fine7 += b.Larghezze[k];
     if (x >= fine7) EspandiPannelloCalcolo();
     const int k = PannelloInPosizione(b, x);
-    if (k == 0) StatusBar1->setToolTip(Q(programma_.stato.NomeFileProgetto + ".KQV"));
+    if (k == 0) StatusBar1->setToolTip(Q(b.FileCompagno));
     else if (k >= 1 && k <= 6) StatusBar1->setToolTip(QString());
     else if (k == 7) StatusBar1->setToolTip(Q(suite::TogliAcceleratore(Voce("Scaricanuovarevisione1")->text().toStdString())));
     else if (k == 8) StatusBar1->setToolTip(Q(suite::TogliAcceleratore(Voce("Guida1")->text().toStdString())));

@@ -34,15 +34,6 @@ bool NumeroIntero(const std::string& testo, long long& valore) {
     return true;
 }
 
-void ConvertiTuttoInUnitaCorrenti(ProgrammaKOLV& programma) {
-    suite::ImpostaUnitaCorrenti();
-    suite::ScalaCostantiMateriali();
-    ConvertiUnitaImpostazioni(programma.impostazioni);
-    ConvertiUnitaKQV(programma.progetto, Slots::All);
-    ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato, Slots::All);
-    ConvertiUnitaDerivati(programma);
-}
-
 void IstanteDaFase(ProgrammaKOLV& programma) {
     const ProgettoKOLV& p = programma.progetto;
     programma.stato.IstanteVisualizzato =
@@ -176,19 +167,11 @@ void AvvioDatiKOLV(ProgrammaKOLV& programma, const std::vector<std::string>& arg
 }
 
 void NuovoProgettoKOLV(ProgrammaKOLV& programma) {
-    DefaultProgettoJWX(programma.progetto);
-    // The settings and the material constants go back to base units first, so
-    // that the defaults and the settings are converted together below.
-    suite::ImpostaUnitaCorrenti();
-    suite::InvertiFattoriUnita();
-    suite::ScalaCostantiMateriali();
-    ConvertiUnitaImpostazioni(programma.impostazioni);
     const std::string nome = programma.stato.NomeFileProgetto;
     const bool collegato = programma.stato.ModoCollegato;
     const long long finestra = programma.stato.FinestraOspite;
     const std::string primo = programma.stato.PrimoArgomento;
-    DefaultProgettoKQV(programma);
-    ElenchiNomi(programma);
+    ResetProjectInCurrentUnits(programma);
     // The name lists also reset the program state; the mode is not the new
     // project's business. The new beam has no file of its own: keeping the old
     // name would let the first Save overwrite that project with the empty one.
@@ -197,7 +180,6 @@ void NuovoProgettoKOLV(ProgrammaKOLV& programma) {
     programma.stato.ModoCollegato = collegato;
     programma.stato.FinestraOspite = finestra;
     programma.stato.PrimoArgomento = primo;
-    ConvertiTuttoInUnitaCorrenti(programma);
     programma.stato.DatiSalvati = true;
 }
 
@@ -206,29 +188,28 @@ bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const S
     ProgettoKOLV& p = programma.progetto;
     const bool principale = Chiama(servizi.LeggiProgettoJWX, programma, nome);
     bool compagno = false;
-    bool compagnoPredefinito = false;
     if (principale) {
         s.NomeFileProgetto = nome;
+        // The companion data start afresh, as at the start: the defaults in
+        // base units, as the main data just read are, aligned with them, then
+        // what the companion file holds. What an older file lacks (an optional
+        // block, the segments of a tendon) keeps its default instead of the
+        // previous project's value, which would mix two projects and, being in
+        // the current units, be scaled twice below.
+        suite::ImpostaUnitaCorrenti();
+        suite::InvertiFattoriUnita();
+        suite::ScalaCostantiMateriali();
+        ConvertiUnitaImpostazioni(programma.impostazioni);
+        DefaultProgettoKQV(programma);
+        suite::ImpostaUnitaCorrenti();
+        suite::ScalaCostantiMateriali();
+        ConvertiUnitaImpostazioni(programma.impostazioni);
+        ControllaAppoggi(programma);
+        AllineaDatiCompagni(programma, servizi);
         const std::string nomeKQV = nome + ".KQV";
         if (platform::TrovaFile(platform::PercorsoLocale(nomeKQV))) {
             compagno = Chiama(servizi.LeggiProgettoKQV, programma, nomeKQV);
         } else {
-            // Keeping the previous project's companion data would mix two
-            // projects (and scale them twice below): start them afresh from
-            // the main data instead. The defaults come from the catalogue and
-            // the suite's materials, which are in the current units: they are
-            // taken in base units, as the main data just read are.
-            suite::ImpostaUnitaCorrenti();
-            suite::InvertiFattoriUnita();
-            suite::ScalaCostantiMateriali();
-            ConvertiUnitaImpostazioni(programma.impostazioni);
-            DefaultProgettoKQV(programma);
-            suite::ImpostaUnitaCorrenti();
-            suite::ScalaCostantiMateriali();
-            ConvertiUnitaImpostazioni(programma.impostazioni);
-            compagnoPredefinito = true;
-            ControllaAppoggi(programma);
-            AllineaDatiCompagni(programma, servizi);
             suite::Bip();
             suite::Messaggi().Messaggio(
                 suite::IconaMessaggio::Avviso,
@@ -242,11 +223,14 @@ bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const S
         s.NomeFileProgetto.clear();
     }
 
-    suite::ImpostaUnitaCorrenti();
-    ConvertiUnitaJWX(p, s.ModoCollegato);
-    // A file fills its counted slots and leaves the others as they were, in
-    // the current units; fresh defaults are in base units in every slot.
-    ConvertiUnitaKQV(p, compagnoPredefinito ? Slots::All : Slots::Counted);
+    if (principale) {
+        ConvertAfterOpen(p, s.ModoCollegato);
+    } else {
+        // The companion half was not touched and is in the current units
+        // already.
+        suite::ImpostaUnitaCorrenti();
+        ConvertiUnitaJWX(p, s.ModoCollegato);
+    }
     ControllaAppoggi(programma);
     PosizioniSezioni(programma);
     IstanteDaFase(programma);

@@ -47,9 +47,9 @@ void AvvioDatiKOLV(ProgrammaKOLV& programma, const std::vector<std::string>& arg
 /// project name is cleared (the next Save asks for one), except in linked mode.
 void NuovoProgettoKOLV(ProgrammaKOLV& programma);
 
-/// Opens `nome`. The main file read decides the project name; a companion file
-/// that is missing puts the companion data back to their defaults and aligns
-/// them with the main data, saying so. Data are marked saved only when both
+/// Opens `nome`. The main file read decides the project name; the companion
+/// data start from their defaults aligned with the main data, and the companion
+/// file, when there is one, fills them (a missing one is reported). Data are marked saved only when both
 /// files were read. Returns true when the main file was read.
 bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const ServiziKOLV& servizi);
 

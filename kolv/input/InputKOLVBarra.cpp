@@ -26,7 +26,8 @@ void AggiornaBarraStato(BarraStatoKOLV& barra, int larghezzaBarra, bool primoMen
     int resto = larghezzaBarra;
     for (int k = 1; k < PannelliBarraStato; ++k) resto -= barra.Larghezze[k];
     barra.Larghezze[0] = std::max(resto, 0);
-    const std::string nome = nomeFileProgetto.empty() ? std::string() : nomeFileProgetto + ".KQV";
+    barra.FileCompagno = nomeFileProgetto.empty() ? std::string() : nomeFileProgetto + ".KQV";
+    const std::string& nome = barra.FileCompagno;
     barra.Testi[0] = nome.empty() ? nome : AccorciaPercorso(nome, barra.Larghezze[0], larghezzaTesto);
     barra.Suggerimento = barra.Testi[0];
 }

@@ -21,12 +21,13 @@ struct BarraStatoKOLV {
     std::array<std::string, PannelliBarraStato> Testi;
     std::array<bool, PannelliBarraStato> Rilievo{};  ///< raised bevel
     std::string Suggerimento;                         ///< the bar's hint
+    std::string FileCompagno;  ///< the companion file's whole name, empty while the project has no file
 };
 
 /// Lays the bar out (AggiornaBarraStato): unit panels 1..6 from `nomiUnita`
 /// (kinds whose bit is set in `unitaNonUsate` get width 0; the others a common
 /// width), panel 7 by `aggiornamentoVisibile`, panel 0 the rest with the
-/// companion file name shortened to fit. `larghezzaTesto` measures a text on
+/// companion file name shortened to fit (the whole name in FileCompagno). `larghezzaTesto` measures a text on
 /// the bar. Panel 8 keeps the width it has in `barra`.
 void AggiornaBarraStato(BarraStatoKOLV& barra, int larghezzaBarra, bool primoMenuAbilitato,
                         bool aggiornamentoVisibile, const std::array<std::string, 6>& nomiUnita,

@@ -457,7 +457,7 @@ void ResetProjectInCurrentUnits(ProgrammaKOLV& programma) {
 void ConvertAfterOpen(ProgettoKOLV& progetto, bool modoCollegato) {
     suite::ImpostaUnitaCorrenti();
     ConvertiUnitaJWX(progetto, modoCollegato);
-    ConvertiUnitaKQV(progetto);
+    ConvertiUnitaKQV(progetto, Slots::All);
 }
 
 void InBaseUnits(const std::function<void()>& conversione, const std::function<void()>& azione) {

@@ -60,7 +60,9 @@ void ConvertAtStart(ProgrammaKOLV& programma);
 void ResetProjectInCurrentUnits(ProgrammaKOLV& programma);
 
 /// After both project files were read (base units): both halves to the
-/// current units. The caller then recomputes the derived values.
+/// current units. The main half is scaled up to its counts; the companion half
+/// in every slot, since an open starts it from its defaults in base units. The
+/// caller then recomputes the derived values.
 void ConvertAfterOpen(ProgettoKOLV& progetto, bool modoCollegato);
 
 /// Runs `azione` (typically writing a file) with one group in base units:

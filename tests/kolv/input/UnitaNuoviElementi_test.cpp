@@ -2,7 +2,9 @@
 // program came to metres and kilonewtons (a change of units after the start,
 // settings that start it so, a change back and forth, a new project, a
 // project opened without its companion file), an item added then must be the
-// item a program in centimetres and newtons adds, converted by hand.
+// item a program in centimetres and newtons adds, converted by hand. An older
+// project opened in metres must read as the same project opened in
+// centimetres, converted by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +22,7 @@
 #include "kolv/project/KOLVProcFileKQV.h"
 #include "kolv/project/KOLVProcUnita.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/FileProva.h"
 #include "vux/core/Configurazione.h"
 
 namespace kolv {
@@ -31,7 +34,7 @@ using suite::test::MessaggiRegistrati;
 // cm -> m and N -> kN; the angle stays in radians.
 constexpr double Metro = 0.01, KiloNewton = 0.001;
 
-enum class Tipo { Numero, Lunghezza, Area, Tensione, PerLunghezza };
+enum class Tipo { Numero, Lunghezza, Area, Tensione, PesoVolume, PerLunghezza };
 
 double FattoreAtteso(Tipo t) {
     switch (t) {
@@ -39,6 +42,7 @@ double FattoreAtteso(Tipo t) {
         case Tipo::Lunghezza: return Metro;
         case Tipo::Area: return Metro * Metro;
         case Tipo::Tensione: return KiloNewton / (Metro * Metro);
+        case Tipo::PesoVolume: return KiloNewton / (Metro * Metro * Metro);
         case Tipo::PerLunghezza: return 1 / Metro;
     }
     return 0;
@@ -79,7 +83,13 @@ std::vector<ValoreNuovo> ValoriNuovi() {
         {"slab stirrup zone: diameter [mm]", Tipo::Numero, zonaSoletta, [](P x) { return x.progetto.ZonaStaffeGetto[1].Diameter; }},
         {"interface: normal compression", Tipo::Tensione, nessuno, [](P x) { return x.progetto.DatiInterfacciaGetti.NormalCompression; }},
         {"precast concrete: Rck", Tipo::Tensione, nessuno, [](P x) { return x.progetto.CalcestruzzoPref.Rck; }},
+        {"precast concrete: E", Tipo::Tensione, nessuno, [](P x) { return x.progetto.CalcestruzzoPref.E; }},
+        {"precast concrete: unit weight", Tipo::PesoVolume, nessuno, [](P x) { return x.progetto.CalcestruzzoPref.UnitWeight; }},
+        {"cast concrete: unit weight", Tipo::PesoVolume, nessuno, [](P x) { return x.progetto.CalcestruzzoGetto.UnitWeight; }},
+        {"main data: precast elastic modulus", Tipo::Tensione, nessuno, [](P x) { return x.progetto.ModuloElasticoPrefJWX; }},
+        {"main data: cast elastic modulus", Tipo::Tensione, nessuno, [](P x) { return x.progetto.ModuloElasticoGettoJWX; }},
         {"reinforcing steel: fyk", Tipo::Tensione, nessuno, [](P x) { return x.progetto.AcciaioLento.Fyk; }},
+        {"reinforcing steel: E", Tipo::Tensione, nessuno, [](P x) { return x.progetto.AcciaioLento.E; }},
     };
 }
 
@@ -197,6 +207,88 @@ TEST_F(UnitaNuoviElementi, ProjectOpenedWithoutItsCompanionFileTakesItsDefaultsI
     ASSERT_TRUE(std::filesystem::remove("solo.JWX.KQV"));
     ASSERT_TRUE(ApriProgettoKOLV(*p, "solo.JWX", servizi));
     ConfrontaConCentimetri(*p, cm);
+}
+
+TEST_F(UnitaNuoviElementi, OlderCompanionFileOpenedInMetresEqualsTheFileOpenedInCentimetresConverted) {
+    {
+        // A project in cm/N with one girder and a second-phase tendon.
+        const auto p = Avvia(false);
+        ProgettoKOLV& q = p->progetto;
+        q.NPref = 1;
+        q.NCaviB = 1;
+        q.CavoB[1] = CavoAggiunto(*p);
+        q.CavoB[1].Area = 4.2;
+        q.ZurivovVerifica.PrimaPagina = 4321;
+        ASSERT_TRUE(SalvaProgettoComeKOLV(*p, "vecchio.JWX", servizi));
+        // The same project with data in every optional block of its companion
+        // file: opened first, it leaves them behind in memory.
+        q.GenerazioneCavoB[1].N = 1;
+        for (int i = 1; i <= 8; ++i) q.GenerazioneCavoB[1].Tratti[1].Values[i] = 100.0 * i;
+        q.DatiInterfacciaGetti.NormalCompression = 50;
+        q.OpzioniVistaOutput.Diagrammi[8].ScalaOrdinateDiagramma = 7;
+        q.LimitiFase1Pref[1] = {30, 40};
+        q.NCaviA[1] = 1;
+        q.CavoA[1][1].Area = 2.8;
+        ASSERT_TRUE(SalvaProgettoComeKOLV(*p, "intero.JWX", servizi));
+    }
+    // An older program's companion file ends after the check sections.
+    const std::string kqv = suite::test::LeggiByte("vecchio.JWX.KQV");
+    const std::size_t fine = kqv.find("\r\n4321\r\n");
+    ASSERT_NE(fine, std::string::npos);
+    suite::test::ScriviByte("vecchio.JWX.KQV", kqv.substr(0, fine + 8));
+
+    struct Letto {
+        const char* nome;
+        Tipo tipo;
+        std::function<double(const ProgettoKOLV&)> valore;
+    };
+    using Q = const ProgettoKOLV&;
+    const std::vector<Letto> letti = {
+        {"tendon: area", Tipo::Area, [](Q q) { return q.CavoB[1].Area; }},
+        {"tendon: segments", Tipo::Numero, [](Q q) { return double(q.GenerazioneCavoB[1].N); }},
+        {"tendon: segment start", Tipo::Lunghezza, [](Q q) { return q.GenerazioneCavoB[1].Tratti[1].Values[1]; }},
+        {"tendon: segment vertex", Tipo::Lunghezza, [](Q q) { return q.GenerazioneCavoB[1].Tratti[1].Values[7]; }},
+        {"interface: normal compression", Tipo::Tensione, [](Q q) { return q.DatiInterfacciaGetti.NormalCompression; }},
+        {"stress diagram scale", Tipo::Tensione, [](Q q) { return q.OpzioniVistaOutput.Diagrammi[8].ScalaOrdinateDiagramma; }},
+        {"girder: overhang at cutting", Tipo::Lunghezza, [](Q q) { return q.LimitiFase1Pref[1][0]; }},
+        {"girder: first-phase tendons", Tipo::Numero, [](Q q) { return double(q.NCaviA[1]); }},
+    };
+    const auto apri = [&](bool metri) {
+        const auto p = Avvia(metri);
+        EXPECT_TRUE(ApriProgettoKOLV(*p, "intero.JWX", servizi));
+        EXPECT_TRUE(ApriProgettoKOLV(*p, "vecchio.JWX", servizi));
+        std::vector<double> valori;
+        for (const Letto& l : letti) valori.push_back(l.valore(p->progetto));
+        return valori;
+    };
+    const double compressioneIniziale = Avvia(false)->progetto.DatiInterfacciaGetti.NormalCompression;
+    const std::vector<double> cm = apri(false);
+    // What the older file holds comes through; what it lacks is the default,
+    // nothing of the project opened before it.
+    EXPECT_EQ(cm[0], 4.2);
+    EXPECT_EQ(cm[2], 0);
+    EXPECT_EQ(cm[4], compressioneIniziale);
+    EXPECT_EQ(cm[7], 0);
+    const std::vector<double> m = apri(true);
+    for (std::size_t i = 0; i < letti.size(); ++i) {
+        const double atteso = cm[i] * FattoreAtteso(letti[i].tipo);
+        EXPECT_NEAR(m[i], atteso, 1e-12 * std::abs(atteso)) << letti[i].nome;
+    }
+    EXPECT_TRUE(messaggi.testi.empty());
+}
+
+TEST_F(UnitaNuoviElementi, AMainFileThatCannotBeReadLeavesTheCompanionDataAsTheyWere) {
+    const auto p = Avvia(true);
+    const ProgettoKOLV& q = p->progetto;
+    const double rck = q.CalcestruzzoPref.Rck;
+    const double compressione = q.DatiInterfacciaGetti.NormalCompression;
+    suite::test::ScriviByte("altro.JWX", "not a beam project\r\n");
+    for (const char* nome : {"manca.JWX", "altro.JWX"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_FALSE(ApriProgettoKOLV(*p, nome, servizi));
+        EXPECT_EQ(q.CalcestruzzoPref.Rck, rck);
+        EXPECT_EQ(q.DatiInterfacciaGetti.NormalCompression, compressione);
+    }
 }
 
 TEST_F(UnitaNuoviElementi, GirderAddedAgainAfterAChangeOfUnitsKeepsItsDataInTheNewUnits) {

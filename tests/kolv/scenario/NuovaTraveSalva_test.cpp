@@ -69,6 +69,9 @@ TEST_F(NuovaTraveSalva, NewBeamThenSaveAsksForANameAndLeavesTheOpenProjectAlone)
     EXPECT_EQ(finestra->StatusBar1->Barra.Testi[0].find("ponte"), std::string::npos)
         << "the status bar names the project left: " << finestra->StatusBar1->Barra.Testi[0];
     EXPECT_EQ(finestra->StatusBar1->toolTip().toStdString().find("ponte"), std::string::npos);
+    // The pointer over the first panel: the new beam has no file to name.
+    QTest::mouseMove(finestra->StatusBar1, QPoint(2, finestra->StatusBar1->height() / 2));
+    EXPECT_EQ(finestra->StatusBar1->toolTip().toStdString(), "");
 
     // Save: a name is asked; cancelled, nothing is written.
     bool chiesto = false;
@@ -90,6 +93,8 @@ TEST_F(NuovaTraveSalva, NewBeamThenSaveAsksForANameAndLeavesTheOpenProjectAlone)
     EXPECT_TRUE(fs::exists(nuova));
     EXPECT_EQ(suite::test::LeggiFile(ponte), principale);
     EXPECT_NE(finestra->StatusBar1->Barra.Testi[0].find("nuova"), std::string::npos);
+    QTest::mouseMove(finestra->StatusBar1, QPoint(2, finestra->StatusBar1->height() / 2));
+    EXPECT_EQ(finestra->StatusBar1->toolTip().toStdString(), nuova.string() + ".KQV");
 }
 
 TEST_F(NuovaTraveSalva, AfterASaveTheStatusBarTextRunsOffAndComesBack) {
