@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "dorvan/core/DatiVerifica.h"
@@ -133,6 +134,57 @@ std::optional<CrossingEdges> FindCrossingEdges(int n, std::span<const double> x,
                 return CrossingEdges{static_cast<int>(i), static_cast<int>(j)};
         }
     }
+
+    // Edges that meet at a point the outline visits twice (a repeated vertex,
+    // or a vertex lying on another edge) cross there when one visit goes
+    // from one side of the other to the other side. Each visit is a pass: the
+    // directions it comes from and goes to, seen from the point, and the
+    // edge that names it. A visit that comes or goes along a seam takes no
+    // part: the seam only links two loops, and which way round its ends pair
+    // up says nothing about a crossing.
+    struct Pass {
+        std::size_t at;        ///< a vertex at the point
+        double in, out;        ///< directions [rad]
+        std::size_t edge;
+    };
+    const auto previous = [N](std::size_t i) { return i > 1 ? i - 1 : N; };
+    const auto direction = [&](std::size_t from, std::size_t to) { return std::atan2(y[to] - y[from], x[to] - x[from]); };
+    std::vector<Pass> passes;
+    for (std::size_t k = 1; k <= N; ++k) {
+        // A run of repeated vertices is one pass, taken at its first vertex.
+        if (same(previous(k), k)) continue;
+        std::size_t last = k;
+        while (same(next(last), k) && next(last) != k) last = next(last);
+        if (same(next(last), k)) return std::nullopt;  // every vertex at one point
+        if (!counts[previous(k)] || !counts[last]) continue;
+        passes.push_back({k, direction(k, previous(k)), direction(k, next(last)), last});
+    }
+    const std::size_t vertexPasses = passes.size();
+    for (std::size_t p = 0; p < vertexPasses; ++p) {
+        const std::size_t k = passes[p].at;
+        for (std::size_t j = 1; j <= N; ++j) {
+            if (!counts[j] || same(j, k) || same(next(j), k) || std::fabs(side(j, k)) > tolerance) continue;
+            const double dx = x[next(j)] - x[j], dy = y[next(j)] - y[j];
+            const double t = (dx * (x[k] - x[j]) + dy * (y[k] - y[j])) / (dx * dx + dy * dy);
+            if (t > 0 && t < 1) passes.push_back({k, direction(next(j), j), direction(j, next(j)), j});
+        }
+    }
+    // Where a direction of one pass is a direction of the other (a seam, an
+    // edge run back along another) the two only touch along it.
+    constexpr double pi = std::numbers::pi, angleTolerance = 1e-9;
+    const auto from = [&](double origin, double a) { return std::fmod(a - origin + 4 * pi, 2 * pi); };
+    const auto interleave = [&](const Pass& a, const Pass& b) {
+        const double arc = from(a.in, a.out);
+        const auto within = [&](double d) { return d > angleTolerance && d < arc - angleTolerance; };
+        const auto beyond = [&](double d) { return d > arc + angleTolerance && d < 2 * pi - angleTolerance; };
+        const double d1 = from(a.in, b.in), d2 = from(a.in, b.out);
+        return (within(d1) && beyond(d2)) || (beyond(d1) && within(d2));
+    };
+    for (std::size_t p = 0; p < passes.size(); ++p)
+        for (std::size_t q = p + 1; q < passes.size(); ++q)
+            if (same(passes[p].at, passes[q].at) && interleave(passes[p], passes[q]))
+                return CrossingEdges{static_cast<int>(std::min(passes[p].edge, passes[q].edge)),
+                                     static_cast<int>(std::max(passes[p].edge, passes[q].edge))};
     return std::nullopt;
 }
 

@@ -20,10 +20,12 @@ struct CrossingEdges {
 };
 
 /// The first pair of edges of the closed polygon 1..n (x, y 1-based) that
-/// cross at a point inside both. Edges that only touch, or run along each
-/// other, do not cross; an edge run once in each direction (the seam to a
-/// hole) takes no part. Points closer than a billionth of the polygon's extent
-/// count as one.
+/// cross at a point inside both, else two that cross at a point the outline
+/// visits twice (a repeated vertex, a vertex on another edge): one visit goes
+/// through from one side of the other to its other side. Edges that only
+/// touch, or run along each other, do not cross; an edge run once in each
+/// direction (the seam to a hole) takes no part. Points closer than a
+/// billionth of the polygon's extent count as one.
 std::optional<CrossingEdges> FindCrossingEdges(int n, std::span<const double> x, std::span<const double> y);
 
 /// The message that refuses the calculation of `v` with the checks it has

@@ -19,6 +19,7 @@
 #include "dorvan/engines/IngressiMotori.h"
 #include "dorvan/output/MisureRelazione.h"
 #include "dorvan/output/RelazioneDQY.h"
+#include "dorvan/output/TabelleRelazione.h"
 #include "foundation/GeneralProcRTF.h"
 
 namespace dorvan {
@@ -364,7 +365,8 @@ void BloccoSLU(RelazioneDQY& r) {
 }
 
 /// One crack table: the rows of the combinations offset + i, all of them up
-/// to four, else the one with the widest crack.
+/// to four, else the one with the widest crack and every one whose bar has
+/// no cover.
 void TabellaFessure(RelazioneDQY& r, int offset, int conta, const std::string& titolo, bool simboli) {
     const DatiVerifica& v = r.Verifica;
     const bool bozza = r.Bozza();
@@ -379,8 +381,16 @@ void TabellaFessure(RelazioneDQY& r, int offset, int conta, const std::string& t
     tab.Colonna("5.s{\\sub r,max}", -1080);
     tab.Colonna("2.W{\\sub k}", -960);
     tab.Colonna("", 1080);
-    bool fallita = false;
-    for (int i = 1; i <= conta; ++i) fallita |= Cella(r, 11, i).find('*') != std::string::npos;
+    // A combination whose bar has no cover has no width: its check was not
+    // made, and that must neither pass for satisfied nor drop out of sight.
+    const auto senzaCopriferro = [&](int i) {
+        return ValoreRisultato(r.Risultati.Fessurazione.BarraSenzaCopriferro, offset + i) != 0;
+    };
+    bool fallita = false, nonEseguita = false;
+    for (int i = 1; i <= conta; ++i) {
+        fallita |= Cella(r, 11, i).find('*') != std::string::npos;
+        nonEseguita |= senzaCopriferro(i);
+    }
     // N and the moments show only where some row has a value.
     for (int j = 0; j < 3; ++j) {
         bool presente = false;
@@ -393,14 +403,12 @@ void TabellaFessure(RelazioneDQY& r, int offset, int conta, const std::string& t
     }
     if (simboli) {
         r.Doc.Riga("  " + titolo);
-        r.ImmagineVerifica(fallita ? 2 : 1);
+        r.ImmagineVerifica(fallita ? 2 : nonEseguita ? 3 : 1);
         r.Doc.Riga("\\par ");
     }
     std::vector<int> righe;
-    if (conta <= 4)
-        for (int i = 1; i <= conta; ++i) righe.push_back(i);
-    else if (larga > offset)
-        righe.push_back(larga - offset);
+    for (int i = 1; i <= conta; ++i)
+        if (conta <= 4 || i == larga - offset || senzaCopriferro(i)) righe.push_back(i);
     for (int i : righe) {
         tab.Colonne[0].push_back(I(i));
         tab.Colonne[1].push_back(AzioniTotali(v, offset + i).Nome);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,66 @@ struct OutlineCase {
     int first, second;  ///< the crossing edges; 0, 0 when none
 };
 
+/// A regular polygon of `n` sides, clockwise, centred on (cx, cy); the first
+/// vertex repeated at the end when `closed`, as a drawing's polyline has it.
+Punti Polygon(int n, double r, double cx = 0, double cy = 0, bool closed = false) {
+    Punti p;
+    for (int i = 0; i <= n - (closed ? 0 : 1); ++i) {
+        const double a = -2 * std::numbers::pi * i / n;
+        p.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    return p;
+}
+
+/// `outline`, then a seam to `hole`'s first vertex, the hole (the other way
+/// round) closed on that vertex, and the seam back.
+Punti WithHole(Punti outline, const Punti& hole) {
+    const auto start = outline.front();
+    outline.push_back(start);
+    for (auto it = hole.rbegin(); it != hole.rend(); ++it) outline.push_back(*it);
+    outline.push_back(hole.back());
+    outline.push_back(start);
+    return outline;
+}
+
 TEST(CalculationInputs, CrossingEdgesOfAnOutline) {
+    const Punti box{{0, 0}, {0, 80}, {120, 80}, {120, 0}}, boxHole{{15, 15}, {15, 65}, {105, 65}, {105, 15}};
+    // The same box with the seam from its third vertex and the hole's list
+    // starting at another corner.
+    const Punti box3{{120, 80}, {120, 0}, {0, 0}, {0, 80}}, boxHole3{{105, 65}, {105, 15}, {15, 15}, {15, 65}};
     const OutlineCase cases[] = {
+        {"72-gon circle", Polygon(72, 30), 0, 0},
+        {"72-gon circle closed on its first vertex", Polygon(72, 30, 30, 30, true), 0, 0},
+        {"circular tube", WithHole(Polygon(72, 30), Polygon(72, 20)), 0, 0},
+        {"hollow box joined to its hole by a seam", WithHole(box, boxHole), 0, 0},
+        {"hollow box, seam from another corner", WithHole(box3, boxHole3), 0, 0},
+        // Two holes chained the way a drawing's import does: loop after
+        // loop from each start, then the seams back through the starts. At
+        // (20, 50) the seams leave on either side of the first hole's edges.
+        {"two holes chained by seams",
+         {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {0, 0}, {20, 50}, {60, 40}, {50, 80}, {20, 50}, {30, 20}, {70, 10},
+          {60, 30}, {30, 20}, {20, 50}, {0, 0}},
+         0, 0},
+        {"collinear vertices", {{0, 0}, {0, 25}, {0, 50}, {15, 50}, {30, 50}, {30, 25}, {30, 0}, {15, 0}}, 0, 0},
+        {"repeated consecutive vertices", {{0, 0}, {0, 50}, {0, 50}, {30, 50}, {30, 0}, {30, 0}, {0, 0}}, 0, 0},
+        // Joined at the outline's corner, or touching the top edge with a
+        // vertex: neither crosses the outline.
+        {"hole touching the outline at a vertex", {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}, {6, 2}, {2, 6}}, 0, 0},
+        {"hole touching an edge with a vertex",
+         {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}, {2, 2}, {8, 2}, {5, 10}, {2, 2}, {0, 0}}, 0, 0},
+        {"hole touching a corner with a vertex",
+         {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}, {2, 2}, {8, 2}, {10, 10}, {2, 2}, {0, 0}}, 0, 0},
+        // Two clockwise lobes meeting at (20, 20): the path touches itself
+        // there without passing through.
+        {"lobes of one sense at a shared vertex", {{0, 0}, {0, 40}, {20, 20}, {30, 30}, {30, 10}, {20, 20}}, 0, 0},
+        // The left lobe (400) clockwise, the right one (100) anticlockwise,
+        // crossing at the shared vertex 3 = 6.
+        {"bow tie crossing at a shared vertex", {{0, 0}, {0, 40}, {20, 20}, {30, 10}, {30, 30}, {20, 20}}, 3, 6},
+        {"bow tie crossing at a repeated shared vertex",
+         {{0, 0}, {0, 40}, {20, 20}, {20, 20}, {30, 10}, {30, 30}, {20, 20}}, 4, 7},
+        // The uneven bow tie with a vertex at the crossing on one line only:
+        // vertex 3 lies on edge 5-1.
+        {"bow tie crossing at a vertex on an edge", {{0, 0}, {0, 40}, {40, 20}, {60, 10}, {60, 30}}, 3, 5},
         {"rectangle", {{0, 0}, {0, 50}, {30, 50}, {30, 0}}, 0, 0},
         // The left lobe (800) clockwise, the right one (200) anticlockwise:
         // edges 2-3 and 4-1 cross at (40, 20).
@@ -58,9 +118,9 @@ TEST(CalculationInputs, CrossingEdgesOfAnOutline) {
         if (c.first == 0) {
             EXPECT_FALSE(e.has_value()) << e->First << " " << e->Second;
         } else {
-            ASSERT_TRUE(e.has_value());
-            EXPECT_EQ(e->First, c.first);
-            EXPECT_EQ(e->Second, c.second);
+            EXPECT_TRUE(e.has_value());
+            EXPECT_EQ(e.value_or(CrossingEdges{}).First, c.first);
+            EXPECT_EQ(e.value_or(CrossingEdges{}).Second, c.second);
         }
     }
 }

@@ -292,6 +292,60 @@ TEST_F(CompattaTest, CrackBlockTitlesAreLinesWithPicturesOrCaptions) {
     EXPECT_NE(u.find("Verifica fessurazione in SLE Quasi Permanenti"), std::string::npos);
 }
 
+TEST_F(CompattaTest, ACrackCheckWithABarWithoutCoverIsNeitherPassedNorHidden) {
+    DatiVerifica& v = programma->verifica;
+    v.AbilitaFessurazione = true;
+    v.ParametriGenerali.WkFrequenti = 0.04;
+    v.ParametriGenerali.WkQuasiPerm = 0.03;
+    v.NCombFrequenti = 6;
+    v.NCombQuasiPerm = 1;
+    for (int i = 1; i <= 6; ++i) v.CombFrequenti[i].Nome = "Freq" + std::to_string(i);
+    v.CombQuasiPerm[1].Nome = "QPerm1";
+    auto& f = risultati.Fessurazione;
+    f.Wk.assign(8, 0.0);
+    f.BarraSenzaCopriferro.assign(8, 0);
+    // Widths within the limit; combination 3 the widest; combination 5 and the
+    // only quasi-permanent one have a bar with no cover, hence no width.
+    const double wk[] = {0, 0.01, 0.02, 0.035, 0.015, 0, 0.012, 0};
+    for (std::size_t k = 1; k <= 7; ++k) f.Wk[k] = wk[k];
+    f.BarraSenzaCopriferro[5] = 3;
+    f.BarraSenzaCopriferro[7] = 2;
+    const std::string t4 = "  Verifica fessurazione in SLE Frequenti\r\n", t5 = "  Verifica fessurazione in SLE Quasi Permanenti\r\n";
+    const auto immagine = [](const std::string& testo, const std::string& titolo) {
+        const std::size_t a = testo.find(titolo);
+        EXPECT_NE(a, std::string::npos) << titolo;
+        for (int k = 1; k <= 3; ++k)
+            if (testo.find(Immagine(k), a) == a + titolo.size()) return k;
+        return 0;
+    };
+
+    std::string testo = Scrivi();
+    // Not made for one of them: the warning, never the satisfied tick.
+    EXPECT_EQ(immagine(testo, t4), 3);
+    EXPECT_EQ(immagine(testo, t5), 3);
+    // Six combinations list the widest and the one not checked, in order.
+    std::string u = Unrtf("compatta.rtf");
+    for (const char* nome : {"Freq1", "Freq2", "Freq4", "Freq6"}) EXPECT_EQ(u.find(nome), std::string::npos) << nome;
+    ASSERT_NE(u.find("Freq3"), std::string::npos);
+    ASSERT_NE(u.find("Freq5"), std::string::npos);
+    EXPECT_LT(u.find("Freq3"), u.find("Freq5"));
+    EXPECT_NE(u.find("QPerm1"), std::string::npos);
+
+    // A width beyond the limit elsewhere in the table: it is not satisfied.
+    f.Wk[3] = 0.05;
+    testo = Scrivi();
+    EXPECT_EQ(immagine(testo, t4), 2);
+    // Every bar covered again: the tick, and the widest row alone.
+    f.Wk[3] = 0.035;
+    f.BarraSenzaCopriferro.assign(8, 0);
+    testo = Scrivi();
+    EXPECT_EQ(immagine(testo, t4), 1);
+    EXPECT_EQ(immagine(testo, t5), 1);
+    u = Unrtf("compatta.rtf");
+    EXPECT_NE(u.find("Freq3"), std::string::npos);
+    EXPECT_EQ(u.find("Freq5"), std::string::npos);
+}
+
 TEST_F(CompattaTest, AnEmptyTitleTakesTheDefault) {
     Scrivi("REL1DQY.RTF");
     ASSERT_FALSE(capitoli.Nodes.empty());

@@ -41,6 +41,8 @@
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/gui/PannelliDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
+#include "dorvan/core/TxtBmp.h"
+#include "dorvan/output/RelazioneCompattaDQY.h"
 #include "dorvan/output/RelazioneDQY.h"
 #include "dorvan/output/VistaSezione.h"
 #include "dorvan/output/gui/OutputNDORVAN.h"
@@ -242,11 +244,14 @@ protected:
     }
     /// The report as the results window's "Relazione di calcolo" exports it
     /// into `nome` of the installation folder; empty when no file came.
-    std::string EsportaRelazione(const std::string& nome) {
+    /// `scelte` acts on the dialog first, as the user choosing the kind of report.
+    std::string EsportaRelazione(const std::string& nome, std::function<void(TfrmStampeKESTRO&)> scelte = {}) {
         const fs::path relazione = installazione.File(nome);
+        fs::remove(relazione);
         SulModale([&](QWidget* d) {
             auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
             ASSERT_NE(stampe, nullptr);
+            if (scelte) scelte(*stampe);
             stampe->ChiediNomeFile = [&](const std::string&) { return relazione.string(); };
             Clicca(stampe->Button3);
             Clicca(stampe->Button4);
@@ -1040,6 +1045,79 @@ TEST_F(Scenario, BarsWithTheirCentreOnTheFacesGetNoCrackWidth) {
     EXPECT_NE(rtf.find("W{\\sub k}"), std::string::npos);
     EXPECT_EQ(rtf.find("(<"), std::string::npos);
     EXPECT_EQ(rtf.find("*(>"), std::string::npos);
+
+    // The compact report with the check pictures: a check not made is shown by
+    // the warning, never by the tick, and its row stays in the table.
+    const auto compatta = [](TfrmStampeKESTRO& d) {
+        Clicca(d.RadioButton2);
+        if (!d.CheckBox6->isChecked()) Clicca(d.CheckBox6);
+    };
+    std::string figure[4];
+    for (int k = 1; k <= 3; ++k) {
+        const fs::path file = installazione.File("figura" + std::to_string(k) + ".rtf");
+        {
+            suite::ScritturaTesto scrittura(file.string());
+            ScriviBitmapRTF(scrittura, ImmagineVerificaDQY(k), LatoImmagineVerifica * 96 / 10,
+                            LatoImmagineVerifica * 96 / 10);
+            scrittura.Conferma();
+        }
+        figure[k] = suite::test::LeggiFile(file);
+        ASSERT_FALSE(figure[k].empty());
+    }
+    const auto figuraDopo = [&](const std::string& testo, const std::string& titolo) {
+        const std::size_t a = testo.find("  " + titolo + "\r\n");
+        EXPECT_NE(a, std::string::npos) << titolo;
+        for (int k = 1; k <= 3; ++k)
+            if (a != std::string::npos && testo.compare(a + titolo.size() + 4, figure[k].size(), figure[k]) == 0) return k;
+        return 0;
+    };
+    const std::string frequenti = "Verifica fessurazione in SLE Frequenti",
+                      quasiPermanenti = "Verifica fessurazione in SLE Quasi Permanenti";
+    // The text of the frequent table, and of the quasi-permanent one.
+    const auto tabelle = [&](const std::string& testo) {
+        const std::size_t a = testo.find(frequenti), b = testo.find(quasiPermanenti);
+        EXPECT_LT(a, b);
+        return std::pair{testo.substr(a, b - a), b == std::string::npos ? "" : testo.substr(b)};
+    };
+    std::string breve = EsportaRelazione("compatta.rtf", compatta);
+    ASSERT_FALSE(breve.empty());
+    EXPECT_EQ(figuraDopo(breve, frequenti), 3);
+    EXPECT_EQ(figuraDopo(breve, quasiPermanenti), 3);
+    auto [tabellaF, tabellaQ] = tabelle(breve);
+    EXPECT_NE(tabellaF.find("frequente"), std::string::npos);
+    EXPECT_NE(tabellaQ.find("quasi permanente"), std::string::npos);
+    EXPECT_EQ(breve.find("(<"), std::string::npos);
+
+    // Five frequent combinations: four stretch the bottom bars, which have
+    // their cover, the first the top one. The table lists the widest crack
+    // and the combination with no cover.
+    v.NCombFrequenti = 5;
+    const double momenti[] = {-2000000, -3500000, -5000000, -4000000};
+    for (int i = 2; i <= 5; ++i)
+        v.CombFrequenti[i] = {"fondo " + std::to_string(i), 0, 0, 0, momenti[i - 2], 0, 0};
+    Apri(v);
+    messaggi.testi.clear();
+    finestra->Voce("Calcolo2")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(suite::Condivisi().EsitoOK) << suite::Condivisi().MessaggioCalcolo;
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    const RisultatiFessurazione& g = finestra->Risultati().Fessurazione;
+    ASSERT_EQ(g.Wk.size(), 8u);
+    EXPECT_EQ(g.BarraSenzaCopriferro[2], 4);
+    int larga = 0;
+    for (int k = 3; k <= 6; ++k) {
+        EXPECT_EQ(g.BarraSenzaCopriferro[static_cast<std::size_t>(k)], 0) << k;
+        EXPECT_GT(g.Wk[static_cast<std::size_t>(k)], 0) << k;
+        if (larga == 0 || g.Wk[static_cast<std::size_t>(k)] > g.Wk[static_cast<std::size_t>(larga)]) larga = k;
+    }
+    EXPECT_EQ(larga, 5);  // "fondo 4", the largest moment
+    const bool superata = g.Wk[5] > v.ParametriGenerali.WkFrequenti;
+    breve = EsportaRelazione("compatta5.rtf", compatta);
+    EXPECT_EQ(figuraDopo(breve, frequenti), superata ? 2 : 3);
+    std::tie(tabellaF, tabellaQ) = tabelle(breve);
+    EXPECT_NE(tabellaF.find("frequente"), std::string::npos);
+    EXPECT_NE(tabellaF.find("fondo 4"), std::string::npos);
+    for (const char* altra : {"fondo 2", "fondo 3", "fondo 5"}) EXPECT_EQ(tabellaF.find(altra), std::string::npos) << altra;
 }
 
 TEST_F(Scenario, TheResultsWindowStaysTheActiveWindowWhileTheProgramIsIdle) {
