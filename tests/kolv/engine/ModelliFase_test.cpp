@@ -221,6 +221,11 @@ TEST_F(Validazione, SteelAtAJointBetweenBeamsOfDifferentDepth) {
          {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 2 fuori dal calcestruzzo al punto 1"}},
         {"beam 2's anchor below beam 2", [&] { a2.Points[1].Z = -0.5; },
          {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 2 fuori dal calcestruzzo al punto 1"}},
+        {"beam 2's anchor in the height of a taller beam 1 only", [&] {
+             Segmento(1, 1, 0, 1000, 30, 120);
+             a2.Points[1].Z = 110;
+         },
+         {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 2 fuori dal calcestruzzo al punto 1"}},
         {"beam 1's anchor at the joint in beam 2's height only", [&] { a1.Points[3].Z = 80; },
          {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 1 fuori dal calcestruzzo al punto 3"}},
         {"beam 2's tendon past its end", [&] { a2.Points[3].X = 1000.5; },
