@@ -12,7 +12,30 @@ namespace {
 
 using test::ModelliFaseTest;
 
-using Validazione = ModelliFaseTest;
+/// The data checks, with a table of changes to a valid project.
+class Validazione : public ModelliFaseTest {
+protected:
+    /// A change and the messages it must bring (none: the data stay valid).
+    struct Caso {
+        const char* nome;
+        std::function<void()> cambia;
+        std::vector<std::string> attesi;
+    };
+    /// Each case applied on its own to the project as it is now, which is
+    /// left as it was.
+    void Prova(const std::vector<Caso>& casi) {
+        const ProgettoKOLV buono = p;
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.nome);
+            p = buono;
+            c.cambia();
+            messaggi.clear();
+            EXPECT_EQ(ValidaDatiModelli(programma, calcolo), c.attesi.empty());
+            EXPECT_EQ(messaggi, c.attesi);
+        }
+        p = buono;
+    }
+};
 
 TEST_F(Validazione, ModulusOnlyMattersWithPrecastBeams) {
     p.CalcestruzzoPref.E = 0;
@@ -137,12 +160,7 @@ TEST_F(Validazione, SteelOutsideTheConcrete) {
     messaggi.clear();
     EXPECT_TRUE(ValidaDatiModelli(programma, calcolo)) << messaggi.front();
 
-    struct Caso {
-        const char* nome;
-        std::function<void()> cambia;
-        std::vector<std::string> attesi;
-    };
-    const std::vector<Caso> casi = {
+    Prova({
         {"a strand level above the beam", [&] { p.LivelliTrefoli[1].Gruppi[1][3].Strands = 1; },
          {"Trefoli fuori dalla sezione del prefabbricato al livello 3"}},
         {"a strand level below it", [&] { m.YLivello[1] = -0.5; },
@@ -170,18 +188,8 @@ TEST_F(Validazione, SteelOutsideTheConcrete) {
          {"Trefoli fuori dalla sezione del prefabbricato al livello 3",
           "Tracciato non ammissibile per cavo posteso 1 su prefabbricato 1 fuori dal calcestruzzo al punto 2",
           "Tracciato non ammissibile per cavo posteso C1(n.1) fuori dal calcestruzzo al punto 3"}},
-    };
-    const ProgettoKOLV buono = p;
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        p = buono;
-        c.cambia();
-        messaggi.clear();
-        EXPECT_EQ(ValidaDatiModelli(programma, calcolo), c.attesi.empty());
-        EXPECT_EQ(messaggi, c.attesi);
-    }
+    });
     // The build ends there: no models for the checks.
-    p = buono;
     b.Points[1].Z = 131;
     GeneraModelliFase(programma, calcolo);
     EXPECT_FALSE(calcolo.ModelliGenerati);
@@ -211,12 +219,7 @@ TEST_F(Validazione, SteelAtAJointBetweenBeamsOfDifferentDepth) {
     EXPECT_TRUE(calcolo.ModelliGenerati);
     EXPECT_EQ(messaggi, std::vector<std::string>{});
 
-    struct Caso {
-        const char* nome;
-        std::function<void()> cambia;
-        std::vector<std::string> attesi;
-    };
-    const std::vector<Caso> casi = {
+    Prova({
         {"beam 2's anchor above beam 2", [&] { a2.Points[1].Z = 100.5; },
          {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 2 fuori dal calcestruzzo al punto 1"}},
         {"beam 2's anchor below beam 2", [&] { a2.Points[1].Z = -0.5; },
@@ -237,16 +240,7 @@ TEST_F(Validazione, SteelAtAJointBetweenBeamsOfDifferentDepth) {
          {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 2"}},
         {"a second-phase tendon just before the joint, above beam 1", [&] { b.Points[2].X = 999; },
          {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 2"}},
-    };
-    const ProgettoKOLV buono = p;
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        p = buono;
-        c.cambia();
-        messaggi.clear();
-        EXPECT_EQ(ValidaDatiModelli(programma, calcolo), c.attesi.empty());
-        EXPECT_EQ(messaggi, c.attesi);
-    }
+    });
 }
 
 TEST_F(Validazione, AFailureLeavesTheModelsNotGenerated) {
