@@ -25,11 +25,10 @@ void ElementiStrutturali(TdatiGOLP& t) {
     if (t.NElementiStrutturali >= 2) t.NomeElemento[2] = T("1550Aste fittizie");
 }
 
-/// The lowest and highest Z of the concrete at x: the precast beam's ring
-/// (its ends included) and, when `getto`, the cast part's too. Empty (min >
-/// max) where there is none.
-std::pair<double, double> AltezzaCalcestruzzo(const ProgettoKOLV& p, double x, bool getto) {
-    PosizioneAscissa q = LocalizzaAscissaVista(p, x);
+/// The lowest and highest Z of the concrete at the section `q` stands for:
+/// its precast beam's ring and, when `getto`, its cast part's too. Empty
+/// (min > max) where there is none.
+std::pair<double, double> AltezzaCalcestruzzo(const ProgettoKOLV& p, PosizioneAscissa q, bool getto) {
     if (!getto) q.g = 0;
     VerticiSezione v;
     VerticiPrefInterpolati(p, q, v);
@@ -39,10 +38,44 @@ std::pair<double, double> AltezzaCalcestruzzo(const ProgettoKOLV& p, double x, b
     return {lo, hi};
 }
 
+/// Whether x lies in precast beam a, its ends included within the tolerance
+/// the end sections use (relative to the length).
+bool InTrave(const ProgettoKOLV& p, int a, double x) {
+    const double x0 = p.XInizioPref[a], l = p.LunghezzaPref[a], d = 1e-9 * std::abs(l);
+    return l > 0 && x0 - d <= x && x <= x0 + l + d;
+}
+
+/// The height of the concrete of precast beam a at x (with the cast part
+/// there when `getto`). An end is taken the same tiny step inside the beam
+/// as the end sections are: where two beams butt, the lookup for the shared
+/// abscissa would otherwise answer with the left one's end, whatever the
+/// steel belongs to. Empty where x is not in beam a.
+std::pair<double, double> AltezzaInTrave(const ProgettoKOLV& p, int a, double x, bool getto) {
+    if (!InTrave(p, a, x)) return {1e300, -1e300};
+    const double x0 = p.XInizioPref[a], l = p.LunghezzaPref[a], d = 1e-9 * l;
+    const PosizioneAscissa q = LocalizzaAscissa(p, std::clamp(x, x0 + d, x0 + l - d));
+    if (q.b != a) return {1e300, -1e300};
+    return AltezzaCalcestruzzo(p, q, getto);
+}
+
 /// Whether z lies within lo..hi, up to the rounding of a blended outline.
 bool Dentro(double z, std::pair<double, double> h) {
     const double e = 1e-9 * std::max({std::abs(h.first), std::abs(h.second), 1.0});
     return h.first - e <= z && z <= h.second + e;
+}
+
+/// Whether the point (x, z) of a second-phase tendon lies in the concrete:
+/// in a precast beam holding x, with the cast part there (at a joint the end
+/// face of either beam will do), or, away from the beams, in the cast part,
+/// its ends included.
+bool NelCalcestruzzo(const ProgettoKOLV& p, double x, double z) {
+    bool trave = false;
+    for (int a = 1; a <= std::clamp(p.NPref, 0, MaxPref); ++a) {
+        if (!InTrave(p, a, x)) continue;
+        if (Dentro(z, AltezzaInTrave(p, a, x, true))) return true;
+        trave = true;
+    }
+    return !trave && Dentro(z, AltezzaCalcestruzzo(p, LocalizzaAscissaVista(p, x), true));
 }
 
 /// Steel placed outside the concrete would be calculated as if it were in
@@ -80,7 +113,7 @@ bool AcciaiNelCalcestruzzo(const ProgettoKOLV& p, const CalcoloKOLV& calcolo) {
         for (int b = 1; b <= std::clamp(p.NCaviA[a], 0, MaxCaviA); ++b) {
             const TracciatoCavo& c = p.CavoA[a][b].Path;
             for (int i = 1; i <= std::clamp(c.N, 0, MaxPuntiTracciato); ++i) {
-                if (Dentro(c.Points[i].Z + o.Z, AltezzaCalcestruzzo(p, c.Points[i].X + o.X, false))) continue;
+                if (Dentro(c.Points[i].Z + o.Z, AltezzaInTrave(p, a, c.Points[i].X + o.X, false))) continue;
                 calcolo.Messaggio(tracciato + " " + Num(b) + " " + T("1546su prefabbricato") + " " + Num(a) + punto +
                                   Num(i));
                 ok = false;
@@ -91,7 +124,7 @@ bool AcciaiNelCalcestruzzo(const ProgettoKOLV& p, const CalcoloKOLV& calcolo) {
         const TracciatoCavo& c = p.TracciatoCavoB[b];
         const std::string& nome = p.CavoB[b].Description;
         for (int i = 1; i <= std::clamp(c.N, 0, MaxPuntiTracciato); ++i) {
-            if (Dentro(c.Points[i].Z, AltezzaCalcestruzzo(p, c.Points[i].X, true))) continue;
+            if (NelCalcestruzzo(p, c.Points[i].X, c.Points[i].Z)) continue;
             calcolo.Messaggio(tracciato + " " + (nome.empty() ? Num(b) : nome + "(n." + Num(b) + ")") + punto +
                               Num(i));
             ok = false;

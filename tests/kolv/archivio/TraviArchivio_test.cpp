@@ -472,6 +472,111 @@ TEST_F(TraviArchivio, TheIGirderInMetresAndKilonewtons) {
     }
 }
 
+/// Two girders of the archive butting at L, each generated with its end
+/// blocks and with a slab on its own top: "I h=60" and then "I h=120", on
+/// supports 25 cm in from each end, each prestressed by a tendon of its own
+/// (a parabola with its vertex 15 high), the taller one's anchored at z at
+/// both ends.
+void CostruisciGiunto(Progetto& pr, double z) {
+    ProgrammaKOLV& programma = *pr.programma;
+    CatalogoMateriali(programma.impostazioni);
+    NuovoProgettoKOLV(programma);
+    ProgettoKOLV& p = programma.progetto;
+    const std::array<const char*, 2> nomi = {"I h=60", "I h=120"};
+    std::array<double, 2> altezze{};
+    p.NPref = 2;
+    p.NGetti = 2;
+    for (int i = 1; i <= 2; ++i) {
+        Voce voce;
+        for (const Voce& v : Travi())
+            if (v.nome == nomi[i - 1]) voce = v;
+        ASSERT_FALSE(voce.nome.empty()) << nomi[i - 1];
+        sections::SectionEditorState editore;
+        ScegliDaArchivio(voce, editore);
+        ASSERT_EQ(editore.SezioneCAP.Variants, 2) << voce.nome;
+        ElementoGeometria e;
+        SvuotaElemento(e);
+        ASSERT_TRUE(GeneraTrave(e, editore, {L, Testata, Raccordo})) << voce.nome;
+        ScriviPrefabbricato(p, i, e);
+        p.OrigineAssiPref[i].X = (i - 1) * L;
+        double h = 0;
+        for (int k = 1; k <= p.NVerticiPref[i]; ++k) h = std::max(h, p.VerticiPref[i][2][k].Z);
+        altezze[i - 1] = h;
+        p.NTrattiGetto[i] = 1;
+        p.NVerticiGetto[i] = 4;
+        p.XTrattoGetto[i][1] = {(i - 1) * L, i * L};
+        p.VerticiGetto[i][1][1] = {-100, h};
+        p.VerticiGetto[i][1][2] = {-100, h + Soletta};
+        p.VerticiGetto[i][1][3] = {100, h + Soletta};
+        p.VerticiGetto[i][1][4] = {100, h};
+    }
+    ASSERT_EQ(altezze[0], 60);
+    ASSERT_EQ(altezze[1], 120);
+
+    p.NAppoggi = 4;
+    const double appoggi[] = {Appoggio, L - Appoggio, L + Appoggio, 2 * L - Appoggio};
+    for (int k = 1; k <= 4; ++k) {
+        p.XAppoggio[k] = appoggi[k - 1];
+        p.VincoloAppoggio[k] = {k == 1, true, false};
+    }
+    ControllaAppoggi(programma);
+
+    // The lower girder has a tendon of its own, anchored at mid-depth.
+    for (int i = 1; i <= 2; ++i) {
+        p.NCaviA[i] = 1;
+        CavoPostesoA& c = p.CavoA[i][1];
+        c.Strands = TrefoliCavo, c.Area = AreaTrefolo, c.Material = 1, c.InitialStress = 130000;
+        c.JackingEnd = 1, c.DuctDiameter = DiametroGuaina, c.Friction = 0.2, c.Wobble = 0.001;
+        c.StrandType = "6/10\"";
+        const auto [X1, X2] = AscisseTratto(p, i, 0, 0);
+        const double ze = i == 2 ? z : 30;
+        PuntiTracciato punti;
+        GeneraVerticiCavo({{X1, ze, 0, X2, ze, 0, 50, 15, 0}}, punti, [] { ADD_FAILURE() << "too many path points"; });
+        c.Path.N = punti.N;
+        for (int k = 1; k <= punti.N; ++k) c.Path.Points[k] = {punti.X[k], punti.Y[k], punti.Z[k]};
+    }
+
+    p.NPuntiCampione = 41;
+    for (int k = 1; k <= p.NPuntiCampione; ++k) p.XPuntoCampione[k] = 2 * L * (k - 1) / 40;
+    ControllaAppoggi(programma);
+}
+
+TEST_F(TraviArchivio, ATendonAnchoredAtAJointBelongsToItsGirder) {
+    // Anchored 90 high at the start of the taller girder: in its end block,
+    // though above the end of the lower girder it butts against. F3 runs, in
+    // cm and N and in m and kN, and the tendon is tensioned from that anchor.
+    for (const bool metri : {false, true}) {
+        SCOPED_TRACE(metri ? "m, kN" : "cm, N");
+        Progetto pr;
+        CostruisciGiunto(pr, 90);
+        if (HasFatalFailure()) return;
+        if (metri) InMetriKiloNewton(pr);
+        if (HasFatalFailure()) return;
+        Calcola(pr);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(pr.calcolo.CalcoloCompleto) << (pr.messaggi.empty() ? "" : pr.messaggi.back());
+        for (const std::string& t : pr.messaggi) EXPECT_FALSE(Contiene(t, "fuori dal calcestruzzo")) << t;
+        const CavoPostesoA& c = pr.P().CavoA[2][1];
+        EXPECT_DOUBLE_EQ(c.Path.Points[1].Z, metri ? 0.9 : 90);
+        const RisultatiCavo& rc = pr.calcolo.Risultati.CaviA[2][1];
+        ASSERT_GE(rc.Tensione.size(), 2u);
+        EXPECT_NEAR(rc.Tensione[1], c.InitialStress, 1e-9 * c.InitialStress);
+    }
+    suite::ConfigurazioneDefault();
+    suite::ImpostaUnitaCorrenti();
+
+    // Above the taller girder too: named, and nothing is calculated.
+    Progetto fuori;
+    CostruisciGiunto(fuori, 125);
+    if (HasFatalFailure()) return;
+    fuori.calcolo.Telaio.Messaggi = [&fuori](const std::string& t) { fuori.messaggi.push_back(t); };
+    GeneraModelliFase(*fuori.programma, fuori.calcolo);
+    EXPECT_FALSE(fuori.calcolo.ModelliGenerati);
+    ASSERT_FALSE(fuori.messaggi.empty());
+    EXPECT_EQ(fuori.messaggi.front(),
+              "Tracciato non ammissibile per cavo posteso 1 su prefabbricato 2 fuori dal calcestruzzo al punto 1");
+}
+
 /// Loads the user gives the precast beam for the slab cast (downwards
 /// negative), with their total and their moment about the origin.
 struct CarichiGetto {

@@ -12,7 +12,30 @@ namespace {
 
 using test::ModelliFaseTest;
 
-using Validazione = ModelliFaseTest;
+/// The data checks, with a table of changes to a valid project.
+class Validazione : public ModelliFaseTest {
+protected:
+    /// A change and the messages it must bring (none: the data stay valid).
+    struct Caso {
+        const char* nome;
+        std::function<void()> cambia;
+        std::vector<std::string> attesi;
+    };
+    /// Each case applied on its own to the project as it is now, which is
+    /// left as it was.
+    void Prova(const std::vector<Caso>& casi) {
+        const ProgettoKOLV buono = p;
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.nome);
+            p = buono;
+            c.cambia();
+            messaggi.clear();
+            EXPECT_EQ(ValidaDatiModelli(programma, calcolo), c.attesi.empty());
+            EXPECT_EQ(messaggi, c.attesi);
+        }
+        p = buono;
+    }
+};
 
 TEST_F(Validazione, ModulusOnlyMattersWithPrecastBeams) {
     p.CalcestruzzoPref.E = 0;
@@ -137,12 +160,7 @@ TEST_F(Validazione, SteelOutsideTheConcrete) {
     messaggi.clear();
     EXPECT_TRUE(ValidaDatiModelli(programma, calcolo)) << messaggi.front();
 
-    struct Caso {
-        const char* nome;
-        std::function<void()> cambia;
-        std::vector<std::string> attesi;
-    };
-    const std::vector<Caso> casi = {
+    Prova({
         {"a strand level above the beam", [&] { p.LivelliTrefoli[1].Gruppi[1][3].Strands = 1; },
          {"Trefoli fuori dalla sezione del prefabbricato al livello 3"}},
         {"a strand level below it", [&] { m.YLivello[1] = -0.5; },
@@ -170,21 +188,59 @@ TEST_F(Validazione, SteelOutsideTheConcrete) {
          {"Trefoli fuori dalla sezione del prefabbricato al livello 3",
           "Tracciato non ammissibile per cavo posteso 1 su prefabbricato 1 fuori dal calcestruzzo al punto 2",
           "Tracciato non ammissibile per cavo posteso C1(n.1) fuori dal calcestruzzo al punto 3"}},
-    };
-    const ProgettoKOLV buono = p;
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        p = buono;
-        c.cambia();
-        messaggi.clear();
-        EXPECT_EQ(ValidaDatiModelli(programma, calcolo), c.attesi.empty());
-        EXPECT_EQ(messaggi, c.attesi);
-    }
+    });
     // The build ends there: no models for the checks.
-    p = buono;
     b.Points[1].Z = 131;
     GeneraModelliFase(programma, calcolo);
     EXPECT_FALSE(calcolo.ModelliGenerati);
+}
+
+// Where two beams butt, steel at the shared abscissa is checked against the
+// beam it lies in: beam 1 0..60 high over 0..1000, beam 2 0..100 high over
+// 1000..2000. A tendon of beam 2 anchored at its start, 80 high, is in its
+// beam though above beam 1's end; a second-phase tendon through the joint
+// lies on the end face of either beam.
+TEST_F(Validazione, SteelAtAJointBetweenBeamsOfDifferentDepth) {
+    Segmento(1, 1, 0, 1000, 30, 60);
+    Segmento(2, 1, 0, 1000, 30, 100);
+    p.OrigineAssiPref[2].X = 1000;
+    Appoggio(0, true);
+    Appoggio(1000, false);
+    Appoggio(2000, false);
+    TracciatoCavo& a2 = TracciatoA(2, {{0, 0, 80}, {500, 0, 20}, {1000, 0, 80}});
+    TracciatoCavo& a1 = TracciatoA(1, {{0, 0, 30}, {500, 0, 10}, {1000, 0, 30}});
+    p.NCaviB = 1;
+    auto& b = p.TracciatoCavoB[1];
+    b.N = 3;
+    b.Points[1] = {0, 0, 30};
+    b.Points[2] = {1000, 0, 80};
+    b.Points[3] = {2000, 0, 30};
+    Genera();
+    EXPECT_TRUE(calcolo.ModelliGenerati);
+    EXPECT_EQ(messaggi, std::vector<std::string>{});
+
+    Prova({
+        {"beam 2's anchor above beam 2", [&] { a2.Points[1].Z = 100.5; },
+         {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 2 fuori dal calcestruzzo al punto 1"}},
+        {"beam 2's anchor below beam 2", [&] { a2.Points[1].Z = -0.5; },
+         {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 2 fuori dal calcestruzzo al punto 1"}},
+        {"beam 2's anchor in the height of a taller beam 1 only", [&] {
+             Segmento(1, 1, 0, 1000, 30, 120);
+             a2.Points[1].Z = 110;
+         },
+         {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 2 fuori dal calcestruzzo al punto 1"}},
+        {"beam 1's anchor at the joint in beam 2's height only", [&] { a1.Points[3].Z = 80; },
+         {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 1 fuori dal calcestruzzo al punto 3"}},
+        {"beam 2's tendon past its end", [&] { a2.Points[3].X = 1000.5; },
+         {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 2"}},
+        {"beam 1's tendon reaching into beam 2", [&] { a1.Points[3].X = 1000.5; },
+         {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 1"}},
+        {"a second-phase tendon at the joint within beam 1's height", [&] { b.Points[2].Z = 0; }, {}},
+        {"a second-phase tendon at the joint above both beams", [&] { b.Points[2].Z = 100.5; },
+         {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 2"}},
+        {"a second-phase tendon just before the joint, above beam 1", [&] { b.Points[2].X = 999; },
+         {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 2"}},
+    });
 }
 
 TEST_F(Validazione, AFailureLeavesTheModelsNotGenerated) {
