@@ -334,6 +334,31 @@ TEST(CreaModelloVOMA, ALoadIsWarnedOnlyForTheForceTheModelDoesNotCarry) {
     }
 }
 
+TEST(CreaModelloVOMA, InMetresAndKilonewtonsTheForceNotAppliedIsInKilonewtons) {
+    // A 6 x 4 m slab and a line load from x = 5 to 8 m, 3 to 6 kN/m, 0.2 m
+    // wide: (4 + 6) / 2 x 2 = 10 kN off the slab, (3 + 4) / 2 x 1 = 3.5 kN
+    // carried. A wall 0.3 m thick on the lower edge carries its 5 kN/m over
+    // 6 m whole: 33.5 kN, 33500 N in the model file's base units.
+    Ingresso in = Solaio(6, 4);
+    in.DatiGeneraliPiastra[5] = 3e7;  // kN/m^2
+    in.Zone[0].Spessore = 0.2;
+    in.CarichiLineari = {{0.2, 3, 6, 0, 0, {5, 3}, {8, 3}, 2}};
+    in.Pareti = {{{{0, 0}, {6, 0}}, {0, 0.3}, 1, 3e7, 3, "P"}};
+    in.CarichiPareti = {{1, 2, {{0, 0, 0, 0}, {5, 5, 0, 0}}}};
+    Generazione t;  // its settings first, then the units of this test
+    auto& imp = suite::Impostazioni();
+    imp.Unita[0] = {1, {"cm", "m"}, {0, 0.01}};
+    imp.Unita[2] = {1, {"N", "kN"}, {0, 0.001}};
+    imp.NomiUnita[0] = "m";
+    imp.NomiUnita[2] = "kN";
+    t.Genera(in);
+    ASSERT_TRUE(t.u.Scritto) << t.u.Messaggio;
+    EXPECT_NEAR(ForzaNelModello(t.letto, 2), 33500, 1e-9 * 33500);
+    ASSERT_EQ(t.box.testi.size(), 1u);
+    EXPECT_EQ(t.box.testi[0], "Carichi in parte fuori dalla piastra:\n"
+                              "Carico lineare 1 (X = 5, Y = 3): forza non applicata 10 kN");
+}
+
 TEST(CreaModelloVOMA, EveryLoadPartlyOffTheSlabIsNamedInOneWarning) {
     // A wall along the bottom edge reaching 100 past the right one, loaded
     // with 5 per length: its footprint beyond x = 600 has no slab but its
