@@ -29,6 +29,16 @@ Ingresso Solaio(double a = 600, double b = 400) {
     return in;
 }
 
+/// Lengths in m and forces in kN in the settings from here on.
+suite::ImpostazioniSuite& MetriEKilonewton() {
+    auto& imp = suite::Impostazioni();
+    imp.Unita[0] = {1, {"cm", "m"}, {0, 0.01}};
+    imp.Unita[2] = {1, {"N", "kN"}, {0, 0.001}};
+    imp.NomiUnita[0] = "m";
+    imp.NomiUnita[2] = "kN";
+    return imp;
+}
+
 struct Generazione : test::Ambiente {
     GeneratoreVOMA g;
     UscitaGeneratore u;
@@ -173,11 +183,7 @@ TEST(ScriviModelloGenerato, FileInBaseUnitsTwiceTheSame) {
     in.DatiGeneraliPiastra[5] = 3e7;  // kN/m^2
     in.Zone[0].Spessore = 0.2;
     Generazione t;  // its settings first, then the units of this test
-    auto& imp = suite::Impostazioni();
-    imp.Unita[0] = {1, {"cm", "m"}, {0, 0.01}};
-    imp.Unita[2] = {1, {"N", "kN"}, {0, 0.001}};
-    imp.NomiUnita[0] = "m";
-    imp.NomiUnita[2] = "kN";
+    auto& imp = MetriEKilonewton();
     imp.FattoriUnita = {7, 7, 7, 7, 7, 7};  // what the generator finds it leaves
     t.u = CreaModelloVOMA(in, t.ctx.CartellaProgetto, t.g);
     ASSERT_TRUE(t.u.Scritto) << t.u.Messaggio;
@@ -346,11 +352,7 @@ TEST(CreaModelloVOMA, InMetresAndKilonewtonsTheForceNotAppliedIsInKilonewtons) {
     in.Pareti = {{{{0, 0}, {6, 0}}, {0, 0.3}, 1, 3e7, 3, "P"}};
     in.CarichiPareti = {{1, 2, {{0, 0, 0, 0}, {5, 5, 0, 0}}}};
     Generazione t;  // its settings first, then the units of this test
-    auto& imp = suite::Impostazioni();
-    imp.Unita[0] = {1, {"cm", "m"}, {0, 0.01}};
-    imp.Unita[2] = {1, {"N", "kN"}, {0, 0.001}};
-    imp.NomiUnita[0] = "m";
-    imp.NomiUnita[2] = "kN";
+    MetriEKilonewton();
     t.Genera(in);
     ASSERT_TRUE(t.u.Scritto) << t.u.Messaggio;
     EXPECT_NEAR(ForzaNelModello(t.letto, 2), 33500, 1e-9 * 33500);
