@@ -279,7 +279,6 @@ double ForzaNelModello(const DatiVOMA& d, int c) {
 TEST(CreaModelloVOMA, ALoadIsWarnedOnlyForTheForceTheModelDoesNotCarry) {
     // One load at a time on a 600 x 400 slab, in condition 2: the model's
     // force and the warning against the force on the slab the mesh makes.
-    const std::string unita = suite::Impostazioni().NomiUnita[suite::Forza];
     struct Caso {
         const char* nome;
         std::function<void(Ingresso&)> prepara;
@@ -310,6 +309,15 @@ TEST(CreaModelloVOMA, ALoadIsWarnedOnlyForTheForceTheModelDoesNotCarry) {
              in.CarichiDistribuiti = {{0.01, Rettangolo(250, 150, 350, 250), 2}};
          },
          0.01 * 100 * 100, ""},
+        // A wall standing on the slab takes no downward pressure by its kind:
+        // of 0.01 over 100 x 100, the 100 x 20 over the wall is withheld on
+        // purpose, not lost, and nothing is said.
+        {"load across a wall above the slab",
+         [](Ingresso& in) {
+             in.Pareti = {{{{0, 200}, {600, 200}}, {0, 20}, 1, 3e5, 300, "P"}};
+             in.CarichiDistribuiti = {{0.01, Rettangolo(100, 150, 200, 250), 2}};
+         },
+         0.01 * 100 * 80, ""},
         // Two zones overlapping from x = 300 to 400 (the later one governs
         // there) and a pressure of 0.01 over x = 350..750, y = 100..200: the
         // part beyond x = 600, 150 x 100, is not carried; 250 x 100 is.
@@ -335,7 +343,8 @@ TEST(CreaModelloVOMA, ALoadIsWarnedOnlyForTheForceTheModelDoesNotCarry) {
         }
         ASSERT_EQ(t.box.testi.size(), 1u);
         EXPECT_EQ(t.box.icone[0], suite::IconaMessaggio::Avviso);
-        EXPECT_EQ(t.box.testi[0], "Carichi in parte fuori dalla piastra:\n" + caso.avviso + unita);
+        EXPECT_EQ(t.box.testi[0], "Carichi in parte fuori dalla piastra:\n" + caso.avviso +
+                                      suite::Impostazioni().NomiUnita[suite::Forza]);
         EXPECT_EQ(t.u.Avviso, t.box.testi[0]);
     }
 }
