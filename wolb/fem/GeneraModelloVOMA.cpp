@@ -166,6 +166,22 @@ bool PianoPerTrePunti(const std::array<std::array<double, 3>, 3>& p, double& a, 
     return true;
 }
 
+double ForzaSuElemento(const GeneratoreVOMA& g, std::size_t e, const std::array<double, 4>& p) {
+    const TElementoGen& el = g.ElementiGen[e];
+    const auto angolo = [&](int k) -> const TNodoMaglia& {
+        return g.NodiGen[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(2 * k + 1)])];
+    };
+    // A fan of triangles from the first corner: the pressure is linear over
+    // each, so each carries its area times the mean of its corner pressures.
+    double forza = 0;
+    for (int k = 1; k + 1 < el.NumVertici; ++k) {
+        const TNodoMaglia &a = angolo(0), &b = angolo(k), &c = angolo(k + 1);
+        const double area = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        forza += area * (p[0] + p[static_cast<std::size_t>(k)] + p[static_cast<std::size_t>(k + 1)]) / 3;
+    }
+    return forza;
+}
+
 CarichiGenerati CalcolaCarichi(const IngressoGeneratore& in, const GeneratoreVOMA& g) {
     CarichiGenerati r;
     const int C = static_cast<int>(in.NomiCondizioni.size());
@@ -197,35 +213,58 @@ CarichiGenerati CalcolaCarichi(const IngressoGeneratore& in, const GeneratoreVOM
         }
     }
 
-    // Variable loads of walls and line-load strips: a plane through three corner pressures.
-    auto piano = [&](std::size_t e, int condizione, const std::array<PuntoPiano, 4>& spigoli,
-                     const std::array<double, 4>& p) {
+    // Variable loads of walls and line-load strips: a plane through three corner
+    // pressures, taken at the element's corners.
+    auto pressioni = [&](std::size_t e, const std::array<PuntoPiano, 4>& spigoli, const std::array<double, 4>& p,
+                         std::array<double, 4>& angoli) {
         double a, b, c;
         if (!PianoPerTrePunti({{{spigoli[0].x, spigoli[0].y, p[0]}, {spigoli[1].x, spigoli[1].y, p[1]},
                                 {spigoli[2].x, spigoli[2].y, p[2]}}},
                               a, b, c))
-            return;  // a strip of no width or a wall of no thickness loads nothing
+            return false;  // a strip of no width or a wall of no thickness loads nothing
         const TElementoGen& el = g.ElementiGen[e];
-        TRecCaricoVariabile rec{condizione, static_cast<int>(e), {}};
         for (int k = 0; k < 4; ++k) {
             const int angolo = k < el.NumVertici ? k : 0;
             const TNodoMaglia& n = g.NodiGen[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(2 * angolo + 1)])];
-            rec.Pressioni[static_cast<std::size_t>(k)] = a * n.x + b * n.y + c;
+            angoli[static_cast<std::size_t>(k)] = a * n.x + b * n.y + c;
         }
-        r.Variabili.push_back(rec);
+        return true;
     };
+    auto piano = [&](std::size_t e, int condizione, const std::array<PuntoPiano, 4>& spigoli,
+                     const std::array<double, 4>& p) {
+        TRecCaricoVariabile rec{condizione, static_cast<int>(e), {}};
+        if (!pressioni(e, spigoli, p, rec.Pressioni)) return 0.0;
+        r.Variabili.push_back(rec);
+        return ForzaSuElemento(g, e, rec.Pressioni);
+    };
+    r.ForzaDistribuiti.assign(in.CarichiDistribuiti.size(), 0);
+    r.EsclusaDistribuiti.assign(in.CarichiDistribuiti.size(), 0);
+    r.ForzaLineari.assign(in.CarichiLineari.size(), 0);
+    r.ForzaPareti.assign(in.CarichiPareti.size(), 0);
     for (std::size_t e = 1; e <= E; ++e) {
         const TElementoGen& el = g.ElementiGen[e];
         if (el.SegmentoParete != 0) {
             const TSegmentoParete& u = g.SegmentiParete[static_cast<std::size_t>(el.SegmentoParete)];
+            const auto valori = [&](const IngressoGeneratore::CaricoParete& cp) -> const std::array<double, 4>* {
+                if (cp.Parete != u.Parete || static_cast<std::size_t>(u.Segmento) >= cp.Valori.size()) return nullptr;
+                return &cp.Valori[static_cast<std::size_t>(u.Segmento)];
+            };
             for (int j = 1; j <= C; ++j) {
                 std::array<double, 4> S{};
                 for (const auto& cp : in.CarichiPareti)
-                    if (cp.Parete == u.Parete && cp.Condizione == j &&
-                        static_cast<std::size_t>(u.Segmento) < cp.Valori.size())
-                        for (int k = 0; k < 4; ++k) S[static_cast<std::size_t>(k)] += cp.Valori[static_cast<std::size_t>(u.Segmento)][static_cast<std::size_t>(k)];
+                    if (const auto* v = valori(cp); v && cp.Condizione == j)
+                        for (int k = 0; k < 4; ++k) S[static_cast<std::size_t>(k)] += (*v)[static_cast<std::size_t>(k)];
                 if ((S[0] != 0 || S[1] != 0 || S[2] != 0 || S[3] != 0) && u.Spessore != 0)
                     piano(e, j, u.Spigoli, PressioniStriscia(S[0], S[1], S[2], S[3], u.Spessore));
+                // The record sums the wall's loads of the condition; each
+                // load's share is its own plane over the element.
+                for (std::size_t k = 0; k < in.CarichiPareti.size(); ++k) {
+                    const auto* v = valori(in.CarichiPareti[k]);
+                    std::array<double, 4> angoli{};
+                    if (v && in.CarichiPareti[k].Condizione == j && u.Spessore != 0 &&
+                        pressioni(e, u.Spigoli, PressioniStriscia((*v)[0], (*v)[1], (*v)[2], (*v)[3], u.Spessore), angoli))
+                        r.ForzaPareti[k] += ForzaSuElemento(g, e, angoli);
+                }
             }
         }
         for (int k : el.CarichiLineari) {
@@ -238,19 +277,23 @@ CarichiGenerati CalcolaCarichi(const IngressoGeneratore& in, const GeneratoreVOM
             for (int q = 0; q < 4; ++q)
                 spigoli[static_cast<std::size_t>(q)] = {g.PuntiX[static_cast<std::size_t>(voce->PrimoPunto + q)],
                                                         g.PuntiY[static_cast<std::size_t>(voce->PrimoPunto + q)]};
-            piano(e, l.Condizione, spigoli, PressioniStriscia(l.V1, l.V2, l.M1, l.M2, l.Larghezza));
+            r.ForzaLineari[static_cast<std::size_t>(k - 1)] +=
+                piano(e, l.Condizione, spigoli, PressioniStriscia(l.V1, l.V2, l.M1, l.M2, l.Larghezza));
         }
     }
 
     // Uniform loads: runs of consecutive qualifying elements, zone loads first.
     auto runs = [&](int condizione, double p, auto qualifica) {
+        double forza = 0;
         for (std::size_t e = 1; e <= E; ++e) {
             if (!qualifica(e)) continue;
             std::size_t f = e;
             while (f + 1 <= E && qualifica(f + 1)) ++f;
             r.Uniformi.push_back({condizione, static_cast<int>(e), static_cast<int>(f), 1, p});
+            for (std::size_t i = e; i <= f; ++i) forza += ForzaSuElemento(g, i, {p, p, p, p});
             e = f;
         }
+        return forza;
     };
     for (const auto& z : in.CarichiZone)
         runs(z.Condizione, z.Pressione,
@@ -258,10 +301,15 @@ CarichiGenerati CalcolaCarichi(const IngressoGeneratore& in, const GeneratoreVOM
     for (std::size_t i = 0; i < in.CarichiDistribuiti.size(); ++i) {
         const auto& d = in.CarichiDistribuiti[i];
         const int k = static_cast<int>(i) + 1;
-        runs(d.Condizione, d.Pressione, [&](std::size_t e) {
+        const auto sotto = [&](std::size_t e) {
             const auto& l = g.ElementiGen[e].CarichiDistribuiti;
-            return std::find(l.begin(), l.end(), k) != l.end() && CaricoSuParete(in, g, e, d.Pressione);
-        });
+            return std::find(l.begin(), l.end(), k) != l.end();
+        };
+        r.ForzaDistribuiti[i] = runs(d.Condizione, d.Pressione,
+                                     [&](std::size_t e) { return sotto(e) && CaricoSuParete(in, g, e, d.Pressione); });
+        for (std::size_t e = 1; e <= E; ++e)
+            if (sotto(e) && !CaricoSuParete(in, g, e, d.Pressione))
+                r.EsclusaDistribuiti[i] += ForzaSuElemento(g, e, {d.Pressione, d.Pressione, d.Pressione, d.Pressione});
     }
     return r;
 }
@@ -365,14 +413,6 @@ UscitaGeneratore CreaModelloVOMA(const IngressoGeneratore& in, const std::string
         elenco("0000Elementi fuori dalla piastra:", VociFuoriPiastra(in, g));
         elenco("0000Carichi lineari senza larghezza:", CarichiLineariSenzaLarghezza(in));
         if (!messaggio.empty()) return errore(messaggio);
-        // Loads partly off the slab are cut to the slab, as a wall or a column
-        // on its edge loads only the slab under it; the user is told what is
-        // not carried.
-        const std::vector<std::string> inParte = CarichiInParteFuoriPiastra(in, g);
-        if (!inParte.empty()) {
-            u.Avviso = suite::TestoNumerato("0000Carichi in parte fuori dalla piastra:");
-            for (const std::string& riga : inParte) u.Avviso += "\n" + riga;
-        }
         GeneraMaglia(in, g);
     } catch (const LimiteGeneratore& e) {
         return errore(e.what());
@@ -390,6 +430,13 @@ UscitaGeneratore CreaModelloVOMA(const IngressoGeneratore& in, const std::string
     u.TerrenoModello.Costanti = {dg[2], dg[3], dg[4]};
     CompletaElementi(in, g);
     const CarichiGenerati carichi = CalcolaCarichi(in, g);
+    // A load partly where the mesh makes no slab is carried only where it
+    // does, as a wall or a column on the slab's edge loads only the slab
+    // under it; the user is told what the model does not carry.
+    if (const std::vector<std::string> righe = CarichiNonApplicati(in, g, carichi); !righe.empty()) {
+        u.Avviso = suite::TestoNumerato("0000Carichi in parte fuori dalla piastra:");
+        for (const std::string& riga : righe) u.Avviso += "\n" + riga;
+    }
     const VincoliGenerati vincoli = CalcolaVincoli(in, g);
 
     // The factors are refreshed for the conversion and left as they were found.

@@ -195,13 +195,6 @@ std::vector<std::string> VociFuoriPiastra(const IngressoGeneratore& in, const Ge
 /// load and its start: their force would be spread over no area.
 std::vector<std::string> CarichiLineariSenzaLarghezza(const IngressoGeneratore& in);
 
-/// The distributed, line and wall loads that lie partly off the slab (outside
-/// every zone, or in a hole), one line each naming the load, its position and
-/// the force of the part off the slab, which the model does not carry. Reads
-/// the items RaccogliGeometria collected; line loads of no width are left to
-/// CarichiLineariSenzaLarghezza.
-std::vector<std::string> CarichiInParteFuoriPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g);
-
 /// Snaps points 1..P of X, Y: points within 2 s coincide, coordinates within s align.
 void AllineaPunti(int P, std::vector<double>& X, std::vector<double>& Y, double s);
 /// The internode lines through every point, gaps subdivided by nx / ny over the extent.
@@ -232,8 +225,27 @@ struct CarichiGenerati {
     std::vector<TRecCaricoNodale> Nodali;          ///< one node per record, new numbering
     std::vector<TRecCaricoSuperficie> Uniformi;    ///< runs of elements
     std::vector<TRecCaricoVariabile> Variabili;
+    /// The force each distributed, line and wall load puts into the model, by
+    /// load in input order: its records integrated over their elements (a wall
+    /// load, its share of the records of its wall, which sum the wall's loads).
+    std::vector<double> ForzaDistribuiti, ForzaLineari, ForzaPareti;
+    /// The force of each distributed load that a wall under it takes off by
+    /// its kind (CaricoSuParete): withheld on purpose, not lost.
+    std::vector<double> EsclusaDistribuiti;
 };
 CarichiGenerati CalcolaCarichi(const IngressoGeneratore& in, const GeneratoreVOMA& g);
+/// The distributed, line and wall loads whose force the generated model does
+/// not carry whole (a part outside the slab the mesh makes: outside every
+/// zone, rib and wall, or in a hole no load item covers), one line each naming
+/// the load, its position and the force not applied. Compares each load's
+/// force over its own figure with what CalcolaCarichi put into the model;
+/// line loads of no width are left to CarichiLineariSenzaLarghezza.
+std::vector<std::string> CarichiNonApplicati(const IngressoGeneratore& in, const GeneratoreVOMA& g,
+                                             const CarichiGenerati& car);
+/// The force of corner pressures p (one per corner, the fourth unused on a
+/// triangle) over element e, linear between the corners as the solver takes
+/// a load plane; a uniform pressure when all four are equal.
+double ForzaSuElemento(const GeneratoreVOMA& g, std::size_t e, const std::array<double, 4>& p);
 /// Whether a pressure p acts on element e, given the wall under it.
 bool CaricoSuParete(const IngressoGeneratore& in, const GeneratoreVOMA& g, std::size_t e, double p);
 /// The corner pressures (left start, left end, right end, right start) of a

@@ -204,76 +204,77 @@ std::vector<std::string> CarichiLineariSenzaLarghezza(const IngressoGeneratore& 
     return righe;
 }
 
-std::vector<std::string> CarichiInParteFuoriPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g) {
-    std::vector<std::vector<PuntoPiano>> zone, fori;
-    ZoneEFori(g, zone, fori);
+std::vector<std::string> CarichiNonApplicati(const IngressoGeneratore& in, const GeneratoreVOMA& g,
+                                             const CarichiGenerati& car) {
     const std::string unita = suite::Impostazioni().NomiUnita[suite::Forza];
-    std::vector<std::string> righe;
-    // The slab is its zones less its holes, each counted once: the load on it
-    // is the integral of the pressure a x + b y + c over the load's figure
-    // within the zones less that within the holes; the rest is off the slab.
-    struct Fuori {
-        double Area = 0, Forza = 0;
+    // A load's force over its own figure, and the size of its pressures
+    // there: the mesh follows the figures to round-off, so what the model
+    // misses beyond a ten-thousandth of that size is a part with no slab under it.
+    struct Forza {
+        double Totale = 0, Misura = 0;
     };
-    const auto fuori = [&](const std::vector<PuntoPiano>& f, double a, double b, double c) {
-        const double area = std::fabs(AreaConSegno(f));
-        if (!(area > 0)) return Fuori{};
-        const auto forza = [&](const MomentiArea& m) { return a * m.Sx + b * m.Sy + c * m.Area; };
-        MomentiArea sulla;
-        for (const auto& z : zone) {
-            const MomentiArea m = MomentiIntersezione(f, z);
-            sulla.Area += m.Area, sulla.Sx += m.Sx, sulla.Sy += m.Sy;
-        }
-        for (const auto& h : fori) {
-            const MomentiArea m = MomentiIntersezione(f, h);
-            sulla.Area -= m.Area, sulla.Sx -= m.Sx, sulla.Sy -= m.Sy;
-        }
-        if (!(area - sulla.Area > 1e-9 * area)) return Fuori{};
-        return Fuori{area - sulla.Area, forza(MomentiIntersezione(f, f)) - forza(sulla)};
+    const auto integrale = [](const std::vector<PuntoPiano>& f, double a, double b, double c) {
+        if (f.size() < 3) return Forza{};
+        const MomentiArea m = MomentiIntersezione(f, f);
+        double massima = 0;
+        for (const PuntoPiano& x : f) massima = std::max(massima, std::fabs(a * x.x + b * x.y + c));
+        return Forza{a * m.Sx + b * m.Sy + c * m.Area, massima * m.Area};
     };
-    // A strip's pressure is the plane the model's loads take.
-    const auto striscia = [&](const std::vector<PuntoPiano>& f, const std::array<double, 4>& p) {
+    // A strip's pressure is the plane through three of its corners (the
+    // model's, through the strip as drawn); the figure is the item the mesh follows.
+    const auto striscia = [&](const std::array<PuntoPiano, 4>& q, const std::array<double, 4>& p,
+                              const std::vector<PuntoPiano>& f) {
         double a = 0, b = 0, c = 0;
-        if (!PianoPerTrePunti({{{f[0].x, f[0].y, p[0]}, {f[1].x, f[1].y, p[1]}, {f[2].x, f[2].y, p[2]}}}, a, b, c))
-            return Fuori{};
-        return fuori(f, a, b, c);
+        if (!PianoPerTrePunti({{{q[0].x, q[0].y, p[0]}, {q[1].x, q[1].y, p[1]}, {q[2].x, q[2].y, p[2]}}}, a, b, c))
+            return Forza{};  // no width or no length: the model has no load either
+        return integrale(f, a, b, c);
     };
-    const auto riga = [&](const Fuori& f, const char* nome, int numero, const PuntoPiano& inizio) {
-        if (f.Area > 0)
-            righe.push_back(suite::TestoNumerato(nome) + " " + std::to_string(numero) + TestoPosizione(inizio) + ": " +
+    const auto voce = [&](int tipo, int oggetto) -> const TVoceGeometria* {
+        for (std::size_t d = 1; d < g.VociGeometria.size(); ++d)
+            if (g.VociGeometria[d].Tipo == tipo && g.VociGeometria[d].Oggetto == oggetto) return &g.VociGeometria[d];
+        return nullptr;
+    };
+    std::vector<std::string> righe;
+    const auto riga = [&](const Forza& f, double nelModello, const char* nome, std::size_t k, const PuntoPiano& inizio) {
+        const double mancante = f.Totale - nelModello;
+        if (std::fabs(mancante) > 1e-4 * f.Misura)
+            righe.push_back(suite::TestoNumerato(nome) + " " + std::to_string(k + 1) + TestoPosizione(inizio) + ": " +
                             suite::TestoNumerato("0000forza non applicata") + " " +
-                            suite::FormatoGenerale(f.Forza, 7) + " " + unita);
+                            suite::FormatoGenerale(mancante, 7) + " " + unita);
     };
-    for (std::size_t d = 1; d < g.VociGeometria.size(); ++d) {
-        const TVoceGeometria& v = g.VociGeometria[d];
-        if (v.Tipo == VoceCaricoDistribuito && v.NumPunti >= 3) {
-            const auto& q = in.CarichiDistribuiti[static_cast<std::size_t>(v.Oggetto - 1)];
-            riga(fuori(FiguraVoce(g, v), 0, 0, q.Pressione), "0000Carico distribuito", v.Oggetto, q.Vertici.front());
-        } else if (v.Tipo == VoceCaricoLineare) {
-            const auto& l = in.CarichiLineari[static_cast<std::size_t>(v.Oggetto - 1)];
-            if (l.Larghezza > 0)
-                riga(striscia(FiguraVoce(g, v), PressioniStriscia(l.V1, l.V2, l.M1, l.M2, l.Larghezza)),
-                     "0000Carico lineare", v.Oggetto, l.Inizio);
-        }
+    for (std::size_t k = 0; k < in.CarichiDistribuiti.size() && k < car.ForzaDistribuiti.size(); ++k) {
+        const auto& q = in.CarichiDistribuiti[k];
+        const TVoceGeometria* v = voce(VoceCaricoDistribuito, static_cast<int>(k) + 1);
+        if (!v || v->NumPunti < 3) continue;
+        riga(integrale(FiguraVoce(g, *v), 0, 0, q.Pressione),
+             car.ForzaDistribuiti[k] + car.EsclusaDistribuiti[k], "0000Carico distribuito", k, q.Vertici.front());
+    }
+    for (std::size_t k = 0; k < in.CarichiLineari.size() && k < car.ForzaLineari.size(); ++k) {
+        const auto& l = in.CarichiLineari[k];
+        const TVoceGeometria* v = voce(VoceCaricoLineare, static_cast<int>(k) + 1);
+        if (!v || v->NumPunti != 4 || !(l.Larghezza > 0)) continue;
+        const std::vector<PuntoPiano> f = FiguraVoce(g, *v);
+        riga(striscia({f[0], f[1], f[2], f[3]}, PressioniStriscia(l.V1, l.V2, l.M1, l.M2, l.Larghezza), f), car.ForzaLineari[k],
+             "0000Carico lineare", k, l.Inizio);
     }
     // A wall's load acts on the wall's footprint, segment by segment.
-    for (std::size_t k = 0; k < in.CarichiPareti.size(); ++k) {
+    for (std::size_t k = 0; k < in.CarichiPareti.size() && k < car.ForzaPareti.size(); ++k) {
         const auto& cp = in.CarichiPareti[k];
-        Fuori somma;
+        if (cp.Parete < 1 || static_cast<std::size_t>(cp.Parete) > in.Pareti.size() ||
+            in.Pareti[static_cast<std::size_t>(cp.Parete - 1)].Asse.empty())
+            continue;
+        Forza somma;
         for (int s = 1; s <= g.NumSegmentiParete; ++s) {
             const TSegmentoParete& u = g.SegmentiParete[static_cast<std::size_t>(s)];
-            if (u.Parete != cp.Parete || static_cast<std::size_t>(u.Segmento) >= cp.Valori.size() || u.Spessore == 0)
+            const TVoceGeometria* v = voce(VoceParete, s);
+            if (u.Parete != cp.Parete || static_cast<std::size_t>(u.Segmento) >= cp.Valori.size() || u.Spessore == 0 || !v)
                 continue;
             const auto& S = cp.Valori[static_cast<std::size_t>(u.Segmento)];
-            if (S[0] == 0 && S[1] == 0 && S[2] == 0 && S[3] == 0) continue;  // the model has no load there either
-            const Fuori f = striscia({u.Spigoli.begin(), u.Spigoli.end()}, PressioniStriscia(S[0], S[1], S[2], S[3], u.Spessore));
-            somma.Area += f.Area;
-            somma.Forza += f.Forza;
+            const Forza f = striscia(u.Spigoli, PressioniStriscia(S[0], S[1], S[2], S[3], u.Spessore), FiguraVoce(g, *v));
+            somma.Totale += f.Totale;
+            somma.Misura += f.Misura;
         }
-        if (cp.Parete >= 1 && static_cast<std::size_t>(cp.Parete) <= in.Pareti.size() &&
-            !in.Pareti[static_cast<std::size_t>(cp.Parete - 1)].Asse.empty())
-            riga(somma, "0000Carico su parete", static_cast<int>(k) + 1,
-                 in.Pareti[static_cast<std::size_t>(cp.Parete - 1)].Asse.front());
+        riga(somma, car.ForzaPareti[k], "0000Carico su parete", k, in.Pareti[static_cast<std::size_t>(cp.Parete - 1)].Asse.front());
     }
     return righe;
 }

@@ -2,6 +2,7 @@
 // generations analysed by the solver.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <set>
 
@@ -26,6 +27,16 @@ Ingresso Solaio(double a = 600, double b = 400) {
     in.IntestazioneModello = {"Prova", "generatore"};
     in.ParametriCreazione.LineeX = in.ParametriCreazione.LineeY = 6;
     return in;
+}
+
+/// Lengths in m and forces in kN in the settings from here on.
+suite::ImpostazioniSuite& MetriEKilonewton() {
+    auto& imp = suite::Impostazioni();
+    imp.Unita[0] = {1, {"cm", "m"}, {0, 0.01}};
+    imp.Unita[2] = {1, {"N", "kN"}, {0, 0.001}};
+    imp.NomiUnita[0] = "m";
+    imp.NomiUnita[2] = "kN";
+    return imp;
 }
 
 struct Generazione : test::Ambiente {
@@ -172,11 +183,7 @@ TEST(ScriviModelloGenerato, FileInBaseUnitsTwiceTheSame) {
     in.DatiGeneraliPiastra[5] = 3e7;  // kN/m^2
     in.Zone[0].Spessore = 0.2;
     Generazione t;  // its settings first, then the units of this test
-    auto& imp = suite::Impostazioni();
-    imp.Unita[0] = {1, {"cm", "m"}, {0, 0.01}};
-    imp.Unita[2] = {1, {"N", "kN"}, {0, 0.001}};
-    imp.NomiUnita[0] = "m";
-    imp.NomiUnita[2] = "kN";
+    auto& imp = MetriEKilonewton();
     imp.FattoriUnita = {7, 7, 7, 7, 7, 7};  // what the generator finds it leaves
     t.u = CreaModelloVOMA(in, t.ctx.CartellaProgetto, t.g);
     ASSERT_TRUE(t.u.Scritto) << t.u.Messaggio;
@@ -243,34 +250,147 @@ TEST(CreaModelloVOMA, ALineLoadOfNoWidthStopsTheRunNamingIt) {
     EXPECT_TRUE(w.box.testi.empty());
 }
 
-TEST(CreaModelloVOMA, LoadsPartlyOffTheSlabAreCarriedOnItWithAWarning) {
-    // A 600 x 400 slab with a 100 x 100 hole at (200, 100).
+/// The force of condition c in a model read back from its file: a uniform
+/// record's pressure over its elements, a variable record's corner pressures
+/// linear over each triangle of its element's fan from the first corner.
+double ForzaNelModello(const DatiVOMA& d, int c) {
+    const auto forza = [&](int e, const std::array<double, 4>& p) {
+        const int angoli = d.ElNumNodi[e] / 2;
+        const auto x = [&](int k) { return d.CoordX[d.ElNodi[e][2 * k + 1]]; };
+        const auto y = [&](int k) { return d.CoordY[d.ElNodi[e][2 * k + 1]]; };
+        double f = 0;
+        for (int k = 1; k + 1 < angoli; ++k) {
+            const double area = std::fabs((x(k) - x(0)) * (y(k + 1) - y(0)) - (x(k + 1) - x(0)) * (y(k) - y(0))) / 2;
+            f += area * (p[0] + p[static_cast<std::size_t>(k)] + p[static_cast<std::size_t>(k + 1)]) / 3;
+        }
+        return f;
+    };
+    double somma = 0;
+    for (int i = 1; i <= d.NCarSuperficie; ++i) {
+        const auto& r = d.RecCarichiSuperficie[i];
+        if (r.Condizione == c)
+            for (int e = r.Primo; e <= r.Ultimo; e += r.Passo) somma += forza(e, {r.Pressione, r.Pressione, r.Pressione, r.Pressione});
+    }
+    for (int i = 1; i <= d.NCarVariabili; ++i)
+        if (d.RecCarichiVariabili[i].Condizione == c) somma += forza(d.RecCarichiVariabili[i].Elemento, d.RecCarichiVariabili[i].Pressioni);
+    return somma;
+}
+
+TEST(CreaModelloVOMA, ALoadIsWarnedOnlyForTheForceTheModelDoesNotCarry) {
+    // One load at a time on a 600 x 400 slab, in condition 2: the model's
+    // force and the warning against the force on the slab the mesh makes.
+    struct Caso {
+        const char* nome;
+        std::function<void(Ingresso&)> prepara;
+        double nelModello;   // by hand
+        std::string avviso;  // "" when the whole load is carried
+    };
+    const std::vector<Caso> casi = {
+        // A wall 20 thick with its axis on the right edge makes slab to
+        // x = 610: its load of 4 to 6 per length over 400 is carried whole.
+        {"wall on the edge",
+         [](Ingresso& in) {
+             in.Pareti = {{{{600, 0}, {600, 400}}, {0, 20}, 0, 3e5, 300, "P"}};
+             in.CarichiPareti = {{1, 2, {{0, 0, 0, 0}, {4, 6, 0, 0}}}};
+         },
+         (4 + 6) / 2.0 * 400, ""},
+        // A line load from x = 500 to 800, 3 to 6 per length: from x = 600,
+        // where it is 4, there is no slab: (4 + 6) / 2 x 200 = 1000 not
+        // carried, (3 + 4) / 2 x 100 = 350 carried. Its moments tilt the
+        // pressure across the strip and leave the force of a piece unchanged.
+        {"line load leaving the slab",
+         [](Ingresso& in) { in.CarichiLineari = {{20, 3, 6, 50, 50, {500, 300}, {800, 300}, 2}}; },
+         (3 + 4) / 2.0 * 100, "Carico lineare 1 (X = 500, Y = 300): forza non applicata 1000 "},
+        // A pressure of 0.01 over 100 x 100 covering a quarter of a hole: the
+        // mesh makes slab under the load, which is carried whole.
+        {"load over a corner of a hole",
+         [](Ingresso& in) {
+             in.Fori = {Rettangolo(200, 100, 300, 200)};
+             in.CarichiDistribuiti = {{0.01, Rettangolo(250, 150, 350, 250), 2}};
+         },
+         0.01 * 100 * 100, ""},
+        // A wall standing on the slab takes no downward pressure by its kind:
+        // of 0.01 over 100 x 100, the 100 x 20 over the wall is withheld on
+        // purpose, not lost, and nothing is said.
+        {"load across a wall above the slab",
+         [](Ingresso& in) {
+             in.Pareti = {{{{0, 200}, {600, 200}}, {0, 20}, 1, 3e5, 300, "P"}};
+             in.CarichiDistribuiti = {{0.01, Rettangolo(100, 150, 200, 250), 2}};
+         },
+         0.01 * 100 * 80, ""},
+        // Two zones overlapping from x = 300 to 400 (the later one governs
+        // there) and a pressure of 0.01 over x = 350..750, y = 100..200: the
+        // part beyond x = 600, 150 x 100, is not carried; 250 x 100 is.
+        {"load over overlapping zones",
+         [](Ingresso& in) {
+             in.Zone = {{20, Rettangolo(0, 0, 400, 400), "A"}, {25, Rettangolo(300, 0, 600, 400), "B"}};
+             in.CarichiDistribuiti = {{0.01, Rettangolo(350, 100, 750, 200), 2}};
+         },
+         0.01 * 250 * 100, "Carico distribuito 1 (X = 350, Y = 100): forza non applicata 150 "},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Ingresso in = Solaio();
+        caso.prepara(in);
+        Generazione t;
+        t.Genera(in);
+        ASSERT_TRUE(t.u.Scritto) << t.u.Messaggio;
+        EXPECT_NEAR(ForzaNelModello(t.letto, 2), caso.nelModello, 1e-9 * caso.nelModello);
+        if (caso.avviso.empty()) {
+            EXPECT_TRUE(t.box.testi.empty()) << t.box.testi.front();
+            EXPECT_TRUE(t.u.Avviso.empty());
+            continue;
+        }
+        ASSERT_EQ(t.box.testi.size(), 1u);
+        EXPECT_EQ(t.box.icone[0], suite::IconaMessaggio::Avviso);
+        EXPECT_EQ(t.box.testi[0], "Carichi in parte fuori dalla piastra:\n" + caso.avviso +
+                                      suite::Impostazioni().NomiUnita[suite::Forza]);
+        EXPECT_EQ(t.u.Avviso, t.box.testi[0]);
+    }
+}
+
+TEST(CreaModelloVOMA, InMetresAndKilonewtonsTheForceNotAppliedIsInKilonewtons) {
+    // A 6 x 4 m slab and a line load from x = 5 to 8 m, 3 to 6 kN/m, 0.2 m
+    // wide: (4 + 6) / 2 x 2 = 10 kN off the slab, (3 + 4) / 2 x 1 = 3.5 kN
+    // carried. A wall 0.3 m thick on the lower edge carries its 5 kN/m over
+    // 6 m whole: 33.5 kN, 33500 N in the model file's base units.
+    Ingresso in = Solaio(6, 4);
+    in.DatiGeneraliPiastra[5] = 3e7;  // kN/m^2
+    in.Zone[0].Spessore = 0.2;
+    in.CarichiLineari = {{0.2, 3, 6, 0, 0, {5, 3}, {8, 3}, 2}};
+    in.Pareti = {{{{0, 0}, {6, 0}}, {0, 0.3}, 1, 3e7, 3, "P"}};
+    in.CarichiPareti = {{1, 2, {{0, 0, 0, 0}, {5, 5, 0, 0}}}};
+    Generazione t;  // its settings first, then the units of this test
+    MetriEKilonewton();
+    t.Genera(in);
+    ASSERT_TRUE(t.u.Scritto) << t.u.Messaggio;
+    EXPECT_NEAR(ForzaNelModello(t.letto, 2), 33500, 1e-9 * 33500);
+    ASSERT_EQ(t.box.testi.size(), 1u);
+    EXPECT_EQ(t.box.testi[0], "Carichi in parte fuori dalla piastra:\n"
+                              "Carico lineare 1 (X = 5, Y = 3): forza non applicata 10 kN");
+}
+
+TEST(CreaModelloVOMA, EveryLoadPartlyOffTheSlabIsNamedInOneWarning) {
+    // A wall along the bottom edge reaching 100 past the right one, loaded
+    // with 5 per length: its footprint beyond x = 600 has no slab but its
+    // own, and the wall makes that, so it is carried whole. A line load
+    // crossing the wall's end at y = 0 is carried to x = 700 only; a
+    // distributed load wholly on the slab is carried whole.
     Ingresso in = Solaio();
-    in.Fori = {Rettangolo(200, 100, 300, 200)};
-    // A line load from x = 500 to 800, 3 to 6 per length: off the slab from
-    // x = 600, where it is 4, to 800: (4 + 6) / 2 x 200 = 1000 not carried.
-    // Its moments change the pressure across the strip, not the force of a
-    // piece of its length.
-    in.CarichiLineari = {{20, 3, 6, 50, 50, {500, 300}, {800, 300}, 1},
-                         {20, 3, 6, 0, 0, {100, 300}, {400, 300}, 1}};
-    // A pressure of 0.01 over a square that covers a quarter of the hole
-    // (50 x 50): 25 not carried; another one wholly on the slab.
-    in.CarichiDistribuiti = {{0.01, Rettangolo(250, 150, 350, 250), 2}, {0.01, Rettangolo(400, 50, 450, 100), 2}};
-    // A wall 20 thick on the right edge, half of it off the slab, loaded with
-    // 4 to 6 per length over its 400: half of 2000 not carried.
-    in.Pareti = {{{{600, 0}, {600, 400}}, {0, 20}, 0, 3e5, 300, "P"}};
-    in.CarichiPareti = {{1, 1, {{0, 0, 0, 0}, {4, 6, 0, 0}}}};
+    in.Pareti = {{{{0, 0}, {700, 0}}, {0, 20}, 0, 3e5, 300, "P"}};
+    in.CarichiPareti = {{1, 1, {{0, 0, 0, 0}, {5, 5, 0, 0}}}};
+    in.CarichiLineari = {{20, 2, 2, 0, 0, {500, 0}, {900, 0}, 1}};
+    in.CarichiDistribuiti = {{0.02, Rettangolo(100, 100, 200, 300), 1}, {-0.01, Rettangolo(500, 300, 700, 400), 1}};
     Generazione t;
     t.Genera(in);
-    EXPECT_TRUE(t.u.Scritto);
-    ASSERT_EQ(t.box.testi.size(), 1u);
-    EXPECT_EQ(t.box.icone[0], suite::IconaMessaggio::Avviso);
+    ASSERT_TRUE(t.u.Scritto) << t.u.Messaggio;
+    // Wall 5 x 700, line 2 x 200, pressures 0.02 x 100 x 200 and -0.01 x 100 x 100.
+    EXPECT_NEAR(ForzaNelModello(t.letto, 1), 5 * 700 + 2 * 200 + 0.02 * 100 * 200 - 0.01 * 100 * 100, 1e-6);
     const std::string unita = suite::Impostazioni().NomiUnita[suite::Forza];
+    ASSERT_EQ(t.box.testi.size(), 1u);
     EXPECT_EQ(t.box.testi[0], "Carichi in parte fuori dalla piastra:\n"
-                              "Carico distribuito 1 (X = 250, Y = 150): forza non applicata 25 " + unita + "\n"
-                              "Carico lineare 1 (X = 500, Y = 300): forza non applicata 1000 " + unita + "\n"
-                              "Carico su parete 1 (X = 600, Y = 0): forza non applicata 1000 " + unita);
-    EXPECT_EQ(t.u.Avviso, t.box.testi[0]);
+                              "Carico distribuito 2 (X = 500, Y = 300): forza non applicata -100 " + unita + "\n"
+                              "Carico lineare 1 (X = 500, Y = 0): forza non applicata 400 " + unita);
 }
 
 TEST(CreaModelloVOMA, WithoutTheAutomaticSelfWeightTheModelWeighsNothing) {

@@ -1080,5 +1080,58 @@ TEST_F(Platea, EveryLoadIsCarriedOrNamedAndTheDrawingsFollowEachAnalysis) {
     EXPECT_TRUE(risultati.Label2->text().isEmpty());
 }
 
+TEST_F(Platea, APerimeterWallOnTheOutlineCarriesItsWholeLoad) {
+    // A wall 30 cm thick standing on the lower long edge, its axis on the
+    // raft's outline, loaded in Q with 500 N/cm: the wall makes slab under
+    // all of its footprint, half of it beyond the raft, so its whole load
+    // reaches the soil and nothing is said.
+    Avvia();
+    Inserisci();
+    ProgettoPiastra& p = Programma().progetto;
+    const RisultatiVOMA& r = programma->Analisi().Risultati;
+    ASSERT_TRUE(NelDialogo([&] { Menu("Pareti1"); }, [&](QDialog& d) {
+        auto& w = dynamic_cast<TfrmWOLBPareti&>(d);
+        CliccaCella(*w.StringGrid1, 1, 1);
+        QTest::mouseClick(w.Button3, Qt::LeftButton);
+        CliccaCella(*w.StringGrid1, 2, 1);
+        test::ScegliVoce(*w.ComboBox1, "sup.");
+        ScriviCella(*w.StringGrid1, 3, 1, "30");
+        ScriviCella(*w.StringGrid1, 4, 1, "300");
+        ScriviCella(*w.StringGrid1, 5, 1, "3000000");
+        EXPECT_TRUE(NelDialogo([&] { CliccaCella(*w.StringGrid1, 6, 1); }, [&](QDialog& v) {
+            ScriviVertici(dynamic_cast<TfrmVertici&>(v), {{0, 0}, {A, 0}});
+        }));
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.NumPareti, 1);
+    ASSERT_EQ(p.Pareti[1].Tipo, 1);
+    ASSERT_EQ(p.Pareti[1].Spessori[1], 30);
+    ASSERT_TRUE(NelDialogo([&] { Menu("CarPareti1"); }, [&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmWOLBCR&>(d);
+        suite::StringGrid& g = *c.StringGrid1;
+        CliccaCella(g, 1, 1);
+        QTest::mouseClick(c.Button3, Qt::LeftButton);
+        CliccaCella(g, 2, 1);
+        test::ScegliVoce(*c.ComboBox1, "parete 1");
+        CliccaCella(g, 3, 1);
+        test::ScegliVoce(*c.ComboBox2, "Q");
+        EXPECT_TRUE(NelDialogo([&] { CliccaCella(g, 4, 1); }, [&](QDialog& t) {
+            auto& tratti = dynamic_cast<TfrmWOLBCR2&>(t);
+            ScriviCella(*tratti.StringGrid1, 1, 1, "500");
+            ScriviCella(*tratti.StringGrid1, 2, 1, "500");
+            QTest::mouseClick(tratti.Button1, Qt::LeftButton);
+        }));
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.CarichiPareti.Num, 1);
+    ASSERT_EQ(p.CarichiPareti.Voci[1].Valori[1][0], 500);
+    ASSERT_EQ(p.CarichiPareti.Voci[1].Parete, 1);
+    ASSERT_EQ(p.CarichiPareti.Voci[1].Condizione, 2);
+    Calcola();
+    ASSERT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    ASSERT_TRUE(p.ModelloGenerato);
+    EXPECT_NEAR(ReazioneSuolo(p, r, 2, K), 500 * A, 1e-9 * 500 * A);
+}
+
 }  // namespace
 }  // namespace wolb

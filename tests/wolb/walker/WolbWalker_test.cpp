@@ -99,8 +99,6 @@ TEST_F(WolbWalker, EveryDialog) {
     };
     tabelle.messagesExpected = {
         {"Calcolo2", "the sample's model holds an imposed displacement on a fixed node: the solver stops and says so"},
-        {"Creamodello1", "the sample's distributed and line loads lie partly in its hole and its wall half off its "
-                         "edge: the generator warns of the force it does not carry"},
     };
     suite::test::WalkEveryCommand({"wolb", &finestre->Principale(), [this] { return Istantanea(); },
                                    [this] { Campione(); }},
