@@ -284,9 +284,11 @@ int Caratteri(int larghezza, int twipsPerCarattere) {
     return static_cast<int>(Arrotonda(static_cast<double>(larghezza) / twipsPerCarattere));
 }
 
-// The width of the text of the page IntestazioneRTF sets up: A4 less the
-// left and right margins [twip].
-constexpr int LarghezzaTestoPaginaRTF = 11906 - 1134 - 794;
+// The page IntestazioneRTF sets up: A4 and its margins [twip].
+constexpr int LarghezzaPaginaRTF = 11906, AltezzaPaginaRTF = 16838;
+constexpr int MargineSinistroRTF = 1134, MargineDestroRTF = 794, MargineAltoRTF = 1417, MargineBassoRTF = 1134;
+// The width of its text.
+constexpr int LarghezzaTestoPaginaRTF = LarghezzaPaginaRTF - MargineSinistroRTF - MargineDestroRTF;
 
 // The em fraction a character of the preview's fixed-pitch face advances:
 // 0.600 in Courier New and Liberation Mono, 0.602 in DejaVu Sans Mono, the
@@ -525,9 +527,12 @@ void DocumentoRTF::IntestazioneRTF(std::string_view h, std::string_view f, int p
     Riga("{\\*\\listoverridetable");
     Riga("{\\listoverride\\listid1\\listoverridecount0\\ls1}}");
 
-    for (const char* pagina : {"\\paperw11906", "\\paperh16838", "\\margl1134", "\\margr794",
-                               "\\margt1417", "\\margb1134"})
-        Riga(pagina);
+    Riga("\\paperw" + Intero(LarghezzaPaginaRTF));
+    Riga("\\paperh" + Intero(AltezzaPaginaRTF));
+    Riga("\\margl" + Intero(MargineSinistroRTF));
+    Riga("\\margr" + Intero(MargineDestroRTF));
+    Riga("\\margt" + Intero(MargineAltoRTF));
+    Riga("\\margb" + Intero(MargineBassoRTF));
     std::string prima = Intero(p == 0 ? 1 : p);
     Riga("\\pgnstart");
     Riga("\\pgnstart" + prima);
