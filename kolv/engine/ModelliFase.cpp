@@ -25,6 +25,9 @@ void ElementiStrutturali(TdatiGOLP& t) {
     if (t.NElementiStrutturali >= 2) t.NomeElemento[2] = T("1550Aste fittizie");
 }
 
+/// A height range with no concrete in it (min > max).
+constexpr std::pair<double, double> NessunaAltezza{1e300, -1e300};
+
 /// The lowest and highest Z of the concrete at the section `q` stands for:
 /// its precast beam's ring and, when `getto`, its cast part's too. Empty
 /// (min > max) where there is none.
@@ -32,7 +35,7 @@ std::pair<double, double> AltezzaCalcestruzzo(const ProgettoKOLV& p, PosizioneAs
     if (!getto) q.g = 0;
     VerticiSezione v;
     VerticiPrefInterpolati(p, q, v);
-    double lo = 1e300, hi = -1e300;
+    auto [lo, hi] = NessunaAltezza;
     if (v.FineTrave > 1) lo = v.ZMinTrave, hi = v.ZMaxTrave;
     if (v.Totale > v.FineTrave) lo = std::min(lo, v.ZMinGetto), hi = std::max(hi, v.ZMaxGetto);
     return {lo, hi};
@@ -51,10 +54,10 @@ bool InTrave(const ProgettoKOLV& p, int a, double x) {
 /// abscissa would otherwise answer with the left one's end, whatever the
 /// steel belongs to. Empty where x is not in beam a.
 std::pair<double, double> AltezzaInTrave(const ProgettoKOLV& p, int a, double x, bool getto) {
-    if (!InTrave(p, a, x)) return {1e300, -1e300};
+    if (!InTrave(p, a, x)) return NessunaAltezza;
     const double x0 = p.XInizioPref[a], l = p.LunghezzaPref[a], d = 1e-9 * l;
     const PosizioneAscissa q = LocalizzaAscissa(p, std::clamp(x, x0 + d, x0 + l - d));
-    if (q.b != a) return {1e300, -1e300};
+    if (q.b != a) return NessunaAltezza;
     return AltezzaCalcestruzzo(p, q, getto);
 }
 
@@ -93,7 +96,7 @@ bool AcciaiNelCalcestruzzo(const ProgettoKOLV& p, const CalcoloKOLV& calcolo) {
         // Template levels are stored in the beam's own axes, as the
         // calculation uses them: the outline's height there, over all its
         // segments.
-        double lo = 1e300, hi = -1e300;
+        auto [lo, hi] = NessunaAltezza;
         for (int s = 1; s <= std::clamp(p.NTrattiPref[a], 0, MaxTratti); ++s)
             for (int i = 1; i <= std::clamp(p.NVerticiPref[a], 0, MaxVertici); ++i) {
                 lo = std::min(lo, p.VerticiPref[a][s][i].Z);

@@ -196,14 +196,7 @@ bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const S
         // block, the segments of a tendon) keeps its default instead of the
         // previous project's value, which would mix two projects and, being in
         // the current units, be scaled twice below.
-        suite::ImpostaUnitaCorrenti();
-        suite::InvertiFattoriUnita();
-        suite::ScalaCostantiMateriali();
-        ConvertiUnitaImpostazioni(programma.impostazioni);
-        DefaultProgettoKQV(programma);
-        suite::ImpostaUnitaCorrenti();
-        suite::ScalaCostantiMateriali();
-        ConvertiUnitaImpostazioni(programma.impostazioni);
+        ConCostantiInUnitaBase(programma, [&] { DefaultProgettoKQV(programma); });
         ControllaAppoggi(programma);
         AllineaDatiCompagni(programma, servizi);
         const std::string nomeKQV = nome + ".KQV";

@@ -438,17 +438,23 @@ void ConvertAtStart(ProgrammaKOLV& programma) {
     ConvertiUnitaKQV(programma.progetto, Slots::All);
 }
 
-void ResetProjectInCurrentUnits(ProgrammaKOLV& programma) {
+void ConCostantiInUnitaBase(ProgrammaKOLV& programma, const std::function<void()>& azione) {
     suite::ImpostaUnitaCorrenti();
     suite::InvertiFattoriUnita();
     suite::ScalaCostantiMateriali();
     ConvertiUnitaImpostazioni(programma.impostazioni);
-    DefaultProgettoJWX(programma.progetto);
-    DefaultProgettoKQV(programma);
-    ElenchiNomi(programma);
+    azione();
     suite::ImpostaUnitaCorrenti();
     suite::ScalaCostantiMateriali();
     ConvertiUnitaImpostazioni(programma.impostazioni);
+}
+
+void ResetProjectInCurrentUnits(ProgrammaKOLV& programma) {
+    ConCostantiInUnitaBase(programma, [&] {
+        DefaultProgettoJWX(programma.progetto);
+        DefaultProgettoKQV(programma);
+        ElenchiNomi(programma);
+    });
     ConvertiUnitaKQV(programma.progetto, Slots::All);
     ConvertiUnitaJWX(programma.progetto, programma.stato.ModoCollegato, Slots::All);
     ConvertiUnitaDerivati(programma);

@@ -54,6 +54,11 @@ void CambiaUnita(ProgrammaKOLV& programma, const std::function<void()>& aggiorna
 /// derived values and both halves to the current units.
 void ConvertAtStart(ProgrammaKOLV& programma);
 
+/// Runs `azione` with the suite's material constants and the program's
+/// settings in base units, as the defaults are written, then puts both back in
+/// the current units.
+void ConCostantiInUnitaBase(ProgrammaKOLV& programma, const std::function<void()>& azione);
+
 /// The New command's reset: both halves and the name lists to their defaults,
 /// in the current units. The defaults are taken while the suite's materials and
 /// the catalogue are in base units, so that each value is converted once.

@@ -215,7 +215,7 @@ std::vector<std::string> CarichiNonApplicati(const IngressoGeneratore& in, const
     };
     const auto integrale = [](const std::vector<PuntoPiano>& f, double a, double b, double c) {
         if (f.size() < 3) return Forza{};
-        const MomentiArea m = MomentiIntersezione(f, f);
+        const MomentiArea m = MomentiPoligono(f);
         double massima = 0;
         for (const PuntoPiano& x : f) massima = std::max(massima, std::fabs(a * x.x + b * x.y + c));
         return Forza{a * m.Sx + b * m.Sy + c * m.Area, massima * m.Area};

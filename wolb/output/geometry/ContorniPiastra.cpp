@@ -243,6 +243,20 @@ double AreaConSegno(const std::vector<PuntoPiano>& poligono) {
     return a / 2;
 }
 
+MomentiArea MomentiPoligono(const std::vector<PuntoPiano>& poligono) {
+    const std::vector<PuntoPiano>& q = poligono;
+    if (q.size() < 3) return {};
+    MomentiArea m;
+    for (std::size_t i = 0, j = q.size() - 1; i < q.size(); j = i++) {
+        const double c = Vettoriale(q[j].x, q[j].y, q[i].x, q[i].y);
+        m.Area += c / 2;
+        m.Sx += (q[j].x + q[i].x) * c / 6;
+        m.Sy += (q[j].y + q[i].y) * c / 6;
+    }
+    if (m.Area < 0) m = {-m.Area, -m.Sx, -m.Sy};
+    return m;
+}
+
 MomentiArea MomentiIntersezione(const std::vector<PuntoPiano>& a, const std::vector<PuntoPiano>& b) {
     if (a.size() < 3 || b.size() < 3) return {};
     const double tolleranza = 1e-12 * Dimensione(a, b);

@@ -50,6 +50,10 @@ struct MomentiArea {
     double Area = 0, Sx = 0, Sy = 0;
 };
 
+/// Area and first moments of a simple polygon, whatever the direction of its
+/// vertices; zero when it has fewer than three.
+MomentiArea MomentiPoligono(const std::vector<PuntoPiano>& poligono);
+
 /// Area and first moments of the region that two simple polygons share,
 /// whatever the direction of their vertices; zero when either has fewer than
 /// three vertices.

@@ -139,6 +139,23 @@ TEST(AreaIntersezione, SharedAreaOfOverlappingOutlines) {
     EXPECT_EQ(AreaConSegno(orario), -2);
 }
 
+// An L of two rectangles (60 x 20 and 20 x 40 above its left end), run either
+// way, with a collinear and a repeated vertex: area and first moments summed
+// from the two rectangles by hand.
+TEST(MomentiPoligono, AreaAndFirstMomentsWhateverTheDirection) {
+    std::vector<PuntoPiano> elle{{0, 0}, {30, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 20}, {20, 60}, {0, 60}};
+    const double area = 60 * 20 + 20 * 40;
+    const double sx = 60 * 20 * 30 + 20 * 40 * 10, sy = 60 * 20 * 10 + 20 * 40 * 40;
+    for (const bool rovescio : {false, true}) {
+        if (rovescio) std::reverse(elle.begin(), elle.end());
+        const MomentiArea m = MomentiPoligono(elle);
+        EXPECT_NEAR(m.Area, area, 1e-9) << rovescio;
+        EXPECT_NEAR(m.Sx, sx, 1e-6) << rovescio;
+        EXPECT_NEAR(m.Sy, sy, 1e-6) << rovescio;
+    }
+    EXPECT_EQ(MomentiPoligono({{0, 0}, {1, 1}}).Area, 0);
+}
+
 TEST(FigureSiToccano, PointsSegmentsAndPolygonsAgainstAnOutline) {
     struct Caso {
         const char* nome;
