@@ -6,6 +6,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
+#include "wolb/core/RoutineWOLB.h"
 
 namespace wolb {
 
@@ -106,7 +107,7 @@ private:
         }
         // 3.2-3.4
         if (tirante && c_[38] != c_[39]) Duplica(55, c_[38]);
-        if (p_.IndiceNormativa == 1 && g2_ && tipo_ != 6) Duplica(51, 0.0);
+        if (NonStructuralPermanentApart(p_.IndiceNormativa) && g2_ && tipo_ != 6) Duplica(51, 0.0);
         const int base = n_;
         int primaRigaBlocco = 1;
         if (tipo_ == 6 || tipo_ == 7) {
@@ -132,7 +133,7 @@ private:
     }
 
     void Fondamentali() {
-        const bool norma1 = p_.IndiceNormativa == 1;
+        const bool g2Apart = NonStructuralPermanentApart(p_.IndiceNormativa);
         // 4.1
         n_ = 1;
         auto& riga = t_[1];
@@ -144,9 +145,9 @@ private:
                 v = tipo_ == 1 ? c_[0] : tipo_ == 2 ? c_[8] : tipo_ == 8 ? c_[12] : 1.0;
                 break;
             case 51:
-                v = tipo_ == 1 ? (norma1 ? c_[16] : c_[0])
+                v = tipo_ == 1 ? (g2Apart ? c_[16] : c_[0])
                     : tipo_ == 2 ? c_[8]
-                    : tipo_ == 8 ? (norma1 ? c_[18] : c_[12])
+                    : tipo_ == 8 ? (g2Apart ? c_[18] : c_[12])
                                  : 1.0;
                 break;
             case 52:
@@ -164,7 +165,7 @@ private:
             riga[i] = v;
         }
         // 4.2
-        if ((tipo_ == 3 || tipo_ == 4) && norma1 && g2_) Duplica(51, 0.0);
+        if ((tipo_ == 3 || tipo_ == 4) && g2Apart && g2_) Duplica(51, 0.0);
         // 4.3
         if (tipo_ == 1 || tipo_ == 8) {
             const double inf = tipo_ == 1 ? c_[1] : c_[13], sup = tipo_ == 1 ? c_[0] : c_[12];
@@ -172,9 +173,9 @@ private:
             if (g1_ && inf != sup)
                 Duplica([&](auto& r) {
                     for (int i = 1; i <= nc_; ++i)
-                        if (Codice(i) == 0 || (!norma1 && Codice(i) == 51)) r[i] = inf;
+                        if (Codice(i) == 0 || (!g2Apart && Codice(i) == 51)) r[i] = inf;
                 });
-            if (norma1 && g2_ && g2inf != g2sup) Duplica(51, g2inf);
+            if (g2Apart && g2_ && g2inf != g2sup) Duplica(51, g2inf);
         }
         // 4.4 Prestress.
         bool precompresso = false;

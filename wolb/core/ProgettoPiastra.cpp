@@ -4,6 +4,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
+#include "wolb/core/RoutineWOLB.h"
 
 namespace wolb {
 
@@ -46,7 +47,7 @@ void CaricaCoefficientiSL(ProgettoPiastra& p, int codice) {
     c[13] = q(4);
     c[14] = q(1);
     c[15] = q(2);
-    const bool g2 = codice == 1 || codice == 3;
+    const bool g2 = NonStructuralPermanentApart(codice);
     c[16] = g2 ? q(7) : 0.0;
     c[17] = g2 ? q(8) : 0.0;
     c[18] = g2 ? q(9) : 0.0;

@@ -10,7 +10,13 @@
 
 namespace wolb {
 
+bool NonStructuralPermanentApart(int indiceNormativa) { return indiceNormativa == 1 || indiceNormativa == 3; }
+
 std::string NomeAzione(const ProgrammaWOLB& programma, int codice, bool completo) {
+    return NomeAzione(programma, codice, completo, programma.progetto.IndiceNormativa);
+}
+
+std::string NomeAzione(const ProgrammaWOLB& programma, int codice, bool completo, int indiceNormativa) {
     using suite::TestoNumerato;
     if (!completo) return TestoNumerato(codice == 0 ? "0000Permanente" : "0000Variabile");
     const auto& tipi = programma.nomi.NomiTipiAzione;
@@ -18,7 +24,8 @@ std::string NomeAzione(const ProgrammaWOLB& programma, int codice, bool completo
     if (codice == 0 || (codice >= 2 && codice <= 5)) return tipi[codice];
     if (codice >= 6 && codice <= p.CategorieAzioni.Num + 5 && codice - 5 <= MaxCategorieAzioni)
         return p.CategorieAzioni.Nomi[codice - 5];
-    if (codice == 51) return TestoNumerato(p.IndiceNormativa == 1 ? "0000Permanente non strutturale" : "0000Permanente");
+    if (codice == 51) return TestoNumerato(NonStructuralPermanentApart(indiceNormativa) ? "0000Permanente non strutturale"
+                                                                                       : "0000Permanente");
     if (codice >= 52 && codice <= 57) return tipi[codice - 45];
     return TestoNumerato("0000<non riconosciuta>");
 }
@@ -32,7 +39,7 @@ std::vector<std::string> ElencaAzioni(const ProgrammaWOLB& programma, int k) {
         return voci;
     }
     if (k < 1 || k > 3) return voci;
-    if (k == 1 || k == 3) voci.push_back(TestoNumerato("0000Permanente non strutturale"));
+    if (NonStructuralPermanentApart(k)) voci.push_back(TestoNumerato("0000Permanente non strutturale"));
     for (int i = 2; i <= 5; ++i) voci.push_back(tipi[i]);
     voci.push_back(tipi[11]);
     voci.push_back(tipi[12]);

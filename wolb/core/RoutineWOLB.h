@@ -10,10 +10,17 @@
 
 namespace wolb {
 
+/// True for the design codes that class non-structural permanent loads (G2)
+/// apart, with factors of their own: the Italian codes of 2008 (index 1) and
+/// 2018 (index 3). Under the others a G2 condition is combined as G1.
+bool NonStructuralPermanentApart(int indiceNormativa);
+
 /// Name of an action code: with `completo` false "Permanente" for 0 and
 /// "Variabile" for any other code; with it true the action kind, the variable
-/// category or "<non riconosciuta>".
+/// category or "<non riconosciuta>". The project's design code names code 51,
+/// or the one given.
 std::string NomeAzione(const ProgrammaWOLB& programma, int codice, bool completo);
+std::string NomeAzione(const ProgrammaWOLB& programma, int codice, bool completo, int indiceNormativa);
 
 /// The actions offered for a design code (0..3), in list order.
 std::vector<std::string> ElencaAzioni(const ProgrammaWOLB& programma, int indiceNormativa);

@@ -2,9 +2,11 @@
 // EN 1990 example, and an independent brute-force enumerator on random projects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "wolb/core/CombinazioniSL.h"
+#include "wolb/core/ProgettoPiastra.h"
 #include "wolb_core_helpers.h"
 
 namespace wolb {
@@ -122,6 +124,55 @@ TEST_F(Generatore, HandWorkedAgainstTheEurocodeCombinations) {
     EXPECT_EQ(Genera(5), (std::vector<Riga>{{1, 0, 0}, {1, 0.3, 0}, {1, 0, 0}, {1, 0.3, 0}}));   // 6.16
 }
 
+// A permanent structural load G1, a non-structural permanent load G2 and one
+// imposed load Q (category B, offices: psi 0.7 / 0.5 / 0.3) under each design
+// code with limit states, the factors loaded from the suite's defaults. The
+// expected rows are built from the partial factors of the codes' own tables:
+// NTC 2008 and NTC 2018 Tab. 2.6.I (A1 for STR, A2 for GEO; G2 may be left out
+// of the service combinations where favourable), EN 1990 Table A1.2(B)/(C)
+// (G2 is a permanent action like G1).
+TEST_F(Generatore, ANonStructuralPermanentLoadTakesTheFactorsOfEachCode) {
+    struct Norma {
+        int indice;
+        double g1Sup, g1Inf, g2Sup, g2Inf, q;   // STR (6.10)
+        double g1Geo, g2GeoSup, g2GeoInf, qGeo;  // GEO
+        bool g2Apart;
+    };
+    const Norma norme[] = {
+        {1, 1.3, 1.0, 1.5, 0.0, 1.5, 1.0, 1.3, 0.0, 1.3, true},     // NTC 2008
+        {2, 1.35, 1.0, 1.35, 1.0, 1.5, 1.0, 1.0, 1.0, 1.3, false},  // EN 1990
+        {3, 1.3, 1.0, 1.5, 0.8, 1.5, 1.0, 1.3, 0.8, 1.3, true},     // NTC 2018
+    };
+    Condizione(0);
+    Condizione(51);
+    Condizione(Categoria("Cat. B", 0.7, 0.5, 0.3));
+    auto insieme = [](std::vector<Riga> righe) {
+        std::sort(righe.begin(), righe.end());
+        righe.erase(std::unique(righe.begin(), righe.end()), righe.end());
+        return righe;
+    };
+    // Every choice of G1 factor, G2 factor and Q factor; under the Eurocode G2
+    // takes whatever factor G1 takes.
+    auto prodotto = [&](std::vector<double> g1, std::vector<double> g2, std::vector<double> q, bool apart) {
+        std::vector<Riga> righe;
+        for (double a : g1)
+            for (double b : apart ? g2 : std::vector<double>{0})
+                for (double c : q) righe.push_back({a, apart ? b : a, c});
+        return insieme(righe);
+    };
+    for (const Norma& n : norme) {
+        SCOPED_TRACE(n.indice);
+        p.IndiceNormativa = n.indice;
+        CaricaCoefficientiSL(p, n.indice);
+        const std::vector<double> g2Rare = n.g2Apart ? std::vector<double>{1.0, 0.0} : std::vector<double>{1.0};
+        EXPECT_EQ(insieme(Genera(1)), prodotto({n.g1Sup, n.g1Inf}, {n.g2Sup, n.g2Inf}, {0.0, n.q}, n.g2Apart));
+        EXPECT_EQ(insieme(Genera(8)), prodotto({n.g1Geo}, {n.g2GeoSup, n.g2GeoInf}, {0.0, n.qGeo}, n.g2Apart));
+        EXPECT_EQ(insieme(Genera(3)), prodotto({1.0}, g2Rare, {0.0, 1.0}, true));
+        EXPECT_EQ(insieme(Genera(4)), prodotto({1.0}, g2Rare, {0.0, 0.5}, true));
+        EXPECT_EQ(insieme(Genera(5)), prodotto({1.0}, g2Rare, {0.0, 0.3}, true));
+    }
+}
+
 TEST_F(Generatore, TheRowLimitEndsWithTheMessageAndWholeBlocks) {
     Condizione(0);
     const int q = Categoria("Q", 0.7, 0.5, 0.3);
@@ -180,7 +231,7 @@ std::vector<Riga> ForzaBruta(const ProgettoPiastra& p, int tipo) {
                 if (codice(i) == cod) r[i] = v;
         };
     };
-    const bool n1 = p.IndiceNormativa == 1;
+    const bool n1 = p.IndiceNormativa == 1 || p.IndiceNormativa == 3;
     if (tipo >= 5 && tipo <= 7) {
         bool tirante = false;
         for (int i = 1; i <= nc; ++i) {

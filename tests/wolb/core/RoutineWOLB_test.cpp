@@ -22,16 +22,15 @@ TEST(Azioni, EveryListedItemGivesTheCodeItsNameStandsFor) {
         for (int i = 0; i < static_cast<int>(voci.size()); ++i) {
             int codice = -99;
             ASSERT_TRUE(CodiceAzioneScelta(i, norma, codice));
-            const std::string nome = NomeAzione(*programma, codice, true);
-            if (norma == 3 && codice == 51) {
-                // Design code 3 lists "Permanente non strutturale" but names code 51 "Permanente".
-                EXPECT_EQ(nome, "Permanente");
-                EXPECT_EQ(voci[i], "Permanente non strutturale");
-            } else {
-                EXPECT_EQ(nome, voci[i]) << i;
-            }
+            EXPECT_EQ(NomeAzione(*programma, codice, true), voci[i]) << i;
         }
     }
+    // A non-structural permanent load keeps its class under both Italian codes;
+    // the Eurocode (and the allowable-stress code) combine it as permanent.
+    for (int norma = 0; norma <= 3; ++norma)
+        EXPECT_EQ(NomeAzione(*programma, 51, true, norma),
+                  norma == 1 || norma == 3 ? "Permanente non strutturale" : "Permanente")
+            << norma;
     int codice = 7;
     EXPECT_FALSE(CodiceAzioneScelta(-1, 1, codice));
     EXPECT_TRUE(CodiceAzioneScelta(3, 9, codice));

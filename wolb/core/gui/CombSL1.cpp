@@ -18,6 +18,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "wolb/core/CombinazioniSL.h"
+#include "wolb/core/RoutineWOLB.h"
 #include "wolb/core/gui/FormeWOLB.h"
 #include "wolb/core/gui/GrigliaWOLB.h"
 
@@ -167,11 +168,11 @@ void TfrmCombSL1::showEvent(QShowEvent* event) {
 
 void TfrmCombSL1::FormShow() {
     const ProgettoPiastra& p = programma_.progetto;
-    const bool norma1 = p.IndiceNormativa == 1;
+    const bool g2Apart = NonStructuralPermanentApart(p.IndiceNormativa);
     for (int k = 0; k < 8; ++k) CheckBox[k]->setChecked(p.StatiLimiteAttivi[FlagCheckBox[k]]);
-    Panel[1]->setVisible(norma1);
-    SimboliPermanenti[0]->setText(norma1 ? QStringLiteral("γG1,inf") : QStringLiteral("γG,inf"));
-    SimboliPermanenti[1]->setText(norma1 ? QStringLiteral("γG1,sup") : QStringLiteral("γG,sup"));
+    Panel[1]->setVisible(g2Apart);
+    SimboliPermanenti[0]->setText(g2Apart ? QStringLiteral("γG1,inf") : QStringLiteral("γG,inf"));
+    SimboliPermanenti[1]->setText(g2Apart ? QStringLiteral("γG1,sup") : QStringLiteral("γG,sup"));
     for (int v = 0; v < NumCoefficientiSL; ++v)
         if (Edit[v]) Edit[v]->setText(Q(suite::FormatoGenerale(p.CoefficientiSL[v])));
 
@@ -299,7 +300,7 @@ bool TfrmCombSL1::eventFilter(QObject* oggetto, QEvent* evento) {
 
 void TfrmCombSL1::Button1Click() {
     ProgettoPiastra& p = programma_.progetto;
-    const bool norma1 = p.IndiceNormativa == 1;
+    const bool g2Apart = NonStructuralPermanentApart(p.IndiceNormativa);
     auto errore = [](QWidget* dove) {
         suite::Bip();
         suite::MostraErrore(suite::TestoNumerato("0000Input non valido"));
@@ -308,7 +309,7 @@ void TfrmCombSL1::Button1Click() {
     // 1-2. Every number first.
     std::array<double, NumCoefficientiSL> valori = p.CoefficientiSL;
     for (int v = 0; v < NumCoefficientiSL; ++v) {
-        if (!Edit[v] || (!norma1 && v >= 16 && v <= 21)) continue;
+        if (!Edit[v] || (!g2Apart && v >= 16 && v <= 21)) continue;
         const auto x = suite::ConvertiRealeSistema(suite::NormalizzaNumero(Edit[v]->text().toStdString()));
         if (!x) {
             PageControl1->setCurrentIndex(0);

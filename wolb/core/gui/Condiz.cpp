@@ -121,7 +121,9 @@ QString TfrmCondiz::TestoAzione(int codice) const {
         int c = -1;
         if (CodiceAzioneScelta(i, Normativa(), c) && c == codice) return ComboBox2->itemText(i);
     }
-    return {};
+    // A code the chosen design code does not list (a non-structural permanent
+    // load under a code that combines it as G1) keeps the name it goes by there.
+    return Q(NomeAzione(programma_, codice, true, Normativa()));
 }
 
 void TfrmCondiz::AggiornaLabel5() {

@@ -50,6 +50,25 @@ TEST_F(CombSL1, DesignCodeTwoHidesTheNonStructuralPanelAndKeepsItsEntries) {
     EXPECT_FALSE(OperazioneRiuscita());   // no kind switched
 }
 
+TEST_F(CombSL1, TheItalianCodesShowTheNonStructuralFactorsAndStoreWhatIsTyped) {
+    // Both Italian codes (2008: index 1, 2018: index 3) factor G2 apart.
+    for (int codice : {1, 3}) {
+        SCOPED_TRACE(codice);
+        p.IndiceNormativa = codice;
+        CaricaCoefficientiSL(p, codice);
+        TfrmCombSL1 d(*programma);
+        d.show();
+        EXPECT_FALSE(d.Panel[1]->isHidden());
+        EXPECT_EQ(d.SimboliPermanenti[0]->text(), QStringLiteral("γG1,inf"));
+        // STR sup and inf of G2 as the 2018 table gives them: 1.5 and 0.8 (0 in 2008).
+        EXPECT_EQ(d.Edit[16]->text().toDouble(), 1.5);
+        EXPECT_EQ(d.Edit[17]->text().toDouble(), codice == 3 ? 0.8 : 0.0);
+        d.Edit[17]->setText(QStringLiteral("0.9"));
+        d.Button1->click();
+        EXPECT_EQ(p.CoefficientiSL[17], 0.9);
+    }
+}
+
 TEST_F(CombSL1, UntickingTheGeoKindSetsTheOutcomeAndUnusedCategoriesGo) {
     TfrmCombSL1 d(*programma);
     d.show();

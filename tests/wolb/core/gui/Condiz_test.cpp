@@ -105,6 +105,35 @@ TEST_F(Condiz, ChoosingANewCategoryLoadsItFromTheSuiteSettingsOnOk) {
 
 // Inserted row after row up to the 48 conditions, the form grows but keeps
 // its title bar and its design-code box on the screen, and its buttons too.
+TEST_F(Condiz, ANonStructuralPermanentLoadKeepsItsClassAfterAReopen) {
+    for (int codice : {1, 3}) {
+        SCOPED_TRACE(codice);
+        p.IndiceNormativa = codice;
+        p.CategoriaCondizione[2] = 0;
+        {
+            TfrmCondiz d(*programma);
+            d.show();
+            suite::StringGrid& g = *d.StringGrid2;
+            test::CliccaCella(g, 2, 2);
+            ASSERT_TRUE(d.ComboBox2->isVisible());
+            const int voce = d.ComboBox2->findText(QStringLiteral("Permanente non strutturale"));
+            ASSERT_GE(voce, 0);
+            d.ComboBox2Click(voce);
+            d.Button1->click();
+            ASSERT_TRUE(OperazioneRiuscita());
+        }
+        EXPECT_EQ(p.CategoriaCondizione[2], 51);
+        TfrmCondiz d(*programma);
+        d.show();
+        EXPECT_EQ(d.StringGrid2->Cell(2, 2), QStringLiteral("Permanente non strutturale"));
+        // The Eurocode combines it as permanent and names it so; its code stays.
+        d.ComboBox1->setCurrentIndex(2);
+        d.ComboBox1Click();
+        EXPECT_EQ(d.StringGrid2->Cell(2, 2), QStringLiteral("Permanente"));
+        EXPECT_EQ(d.CodiciRighe()[1], 51);
+    }
+}
+
 TEST_F(Condiz, GrownToFortyEightConditionsTheFormStaysWholeOnTheScreen) {
     const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
     for (const int alto : {schermo.top() + 150, schermo.top()}) {
