@@ -16,8 +16,10 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Unita.h"
+#include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/MaterialiCalcolo.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/kolv/engine/prima_fase_helpers.h"
 
 namespace kolv {
 namespace {
@@ -135,13 +137,18 @@ struct Esportazione : ::testing::Test {
         PoniInLista(s.AreaTrefolo, 1, 1.39 * k * k);
         PoniInLista(s.QuotaVisibile, 1, 1);
 
-        // The long-term stress law of the precast concrete at both samples.
+        // The precast concrete's stress law after the change of restraints at
+        // both samples (curvature in record 1, constant in record 3); the
+        // later stages and the minimum branch's copies hold other values.
         ris.NPuntiFase2 = 2;
         ris.XPuntiFase2 = {0, 0, 1000 * k};
-        for (int a = 1; a <= 4; ++a) ris.TensioniFase2[static_cast<std::size_t>(a)].assign(3, R5{});
+        for (int a = 1; a <= 8; ++a) ris.TensioniFase2[static_cast<std::size_t>(a)].assign(3, R5{});
         for (int j = 1; j <= 2; ++j) {
-            ris.TensioniFase2[1][static_cast<std::size_t>(j)][1] = 0.5 * q / k;
-            ris.TensioniFase2[2][static_cast<std::size_t>(j)][1] = -100 * q;
+            auto piano = [&](int a) -> R5& { return ris.TensioniFase2[static_cast<std::size_t>(a)][static_cast<std::size_t>(j)]; };
+            piano(1) = {0.5 * q / k, 0.7 * q / k, 0.9 * q / k, 0, 0};
+            piano(2) = {0.6 * q / k, 0.8 * q / k, 0, 0, 0};
+            piano(3) = {-100 * q, -300 * q, -400 * q, 0, 0};
+            piano(4) = {-200 * q, -500 * q, 0, 0, 0};
         }
     }
     bool Esporta(int c) {
@@ -317,3 +324,105 @@ TEST_F(Esportazione, AFailedWriteBeepsAndReports) {
 
 }  // namespace
 }  // namespace kolv
+
+namespace kolv::test {
+namespace {
+
+/// The line of stresses a concrete's block of the file carries (its name,
+/// its values, its tension flag, then z1 s1 z2 s2).
+std::array<double, 4> LineaTensioni(const std::string& file, const std::string& calcestruzzo) {
+    std::ifstream f(file, std::ios::binary);
+    std::string riga;
+    while (std::getline(f, riga))
+        if (riga == calcestruzzo + "\r") break;
+    std::getline(f, riga);
+    std::getline(f, riga);
+    std::getline(f, riga);
+    std::istringstream in(riga);
+    std::array<double, 4> v{};
+    for (double& x : v) in >> x;
+    EXPECT_FALSE(in.fail()) << riga;
+    return v;
+}
+
+// A 30 x 60 girder with four strands at 10 and a 100 x 20 slab on it, both
+// concretes reacting in tension: at a second-phase instant the file hands
+// over the planes locked in after the change of restraints. The beam's is its
+// first-phase end plane plus the increment of the composite section under the
+// restraint-change forces, the slab's that increment in the slab concrete's
+// own stress (nc times the plane), as the check adds its actions to them.
+using EsportazioneSecondaFase = PrimaFaseTest;
+
+TEST_F(EsportazioneSecondaFase, TheStagePlanesAfterTheRestraintChange) {
+    Trefoli(10, 4, 10000);
+    Getto(1, 0, 1000, 100, 20, 60);
+    p.CalcestruzzoPref.ClassName = "C40/50";
+    p.CalcestruzzoGetto.ClassName = "C30/37";
+    p.CalcestruzzoGetto.Rck = 3000;
+    p.CalcestruzzoGetto.SafetyFactor = 1.5;
+    p.ScelteStampa.Voci[19] = p.ScelteStampa.Voci[20] = true;
+    p.PassoPuntiCalcolo = 250;
+    Esegui();
+    const double x = 750;
+    int q = 1;
+    while (q < r.NPuntiFase2 && r.XPuntiFase2[q] != x) ++q;
+    ASSERT_EQ(r.XPuntiFase2[q], x);
+    // The forces the change of restraints leaves at the section.
+    const double N = -50000, M = 2e6;
+    calcolo.Verifiche.SollecitazioniFase2[18][q] = N;
+    calcolo.Verifiche.SollecitazioniFase2[17][q] = M;
+    messaggi.clear();
+    StatoDopoPostTensione(programma, calcolo, q);
+    for (const auto& m : messaggi) ADD_FAILURE() << m;
+
+    // The first phase's end plane at x, between the first-phase sections
+    // about it.
+    const auto& x1 = r.XPuntiFase1[1];
+    int k = 2;
+    while (k < r.NPuntiFase1[1] && x1[k] < x) ++k;
+    const double t = (x - x1[k - 1]) / (x1[k] - x1[k - 1]);
+    const auto fine = [&](int c) { return Tens(c, k - 1)[5] + t * (Tens(c, k)[5] - Tens(c, k - 1)[5]); };
+    const double kappa1 = fine(1), sigma1 = fine(2);
+    ASSERT_TRUE(Convergente(kappa1));
+    // Transformed section about y = 0: beam 30 x 60 from 0, slab nc x 100 x 20
+    // from 60, strands np x 4 at 10; N on the member axis (the castings'
+    // centroid weighted by their moduli), a positive M stretching the bottom.
+    const double nc = 150000.0 / 300000.0, np = calcolo.Np1;
+    ASSERT_GT(np, 0);
+    const double A1 = 1800, y1 = 30, I1 = 30 * 60.0 * 60 * 60 / 12;
+    const double A2 = 2000, y2 = 70, I2 = 100 * 20.0 * 20 * 20 / 12;
+    const double A = A1 + nc * A2 + np * 4, S1 = A1 * y1 + nc * A2 * y2 + np * 4 * 10;
+    const double J = I1 + A1 * y1 * y1 + nc * (I2 + A2 * y2 * y2) + np * 4 * 100;
+    const double yAsse = (A1 * y1 + nc * A2 * y2) / (A1 + nc * A2);
+    const double Mk = -M + N * yAsse, det = A * J - S1 * S1;
+    const double sigmaI = (N * J - S1 * Mk) / det, kappaI = (A * Mk - S1 * N) / det;
+    const auto trave = [&](double y) { return sigma1 + sigmaI + (kappa1 + kappaI) * y; };
+    const auto soletta = [&](double y) { return nc * (sigmaI + kappaI * y); };
+
+    SezioneCorrente sez;
+    SezioneInAscissa(p, 7, x, sez);
+    ASSERT_EQ(sez.TraveCorrente, 1);
+    ASSERT_DOUBLE_EQ(sez.ZMaxSezione2, 80);
+    suite::test::CartellaTemporanea cartella;
+    // Every second-phase instant of the stress diagrams: the restraint change, t = infinity.
+    for (const int c : {5, 6}) {
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(EsportaSezioneDORVAN({programma, r, sez, 4}, FileSezioneDORVAN, "Trave", c, x));
+        const std::array<double, 4> t1 = LineaTensioni(FileSezioneDORVAN, "C40/50");
+        EXPECT_EQ(t1[0], 0);
+        EXPECT_EQ(t1[2], 60);
+        EXPECT_NEAR(t1[1], trave(0), 1e-6 * std::abs(trave(0)));
+        EXPECT_NEAR(t1[3], trave(60), 1e-6 * std::abs(trave(60)));
+        const std::array<double, 4> t2 = LineaTensioni(FileSezioneDORVAN, "C30/37");
+        EXPECT_EQ(t2[0], 60);
+        EXPECT_EQ(t2[2], 80);
+        EXPECT_NEAR(t2[1], soletta(60), 1e-6 * std::abs(soletta(60)));
+        EXPECT_NEAR(t2[3], soletta(80), 1e-6 * std::abs(soletta(80)));
+        // The slab's fibre stresses kolv shows at that stage.
+        EXPECT_NEAR(t2[1], r.TensioniFase2[15][q][0], 1e-9 * std::abs(t2[1]));
+        EXPECT_NEAR(t2[3], r.TensioniFase2[13][q][0], 1e-9 * std::abs(t2[3]));
+    }
+}
+
+}  // namespace
+}  // namespace kolv::test
