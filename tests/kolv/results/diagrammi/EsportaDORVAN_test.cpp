@@ -354,19 +354,10 @@ std::array<double, 4> LineaTensioni(const std::string& file, const std::string& 
 using EsportazioneSecondaFase = PrimaFaseTest;
 
 TEST_F(EsportazioneSecondaFase, TheStagePlanesAfterTheRestraintChange) {
-    Trefoli(10, 4, 10000);
-    Getto(1, 0, 1000, 100, 20, 60);
     p.CalcestruzzoPref.ClassName = "C40/50";
     p.CalcestruzzoGetto.ClassName = "C30/37";
-    p.CalcestruzzoGetto.Rck = 3000;
-    p.CalcestruzzoGetto.SafetyFactor = 1.5;
-    p.ScelteStampa.Voci[19] = p.ScelteStampa.Voci[20] = true;
-    p.PassoPuntiCalcolo = 250;
-    Esegui();
     const double x = 750;
-    int q = 1;
-    while (q < r.NPuntiFase2 && r.XPuntiFase2[q] != x) ++q;
-    ASSERT_EQ(r.XPuntiFase2[q], x);
+    const int q = TraveConSoletta(x);
     // The forces the change of restraints leaves at the section.
     const double N = -50000, M = 2e6;
     calcolo.Verifiche.SollecitazioniFase2[18][q] = N;
@@ -384,18 +375,10 @@ TEST_F(EsportazioneSecondaFase, TheStagePlanesAfterTheRestraintChange) {
     const auto fine = [&](int c) { return Tens(c, k - 1)[5] + t * (Tens(c, k)[5] - Tens(c, k - 1)[5]); };
     const double kappa1 = fine(1), sigma1 = fine(2);
     ASSERT_TRUE(Convergente(kappa1));
-    // Transformed section about y = 0: beam 30 x 60 from 0, slab nc x 100 x 20
-    // from 60, strands np x 4 at 10; N on the member axis (the castings'
-    // centroid weighted by their moduli), a positive M stretching the bottom.
-    const double nc = 150000.0 / 300000.0, np = calcolo.Np1;
-    ASSERT_GT(np, 0);
-    const double A1 = 1800, y1 = 30, I1 = 30 * 60.0 * 60 * 60 / 12;
-    const double A2 = 2000, y2 = 70, I2 = 100 * 20.0 * 20 * 20 / 12;
-    const double A = A1 + nc * A2 + np * 4, S1 = A1 * y1 + nc * A2 * y2 + np * 4 * 10;
-    const double J = I1 + A1 * y1 * y1 + nc * (I2 + A2 * y2 * y2) + np * 4 * 100;
-    const double yAsse = (A1 * y1 + nc * A2 * y2) / (A1 + nc * A2);
-    const double Mk = -M + N * yAsse, det = A * J - S1 * S1;
-    const double sigmaI = (N * J - S1 * Mk) / det, kappaI = (A * Mk - S1 * N) / det;
+    // The increment of the composite section.
+    const double nc = 150000.0 / 300000.0;
+    ASSERT_GT(calcolo.Np1, 0);
+    const auto [kappaI, sigmaI] = IncrementoTraveSoletta(N, M, nc, calcolo.Np1);
     const auto trave = [&](double y) { return sigma1 + sigmaI + (kappa1 + kappaI) * y; };
     const auto soletta = [&](double y) { return nc * (sigmaI + kappaI * y); };
 
