@@ -157,9 +157,9 @@ bool StartLinked(ProgrammaKOLV& programma, AmbienteCollegamento& ambiente) {
     if (prenotazione != EsitoPrenotazione::Preso) {
         Errore(" - " + suite::TestoNumerato("0338Errore di comunicazione con KOLV") + ":\n" + HostCommandFile(s) +
                (prenotazione == EsitoPrenotazione::Occupato
-                    ? ": another KOLV is already linked to this host"
-                    : ": the link cannot be claimed: neither the home folder nor the runtime folder is this "
-                      "user's own"));
+                    ? ": " + suite::TestoNumerato("1595un altro KOLV è già collegato a questo programma")
+                    : ": " + suite::TestoNumerato("1596impossibile riservare il collegamento: né la cartella personale "
+                                                  "né la cartella di esecuzione appartengono a questo utente")));
         ambiente.Termina();
         return false;
     }

@@ -56,7 +56,8 @@ void PassiCalcolo(ProgrammaKOLV& programma, InterfacciaCalcolo& f, StatoDriverCa
 void AggiornaNomiIstanti(ProgrammaKOLV& programma) {
     const ProgettoKOLV& p = programma.progetto;
     auto& nomi = programma.stato.NomiIstanti;
-    const int getto = p.TempiCostruzione[2];
+    // The day of the slab cast (the transport day comes before it).
+    const int getto = p.TempiCostruzione[3];
     const bool prefEGetti = p.NPref > 0 && p.NGetti > 0;
     nomi[5] = prefEGetti ? suite::TestoNumerato("0931dopo getto 2a fase") : "t=" + std::to_string(getto);
     if (p.NCaviB > 0) nomi[6] = suite::TestoNumerato("0932dopo iniezione cavi postesi B");

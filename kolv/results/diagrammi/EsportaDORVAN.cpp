@@ -181,6 +181,8 @@ bool EsportaSezioneDORVAN(const DatiEsportazione& d, const std::string& nome, co
     const FattoriBase u;
     const auto& nomiUnita = suite::Impostazioni().NomiUnita;
     const int b = std::clamp(s.TraveCorrente, 0, MaxPref);
+    // The cast concrete's modulus over the beam concrete's, as the check reads it.
+    const double rapporto = p.CalcestruzzoPref.E != 0 ? p.CalcestruzzoGetto.E / p.CalcestruzzoPref.E : 0;
 
     // Stress state of the two concretes at x.
     double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
@@ -204,13 +206,18 @@ bool EsportaSezioneDORVAN(const DatiEsportazione& d, const std::string& nome, co
             }
         }
         if (!RigaConVerifica(d.tipoDiagramma, c)) {
+            // The planes locked in after the post-tensioning and the change of
+            // restraints (the first stage of the second phase), on which the
+            // check adds the combinations' actions: the beam's curvature and
+            // constant, then the cast part's. The cast part's plane is kept in
+            // the beam concrete's stress; the check takes each cast's own.
             const Intervallo iv = Cerca(r.XPuntiFase2, r.NPuntiFase2, x);
             const auto entrata = [&](int a) {
                 const auto& T = r.TensioniFase2[Z(a)];
                 if (iv.i <= 0 || Z(iv.i) >= T.size()) return 0.0;
-                return Interpola(T[Z(iv.i - 1)][1], T[Z(iv.i)][1], iv.t);
+                return Interpola(T[Z(iv.i - 1)][0], T[Z(iv.i)][0], iv.t);
             };
-            a1 = entrata(1), b1 = entrata(2), a2 = entrata(3), b2 = entrata(4);
+            a1 = entrata(1), b1 = entrata(3), a2 = rapporto * entrata(5), b2 = rapporto * entrata(7);
             trazione2 = p.ScelteStampa.Voci[19];
         }
         // A state whose stress search did not converge is not known: the
@@ -283,7 +290,6 @@ bool EsportaSezioneDORVAN(const DatiEsportazione& d, const std::string& nome, co
         const CalcestruzzoPrefabbricato& cp = p.CalcestruzzoPref;
         const CalcestruzzoInOpera& cg = p.CalcestruzzoGetto;
         calcestruzzo(cp.ClassName, cp.Rck, cp.SafetyFactor, nullptr, trazione1, s.ZMinSezione1, s.ZMaxSezione1, a1, b1);
-        const double rapporto = cp.E != 0 ? cg.E / cp.E : 0;
         calcestruzzo(cg.ClassName, cg.Rck, cg.SafetyFactor, &rapporto, trazione2, s.ZMinSezione2, s.ZMaxSezione2, a2,
                      b2);
         const AcciaioLentoProgetto& al = p.AcciaioLento;

@@ -129,16 +129,7 @@ TEST_F(CambioVincoliTest, WithoutTensionTheRatiosAre15AndOnlyCompressionIsKept) 
 
 TEST_F(CambioVincoliTest, CompositeSectionIncrementUnderARestraintChangeForce) {
     // A 30 x 60 beam with 4 strands at 10 and a 100 x 20 slab on it.
-    Trefoli(10, 4, 10000);
-    Getto(1, 0, 1000, 100, 20, 60);
-    p.CalcestruzzoGetto.Rck = 3000;
-    p.CalcestruzzoGetto.SafetyFactor = 1.5;
-    p.ScelteStampa.Voci[19] = p.ScelteStampa.Voci[20] = true;
-    p.PassoPuntiCalcolo = 250;
-    Esegui();
-    int q = 1;
-    while (q < r.NPuntiFase2 && r.XPuntiFase2[q] != 750) ++q;
-    ASSERT_EQ(r.XPuntiFase2[q], 750);
+    const int q = TraveConSoletta(750);
     const double N = -50000, M = 2e6;
     calcolo.Verifiche.SollecitazioniFase2[18][q] = N;
     calcolo.Verifiche.SollecitazioniFase2[17][q] = M;
@@ -155,23 +146,11 @@ TEST_F(CambioVincoliTest, CompositeSectionIncrementUnderARestraintChangeForce) {
     EXPECT_NEAR(r.TensioniFase2[3][q][0], sigma00, 1e-9);
     const double dk = kappaPrima - kappa0, ds = sigmaPrima - sigma00;
 
-    // Transformed section about y = 0: beam 30 x 60 from 0, slab nc x 100 x 20
-    // from 60, strands np x 4 at 10.
     const double nc = 150000.0 / 300000.0, np = calcolo.Np1;
     ASSERT_GT(np, 0);
-    const double A1 = 1800, y1 = 30, I1 = 30 * 60.0 * 60 * 60 / 12;
-    const double A2 = 2000, y2 = 70, I2 = 100 * 20.0 * 20 * 20 / 12;
-    const double A = A1 + nc * A2 + np * 4, S = A1 * y1 + nc * A2 * y2 + np * 4 * 10;
-    const double J = I1 + A1 * y1 * y1 + nc * (I2 + A2 * y2 * y2) + np * 4 * 100;
-    // N acts on the final model's member axis, the centroid of the castings
-    // weighted by their moduli (not the unweighted one the stress routine
-    // takes M about); the stored moment stretches the bottom fibres when
-    // positive.
-    const double yAsse = (A1 * y1 + nc * A2 * y2) / (A1 + nc * A2);
-    ASSERT_GT(std::abs(yAsse - (A1 * y1 + A2 * y2) / (A1 + A2)), 5);
-    const double Mk = -M + N * yAsse;
-    const double det = A * J - S * S;
-    const double sigma0 = (N * J - S * Mk) / det, kappa = (A * Mk - S * N) / det;
+    // The member axis N acts on is well off the unweighted centroid.
+    ASSERT_GT(std::abs((1800 * 30 + nc * 2000 * 70) / (1800 + nc * 2000) - (1800 * 30 + 2000 * 70) / 3800.0), 5);
+    const auto [kappa, sigma0] = IncrementoTraveSoletta(N, M, nc, np);
     EXPECT_NEAR(dk, kappa, 1e-9 * std::abs(kappa));
     EXPECT_NEAR(ds, sigma0, 1e-6 * std::abs(sigma0));
     // The cast part: nc times the increment.

@@ -64,6 +64,37 @@ protected:
         Esegui();
         return S(500);
     }
+    /// Four strands at 10 at 10000 and a 100 x 20 slab (Rck 3000) on the
+    /// beam, both concretes reacting in tension, sample sections every 250;
+    /// run. The second-phase section at x.
+    int TraveConSoletta(double x) {
+        Trefoli(10, 4, 10000);
+        Getto(1, 0, 1000, 100, 20, 60);
+        p.CalcestruzzoGetto.Rck = 3000;
+        p.CalcestruzzoGetto.SafetyFactor = 1.5;
+        p.ScelteStampa.Voci[19] = p.ScelteStampa.Voci[20] = true;
+        p.PassoPuntiCalcolo = 250;
+        Esegui();
+        int q = 1;
+        while (q < calcolo.Verifiche.NPuntiFase2 && calcolo.Verifiche.XPuntiFase2[q] != x) ++q;
+        EXPECT_EQ(calcolo.Verifiche.XPuntiFase2[q], x);
+        return q;
+    }
+    /// The increment plane of that beam with its slab under N and M, from the
+    /// transformed section about y = 0: beam 30 x 60 from 0, slab nc x 100 x
+    /// 20 from 60, strands np x 4 at 10. N acts on the final model's member
+    /// axis, the centroid of the castings weighted by their moduli (not the
+    /// unweighted one the stress routine takes M about); a positive M
+    /// stretches the bottom fibres.
+    static PianoTensioni IncrementoTraveSoletta(double N, double M, double nc, double np) {
+        const double A1 = 1800, y1 = 30, I1 = 30 * 60.0 * 60 * 60 / 12;
+        const double A2 = 2000, y2 = 70, I2 = 100 * 20.0 * 20 * 20 / 12;
+        const double A = A1 + nc * A2 + np * 4, S = A1 * y1 + nc * A2 * y2 + np * 4 * 10;
+        const double J = I1 + A1 * y1 * y1 + nc * (I2 + A2 * y2 * y2) + np * 4 * 100;
+        const double yAsse = (A1 * y1 + nc * A2 * y2) / (A1 + nc * A2);
+        const double Mk = -M + N * yAsse, det = A * J - S * S;
+        return {(A * Mk - S * N) / det, (N * J - S * Mk) / det};
+    }
     void Esegui() {
         Genera();
         ASSERT_TRUE(calcolo.ModelliGenerati) << (messaggi.empty() ? "" : messaggi.front());

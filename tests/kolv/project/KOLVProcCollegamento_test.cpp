@@ -351,9 +351,10 @@ TEST_F(Collegamento, CommandFilesOfAnotherUserAreNeverObeyed) {
 // could not keep a second one off.
 TEST_F(Collegamento, AProgramThatCannotHoldTheLinkRefusesIt) {
     const std::pair<EsitoPrenotazione, const char*> casi[] = {
-        {EsitoPrenotazione::Occupato, "another KOLV is already linked to this host"},
+        {EsitoPrenotazione::Occupato, "un altro KOLV è già collegato a questo programma"},
         {EsitoPrenotazione::Impossibile,
-         "the link cannot be claimed: neither the home folder nor the runtime folder is this user's own"},
+         "impossibile riservare il collegamento: né la cartella personale né la cartella di esecuzione "
+         "appartengono a questo utente"},
     };
     for (const auto& [esito, perche] : casi) {
         SCOPED_TRACE(perche);
@@ -372,6 +373,27 @@ TEST_F(Collegamento, AProgramThatCannotHoldTheLinkRefusesIt) {
         ASSERT_EQ(messaggi_.testi.size(), 1u);
         EXPECT_EQ(messaggi_.testi[0], std::string(" - Errore di comunicazione con KOLV:\n1234P.GU_: ") + perche);
     }
+    // Both reasons are numbered texts: in another language the whole message
+    // is the translation's.
+    auto& tabella = suite::Impostazioni().TabellaTraduzione;
+    tabella.assign(1597, "");
+    tabella[338] = "Communication error with KOLV";
+    tabella[1595] = "another KOLV is linked";
+    tabella[1596] = "no private place for the link";
+    const std::pair<EsitoPrenotazione, const char*> tradotti[] = {
+        {EsitoPrenotazione::Occupato, "another KOLV is linked"},
+        {EsitoPrenotazione::Impossibile, "no private place for the link"},
+    };
+    for (const auto& [esito, perche] : tradotti) {
+        SCOPED_TRACE(perche);
+        Comando("vuxmervkqv0809\r\nd\r\nTitolo\r\n");
+        ambiente_.prenotazione = esito;
+        messaggi_.testi.clear();
+        EXPECT_FALSE(StartLinked(*programma_, ambiente_));
+        ASSERT_EQ(messaggi_.testi.size(), 1u);
+        EXPECT_EQ(messaggi_.testi[0], std::string(" - Communication error with KOLV:\n1234P.GU_: ") + perche);
+    }
+    tabella.clear();
 }
 
 // A host that is gone closes its linked program as its "f" would: an orderly

@@ -7,6 +7,7 @@
 
 #include "foundation/Numeri.h"
 #include "report_helpers.h"
+#include "tests/kolv/engine/prima_fase_helpers.h"
 
 namespace kolv {
 namespace {
@@ -317,3 +318,51 @@ TEST_F(SLU, ShearWithTorsionBySignCode) {
 
 }  // namespace
 }  // namespace kolv
+
+namespace kolv::test {
+namespace {
+
+// A beam with one post-tensioned tendon on a path of two straight legs, from
+// 45 at the ends down to 10 at mid-span, calculated: at every first-phase
+// instant the ultimate bending chapter prints the tendon's height where its
+// path crosses the section, as it prints the strands'.
+using AltezzaCavoSLU = PrimaFaseTest;
+
+TEST_F(AltezzaCavoSLU, TheTendonsHeightIsItsPathsAtTheSection) {
+    Trefoli(5, 2, 10000);
+    p.NCaviA[1] = 1;
+    auto& cavo = p.CavoA[1][1];
+    cavo.Strands = 2, cavo.Area = 1, cavo.InitialStress = 100000, cavo.Material = 1;
+    cavo.DuctDiameter = 0, cavo.Friction = 0, cavo.Wobble = 0, cavo.JackingEnd = 1;
+    cavo.Path.N = 3;
+    cavo.Path.Points[1] = {0, 0, 45};
+    cavo.Path.Points[2] = {500, 0, 10};
+    cavo.Path.Points[3] = {1000, 0, 45};
+    p.PassoPuntiCalcolo = 125;
+    Esegui();
+    programma.impostazioni.OpzioniMiscellanea.DecimaliLunghezze = 2;
+    const auto altezza = [](double x) { return x <= 500 ? 45 - 35 * x / 500 : 10 + 35 * (x - 500) / 500; };
+    const double ascisse[] = {50, 125, 200, 437.5, 500, 640, 750, 980};
+    for (const int istante : {1, 4}) {
+        for (const double x : ascisse) {
+            SCOPED_TRACE(std::to_string(istante) + " x=" + std::to_string(x));
+            suite::DocumentoRTF doc;
+            suite::ReportChapters capitoli;
+            RelazioneKOLV relazione(doc, capitoli, programma, calcolo);
+            CapitoloFlessioneSLU(relazione, istante, x);
+            const std::string cavoA = "Presollecitazione cavo posteso 1: " +
+                                      suite::SimboliRTF("e", "sp,z=" + Fisso(altezza(x), 2)) + "=";
+            EXPECT_NE(doc.Testo().find(cavoA), std::string::npos) << doc.Testo();
+            // The strands' line beside it, where the end sections' unbonded
+            // strands do not enter the interpolation.
+            const std::string trefoli =
+                "Presollecitazione armature pretese : " + suite::SimboliRTF("e", "sp,z=" + Fisso(5, 2)) + "=";
+            if (x >= 125 && x <= 875) {
+                EXPECT_NE(doc.Testo().find(trefoli), std::string::npos);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kolv::test

@@ -83,24 +83,31 @@ struct Driver : ::testing::Test {
     void Esegui() { AggiornaCalcolo(programma, f, stato); }
 };
 
+// Without cast parts the instants after the cast are named by its day, the
+// third construction time (the slab cast), and by that day + 28; the
+// transport day before it names nothing.
 TEST(NomiIstanti, FollowTheProjectCounts) {
     struct Caso {
-        int pref, getti, caviB, giorno;
+        int pref, getti, caviB, trasporto, getto;
         std::string quinto, sesto, ottavo;
     };
     const std::vector<Caso> casi{
-        {0, 0, 0, 60, "t=60", "t=88", "dopo cambio vincoli"},
-        {0, 2, 0, 30, "t=30", "allo scassero", "dopo cambio vincoli"},
-        {2, 1, 0, 30, "dopo getto 2a fase", "dopo maturazione getto in opera", "dopo cambio vincoli"},
-        {2, 1, 3, 30, "dopo getto 2a fase", "dopo iniezione cavi postesi B", "dopo postensione + cambio vincoli"},
-        {0, 0, 1, 45, "t=45", "dopo iniezione cavi postesi B", "dopo postensione + cambio vincoli"},
+        {0, 0, 0, 30, 60, "t=60", "t=88", "dopo cambio vincoli"},
+        {1, 0, 0, 30, 60, "t=60", "t=88", "dopo cambio vincoli"},
+        {1, 0, 0, 45, 42, "t=42", "t=70", "dopo cambio vincoli"},
+        {0, 2, 0, 30, 60, "t=60", "allo scassero", "dopo cambio vincoli"},
+        {2, 1, 0, 30, 60, "dopo getto 2a fase", "dopo maturazione getto in opera", "dopo cambio vincoli"},
+        {2, 1, 3, 30, 60, "dopo getto 2a fase", "dopo iniezione cavi postesi B", "dopo postensione + cambio vincoli"},
+        {0, 0, 1, 10, 45, "t=45", "dopo iniezione cavi postesi B", "dopo postensione + cambio vincoli"},
     };
     for (const Caso& c : casi) {
+        SCOPED_TRACE(c.quinto + " / " + c.sesto);
         ProgrammaKOLV p;
         p.progetto.NPref = c.pref;
         p.progetto.NGetti = c.getti;
         p.progetto.NCaviB = c.caviB;
-        p.progetto.TempiCostruzione[2] = c.giorno;
+        p.progetto.TempiCostruzione[2] = c.trasporto;
+        p.progetto.TempiCostruzione[3] = c.getto;
         p.stato.NomiIstanti[1] = "primo";
         AggiornaNomiIstanti(p);
         EXPECT_EQ(p.stato.NomiIstanti[5], c.quinto);
@@ -108,6 +115,12 @@ TEST(NomiIstanti, FollowTheProjectCounts) {
         EXPECT_EQ(p.stato.NomiIstanti[8], c.ottavo);
         EXPECT_EQ(p.stato.NomiIstanti[1], "primo");
     }
+    // The project's default times: the cast at day 42, not the transport at 30.
+    ProgrammaKOLV p;
+    p.progetto.NPref = 1;
+    AggiornaNomiIstanti(p);
+    EXPECT_EQ(p.stato.NomiIstanti[5], "t=42");
+    EXPECT_EQ(p.stato.NomiIstanti[6], "t=70");
 }
 
 TEST_F(Driver, WithoutWindowsOrRequestOnlyTheModelsAreRebuilt) {

@@ -16,8 +16,10 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Unita.h"
+#include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/MaterialiCalcolo.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/kolv/engine/prima_fase_helpers.h"
 
 namespace kolv {
 namespace {
@@ -135,13 +137,18 @@ struct Esportazione : ::testing::Test {
         PoniInLista(s.AreaTrefolo, 1, 1.39 * k * k);
         PoniInLista(s.QuotaVisibile, 1, 1);
 
-        // The long-term stress law of the precast concrete at both samples.
+        // The precast concrete's stress law after the change of restraints at
+        // both samples (curvature in record 1, constant in record 3); the
+        // later stages and the minimum branch's copies hold other values.
         ris.NPuntiFase2 = 2;
         ris.XPuntiFase2 = {0, 0, 1000 * k};
-        for (int a = 1; a <= 4; ++a) ris.TensioniFase2[static_cast<std::size_t>(a)].assign(3, R5{});
+        for (int a = 1; a <= 8; ++a) ris.TensioniFase2[static_cast<std::size_t>(a)].assign(3, R5{});
         for (int j = 1; j <= 2; ++j) {
-            ris.TensioniFase2[1][static_cast<std::size_t>(j)][1] = 0.5 * q / k;
-            ris.TensioniFase2[2][static_cast<std::size_t>(j)][1] = -100 * q;
+            auto piano = [&](int a) -> R5& { return ris.TensioniFase2[static_cast<std::size_t>(a)][static_cast<std::size_t>(j)]; };
+            piano(1) = {0.5 * q / k, 0.7 * q / k, 0.9 * q / k, 0, 0};
+            piano(2) = {0.6 * q / k, 0.8 * q / k, 0, 0, 0};
+            piano(3) = {-100 * q, -300 * q, -400 * q, 0, 0};
+            piano(4) = {-200 * q, -500 * q, 0, 0, 0};
         }
     }
     bool Esporta(int c) {
@@ -317,3 +324,88 @@ TEST_F(Esportazione, AFailedWriteBeepsAndReports) {
 
 }  // namespace
 }  // namespace kolv
+
+namespace kolv::test {
+namespace {
+
+/// The line of stresses a concrete's block of the file carries (its name,
+/// its values, its tension flag, then z1 s1 z2 s2).
+std::array<double, 4> LineaTensioni(const std::string& file, const std::string& calcestruzzo) {
+    std::ifstream f(file, std::ios::binary);
+    std::string riga;
+    while (std::getline(f, riga))
+        if (riga == calcestruzzo + "\r") break;
+    std::getline(f, riga);
+    std::getline(f, riga);
+    std::getline(f, riga);
+    std::istringstream in(riga);
+    std::array<double, 4> v{};
+    for (double& x : v) in >> x;
+    EXPECT_FALSE(in.fail()) << riga;
+    return v;
+}
+
+// A 30 x 60 girder with four strands at 10 and a 100 x 20 slab on it, both
+// concretes reacting in tension: at a second-phase instant the file hands
+// over the planes locked in after the change of restraints. The beam's is its
+// first-phase end plane plus the increment of the composite section under the
+// restraint-change forces, the slab's that increment in the slab concrete's
+// own stress (nc times the plane), as the check adds its actions to them.
+using EsportazioneSecondaFase = PrimaFaseTest;
+
+TEST_F(EsportazioneSecondaFase, TheStagePlanesAfterTheRestraintChange) {
+    p.CalcestruzzoPref.ClassName = "C40/50";
+    p.CalcestruzzoGetto.ClassName = "C30/37";
+    const double x = 750;
+    const int q = TraveConSoletta(x);
+    // The forces the change of restraints leaves at the section.
+    const double N = -50000, M = 2e6;
+    calcolo.Verifiche.SollecitazioniFase2[18][q] = N;
+    calcolo.Verifiche.SollecitazioniFase2[17][q] = M;
+    messaggi.clear();
+    StatoDopoPostTensione(programma, calcolo, q);
+    for (const auto& m : messaggi) ADD_FAILURE() << m;
+
+    // The first phase's end plane at x, between the first-phase sections
+    // about it.
+    const auto& x1 = r.XPuntiFase1[1];
+    int k = 2;
+    while (k < r.NPuntiFase1[1] && x1[k] < x) ++k;
+    const double t = (x - x1[k - 1]) / (x1[k] - x1[k - 1]);
+    const auto fine = [&](int c) { return Tens(c, k - 1)[5] + t * (Tens(c, k)[5] - Tens(c, k - 1)[5]); };
+    const double kappa1 = fine(1), sigma1 = fine(2);
+    ASSERT_TRUE(Convergente(kappa1));
+    // The increment of the composite section.
+    const double nc = 150000.0 / 300000.0;
+    ASSERT_GT(calcolo.Np1, 0);
+    const auto [kappaI, sigmaI] = IncrementoTraveSoletta(N, M, nc, calcolo.Np1);
+    const auto trave = [&](double y) { return sigma1 + sigmaI + (kappa1 + kappaI) * y; };
+    const auto soletta = [&](double y) { return nc * (sigmaI + kappaI * y); };
+
+    SezioneCorrente sez;
+    SezioneInAscissa(p, 7, x, sez);
+    ASSERT_EQ(sez.TraveCorrente, 1);
+    ASSERT_DOUBLE_EQ(sez.ZMaxSezione2, 80);
+    suite::test::CartellaTemporanea cartella;
+    // Every second-phase instant of the stress diagrams: the restraint change, t = infinity.
+    for (const int c : {5, 6}) {
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(EsportaSezioneDORVAN({programma, r, sez, 4}, FileSezioneDORVAN, "Trave", c, x));
+        const std::array<double, 4> t1 = LineaTensioni(FileSezioneDORVAN, "C40/50");
+        EXPECT_EQ(t1[0], 0);
+        EXPECT_EQ(t1[2], 60);
+        EXPECT_NEAR(t1[1], trave(0), 1e-6 * std::abs(trave(0)));
+        EXPECT_NEAR(t1[3], trave(60), 1e-6 * std::abs(trave(60)));
+        const std::array<double, 4> t2 = LineaTensioni(FileSezioneDORVAN, "C30/37");
+        EXPECT_EQ(t2[0], 60);
+        EXPECT_EQ(t2[2], 80);
+        EXPECT_NEAR(t2[1], soletta(60), 1e-6 * std::abs(soletta(60)));
+        EXPECT_NEAR(t2[3], soletta(80), 1e-6 * std::abs(soletta(80)));
+        // The slab's fibre stresses kolv shows at that stage.
+        EXPECT_NEAR(t2[1], r.TensioniFase2[15][q][0], 1e-9 * std::abs(t2[1]));
+        EXPECT_NEAR(t2[3], r.TensioniFase2[13][q][0], 1e-9 * std::abs(t2[3]));
+    }
+}
+
+}  // namespace
+}  // namespace kolv::test
