@@ -310,15 +310,8 @@ void CalcolaFessurazione(const IngressiSLE& in, const DatiVerifica& v, const Ris
     };
 
     // Bridges and hole seams run twice, in opposite directions: never a boundary.
-    const auto nn = static_cast<std::size_t>(n);
-    std::vector<bool> lati(nn + 1, true);
-    const auto fine = [n](int i) { return static_cast<std::size_t>(i < n ? i + 1 : 1); };
-    for (int i = 1; i <= n; ++i)
-        for (int j = i + 1; j <= n; ++j) {
-            const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
-            if (X[fine(i)] == X[b] && Y[fine(i)] == Y[b] && X[a] == X[fine(j)] && Y[a] == Y[fine(j)])
-                lati[a] = lati[b] = false;
-        }
+    std::vector<bool> lati = LatiDiCucitura(n, X.data(), Y.data());
+    lati.flip();
 
     MaterialiFessurazione m;
     m.Ecm = v.MaterialeSez1.Ecm;

@@ -22,6 +22,16 @@ void Aggiungi(PoligonoUnito& u, int n, const std::array<double, MaxVertici + 1>&
 
 }  // namespace
 
+std::vector<bool> LatiDiCucitura(int n, const double* X, const double* Y) {
+    std::vector<bool> cucitura(static_cast<std::size_t>(std::max(n, 0)) + 1, false);
+    const auto fine = [n](int i) { return i < n ? i + 1 : 1; };
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (X[fine(i)] == X[j] && Y[fine(i)] == Y[j] && X[i] == X[fine(j)] && Y[i] == Y[fine(j)])
+                cucitura[static_cast<std::size_t>(i)] = cucitura[static_cast<std::size_t>(j)] = true;
+    return cucitura;
+}
+
 PoligonoUnito UnisciPoligoniSezione(const DatiVerifica& v) {
     PoligonoUnito u;
     const int p = std::clamp(v.NVerticiSez1, 0, MaxVertici);

@@ -23,6 +23,12 @@ struct PoligonoUnito {
 /// outline stays open and the closing index is p + 1; with p = 0 it is 0.
 PoligonoUnito UnisciPoligoniSezione(const DatiVerifica& v);
 
+/// The seams of the closed outline 1..n: element i (1..n) is true when the
+/// edge from point i to the next one (point n back to point 1) is run again
+/// the other way. A seam joins a hole or a second outline to the walk and
+/// bounds no material.
+std::vector<bool> LatiDiCucitura(int n, const double* X, const double* Y);
+
 /// Type A bars 1..nA, then type B bars 1..m - nA (m = nA + nB when type B bars
 /// are used, else nA).
 struct ArmatureUnite {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dorvan/core/DatiVerifica.h"
+#include "dorvan/engines/IngressiMotori.h"
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
@@ -17,43 +18,90 @@ namespace {
 
 constexpr const char* CRLF = "\r\n";
 
-// The width of the outline cut by the horizontal line at `livello`, or -1
-// when the level says nothing about the width: the walk ends inside (it could
-// not pair its crossings) or found no crossing at all (the line only touches
-// the outline, at its top or bottom edge, and a width of 0 there would wipe
-// out the shear resistance).
-double LarghezzaAlLivello(int n, const double* X, const double* Y, double livello) {
-    bool sopra = Y[n] > livello;
-    bool dentro = false;
-    int incroci = 0;
-    double larghezza = 0, xEntrata = 0, xSospeso = 0;
-    const auto precedente = [n](int j) { return j == 1 ? n : j - 1; };
-    for (int j = 1; j <= n; ++j) {
-        const int i = precedente(j);
-        const double y0 = Y[i], y1 = Y[j];
-        bool incrocio = false;
-        double x = 0;
-        if ((y0 > livello && y1 < livello) || (y0 < livello && y1 > livello)) {
-            incrocio = true;
-            x = X[i] + (X[j] - X[i]) * (livello - y0) / (y1 - y0);
-        } else if (y0 == livello && y1 == livello) {
-            // An edge on the level: which end counts depends on the side the
-            // walk comes from, so that the chord takes the full edge.
-            xSospeso = sopra ? std::min(X[i], X[j]) : std::max(X[i], X[j]);
-        } else if (y0 == livello && ((sopra && y1 < livello) || (!sopra && y1 > livello))) {
-            incrocio = true;
-            x = Y[precedente(i)] == livello ? xSospeso : X[i];
+// The loops of the outline 1..n walked without its seams and without edges of
+// no length: each loop lists the points its edges start from, in walk order.
+// A seam bounds no material, so at a level on which it lies it must not pair
+// with the outline's own crossings. After an edge the walk goes on with the
+// first edge left, in walk order, that starts where it ended: past a seam into
+// a hole, that is the edge that follows the seam's return.
+std::vector<std::vector<int>> AnelliSenzaCuciture(int n, const double* X, const double* Y) {
+    const auto fine = [n](int i) { return i < n ? i + 1 : 1; };
+    const auto coincidono = [X, Y](int a, int b) { return X[a] == X[b] && Y[a] == Y[b]; };
+    std::vector<bool> usato = LatiDiCucitura(n, X, Y);
+    for (int i = 1; i <= n; ++i)
+        if (coincidono(i, fine(i))) usato[static_cast<std::size_t>(i)] = true;
+    std::vector<std::vector<int>> anelli;
+    for (int inizio = 1; inizio <= n; ++inizio) {
+        std::vector<int> anello;
+        for (int lato = inizio; lato != 0 && !usato[static_cast<std::size_t>(lato)];) {
+            usato[static_cast<std::size_t>(lato)] = true;
+            anello.push_back(lato);
+            const int arrivo = fine(lato);
+            lato = 0;
+            for (int k = arrivo, c = 0; c < n; k = fine(k), ++c)
+                if (!usato[static_cast<std::size_t>(k)] && coincidono(k, arrivo)) {
+                    lato = k;
+                    break;
+                }
         }
-        if (!incrocio) continue;
-        ++incroci;
-        if (dentro)
-            larghezza += x - xEntrata;
-        else
-            xEntrata = x;
-        dentro = !dentro;
-        sopra = !sopra;
+        if (!anello.empty()) anelli.push_back(std::move(anello));
     }
-    return dentro || incroci == 0 ? -1.0 : std::abs(larghezza);
+    return anelli;
+}
+
+// The width of the loops cut by the horizontal line at `livello`, or -1 when
+// the level says nothing about the width: a walk ends inside (it could not
+// pair its crossings) or none found a crossing at all (the line only touches
+// the outline, at its top or bottom edge, and a width of 0 there would wipe
+// out the shear resistance). Each loop is walked from its last point off the
+// level, so that the walk knows which side it comes from; its crossings count
+// by their direction, so that a hole's width comes off the outline's.
+double LarghezzaAlLivello(const std::vector<std::vector<int>>& anelli, const double* X, const double* Y,
+                          double livello) {
+    double totale = 0;
+    int incroci = 0;
+    for (const std::vector<int>& anello : anelli) {
+        const auto m = static_cast<int>(anello.size());
+        int ultimo = m - 1;
+        while (ultimo >= 0 && Y[anello[static_cast<std::size_t>(ultimo)]] == livello) --ultimo;
+        if (ultimo < 0) continue;  // a loop lying on the level bounds nothing across it
+        // Point t of the walk, 1..m, point m being the last one off the level.
+        const auto punto = [&](int t) { return anello[static_cast<std::size_t>((ultimo + t) % m)]; };
+        const bool sopraInizio = Y[punto(m)] > livello;
+        bool sopra = sopraInizio;
+        bool dentro = false;
+        double larghezza = 0, xEntrata = 0, xSospeso = 0;
+        for (int t = 1; t <= m; ++t) {
+            const int i = punto(t == 1 ? m : t - 1), j = punto(t);
+            const double y0 = Y[i], y1 = Y[j];
+            bool incrocio = false;
+            double x = 0;
+            if ((y0 > livello && y1 < livello) || (y0 < livello && y1 > livello)) {
+                incrocio = true;
+                x = X[i] + (X[j] - X[i]) * (livello - y0) / (y1 - y0);
+            } else if (y0 == livello && y1 == livello) {
+                // An edge on the level: which end counts depends on the side the
+                // walk comes from, so that the chord takes the full edge.
+                xSospeso = sopra ? std::min(X[i], X[j]) : std::max(X[i], X[j]);
+            } else if (y0 == livello && ((sopra && y1 < livello) || (!sopra && y1 > livello))) {
+                incrocio = true;
+                x = Y[punto(t <= 2 ? m + t - 2 : t - 2)] == livello ? xSospeso : X[i];
+            }
+            if (!incrocio) continue;
+            ++incroci;
+            if (dentro)
+                larghezza += x - xEntrata;
+            else
+                xEntrata = x;
+            dentro = !dentro;
+            sopra = !sopra;
+        }
+        if (dentro) return -1.0;
+        // Paired from a crossing downwards the width is the sum of the upward
+        // crossings less the downward ones; from one upwards, its opposite.
+        totale += sopraInizio ? larghezza : -larghezza;
+    }
+    return incroci == 0 ? -1.0 : std::abs(totale);
 }
 
 // The smallest and largest of a[1..n]; 1e30 and -1e30 when n = 0.
@@ -98,9 +146,10 @@ double LarghezzaMinimaAnima(int n, const double* X, const double* Y, int nb, con
     for (int i = 1; i <= n; ++i)
         if (Y[i] > yMinB && Y[i] < yMaxB) aggiungi(Y[i]);
     suite::OrdinaRealiUnici(std::span<double>(livelli), nl);
+    const std::vector<std::vector<int>> anelli = AnelliSenzaCuciture(n, X, Y);
     double bw = 1e30;
     for (int l = 1; l <= nl; ++l) {
-        const double b = LarghezzaAlLivello(n, X, Y, livelli[static_cast<std::size_t>(l)]);
+        const double b = LarghezzaAlLivello(anelli, X, Y, livelli[static_cast<std::size_t>(l)]);
         if (b >= 0) bw = std::min(bw, b);
     }
     return bw;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "RiferimentoSLU.h"
 #include "dorvan/core/DatiVerifica.h"
@@ -349,6 +353,225 @@ TEST(DoziZOV, StripsOfATAndOfTwoOutlinesWithAGap) {
     ASSERT_EQ(r.NStrisce, 1);
     EXPECT_DOUBLE_EQ(r.AreaCls, 150);
     EXPECT_DOUBLE_EQ(r.BaricentroCls, 10 * (20 + 2 * 10) / (3.0 * 30));
+}
+
+// A hollow section with its bars, integrated exactly without the engine's
+// strips: the width at any height from the sorted crossings of its rings, the
+// height cut at every vertex and where the strain passes -0.002 and 0, three
+// Gauss points in each piece (exact: the width is linear there and the stress
+// a polynomial of degree 2 at most). The limit planes by the same four pivots
+// as the search, the neutral axis bisected to the last bit.
+struct SezioneCava {
+    std::vector<Punti> anelli;  ///< the outline and its hole
+    std::vector<std::pair<double, double>> barre;  ///< y, area
+    Punti vertici;  ///< the outline as the program holds it: the rings chained through a seam
+
+    double yMin = 1e30, yMax = -1e30, yG = 0;
+
+    void Prepara() {
+        double a = 0, s = 0;
+        for (const Punti& r : anelli)
+            for (std::size_t i = 0; i < r.size(); ++i) {
+                const auto& [x1, y1] = r[i];
+                const auto& [x2, y2] = r[(i + 1) % r.size()];
+                yMin = std::min(yMin, y1);
+                yMax = std::max(yMax, y1);
+                const double t = (x2 * y1 - x1 * y2) / 2;
+                a += t;
+                s += t * (y1 + y2) / 3;
+            }
+        yG = s / a;
+    }
+
+    double Larghezza(double y) const {
+        std::vector<double> tagli;
+        for (const Punti& r : anelli)
+            for (std::size_t i = 0; i < r.size(); ++i) {
+                const auto& [x1, y1] = r[i];
+                const auto& [x2, y2] = r[(i + 1) % r.size()];
+                if ((y1 <= y) != (y2 <= y)) tagli.push_back(x1 + (x2 - x1) * (y - y1) / (y2 - y1));
+            }
+        std::sort(tagli.begin(), tagli.end());
+        double w = 0;
+        for (std::size_t i = 0; i + 1 < tagli.size(); i += 2) w += tagli[i + 1] - tagli[i];
+        return w;
+    }
+
+    /// N and the moment about the centroid of the plane eps = k (y - x).
+    std::pair<double, double> Integra(double x, double k) const {
+        std::vector<double> livelli;
+        for (const Punti& r : anelli)
+            for (const auto& p : r) livelli.push_back(p.second);
+        for (double e : {-0.002, 0.0}) {
+            const double y = x + e / k;
+            if (y > yMin && y < yMax) livelli.push_back(y);
+        }
+        std::sort(livelli.begin(), livelli.end());
+        const double g = std::sqrt(0.6);
+        const std::array<std::pair<double, double>, 3> gauss{{{-g, 5.0 / 9}, {0, 8.0 / 9}, {g, 5.0 / 9}}};
+        double N = 0, M = 0;
+        for (std::size_t l = 0; l + 1 < livelli.size(); ++l) {
+            const double a = livelli[l], b = livelli[l + 1];
+            if (!(b > a)) continue;
+            for (const auto& [t, w] : gauss) {
+                const double y = (a + b) / 2 + t * (b - a) / 2;
+                const double e = k * (y - x);
+                const double sigma = e >= 0 ? 0 : e >= -0.002 ? Fcd * (1000 * e + 250000 * e * e) : -Fcd;
+                const double f = sigma * Larghezza(y) * w * (b - a) / 2;
+                N += f;
+                M += f * (y - yG);
+            }
+        }
+        for (const auto& [y, area] : barre) {
+            const double f = std::clamp(Es * k * (y - x), -FydA, FydA) * area;
+            N += f;
+            M += f * (y - yG);
+        }
+        return {N, M};
+    }
+
+    /// The curvature of sense 1 (negative) or 2 (positive) at the neutral axis x.
+    double Curvatura(double x, int senso) const {
+        double alta = -1e30, bassa = 1e30;
+        for (const auto& b : barre) alta = std::max(alta, b.first), bassa = std::min(bassa, b.first);
+        double k = senso == 1 ? -99999 : 99999;
+        for (const auto& [y, e] : {std::pair{yMax, -0.0035}, {alta, 0.01}, {bassa, 0.01}, {yMin, -0.0035}}) {
+            if (y == x) continue;
+            const double r = e / (y - x);
+            if (senso == 1 && r < 0 && r > k) k = r;
+            if (senso == 2 && r > 0 && r < k) k = r;
+        }
+        return k;
+    }
+
+    struct Limite {
+        double x, N, M;
+    };
+    Limite Cerca(double N, int senso) const {
+        const double H = yMax - yMin;
+        double lo = yMin - 2 * H, hi = yMin + 3 * H;
+        const auto f = [&](double x) { return Integra(x, Curvatura(x, senso)).first - N; };
+        const bool crescente = f(hi) > f(lo);
+        for (int i = 0; i < 200 && hi - lo > 1e-15 * H; ++i) {
+            const double mid = (lo + hi) / 2;
+            if ((f(mid) < 0) == crescente) lo = mid;
+            else hi = mid;
+        }
+        const double x = (lo + hi) / 2;
+        const auto [n, m] = Integra(x, Curvatura(x, senso));
+        return {x, n, m};
+    }
+
+    /// The limit search over the section for the axial forces, each combination
+    /// checked in both senses against the exact integration.
+    void Verifica(const std::vector<double>& forzeAssiali) const {
+        RegistroMessaggi messaggi;
+        DatiVerifica v;
+        MaterialiProva(v);
+        v.NVerticiSez1 = static_cast<int>(vertici.size());
+        for (int i = 1; i <= v.NVerticiSez1; ++i) {
+            v.XVerticiSez1[static_cast<std::size_t>(i)] = vertici[static_cast<std::size_t>(i - 1)].first;
+            v.YVerticiSez1[static_cast<std::size_t>(i)] = vertici[static_cast<std::size_t>(i - 1)].second;
+        }
+        v.NArmatureA = static_cast<int>(barre.size());
+        for (int i = 1; i <= v.NArmatureA; ++i)
+            v.ArmatureA[i] = {0, barre[static_cast<std::size_t>(i - 1)].first, barre[static_cast<std::size_t>(i - 1)].second,
+                              0, 0};
+        v.NCombSLU = static_cast<int>(forzeAssiali.size());
+        for (int i = 1; i <= v.NCombSLU; ++i) {
+            v.CombSLU[i].N = forzeAssiali[static_cast<std::size_t>(i - 1)];
+            v.CombSLU[i].Mx = i % 2 ? -1e6 : 1e6;
+        }
+        RisultatiDoziZOV r;
+        CalcoloDoziZOV(v, r);
+        ASSERT_TRUE(suite::Condivisi().EsitoOK);
+        ASSERT_TRUE(messaggi.testi.empty());
+        // The scales: the squash load and its moment over the height.
+        const double H = yMax - yMin;
+        const double scalaN = std::abs(Integra(yMin - 2 * H, Curvatura(yMin - 2 * H, 1)).first);
+        const double scalaM = scalaN * H;
+        for (int i = 0; i <= v.NCombSLU; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            const double nEd = v.CombSLU[i].N;
+            for (int senso : {1, 2}) {
+                SCOPED_TRACE(::testing::Message() << "N " << nEd << ", sense " << senso);
+                const double x = senso == 1 ? r.AsseNeutro1[u] : r.AsseNeutro2[u];
+                const double n = senso == 1 ? r.NLimite1[u] : r.NLimite2[u];
+                const double m = senso == 1 ? r.MLimite1[u] : r.MLimite2[u];
+                const double eps = senso == 1 ? r.EpsBordo1[u] : r.EpsBordo2[u];
+                const double yBordo = senso == 1 ? r.YBordo1[u] : r.YBordo2[u];
+                // Within the search's tolerance: 1e-4 of the larger residual at
+                // the ends of its bracket.
+                const auto residuo = [&](double xx) { return Integra(xx, Curvatura(xx, senso)).first - nEd; };
+                EXPECT_NEAR(n, nEd, 1e-4 * std::max(residuo(yMin - 2 * H), residuo(yMin + 3 * H)));
+                // The program's own limit plane carries the program's N and M.
+                const auto [nPiano, mPiano] = Integra(x, eps / (yBordo - x));
+                EXPECT_NEAR(nPiano, n, 1e-9 * scalaN);
+                EXPECT_NEAR(mPiano, m, 1e-9 * scalaM);
+                // And it is the limit plane at that N.
+                const Limite atteso = Cerca(n, senso);
+                EXPECT_NEAR(x, atteso.x, 1e-9 * H);
+                EXPECT_NEAR(m, atteso.M, 1e-9 * scalaM);
+            }
+            if (i > 0) {
+                const double m = v.CombSLU[i].Mx > 0 ? r.MLimite2[u] : r.MLimite1[u];
+                EXPECT_DOUBLE_EQ(r.CoeffSicurezza[u], m / v.CombSLU[i].Mx);
+            }
+        }
+    }
+
+    /// Axial forces from 90 % of the tension the bars carry to 95 % of the
+    /// compression at the end of the search's bracket.
+    std::vector<double> ForzeAssiali() const {
+        const double H = yMax - yMin;
+        const double trazione = Integra(yMin + 3 * H, Curvatura(yMin + 3 * H, 1)).first;
+        const double compressione = Integra(yMin - 2 * H, Curvatura(yMin - 2 * H, 1)).first;
+        EXPECT_GT(trazione, 0);
+        EXPECT_LT(compressione, 0);
+        std::vector<double> n;
+        for (double q : {0.9, 0.4}) n.push_back(q * trazione);
+        for (double q : {0.0, 0.15, 0.3, 0.45, 0.6, 0.75, 0.9, 0.95}) n.push_back(q * compressione);
+        return n;
+    }
+};
+
+TEST(DoziZOV, HollowSectionsIntegrateExactlyFromTensionToCrushing) {
+    constexpr double pi = std::numbers::pi;
+    {
+        SCOPED_TRACE("annulus");
+        // D 120 and d 70 as the section builder makes them: the outer 72-gon
+        // from the top clockwise and closed, the inner one anticlockwise and
+        // closed, the seam down from the top; 24 bars of 26 mm on a circle of 55.
+        SezioneCava s;
+        s.anelli.resize(2);
+        const auto punto = [](double r, double a) { return std::pair{r * std::sin(a), r * std::cos(a)}; };
+        for (int k = 0; k < 72; ++k) s.anelli[0].push_back(punto(60, 2 * pi * k / 72));
+        for (int k = 0; k < 72; ++k) s.anelli[1].push_back(punto(35, -2 * pi * k / 72));
+        for (const Punti& r : s.anelli) {
+            s.vertici.insert(s.vertici.end(), r.begin(), r.end());
+            s.vertici.push_back(r.front());
+        }
+        for (int k = 0; k < 24; ++k) s.barre.push_back({55 * std::cos(2 * pi * (k + 0.5) / 24), AreaBarra(26)});
+        s.Prepara();
+        s.Verifica(s.ForzeAssiali());
+    }
+    {
+        SCOPED_TRACE("box");
+        // A box 80 x 120 with a hole 50 x 80, as the builder chains them from
+        // the bottom corner; bars of 20 mm along both flanges and the webs.
+        SezioneCava s;
+        s.anelli = {{{-40, 0}, {-40, 120}, {40, 120}, {40, 0}}, {{-25, 20}, {25, 20}, {25, 100}, {-25, 100}}};
+        for (const Punti& r : s.anelli) {
+            s.vertici.insert(s.vertici.end(), r.begin(), r.end());
+            s.vertici.push_back(r.front());
+        }
+        for (double y : {5.0, 115.0})
+            for (int k = 0; k < 5; ++k) s.barre.push_back({y, AreaBarra(20)});
+        for (double y : {35.0, 60.0, 85.0})
+            for (int k = 0; k < 2; ++k) s.barre.push_back({y, AreaBarra(20)});
+        s.Prepara();
+        s.Verifica(s.ForzeAssiali());
+    }
 }
 
 TEST(DoziZOV, ConcreteLimitsOfTheArchiveLaws) {

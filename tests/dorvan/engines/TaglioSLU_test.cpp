@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "SupportoMotori.h"
 #include "dorvan/core/DatiVerifica.h"
+#include "dorvan/core/DxfDORVAN.h"
+#include "tests/support/FileProva.h"
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
 
@@ -344,6 +347,133 @@ TEST_F(TaglioSLU, CurrentUnitsScaleTheResults) {
     EXPECT_NEAR(r.VRd[1], VRdEC2(250, 410, Asl3, Fck, 1.5, 0) / 1e3, 1e-6);
     EXPECT_NEAR(r.VRsd[1], 2 * PiGreco * 16 / 200 * 0.9 * 410 * FydMPa / 1e3, 1e-6);
     EXPECT_NEAR(r.AreaStaffe, 2 * PiGreco * 16 * 1e-6, 1e-15);
+}
+
+// A drawing in metres: the closed polylines and the circles of bars, as a
+// drawing program writes its ENTITIES section.
+std::string DisegnoDxf(const std::vector<Punti>& polilinee, const std::vector<std::pair<double, double>>& barre,
+                       double raggioBarre) {
+    std::ostringstream f;
+    f.precision(17);
+    const auto coppia = [&f](int codice, const auto& valore) { f << codice << "\r\n" << valore << "\r\n"; };
+    coppia(0, "SECTION");
+    coppia(2, "ENTITIES");
+    for (const Punti& p : polilinee) {
+        coppia(0, "LWPOLYLINE");
+        coppia(8, "0");
+        coppia(90, p.size());
+        coppia(70, 1);
+        for (const auto& [x, y] : p) {
+            coppia(10, x);
+            coppia(20, y);
+        }
+    }
+    for (const auto& [x, y] : barre) {
+        coppia(0, "CIRCLE");
+        coppia(8, "0");
+        coppia(10, x);
+        coppia(20, y);
+        coppia(30, 0);
+        coppia(40, raggioBarre);
+    }
+    coppia(0, "ENDSEC");
+    coppia(0, "EOF");
+    return f.str();
+}
+
+TEST_F(TaglioSLU, SeamsToTheVoidsOfAPierWallBoundNoWidth) {
+    // Metres and kilonewtons.
+    suite::Impostazioni().FattoriUnita = {0.01, 1, 0.001, 1, 1, Gradi};
+    // A pier wall 2.00 x 0.60 with two round voids of 0.30 drawn as 72-gons
+    // with a vertex at each end of their horizontal diameter, and 16 bars of
+    // 20 mm near each face. The import chains the voids to the outline through
+    // seams, the one between the voids lying on y = 0.30, where the concrete
+    // is narrowest: 2.00 - 2 x 0.30.
+    const double r = 0.15;
+    Punti muro{{0, 0}, {0, 0.6}, {2, 0.6}, {2, 0}};
+    std::vector<Punti> polilinee{muro};
+    for (double xc : {0.5, 1.5}) {
+        Punti vuoto;
+        for (int k = 0; k < 72; ++k) {
+            const double a = 2 * PiGreco * k / 72;
+            vuoto.push_back({xc + r * std::cos(a), 0.3 + r * std::sin(a)});
+        }
+        polilinee.push_back(vuoto);
+    }
+    std::vector<std::pair<double, double>> barre;
+    for (double y : {0.05, 0.55})
+        for (int k = 0; k < 16; ++k) barre.push_back({0.1 + 1.8 * k / 15, y});
+    suite::test::CartellaProva cartella;
+    suite::test::ScriviByte(cartella.File("pila.dxf"), DisegnoDxf(polilinee, barre, 0.01));
+    RegistroMessaggi messaggi;
+    ArchivioDxf archivio;
+    ASSERT_TRUE(LeggiEntitaDxf(archivio, cartella.File("pila.dxf"), cartella.File("ENTITIES.dxf")));
+    ASSERT_TRUE(messaggi.testi.empty());
+
+    auto c = Trave();
+    ConsegnaDxf(archivio, c.v);
+    ASSERT_EQ(c.v.NArmatureA, 32);
+    // The seam between the voids: two vertex pairs on y = 0.30, run once each way.
+    int suLivello = 0;
+    for (int i = 1; i <= c.v.NVerticiSez1; ++i) {
+        const int j = i < c.v.NVerticiSez1 ? i + 1 : 1;
+        if (c.v.YVerticiSez1[i] == 0.3 && c.v.YVerticiSez1[j] == 0.3 &&
+            std::abs(c.v.XVerticiSez1[i] - c.v.XVerticiSez1[j]) > 0.5)
+            ++suLivello;
+    }
+    ASSERT_EQ(suLivello, 2);
+    // C30/37 (Rck 37 MPa) and B450 in kN/m2.
+    c.v.MaterialeSez1.Resistenza = 37000;
+    c.v.MaterialeArmatureA.Fyk = 450000;
+    c.Combinazioni({Azione(0, 0), Azione(-2000, 0)});
+    c.v.CombSLU[1].Mx = -500;  // kN m, the lower face in tension
+    c.v.CombSLU[2].N = -2000;
+    c.v.CombSLU[2].Mx = -800;
+    RisultatiVRd risultati;
+    RisultatiTensioniSLE sle;
+    CalcolaTaglioSLU(IngressiDaVerifica(c.v), c.v, risultati, sle);
+
+    EXPECT_NEAR(risultati.LarghezzaAnima, 1.40, 1e-12);
+    // In N and mm: d from the top to the lower bars; in bending alone the 16
+    // lower bars are in tension; the mean compression over the net area.
+    const double fck = 0.83 * 37, d = 550, areaBarre = 16 * PiGreco * 100;
+    const double vuoto = 72 / 2.0 * r * r * std::sin(2 * PiGreco / 72);
+    const double ac = (2 * 0.6 - 2 * vuoto) * 1e6;
+    EXPECT_NEAR(risultati.AltezzaUtile[1], 0.55, 1e-12);
+    EXPECT_NEAR(risultati.AreaArmaturaTesa[1], areaBarre * 1e-6, 1e-12);
+    const double vrd1 = VRdEC2(1400, d, areaBarre, fck, 1.5, 0) / 1e3;
+    EXPECT_NEAR(risultati.VRd[1], vrd1, 1e-6 * vrd1);
+    const double sigmaCp = 2000e3 / ac;
+    EXPECT_NEAR(risultati.TensioneMediaCompressione[2], sigmaCp * 1e3, 1e-6);
+    const double vrd2 = VRdEC2(1400, d, risultati.AreaArmaturaTesa[2] * 1e6, fck, 1.5, sigmaCp) / 1e3;
+    EXPECT_NEAR(risultati.VRd[2], vrd2, 1e-6 * vrd2);
+}
+
+TEST_F(TaglioSLU, SeamsOfEveryKindLeaveTheWidthOfTheLoops) {
+    // A box 60 x 100 with a hole 30 x 40 from y = 30 to 70, the hole joined by
+    // a seam along y = 50 (mid-height), along its bottom edge's level, or by a
+    // slanting one; bars at y = 5 and 95. The narrowest width is 30.
+    const Punti esterno{{0, 0}, {0, 100}, {60, 100}, {60, 0}};
+    struct {
+        const char* nome;
+        Punti contorno;
+    } casi[] = {
+        {"seam along mid-height",
+         {{0, 0}, {0, 50}, {15, 50}, {15, 30}, {45, 30}, {45, 70}, {15, 70}, {15, 50}, {0, 50}, {0, 100}, {60, 100},
+          {60, 0}}},
+        {"seam along the level of the hole's bottom",
+         {{0, 0}, {0, 30}, {15, 30}, {45, 30}, {45, 70}, {15, 70}, {15, 30}, {0, 30}, {0, 100}, {60, 100}, {60, 0}}},
+        {"slanting seam from the first point",
+         {{0, 0}, {0, 100}, {60, 100}, {60, 0}, {0, 0}, {15, 30}, {45, 30}, {45, 70}, {15, 70}, {15, 30}, {0, 0}}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        auto c = Trave();
+        c.contorno = caso.contorno;
+        c.barre = {{10, 5, 16}, {50, 5, 16}, {10, 95, 16}, {50, 95, 16}};
+        c.Combinazioni({Azione(0, -50)});
+        EXPECT_DOUBLE_EQ(c.Calcola().LarghezzaAnima, 30);
+    }
 }
 
 TEST(AreaPoligonoPesata, ClockwisePositiveAndWeighted) {
