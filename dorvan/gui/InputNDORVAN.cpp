@@ -1546,9 +1546,12 @@ void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
                 suite::Bip();
                 break;
             }
+            // The point stored is the one the moving end shows: snapped to a
+            // vertex under the cursor as the move snapped it.
+            const PuntoEdit q = PuntoMondo(event->position().toPoint(), event->modifiers(), true);
             ++b.NPunti;
-            b.XPunti[static_cast<std::size_t>(b.NPunti)] = p.x;
-            b.YPunti[static_cast<std::size_t>(b.NPunti)] = p.y;
+            b.XPunti[static_cast<std::size_t>(b.NPunti)] = q.x;
+            b.YPunti[static_cast<std::size_t>(b.NPunti)] = q.y;
         } else if (destro) {
             if (b.NPunti == 0) {
                 suite::Bip();
