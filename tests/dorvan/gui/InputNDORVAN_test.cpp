@@ -66,6 +66,16 @@ protected:
         finestra.reset();
         suite::test::AzzeraImpostazioni();
     }
+    /// Host mode as a host start leaves it: host window 1234, the host's
+    /// files "1234I.GU_" and "1234I.SU_", the check "pilastro.DQY".
+    StatoDORVAN& ModoOspite() {
+        StatoDORVAN& s = programma->stato;
+        s.ModoOspite = true;
+        s.HandleChiamante = 1234;
+        s.BaseFileOspite = "1234I";
+        suite::Condivisi().NomeFileProgetto = "pilastro.DQY";
+        return s;
+    }
     CartellaTemporanea cartella;
     MessaggiRegistrati messaggi;
     std::unique_ptr<ProgrammaDORVAN> programma;
@@ -304,11 +314,7 @@ TEST_F(FinestraTest, HostCommandsOnThePoll) {
         risposte.push_back(suite::test::LeggiFile("1234I.SU_"));
         return true;
     };
-    StatoDORVAN& s = programma->stato;
-    s.ModoOspite = true;
-    s.HandleChiamante = 1234;
-    s.BaseFileOspite = "1234I";
-    suite::Condivisi().NomeFileProgetto = "pilastro.DQY";
+    StatoDORVAN& s = ModoOspite();
     // "n" hides the main window, "m" shows it again.
     suite::test::ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nn\r\n");
     finestra->CaricadatidafileGU1Click();
@@ -354,11 +360,7 @@ TEST_F(FinestraTest, GuestEndsWhenItsHostsWindowIsGone) {
         return sguardi < vive.size() ? static_cast<bool>(vive[sguardi++]) : false;
     };
     finestra->Ospite.InviaPittura = [](long long) { return true; };
-    StatoDORVAN& s = programma->stato;
-    s.ModoOspite = true;
-    s.HandleChiamante = 1234;
-    s.BaseFileOspite = "1234I";
-    suite::Condivisi().NomeFileProgetto = "pilastro.DQY";
+    StatoDORVAN& s = ModoOspite();
     bool chiusa = false;
     QObject::connect(finestra.get(), &TfrmInputNDORVAN::Chiusa, [&chiusa] { chiusa = true; });
     vive = {true};
@@ -412,11 +414,7 @@ TEST_F(FinestraTest, CloseWaitsUntilTheHostTakesThePaintOfItsAnswer) {
             if (ascolta) ++pitture;
             return ascolta;
         };
-        StatoDORVAN& s = programma->stato;
-        s.ModoOspite = true;
-        s.HandleChiamante = 1234;
-        s.BaseFileOspite = "1234I";
-        suite::Condivisi().NomeFileProgetto = "pilastro.DQY";
+        ModoOspite();
         suite::Condivisi().DatiSalvati = true;
         bool chiusa = false;
         QObject::connect(finestra.get(), &TfrmInputNDORVAN::Chiusa, [&chiusa] { chiusa = true; });
