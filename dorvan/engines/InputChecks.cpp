@@ -192,18 +192,22 @@ std::string CalculationRefusal(const DatiVerifica& v) {
     const bool cast2 = v.AbilitaSezione2 && v.NVerticiSez2 > 0;
     const int n1 = std::clamp(v.NVerticiSez1, 0, MaxVertici), n2 = cast2 ? std::clamp(v.NVerticiSez2, 0, MaxVertici) : 0;
     const std::span<const double> x1(v.XVerticiSez1), y1(v.YVerticiSez1), x2(v.XVerticiSez2), y2(v.YVerticiSez2);
-    double area = n1 > 0 ? ClockwiseArea2(n1, x1, y1) : 0;
-    if (n2 > 0) area += ClockwiseArea2(n2, x2, y2);
-    if (!(area > 0)) return {};
-    if (std::string m = RefusedMaterial(v); !m.empty()) return m;
     const auto crossing = [](const std::string& section, int n, std::span<const double> x, std::span<const double> y) {
         const std::optional<CrossingEdges> e = FindCrossingEdges(n, x, y);
         if (!e) return std::string();
         return Sentence(section) + ": " + suite::TestoNumerato("0623contorno che si interseca nei lati") + " " + Edge(e->First, n) +
                " / " + Edge(e->Second, n) + ". " + suite::TestoNumerato("0622Calcolo non eseguibile.");
     };
-    if (std::string m = crossing(Concrete(), n1, x1, y1); !m.empty()) return m;
-    return crossing(CastInPlace(), n2, x2, y2);
+    std::string crossed = crossing(Concrete(), n1, x1, y1);
+    if (crossed.empty()) crossed = crossing(CastInPlace(), n2, x2, y2);
+    double area = n1 > 0 ? ClockwiseArea2(n1, x1, y1) : 0;
+    if (n2 > 0) area += ClockwiseArea2(n2, x2, y2);
+    // The net area of a crossed outline is its lobes counted against each
+    // other: its sign says nothing of the way it runs, so the crossing is what
+    // the user is told to mend.
+    if (!(area > 0)) return crossed;
+    if (std::string m = RefusedMaterial(v); !m.empty()) return m;
+    return crossed;
 }
 
 }  // namespace dorvan

@@ -30,9 +30,10 @@ std::optional<CrossingEdges> FindCrossingEdges(int n, std::span<const double> x,
 
 /// The message that refuses the calculation of `v` with the checks it has
 /// switched on, or empty when the engines can run. Constants are checked only
-/// where a check that runs uses them. A check whose outline encloses no
-/// positive area is left to the engines, which refuse it with their own
-/// message (no section, an outline run anticlockwise, a symmetric bow tie).
+/// where a check that runs uses them. Crossing edges are refused whatever the
+/// net area; a check with no crossing whose outline encloses no positive area
+/// is left to the engines, which refuse it with their own message (no
+/// section, an outline run anticlockwise).
 std::string CalculationRefusal(const DatiVerifica& v);
 
 }  // namespace dorvan

@@ -55,10 +55,11 @@ constexpr std::pair<const char*, int> VociModo[] = {
 void TfrmInputNDORVAN::CollegaComandi() {
     ScegliFile = [this](bool salva, const std::string& proposto) {
         // Qt's dialogs never change the working folder; names match without case.
+        // Saving onto an existing file asks first: a check chosen by mistake
+        // would otherwise be replaced at once, and with it a project.
         QFileDialog dialogo(this);
         dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialogo.setOption(QFileDialog::DontConfirmOverwrite, salva);
         QStringList filtri;
         if (salva) {
             filtri << T("0361File di verifica sez. in c.a.") + "(*.DQY *.dqy)";

@@ -1017,7 +1017,8 @@ void TfrmInputNDORVAN::paintEvent(QPaintEvent* event) {
 
 void TfrmInputNDORVAN::CaricadatidafileGU1Click() {
     StatoDORVAN& s = programma_.stato;
-    if (!s.ModoOspite) return;
+    // A program that is closing takes no more commands.
+    if (!s.ModoOspite || chiusuraInAttesa_) return;
     const std::string nome = s.BaseFileOspite + ".GU_";
     if (!ComandoOspiteInAttesa(nome)) return;
     suite::ImpostaUnitaCorrenti();
@@ -1057,9 +1058,7 @@ void TfrmInputNDORVAN::CaricadatidafileGU1Click() {
         show();
         break;
     case 4:  // "n"
-        for (QWidget* w : {static_cast<QWidget*>(frmOutputNDORVAN), frmBozza, Forma("TfrmUnita"), Forma("TfrmInfo")})
-            if (w) w->hide();
-        hide();
+        NascondiFinestre();
         break;
     case 6: {  // "sg": released, a normal program from now on
         s.BaseFileOspite.clear();
@@ -1109,6 +1108,7 @@ void TfrmInputNDORVAN::ControllaHost() {
     if (!Ospite.FinestraEsiste || Ospite.FinestraEsiste(s.HandleChiamante)) {
         assenzeHost_ = 0;
         RipetiPitturaOspite(programma_, Ospite);
+        if (chiusuraInAttesa_ && s.PitturaInAttesa == 0) close();
         return;
     }
     if (++assenzeHost_ < 2) return;
@@ -1204,12 +1204,24 @@ void TfrmInputNDORVAN::showEvent(QShowEvent* event) {
 bool TfrmInputNDORVAN::FormCloseQuery() {
     const StatoDORVAN& s = programma_.stato;
     if (s.ModoOspite) {
-        ChiusuraOspite(programma_, Ospite);
-        return true;
+        if (!chiusuraInAttesa_) ChiusuraOspite(programma_, Ospite);
+        if (!PitturaOspiteDaConsegnare(programma_, Ospite)) return true;
+        // The host is there but takes no messages now: the program stays,
+        // out of sight, until the host checks deliver the paint of the last
+        // answer or find the host gone, and then closes.
+        chiusuraInAttesa_ = true;
+        NascondiFinestre();
+        return false;
     }
     // Hand-off mode never asks.
     if (s.ModoModulo) return true;
     return ConfermaDatiNonSalvati(suite::Condivisi().DatiSalvati);
+}
+
+void TfrmInputNDORVAN::NascondiFinestre() {
+    for (QWidget* w : {static_cast<QWidget*>(frmOutputNDORVAN), frmBozza, Forma("TfrmUnita"), Forma("TfrmInfo")})
+        if (w) w->hide();
+    hide();
 }
 
 void TfrmInputNDORVAN::FormClose() {
@@ -1546,9 +1558,12 @@ void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
                 suite::Bip();
                 break;
             }
+            // The point stored is the one the moving end shows: snapped to a
+            // vertex under the cursor as the move snapped it.
+            const PuntoEdit q = PuntoMondo(event->position().toPoint(), event->modifiers(), true);
             ++b.NPunti;
-            b.XPunti[static_cast<std::size_t>(b.NPunti)] = p.x;
-            b.YPunti[static_cast<std::size_t>(b.NPunti)] = p.y;
+            b.XPunti[static_cast<std::size_t>(b.NPunti)] = q.x;
+            b.YPunti[static_cast<std::size_t>(b.NPunti)] = q.y;
         } else if (destro) {
             if (b.NPunti == 0) {
                 suite::Bip();

@@ -275,6 +275,8 @@ private:
     void CreaPulsanti();
     void FormShow();
     bool FormCloseQuery();
+    /// Hides the main window and the windows that go with it.
+    void NascondiFinestre();
     void FormClose();
     void PaintBox1Paint();
     void StatusBar1MouseDown(int pannello);
@@ -300,6 +302,9 @@ private:
     OsservatoreMouse osservatoreMouse_;
     std::array<std::array<QLabel*, MaxPulsantiGruppo + 1>, GruppiPulsanti + 1> immagini_{};
     int assenzeHost_ = 0;  ///< looks in a row that found no host window
+    /// In host mode the close was asked, its answer written, and it waits
+    /// (the windows hidden) for the host checks to deliver the answer's paint.
+    bool chiusuraInAttesa_ = false;
     bool mostrata_ = false;
     bool inPanel1Resize_ = false;
     bool aggiornamentoOfferto_ = false;

@@ -186,6 +186,11 @@ void RipetiPitturaOspite(ProgrammaDORVAN& programma, const AmbienteOspite& a) {
     if (invia && invia(s.PitturaInAttesa)) s.PitturaInAttesa = 0;
 }
 
+bool PitturaOspiteDaConsegnare(const ProgrammaDORVAN& programma, const AmbienteOspite& a) {
+    const long long host = programma.stato.PitturaInAttesa;
+    return host != 0 && a.FinestraEsiste && a.FinestraEsiste(host);
+}
+
 namespace {
 
 void ErroreOspite(const std::string& testo) {

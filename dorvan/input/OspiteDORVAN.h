@@ -63,6 +63,11 @@ int InviaRispostaOspite(ProgrammaDORVAN& programma, const AmbienteOspite& ambien
 /// waits for it; once taken, none waits.
 void RipetiPitturaOspite(ProgrammaDORVAN& programma, const AmbienteOspite& ambiente);
 
+/// At the close in host mode: true while the paint of an answer waits for a
+/// host window that is still there (stopped, or busy): ending now would leave
+/// the host an answer it is never told of.
+bool PitturaOspiteDaConsegnare(const ProgrammaDORVAN& programma, const AmbienteOspite& ambiente);
+
 /// The host start: the check named by the command file (then its backup),
 /// the host's data, the answer with the main window's handle. False when the
 /// program must end (after the message the start asks for, if any).

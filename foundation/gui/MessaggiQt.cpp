@@ -49,6 +49,12 @@ int MessaggiQt::Messaggio(IconaMessaggio icona, std::string_view testo, int puls
     if (didascalia.isEmpty()) didascalia = QApplication::applicationDisplayName();
     QMessageBox box(IconaQt(icona), didascalia, Q(testo), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // The box blocks every window of the program, so it must stand over all of
+    // them: as a dialog of the active window only, the desktop may leave it
+    // under another window of the program (a report window that is not
+    // modal), and the program looks frozen with its question out of sight.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     for (const auto& p : Pulsanti)
         if (pulsanti & p.nostro) box.addButton(p.qt);
     for (const auto& p : Pulsanti)

@@ -1,12 +1,16 @@
 #include "platform/gui/WindowMessages.h"
 
 #include <fcntl.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <linux/sock_diag.h>
+#include <linux/unix_diag.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -17,7 +21,9 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/gui/ServiziQt.h"
@@ -123,6 +129,61 @@ void RemoveStaleSockets(const QString& folder) {
     }
 }
 
+// Whether a local socket listens at `path`, asked of the kernel's socket
+// diagnostics: the listening local sockets with the file each is bound to,
+// matched by the file's inode and device (the name a server listened on may
+// not be where its file is now: a server can bind in a private folder and
+// move the file into place). nullopt when the kernel cannot be asked.
+std::optional<bool> ListeningAt(const QByteArray& path) {
+    struct stat file {};
+    if (::lstat(path.constData(), &file) != 0 || !S_ISSOCK(file.st_mode)) return false;
+    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (fd < 0) return std::nullopt;
+    struct {
+        nlmsghdr testata;
+        unix_diag_req richiesta;
+    } domanda{};
+    domanda.testata.nlmsg_len = sizeof domanda;
+    domanda.testata.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    domanda.testata.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    domanda.richiesta.sdiag_family = AF_UNIX;
+    domanda.richiesta.udiag_states = 1u << 10;  // listening (the TCP_LISTEN state)
+    domanda.richiesta.udiag_show = UDIAG_SHOW_VFS;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    std::optional<bool> trovato;
+    if (::sendto(fd, &domanda, sizeof domanda, 0, reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel) ==
+        static_cast<ssize_t>(sizeof domanda)) {
+        // The kernel's device number in its own encoding or in the C library's.
+        const auto stessoDevice = [&file](std::uint32_t d) {
+            return d == file.st_dev || (d >> 20 == major(file.st_dev) && (d & 0xFFFFF) == minor(file.st_dev));
+        };
+        alignas(nlmsghdr) char buffer[16384];
+        bool fine = false;
+        while (!fine) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            int resto = static_cast<int>(n);
+            for (auto* h = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(h, resto); h = NLMSG_NEXT(h, resto)) {
+                if (h->nlmsg_type == NLMSG_DONE || h->nlmsg_type == NLMSG_ERROR) {
+                    if (h->nlmsg_type == NLMSG_DONE && !trovato) trovato = false;
+                    fine = true;
+                    break;
+                }
+                const auto* socket = static_cast<const unix_diag_msg*>(NLMSG_DATA(h));
+                int lunghezza = static_cast<int>(h->nlmsg_len - NLMSG_LENGTH(sizeof *socket));
+                for (auto* a = reinterpret_cast<const rtattr*>(socket + 1); RTA_OK(a, lunghezza); a = RTA_NEXT(a, lunghezza)) {
+                    if (a->rta_type != UNIX_DIAG_VFS) continue;
+                    const auto* v = static_cast<const unix_diag_vfs*>(RTA_DATA(a));
+                    if (v->udiag_vfs_ino == file.st_ino && stessoDevice(v->udiag_vfs_dev)) trovato = true;
+                }
+            }
+        }
+    }
+    ::close(fd);
+    return trovato;
+}
+
 bool Send(qint64 handle, const char* message, int timeoutMs) {
     ServiziQt* servizi = ServiziQtCaricati();
     const QString path = servizi ? SocketPathForHandle(handle) : QString();
@@ -199,20 +260,18 @@ bool IsWindowAlive(qint64 handle) {
     const pid_t pid = static_cast<pid_t>(handle / 256);
     if (pid <= 0 || (::kill(pid, 0) != 0 && errno == ESRCH)) return false;
     // Its socket is gone, or nothing listens on it (a program that ended
-    // left it, and another took its number). A connection queued or refused
-    // for a full queue means a window that is there but busy: it is not
-    // waited for, and nothing is sent.
+    // left it, and another took its number). The kernel says whether
+    // something listens: a connection made to ask would wait in the queue of
+    // a window that is busy or stopped, and at one look every second or two
+    // the queue would be full before long, with no room left for a message.
     const QByteArray path = QFile::encodeName(SocketPathForHandle(handle));
-    sockaddr_un addr{};
-    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof addr.sun_path) return false;
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return true;  // nothing tells that it is gone
-    const bool gone = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 &&
-                      (errno == ECONNREFUSED || errno == ENOENT || errno == ENOTDIR);
-    ::close(fd);
-    return !gone;
+    if (path.isEmpty()) return false;
+    const std::optional<bool> ascolta = ListeningAt(path);
+    if (ascolta) return *ascolta;
+    // The kernel cannot be asked: a socket still in its place is taken for
+    // the window.
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 
 DeferredPaint::DeferredPaint(WindowHandle* handle, QWidget* widget)

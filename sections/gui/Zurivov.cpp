@@ -109,10 +109,11 @@ void Testo(QLineEdit* e, const QString& t) {
     c.GestoriAttivi = prima;
 }
 
-/// Reads an edit that must hold a whole number (the number of sides).
-bool LeggiIntero(QLineEdit* e, std::int32_t& n) {
+/// Reads an edit that must hold a whole number of at least `minimo` (the
+/// number of sides).
+bool LeggiIntero(QLineEdit* e, std::int32_t& n, std::int32_t minimo) {
     const auto v = suite::ConvertiIntero(e->text().trimmed().toStdString());
-    if (v && *v >= 0 && *v <= 1'000'000) {
+    if (v && *v >= minimo && *v <= 1'000'000) {
         n = static_cast<std::int32_t>(*v);
         return true;
     }
@@ -694,7 +695,9 @@ bool TfrmZurivov::RicostruisciCalcestruzzo(ActiveSection& s, bool cambiaTipo) {
     for (std::size_t k = 0; k < edit.size(); ++k) {
         QLineEdit* e = EditParametri[U(edit[k])];
         if (edit[k] == 27) {
-            if (!LeggiIntero(e, lati)) return false;
+            // Fewer than three sides enclose no area: refused like a count
+            // that does not read.
+            if (!LeggiIntero(e, lati, 3)) return false;
         } else if (!suite::LeggiRealeControllo(*e, v[k])) {
             return false;
         }

@@ -262,20 +262,37 @@ TEST(CalculationInputs, CrossingOutlinesAreRefusedNamingTheirEdges) {
     EXPECT_EQ(CalculationRefusal(v),
               "Sezione di calcestruzzo: contorno che si interseca nei lati 2-3 / 4-1. Calcolo non eseguibile.");
 
-    // The same outline run the other way encloses a negative area: the
-    // engines refuse it, asking for a clockwise outline.
-    DatiVerifica rovescio = v;
-    for (int i = 1; i <= 4; ++i) {
-        rovescio.XVerticiSez1[static_cast<std::size_t>(i)] = bx[4 - i];
-        rovescio.YVerticiSez1[static_cast<std::size_t>(i)] = by[4 - i];
+    // Whatever the sign of its net area, a crossed outline is refused for its
+    // crossing: run the other way (net area negative), a symmetric bow tie
+    // (net area nil), an uneven one whose larger lobe runs anticlockwise (the
+    // edges cross at (100/3, 20): a clockwise lobe of 30 * (100/3) / 2 = 500
+    // and an anticlockwise one of 60 * (200/3) / 2 = 2000, net 1500 the
+    // wrong way round for a true area of 2500).
+    struct Incrocio {
+        const char* name;
+        std::vector<double> x, y;
+        const char* edges;
+    };
+    const Incrocio incroci[] = {
+        {"the same run the other way", {60, 60, 0, 0}, {30, 10, 40, 0}, "2-3 / 4-1"},
+        {"symmetric bow tie", {0, 0, 40, 40}, {0, 40, 0, 40}, "2-3 / 4-1"},
+        {"uneven bow tie", {0, 0, 100, 100}, {0, 30, 0, 60}, "2-3 / 4-1"},
+    };
+    for (const Incrocio& c : incroci) {
+        SCOPED_TRACE(c.name);
+        DatiVerifica w = GoodCheck();
+        w.NVerticiSez1 = static_cast<int>(c.x.size());
+        for (std::size_t i = 0; i < c.x.size(); ++i) w.XVerticiSez1[i + 1] = c.x[i], w.YVerticiSez1[i + 1] = c.y[i];
+        EXPECT_EQ(CalculationRefusal(w), std::string("Sezione di calcestruzzo: contorno che si interseca nei lati ") +
+                                             c.edges + ". Calcolo non eseguibile.");
     }
-    EXPECT_EQ(CalculationRefusal(rovescio), "");
-
-    // A symmetric bow tie has no area: the engines' message too.
-    DatiVerifica simmetrico = v;
-    simmetrico.XVerticiSez1[3] = simmetrico.XVerticiSez1[4] = 40;
-    simmetrico.YVerticiSez1[3] = 0, simmetrico.YVerticiSez1[4] = 40;
-    EXPECT_EQ(CalculationRefusal(simmetrico), "");
+    // A sound outline run anticlockwise is left to the engines, which ask
+    // for a clockwise one.
+    DatiVerifica antiorario = GoodCheck();
+    const double ax[] = {0, 30, 30, 0}, ay[] = {0, 0, 50, 50};
+    antiorario.NVerticiSez1 = 4;
+    for (int i = 1; i <= 4; ++i) antiorario.XVerticiSez1[static_cast<std::size_t>(i)] = ax[i - 1], antiorario.YVerticiSez1[static_cast<std::size_t>(i)] = ay[i - 1];
+    EXPECT_EQ(CalculationRefusal(antiorario), "");
 
     // A slab over the web that crosses itself is named as the cast in place;
     // the web under it is sound.

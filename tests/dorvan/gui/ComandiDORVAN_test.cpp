@@ -5,7 +5,10 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -39,6 +42,7 @@ protected:
         programma->stato.FinestraGrafico1 = {0, 0, 200, 200};
         programma->preferenze.PassoSnap = 0;
         programma->preferenze.DisegnoGriglia = false;
+        dialogoFile = finestra->ScegliFile;
         finestra->ScegliFile = [this](bool salva, const std::string& proposto) {
             richieste.push_back({salva, proposto});
             return risposta;
@@ -97,7 +101,69 @@ protected:
     std::vector<std::pair<bool, std::string>> richieste;
     std::string risposta;
     QStringList indirizzi;
+    decltype(TfrmInputNDORVAN::ScegliFile) dialogoFile;  // the program's own file dialog
 };
+
+/// Once a visible top-level widget of type W shows, runs `azione` on it.
+template <class W, class F>
+void QuandoAppare(F azione) {
+    QTimer::singleShot(10, [azione] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* trovato = qobject_cast<W*>(w); trovato && trovato->isVisible()) {
+                azione(trovato);
+                return;
+            }
+        QuandoAppare<W>(azione);
+    });
+}
+
+TEST_F(Comandi, SaveAsOntoAnExistingFileAsksAndNoLeavesTheFile) {
+    Vertice(1, 0, 0);
+    Vertice(1, 30, 0);
+    Vertice(1, 30, 50);
+    dati->AggiornaGriglie();
+    finestra->ScegliFile = dialogoFile;
+    const fs::path esistente = cartella.Percorso() / "esistente.DQY";
+    const std::string prima = "a check kept by the user\r\n";
+    suite::test::ScriviFile(esistente, prima);
+    auto contenuto = [&esistente] {
+        std::ifstream f(esistente, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    for (const QMessageBox::StandardButton risposta : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(risposta == QMessageBox::No ? "no" : "yes");
+        C().NomeFileProgetto.clear();
+        C().DatiSalvati = false;
+        QString domanda;
+        // The name of the existing check typed into the dialog, then Enter.
+        QuandoAppare<QFileDialog>([&](QFileDialog* d) {
+            auto* nome = d->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nome, nullptr);
+            nome->setText(QString::fromStdString(esistente.string()));
+            QuandoAppare<QMessageBox>([&, d](QMessageBox* box) {
+                domanda = box->text();
+                box->button(risposta)->click();
+                // Refused: the dialog stays open for another name, and is left.
+                if (risposta == QMessageBox::No)
+                    QTimer::singleShot(10, d, [d] {
+                        if (d->isVisible()) d->reject();
+                    });
+            });
+            QTest::keyClick(nome, Qt::Key_Return);
+        });
+        finestra->Voce("Salvaverificacome1")->trigger();
+        EXPECT_TRUE(domanda.contains("esistente.DQY")) << domanda.toStdString();
+        if (risposta == QMessageBox::No) {
+            EXPECT_TRUE(contenuto() == prima) << "the existing check was replaced";
+            EXPECT_TRUE(C().NomeFileProgetto.empty());
+            EXPECT_FALSE(C().DatiSalvati);
+        } else {
+            EXPECT_TRUE(contenuto().starts_with("vuxdqy")) << "the check was not written";
+            EXPECT_EQ(fs::path(C().NomeFileProgetto), esistente);
+            EXPECT_TRUE(C().DatiSalvati);
+        }
+    }
+}
 
 TEST_F(Comandi, SaveWithoutANameAsksForOneAndAFailedWriteSaysSo) {
     Vertice(1, 0, 0);

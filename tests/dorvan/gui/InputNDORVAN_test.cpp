@@ -66,6 +66,16 @@ protected:
         finestra.reset();
         suite::test::AzzeraImpostazioni();
     }
+    /// Host mode as a host start leaves it: host window 1234, the host's
+    /// files "1234I.GU_" and "1234I.SU_", the check "pilastro.DQY".
+    StatoDORVAN& ModoOspite() {
+        StatoDORVAN& s = programma->stato;
+        s.ModoOspite = true;
+        s.HandleChiamante = 1234;
+        s.BaseFileOspite = "1234I";
+        suite::Condivisi().NomeFileProgetto = "pilastro.DQY";
+        return s;
+    }
     CartellaTemporanea cartella;
     MessaggiRegistrati messaggi;
     std::unique_ptr<ProgrammaDORVAN> programma;
@@ -304,11 +314,7 @@ TEST_F(FinestraTest, HostCommandsOnThePoll) {
         risposte.push_back(suite::test::LeggiFile("1234I.SU_"));
         return true;
     };
-    StatoDORVAN& s = programma->stato;
-    s.ModoOspite = true;
-    s.HandleChiamante = 1234;
-    s.BaseFileOspite = "1234I";
-    suite::Condivisi().NomeFileProgetto = "pilastro.DQY";
+    StatoDORVAN& s = ModoOspite();
     // "n" hides the main window, "m" shows it again.
     suite::test::ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nn\r\n");
     finestra->CaricadatidafileGU1Click();
@@ -354,11 +360,7 @@ TEST_F(FinestraTest, GuestEndsWhenItsHostsWindowIsGone) {
         return sguardi < vive.size() ? static_cast<bool>(vive[sguardi++]) : false;
     };
     finestra->Ospite.InviaPittura = [](long long) { return true; };
-    StatoDORVAN& s = programma->stato;
-    s.ModoOspite = true;
-    s.HandleChiamante = 1234;
-    s.BaseFileOspite = "1234I";
-    suite::Condivisi().NomeFileProgetto = "pilastro.DQY";
+    StatoDORVAN& s = ModoOspite();
     bool chiusa = false;
     QObject::connect(finestra.get(), &TfrmInputNDORVAN::Chiusa, [&chiusa] { chiusa = true; });
     vive = {true};
@@ -383,6 +385,72 @@ TEST_F(FinestraTest, GuestEndsWhenItsHostsWindowIsGone) {
     EXPECT_EQ(suite::test::LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n+\r\n");  // no "*" for nobody
     suite::Condivisi().NomeFileProgetto.clear();
     finestra.reset();
+}
+
+// A host that takes no messages when the program answers its close (stopped
+// for longer than its queue of messages lasts) would never be told of that
+// answer: the program hides, takes no more commands, and ends only once a
+// host check has delivered the paint, or once the host is gone. The answer
+// is written and its paint delivered once.
+TEST_F(FinestraTest, CloseWaitsUntilTheHostTakesThePaintOfItsAnswer) {
+    struct Caso {
+        const char* nome;
+        bool comandoC;     // closed by the host's "c", else by the user
+        bool hostFinisce;  // the host ends while deaf, else it takes messages again
+    };
+    const Caso casi[] = {
+        {"the host's c, the host resumes", true, false},
+        {"the user's close, the host resumes", false, false},
+        {"the host's c, the host ends", true, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Crea({"dorvan"});
+        bool ascolta = false, esiste = true;
+        int pitture = 0;
+        finestra->Ospite.FinestraEsiste = [&esiste](long long) { return esiste; };
+        finestra->Ospite.InviaPittura = [&](long long h) {
+            EXPECT_EQ(h, 1234);
+            if (ascolta) ++pitture;
+            return ascolta;
+        };
+        ModoOspite();
+        suite::Condivisi().DatiSalvati = true;
+        bool chiusa = false;
+        QObject::connect(finestra.get(), &TfrmInputNDORVAN::Chiusa, [&chiusa] { chiusa = true; });
+        if (c.comandoC) {
+            suite::test::ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nc\r\n");
+            finestra->CaricadatidafileGU1Click();
+        } else {
+            EXPECT_FALSE(finestra->close());
+        }
+        EXPECT_FALSE(chiusa);
+        EXPECT_FALSE(finestra->isVisible());
+        EXPECT_EQ(suite::test::LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n*\r\n");
+        // Still deaf at the next look; a command meanwhile is left where it is.
+        finestra->ControllaHost();
+        EXPECT_FALSE(chiusa);
+        suite::test::ScriviFile("1234I.GU_", "vuxmervdvn0315\r\nm\r\n");
+        finestra->CaricadatidafileGU1Click();
+        EXPECT_FALSE(finestra->isVisible());
+        EXPECT_TRUE(std::filesystem::exists("1234I.GU_"));
+        if (c.hostFinisce) {
+            esiste = false;
+            finestra->ControllaHost();
+            finestra->ControllaHost();
+        } else {
+            ascolta = true;
+            finestra->ControllaHost();
+        }
+        EXPECT_TRUE(chiusa);
+        EXPECT_EQ(pitture, c.hostFinisce ? 0 : 1);
+        EXPECT_EQ(suite::test::LeggiFile("1234I.SU_"), "vuxmervdvn0315\r\n*\r\n");
+        EXPECT_FALSE(std::filesystem::exists("pilastro.DQYbkp"));
+        std::filesystem::remove("1234I.GU_");
+        std::filesystem::remove("1234I.SU_");
+        finestra.reset();
+        suite::Condivisi().NomeFileProgetto.clear();
+    }
 }
 
 // The look is made every 1.5 s from a host start on, and only in host mode;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 #include <cmath>
 
 #include "FinestraDORVAN.h"
@@ -166,6 +167,58 @@ TEST_F(ModificaMouse, PolygonEntryStopsAtTheSectionLimitAndTakesBackPoints) {
     Premi(0, 0, Qt::RightButton);
     EXPECT_EQ(messaggi.bip, 2);
     EXPECT_EQ(programma->verifica.NVerticiSez1, 196);
+}
+
+// A press near a vertex stores the vertex the moving end snapped to, exactly,
+// not the cursor: a vertex of the other section, of the same section, or a
+// point entered before in the same outline (which closes it on itself).
+TEST_F(ModificaMouse, PolygonEntryStoresTheVertexTheMovingEndSnappedTo) {
+    struct Caso {
+        const char* nome;
+        int modo;          // 10: outline of section 1, 18: of section 2
+        double vicino[2];  // where the mouse presses, within the snap tolerance
+        int vertice;       // the vertex of section 1 it snaps to; 0: the outline's own first point
+    };
+    const Caso casi[] = {
+        {"onto section 1 from section 2", 18, {21.5, 21.5}, 1},
+        {"onto section 1 from section 1", 10, {61.5, 18.5}, 2},
+        {"onto its own first point", 18, {-41.2, -38.8}, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        DatiVerifica& v = programma->verifica;
+        v.NVerticiSez1 = v.NVerticiSez2 = 0;
+        Vertice(1, 20, 20);
+        Vertice(1, 60, 20);
+        Vertice(1, 60, 60);
+        programma->stato.FinestraGrafico1 = {0, 0, 200, 200};  // closing zooms to the extent
+        Ridisegna();
+        finestra->ImpostaModoEditInput(c.modo);
+        // Three points far from every vertex, then the press near one.
+        for (const auto& p : {std::array<double, 2>{-40, -40}, {-80, -40}, {-80, 0}}) {
+            Muovi(p[0], p[1]);
+            Premi(p[0], p[1]);
+        }
+        const BufferEdit& b = programma->stato.Buffer;
+        const PuntoEdit atteso = c.vertice > 0 ? PuntoEdit{v.XVerticiSez1[static_cast<std::size_t>(c.vertice)],
+                                                           v.YVerticiSez1[static_cast<std::size_t>(c.vertice)]}
+                                               : PuntoEdit{b.XPunti[1], b.YPunti[1]};
+        Muovi(c.vicino[0], c.vicino[1]);
+        ASSERT_EQ(Lettura("Label45").toStdString(), "x=" + suite::FormatoFisso(atteso.x, 7, 2));
+        Premi(c.vicino[0], c.vicino[1]);
+        QKeyEvent chiudi(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c");
+        QApplication::sendEvent(finestra.get(), &chiudi);
+        ASSERT_EQ(Modo(), 0);
+        const bool sezione1 = c.modo == 10;
+        const int n = sezione1 ? v.NVerticiSez1 : v.NVerticiSez2;
+        ASSERT_EQ(n, sezione1 ? 7 : 4);
+        const auto k = static_cast<std::size_t>(n);
+        EXPECT_EQ((sezione1 ? v.XVerticiSez1 : v.XVerticiSez2)[k], atteso.x);
+        EXPECT_EQ((sezione1 ? v.YVerticiSez1 : v.YVerticiSez2)[k], atteso.y);
+        // The other points are where the cursor pressed, not moved onto a vertex.
+        EXPECT_NEAR((sezione1 ? v.XVerticiSez1 : v.XVerticiSez2)[k - 1], -80, 0.5);
+    }
+    suite::Condivisi().DatiSalvati = true;
 }
 
 TEST_F(ModificaMouse, PlacingBarsAndTakingBackOnlyTheNewOnes) {

@@ -216,6 +216,33 @@ TEST_F(Ospite, AChangeToldToAStoppedHostReachesItWhenItResumes) {
     EXPECT_EQ(dorvan_.exitCode(), 0);
 }
 
+// A host stopped for longer than its queue of messages lasts cannot take the
+// paint of the answer to its "c": the program does not end with it untold,
+// and once the host takes messages again the paint reaches it before the
+// program ends.
+TEST_F(Ospite, AHostStoppedPastItsQueueGetsThePaintOfTheCloseWhenItResumes) {
+    AvviaConDati();
+    {
+        suite::test::CodaPiena coda(ospite_->handle());
+        ASSERT_TRUE(coda.piena());
+        Invia({"c"});
+        // No event loop here, or the host's window would take messages.
+        for (int i = 0; i < Attesa / 50 && LeggiFile(RispostaFile()) != Risposta("*"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_EQ(LeggiFile(RispostaFile()), Risposta("*"));
+        // Past the first paint's wait and several looks for the host.
+        std::this_thread::sleep_for(std::chrono::milliseconds(4 * TfrmInputNDORVAN::IntervalloControlloHostMs));
+        ASSERT_FALSE(dorvan_.waitForFinished(100)) << "ended with code " << dorvan_.exitCode();
+        EXPECT_EQ(paint_.count(), 1);
+    }
+    ATTENDI_UGUALE(paint_.count(), 2, Attesa);
+    ASSERT_TRUE(Terminato());
+    EXPECT_EQ(dorvan_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(dorvan_.exitCode(), 0);
+    EXPECT_EQ(LeggiFile(RispostaFile()), Risposta("*"));
+    EXPECT_EQ(paint_.count(), 2);  // told once
+}
+
 TEST_F(Ospite, UnknownFirstCommandIsAnsweredWithStar) {
     Avvia(Righe({IntestazioneOspite, "x"}));
     ATTENDI_UGUALE(paint_.count(), 1, Attesa);

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "foundation/Initiera.h"
@@ -23,6 +25,9 @@ struct Risposta {
     QMessageBox::Icon icona = QMessageBox::NoIcon;
     QMessageBox::StandardButton predefinito = QMessageBox::NoButton;
     QList<QMessageBox::StandardButton> pulsanti;
+    bool sopraTutte = false;  // the box stays over the other windows
+    bool bloccaTutte = false;  // and is modal for the whole program
+
 
     void Arma() {
         QTimer::singleShot(0, [this] {
@@ -34,6 +39,8 @@ struct Risposta {
                 icona = box->icon();
                 if (box->defaultButton()) predefinito = box->standardButton(box->defaultButton());
                 for (QAbstractButton* b : box->buttons()) pulsanti << box->standardButton(b);
+                sopraTutte = box->windowHandle() && (box->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+                bloccaTutte = box->windowModality() == Qt::ApplicationModal && QApplication::activeModalWidget() == box;
                 if (tasto == QMessageBox::NoButton)
                     QTest::keyClick(box, Qt::Key_Escape);
                 else
@@ -94,6 +101,52 @@ TEST(MessaggiQt, ButtonsIconTitleAndAnswer) {
     m.Messaggio(IconaMessaggio::Avviso, "x", PulsanteOK, PulsanteOK);
     EXPECT_EQ(t.titolo, "DORVAN ed. 9.4");
     Impostazioni().TitoloApplicazione.clear();
+}
+
+// Whichever window is active, or none, the box stands over every window of
+// the program, a report window that is not modal among them, and blocks them.
+TEST(MessaggiQt, BoxStandsOverEveryWindowOfTheProgram) {
+    MessaggiQt m;
+    QMainWindow principale;
+    principale.resize(600, 400);
+    auto* relazione = new QMainWindow(&principale, Qt::Window);
+    relazione->resize(500, 400);
+    principale.show();
+    relazione->show();
+    struct Caso {
+        const char* nome;
+        QWidget* attiva;
+    };
+    const Caso casi[] = {{"from the main window", &principale}, {"from the report window", relazione},
+                         {"with no window active", nullptr}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.attiva) {
+            c.attiva->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&c] { return QApplication::activeWindow() == c.attiva; }));
+        } else {
+            QApplication::setActiveWindow(nullptr);
+        }
+        relazione->raise();
+        for (const auto& [mostra, icona] : {std::pair{&MostraErrore, QMessageBox::Critical},
+                                            std::pair{&MostraMessaggio, QMessageBox::NoIcon}}) {
+            Risposta r;
+            r.tasto = QMessageBox::Ok;
+            r.Arma();
+            ImpostaMessaggi(&m);
+            mostra("Impossibile eseguire l'operazione");
+            ImpostaMessaggi(nullptr);
+            EXPECT_EQ(r.icona, icona);
+            EXPECT_TRUE(r.sopraTutte);
+            EXPECT_TRUE(r.bloccaTutte);
+        }
+        Risposta d;
+        d.tasto = QMessageBox::No;
+        d.Arma();
+        EXPECT_EQ(m.Messaggio(IconaMessaggio::Domanda, "?", PulsanteSi | PulsanteNo, PulsanteSi), PulsanteNo);
+        EXPECT_TRUE(d.sopraTutte);
+        EXPECT_TRUE(d.bloccaTutte);
+    }
 }
 
 TEST(MessaggiQt, BeepsWithoutAWindow) {

@@ -105,6 +105,20 @@ TEST(WindowMessages, ABusyWindowStillExistsAndAnAbandonedSocketIsNone) {
     EXPECT_FALSE(IsWindowAlive(abbandonato));
 }
 
+// Looking at a window that takes no messages (its program stopped) leaves
+// nothing in its queue: however often and long it is looked at, a message
+// still gets in and arrives once the window takes its queue again.
+TEST(WindowMessages, LookingAtAStoppedWindowNeverFillsItsQueue) {
+    WindowHandle receiver;
+    QSignalSpy spy(&receiver, &WindowHandle::paintRequested);
+    // No event loop meanwhile: the window is deaf, as a stopped program is.
+    // Far more looks than any queue of connections holds.
+    for (int i = 0; i < 500; ++i) ASSERT_TRUE(IsWindowAlive(receiver.handle())) << i;
+    EXPECT_TRUE(PostPaintMessage(receiver.handle(), 100));
+    EXPECT_EQ(spy.count(), 0);
+    ATTENDI_UGUALE(spy.count(), 1, 5000);
+}
+
 TEST(WindowMessages, WithoutTheModuleAHandleDoesNotListenAndNothingIsDelivered) {
     WindowHandle vivo;
     ASSERT_TRUE(vivo.listening());

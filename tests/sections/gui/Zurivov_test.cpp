@@ -437,6 +437,26 @@ TEST_F(Editor, TheNumberOfSidesTakesTheClickMeantForItAndItsErrorIsInItalian) {
         ASSERT_EQ(messaggi.testi.size(), 1u) << forma;
         EXPECT_EQ(messaggi.testi[0], "'' non \u00e8 un valore intero valido") << forma;
         EXPECT_EQ(QApplication::focusWidget(), lati) << forma;
+        // Fewer than three sides enclose no area: refused the same way, the
+        // section as it was.
+        const int primaVertici = stato.SezioneAttiva.NVerticiSezione;
+        for (const char* pochi : {"2", "1", "0", "-3"}) {
+            messaggi.testi.clear();
+            lati->setText(pochi);
+            form->Button1->click();
+            EXPECT_TRUE(form->isVisible()) << forma << " " << pochi;
+            ASSERT_EQ(messaggi.testi.size(), 1u) << forma << " " << pochi;
+            EXPECT_EQ(messaggi.testi[0], std::string("'") + pochi + "' non \u00e8 un valore intero valido") << forma;
+            EXPECT_EQ(QApplication::focusWidget(), lati) << forma << " " << pochi;
+            EXPECT_EQ(stato.SezioneAttiva.NVerticiSezione, primaVertici) << forma << " " << pochi;
+        }
+        lati->setText("3");
+        form->Button1->click();
+        EXPECT_FALSE(form->isVisible()) << forma;
+        EXPECT_EQ(stato.SezioneAttiva.NVerticiSezione, forma == 6 ? 3 : 2 * 3 + 2) << forma;
+        Mostra();
+        form->PageControl1->setCurrentIndex(TfrmZurivov::PageConcrete);
+        QTest::mouseClick(form->SpeedButton[static_cast<std::size_t>(forma)], Qt::LeftButton);
         lati->setText("72");
         form->Button1->click();
         EXPECT_FALSE(form->isVisible()) << forma;
