@@ -259,7 +259,14 @@ void TfrmBozza::Stampatesto1Click() {
         MostraErrore(platform::ServiziQtMancanti().toStdString());
         return;
     }
+    // Without a printer the text document's print paints on nothing and says
+    // nothing: the user is told instead.
     platform::ServiziQt& servizi = *stampante_.get_deleter().servizi;
+    if (!servizi.StampantePronta(*stampante)) {
+        Bip();
+        MostraErrore(TestoNumerato("0000Impossibile avviare la stampa: nessuna stampante disponibile."));
+        return;
+    }
     servizi.NomeDocumento(*stampante, QString());
     RichEdit1->document()->print(servizi.Pagine(*stampante));
 }

@@ -1,8 +1,76 @@
 #include "foundation/gui/DalPrimoCarattere.h"
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include "foundation/GeneralProc.h"
+#include "foundation/Numeri.h"
 
 namespace suite {
+namespace {
+
+// The whole text the program put in the field, and the shorter form shown in
+// its place (empty: the whole text is shown).
+constexpr const char* TestoIntero = "suite_testo_intero";
+constexpr const char* TestoMostrato = "suite_testo_mostrato";
+
+int LarghezzaUtile(const QLineEdit& campo) {
+    const QMargins m = campo.textMargins();
+    const int cornice = campo.hasFrame() ? campo.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &campo) : 0;
+    // QLineEdit keeps two pixels each side between the frame and the text.
+    return campo.contentsRect().width() - m.left() - m.right() - 2 * cornice - 4;
+}
+
+/// The form of `testo` to show in the field: the text itself when it fits or
+/// is not a number, else the number with as many digits as fit.
+QString FormaMostrata(const QLineEdit& campo, const QString& testo) {
+    const int spazio = LarghezzaUtile(campo);
+    const QFontMetrics fm = campo.fontMetrics();
+    if (testo.isEmpty() || fm.horizontalAdvance(testo) <= spazio) return testo;
+    const auto valore = ConvertiRealeSistema(NormalizzaNumero(testo.toStdString()));
+    if (!valore) return testo;
+    QString breve;
+    for (int cifre = 14; cifre >= 1; --cifre) {
+        breve = QString::fromStdString(FormatoGenerale(*valore, cifre));
+        if (fm.horizontalAdvance(breve) <= spazio) break;
+    }
+    // Even one digit too wide: the mantissa's first digit and the exponent
+    // still read as the value, which the whole text cut short would not.
+    return breve.size() < testo.size() ? breve : testo;
+}
+
+void Adatta(QLineEdit& campo) {
+    if (campo.isModified() || !campo.property(TestoIntero).isValid()) return;
+    const QString intero = campo.property(TestoIntero).toString();
+    const QString forma = FormaMostrata(campo, intero);
+    campo.setProperty(TestoMostrato, forma == intero ? QString() : forma);
+    if (campo.text() != forma) {
+        // Only what is shown changes: whoever listens for a change of the
+        // field's value hears nothing.
+        const QSignalBlocker silenzio(campo);
+        campo.setText(forma);
+    }
+    MostraDalPrimoCarattere(campo);
+}
+
+/// Fits the shown form again when the field's width or font changes.
+class Adattatore : public QObject {
+public:
+    explicit Adattatore(QLineEdit& campo) : QObject(&campo), campo_(campo) { campo.installEventFilter(this); }
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (oggetto == &campo_ &&
+            (evento->type() == QEvent::Resize || evento->type() == QEvent::Show || evento->type() == QEvent::FontChange))
+            Adatta(campo_);
+        return false;
+    }
+
+private:
+    QLineEdit& campo_;
+};
+
+}  // namespace
 
 void MostraDalPrimoCarattere(QLineEdit& campo) {
     const auto n = static_cast<int>(campo.text().size());
@@ -14,9 +82,23 @@ void MostraDalPrimoCarattere(QLineEdit& campo) {
 
 void CampoDalPrimoCarattere(QLineEdit& campo) {
     // setText and clear leave the field unmodified; typing marks it modified.
-    QObject::connect(&campo, &QLineEdit::textChanged, &campo, [&campo] {
-        if (!campo.isModified()) MostraDalPrimoCarattere(campo);
+    QObject::connect(&campo, &QLineEdit::textChanged, &campo, [&campo](const QString& testo) {
+        if (campo.isModified()) return;
+        const QString mostrato = campo.property(TestoMostrato).toString();
+        if (mostrato.isEmpty() || testo != mostrato) {
+            campo.setProperty(TestoIntero, testo);  // a new fill by the program
+            Adatta(campo);
+        }
+        MostraDalPrimoCarattere(campo);
     });
+    new Adattatore(campo);
+}
+
+QString TestoCampo(const QLineEdit& campo) {
+    const QString mostrato = campo.property(TestoMostrato).toString();
+    if (!campo.isModified() && !mostrato.isEmpty() && campo.text() == mostrato)
+        return campo.property(TestoIntero).toString();
+    return campo.text();
 }
 
 }  // namespace suite

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -19,8 +20,12 @@ std::string ChiediFileRelazioneRTF(QWidget* genitore, const std::string& filtro,
 }
 
 std::string CartellaDocumentiUtente() {
+    // The documents folder the desktop names may not exist (a fresh account,
+    // a server): that is a folder that cannot be read, and the report goes to
+    // the current folder, as when no documents folder is known.
     const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return cartella.isEmpty() ? std::string() : (QDir::toNativeSeparators(cartella) + QDir::separator()).toStdString();
+    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) return {};
+    return (QDir::toNativeSeparators(cartella) + QDir::separator()).toStdString();
 }
 
 void ApriDocumentoDesktop(const std::string& file) {

@@ -40,7 +40,7 @@ void FuocoSu(QWidget& controllo) {
 }
 
 QString TestoControllo(const QWidget& controllo) {
-    if (auto* edit = qobject_cast<const QLineEdit*>(&controllo)) return edit->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(&controllo)) return TestoCampo(*edit);
     if (auto* combo = qobject_cast<const QComboBox*>(&controllo)) return combo->currentText();
     if (auto* label = qobject_cast<const QLabel*>(&controllo)) return label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(&controllo)) return button->text();
@@ -57,14 +57,14 @@ void InputNonValido() {
 }
 
 bool ControllaEditReale(QLineEdit& edit, Normalizzatore normalizza) {
-    if (NumeroDigitato(edit.text(), normalizza)) return true;
+    if (NumeroDigitato(TestoCampo(edit), normalizza)) return true;
     InputNonValido();
     FuocoSu(edit);
     return false;
 }
 
 bool LeggiInteroEdit(QLineEdit& edit, int& valore) {
-    const auto numero = ConvertiIntero(edit.text().trimmed().toStdString());
+    const auto numero = ConvertiIntero(TestoCampo(edit).trimmed().toStdString());
     if (numero && *numero >= std::numeric_limits<int>::min() && *numero <= std::numeric_limits<int>::max()) {
         valore = static_cast<int>(*numero);
         return true;
@@ -85,7 +85,7 @@ bool LeggiRealeControllo(QWidget& controllo, double& valore, Normalizzatore norm
 }
 
 bool ControllaEditNonNegativo(QLineEdit& edit, Normalizzatore normalizza) {
-    const auto numero = NumeroDigitato(edit.text(), normalizza);
+    const auto numero = NumeroDigitato(TestoCampo(edit), normalizza);
     if (numero && *numero >= 0) return true;
     InputNonValido();
     if (edit.isVisible()) FuocoSu(edit);

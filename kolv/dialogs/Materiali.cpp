@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "foundation/Initiera.h"
+#include "foundation/gui/DalPrimoCarattere.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/QtCanvas.h"
 #include "kolv/dialogs/regole/DiagrammaSviluppo.h"
@@ -42,6 +43,7 @@ QLabel* Resistenza(const QString& pedice, QWidget* parent) {
 QLineEdit* NuovoEdit(QWidget* parent, int w = LarghezzaEdit) {
     auto* e = new QLineEdit(parent);
     e->setFixedWidth(w);
+    suite::CampoDalPrimoCarattere(*e);
     return e;
 }
 
@@ -106,7 +108,7 @@ QGroupBox* Omogeneizzazione(QWidget* p, QCheckBox*& casella, QLabel*& etichetta,
 }
 
 /// The current text read as the diagrams count it: a non-number is 0.
-double Percento(const QLineEdit* e) { return RealeDigitato(e->text()).value_or(0); }
+double Percento(const QLineEdit* e) { return RealeDigitato(suite::TestoCampo(*e)).value_or(0); }
 
 }  // namespace
 
@@ -385,7 +387,7 @@ void TfrmMateriali::CheckBoxNClick(int k) {
 
 void TfrmMateriali::PercentualeViscosita(int cambiato, int altro) {
     if (aggiornando_) return;
-    const auto x = RealeDigitato(Edit[static_cast<std::size_t>(cambiato)]->text());
+    const auto x = RealeDigitato(suite::TestoCampo(*Edit[static_cast<std::size_t>(cambiato)]));
     if (!x) return;
     aggiornando_ = true;
     Edit[static_cast<std::size_t>(altro)]->setText(TestoReale(100 - *x));
@@ -447,7 +449,7 @@ bool TfrmMateriali::ControllaPagina(int pagina, std::initializer_list<int> edit,
     bool buona = true;
     for (int n : edit) {
         QLineEdit& e = *Edit[static_cast<std::size_t>(n)];
-        if (RealeDigitato(e.text())) continue;
+        if (RealeDigitato(suite::TestoCampo(e))) continue;
         PageControl1->setCurrentIndex(pagina);
         suite::ControllaEditReale(e);
         buona = false;
@@ -470,7 +472,7 @@ void TfrmMateriali::Button1Click() {
     }
 
     ProgettoKOLV& p = programma_.progetto;
-    auto v = [this](int n) { return RealeDigitato(Edit[static_cast<std::size_t>(n)]->text()).value_or(0); };
+    auto v = [this](int n) { return RealeDigitato(suite::TestoCampo(*Edit[static_cast<std::size_t>(n)])).value_or(0); };
     if (pref) {
         CalcestruzzoPrefabbricato& c = p.CalcestruzzoPref;
         c.ClassName = ComboBox[1]->currentText().toStdString();

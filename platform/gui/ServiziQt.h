@@ -72,6 +72,9 @@ public:
     /// The printer as the paint device its pages are drawn on.
     virtual QPagedPaintDevice* Pagine(QPrinter& stampante) = 0;
     virtual void NomeDocumento(QPrinter& stampante, const QString& nome) = 0;
+    /// Whether the printer can start a job: a PDF file, or a print queue the
+    /// system knows (false on a machine without a printer).
+    virtual bool StampantePronta(QPrinter& stampante) = 0;
     /// The desktop's print dialog on the printer; true when confirmed.
     virtual bool DialogoStampa(QPrinter& stampante, QWidget* padre) = 0;
 
@@ -99,7 +102,7 @@ protected:
 };
 
 /// The version of this interface; a module built for another is not used.
-inline constexpr int VersioneServiziQt = 1;
+inline constexpr int VersioneServiziQt = 2;
 
 /// The services, loading the module at the first call (any thread); null when
 /// it cannot be loaded. The module is never unloaded.

@@ -532,7 +532,6 @@ void TfrmInputZURIVOV::showEvent(QShowEvent* event) {
 }
 
 void TfrmInputZURIVOV::FormShow() {
-    Button5->setEnabled(static_cast<bool>(DialogoDXF));
     const ImpostazioniZurivov& k = programma.impostazioni;
     // The settings keep the corner of the client area (the window keeps its size).
     suite::ApplicaPostoFinestra(*this, {k.StatoFinestra, QRect(k.Left, k.Top, 0, 0)});
@@ -547,6 +546,7 @@ void TfrmInputZURIVOV::FormShow() {
         TreeView1->setCurrentItem(Nodo(std::clamp(k.NodoSelezionato, 0, n - 1)));
         TreeView1Change();
     }
+    AbilitaComandiSezione();
 }
 
 void TfrmInputZURIVOV::closeEvent(QCloseEvent* event) {
@@ -724,7 +724,21 @@ int TfrmInputZURIVOV::IndiceNodo(QTreeWidgetItem* nodo) const {
     return -1;
 }
 
+void TfrmInputZURIVOV::AbilitaComandiSezione() {
+    // The buttons that edit a section's rows, or replace its outline, act on
+    // the selected section: with none (an empty tree) they would put the
+    // window into its edit state with nothing to register.
+    const bool sezione = programma.SezioneCorrente > 0;
+    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button8, Button9}) b->setEnabled(sezione);
+    Button5->setEnabled(sezione && static_cast<bool>(DialogoDXF));
+}
+
 void TfrmInputZURIVOV::TreeView1Change() {
+    TreeView1Selezione();
+    AbilitaComandiSezione();
+}
+
+void TfrmInputZURIVOV::TreeView1Selezione() {
     QTreeWidgetItem* nodo = TreeView1->currentItem();
     if (!nodo) {
         programma.GruppoCorrente = programma.TipoCorrente = programma.SezioneCorrente = 0;
@@ -950,7 +964,7 @@ void TfrmInputZURIVOV::PaintBox1Paint() {
 
 void TfrmInputZURIVOV::PaintBox2Paint() {
     auto reale = [](const QLineEdit* e) {
-        return suite::ConvertiRealeSistema(suite::NormalizzaNumero(S(e->text()))).value_or(0.0);
+        return suite::ConvertiRealeSistema(suite::NormalizzaNumero(S(suite::TestoCampo(*e)))).value_or(0.0);
     };
     const double codice = RadioButton5->isChecked() ? 0.3 : RadioButton4->isChecked() ? 0.2 : 0.1;
     DisegnaPalancole(grafB_, programma.archivio.SezioneDiLavoro(), reale(Edit14), codice, reale(Edit17),
@@ -1019,17 +1033,17 @@ TestiSezione TfrmInputZURIVOV::LeggiControlli() const {
     for (int r = 1; r < StringGrid1->RowCount() - 1; ++r)
         t.Vertici.push_back({S(StringGrid1->Cell(1, r)), S(StringGrid1->Cell(2, r))});
     const QLineEdit* geometria[] = {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
-    for (std::size_t i = 0; i < 6; ++i) t.Geometria[i] = S(geometria[i]->text());
+    for (std::size_t i = 0; i < 6; ++i) t.Geometria[i] = S(suite::TestoCampo(*geometria[i]));
     t.ElementoOmega = ComboBox1->currentIndex();
     const QLineEdit* verifica[] = {Edit8, Edit9, Edit10};
-    for (std::size_t i = 0; i < 3; ++i) t.Verifica[i] = S(verifica[i]->text());
+    for (std::size_t i = 0; i < 3; ++i) t.Verifica[i] = S(suite::TestoCampo(*verifica[i]));
     t.TorsioneChiusa = RadioButton2->isChecked();
     for (int r = 1; r < StringGrid2->RowCount() - 1; ++r)
         t.Punti.push_back({S(StringGrid2->Cell(1, r)), S(StringGrid2->Cell(2, r))});
     const QLineEdit* parete[] = {Edit11, Edit12, Edit13, Edit14};
-    for (std::size_t i = 0; i < 4; ++i) t.Parete[i] = S(parete[i]->text());
-    t.Delta = S(Edit17->text());
-    t.Sigma = S(Edit18->text());
+    for (std::size_t i = 0; i < 4; ++i) t.Parete[i] = S(suite::TestoCampo(*parete[i]));
+    t.Delta = S(suite::TestoCampo(*Edit17));
+    t.Sigma = S(suite::TestoCampo(*Edit18));
     t.Accostamento = RadioButton5->isChecked() ? 3 : RadioButton4->isChecked() ? 2 : RadioButton3->isChecked() ? 1 : 0;
     for (int r = 1; r < StringGrid3->RowCount() - 1; ++r) {
         std::array<std::string, 7> riga;

@@ -178,6 +178,8 @@ private:
     void CreaMenu();
     void ImpostaGriglie();
     void StatoModifica();
+    void AbilitaComandiSezione();
+    void TreeView1Selezione();
     void FineModifica();
     void AbilitaAccostamento();
     void RidisegnaSezione();

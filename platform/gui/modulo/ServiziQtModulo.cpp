@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTcpSocket>
@@ -176,6 +177,12 @@ public:
     void EliminaStampante(QPrinter* stampante) override { delete stampante; }
     QPagedPaintDevice* Pagine(QPrinter& stampante) override { return &stampante; }
     void NomeDocumento(QPrinter& stampante, const QString& nome) override { stampante.setDocName(nome); }
+    bool StampantePronta(QPrinter& stampante) override {
+        // Without a print queue Qt falls back to writing a PDF file, with no
+        // file name to write: that printer never begins a page.
+        if (stampante.outputFormat() == QPrinter::PdfFormat) return !stampante.outputFileName().isEmpty();
+        return QPrinterInfo::availablePrinterNames().contains(stampante.printerName());
+    }
     bool DialogoStampa(QPrinter& stampante, QWidget* padre) override {
         QPrintDialog dialogo(&stampante, padre);
         return dialogo.exec() == QDialog::Accepted;

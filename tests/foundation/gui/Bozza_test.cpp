@@ -333,6 +333,18 @@ TEST_F(Anteprima, PrintingTheTextWritesPages) {
     EXPECT_GE(pagine, 3);
 }
 
+TEST_F(Anteprima, WithoutAPrinterPrintingSaysSoAndPrintsNothing) {
+    // A native printer with no print queue behind it, as on a machine
+    // without a printer installed.
+    frm->Stampante()->setOutputFormat(QPrinter::NativeFormat);
+    frm->Stampante()->setPrinterName(QStringLiteral("no printer of this name"));
+    test::MessaggiRegistrati messaggi;
+    frm->Stampatesto1->trigger();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_NE(messaggi.testi[0].find("stampante"), std::string::npos) << messaggi.testi[0];
+    EXPECT_EQ(messaggi.icone, std::vector<IconaMessaggio>{IconaMessaggio::Errore});
+}
+
 TEST_F(Anteprima, WithoutTheModulePrintingSaysWhy) {
     test::ServiziQtAssenti assenti(QStringLiteral("File not found: /opt/vux/libsuite_servizi_qt.so"));
     test::MessaggiRegistrati messaggi;

@@ -4,7 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
+
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -29,6 +32,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/DalPrimoCarattere.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/Unita.h"
@@ -76,6 +80,23 @@ protected:
         messaggi.testi.clear();
         messaggi.bip = 0;
         return *finestra;
+    }
+    // The metre chosen in the units dialog, as a user does.
+    void InMetri(TfrmInputZURIVOV& f) {
+        suite::TabellaUnita& lunghezze = suite::Impostazioni().Unita[suite::Lunghezza];
+        ++lunghezze.N;
+        lunghezze.Nomi[lunghezze.N] = "m";
+        lunghezze.Fattori[lunghezze.N] = 0.01;
+        suite::TfrmUnita unita(&f);
+        f.frmUnita = &unita;
+        QTimer::singleShot(0, &unita, [&unita] {
+            for (QRadioButton* r : unita.findChildren<QRadioButton*>())
+                if (r->text() == QStringLiteral("[m]")) r->click();
+            for (QPushButton* b : unita.findChildren<QPushButton*>())
+                if (b->text() == "Ok") b->click();
+        });
+        f.Unitdimisura1->trigger();
+        f.frmUnita = nullptr;
     }
     void Seleziona(int g, int t = 0, int s = 0) {
         QTreeWidgetItem* n = finestra->TreeView1->topLevelItem(g - 1);
@@ -228,6 +249,74 @@ TEST_F(Finestra, FiveStartsKeepThePlaceAndAPlaceOffTheScreenComesBackOnIt) {
         // The next start reads the place on the screen.
         EXPECT_EQ(postoSalvato(), posto);
     }
+}
+
+// In metres the second moments of the profiles are numbers like 1.943E-05 m4,
+// too long for their fields in full. Every field of every shipped IPE and HE
+// profile must read as the value it holds, to the digits it shows: never a
+// mantissa without its exponent, never the tail of a number.
+TEST_F(Finestra, EveryFieldOfTheShippedProfilesInMetresReadsAsItsValue) {
+    zurivov::catalogue::InstallShippedArchives(cartella.Percorso().string() + "/");
+    TfrmInputZURIVOV& f = Avvia();
+    InMetri(f);
+    ASSERT_EQ(f.Label19->text(), "Unità lunghezze : [m]");
+    // The digits of the mantissa shown ("1.943E-05": 4).
+    auto cifre = [](const QString& testo) {
+        int n = 0;
+        bool iniziate = false;
+        for (QChar c : testo) {
+            if (c == QLatin1Char('E')) break;
+            if (!c.isDigit()) continue;
+            iniziate = iniziate || c != QLatin1Char('0');
+            if (iniziate) ++n;
+        }
+        return std::max(n, 1);
+    };
+    int profili = 0;
+    for (QTreeWidgetItemIterator it(f.TreeView1); *it; ++it) {
+        QTreeWidgetItem* voce = *it;
+        if (!voce->parent() || !voce->parent()->parent()) continue;  // sections only
+        const QString gruppo = voce->parent()->parent()->text(0) + voce->parent()->text(0);
+        if (!gruppo.contains(QStringLiteral("IPE")) && !gruppo.contains(QStringLiteral("HE"))) continue;
+        f.TreeView1->setCurrentItem(voce);
+        ++profili;
+        // Showing a section, however its numbers are shown, starts no edit.
+        QApplication::processEvents();
+        EXPECT_TRUE(f.TreeView1->isEnabled()) << voce->text(0).toStdString();
+        EXPECT_FALSE(f.Button6->isEnabled()) << voce->text(0).toStdString();
+        for (QLineEdit* campo : {f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9, f.Edit10}) {
+            const QString mostrato = campo->text(), intero = suite::TestoCampo(*campo);
+            if (intero.isEmpty()) continue;
+            SCOPED_TRACE(voce->text(0).toStdString() + " " + intero.toStdString() + " shown " + mostrato.toStdString());
+            const double valore = intero.toDouble();
+            bool letto = false;
+            const double visto = mostrato.toDouble(&letto);
+            ASSERT_TRUE(letto);
+            EXPECT_LE(std::abs(visto - valore), 0.5 * std::pow(10.0, 1 - cifre(mostrato)) * std::abs(valore) * (1 + 1e-12));
+            campo->grab();
+            EXPECT_LE(campo->fontMetrics().horizontalAdvance(mostrato), campo->width());
+        }
+    }
+    EXPECT_GT(profili, 40);
+    f.Button10->click();
+}
+
+// Without a section (an empty archive) the buttons that edit a section's
+// rows have nothing to act on.
+TEST_F(Finestra, WithoutASectionTheRowButtonsAreOff) {
+    TfrmInputZURIVOV& f = Avvia();
+    ASSERT_EQ(f.TreeView1->topLevelItemCount(), 0);
+    for (QPushButton* b : {f.Button1, f.Button2, f.Button3, f.Button4, f.Button5, f.Button8, f.Button9})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_FALSE(f.Button6->isEnabled());
+    EXPECT_TRUE(f.TreeView1->isEnabled());
+    // With a section selected they act on it.
+    finestra.reset();
+    Avvia(ArchivioDi({Rettangolo()}));
+    Seleziona(1, 1, 1);
+    for (QPushButton* b : {finestra->Button1, finestra->Button3, finestra->Button8}) EXPECT_TRUE(b->isEnabled());
+    Seleziona(1);
+    EXPECT_FALSE(finestra->Button1->isEnabled());
 }
 
 TEST_F(Finestra, EmptyArchiveOffersOnlyInsertGroup) {
@@ -515,20 +604,7 @@ TEST_F(Finestra, PropertiesOfTheOutlineFillTheEdits) {
 TEST_F(Finestra, FilledFieldsInMetresShowTheirLeadingDigit) {
     zurivov::catalogue::InstallShippedArchives(cartella.Percorso().string() + "/");
     TfrmInputZURIVOV& f = Avvia();
-    // The metre chosen in the units dialog, as a user does.
-    suite::TabellaUnita& lunghezze = suite::Impostazioni().Unita[suite::Lunghezza];
-    ++lunghezze.N;
-    lunghezze.Nomi[lunghezze.N] = "m";
-    lunghezze.Fattori[lunghezze.N] = 0.01;
-    suite::TfrmUnita unita(&f);
-    f.frmUnita = &unita;
-    QTimer::singleShot(0, &unita, [&unita] {
-        for (QRadioButton* r : unita.findChildren<QRadioButton*>())
-            if (r->text() == QStringLiteral("[m]")) r->click();
-        for (QPushButton* b : unita.findChildren<QPushButton*>())
-            if (b->text() == "Ok") b->click();
-    });
-    f.Unitdimisura1->trigger();
+    InMetri(f);
     ASSERT_EQ(f.Label19->text(), "Unità lunghezze : [m]");
     const auto sezione = [&f](const QString& nome) {
         const QList<QTreeWidgetItem*> trovate =
@@ -548,8 +624,12 @@ TEST_F(Finestra, FilledFieldsInMetresShowTheirLeadingDigit) {
         SCOPED_TRACE(voce->text(0).toStdString());
         // Jx of IPE 240 is 3892 cm4 in the profile tables, of IPE 300 8356 cm4.
         const double jx = voce == ipe240 ? 3892e-8 : 8356e-8;
+        EXPECT_NEAR(suite::TestoCampo(*f.Edit5).toDouble(), jx, 0.002 * jx);
+        // Too long for the field, Jx is shown with its exponent: read as shown
+        // it is still the profile's Jx, to the digits shown.
+        ASSERT_GT(f.Edit5->fontMetrics().horizontalAdvance(suite::TestoCampo(*f.Edit5)), f.Edit5->width());
         EXPECT_NEAR(f.Edit5->text().toDouble(), jx, 0.002 * jx) << f.Edit5->text().toStdString();
-        ASSERT_GT(f.Edit5->fontMetrics().horizontalAdvance(f.Edit5->text()), f.Edit5->width());
+        EXPECT_TRUE(f.Edit5->text().contains(QLatin1Char('E'))) << f.Edit5->text().toStdString();
         for (QLineEdit* campo : {f.Edit4, f.Edit5, f.Edit6, f.Edit7})
             EXPECT_TRUE(primaCifraInVista(*campo)) << campo->text().toStdString();
     }
@@ -1020,12 +1100,12 @@ TEST_F(Finestra, DxfImportThroughTheSectionCheckersDialog) {
         };
         CollegaDialogoDXF(w, *dialogo);
     });
-    EXPECT_TRUE(f.Button5->isEnabled());
     EXPECT_EQ(dialogo->windowTitle().toStdString(), suite::TestoNumerato("0040Importa file DXF"));
     EXPECT_EQ(dialogo->Button1->text().toStdString(), suite::TestoNumerato("0041Importa"));
     EXPECT_EQ(dialogo->Button3->text().toStdString(), suite::TestoNumerato("0042Sfoglia"));
     EXPECT_EQ(dialogo->GroupBox1->title().toStdString(), suite::TestoNumerato("0043Anteprima"));
     Seleziona(1, 1, 1);
+    EXPECT_TRUE(f.Button5->isEnabled());
 
     // The file dialog cancelled: no dialog, nothing touched.
     bool mostrato = false;
