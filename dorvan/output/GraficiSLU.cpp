@@ -186,11 +186,22 @@ void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const Prefere
     const suite::PointD nomeX = g.MisuraTesto(ascisse.Nome);
     const suite::PointD nomeY = g.MisuraTesto(ordinate.Nome);
     g.StileFont(0);
-    const double destra = nomeX.x + 4 + g.MisuraTesto(ascisse.Unita).x;
+    // Right of the plot the abscissa axis goes on into its arrow, 1/80 of the
+    // plot's width, with its name and its unit under it 2 pixels beyond the
+    // tip: the margin holds them (the name, its unit beside it, did not hold
+    // a name without a unit).
+    const double unitaX = g.MisuraTesto(ascisse.Unita).x;
+    const double testoX = std::max(nomeX.x, unitaX) + 2 + 1;
+    const double destra = std::max(nomeX.x + 4 + unitaX, (0.0125 * (larghezza - sinistra) + testoX) / 1.0125);
     const double basso = std::max(xMax.x, xMin.x) + std::max(std::abs(xMax.y), std::abs(xMin.y)) / 2 + 1;
-    const double alto = 1.5 * std::abs(nomeY.y);
+    // Above the plot the ordinate axis goes on into its arrow, and over the
+    // tip stand its unit and, over that, its name: the margin holds them all
+    // (one and a half name heights alone left the name outside the drawing).
+    const double utileX = larghezza - sinistra - destra;
+    const double freccia = std::abs(utileX) * 0.1 / 8;
+    const double alto = freccia + 2 + std::abs(g.MisuraTesto(ordinate.Unita).y) + std::abs(nomeY.y) + 1;
     const double rangoX = ascisse.Max - ascisse.Min, rangoY = ordinate.Max - ordinate.Min;
-    const double utileX = larghezza - sinistra - destra, utileY = altezza - basso - alto;
+    const double utileY = altezza - basso - alto;
     const double ux = utileX != 0 ? rangoX / utileX : 0, uy = utileY != 0 ? rangoY / utileY : 0;
     ImpostaFinestra(g, stato.Finestra, ascisse.Min - ux * sinistra, ascisse.Max + ux * destra,
                     ordinate.Min - uy * basso, ordinate.Max + uy * alto, larghezza, altezza);
