@@ -385,7 +385,7 @@ std::optional<CellaNumero> NumeroNellaCella(std::string_view testo, char sep) {
 
 // The number of a cell written in at most `spazio` characters: of the fixed
 // forms with fewer decimals and the forms with an exponent, the one closest to
-// the value. A form that misses the value by more than 5 % does not read as
+// the value, the shortest of equally close ones. A form that misses the value by more than 5 % does not read as
 // the same number; when none of the others fits, the shortest of them is
 // returned, wider than the room (a number is never cut).
 std::string NumeroAccorciato(double x, int spazio, char sep) {
@@ -399,7 +399,10 @@ std::string NumeroAccorciato(double x, int spazio, char sep) {
         const double errore = std::fabs(letto(forma) - x);
         if (!(errore <= 0.05 * std::fabs(x))) return;
         if (piuCorto.empty() || forma.size() < piuCorto.size()) piuCorto = forma;
-        if (static_cast<int>(forma.size()) <= spazio && errore < erroreMigliore) {
+        // Of forms equally close (an exact value), the shortest.
+        const bool meglio =
+            errore < erroreMigliore || (errore == erroreMigliore && forma.size() < migliore.size());
+        if (static_cast<int>(forma.size()) <= spazio && meglio) {
             erroreMigliore = errore;
             migliore = std::move(forma);
         }

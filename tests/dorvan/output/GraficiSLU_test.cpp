@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "../../foundation/Supporto.h"
 #include "dorvan/core/PreferenzeDORVAN.h"
@@ -169,9 +170,16 @@ TEST_F(GraficiSLUTest, TheAxisNamesAndUnitsStayInsideTheDrawing) {
     };
     const Assi assi[] = {{"Mx  ", "My  ", "[N*cm]"}, {"My  ", "N  ", "[N]"}, {"Mx  ", "N  ", "[N]"},
                          {"M  ", "N ", "[N]"},      {"Mx  ", "N, My", ""},   {"N, Mx", "My  ", "[N*cm]"}};
-    for (const auto& [larghezza, altezza] : {std::pair{1600.0, 1000.0}, std::pair{420.0, 300.0}}) {
+    constexpr suite::Colore Argento = 0xC0C0C0;
+    for (const auto& [larghezza, altezza, spostamento] :
+         {std::tuple{1600.0, 1000.0, 0.0}, std::tuple{420.0, 300.0, 0.0}, std::tuple{420.0, 300.0, -250.0}}) {
+        // Moved left, the outline puts the ordinate axis at the right end,
+        // under the title.
+        for (auto& punti : r.LIMD.PuntiTracciati)
+            for (PuntoTracciato& q : punti) q.U += spostamento;
         for (int grafico = 1; grafico <= 6; ++grafico) {
-            SCOPED_TRACE("graph " + std::to_string(grafico) + " in " + std::to_string(larghezza));
+            SCOPED_TRACE("graph " + std::to_string(grafico) + " in " + std::to_string(larghezza) + " moved by " +
+                         std::to_string(spostamento));
             const Assi& a = assi[grafico - 1];
             v.OpzioniVista.GraficoOutput = grafico;
             tela.clear();
@@ -192,6 +200,19 @@ TEST_F(GraficiSLUTest, TheAxisNamesAndUnitsStayInsideTheDrawing) {
             EXPECT_GE(unitaY->first.y, nomeY->first.y + nomeY->second.height - 1);  // under the name
             EXPECT_LE(nomeX->first.x + nomeX->second.width, larghezza);
             EXPECT_LE(nomeX->first.y + nomeX->second.height, altezza);
+            // Nothing of the ordinate's texts under the title's silver box.
+            const Op* titolo = nullptr;
+            for (const Op& op : tela.operations())
+                if (op.kind == Op::FillRect && op.brush.color == Argento) titolo = &op;
+            ASSERT_NE(titolo, nullptr);
+            if (spostamento != 0) {  // the case asked for: the name's column crosses the box's
+                EXPECT_GT(nomeY->first.x + nomeY->second.width, titolo->points[0].x);
+            }
+            for (const auto& c : {*nomeY, *unitaY}) {
+                const bool sotto = c.first.x < titolo->points[1].x && c.first.x + c.second.width > titolo->points[0].x &&
+                                   c.first.y < titolo->points[1].y && c.first.y + c.second.height > titolo->points[0].y;
+                EXPECT_FALSE(sotto) << c.first.x << "," << c.first.y;
+            }
         }
     }
 }
