@@ -299,8 +299,8 @@ TEST(AllineaTestoFisso, ANumberWiderThanItsCellIsWrittenShorterNeverCut) {
         {"1.23456789012346E17", 10, " 1.2346E17", 1.23456789012346e17},
         {"0.0000", 3, "  0", 0},
         {"12.5 %", 5, " 13 %", 12.5},
-        {"-100000.00", 7, "  -1E5", -100000},              // of exact forms the shortest
-        {"2800000.00", 7, " 2.8E6", 2800000},
+        {"-100000.00", 7, "   -1E5", -100000},            // of exact forms the shortest
+        {"2800000.00", 7, "  2.8E6", 2800000},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.testo) + " in " + std::to_string(c.w));
