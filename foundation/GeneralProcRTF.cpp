@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 
 #include "foundation/Canvas.h"
@@ -335,6 +336,86 @@ void StringiCelle(std::vector<int>& caratteri, const std::vector<int>& necessari
     }
 }
 
+// A cell that is one number between marks that hold no letter or digit
+// ("-12.5", "(<0.0003)", "*(>0.3)"): the marks and the number's text apart.
+struct CellaNumero {
+    std::string_view prima, numero, dopo;
+    double valore = 0;
+};
+
+std::optional<CellaNumero> NumeroNellaCella(std::string_view testo, char sep) {
+    const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    const auto segno = [&](std::size_t i) {
+        const char c = testo[i];
+        // RTF markup and characters beyond ASCII make the cell a text.
+        return c == '\\' || c == '{' || c == '}' || static_cast<unsigned char>(c) >= 0x80 ||
+               std::isalnum(static_cast<unsigned char>(c)) != 0;
+    };
+    std::size_t inizio = 0;
+    while (inizio < testo.size() && !cifra(testo[inizio]) &&
+           !(testo[inizio] == sep && inizio + 1 < testo.size() && cifra(testo[inizio + 1])))
+        ++inizio;
+    if (inizio == testo.size()) return std::nullopt;
+    if (inizio > 0 && (testo[inizio - 1] == '-' || testo[inizio - 1] == '+')) --inizio;
+    std::size_t i = inizio;
+    if (testo[i] == '-' || testo[i] == '+') ++i;
+    while (i < testo.size() && cifra(testo[i])) ++i;
+    if (i < testo.size() && testo[i] == sep) {
+        ++i;
+        while (i < testo.size() && cifra(testo[i])) ++i;
+    }
+    if (i < testo.size() && (testo[i] == 'E' || testo[i] == 'e')) {
+        std::size_t j = i + 1;
+        if (j < testo.size() && (testo[j] == '-' || testo[j] == '+')) ++j;
+        if (j < testo.size() && cifra(testo[j])) {
+            while (j < testo.size() && cifra(testo[j])) ++j;
+            i = j;
+        }
+    }
+    for (std::size_t k = 0; k < testo.size(); ++k)
+        if ((k < inizio || k >= i) && segno(k)) return std::nullopt;
+    CellaNumero c{testo.substr(0, inizio), testo.substr(inizio, i - inizio), testo.substr(i)};
+    std::string punto(c.numero);
+    std::replace(punto.begin(), punto.end(), sep, '.');
+    const std::optional<double> x = ConvertiReale(punto);
+    if (!x || !std::isfinite(*x)) return std::nullopt;
+    c.valore = *x;
+    return c;
+}
+
+// The number of a cell written in at most `spazio` characters: of the fixed
+// forms with fewer decimals and the forms with an exponent, the one closest to
+// the value, the shortest of equally close ones. A form that misses the value by more than 5 % does not read as
+// the same number; when none of the others fits, the shortest of them is
+// returned, wider than the room (a number is never cut).
+std::string NumeroAccorciato(double x, int spazio, char sep) {
+    const auto letto = [sep](std::string t) {
+        std::replace(t.begin(), t.end(), sep, '.');
+        return ConvertiReale(t).value_or(std::numeric_limits<double>::quiet_NaN());
+    };
+    std::string migliore, piuCorto;
+    double erroreMigliore = std::numeric_limits<double>::infinity();
+    const auto prova = [&](std::string forma) {
+        const double errore = std::fabs(letto(forma) - x);
+        if (!(errore <= 0.05 * std::fabs(x))) return;
+        if (piuCorto.empty() || forma.size() < piuCorto.size()) piuCorto = forma;
+        // Of forms equally close (an exact value), the shortest.
+        const bool meglio =
+            errore < erroreMigliore || (errore == erroreMigliore && forma.size() < migliore.size());
+        if (static_cast<int>(forma.size()) <= spazio && meglio) {
+            erroreMigliore = errore;
+            migliore = std::move(forma);
+        }
+    };
+    for (int d = 14; d >= 0; --d) prova(FormatoFisso(x, 15, d, sep));
+    for (int m = 15; m >= 1; --m) {
+        std::string e = FormatoEsponente(x, m, 0, sep);
+        if (const std::size_t p = e.find("E+"); p != std::string::npos) e.erase(p + 1, 1);
+        prova(std::move(e));
+    }
+    return migliore.empty() ? piuCorto : migliore;
+}
+
 }  // namespace
 
 int ReportChapters::Add(int parent, std::string text) {
@@ -408,6 +489,15 @@ std::string AllineaTestoFisso(std::string_view testo, int w) {
     if (w >= 0) {
         int v = VisibleLength(testo);
         if (v < w) return Spazi(w - v) + std::string(testo);
+        // A number that does not fit is written shorter, never cut: a cut
+        // "22107.." would read ten times smaller than 221071.78.
+        const char sep = SeparatoreDecimale();
+        if (const std::optional<CellaNumero> c = NumeroNellaCella(testo, sep)) {
+            const int spazio = w - 1 - static_cast<int>(c->prima.size() + c->dopo.size());
+            const std::string corto =
+                std::string(c->prima) + NumeroAccorciato(c->valore, spazio, sep) + std::string(c->dopo);
+            return Spazi(std::max(w - static_cast<int>(corto.size()), 1)) + corto;
+        }
         if (w < 3) return " ..";
         return " " + PrimiVisibili(testo, w - 3) + "..";
     }

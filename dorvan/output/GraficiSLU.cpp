@@ -43,6 +43,21 @@ void ImpostaFinestra(suite::GrafA& g, FinestraGrafico& f, double xmin, double xm
     g.ImpostaTrasformazione(f.CX, f.CY, larghezza / 2, altezza / 2);
 }
 
+/// The domain plot's title in pixels: its text from (X0, Y1) up to (X1, Y0),
+/// ending 5 pixels from the right edge 3 from the top; the silver box with
+/// its shadow reaches from Sinistra to the right edge and from the top to Basso.
+struct RiquadroTitolo {
+    double X0, X1, Y0, Y1, Sinistra, Basso;
+};
+RiquadroTitolo MisuraTitolo(suite::GrafA& g, const std::string& titolo, double larghezza) {
+    g.NomeFont("Arial");
+    g.DimensioneFont(12);
+    g.StileFont(0);
+    const suite::PointD m = g.MisuraTesto(titolo);
+    const double x1 = larghezza - 5, x0 = x1 - m.x, y0 = 3, y1 = y0 + std::abs(m.y);
+    return {x0, x1, y0, y1, x0 - 2, y1 + 3};
+}
+
 }  // namespace
 
 int CombinazioneCritica(const DatiVerifica& v, const RisultatiDORVAN& r) {
@@ -186,12 +201,33 @@ void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const Prefere
     const suite::PointD nomeX = g.MisuraTesto(ascisse.Nome);
     const suite::PointD nomeY = g.MisuraTesto(ordinate.Nome);
     g.StileFont(0);
-    const double destra = nomeX.x + 4 + g.MisuraTesto(ascisse.Unita).x;
+    // Right of the plot the abscissa axis goes on into its arrow, 1/80 of the
+    // plot's width, with its name and its unit under it 2 pixels beyond the
+    // tip: the margin holds them (the name, its unit beside it, did not hold
+    // a name without a unit).
+    const double unitaX = g.MisuraTesto(ascisse.Unita).x;
+    const double testoX = std::max(nomeX.x, unitaX) + 2 + 1;
+    const double destra = std::max(nomeX.x + 4 + unitaX, (0.0125 * (larghezza - sinistra) + testoX) / 1.0125);
     const double basso = std::max(xMax.x, xMin.x) + std::max(std::abs(xMax.y), std::abs(xMin.y)) / 2 + 1;
-    const double alto = 1.5 * std::abs(nomeY.y);
+    // Above the plot the ordinate axis goes on into its arrow, and over the
+    // tip stand its unit and, over that, its name: the margin holds them all
+    // (one and a half name heights alone left the name outside the drawing).
+    const double utileX = larghezza - sinistra - destra;
+    const double freccia = std::abs(utileX) * 0.1 / 8;
+    const suite::PointD unitaY = g.MisuraTesto(ordinate.Unita);
+    double alto = freccia + 2 + std::abs(unitaY.y) + std::abs(nomeY.y) + 1;
     const double rangoX = ascisse.Max - ascisse.Min, rangoY = ordinate.Max - ordinate.Min;
-    const double utileX = larghezza - sinistra - destra, utileY = altezza - basso - alto;
-    const double ux = utileX != 0 ? rangoX / utileX : 0, uy = utileY != 0 ? rangoY / utileY : 0;
+    const double ux = utileX != 0 ? rangoX / utileX : 0;
+    // The title's box, drawn last over everything, would hide them where the
+    // axis runs under it: they go below the box.
+    const RiquadroTitolo riquadro = MisuraTitolo(g, titolo, larghezza);
+    g.DimensioneFont(8);
+    if (ux != 0) {
+        const double xAsse = sinistra - ascisse.Min / ux;
+        if (xAsse + 2 + std::max(nomeY.x, unitaY.x) >= riquadro.Sinistra) alto += riquadro.Basso;
+    }
+    const double utileY = altezza - basso - alto;
+    const double uy = utileY != 0 ? rangoY / utileY : 0;
     ImpostaFinestra(g, stato.Finestra, ascisse.Min - ux * sinistra, ascisse.Max + ux * destra,
                     ordinate.Min - uy * basso, ordinate.Max + uy * alto, larghezza, altezza);
 
@@ -291,12 +327,9 @@ void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const Prefere
     }
 
     // 5. The title on its silver box, over everything.
-    g.NomeFont("Arial");
-    g.DimensioneFont(12);
+    const RiquadroTitolo t = MisuraTitolo(g, titolo, larghezza);
     g.ColoreFont(Nero);
-    g.StileFont(0);
-    const suite::PointD mt = g.MisuraTesto(titolo);
-    const double x1 = larghezza - 5, x0 = x1 - mt.x, y0 = 3, y1 = y0 + std::abs(mt.y);
+    const double x0 = t.X0, x1 = t.X1, y0 = t.Y0, y1 = t.Y1;
     g.StilePenna(suite::PenStyle::Clear);
     g.ColorePennello(Argento);
     g.Rettangolo(x0 - 2, y0 - 1, x1 + 3, y1 + 1);

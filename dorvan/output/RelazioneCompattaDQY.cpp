@@ -137,8 +137,8 @@ int CombinazioneFlessioneMinima(const RelazioneDQY& r) {
 }
 
 void TabellaTensioniMassimeCompatta(RelazioneDQY& r, int primo, int conta, bool annidata,
-                                    const std::string& didascalia, double limiteCls, double limiteA,
-                                    double limiteB) {
+                                    const std::string& didascalia, const LimitiCalcestruzzo& limitiCls,
+                                    double limiteA, double limiteB) {
     const DatiVerifica& v = r.Verifica;
     const RisultatiTensioniSLE& t = r.Risultati.TensioniSLE;
     r.CorrezioneDimensioneTabelle = 0;
@@ -165,11 +165,16 @@ void TabellaTensioniMassimeCompatta(RelazioneDQY& r, int primo, int conta, bool 
             tab.Colonne[static_cast<std::size_t>(2 + j)].push_back(r.Forza(valoriAzioni[j]));
             if (valoriAzioni[j] != 0) azioniPresenti[static_cast<std::size_t>(j)] = true;
         }
-        const double valori[] = {Valore(t.TensMaxCls1, k), Valore(t.TensMinCls1, k), Valore(t.TensMaxArmA, k),
+        // The concrete columns: the extremes of both casts, each against the
+        // limit of its own cast.
+        const EstremiCalcestruzzo cls = EstremiCalcestruzzoSLE(r, k, limitiCls);
+        const double valori[] = {cls.Massimo.Tensione,    cls.Minimo.Tensione,     Valore(t.TensMaxArmA, k),
                                  Valore(t.TensMinArmA, k), Valore(t.TensMaxArmB, k), Valore(t.TensMinArmB, k)};
         for (int j = 0; j < 6; ++j) {
             const double x = valori[j];
-            const bool oltre = j < 2 ? x < -limiteCls : x > (j < 4 ? limiteA : limiteB);
+            const bool oltre = j == 0   ? cls.Massimo.Oltre()
+                               : j == 1 ? cls.Minimo.Oltre()
+                                        : x > (j < 4 ? limiteA : limiteB);
             tab.Colonne[static_cast<std::size_t>(5 + 2 * j)].push_back(r.Pressione(x));
             tab.Colonne[static_cast<std::size_t>(6 + 2 * j)].push_back(oltre ? "*" : "");
         }
@@ -431,11 +436,12 @@ void BloccoFessure(RelazioneDQY& r) {
     const DatiVerifica& v = r.Verifica;
     const bool bozza = r.Bozza();
     const bool simboli = !bozza && v.OpzioniGraficiFile.SimboliGrafici;
-    const bool quasiPerm = v.AbilitaFessurazione && v.NCombQuasiPerm > 0;
+    // Called only where the crack check ran (FessurazioneEseguita).
+    const bool frequenti = v.NCombFrequenti > 0, quasiPerm = v.NCombQuasiPerm > 0;
     const int primoQP = v.NCombRare + v.NCombFrequenti;
     r.CorrezioneDimensioneTabelle = 0;
     if (!bozza) {
-        const int kf = r.FrequentiPresenti ? RigheFessurazione(r, v.NCombRare, v.NCombFrequenti) : 0;
+        const int kf = frequenti ? RigheFessurazione(r, v.NCombRare, v.NCombFrequenti) : 0;
         const int kq = quasiPerm ? RigheFessurazione(r, primoQP, v.NCombQuasiPerm) : 0;
         const auto margine = [&](int k) {
             return DatiCombinazione(v, k).LimiteFessure - Valore(r.Risultati.Fessurazione.Wk, k);
@@ -447,7 +453,7 @@ void BloccoFessure(RelazioneDQY& r) {
         r.ImmagineSezione(CellaImmagine, true, disegnata);
         doc.Riga("\\cell\\qr ");
     }
-    if (r.FrequentiPresenti)
+    if (frequenti)
         TabellaFessure(r, v.NCombRare, v.NCombFrequenti, TR("0528Verifica fessurazione in SLE Frequenti"), simboli);
     if (quasiPerm)
         TabellaFessure(r, primoQP, v.NCombQuasiPerm, TR("0529Verifica fessurazione in SLE Quasi Permanenti"), simboli);
@@ -482,7 +488,9 @@ void ScriviRelazioneCompattaDQY(RelazioneDQY& r) {
         ++blocco;
     }
 
-    const bool fessure = r.FrequentiPresenti || (v.AbilitaFessurazione && v.NCombQuasiPerm > 0);
+    // The crack tables only where the check ran, as in the extended report:
+    // a check never made must not print as passed.
+    const bool fessure = FessurazioneEseguita(v);
     if (!(r.RarePresenti || r.FrequentiPresenti || r.QuasiPermPresenti || fessure)) return;
     const double limiteA = v.MaterialeArmatureA.LimiteRare, limiteB = v.MaterialeArmatureB.LimiteRare;
     const std::string t2 = TR("0526Tensioni massime in SLE Rare") + " (" + r.Simbolo("s", "c") + " " + r.Simbolo("³") +
@@ -507,27 +515,27 @@ void ScriviRelazioneCompattaDQY(RelazioneDQY& r) {
         int disegnata = rare.Combinazione;
         if (!r.RarePresenti) {
             disegnata = quasiPerm.Combinazione;
-            if (disegnata == 0 && r.FrequentiPresenti)
+            if (disegnata == 0 && fessure && v.NCombFrequenti > 0)
                 disegnata = RigheFessurazione(r, v.NCombRare, v.NCombFrequenti);
         }
         r.ImmagineSezione(CellaImmagine, true, disegnata);
         doc.Riga("\\cell\\qr ");
     }
     auto tensioni = [&](const std::string& titolo, const PeggioreSLE& peggiore, int primo, int conta,
-                        double limiteCls) {
+                        const LimitiCalcestruzzo& limitiCls) {
         if (simboli) {
             doc.Riga("  " + titolo);
             r.ImmagineVerifica(peggiore.Rapporto > 1 ? 2 : 1);
             doc.Riga("\\par ");
         }
         if (conta <= 4)
-            TabellaTensioniMassimeCompatta(r, primo, conta, annidata, simboli ? "" : titolo, limiteCls, limiteA, limiteB);
+            TabellaTensioniMassimeCompatta(r, primo, conta, annidata, simboli ? "" : titolo, limitiCls, limiteA, limiteB);
         else if (peggiore.Combinazione > 0)
-            TabellaTensioniMassimeCompatta(r, peggiore.Combinazione - 1, 1, annidata, simboli ? "" : titolo, limiteCls,
+            TabellaTensioniMassimeCompatta(r, peggiore.Combinazione - 1, 1, annidata, simboli ? "" : titolo, limitiCls,
                                            limiteA, limiteB);
     };
-    if (r.RarePresenti) tensioni(t2, rare, 0, v.NCombRare, v.MaterialeSez1.LimiteRare);
-    if (r.QuasiPermPresenti) tensioni(t3, quasiPerm, primoQP, v.NCombQuasiPerm, v.MaterialeSez1.LimiteQuasiPerm);
+    if (r.RarePresenti) tensioni(t2, rare, 0, v.NCombRare, LimitiCalcestruzzoSLE(v, true));
+    if (r.QuasiPermPresenti) tensioni(t3, quasiPerm, primoQP, v.NCombQuasiPerm, LimitiCalcestruzzoSLE(v, false));
     if (!bozza) {
         doc.Riga("\\cell ");
         doc.Riga("} \\intbl\\row\\pard ");

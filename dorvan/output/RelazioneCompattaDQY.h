@@ -11,6 +11,7 @@
 namespace dorvan {
 
 class RelazioneDQY;
+struct LimitiCalcestruzzo;
 
 /// The worst combination of a service group and its ratio to the limit.
 struct PeggioreSLE {
@@ -37,7 +38,8 @@ std::vector<int> LarghezzeMateriali(const RelazioneDQY& r);
 /// The maximum stresses with the actions of the service combinations
 /// primo + 1 .. primo + conta; nested in the compact table cell when `annidata`.
 void TabellaTensioniMassimeCompatta(RelazioneDQY& r, int primo, int conta, bool annidata,
-                                    const std::string& didascalia, double limiteCls, double limiteA, double limiteB);
+                                    const std::string& didascalia, const LimitiCalcestruzzo& limitiCls,
+                                    double limiteA, double limiteB);
 
 /// The check pictures Image1 (satisfied), Image2 (not satisfied) and Image3
 /// (calculation failed), 40 x 40 pixels; empty for any other number.

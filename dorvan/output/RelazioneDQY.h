@@ -215,9 +215,36 @@ int ColonneTaglio(RelazioneDQY& r);
 /// the total moments about x and y. Returns the combination (joint number) with
 /// the largest crack width, 0 when none.
 int RigheFessurazione(RelazioneDQY& r, int offset, int count);
+/// The compression limits of the concrete of each cast in one service group.
+struct LimitiCalcestruzzo {
+    double Getto1 = 0, Getto2 = 0;
+};
+/// The rare or the quasi-permanent limits of the two casts.
+LimitiCalcestruzzo LimitiCalcestruzzoSLE(const DatiVerifica& v, bool rare);
+/// A concrete stress of the summaries with the limit of the cast it lies in.
+struct EstremoCalcestruzzo {
+    double Tensione = 0;
+    double Limite = 0;
+    /// Compression beyond the limit.
+    bool Oltre() const { return Tensione < -Limite; }
+};
+struct EstremiCalcestruzzo {
+    EstremoCalcestruzzo Massimo, Minimo;
+};
+/// The largest and the smallest concrete stress of service combination k over
+/// both casts. The engines keep an extreme in the fields of the cast it lies
+/// in; a cast's pair that holds neither a stress nor a vertex holds no
+/// extreme. Without a second cast, section 1's pair as it is.
+EstremiCalcestruzzo EstremiCalcestruzzoSLE(const RelazioneDQY& r, int k, const LimitiCalcestruzzo& limiti);
+/// Whether the crack check ran and has a limit to be read against: cracks on,
+/// the biaxial service procedure (the two-cast one makes no crack check), and
+/// a positive crack-width limit in the first frequent combination that has
+/// one, else in the first quasi-permanent one. Both layouts print the crack
+/// tables only then.
+bool FessurazioneEseguita(const DatiVerifica& v);
 /// The maximum stresses of the service combinations first + 1 .. first + count.
 void TabellaTensioniMassime(RelazioneDQY& r, int primo, int conta, bool annidata, const std::string& didascalia,
-                            double limiteCls, double limiteA, double limiteB);
+                            const LimitiCalcestruzzo& limitiCls, double limiteA, double limiteB);
 
 /// The width of an A4 page's text between the report's margins [twip].
 inline constexpr int LarghezzaTestoPaginaRTF = 11906 - 1134 - 794;

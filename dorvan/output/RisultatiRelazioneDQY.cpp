@@ -285,24 +285,54 @@ void SezioneTaglio(RelazioneDQY& r, const std::string& numero) {
 
 // --- service stresses -----------------------------------------------------------
 
+LimitiCalcestruzzo LimitiCalcestruzzoSLE(const DatiVerifica& v, bool rare) {
+    // A second cast that is off has no material of its own.
+    const MaterialeSezione& m2 = v.AbilitaSezione2 ? v.MaterialeSez2 : v.MaterialeSez1;
+    return rare ? LimitiCalcestruzzo{v.MaterialeSez1.LimiteRare, m2.LimiteRare}
+                : LimitiCalcestruzzo{v.MaterialeSez1.LimiteQuasiPerm, m2.LimiteQuasiPerm};
+}
+
+EstremiCalcestruzzo EstremiCalcestruzzoSLE(const RelazioneDQY& r, int k, const LimitiCalcestruzzo& limiti) {
+    const DatiVerifica& v = r.Verifica;
+    const RisultatiTensioniSLE& t = r.Risultati.TensioniSLE;
+    const bool getto2 = v.AbilitaSezione2 && v.NVerticiSez2 > 0;
+    const auto estremo = [&](const std::vector<double>& s1, const std::vector<int>& i1, const std::vector<double>& s2,
+                             const std::vector<int>& i2, bool massimo) {
+        const EstremoCalcestruzzo primo{ValoreRisultato(s1, k), limiti.Getto1};
+        if (!getto2) return primo;
+        const EstremoCalcestruzzo secondo{ValoreRisultato(s2, k), limiti.Getto2};
+        if (secondo.Tensione == 0 && ValoreRisultato(i2, k) == 0) return primo;
+        if (primo.Tensione == 0 && ValoreRisultato(i1, k) == 0) return secondo;
+        const bool meglio = massimo ? secondo.Tensione > primo.Tensione : secondo.Tensione < primo.Tensione;
+        return meglio ? secondo : primo;
+    };
+    return {estremo(t.TensMaxCls1, t.VertMaxCls1, t.TensMaxCls2, t.VertMaxCls2, true),
+            estremo(t.TensMinCls1, t.VertMinCls1, t.TensMinCls2, t.VertMinCls2, false)};
+}
+
 void TabellaTensioniMassime(RelazioneDQY& r, int primo, int conta, bool annidata, const std::string& didascalia,
-                            double limiteCls, double limiteA, double limiteB) {
+                            const LimitiCalcestruzzo& limitiCls, double limiteA, double limiteB) {
     const DatiVerifica& v = r.Verifica;
     const RisultatiTensioniSLE& t = r.Risultati.TensioniSLE;
     r.CorrezioneDimensioneTabelle = annidata ? -1 : 0;
     const bool barreA = v.NArmatureA > 0, barreB = v.AbilitaArmatureB && v.NArmatureB > 0;
-    const std::vector<double>* estremi[] = {&t.TensMaxCls1, &t.TensMinCls1, &t.TensMaxArmA,
-                                            &t.TensMinArmA, &t.TensMaxArmB, &t.TensMinArmB};
+    const std::vector<double>* barre[] = {&t.TensMaxArmA, &t.TensMinArmA, &t.TensMaxArmB, &t.TensMinArmB};
     // Text columns 0..11: value and mark pairs; the names apart.
     std::vector<std::string> nomi(static_cast<std::size_t>(std::max(conta, 0)) + 1);
     for (int i = 1; i <= conta; ++i) {
         const int k = primo + i;
         nomi[static_cast<std::size_t>(i)] = suite::EscapeRtf(DatiCombinazione(v, k).Descrizione);
-        for (int j = 0; j < 6; ++j) {
-            const double x = ValoreRisultato(*estremi[j], k);
-            const bool oltre = j < 2 ? x < -limiteCls : x > (j < 4 ? limiteA : limiteB);
+        // The concrete columns: the extremes of both casts, each against the
+        // limit of its own cast.
+        const EstremiCalcestruzzo cls = EstremiCalcestruzzoSLE(r, k, limitiCls);
+        for (const auto& [j, e] : {std::pair{0, cls.Massimo}, std::pair{1, cls.Minimo}}) {
+            Metti(r, 2 * j, i, r.Pressione(e.Tensione));
+            Metti(r, 2 * j + 1, i, e.Oltre() ? "*" : "");
+        }
+        for (int j = 2; j < 6; ++j) {
+            const double x = ValoreRisultato(*barre[j - 2], k);
             Metti(r, 2 * j, i, r.Pressione(x));
-            Metti(r, 2 * j + 1, i, oltre ? "*" : "");
+            Metti(r, 2 * j + 1, i, x > (j < 4 ? limiteA : limiteB) ? "*" : "");
         }
     }
     const char* pedici[] = {" c,max", " c,min", " s,max", " s,min", " 2,max", " 2,min"};
@@ -323,7 +353,8 @@ namespace {
 
 /// The stresses of service combination k: the neutral axis, the vertices of
 /// both casts and the bars.
-void TensioniCombinazione(RelazioneDQY& r, int k, double limiteCls, double limiteA, double limiteB) {
+void TensioniCombinazione(RelazioneDQY& r, int k, const LimitiCalcestruzzo& limitiCls, double limiteA,
+                          double limiteB) {
     suite::DocumentoRTF& doc = r.Doc;
     const DatiVerifica& v = r.Verifica;
     const RisultatiTensioniSLE& t = r.Risultati.TensioniSLE;
@@ -363,7 +394,7 @@ void TensioniCombinazione(RelazioneDQY& r, int k, double limiteCls, double limit
         titoli.Scrivi(r, 0);
     }
     // Columns 0..2 vertex, stress, mark; 3 blank; 4..6 bar, stress, mark.
-    auto vertici = [&](const std::vector<std::vector<double>>& tensioni, int n, int righe) {
+    auto vertici = [&](const std::vector<std::vector<double>>& tensioni, int n, int righe, double limiteCls) {
         for (int i = 1; i <= righe; ++i) {
             const bool c = i <= n;
             const double s = ValoreRisultato(tensioni, k, i);
@@ -392,7 +423,7 @@ void TensioniCombinazione(RelazioneDQY& r, int k, double limiteCls, double limit
             .Testo("", 240, &c[static_cast<std::size_t>(da + 2)][1]);
     };
     const int righe = std::max(v.NVerticiSez1, barreA ? v.NArmatureA : 0);
-    vertici(t.TensioniVertici1, v.NVerticiSez1, righe);
+    vertici(t.TensioniVertici1, v.NVerticiSez1, righe, limitiCls.Getto1);
     if (barreA) barre(t.TensioniArmA, v.NArmatureA, righe, limiteA, 4);
     {
         ColonneTabella tab;
@@ -403,7 +434,8 @@ void TensioniCombinazione(RelazioneDQY& r, int k, double limiteCls, double limit
     }
     if (v.NVerticiSez2 > 0) {
         doc.Riga(TR("0504Tensioni nei vertici sezione 2") + "\\par ");
-        vertici(t.TensioniVertici2, v.NVerticiSez2, v.NVerticiSez2);
+        // Each cast's vertices against the limit of its own concrete.
+        vertici(t.TensioniVertici2, v.NVerticiSez2, v.NVerticiSez2, limitiCls.Getto2);
         ColonneTabella tab;
         colonneVertici(tab);
         tab.Scrivi(r, v.NVerticiSez2);
@@ -427,7 +459,8 @@ bool SezioneTensioni(RelazioneDQY& r, const std::string& numero, int k) {
     const auto& scelte = v.OpzioniVista.ScelteRelazione;
     const double limiteA = v.MaterialeArmatureA.LimiteRare, limiteB = v.MaterialeArmatureB.LimiteRare;
     int j = 1;
-    auto gruppo = [&](const std::string& titolo, const char* senzaNome, int primo, int conta, double limiteCls) {
+    auto gruppo = [&](const std::string& titolo, const char* senzaNome, int primo, int conta,
+                      const LimitiCalcestruzzo& limitiCls) {
         const std::string gruppo = base + "." + I(j++);
         r.TitoloSottocapitolo(gruppo + " ", titolo, 3);
         int l = 1;
@@ -437,20 +470,20 @@ bool SezioneTensioni(RelazioneDQY& r, const std::string& numero, int k) {
                 std::string nome = suite::EscapeRtf(DatiCombinazione(v, c).Descrizione);
                 if (nome.empty()) nome = TR(senzaNome) + I(c);
                 r.TitoloSottocapitolo(gruppo + "." + I(l++) + " ", nome, 4);
-                TensioniCombinazione(r, c, limiteCls, limiteA, limiteB);
+                TensioniCombinazione(r, c, limitiCls, limiteA, limiteB);
             }
         }
         if (scelte[5]) {
             r.TitoloSottocapitolo(gruppo + "." + I(l++) + " ", TR("0581Tensioni massime nei materiali"), 4);
-            TabellaTensioniMassime(r, primo, conta, false, "", limiteCls, limiteA, limiteB);
+            TabellaTensioniMassime(r, primo, conta, false, "", limitiCls, limiteA, limiteB);
         }
     };
     if (v.NCombRare > 0)
         gruppo(TR("0549Combinazioni caratteristiche (rare)"), "0580Combinazione rara n. ", 0, v.NCombRare,
-               v.MaterialeSez1.LimiteRare);
+               LimitiCalcestruzzoSLE(v, true));
     if (v.NCombQuasiPerm > 0)
         gruppo(TR("0553Combinazioni quasi permanenti"), "0582Combinazione quasi permanente n. ",
-               v.NCombRare + v.NCombFrequenti, v.NCombQuasiPerm, v.MaterialeSez1.LimiteQuasiPerm);
+               v.NCombRare + v.NCombFrequenti, v.NCombQuasiPerm, LimitiCalcestruzzoSLE(v, false));
     return true;
 }
 
@@ -530,13 +563,19 @@ void TabellaFessure(RelazioneDQY& r, int count) {
 
 }  // namespace
 
-bool SezioneFessure(RelazioneDQY& r, const std::string& numero, int k) {
-    const DatiVerifica& v = r.Verifica;
+bool FessurazioneEseguita(const DatiVerifica& v) {
+    if (!(v.AbilitaFessurazione && v.ProceduraSLE == 1)) return false;
     const int primoF = v.NCombRare, primoQ = v.NCombRare + v.NCombFrequenti;
     double limite = 0;
     for (int i = primoF + 1; i <= primoQ && limite <= 0; ++i) limite = DatiCombinazione(v, i).LimiteFessure;
     if (limite <= 0 && v.NCombQuasiPerm > 0) limite = DatiCombinazione(v, primoQ + 1).LimiteFessure;
-    if (!(v.AbilitaFessurazione && v.ProceduraSLE == 1 && limite > 0)) return false;
+    return limite > 0;
+}
+
+bool SezioneFessure(RelazioneDQY& r, const std::string& numero, int k) {
+    const DatiVerifica& v = r.Verifica;
+    const int primoF = v.NCombRare, primoQ = v.NCombRare + v.NCombFrequenti;
+    if (!FessurazioneEseguita(v)) return false;
     const std::string base = numero + "." + I(k);
     r.TitoloSottocapitolo(base + " ", TR("0583Verifiche a fessurazione"), 2);
     if (v.OpzioniVista.ScelteRelazione[1]) FormuleFessure(r);

@@ -258,7 +258,8 @@ TEST(AllineaTestoFisso, PadsTruncatesAndHonoursTheVisibleLengthPrefix) {
     const Caso casi[] = {
         {"12", 5, "   12"},
         {"1234", 5, " 1234"},
-        {"12345", 5, " 12.."},           // not shorter than the width: cut
+        {"12345", 5, " 12345"},          // a number is never cut, even where nothing shorter reads it
+        {"1234a", 5, " 12.."},           // not shorter than the width: a text is cut
         {"abcdefghij", 6, " abc.."},
         {"abc", 2, " .."},
         {"abc", 3, " .."},
@@ -275,6 +276,57 @@ TEST(AllineaTestoFisso, PadsTruncatesAndHonoursTheVisibleLengthPrefix) {
         {"ab\\'{\\b x}yz", 6, " ab\\'.."},  // "\\'" without hex digits does not swallow the brace
     };
     for (const Caso& c : casi) EXPECT_EQ(AllineaTestoFisso(c.testo, c.w), c.atteso) << c.testo << " " << c.w;
+}
+
+TEST(AllineaTestoFisso, ANumberWiderThanItsCellIsWrittenShorterNeverCut) {
+    // Of the fixed forms with fewer decimals and the exponent forms, the one
+    // closest to the value that fits the cell with its separating blank.
+    struct Caso {
+        const char* testo;
+        int w;
+        const char* atteso;
+        double valore;  // what the cell must still read
+    };
+    const Caso casi[] = {
+        {"221071.78", 8, "  221072", 221071.78},           // fewer decimals
+        {"(<0.0003)", 9, "  (<3E-4)", 0.0003},             // 0.000 would read nothing: an exponent
+        {"*(>0.35)", 9, " *(>0.35)", 0.35},                // fits: unchanged
+        {"*(>0.0003)", 9, " *(>3E-4)", 0.0003},
+        {"-7251.23", 7, "  -7251", -7251.23},
+        {"310218169.50", 11, "  310218170", 310218169.5},
+        {"-310218169.50", 11, " -310218170", -310218169.5},
+        {"0.000123456", 9, " 1.235E-4", 0.000123456},       // the exponent keeps more of the value
+        {"1.23456789012346E17", 10, " 1.2346E17", 1.23456789012346e17},
+        {"0.0000", 3, "  0", 0},
+        {"12.5 %", 5, " 13 %", 12.5},
+        {"-100000.00", 7, "   -1E5", -100000},            // of exact forms the shortest
+        {"2800000.00", 7, "  2.8E6", 2800000},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " in " + std::to_string(c.w));
+        const std::string cella = AllineaTestoFisso(c.testo, c.w);
+        EXPECT_EQ(cella, c.atteso);
+        EXPECT_EQ(VisibleLength(cella), c.w);
+        EXPECT_EQ(cella.find(".."), std::string::npos);
+        // Read back: the number between the marks is the value to 5 %.
+        const std::size_t inizio = cella.find_first_of("-0123456789");
+        const double letto = std::stod(cella.substr(inizio));
+        EXPECT_NEAR(letto, c.valore, 0.05 * std::fabs(c.valore));
+    }
+    // The system's decimal comma is read and written back.
+    ImpostaSeparatoreDecimale(',');
+    EXPECT_EQ(AllineaTestoFisso("221071,78", 8), "  221072");
+    EXPECT_EQ(AllineaTestoFisso("(<0,00035)", 9), " (<3,5E-4)");
+    EXPECT_EQ(AllineaTestoFisso("0.0003", 5), " 0...");  // a point is no separator here: a text
+    ImpostaSeparatoreDecimale('.');
+    // Where no shorter form reads the value (0.3 is not 0.25), the number
+    // stays whole and overflows its cell, after one blank.
+    EXPECT_EQ(AllineaTestoFisso("(<0.25)", 7), " (<0.25)");
+    EXPECT_EQ(AllineaTestoFisso("-123456", 4), " -1.2E5");  // the shortest that reads it
+    // Cells that are not one number stay texts and are cut.
+    EXPECT_EQ(AllineaTestoFisso("fq1 -500", 6), " fq1..");
+    EXPECT_EQ(AllineaTestoFisso("1.5/2.0", 6), " 1.5..");
+    EXPECT_EQ(AllineaTestoFisso("{\\b 12345.5}", 5), " {\\b 12}..");
 }
 
 TEST(FormatoCellaRTF, AlignsByCodeAndVisibleLength) {

@@ -63,6 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         if (Bilancio(cella) != 0) std::abort();
         if (Bilancio(formato) != 0) std::abort();
     }
-    if (w >= 3 && Utf8Valido(testo) && suite::VisibleLength(cella) != w) std::abort();
+    // A cell is as wide as its column, or wider when it holds a number that
+    // no shorter form reads (a number is never cut).
+    if (w >= 3 && Utf8Valido(testo)) {
+        const int v = suite::VisibleLength(cella);
+        if (v < w) std::abort();
+        if (v > w && testo.find_first_of("0123456789") == std::string_view::npos) std::abort();
+    }
     return 0;
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 #include "../../foundation/Supporto.h"
 #include "dorvan/core/PreferenzeDORVAN.h"
@@ -154,6 +156,65 @@ TEST_F(GraficiSLUTest, SegmentColoursFollowTheFailureCodes) {
     ASSERT_EQ(cerchi.size(), 2u);
     EXPECT_EQ((cerchi[0].points[0].x + cerchi[0].points[1].x) / 2, fill->points[1].x);
     EXPECT_EQ((cerchi[1].points[0].x + cerchi[1].points[1].x) / 2, fill->points[4].x);
+}
+
+TEST_F(GraficiSLUTest, TheAxisNamesAndUnitsStayInsideTheDrawing) {
+    // The ordinate axis ends in an arrow with its unit over the tip and its
+    // name over the unit: all of it inside the paint box, in every graph and
+    // in a small box (the results window) as in a large one (a report).
+    Dominio(1);
+    struct Assi {
+        const char* nomeX;
+        const char* nomeY;
+        const char* unitaY;
+    };
+    const Assi assi[] = {{"Mx  ", "My  ", "[N*cm]"}, {"My  ", "N  ", "[N]"}, {"Mx  ", "N  ", "[N]"},
+                         {"M  ", "N ", "[N]"},      {"Mx  ", "N, My", ""},   {"N, Mx", "My  ", "[N*cm]"}};
+    constexpr suite::Colore Argento = 0xC0C0C0;
+    for (const auto& [larghezza, altezza, spostamento] :
+         {std::tuple{1600.0, 1000.0, 0.0}, std::tuple{420.0, 300.0, 0.0}, std::tuple{420.0, 300.0, -250.0}}) {
+        // Moved left, the outline puts the ordinate axis at the right end,
+        // under the title.
+        for (auto& punti : r.LIMD.PuntiTracciati)
+            for (PuntoTracciato& q : punti) q.U += spostamento;
+        for (int grafico = 1; grafico <= 6; ++grafico) {
+            SCOPED_TRACE("graph " + std::to_string(grafico) + " in " + std::to_string(larghezza) + " moved by " +
+                         std::to_string(spostamento));
+            const Assi& a = assi[grafico - 1];
+            v.OpzioniVista.GraficoOutput = grafico;
+            tela.clear();
+            DisegnaSezioneDominio(g, v, p, r, larghezza, altezza, stato, disegno);
+            // Each text's cell: top-left corner and size in its own font.
+            auto cella = [&](const std::string& testo, bool grassetto) -> std::optional<std::pair<suite::Point, suite::Size>> {
+                for (const Op& op : tela.operations()) {
+                    if (op.kind != Op::Text || op.text != testo || ((op.font.style & suite::FontBold) != 0) != grassetto)
+                        continue;
+                    tela.setFont(op.font);
+                    return std::pair{op.points[0], tela.textExtent(op.text)};
+                }
+                return std::nullopt;
+            };
+            const auto nomeY = cella(a.nomeY, true), unitaY = cella(a.unitaY, false), nomeX = cella(a.nomeX, true);
+            ASSERT_TRUE(nomeY && unitaY && nomeX);
+            EXPECT_GE(nomeY->first.y, 0);
+            EXPECT_GE(unitaY->first.y, nomeY->first.y + nomeY->second.height - 1);  // under the name
+            EXPECT_LE(nomeX->first.x + nomeX->second.width, larghezza);
+            EXPECT_LE(nomeX->first.y + nomeX->second.height, altezza);
+            // Nothing of the ordinate's texts under the title's silver box.
+            const Op* titolo = nullptr;
+            for (const Op& op : tela.operations())
+                if (op.kind == Op::FillRect && op.brush.color == Argento) titolo = &op;
+            ASSERT_NE(titolo, nullptr);
+            if (spostamento != 0) {  // the case asked for: the name's column crosses the box's
+                EXPECT_GT(nomeY->first.x + nomeY->second.width, titolo->points[0].x);
+            }
+            for (const auto& c : {*nomeY, *unitaY}) {
+                const bool sotto = c.first.x < titolo->points[1].x && c.first.x + c.second.width > titolo->points[0].x &&
+                                   c.first.y < titolo->points[1].y && c.first.y + c.second.height > titolo->points[0].y;
+                EXPECT_FALSE(sotto) << c.first.x << "," << c.first.y;
+            }
+        }
+    }
 }
 
 TEST_F(GraficiSLUTest, LabelsByTheirFlags) {

@@ -346,6 +346,115 @@ TEST_F(CompattaTest, ACrackCheckWithABarWithoutCoverIsNeitherPassedNorHidden) {
     EXPECT_EQ(u.find("Freq5"), std::string::npos);
 }
 
+TEST_F(CompattaTest, ACrackCheckThatNeverRanPrintsNoCrackTable) {
+    // The crack tables go where the extended report puts its crack section:
+    // cracks on, the biaxial procedure, a positive limit.
+    DatiVerifica& v = programma->verifica;
+    v.AbilitaFessurazione = true;
+    v.NCombFrequenti = 1;
+    v.NCombQuasiPerm = 1;
+    v.CombFrequenti[1].Nome = "fq1";
+    v.CombFrequenti[1].Mx = -500;
+    v.CombQuasiPerm[1].Nome = "qp1";
+    v.ParametriGenerali.WkFrequenti = 0.0003;
+    v.ParametriGenerali.WkQuasiPerm = 0.0002;
+    const std::string t4 = "Verifica fessurazione in SLE Frequenti", t5 = "Verifica fessurazione in SLE Quasi Permanenti";
+    struct Caso {
+        int procedura;
+        double wkFrequenti, wkQuasiPerm;
+        bool tabelle;
+    };
+    const Caso casi[] = {
+        {1, 0.0003, 0.0002, true},
+        {2, 0.0003, 0.0002, false},  // the two-cast procedure makes no crack check
+        {1, 0, 0, false},            // no limit to read a width against
+        {1, 0, 0.0002, true},        // the quasi-permanent limit
+    };
+    for (const bool simboli : {true, false}) {
+        v.OpzioniGraficiFile.SimboliGrafici = simboli;
+        for (const Caso& c : casi) {
+            SCOPED_TRACE("procedure " + std::to_string(c.procedura) + " limits " + std::to_string(c.wkFrequenti) +
+                         " " + std::to_string(c.wkQuasiPerm) + (simboli ? " with pictures" : ""));
+            v.ProceduraSLE = c.procedura;
+            v.ParametriGenerali.WkFrequenti = c.wkFrequenti;
+            v.ParametriGenerali.WkQuasiPerm = c.wkQuasiPerm;
+            for (const char* nome : {"compatta.rtf", "REL1DQY.RTF"}) {
+                Scrivi(nome);
+                const std::string u = Unrtf(nome);
+                EXPECT_EQ(u.find(t4) != std::string::npos, c.tabelle) << nome;
+                EXPECT_EQ(u.find(t5) != std::string::npos, c.tabelle) << nome;
+                EXPECT_EQ(u.find("fq1") != std::string::npos, c.tabelle) << nome;
+            }
+        }
+    }
+}
+
+TEST_F(CompattaTest, TheSummaryTakesTheMostCompressedConcreteOfBothCastsAgainstItsOwnLimit) {
+    // A precast web (section 1, cracked: its stored stresses all 0) under a
+    // slab cast later (section 2) that carries the largest compression.
+    DatiVerifica& v = programma->verifica;
+    auto& t = risultati.TensioniSLE;
+    test::DueGettiRara(v, t, 2);
+    v.NCombQuasiPerm = 1;
+    v.CombQuasiPerm[1] = {"qp", 0, 0, 0, -300, 0, 0};
+    v.OpzioniGraficiFile.SimboliGrafici = false;
+    programma->preferenze.DecimaliPressioni = 2;
+    t.TensMinCls2[1] = -9310.58;
+    t.VertMinCls2[1] = 4;
+    t.TensMinCls2[2] = -5586.35;
+    t.VertMinCls2[2] = 4;
+    // The cell of sigma_c,min and its mark in the nested table.
+    const auto cella = [](const std::string& testo, const std::string& valore) {
+        const std::size_t i = testo.find("\\cell " + valore + "\\cell ");
+        if (i == std::string::npos) return std::string("missing");
+        const std::size_t a = i + 6 + valore.size() + 6, b = testo.find("\\cell ", a);
+        return testo.substr(a, b - a);
+    };
+    struct Caso {
+        double rara1, rara2, quasi1, quasi2;  // the casts' compression limits
+        const char* segnoRara;
+        const char* segnoQuasi;
+    };
+    const Caso casi[] = {
+        {18426, 9000, 13000, 5000, "*", "*"},   // the slab beyond its own limits
+        {9000, 10000, 5000, 6000, "", ""},      // within them, though beyond the web's
+        {18426, 9000, 13000, 6000, "*", ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.rara2) + " " + std::to_string(c.quasi2));
+        v.MaterialeSez1.LimiteRare = c.rara1;
+        v.MaterialeSez2.LimiteRare = c.rara2;
+        v.MaterialeSez1.LimiteQuasiPerm = c.quasi1;
+        v.MaterialeSez2.LimiteQuasiPerm = c.quasi2;
+        const std::string testo = Scrivi();
+        EXPECT_EQ(cella(testo, "-9310.58"), c.segnoRara);
+        EXPECT_EQ(cella(testo, "-5586.35"), c.segnoQuasi);
+        const std::string u = Unrtf("compatta.rtf");
+        EXPECT_NE(u.find("-9310.58"), std::string::npos);
+        EXPECT_NE(u.find("-5586.35"), std::string::npos);
+    }
+
+    // The biaxial procedure keeps each extreme of the whole section in the
+    // fields of the cast it lies in, the other cast's pair empty: a wholly
+    // compressed section's largest stress in the web (-120) is no 0, and the
+    // smallest in the slab, on the first vertex of its outline, is read.
+    v.ProceduraSLE = 1;
+    v.MaterialeSez1.LimiteRare = 100;
+    v.MaterialeSez2.LimiteRare = 5000;
+    t.TensMaxCls1[1] = -120;
+    t.VertMaxCls1[1] = 3;
+    t.TensMinCls2[1] = -4321.5;
+    t.VertMinCls2[1] = 0;
+    const std::string testo = Scrivi();
+    EXPECT_EQ(cella(testo, "-120.00"), "*");  // beyond the web's limit of 100
+    EXPECT_EQ(cella(testo, "-4321.50"), "");  // within the slab's 5000
+    // A second cast that is off: section 1's pair as it is.
+    v.AbilitaSezione2 = false;
+    const std::string senza = Scrivi();
+    EXPECT_EQ(cella(senza, "-120.00"), "*");
+    EXPECT_EQ(senza.find("-4321.50"), std::string::npos);
+}
+
 TEST_F(CompattaTest, AnEmptyTitleTakesTheDefault) {
     Scrivi("REL1DQY.RTF");
     ASSERT_FALSE(capitoli.Nodes.empty());

@@ -384,6 +384,44 @@ TEST_F(EstesaTest, StressesAreMarkedAgainstTheLimitOfTheirOwnMaterial) {
               std::string::npos);
 }
 
+TEST_F(EstesaTest, TheMaximumStressesTakeTheSlabsCompressionAgainstTheSlabsLimit) {
+    // Two casts, the precast web cracked (its stored stresses all 0) and the
+    // slab cast later carrying the largest compression of the combination.
+    DatiVerifica& v = programma->verifica;
+    Scelte(false, false, false, true, true);
+    auto& t = risultati.TensioniSLE;
+    test::DueGettiRara(v, t, 1);
+    t.TensioniVertici1.assign(2, std::vector<double>(5, 0.0));
+    t.TensioniVertici2.assign(2, std::vector<double>(5, 0.0));
+    t.TensioniVertici2[1][3] = t.TensioniVertici2[1][4] = -9310.58;
+    t.TensMinCls2[1] = -9310.58;
+    t.VertMinCls2[1] = 3;
+    // The summary row after the description: sigma_c,max and its mark, then
+    // sigma_c,min and its mark.
+    const std::string riga = "rara\\cell 0.00\\cell \\cell -9310.58\\cell ";
+    const auto segno = [&](const std::string& testo) {
+        const std::size_t i = testo.find(riga);
+        if (i == std::string::npos) return std::string("missing");
+        const std::size_t a = i + riga.size();
+        return testo.substr(a, testo.find("\\cell ", a) - a);
+    };
+    // The web's limit is no bound for the slab; the slab's own is.
+    v.MaterialeSez1.LimiteRare = 9000;
+    v.MaterialeSez2.LimiteRare = 10000;
+    std::string testo = Scrivi();
+    EXPECT_EQ(segno(testo), "");
+    EXPECT_NE(testo.find("3\\cell -9310.58\\cell \\cell "), std::string::npos);  // the slab's vertex
+    v.MaterialeSez1.LimiteRare = 18426;
+    v.MaterialeSez2.LimiteRare = 9000;
+    testo = Scrivi();
+    EXPECT_EQ(segno(testo), "*");
+    EXPECT_NE(testo.find("3\\cell -9310.58\\cell *\\cell "), std::string::npos);
+    EXPECT_EQ(Conta(testo, "-9310.58\\cell *\\cell "), 3);  // two vertices and the summary
+    const std::string u = test::Unrtf("estesa.rtf");
+    EXPECT_NE(u.find("Tensioni massime nei materiali"), std::string::npos);
+    EXPECT_NE(u.find("-9310.58"), std::string::npos);
+}
+
 TEST_F(EstesaTest, LimitSearchResistingMomentsAtZeroAxialForce) {
     DatiVerifica& v = programma->verifica;
     v.AbilitaSLU = true;

@@ -14,11 +14,15 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <regex>
 
 #include "../../../foundation/Supporto.h"
 #include "../../core/SupportoDORVAN.h"
+#include "../SupportoRelazione.h"
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/output/gui/StampeKESTRO.h"
 #include "foundation/Initiera.h"
@@ -258,6 +262,59 @@ TEST_F(StampeKESTROTest, ThePreviewButtonWritesTheCopyWithoutFolderAndShowsItsCh
         EXPECT_TRUE(testo.contains(atteso.section(' ', 1))) << atteso.toStdString();
     }
     EXPECT_EQ(bozza->NodeAt(static_cast<int>(capitoli.Nodes.size())), nullptr);
+}
+
+TEST_F(StampeKESTROTest, ThePreviewWritesEveryNumberWholeWhereItsCellIsTooNarrow) {
+    // Values wider than the fixed-pitch cells of the preview: a two-cast
+    // summary, the bars' stresses and a crack table with a limit in metres.
+    DatiVerifica& v = programma->verifica;
+    v.ProceduraSLE = 1;
+    v.AbilitaTensioniSLE = v.AbilitaFessurazione = true;
+    v.ParametriGenerali.WkFrequenti = 0.0003;
+    v.ParametriGenerali.WkQuasiPerm = 0.0002;
+    v.OpzioniVista.ScelteRelazione = {false, false, false, false, false, true};
+    programma->preferenze.DecimaliPressioni = 2;
+    auto& t = risultati.TensioniSLE;
+    for (auto* a : {&t.TensMinCls2, &t.TensMaxArmA, &t.TensMaxCls1}) a->assign(4, 0.0);
+    t.VertMinCls2.assign(4, 0);
+    t.TensMinCls2[1] = -72512.34;
+    t.VertMinCls2[1] = 2;
+    t.TensMaxArmA[1] = 398765.43;
+    auto& f = risultati.Fessurazione;
+    f.TensioneArmatura = {0, 0, 221071.78, 0};
+    f.Wk = {0, 0, 0.00012, 0.00035};
+    // What must read back, to the cell's last digit: 0.5 in the values
+    // written without their decimals, the limits exactly.
+    const std::vector<std::pair<double, double>> attesi = {
+        {-72512.34, 0.5}, {398765.43, 0.5}, {221071.78, 0.5}, {0.0003, 1e-12}, {0.0002, 1e-12}};
+    const std::regex numero(R"([-+]?[0-9]+(\.[0-9]+)?(E[-+]?[0-9]+)?)");
+    const auto numeri = [&](const std::string& testo) {
+        std::vector<double> n;
+        for (auto i = std::sregex_iterator(testo.begin(), testo.end(), numero); i != std::sregex_iterator(); ++i)
+            n.push_back(std::stod(i->str()));
+        return n;
+    };
+    const auto interi = [&](const std::string& testo, const std::string& dove) {
+        SCOPED_TRACE(dove);
+        // A cut number ends in "..".
+        const std::regex tagliato(R"([0-9]\.\.)");
+        std::smatch m;
+        EXPECT_FALSE(std::regex_search(testo, m, tagliato)) << testo.substr(std::max<std::ptrdiff_t>(m.position() - 40, 0), 60);
+        const std::vector<double> letti = numeri(testo);
+        for (const auto& [valore, tolleranza] : attesi)
+            EXPECT_TRUE(std::any_of(letti.begin(), letti.end(), [&](double x) { return std::fabs(x - valore) <= tolleranza; }))
+                << valore;
+    };
+    for (QRadioButton* layout : {dialogo->RadioButton1, dialogo->RadioButton2}) {
+        SCOPED_TRACE(layout->objectName().toStdString());
+        v.OpzioniGraficiFile.StampaCompatta = layout == dialogo->RadioButton2;
+        dialogo->show();
+        QTest::mouseClick(dialogo->Button1, Qt::LeftButton);
+        ASSERT_TRUE(bozza->isVisible());
+        interi(test::Unrtf("REL1DQY.RTF"), "the file");
+        interi(bozza->RichEdit1->toPlainText().toStdString(), "the preview");
+        bozza->hide();
+    }
 }
 
 TEST_F(StampeKESTROTest, TheWordProcessorGetsItsCopyInTheDocumentsFolder) {

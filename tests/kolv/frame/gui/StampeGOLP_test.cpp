@@ -5,16 +5,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
+#include "foundation/gui/Bozza.h"
 #include "kolv/frame/TdatiGOLP.h"
 
 namespace kolv {
@@ -206,6 +211,45 @@ TEST_F(Dialogo, PreviewAndWordProcessorWriteTheirFiles) {
     QTest::mouseClick(f.Button1, Qt::LeftButton);
     EXPECT_TRUE(fs::exists("REL1TEL.RTF"));
     EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(Dialogo, ThePreviewWritesCouplesTooWideForTheirCellWhole) {
+    // Two couples on the member, twelve and thirteen characters in a column
+    // of twelve: the file's rows and the preview's text read them whole.
+    fase2.NCoppie = 2;
+    const double coppie[] = {310218169.5, -310218169.5};
+    for (int i = 1; i <= 2; ++i) {
+        fase2.DescrCoppia[i] = "c" + std::to_string(i);
+        fase2.CondCoppia[i] = 1;
+        fase2.AstaCoppia[i] = 1;
+        fase2.XCoppia[i] = 150;
+        fase2.ValoreCoppia[i] = coppie[i - 1];
+    }
+    suite::TfrmBozza bozza(suite::TestiBozzaKolv);
+    TfrmStampeGOLP f;
+    Prepara(f);
+    f.frmBozza = &bozza;
+    f.show();
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    ASSERT_TRUE(bozza.isVisible());
+    // The last number of each row of the couples' table, in the file and in
+    // the preview, with the couple's name ahead of it.
+    const std::regex riga(R"(\bc([12])\s+1\s+150(?:\.0+)?\s+(\S+))");
+    const auto coppieLette = [&](const std::string& testo) {
+        std::vector<double> lette(2, 0.0);
+        for (auto i = std::sregex_iterator(testo.begin(), testo.end(), riga); i != std::sregex_iterator(); ++i) {
+            const std::string cella = (*i)[2];
+            EXPECT_EQ(cella.find(".."), std::string::npos) << cella;
+            lette[static_cast<std::size_t>(std::stoi((*i)[1]) - 1)] = std::stod(cella);
+        }
+        return lette;
+    };
+    std::ifstream file("REL1TEL.RTF", std::ios::binary);
+    const std::string rtf{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    for (const std::string& testo : {rtf, bozza.RichEdit1->toPlainText().toStdString()}) {
+        const std::vector<double> lette = coppieLette(testo);
+        for (int i = 0; i < 2; ++i) EXPECT_NEAR(lette[static_cast<std::size_t>(i)], coppie[i], 0.5);
+    }
 }
 
 }  // namespace
