@@ -230,8 +230,10 @@ int Installazione::CopiaFileGruppo(const OpenedTarget& cartella, const std::vect
                                    bool& annullato, bool fermaAlPrimo) {
     annullato = false;
     int fatti = 0, falliti = 0;
-    // The group's folder inside the target, opened from the target once.
+    // The group's folder inside the target, opened from the target once; an
+    // earlier installation's folder of another case is used, never doubled.
     std::optional<OpenedTarget> sottocartella;
+    std::string nomeSottocartella;
     for (const GroupFile& f : file) {
         if (amb_.Progresso && !amb_.Progresso(fatti, static_cast<int>(file.size()))) {
             annullato = true;
@@ -248,7 +250,10 @@ int Installazione::CopiaFileGruppo(const OpenedTarget& cartella, const std::vect
         // file must not leave the rest of the group at its old version.
         const OpenedTarget* dove = &cartella;
         if (!f.subfolder.empty()) {
-            if (!sottocartella) sottocartella = OpenSubfolder(cartella, f.subfolder, amb_.BeforeMaking);
+            if (!sottocartella) {
+                nomeSottocartella = EntryName(cartella.Folder(), f.subfolder);
+                sottocartella = OpenSubfolder(cartella, nomeSottocartella, amb_.BeforeMaking);
+            }
             dove = &*sottocartella;
         }
         std::string nome = f.name;
@@ -260,7 +265,7 @@ int Installazione::CopiaFileGruppo(const OpenedTarget& cartella, const std::vect
             if (InstallFileAt(*sorgente, dove->Folder(), nome, permessi)) continue;
         }
         ++falliti;
-        NonScritto(CartellaInstallazione + (f.subfolder.empty() ? "" : f.subfolder + "/") + nome);
+        NonScritto(CartellaInstallazione + (f.subfolder.empty() ? "" : nomeSottocartella + "/") + nome);
         if (fermaAlPrimo) return falliti;
     }
     if (amb_.Progresso) amb_.Progresso(fatti, static_cast<int>(file.size()));

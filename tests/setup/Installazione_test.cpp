@@ -274,6 +274,20 @@ TEST_F(InstallazioneTest, CustomisedArchivesStay) {
     }
 }
 
+// An earlier installation's files and folders of another case are replaced
+// where they are, never doubled beside them.
+TEST_F(InstallazioneTest, FilesAndFoldersOfAnotherCaseAreReplacedWhereTheyAre) {
+    const std::string target = base + "/t/";
+    ScriviFile(target + "Examples/trave.dqy", "vecchio");
+    ScriviFile(target + "KOLV", "vecchio");
+    Installazione i(Utente("anna"), {target});
+    EXPECT_EQ(Installa(i).testo, "Installazione VUX9 completata.");
+    EXPECT_EQ(LeggiFile(target + "Examples/trave.dqy"), "x");
+    EXPECT_EQ(LeggiFile(target + "KOLV"), "#!/bin/sh\n");
+    EXPECT_FALSE(fs::exists(target + "EXAMPLES"));
+    EXPECT_FALSE(fs::exists(target + "kolv"));
+}
+
 TEST_F(InstallazioneTest, OldPrecastArchiveIsSetAside) {
     const std::string target = base + "/t/";
     ScriviFile(target + "zurivov.cap", "vuxcap1107 vecchio\r\n");
