@@ -896,7 +896,11 @@ int LeggiPrimaParte(Ingresso& in, ProgettoPiastra& p, const std::string& nomeFil
     // Three blocks of older combination data, read and dropped.
     const std::int64_t nc = p.NumCondizioni;
     const std::int64_t scartate = (c3 * 3 + c2 * 4 + c1) * nc;
-    for (std::int64_t k = 0; k < scartate; ++k) in.R();
+    for (std::int64_t k = 0; k < scartate; ++k) {
+        // Billions of them are possible: the data ending among them ends the read.
+        in.Voce();
+        in.R();
+    }
     for (double& g : p.DatiGeneraliPiastra) g = in.R();
 
     LeggiVoci(in, n[0], MaxZone, p.NumZone, [&](int i) {
