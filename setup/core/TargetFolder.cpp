@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace setup {
 namespace {
