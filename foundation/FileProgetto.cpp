@@ -49,6 +49,9 @@ int LettoreProgetto::Conteggio(int massimo, std::uint64_t byteMinimi) {
     if (n < 0 || n > massimo) throw ErroreIO(ErroreFormato);
     if (byteMinimi > 0) file_.ControllaConteggio(n, byteMinimi);
     FineRiga();
+    // Entries promised and the data ended: past a Ctrl-Z every read gives an
+    // empty value without failing, and the list would read as so many empty entries.
+    if (n > 0) file_.RichiediDati();
     return n;
 }
 

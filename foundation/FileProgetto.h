@@ -38,9 +38,10 @@ public:
     /// The rest of the current line without its leading blanks, then the next line.
     std::string RestoRiga();
     /// A line holding a count that indexes an array of `massimo` entries: a count
-    /// outside 0..massimo ends the read before any element is stored; so does,
-    /// when `byteMinimi` is given, a count of more entries of that many bytes
-    /// than the rest of the file holds.
+    /// outside 0..massimo ends the read before any element is stored; so does a
+    /// count of entries the data end right after, and, when `byteMinimi` is
+    /// given, a count of more entries of that many bytes than the rest of the
+    /// file holds.
     int Conteggio(int massimo, std::uint64_t byteMinimi = 0);
     /// Before each entry of a list whose count the file gives: the end of the
     /// data there ends the read (single reads past a Ctrl-Z give empty values,

@@ -75,6 +75,7 @@ bool LeggiRispostaModulo(ExchangedOutline& risposta, double fattoreLunghezza, co
         letta.X.assign(U(letta.N) + 1, 0.0);
         letta.Y.assign(U(letta.N) + 1, 0.0);
         for (std::size_t i = 1; i <= U(letta.N); ++i) {
+            f.RichiediDati();  // past a Ctrl-Z reads give 0 without failing
             letta.X[i] = f.LeggiReale() * L;
             letta.Y[i] = f.LeggiReale() * L;
         }
@@ -82,6 +83,7 @@ bool LeggiRispostaModulo(ExchangedOutline& risposta, double fattoreLunghezza, co
         if (m < 0 || m > MaxQuote) throw suite::ErroreIO(106);
         letta.Dimensions.assign(static_cast<std::size_t>(m) + 1, DimensionLine{});
         for (std::size_t k = 1; k <= static_cast<std::size_t>(m); ++k) {
+            f.RichiediDati();
             DimensionLine& q = letta.Dimensions[k];
             q.I = static_cast<std::int32_t>(f.LeggiIntero());
             q.J = static_cast<std::int32_t>(f.LeggiIntero());

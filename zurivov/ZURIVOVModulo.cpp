@@ -92,6 +92,7 @@ bool LeggiRispostaModulo(const std::string& nome, SezioneZurivov& s) {
         }
         risposta.DimensionaVertici(static_cast<std::int32_t>(n));
         for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
+            f.RichiediDati();  // past a Ctrl-Z reads give 0 without failing
             risposta.XVertici[i] = f.LeggiReale() * L;
             risposta.YVertici[i] = f.LeggiReale() * L;
             f.ProssimaRiga();
@@ -101,6 +102,7 @@ bool LeggiRispostaModulo(const std::string& nome, SezioneZurivov& s) {
         if (m < 0) throw suite::ErroreIO(106);
         risposta.NQuotature = static_cast<std::int32_t>(std::min<std::int64_t>(m, MaxQuotature));
         for (std::size_t i = 1; i <= static_cast<std::size_t>(risposta.NQuotature); ++i) {
+            f.RichiediDati();
             sections::DimensionLine& q = risposta.Quotature[i];
             const std::int64_t a = f.LeggiIntero(), b = f.LeggiIntero(), k = f.LeggiIntero();
             if (std::max({std::abs(a), std::abs(b), std::abs(k)}) > INT32_MAX) throw suite::ErroreIO(106);

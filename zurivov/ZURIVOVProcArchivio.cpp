@@ -29,6 +29,11 @@ public:
     std::int64_t Intero() { return f_.LeggiIntero(); }
     void FineRiga() { f_.ProssimaRiga(); }
 
+    /// Before each entry of a counted list: past a Ctrl-Z every read gives
+    /// empty text or 0 without failing, so a count the data end inside would
+    /// otherwise run to its end on nothing and read as so many empty entries.
+    void Elemento() { f_.RichiediDati(); }
+
     /// A count of its own line; negative counts are not numbers of anything.
     std::int64_t Conteggio() {
         const std::int64_t n = Intero();
@@ -51,6 +56,7 @@ void LeggiSezione(Lettore& in, SezioneZurivov& s) {
                              TraVirgolette(s.Nome) + ".\r\n" + TestoValoreMassimo(n, MaxVertici));
     s.DimensionaVertici(static_cast<std::int32_t>(n));
     for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
+        in.Elemento();
         s.XVertici[i] = in.Reale();
         s.YVertici[i] = in.Reale();
         in.FineRiga();
@@ -112,6 +118,7 @@ void LeggiSezione(Lettore& in, SezioneZurivov& s) {
                              TraVirgolette(s.Nome) + ".\r\n" + TestoValoreMassimo(c, MaxPuntiVerifica));
     s.NPuntiVerifica = static_cast<std::int32_t>(c);
     for (std::size_t i = 1; i <= static_cast<std::size_t>(c); ++i) {
+        in.Elemento();
         s.QuotaPunto[i] = in.Reale();
         s.CoeffPunto[i] = in.Reale();
     }
@@ -123,6 +130,7 @@ void LeggiSezione(Lettore& in, SezioneZurivov& s) {
                              TraVirgolette(s.Nome) + ".\r\n" + TestoValoreMassimo(m, MaxQuotature));
     s.NQuotature = static_cast<std::int32_t>(m);
     for (std::size_t i = 1; i <= static_cast<std::size_t>(m); ++i) {
+        in.Elemento();
         sections::DimensionLine& q = s.Quotature[i];
         const std::int64_t a = in.Intero(), b = in.Intero(), k = in.Intero();
         if (a < INT32_MIN || a > INT32_MAX || b < INT32_MIN || b > INT32_MAX || k < INT32_MIN || k > INT32_MAX)
@@ -146,16 +154,19 @@ void LeggiAlbero(Lettore& in, suite::FileTesto& file, ArchivioZurivov& archivio)
     auto& gruppi = archivio.Gruppi;
     try {
         for (std::int64_t g = 1; g <= ng; ++g) {
+            in.Elemento();
             GruppoZurivov& gruppo = gruppi.emplace_back();
             gruppo.Nome = in.Riga();
             const std::int64_t nt = in.Conteggio();
             if (nt > MaxTipi) throw LimiteSuperato(TestoLimiteTipi(gruppo.Nome, nt));
             for (std::int64_t t = 1; t <= nt; ++t) {
+                in.Elemento();
                 TipoZurivov& tipo = gruppo.Tipi.emplace_back();
                 tipo.Nome = in.Riga();
                 const std::int64_t ns = in.Conteggio();
                 if (ns > MaxZurivov) throw LimiteSuperato(TestoLimiteSezioni(gruppo.Nome, tipo.Nome, ns));
                 for (std::int64_t k = 1; k <= ns; ++k) {
+                    in.Elemento();
                     tipo.Sezioni.emplace_back();
                     LeggiSezioneArchivio(file, tipo.Sezioni.back());
                 }

@@ -84,7 +84,11 @@ bool UnisciArchivio(const std::string& nome, ArchivioZurivov& archivio, bool& sa
             if (prima.compare(0, IntestazioneArchivio.size(), IntestazioneArchivio) != 0) throw suite::ErroreIO(106);
             ng = ConteggioRiga(f);
         }
+        // Each entry of a counted list asks for data first: past a Ctrl-Z every
+        // read gives empty text or 0 without failing, and a count of billions
+        // would run on nothing for years and end as an empty, nameless section.
         for (std::int64_t fg = 1; fg <= ng; ++fg) {
+            f.RichiediDati();
             const std::string nomeGruppo = f.LeggiRiga();
             const std::int64_t nt = ConteggioRiga(f);
             int g = CercaNome(archivio.Gruppi, nomeGruppo);
@@ -99,6 +103,7 @@ bool UnisciArchivio(const std::string& nome, ArchivioZurivov& archivio, bool& sa
             }
             GruppoZurivov& gruppo = archivio.Gruppi[static_cast<std::size_t>(g)];
             for (std::int64_t ft = 1; ft <= nt; ++ft) {
+                f.RichiediDati();
                 const std::string nomeTipo = f.LeggiRiga();
                 const std::int64_t ns = ConteggioRiga(f);
                 int t = CercaNome(gruppo.Tipi, nomeTipo);
@@ -113,6 +118,7 @@ bool UnisciArchivio(const std::string& nome, ArchivioZurivov& archivio, bool& sa
                 }
                 TipoZurivov& tipo = gruppo.Tipi[static_cast<std::size_t>(t)];
                 for (std::int64_t fs = 1; fs <= ns; ++fs) {
+                    f.RichiediDati();
                     SezioneZurivov nuova;
                     LeggiSezioneArchivio(f, nuova);
                     ScalaSezioneZurivov(nuova, L);

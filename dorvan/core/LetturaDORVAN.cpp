@@ -20,6 +20,9 @@ int LettoreDORVAN::Conteggio(int massimo, int minimo) {
     const int n = Intero();
     f_.ProssimaRiga();
     if (n < minimo || n > massimo) throw ErroreFormato{};
+    // Entries promised and the data ended: past a Ctrl-Z every read gives an
+    // empty value without failing, and the list would read as so many empty entries.
+    if (n > 0) f_.RichiediDati();
     return n;
 }
 

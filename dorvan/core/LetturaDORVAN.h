@@ -26,7 +26,8 @@ public:
     void FineRiga() { f_.ProssimaRiga(); }
     bool Booleano();
     int StatoFinestra();
-    /// An integer within minimo..massimo, then the end of its line.
+    /// An integer within minimo..massimo, then the end of its line; the data
+    /// ending right after a count of entries ends the reading (ErroreIO 100).
     int Conteggio(int massimo, int minimo = 0);
     bool FineFile() { return f_.FineFile(); }
 

@@ -48,11 +48,14 @@ public:
     }
     double Reale() { return f_.LeggiReale(); }
     void FineRiga() { f_.ProssimaRiga(); }
-    /// A count line, within 0..massimo.
+    /// A count line, within 0..massimo, of entries that follow: the data ending
+    /// right after it ends the reading (past a Ctrl-Z every read gives an empty
+    /// value without failing, and the list would read as so many empty entries).
     int Conteggio(std::int64_t massimo) {
         const int n = Intero();
         FineRiga();
         if (n < 0 || n > massimo) throw FineLettura{};
+        if (n > 0) f_.RichiediDati();
         return n;
     }
 

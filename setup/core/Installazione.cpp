@@ -1,13 +1,10 @@
 #include "setup/core/Installazione.h"
 
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <deque>
 #include <filesystem>
 #include <system_error>
 
@@ -77,123 +74,6 @@ bool RinominaSenzaSostituire(const std::string& da, const std::string& a) {
 }
 
 bool Esiste(const std::string& nome) { return platform::TrovaFile(nome).has_value(); }
-
-// Whether the target folder can be written, or, when it does not exist yet, be
-// created: a passing file (a passing folder) is made in it (in the nearest
-// folder above it that exists) and removed. Tried rather than read from the
-// mode bits, which say nothing of an administrator, a read-only file system or
-// a file standing where a folder of the path should be.
-bool CartellaScrivibile(const std::string& cartella) {
-    std::error_code ec;
-    fs::path percorso = fs::absolute(platform::RisolviFile(SenzaBarra(cartella)), ec).lexically_normal();
-    if (ec || percorso.empty()) return false;
-    if (!percorso.has_filename()) percorso = percorso.parent_path();
-    fs::path esistente = percorso;
-    while (!fs::exists(esistente, ec)) {
-        if (!esistente.has_relative_path()) return false;
-        esistente = esistente.parent_path();
-    }
-    if (!fs::is_directory(esistente, ec)) return false;
-    std::string prova = (esistente / ".vux9-prova-XXXXXX").string();
-    if (esistente == percorso) {
-        const int fd = ::mkstemp(prova.data());
-        if (fd < 0) return false;
-        ::close(fd);
-        ::unlink(prova.c_str());
-    } else {
-        if (!::mkdtemp(prova.data())) return false;
-        ::rmdir(prova.c_str());
-    }
-    return true;
-}
-
-// The first link or folder on the way to `cartella` that another user could
-// change: a link or folder of another user (root aside), or a folder others
-// can write without the sticky bit that keeps them off each other's names. The
-// programs installed beyond it could be replaced by that user, and the
-// shortcuts would start them. Links are followed as the system follows them;
-// the walk ends where the path does not exist yet (the installer makes the
-// rest) or stops being folders (the writability check refuses that). Empty
-// when the path is the user's and root's only.
-std::string PercorsoAltrui(const std::string& cartella) {
-    std::error_code ec;
-    const fs::path assoluto = fs::absolute(platform::RisolviFile(SenzaBarra(cartella)), ec);
-    if (ec) return {};
-    std::deque<std::string> restanti;
-    for (const fs::path& parte : assoluto.relative_path()) restanti.push_back(parte.string());
-    const auto altrui = [](const struct stat& st) {
-        const bool proprietario = st.st_uid == 0 || st.st_uid == ::geteuid();
-        const bool apertaAgliAltri = S_ISDIR(st.st_mode) && (st.st_mode & S_IWOTH) && !(st.st_mode & S_ISVTX);
-        return !proprietario || apertaAgliAltri;
-    };
-    struct stat st {};
-    if (::lstat("/", &st) != 0 || altrui(st)) return "/";
-    std::string reale = "/";
-    for (int collegamenti = 0; !restanti.empty();) {
-        const std::string parte = restanti.front();
-        restanti.pop_front();
-        if (parte.empty() || parte == ".") continue;
-        if (parte == "..") {
-            // What is walked so far has no link left in it: its parent is the lexical one.
-            reale = fs::path(reale).parent_path().string();
-            continue;
-        }
-        const std::string prossimo = (reale == "/" ? reale : reale + "/") + parte;
-        if (::lstat(prossimo.c_str(), &st) != 0) return {};
-        if (altrui(st)) return prossimo;
-        if (S_ISDIR(st.st_mode)) {
-            reale = prossimo;
-        } else if (S_ISLNK(st.st_mode)) {
-            std::string destinazione(PATH_MAX, '\0');
-            const ssize_t n = ::readlink(prossimo.c_str(), destinazione.data(), destinazione.size());
-            // A loop of links is no way to a folder at all.
-            if (n <= 0 || ++collegamenti > 40) return prossimo;
-            destinazione.resize(static_cast<std::size_t>(n));
-            const fs::path via(destinazione);
-            std::vector<std::string> parti;
-            for (const fs::path& p : via.relative_path()) parti.push_back(p.string());
-            restanti.insert(restanti.begin(), parti.begin(), parti.end());
-            if (via.is_absolute()) reale = "/";
-        } else {
-            return {};
-        }
-    }
-    return {};
-}
-
-// Makes the folders of `cartella` that are missing, none of them writable by
-// others whatever the umask would allow; the folders made, outermost first.
-std::vector<fs::path> CreaCartelle(const fs::path& cartella) {
-    std::vector<fs::path> fatte;
-    fs::path parziale;
-    for (const fs::path& parte : cartella) {
-        parziale /= parte;
-        if (::mkdir(parziale.c_str(), 0755) == 0) fatte.push_back(parziale);
-    }
-    return fatte;
-}
-
-// Installs one file: written beside its destination under a passing name, then
-// renamed into place. A running program of the suite cannot be written into
-// ("text file busy") but can be replaced this way: it keeps running on its old
-// file and the next start runs the new one. A file left half written by a
-// failure never takes the place of a whole one.
-bool InstallaFile(const fs::path& sorgente, const fs::path& bersaglio, fs::perms permessi) {
-    std::error_code ec;
-    const fs::path cartella = bersaglio.parent_path();
-    if (!cartella.empty()) fs::create_directories(cartella, ec);
-    std::string provvisorio = (cartella / ("." + bersaglio.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(provvisorio.data());
-    if (fd < 0) return false;
-    ::close(fd);
-    bool fatto = fs::copy_file(sorgente, provvisorio, fs::copy_options::overwrite_existing, ec);
-    if (fatto) {
-        fs::permissions(provvisorio, permessi, ec);
-        fatto = !ec && ::rename(provvisorio.c_str(), bersaglio.c_str()) == 0;
-    }
-    if (!fatto) ::unlink(provvisorio.c_str());
-    return fatto;
-}
 
 }  // namespace
 
@@ -301,12 +181,11 @@ void Installazione::LasciaPagina2() {
     if (!imp.NomeSocieta.empty()) SocietaInstallazione = imp.NomeSocieta;
 }
 
-std::vector<std::pair<std::string, std::string>> Installazione::PreparaGruppo(int gruppo, std::string& destinazione) {
-    std::vector<std::pair<std::string, std::string>> file;
+std::vector<GroupFile> Installazione::PreparaGruppo(int gruppo, std::string& destinazione) {
+    std::vector<GroupFile> file;
     destinazione = CartellaInstallazione;
     const auto aggiungi = [&](const std::string& sotto, const std::string& nome) {
-        file.emplace_back(amb_.CartellaMedia + "/" + sotto + NomeLocale(nome),
-                          CartellaInstallazione + sotto + NomeLocale(nome));
+        file.push_back({amb_.CartellaMedia + "/" + sotto + NomeLocale(nome), sotto, NomeLocale(nome)});
     };
     // A customised archive of the user stays: the editor marks it after its header.
     const auto archivio = [&](const char* nome, const char* intestazione, int segno) {
@@ -332,13 +211,14 @@ std::vector<std::pair<std::string, std::string>> Installazione::PreparaGruppo(in
         break;
     case Esempi:
     case Tabelle: {
-        const std::string sotto = gruppo == Esempi ? "EXAMPLES/" : "VUXLAN/";
-        destinazione = CartellaInstallazione + sotto;
-        const auto cartella = platform::TrovaFile(amb_.CartellaMedia + "/" + sotto.substr(0, sotto.size() - 1));
+        const std::string sotto = gruppo == Esempi ? "EXAMPLES" : "VUXLAN";
+        destinazione = CartellaInstallazione + sotto + "/";
+        const auto cartella = platform::TrovaFile(amb_.CartellaMedia + "/" + sotto);
         std::error_code ec;
         if (cartella)
             for (const auto& voce : fs::directory_iterator(*cartella, ec))
-                if (voce.is_regular_file()) aggiungi(sotto, voce.path().filename().string());
+                if (voce.is_regular_file())
+                    file.push_back({voce.path().string(), sotto, voce.path().filename().string()});
         break;
     }
     default: break;
@@ -346,36 +226,46 @@ std::vector<std::pair<std::string, std::string>> Installazione::PreparaGruppo(in
     return file;
 }
 
-int Installazione::CopiaFileGruppo(const std::vector<std::pair<std::string, std::string>>& file, bool& annullato,
-                                   bool fermaAlPrimo) {
+int Installazione::CopiaFileGruppo(const OpenedTarget& cartella, const std::vector<GroupFile>& file,
+                                   bool& annullato, bool fermaAlPrimo) {
     annullato = false;
     int fatti = 0, falliti = 0;
-    for (const auto& [origine, destino] : file) {
+    // The group's folder inside the target, opened from the target once; an
+    // earlier installation's folder of another case is used, never doubled.
+    std::optional<OpenedTarget> sottocartella;
+    std::string nomeSottocartella;
+    for (const GroupFile& f : file) {
         if (amb_.Progresso && !amb_.Progresso(fatti, static_cast<int>(file.size()))) {
             annullato = true;
             return std::max(falliti, 1);
         }
         ++fatti;
-        const auto sorgente = platform::TrovaFile(origine);
+        const auto sorgente = platform::TrovaFile(f.source);
         if (!sorgente) {  // what the media lack is not installed, and said so
-            Registra(Italiano ? "(assente)" : "(missing)", origine);
-            if (FileDellaSuite(fs::path(destino).filename().string())) Mancante(origine);
+            Registra(Italiano ? "(assente)" : "(missing)", f.source);
+            if (FileDellaSuite(f.name)) Mancante(f.source);
             continue;
         }
         // A file that fails is named and the copy goes on: one busy or locked
         // file must not leave the rest of the group at its old version.
-        fs::path bersaglio = destino;
-        try {
-            bersaglio = platform::RisolviFile(destino);
-            auto permessi = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                            fs::perms::others_read;
-            if (Programma(bersaglio.filename().string()))
-                permessi |= fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-            if (InstallaFile(*sorgente, bersaglio, permessi)) continue;
-        } catch (...) {
+        const OpenedTarget* dove = &cartella;
+        if (!f.subfolder.empty()) {
+            if (!sottocartella) {
+                nomeSottocartella = EntryName(cartella.Folder(), f.subfolder);
+                sottocartella = OpenSubfolder(cartella, nomeSottocartella, amb_.BeforeMaking);
+            }
+            dove = &*sottocartella;
+        }
+        std::string nome = f.name;
+        if (dove->Opened()) {
+            // An earlier installation's file of another case is replaced, never doubled.
+            nome = EntryName(dove->Folder(), f.name);
+            mode_t permessi = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+            if (Programma(nome)) permessi |= S_IXUSR | S_IXGRP | S_IXOTH;
+            if (InstallFileAt(*sorgente, dove->Folder(), nome, permessi)) continue;
         }
         ++falliti;
-        NonScritto(bersaglio.string());
+        NonScritto(CartellaInstallazione + (f.subfolder.empty() ? "" : nomeSottocartella + "/") + nome);
         if (fermaAlPrimo) return falliti;
     }
     if (amb_.Progresso) amb_.Progresso(fatti, static_cast<int>(file.size()));
@@ -441,22 +331,13 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
         esito.errore = true;
         return esito;
     };
-    if (const std::string altrui = PercorsoAltrui(target); !altrui.empty()) return rifiuto(altrui);
-    if (!CartellaScrivibile(target)) return rifiuto({});
-    // The target's folders are made now and the way looked at again: a folder
-    // of the way that was not there yet could have been made by another user
-    // meanwhile. Once the whole way is the user's and root's, nobody else can
-    // change it.
-    {
-        std::error_code ec;
-        const std::vector<fs::path> fatte =
-            CreaCartelle(fs::absolute(platform::RisolviFile(SenzaBarra(target)), ec).lexically_normal());
-        if (const std::string altrui = PercorsoAltrui(target); !altrui.empty()) {
-            // Nothing is left behind: the box says nothing was changed.
-            for (auto f = fatte.rbegin(); f != fatte.rend(); ++f) ::rmdir(f->c_str());
-            return rifiuto(altrui);
-        }
-    }
+    // The target is opened one folder at a time, its missing folders made on
+    // the way, and every file goes into the folders so opened: a way another
+    // user changes meanwhile is found and refused, never written through.
+    std::error_code ec;
+    const fs::path intera = fs::absolute(platform::RisolviFile(SenzaBarra(target)), ec).lexically_normal();
+    const OpenedTarget cartella = ec ? OpenedTarget() : OpenTarget(SenzaBarra(intera.string()), amb_.BeforeMaking);
+    if (!cartella.Opened()) return rifiuto(cartella.OthersPath());
     bool annullato = false;
     std::string destinazione;
     const auto logCodice = [&](int codice) {
@@ -479,7 +360,7 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
             // 4. The uninstaller.
             auto gruppo = PreparaGruppo(Disinstallatore, destinazione);
             Registra(t.logRemove, destinazione);
-            const int codice = CopiaFileGruppo(gruppo, annullato);
+            const int codice = CopiaFileGruppo(cartella, gruppo, annullato);
             logCodice(codice);
             if (codice != 0 || annullato) {
                 InstallazioneRiuscita = 0;
@@ -512,7 +393,7 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
             // new precast archive could take the place of the one set aside.
             gruppo = PreparaGruppo(Dati, destinazione);
             Registra(t.logDati, destinazione);
-            const int dati = CopiaFileGruppo(gruppo, annullato, true);
+            const int dati = CopiaFileGruppo(cartella, gruppo, annullato, true);
             logCodice(dati);
             if (dati != 0 || annullato) {
                 InstallazioneRiuscita = 0;
@@ -526,7 +407,7 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
             for (const auto& [g, etichetta] : altri) {
                 gruppo = PreparaGruppo(g, destinazione);
                 Registra(*etichetta, destinazione);
-                const int codice = CopiaFileGruppo(gruppo, annullato);
+                const int codice = CopiaFileGruppo(cartella, gruppo, annullato);
                 logCodice(codice);
                 if (codice != 0 || annullato) Incompleta = true;
             }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "setup/core/RegistroSetup.h"
+#include "setup/core/TargetFolder.h"
 
 namespace setup {
 
@@ -30,6 +31,16 @@ struct Ambiente {
     std::function<void(const std::string& riga)> RigaLog;
     /// Progress of a group's copy: files done and total; false cancels.
     std::function<bool(int fatti, int totale)> Progresso;
+    /// Called with the path of each missing folder of the target just before
+    /// it is made (tests put another user's change of the way there).
+    BeforeMakingFolder BeforeMaking;
+};
+
+/// One file of a group: where it is on the media and where it goes in the target.
+struct GroupFile {
+    std::string source;     ///< the file on the media
+    std::string subfolder;  ///< the folder inside the target ("" for the target itself)
+    std::string name;       ///< the file's name there
 };
 
 /// The first line of a file, read strictly; nullopt when it cannot be read.
@@ -90,12 +101,12 @@ public:
 private:
     void Registra(const std::string& etichetta, const std::string& percorso);
     void Aggiungi(std::string riga);
-    /// Copies one group; 0 when every present file was copied, else the number of
+    /// Copies one group into the opened target; 0 when every present file was copied, else the number of
     /// files that were not. `annullato` tells a cancel. The copy goes on past a
     /// failed file unless `fermaAlPrimo`.
-    int CopiaFileGruppo(const std::vector<std::pair<std::string, std::string>>& file, bool& annullato,
+    int CopiaFileGruppo(const OpenedTarget& cartella, const std::vector<GroupFile>& file, bool& annullato,
                         bool fermaAlPrimo = false);
-    std::vector<std::pair<std::string, std::string>> PreparaGruppo(int gruppo, std::string& destinazione);
+    std::vector<GroupFile> PreparaGruppo(int gruppo, std::string& destinazione);
     /// Writes one value of the record; no value drops it.
     void ScriviVoce(const std::string& nome, const std::optional<std::string>& valore, bool segnalaErrore);
     /// A file that could not be written: logged, and named in the final box.

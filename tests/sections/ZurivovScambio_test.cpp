@@ -94,6 +94,9 @@ TEST(LeggiRispostaModulo, BadAnswersLeaveTheOutlineAsItWas) {
         {"negative count", Riga("vuxdqy9901") + Riga("-3  4")},
         {"split index beyond the outline", Riga("vuxdqy9901") + Riga("1  9") + Riga("1 2") + Riga("0")},
         {"huge count", Riga("vuxdqy9901") + Riga("2000000000  2")},
+        {"vertices promised, then a Ctrl-Z", Riga("vuxdqy9901") + Riga("3  4") + "\x1a"},
+        {"dimension lines promised, then a Ctrl-Z",
+         Riga("vuxdqy9901") + Riga("1  2") + Riga("1 2") + Riga("2") + "\x1a"},
         {"empty file", ""},
     };
     for (const Caso& c : casi) {

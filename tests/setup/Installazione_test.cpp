@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -270,6 +272,20 @@ TEST_F(InstallazioneTest, CustomisedArchivesStay) {
                        (f.path().filename().string()[0] == 'z' || f.path().filename().string()[0] == 'Z');
         EXPECT_EQ(archivi, 2) << c.caso;
     }
+}
+
+// An earlier installation's files and folders of another case are replaced
+// where they are, never doubled beside them.
+TEST_F(InstallazioneTest, FilesAndFoldersOfAnotherCaseAreReplacedWhereTheyAre) {
+    const std::string target = base + "/t/";
+    ScriviFile(target + "Examples/trave.dqy", "vecchio");
+    ScriviFile(target + "KOLV", "vecchio");
+    Installazione i(Utente("anna"), {target});
+    EXPECT_EQ(Installa(i).testo, "Installazione VUX9 completata.");
+    EXPECT_EQ(LeggiFile(target + "Examples/trave.dqy"), "x");
+    EXPECT_EQ(LeggiFile(target + "KOLV"), "#!/bin/sh\n");
+    EXPECT_FALSE(fs::exists(target + "EXAMPLES"));
+    EXPECT_FALSE(fs::exists(target + "kolv"));
 }
 
 TEST_F(InstallazioneTest, OldPrecastArchiveIsSetAside) {
@@ -649,9 +665,12 @@ TEST_F(InstallazioneTest, FoldersMadeUnderAnOpenUmaskAreNotRefused) {
 
 // A target whose path passes through a link or folder that another user can
 // change is refused before anything is changed: the programs would land where
-// that user could replace them, and the shortcuts would start them. Links and
-// folders of the user and of root, and folders others can write under the
-// sticky bit, are a fine way.
+// that user could replace them, and the shortcuts would start them. So is a
+// target others can put files in, sticky or not: those files would lie beside
+// the programs. Links and folders of the user and of root, and folders others
+// can write under the sticky bit on the way, are a fine way. The other user
+// acts as a folder of the way is about to be made, between the look at the
+// way and the copy.
 TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
     const std::string registro = base + "/config/Velbrin Soft/VUX9.uninstall";
     const auto istantanea = [&] {
@@ -670,15 +689,42 @@ TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
     fs::create_directories(base + "/mia");
     fs::create_symlink(base + "/mia", condivisa + "/mialink");
     fs::create_symlink(base + "/aperta", condivisa + "/apertalink");
+    // The user's own folder that everyone may write under the sticky bit.
+    const std::string comune = base + "/comune";
+    fs::create_directories(comune);
+    fs::permissions(comune, fs::perms::all | fs::perms::sticky_bit);
+    fs::create_symlink(comune, condivisa + "/comunelink");
     struct Caso {
         const char* caso;
         std::string target, altrui;
+        bool ostile = false;  ///< the other user changes the way while the installer works
     };
     std::vector<Caso> rifiutati = {
         {"a folder others can write", base + "/aperta/VUX9", base + "/aperta"},
         {"a link to a folder others can write", condivisa + "/apertalink/VUX9", base + "/aperta"},
+        {"the target is the user's folder everyone writes", comune, comune},
+        {"the target is the user's folder everyone writes, named by a link", condivisa + "/comunelink", comune},
     };
-    const uid_t altro = 65534;  // nobody
+    // The system's shared temporary folder as the target.
+    struct stat tmp {};
+    if (::lstat("/tmp", &tmp) == 0 && S_ISDIR(tmp.st_mode) && (tmp.st_mode & 07777) == 01777 && tmp.st_uid == 0)
+        rifiutati.push_back({"the target is the shared temporary folder", "/tmp", "/tmp"});
+    const uid_t altro = 65534;  // nobody, whose group nogroup is not root's
+    const gid_t gruppoAltro = 65534;
+    // The other user's own open folder, where a link of theirs would lead.
+    const std::string suaAperta = condivisa + "/sua-aperta";
+    const std::string newx = condivisa + "/newx";
+    const auto attacca = [&] {
+        EXPECT_EQ(suite::test::ComeUtente(altro, altro,
+                                          [&] {
+                                              struct stat st {};
+                                              if (::lstat(newx.c_str(), &st) != 0)
+                                                  return ::symlink(suaAperta.c_str(), newx.c_str()) == 0 ? 0 : 1;
+                                              if (S_ISLNK(st.st_mode)) return ::unlink(newx.c_str()) == 0 ? 0 : 2;
+                                              return 0;
+                                          }),
+                  0);
+    };
     if (::geteuid() == 0) {
         // The other user must reach the shared folder.
         fs::permissions(base, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
@@ -692,6 +738,29 @@ TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
         rifiutati.push_back({"another user's link", condivisa + "/link/suite", condivisa + "/link"});
         rifiutati.push_back({"another user's folder", condivisa + "/sua/suite", condivisa + "/sua"});
         rifiutati.push_back({"another user's closed folder", condivisa + "/chiusa/suite", condivisa + "/chiusa"});
+
+        // A folder of the way missing when the way is looked at. The other user
+        // acts whenever the installer is about to make a folder or copy a file:
+        // links the missing folder to an open folder of theirs, takes the link
+        // away at the next chance, links it again at the one after.
+        ASSERT_EQ(suite::test::ComeUtente(altro, altro, [&] {
+                      return ::mkdir(suaAperta.c_str(), 0700) == 0 && ::chmod(suaAperta.c_str(), 0777) == 0 ? 0 : 1;
+                  }),
+                  0);
+        rifiutati.push_back({"a link swapped in at a missing folder", condivisa + "/newx/suite", condivisa + "/newx", true});
+        // A folder of the way its group may write, root's but the group another
+        // user's: that user could rename the installation away and put theirs.
+        const std::string diGruppo = base + "/di gruppo";
+        fs::create_directories(diGruppo);
+        ASSERT_EQ(::chown(diGruppo.c_str(), 0, gruppoAltro), 0);
+        ASSERT_EQ(::chmod(diGruppo.c_str(), 02775), 0);
+        rifiutati.push_back({"a folder the group of another user can write", diGruppo + "/VUX9", diGruppo});
+        // The target itself sticky but writable by that group.
+        const std::string gruppoSticky = base + "/gruppo sticky";
+        fs::create_directories(gruppoSticky);
+        ASSERT_EQ(::chown(gruppoSticky.c_str(), 0, gruppoAltro), 0);
+        ASSERT_EQ(::chmod(gruppoSticky.c_str(), 03775), 0);
+        rifiutati.push_back({"the target is sticky and the group of another user writes it", gruppoSticky, gruppoSticky});
     }
     const std::vector<std::string> prima = istantanea();
     for (const bool italiano : {true, false}) {
@@ -700,9 +769,25 @@ TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
             messaggi.testi.clear();
             Ambiente amb = Utente("anna");
             amb.Italiano = italiano;
+            if (c.ostile) {
+                amb.BeforeMaking = [&](const std::string&) { attacca(); };
+                amb.Progresso = [&](int, int) {
+                    attacca();
+                    return true;
+                };
+            }
             Installazione i(amb, {"-U", c.target});
             const EsitoInstallazione esito = Installa(i);
+            if (c.ostile) {
+                // Nothing went into the other user's folder; their link goes
+                // again, so that the next round finds the way as before.
+                EXPECT_TRUE(fs::is_empty(suaAperta));
+                fs::remove_all(suaAperta + "/suite");
+                if (fs::is_symlink(newx)) fs::remove(newx);
+            }
             EXPECT_TRUE(esito.errore);
+            EXPECT_EQ(esito.testo.find("completata"), std::string::npos);
+            EXPECT_EQ(esito.testo.find("completed"), std::string::npos);
             EXPECT_EQ(esito.testo, (italiano ? "Il pacchetto VUX9 non può essere installato nella cartella :\n"
                                              : "VUX9 toolkit cannot be installed in the folder :\n") +
                                        c.target + "\n\n" +
@@ -715,6 +800,7 @@ TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
                                        (italiano ? "Non è stato modificato nulla." : "Nothing was changed."));
             EXPECT_TRUE(messaggi.testi.empty());  // the final box is the only one
             EXPECT_TRUE(avvii.empty());
+            EXPECT_FALSE(fs::exists(registro));
             EXPECT_EQ(istantanea(), prima);
         }
     }
@@ -723,6 +809,25 @@ TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
     EXPECT_FALSE(Installa(i).errore);
     EXPECT_TRUE(fs::exists(base + "/mia/VUX9/vux"));
     EXPECT_TRUE(fs::exists(registro));
+
+    // A folder of the way its group may write, the group being root's own with
+    // nobody else in it (no other user has it as theirs or is listed in it).
+    const auto soloRoot = [] {
+        const group* g = ::getgrgid(0);
+        if (!g || g->gr_mem[0] != nullptr) return false;
+        bool solo = true;
+        ::setpwent();
+        while (const passwd* p = ::getpwent()) solo = solo && (p->pw_gid != 0 || p->pw_uid == 0);
+        ::endpwent();
+        return solo;
+    };
+    if (::geteuid() == 0 && ::getegid() == 0 && soloRoot()) {
+        fs::create_directories(base + "/nostro gruppo");
+        ASSERT_EQ(::chmod((base + "/nostro gruppo").c_str(), 0775), 0);
+        Installazione nostro(Utente("anna"), {"-U", base + "/nostro gruppo/VUX9"});
+        EXPECT_EQ(Installa(nostro).testo, "Installazione VUX9 completata.");
+        EXPECT_TRUE(fs::exists(base + "/nostro gruppo/VUX9/vux"));
+    }
 }
 
 TEST(TogliVirgolette, OnlyQuotedTexts) {

@@ -77,6 +77,10 @@ TEST_F(Modulo, AnswersAreTakenWholeOrNotAtAll) {
         {Risposta(171, 0), {"Numero di vertici eccessivo", "Errore di formato nel file DORVAN.SU_"}},
         {Risposta(4, 0, "vuxdqy9902"), {"Errore di formato nel file DORVAN.SU_"}},
         {Risposta(6, 0).substr(0, 30), {"Errore di formato nel file DORVAN.SU_"}},
+        // Past a Ctrl-Z reads give 0 without failing: a count the data end inside is no answer.
+        {"vuxdqy9901\r\n6 0\r\n\x1a", {"Errore di formato nel file DORVAN.SU_"}},
+        {Risposta(4, 0).substr(0, Risposta(4, 0).rfind("0\r\ntesto")) + "3\r\n\x1a",
+         {"Errore di formato nel file DORVAN.SU_"}},
     };
     for (const Caso& c : casi) {
         messaggi.testi.clear();

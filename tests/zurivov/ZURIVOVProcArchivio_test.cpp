@@ -332,6 +332,41 @@ TEST_F(Archivio, AnArchiveCutShortHoldsExactlyWhatWasRead) {
     EXPECT_FALSE(interrotta);
 }
 
+// Past a Ctrl-Z every read gives empty text or 0 without failing: a count the
+// data end inside is a format error, never so many empty entries read as an
+// archive. What was read whole before it stays.
+TEST_F(Archivio, ACountTheDataEndInsideIsAFormatError) {
+    const std::string g = Golden();
+    const auto finoA = [&](const std::string& segno) { return g.substr(0, g.find(segno) + segno.size()) + "\x1a"; };
+    const struct {
+        const char* caso;
+        std::string file;
+        int sezioni;  ///< the sections read whole before the count
+    } casi[] = {
+        {"sections promised, then a Ctrl-Z", Righe({"vuxacc1104", "1", "G", "1", "T", "80"}) + "\x1a", 0},
+        {"types promised, then a Ctrl-Z", Righe({"vuxacc1104", "1", "G", "3"}) + "\x1a", 0},
+        {"groups promised, then a Ctrl-Z", Righe({"vuxacc1104", "2"}) + "\x1a", 0},
+        {"vertices promised, then a Ctrl-Z", finoA("IPE 100\r\n\r\n4\r\n"), 0},
+        {"check points promised, then a Ctrl-Z", finoA("2.50000000000000E+0002 3\r\n"), 1},
+        {"dimension lines promised, then a Ctrl-Z", finoA("4.00000000000000E-0003 \r\n\r\n2\r\n"), 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        messaggi.testi.clear();
+        ScriviFile("z.acc", c.file);
+        ArchivioZurivov a;
+        bool interrotta = false;
+        EXPECT_FALSE(LeggiArchivioZurivov("z.acc", a, &interrotta));
+        EXPECT_TRUE(interrotta);
+        ASSERT_EQ(messaggi.testi.size(), 1u);
+        EXPECT_EQ(messaggi.testi[0], "File z.acc :\r\nErrore di formato nel file z.acc");
+        EXPECT_EQ(ContaArchivio(a).Sezioni, c.sezioni);
+        if (c.sezioni > 0) {
+            EXPECT_EQ(a.Sezione(1, 1, 1).Nome, "IPE 100");
+        }
+    }
+}
+
 TEST_F(Archivio, MissingFileIsReportedAsUnavailable) {
     ArchivioZurivov a;
     EXPECT_FALSE(LeggiArchivioZurivov("nothing.acc", a));

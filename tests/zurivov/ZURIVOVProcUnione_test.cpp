@@ -152,5 +152,37 @@ TEST_F(Unione, AFormatErrorMidwayKeepsWhatWasMerged) {
     EXPECT_EQ(messaggi.testi.back(), "File cut.acc :\r\nErrore di formato nel file cut.acc");
 }
 
+// Past a Ctrl-Z every read gives empty text or 0 without failing: a count the
+// data end inside is a format error at its first missing entry, never a run
+// to the count's end on nothing (a count of 9e18 would take years) that adds
+// empty, nameless sections and reports success.
+TEST_F(Unione, ACountTheDataEndInsideIsAFormatErrorAtOnce) {
+    const std::string g = Golden();
+    const std::string sezione = "IPE 100\r\n\r\n4\r\n";
+    const struct {
+        const char* caso;
+        std::string file;
+    } casi[] = {
+        {"sections promised, then a Ctrl-Z", "1\r\nG\r\n1\r\nT\r\n9000000000000000000\r\n\x1a"},
+        {"sections promised, then the end of the file", "1\r\nG\r\n1\r\nT\r\n9000000000000000000\r\n"},
+        {"types promised, then a Ctrl-Z", "vuxacc1104\r\n1\r\nG\r\n9000000000000000000\r\n\x1a"},
+        {"groups promised, then a Ctrl-Z", "vuxacc1104\r\n9000000000000000000\r\n\x1a"},
+        {"vertices promised, then a Ctrl-Z", g.substr(0, g.find(sezione) + sezione.size()) + "\x1a"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        messaggi.testi.clear();
+        ScriviFile("update.acc", c.file);
+        ArchivioZurivov a = Leggi(Golden());
+        const TotaliArchivio prima = ContaArchivio(a);
+        bool salvato = true;
+        EXPECT_FALSE(UnisciArchivio("update.acc", a, salvato));
+        ASSERT_EQ(messaggi.testi.size(), 1u);
+        EXPECT_EQ(messaggi.testi[0], "File update.acc :\r\nErrore di formato nel file update.acc");
+        // No section was added, least of all an empty, nameless one.
+        EXPECT_EQ(ContaArchivio(a).Sezioni, prima.Sezioni);
+    }
+}
+
 }  // namespace
 }  // namespace zurivov

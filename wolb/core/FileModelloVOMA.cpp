@@ -194,12 +194,14 @@ public:
         for (double& k : p_.TerrenoModello.Costanti) k = Reale();
         p_.NumCondizioni = 0;
         for (int i = 1; i <= c; ++i) {
+            Voce();
             p_.NomiCondizioni[i] = f_.LeggiRiga();
             p_.NumCondizioni = i;
         }
 
         f_.LeggiRiga();
         for (int i = 1; i <= n; ++i) {
+            Voce();
             p_.NodoX[i] = f_.LeggiReale();
             p_.NodoY[i] = f_.LeggiReale();
             f_.ProssimaRiga();
@@ -208,6 +210,7 @@ public:
 
         f_.LeggiRiga();
         for (int i = 1; i <= e; ++i) {
+            Voce();
             const int nodi = Intero();
             if (nodi < 0 || nodi > 8) throw ErroreIO(ErroreFormato);
             p_.ElemNumNodi[i] = nodi;
@@ -221,6 +224,7 @@ public:
 
         f_.LeggiRiga();
         for (int i = 1; i <= g; ++i) {
+            Voce();
             auto& v = p_.GruppiProprieta[i];
             for (int k = 0; k < 6; ++k) v[static_cast<std::size_t>(k)] = f_.LeggiReale();
             f_.ProssimaRiga();
@@ -231,6 +235,7 @@ public:
 
         f_.LeggiRiga();
         for (int s = 1; s <= n;) {
+            Voce();
             const int m = Intero();
             // A run ends at or after its first node and within the nodes read.
             if (m < s || m > n) throw ErroreIO(ErroreFormato);
@@ -244,6 +249,7 @@ public:
 
         f_.LeggiRiga();
         for (int r = 1; r <= righe[CarSpostImposti]; ++r) {
+            Voce();
             const int cond = Intero();
             const auto [primo, ultimo, passo] = Intervallo();
             std::string parola = f_.LeggiTesto();
@@ -263,6 +269,7 @@ public:
 
         f_.LeggiRiga();
         for (int r = 1; r <= righe[CarNodali]; ++r) {
+            Voce();
             const int cond = Intero();
             const auto [primo, ultimo, passo] = Intervallo();
             f_.ProssimaRiga();
@@ -276,6 +283,7 @@ public:
 
         f_.LeggiRiga();
         for (int r = 1; r <= righe[CarLinea]; ++r) {
+            Voce();
             CaricoLinea v;
             v.Condizione = Intero();
             f_.ProssimaRiga();
@@ -291,6 +299,7 @@ public:
 
         f_.LeggiRiga();
         for (int r = 1; r <= righe[CarSuperficie]; ++r) {
+            Voce();
             const int cond = Intero();
             const auto [primo, ultimo, passo] = Intervallo();
             f_.ProssimaRiga();
@@ -302,6 +311,7 @@ public:
 
         f_.LeggiRiga();
         for (int r = 1; r <= righe[CarVariabili]; ++r) {
+            Voce();
             CaricoVariabile v;
             v.Condizione = Intero();
             v.Elemento = Intero();
@@ -314,6 +324,7 @@ public:
 
         f_.LeggiRiga();
         for (int r = 1; r <= righe[CarTermici]; ++r) {
+            Voce();
             const int cond = Intero();
             const auto [primo, ultimo, passo] = Intervallo();
             f_.ProssimaRiga();
@@ -328,6 +339,10 @@ public:
     }
 
 private:
+    /// Before each entry of a list the file counts: past a Ctrl-Z every read
+    /// gives an empty value without failing, and the list would read as so
+    /// many empty entries (a count of two billion load rows, on nothing).
+    void Voce() { f_.RichiediDati(); }
     int Intero() {
         const std::int64_t v = f_.LeggiIntero();
         if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) throw ErroreIO(ErroreFormato);

@@ -400,10 +400,15 @@ public:
     int i() { return in_.Intero(); }
     double r() { return in_.Reale(); }
     void FineRiga() { in_.FineRiga(); }
-    /// A count line: negative counts are malformed.
+    /// Before each entry of a counted list: the data ending there ends the read.
+    void Voce() { in_.Voce(); }
+    /// A count line: negative counts are malformed, and so is a count of
+    /// entries the data end right after (past a Ctrl-Z every read gives an
+    /// empty value without failing, and the list would read as so many empty entries).
     int Conto() {
         const int n = I();
         if (n < 0) throw ErroreIO(ErroreFormato);
+        if (n > 0) in_.Voce();
         return n;
     }
     /// A count line for a list of at most `capacita` items.
@@ -435,12 +440,14 @@ private:
 };
 
 /// Reads `n` items of a list whose count is `num`: the count follows the items
-/// completely read, and an item beyond the capacity ends the read.
+/// completely read, and an item beyond the capacity, or the data ending before
+/// an item, ends the read.
 template <class F>
-void LeggiVoci(int n, int capacita, int& num, F&& leggi) {
+void LeggiVoci(Ingresso& in, int n, int capacita, int& num, F&& leggi) {
     num = 0;
     for (int i = 1; i <= n; ++i) {
         if (i > capacita) throw ErroreIO(ErroreFormato);
+        in.Voce();
         leggi(i);
         num = i;
     }
@@ -449,7 +456,7 @@ void LeggiVoci(int n, int capacita, int& num, F&& leggi) {
 template <class T, int Cap, class F>
 void LeggiLista(Ingresso& in, Lista<T, Cap>& lista, F&& leggi) {
     const int n = in.Conto();
-    LeggiVoci(n, Cap, lista.Num, [&](int i) { leggi(lista.Voci[i]); });
+    LeggiVoci(in, n, Cap, lista.Num, [&](int i) { leggi(lista.Voci[i]); });
 }
 
 template <class C>
@@ -476,7 +483,7 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
         if (n < 0) throw ErroreIO(ErroreFormato);
 
     // B.
-    LeggiVoci(nZone, MaxZone, p.NumZone, [&](int i) {
+    LeggiVoci(in, nZone, MaxZone, p.NumZone, [&](int i) {
         TZONE& z = p.Zone[i];
         z.Spessore = in.R();
         LeggiVertici(in, z.NumVertici, z.Vertici, MaxVerticiZona);
@@ -484,12 +491,12 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
         z.GruppoProprieta = in.I();
         z.Descrizione = in.T();
     });
-    LeggiVoci(nFori, MaxFori, p.NumFori, [&](int i) {
+    LeggiVoci(in, nFori, MaxFori, p.NumFori, [&](int i) {
         TFORI& h = p.Fori[i];
         LeggiVertici(in, h.NumVertici, h.Vertici, MaxVerticiZona);
         h.Descrizione = in.T();
     });
-    LeggiVoci(nPilastri, MaxPilastri, p.NumPilastri, [&](int i) {
+    LeggiVoci(in, nPilastri, MaxPilastri, p.NumPilastri, [&](int i) {
         TPILASTRI& c = p.ElencoPilastri[i];
         c.X = in.r();
         c.Y = in.r();
@@ -505,7 +512,7 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
         in.FineRiga();
         c.Descrizione = in.T();
     });
-    LeggiVoci(nPareti, MaxPareti, p.NumPareti, [&](int i) {
+    LeggiVoci(in, nPareti, MaxPareti, p.NumPareti, [&](int i) {
         TPARETI& w = p.Pareti[i];
         w.NumVertici = in.Conto(MaxVerticiParete);
         for (int k = 0; k <= w.NumVertici; ++k) {
@@ -522,7 +529,7 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
         in.FineRiga();
         w.Descrizione = in.T();
     });
-    LeggiVoci(nNervature, MaxNervature, p.NumNervature, [&](int i) {
+    LeggiVoci(in, nNervature, MaxNervature, p.NumNervature, [&](int i) {
         TNERVATURE& r = p.ElencoNervature[i];
         LeggiVertici(in, r.NumVertici, r.Vertici, MaxVerticiZona);
         r.Tipo = in.i();
@@ -537,7 +544,7 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
     // C.
     in.Reali(p.DatiGeneraliPiastra.begin(), p.DatiGeneraliPiastra.end());
     p.PesoProprioAutomatico = in.B();
-    LeggiVoci(nCondizioni, MaxCondizioni, p.NumCondizioni, [&](int i) {
+    LeggiVoci(in, nCondizioni, MaxCondizioni, p.NumCondizioni, [&](int i) {
         p.NomiCondizioni[i] = in.T();
         p.CategoriaCondizione[i] = in.I();
     });
@@ -603,7 +610,7 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
     {
         CombinazioniLibere& ta = p.CombinazioniTA;
         const int n = in.Conto();
-        LeggiVoci(n, MaxCombinazioni, ta.Num, [&](int i) {
+        LeggiVoci(in, n, MaxCombinazioni, ta.Num, [&](int i) {
             ta.Nomi[i] = in.T();
             in.Reali(ta.Coefficienti[i].begin() + 1, ta.Coefficienti[i].begin() + 1 + nc);
             for (auto& vista : p.CombinazioniTAVisibili) vista[i] = in.B();
@@ -612,7 +619,7 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
     }
     for (int k = 1; k <= NumTipiCombinazione; ++k) {
         const int n = in.Conto();
-        LeggiVoci(n, MaxCombinazioni, p.CombinazioniSL.Num[k], [&](int j) {
+        LeggiVoci(in, n, MaxCombinazioni, p.CombinazioniSL.Num[k], [&](int j) {
             p.NomiCombinazioniSL[k] = in.T();
             auto& riga = p.CombinazioniSL.Coefficienti[k][j];
             in.Reali(riga.begin() + 1, riga.begin() + 1 + nc);
@@ -672,7 +679,7 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
     {
         Profili& pr = p.ProfiliParametri;
         const int n = in.Conto();
-        LeggiVoci(n, MaxProfiliParametri, pr.Num, [&](int i) {
+        LeggiVoci(in, n, MaxProfiliParametri, pr.Num, [&](int i) {
             pr.Nomi[i] = in.T();
             in.Reali(pr.Valori[i].begin(), pr.Valori[i].end());
         });
@@ -720,7 +727,7 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
     in.FineRiga();
     DimensionaModello(p, nNodi, nElementi, nCarichi);
 
-    LeggiVoci(nNodi, MaxNodi, p.NumNodi, [&](int i) {
+    LeggiVoci(in, nNodi, MaxNodi, p.NumNodi, [&](int i) {
         in.i();
         p.NodoX[i] = in.r();
         p.NodoY[i] = in.r();
@@ -729,7 +736,7 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
         for (double& m : v.Molle) m = in.r();
         in.FineRiga();
     });
-    LeggiVoci(nElementi, MaxElementi, p.NumElementi, [&](int e) {
+    LeggiVoci(in, nElementi, MaxElementi, p.NumElementi, [&](int e) {
         const int m = in.Conto(8);
         p.ElemNumNodi[e] = m;
         for (int k = 1; k <= m; ++k) p.ElemNodi[e][k] = in.i();
@@ -738,7 +745,7 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
         p.ElemGruppo[e] = in.i();
         in.FineRiga();
     });
-    LeggiVoci(nGruppi, MaxGruppiProprieta, p.NumGruppiProprieta, [&](int g) {
+    LeggiVoci(in, nGruppi, MaxGruppiProprieta, p.NumGruppiProprieta, [&](int g) {
         auto& v = p.GruppiProprieta[g];
         in.Reali(v.begin(), v.begin() + 6);
         in.Reali(v.begin() + 6, v.end());
@@ -746,13 +753,13 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
     p.TerrenoModello.Tipo = in.T();
     in.Reali(p.TerrenoModello.Costanti.begin(), p.TerrenoModello.Costanti.end());
     auto& n = p.NumeriCarichiVOMA;
-    LeggiVoci(nCarichi[CarNodali], MaxCarichiNodali, n[CarNodali], [&](int i) {
+    LeggiVoci(in, nCarichi[CarNodali], MaxCarichiNodali, n[CarNodali], [&](int i) {
         CaricoNodale& c = p.CarichiNodali[i];
         c.Condizione = in.i();
         c.Nodo = in.i();
         in.Reali(c.Valori.begin(), c.Valori.end());
     });
-    LeggiVoci(nCarichi[CarLinea], MaxCarichiLinea, n[CarLinea], [&](int i) {
+    LeggiVoci(in, nCarichi[CarLinea], MaxCarichiLinea, n[CarLinea], [&](int i) {
         CaricoLinea& c = p.CarichiLinea[i];
         c.Condizione = in.i();
         const int m = in.i();
@@ -763,20 +770,20 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
         in.FineRiga();
         in.Reali(c.Valori.begin(), c.Valori.end());
     });
-    LeggiVoci(nCarichi[CarSuperficie], MaxCarichiSuperficie, n[CarSuperficie], [&](int i) {
+    LeggiVoci(in, nCarichi[CarSuperficie], MaxCarichiSuperficie, n[CarSuperficie], [&](int i) {
         CaricoSuperficie& c = p.CarichiSuperficie[i];
         c.Condizione = in.i();
         c.Elemento = in.i();
         c.Pressione = in.r();
         in.FineRiga();
     });
-    LeggiVoci(nCarichi[CarVariabili], MaxCarichiVariabili, n[CarVariabili], [&](int i) {
+    LeggiVoci(in, nCarichi[CarVariabili], MaxCarichiVariabili, n[CarVariabili], [&](int i) {
         CaricoVariabile& c = p.CarichiVariabili[i];
         c.Condizione = in.i();
         c.Elemento = in.i();
         in.Reali(c.Valori.begin(), c.Valori.end());
     });
-    LeggiVoci(nCarichi[CarTermici], MaxCarichiTermici, n[CarTermici], [&](int i) {
+    LeggiVoci(in, nCarichi[CarTermici], MaxCarichiTermici, n[CarTermici], [&](int i) {
         CaricoTermico& c = p.CarichiTermici[i];
         c.Condizione = in.i();
         c.Nodo = in.i();
@@ -784,7 +791,7 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
         c.Secondo = in.r();
         in.FineRiga();
     });
-    LeggiVoci(nCarichi[CarSpostImposti], MaxSpostImposti, n[CarSpostImposti], [&](int i) {
+    LeggiVoci(in, nCarichi[CarSpostImposti], MaxSpostImposti, n[CarSpostImposti], [&](int i) {
         SpostImposto& c = p.SpostImposti[i];
         c.Condizione = in.i();
         c.Nodo = in.i();
@@ -795,7 +802,7 @@ void LeggiProgetto(Ingresso& in, ProgettoPiastra& p) {
     ElencoElementiStrutturali& es = p.ElementiStrutturali;
     {
         const int ne = in.Conto();
-        LeggiVoci(ne, MaxElementiStrutturali, es.Num, [&](int e) {
+        LeggiVoci(in, ne, MaxElementiStrutturali, es.Num, [&](int e) {
             es.Nomi[e] = in.T();
             for (auto& vista : es.Visibili) vista[e] = in.B();
         });
@@ -883,16 +890,20 @@ int LeggiPrimaParte(Ingresso& in, ProgettoPiastra& p, const std::string& nomeFil
     }
     p.NumCombinazioni = n[8];
 
-    LeggiVoci(n[9], MaxCondizioni, p.NumCondizioni, [&](int i) { p.NomiCondizioni[i] = in.T(); });
+    LeggiVoci(in, n[9], MaxCondizioni, p.NumCondizioni, [&](int i) { p.NomiCondizioni[i] = in.T(); });
     for (int j = 1; j <= p.NumCombinazioni; ++j)
         for (int i = 1; i <= p.NumCondizioni; ++i) p.CombinazioniTA.Coefficienti[j][i] = in.R();
     // Three blocks of older combination data, read and dropped.
     const std::int64_t nc = p.NumCondizioni;
     const std::int64_t scartate = (c3 * 3 + c2 * 4 + c1) * nc;
-    for (std::int64_t k = 0; k < scartate; ++k) in.R();
+    for (std::int64_t k = 0; k < scartate; ++k) {
+        // Billions of them are possible: the data ending among them ends the read.
+        in.Voce();
+        in.R();
+    }
     for (double& g : p.DatiGeneraliPiastra) g = in.R();
 
-    LeggiVoci(n[0], MaxZone, p.NumZone, [&](int i) {
+    LeggiVoci(in, n[0], MaxZone, p.NumZone, [&](int i) {
         TZONE& z = p.Zone[i];
         z.Spessore = in.r();
         const int nv = in.i();
@@ -903,7 +914,7 @@ int LeggiPrimaParte(Ingresso& in, ProgettoPiastra& p, const std::string& nomeFil
         in.I();
         z.Descrizione = in.T();
     });
-    LeggiVoci(n[3], MaxPilastri, p.NumPilastri, [&](int i) {
+    LeggiVoci(in, n[3], MaxPilastri, p.NumPilastri, [&](int i) {
         TPILASTRI& c = p.ElencoPilastri[i];
         c.X = in.r();
         c.Y = in.r();
@@ -919,7 +930,7 @@ int LeggiPrimaParte(Ingresso& in, ProgettoPiastra& p, const std::string& nomeFil
         in.FineRiga();
         c.Descrizione = in.T();
     });
-    LeggiVoci(n[4], MaxPareti, p.NumPareti, [&](int i) {
+    LeggiVoci(in, n[4], MaxPareti, p.NumPareti, [&](int i) {
         TPARETI& w = p.Pareti[i];
         w.NumVertici = in.Conto(MaxVerticiParete);
         for (int k = 0; k <= w.NumVertici; ++k) {
@@ -944,7 +955,7 @@ int LeggiPrimaParte(Ingresso& in, ProgettoPiastra& p, const std::string& nomeFil
         for (int k = 0; k < 4; ++k) in.R();
         in.T();
     }
-    LeggiVoci(n[1], MaxFori, p.NumFori, [&](int i) {
+    LeggiVoci(in, n[1], MaxFori, p.NumFori, [&](int i) {
         TFORI& h = p.Fori[i];
         h.NumVertici = in.Conto(MaxVerticiZona);
         for (int k = 1; k <= h.NumVertici; ++k) in.Punto(h.Vertici[k]);
@@ -976,7 +987,7 @@ int LeggiPrimaParte(Ingresso& in, ProgettoPiastra& p, const std::string& nomeFil
 /// Second part of the older layout; the caller ignores how it ends. `nNervature`
 /// is the rib count of the first part.
 void LeggiSecondaParte(Ingresso& in, ProgettoPiastra& p, int nNervature) {
-    LeggiVoci(nNervature, MaxNervature, p.NumNervature, [&](int i) {
+    LeggiVoci(in, nNervature, MaxNervature, p.NumNervature, [&](int i) {
         TNERVATURE& r = p.ElencoNervature[i];
         r.Descrizione = in.T();
         r.NumVertici = in.Conto(MaxVerticiZona);
@@ -989,7 +1000,7 @@ void LeggiSecondaParte(Ingresso& in, ProgettoPiastra& p, int nNervature) {
     {
         Profili& pr = p.ProfiliParametri;
         const int n = in.Conto();
-        LeggiVoci(n, MaxProfiliParametri, pr.Num, [&](int i) {
+        LeggiVoci(in, n, MaxProfiliParametri, pr.Num, [&](int i) {
             pr.Nomi[i] = in.T();
             for (double& v : pr.Valori[i]) v = in.r();
             p.ProfiloParametriScelto = in.i();

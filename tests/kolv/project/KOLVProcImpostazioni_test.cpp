@@ -203,6 +203,21 @@ TEST_F(FileImpostazioni, BadCatalogueCountsStopTheReadingBeforeTheList) {
         EXPECT_EQ(k().ColoreSfondoOutput, 15790320) << conteggio;  // read before the count
         EXPECT_EQ(k().ContatoreSessioni, 0) << conteggio;
     }
+    // A count of classes the data end right after (a Ctrl-Z where the list
+    // is): past it every read gives an empty value, and the catalogue would
+    // hold as many empty classes in place of its own.
+    std::vector<std::string> righe = Righe(test::LeggiByte(GoldenImpostazioni));
+    righe.erase(std::find(righe.begin(), righe.end(), "C25/30"), righe.end());
+    righe.push_back("\x1a");
+    auto nuovo = std::make_unique<ProgrammaKOLV>();
+    CatalogoMateriali(nuovo->impostazioni);
+    ImpostazioniKOLV predefinite;
+    CatalogoMateriali(predefinite);
+    programma = std::move(nuovo);
+    Leggi(Unisci(righe));
+    EXPECT_EQ(k().NClassiCls, 17);
+    EXPECT_TRUE(k().NomeClasseCls == predefinite.NomeClasseCls);
+    EXPECT_EQ(k().ColoreSfondoOutput, 15790320);  // read before the count
 }
 
 TEST_F(FileImpostazioni, MissingFileKeepsTheDefaultsAndCloseWritesACompleteFile) {

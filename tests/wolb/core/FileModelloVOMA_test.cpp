@@ -229,9 +229,21 @@ TEST_F(FileModello, FormatErrorsKeepConsistentCounts) {
     const std::size_t l = Dopo(linea, "************** LINE LOADS *************");
     linea[l + 1] = "31";
     linea.insert(linea.begin() + static_cast<std::ptrdiff_t>(l) + 2, 29, "1");
+    // Past a Ctrl-Z every read gives an empty value without failing: a list the
+    // data end before is no list of empty entries.
+    const auto fermoDopo = [&](const std::string& banner) {
+        std::vector<std::string> r(golden.begin(), golden.begin() + static_cast<std::ptrdiff_t>(Dopo(golden, banner)));
+        r.push_back("\x1a");
+        return r;
+    };
     const std::vector<std::pair<const char*, std::vector<std::string>>> casi = {
-        {"first line", primaRiga}, {"10001 nodes", nodi}, {"21 groups", gruppi},
-        {"a node that is text", testo}, {"31 nodes in a line load", linea}};
+        {"first line", primaRiga},
+        {"10001 nodes", nodi},
+        {"21 groups", gruppi},
+        {"a node that is text", testo},
+        {"31 nodes in a line load", linea},
+        {"a Ctrl-Z where the nodes are", fermoDopo("********** NODAL COORDS **********")},
+        {"a Ctrl-Z where the line loads are", fermoDopo("************** LINE LOADS *************")}};
     for (const auto& [nome, righe] : casi) {
         programma = test::ProgrammaAvviato();
         messaggi.testi.clear();

@@ -277,6 +277,22 @@ TEST_F(FilePiastraPrecedente, ACutFileNeverKeepsCountsAboveTheItemsRead) {
     }
 }
 
+// Past a Ctrl-Z every read gives an empty value without failing: a block of
+// older data promised by billions and ended by a Ctrl-Z is a format error at
+// once, not a skip over billions of nothing.
+TEST_F(FilePiastraPrecedente, OlderDataTheDataEndInsideIsAFormatErrorAtOnce) {
+    const std::string byte = FilePrecedente{}.Testo();
+    const std::string blocchi = "1\r\n1\r\n1\r\nCond 1\r\nCond 2\r\n";  // c1, c2, c3 and the conditions
+    const std::size_t inizio = byte.find(blocchi);
+    ASSERT_NE(inizio, std::string::npos);
+    const std::string tagliato = byte.substr(0, inizio) + "2000000000" + blocchi.substr(1) + "\x1a";
+    test::ScriviByte(nome, tagliato);
+    LeggiFilePiastra(*programma, nome);
+    EXPECT_FALSE(OperazioneRiuscita());
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "Errore di formato nel file " + nome);
+}
+
 TEST_F(FilePiastraPrecedente, AMeshCountBeyondAnIntegerIsAFormatError) {
     FilePrecedente f;
     f.generali[12] = 5e12;

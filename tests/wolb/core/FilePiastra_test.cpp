@@ -214,6 +214,37 @@ TEST_F(FilePiastra, AFileCutAtAnyLineEndReadsWhatItHoldsAndFails) {
     EXPECT_GT(tagli, 1000);
 }
 
+// Past a Ctrl-Z every read gives an empty value without failing: a list whose
+// count the data end after is a format error, never so many empty entries
+// read as a whole project.
+TEST_F(FilePiastra, AListTheDataEndBeforeIsAFormatError) {
+    const std::string byte = LeggiByte(GoldenPiastra);
+    const std::string nome = cartella.File("z.WLB");
+    const struct {
+        const char* caso;
+        std::string prima;    ///< the golden file's lines the Ctrl-Z follows
+        int carichiPilastri;  ///< the column loads read whole before it
+    } casi[] = {
+        {"a column load promised", "Accidentale\r\n6\r\n5\r\n1\r\n", 0},
+        {"the model's nodes promised", "Seconda riga\r\n4\r\n1\r\n1\r\n1 1 1 1 1 1\r\n", 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const std::size_t fine = byte.find(c.prima);
+        ASSERT_NE(fine, std::string::npos);
+        ScriviByte(nome, byte.substr(0, fine + c.prima.size()) + "\x1a");
+        messaggi.testi.clear();
+        Leggi(nome);
+        EXPECT_FALSE(OperazioneRiuscita());
+        ASSERT_EQ(messaggi.testi.size(), 1u);
+        EXPECT_EQ(messaggi.testi[0], "Errore di formato nel file " + nome);
+        const ProgettoPiastra& p = programma->progetto;
+        ControllaConti(p);
+        EXPECT_EQ(p.CarichiPilastri.Num, c.carichiPilastri);
+        EXPECT_EQ(p.NumNodi, 0);
+    }
+}
+
 TEST_F(FilePiastra, AFailedSaveKeepsThePreviousFileAndTheCurrentUnits) {
     auto& imp = suite::Impostazioni();
     imp.Unita[suite::Lunghezza].N = 1;
