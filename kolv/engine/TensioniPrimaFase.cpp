@@ -282,7 +282,7 @@ struct PassoTensioni {
         Piano(1, t1);
 
         // 7: the section with the tendons in place.
-        SezioneInAscissa(p, 2, x, w.Sezione);
+        SezioneTraveInAscissa(p, 2, b, x, w.Sezione);
 
         // 8: lifting.
         DueCasi(2, p.SchemaSollevamento.Check[I(b)], Soll(4), Soll(5), 2);
