@@ -37,6 +37,8 @@
 #include "kolv/dialogs/DatiGenKOLV.h"
 #include "kolv/dialogs/GeomFase1.h"
 #include "kolv/dialogs/GeomPref.h"
+#include "kolv/dialogs/Parabola2.h"
+#include "kolv/dialogs/Postesi2.h"
 #include "kolv/dialogs/Pretesi.h"
 #include "kolv/dialogs/SollComb.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
@@ -205,14 +207,12 @@ protected:
         Pulsante(3, 3);
     }
 
+    void MetriEKilonewton();
     void Impalcato();
     const RisultatiVerifiche& Calcola();
 };
 
-void ImpalcatoTreCampate::Impalcato() {
-    Menu("Nuovo1");
-
-    // ---- 1. Metres and kilonewtons, before any data.
+void ImpalcatoTreCampate::MetriEKilonewton() {
     AllaProssimaModale([&](QWidget& w) {
         auto* pagine = w.findChild<QTabWidget*>("PageControl1");
         ASSERT_NE(pagine, nullptr);
@@ -228,6 +228,13 @@ void ImpalcatoTreCampate::Impalcato() {
     });
     Menu("Unitdimisura1");
     ASSERT_EQ(suite::Impostazioni().NomiUnita[suite::Lunghezza], "m");
+}
+
+void ImpalcatoTreCampate::Impalcato() {
+    Menu("Nuovo1");
+
+    // ---- 1. Metres and kilonewtons, before any data.
+    ASSERT_NO_FATAL_FAILURE(MetriEKilonewton());
 
     // ---- 2. The forces of the change of supports, asked for in the
     // general data.
@@ -540,6 +547,78 @@ TEST_F(ImpalcatoTreCampate, DiaphragmsInTheGapsAndTheTwoHalvesOfASymmetricDeck) 
     EXPECT_NE(testo.substr(taglio, 60).find(vrd), std::string::npos) << testo.substr(taglio, 60) << " " << vrd;
     EXPECT_TRUE(Avvisi().empty());
     SalvaPerVederlo("DECK3");
+}
+
+
+// A U girder of 22 m from the archive (no end blocks) with a slab, and a
+// first-phase tendon whose path, 0.5 high at the ends and 0.2 at mid-span on
+// the girder's axis, runs wholly in the U's void: F3 refuses it, point by
+// point, and calculates nothing.
+TEST_F(ImpalcatoTreCampate, ATendonThroughAUGirdersVoidIsRefused) {
+    Menu("Nuovo1");
+    ASSERT_NO_FATAL_FAILURE(MetriEKilonewton());
+    ASSERT_NO_FATAL_FAILURE(GeneraDaArchivio("U h=100", 22, 0, 0, {}, "u0"));
+    ASSERT_EQ(P().NPref, 1);
+    const double h = P().EstensioniModello[EstMaxZ];
+    ASSERT_NEAR(h, 1.0, 1e-12);
+    NuovaSoletta(h, 22, "2", "0.2");
+    AllaProssimaModale([&](QWidget& w) {
+        auto& a = dynamic_cast<TfrmAppoggi&>(w);
+        Clicca(*a.Button3);
+        a.StringGrid1->SetCurrent(1, 2);
+        Clicca(*a.Button3);
+        Digita(*a.StringGrid1, 2, 1, "0.25");
+        Digita(*a.StringGrid1, 2, 2, "21.75");
+        Clicca(*a.Button1);
+    });
+    Pulsante(3, 4);
+    ASSERT_EQ(P().NAppoggi, 2);
+    NuovoCavo(
+        "Cavipostesiprefabbricati1",
+        [](TfrmPostesi2& f) {
+            suite::StringGrid& g = *f.StringGrid1;
+            Digita(g, 2, 1, "7");
+            Digita(g, 5, 1, "1300000");
+            Digita(g, 7, 1, "0.06");
+        },
+        [](TfrmParabola2& gen) {
+            suite::StringGrid& s = *gen.StringGrid1;
+            Digita(s, 2, 1, "0");
+            Digita(s, 3, 1, "0.5");
+            Digita(s, 4, 1, "0");
+            Digita(s, 7, 1, "0.2");
+            Digita(s, 8, 1, "0.5");
+            Digita(s, 9, 1, "0");
+            Digita(s, 10, 1, "0.5");
+            Digita(s, 11, 1, "0");
+        },
+        "u1");
+    ASSERT_EQ(P().NCaviA[1], 1);
+    const TracciatoCavo& c = P().CavoA[1][1].Path;
+    ASSERT_GE(c.N, 3);
+    EXPECT_NEAR(c.Points[1].Z, 0.5, 1e-12);
+    EXPECT_NEAR(c.Points[c.N].X, 22, 1e-12);
+    EXPECT_NEAR(c.Points[c.N].Z, 0.5, 1e-12);
+
+    // Every point of the path lies within the U's height and outside its
+    // concrete: in the void between the webs, above the bottom slab.
+    std::vector<double> y{0.0}, z{0.0};
+    const int nv = P().NVerticiPref[1];
+    for (int i = 1; i <= nv; ++i) y.push_back(P().VerticiPref[1][1][i].Y), z.push_back(P().VerticiPref[1][1][i].Z);
+    for (int i = 1; i <= c.N; ++i) {
+        EXPECT_GT(c.Points[i].Z, *std::min_element(z.begin() + 1, z.end())) << i;
+        EXPECT_LT(c.Points[i].Z, *std::max_element(z.begin() + 1, z.end())) << i;
+        EXPECT_FALSE(PuntoNelCalcestruzzo(nv, y, z, c.Points[i].Y, c.Points[i].Z)) << i;
+    }
+
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    Tasto(Qt::Key_F3);
+    const std::vector<std::string> avvisi = Avvisi();
+    const std::string punto = "Tracciato non ammissibile per cavo posteso 1 su prefabbricato 1 fuori dal calcestruzzo al punto ";
+    for (int i = 1; i <= c.N; ++i)
+        EXPECT_NE(std::find(avvisi.begin(), avvisi.end(), punto + std::to_string(i)), avvisi.end()) << i;
+    const auto* risultati = programma->Risultati();
+    EXPECT_TRUE(risultati == nullptr || risultati->Calcolo == nullptr || !risultati->Calcolo->ModelliGenerati);
 }
 
 }  // namespace
