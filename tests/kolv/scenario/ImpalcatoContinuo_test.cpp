@@ -33,7 +33,6 @@
 
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "kolv/app/ApplicazioneKOLV.h"
-#include "kolv/dialogs/Appoggi.h"
 #include "kolv/dialogs/ArmLong.h"
 #include "kolv/dialogs/ArmLongTraveApp.h"
 #include "kolv/dialogs/DatiGenKOLV.h"
@@ -174,18 +173,7 @@ void ImpalcatoContinuo::Impalcato() {
     ASSERT_NEAR(P().EstensioniModello[EstMaxZ], 1.18, 1e-12);
 
     // ---- 5. Final supports at the deck's ends and at the joint.
-    AllaProssimaModale([&](QWidget& w) {
-        auto& a = dynamic_cast<TfrmAppoggi&>(w);
-        Clicca(*a.Button3);
-        for (int r = 2; r <= 3; ++r) {
-            a.StringGrid1->SetCurrent(1, r);
-            Clicca(*a.Button3);
-        }
-        const double x[3] = {Appoggio, Trave, 2 * Trave - Appoggio};
-        for (int r = 1; r <= 3; ++r) Digita(*a.StringGrid1, 2, r, QString::number(x[r - 1]));
-        Clicca(*a.Button1);
-    });
-    Pulsante(3, 4);
+    NuoviAppoggi({Appoggio, Trave, 2 * Trave - Appoggio});
     ASSERT_EQ(P().NAppoggi, 3);
 
     // ---- 6. Each girder on its own supports 0.25 from its ends until the cast.
@@ -300,22 +288,9 @@ void ImpalcatoContinuo::Impalcato() {
             Digita(g, 9, 1, "0.01");
         },
         [](TfrmParabola2& gen) {
-            suite::StringGrid& s = *gen.StringGrid1;
-            Digita(s, 2, 1, "0");
-            Digita(s, 3, 1, "0.6");
-            Digita(s, 4, 1, "0");
-            Digita(s, 7, 1, "0.15");
-            Digita(s, 8, 1, "0.5");
-            Digita(s, 9, 1, QString::number(Trave));
-            Digita(s, 10, 1, QString::number(ZCavo));
-            Digita(s, 11, 1, "0");
-            s.SetCurrent(1, 2);
-            Clicca(*gen.Button3);
-            Digita(s, 7, 2, "0.15");
-            Digita(s, 8, 2, "0.5");
-            Digita(s, 9, 2, QString::number(2 * Trave));
-            Digita(s, 10, 2, "0.6");
-            Digita(s, 11, 2, "0");
+            test::InizioTracciato(gen, 0, 0.6);
+            test::TrattoParabolico(gen, 1, 0.15, 0.5, Trave, ZCavo);
+            test::TrattoParabolico(gen, 2, 0.15, 0.5, 2 * Trave, 0.6);
         },
         "b05");
     ASSERT_EQ(P().NCaviB, 1);

@@ -32,7 +32,6 @@
 
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "kolv/app/ApplicazioneKOLV.h"
-#include "kolv/dialogs/Appoggi.h"
 #include "kolv/dialogs/ArmLong.h"
 #include "kolv/dialogs/DatiGenKOLV.h"
 #include "kolv/dialogs/GeomFase1.h"
@@ -276,17 +275,7 @@ void ImpalcatoTreCampate::Impalcato() {
     ASSERT_NEAR(P().EstensioniModello[EstMaxZ], 1.60, 1e-12);
 
     // ---- 5. The four supports of the deck.
-    AllaProssimaModale([&](QWidget& w) {
-        auto& a = dynamic_cast<TfrmAppoggi&>(w);
-        Clicca(*a.Button3);
-        for (int r = 2; r <= 4; ++r) {
-            a.StringGrid1->SetCurrent(1, r);
-            Clicca(*a.Button3);
-        }
-        for (int r = 1; r <= 4; ++r) Digita(*a.StringGrid1, 2, r, QString::number(Appoggi[r - 1]));
-        Clicca(*a.Button1);
-    });
-    Pulsante(3, 4);
+    NuoviAppoggi({std::begin(Appoggi), std::end(Appoggi)});
     ASSERT_EQ(P().NAppoggi, 4);
 
     // ---- 6. Each girder on its own supports 0.25 from its ends until the
@@ -562,16 +551,7 @@ TEST_F(ImpalcatoTreCampate, ATendonThroughAUGirdersVoidIsRefused) {
     const double h = P().EstensioniModello[EstMaxZ];
     ASSERT_NEAR(h, 1.0, 1e-12);
     NuovaSoletta(h, 22, "2", "0.2");
-    AllaProssimaModale([&](QWidget& w) {
-        auto& a = dynamic_cast<TfrmAppoggi&>(w);
-        Clicca(*a.Button3);
-        a.StringGrid1->SetCurrent(1, 2);
-        Clicca(*a.Button3);
-        Digita(*a.StringGrid1, 2, 1, "0.25");
-        Digita(*a.StringGrid1, 2, 2, "21.75");
-        Clicca(*a.Button1);
-    });
-    Pulsante(3, 4);
+    NuoviAppoggi({0.25, 21.75});
     ASSERT_EQ(P().NAppoggi, 2);
     NuovoCavo(
         "Cavipostesiprefabbricati1",
@@ -582,15 +562,9 @@ TEST_F(ImpalcatoTreCampate, ATendonThroughAUGirdersVoidIsRefused) {
             Digita(g, 7, 1, "0.06");
         },
         [](TfrmParabola2& gen) {
-            suite::StringGrid& s = *gen.StringGrid1;
-            Digita(s, 2, 1, "0");
-            Digita(s, 3, 1, "0.5");
-            Digita(s, 4, 1, "0");
-            Digita(s, 7, 1, "0.2");
-            Digita(s, 8, 1, "0.5");
-            Digita(s, 9, 1, "0");
-            Digita(s, 10, 1, "0.5");
-            Digita(s, 11, 1, "0");
+            // The end at 0 from the girder's right end.
+            test::InizioTracciato(gen, 0, 0.5);
+            test::TrattoParabolico(gen, 1, 0.2, 0.5, 0, 0.5);
         },
         "u1");
     ASSERT_EQ(P().NCaviA[1], 1);
