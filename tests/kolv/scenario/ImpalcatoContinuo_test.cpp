@@ -454,6 +454,23 @@ TEST_F(ImpalcatoContinuo, TwoArchiveGirdersMadeContinuousReadTheSameOnBothSidesO
         EXPECT_NEAR(inf, mrd, 1e-9 * std::abs(mrd));
         TensioniSezione(P(), r, 0, 6, 0, inf, sup, false, Trave + 0.02, 1);
         EXPECT_NEAR(inf, mrd, 0.02 * std::abs(mrd));
+        // At the deck's ends the girders are there with the tendon anchored
+        // in them. At the first end the frame gives the tendon's force on the
+        // member starting there, and the stored stresses are the end
+        // section's, not zeros.
+        for (double x : {0.0, 2 * Trave}) {
+            SezioneCorrente s;
+            SezioneInAscissa(P(), 6, x, s);
+            EXPECT_EQ(s.TraveCorrente, x == 0 ? 1 : 2) << x;
+            EXPECT_EQ(s.NCaviSezione, 1) << x;
+        }
+        const int inizio = Sezione(r, 0);
+        ASSERT_GT(inizio, 0);
+        ASSERT_LT(r.SollecitazioniFase2[13][inizio], -100) << "the tendon's force at the anchorage";
+        double massimo = 0;
+        for (int c = 1; c <= 16; ++c)
+            for (double v : r.TensioniFase2[c][inizio]) massimo = std::max(massimo, std::abs(v));
+        EXPECT_GT(massimo, 100);
         // Every stored stress at the joint a number, the slab's top in
         // tension no more than a plain section's few MPa.
         for (int c = 1; c <= 16; ++c)
