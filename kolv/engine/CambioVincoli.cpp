@@ -374,8 +374,8 @@ struct PassoCambioVincoli : SezioneFase2 {
     }
 
     void Esegui() {
-        const PosizioneAscissa pos = LocalizzaAscissa(p, x);
-        const int b = pos.b;
+        // A beam's end is the beam's, as its section is.
+        const int b = LocalizzaAscissaVista(p, x).b;
         std::vector<double> sigma1;
         // 2, 3
         if (b < 1)

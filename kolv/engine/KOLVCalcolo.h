@@ -54,16 +54,23 @@ CaratteristicheIdeali SezioneIdeale(int n, int m, double f, std::span<const doub
 /// 1..m-1) or of the second (m+1..n); the first of equal ones wins, 0 for none.
 void VerticiEstremi(int n, int m, std::span<const double> y, int quale, int& iMin, int& iMax);
 
-/// The section at global abscissa x for construction instant `tipo` (0..7).
+/// The section at global abscissa x for construction instant `tipo` (0..7):
+/// the section at AbscissaOfEndSection, which is x itself except at an end
+/// that no beam holds (the strict lookup leaves the ends out), where it is the
+/// section just inside the beam that ends there (or the cast part, outside
+/// the beams): the outline, the cast part over it, the steel anchored there
+/// and the shear data of the segment the end touches. A bar, strand level or
+/// tendon is in the section only where it lies in the section's concrete
+/// (a level: within the height of its beam's ring).
 void SezioneInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione);
-/// The section the shear check takes at x: the section at AbscissaOfEndSection,
-/// which is x itself except at an end that no beam holds (the strict lookup
-/// leaves the ends out), where it is the section just inside the beam that
-/// ends there (or the cast part, outside the beams): the outline, the cast
-/// part over it, the steel anchored there and the shear data of the segment
-/// the end touches. Gives back the abscissa taken, where the stirrups of the
-/// section are read.
+/// The same section, giving back the abscissa taken, where the stirrups of
+/// the section are read.
 double SezioneTaglioInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione);
+/// The section of precast beam `trave` at x, for the checks of that beam
+/// alone: x held within the beam by the step the end sections take, so that
+/// at a joint each beam has its own end section (not the one of the beam
+/// ending there). A beam index out of range gives the section at x itself.
+void SezioneTraveInAscissa(const ProgettoKOLV& progetto, int tipo, int trave, double x, SezioneCorrente& sezione);
 
 /// Horizontal trapezoidal strips of an outline: strip k (1..N) between the
 /// k-th and (k+1)-th distinct vertex ordinates.

@@ -83,15 +83,39 @@ int PuntoOltre(const Punto& punti, int n, double x, Ascissa ascissa) {
     return p;
 }
 
+void ComponiSezione(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s);
+
 }  // namespace
 
 double SezioneTaglioInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
     const double xt = AbscissaOfEndSection(p, x);
-    SezioneInAscissa(p, tipo, xt, s);
+    ComponiSezione(p, tipo, xt, s);
     return xt;
 }
 
 void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
+    // The strict lookup holds no beam at a beam's end: at a joint where two
+    // beams butt it would leave the slab alone, at the deck's ends nothing,
+    // where the beam is plainly there and carries the forces. Such an end
+    // takes the section just inside the beam that ends there, as the shear
+    // check and the views do.
+    ComponiSezione(p, tipo, AbscissaOfEndSection(p, x), s);
+}
+
+void SezioneTraveInAscissa(const ProgettoKOLV& p, int tipo, int trave, double x, SezioneCorrente& s) {
+    if (trave >= 1 && trave <= std::min(p.NPref, MaxPref) && p.LunghezzaPref[trave] > 0) {
+        // The same tiny step inside the beam as the end sections take; no
+        // other beam's end is looked for, so that a beam's start where
+        // another ends is its own.
+        const double x0 = p.XInizioPref[trave], l = p.LunghezzaPref[trave], d = 1e-9 * l;
+        x = std::clamp(x, x0 + d, x0 + l - d);
+    }
+    ComponiSezione(p, tipo, x, s);
+}
+
+namespace {
+
+void ComponiSezione(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
     // 1-2. Where the abscissa falls, and the concrete rings of the instant.
     PosizioneAscissa pos = LocalizzaAscissa(p, x);
     const int b = pos.b;
@@ -113,6 +137,13 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
     s.ZMinSezione2 = v.ZMinGetto;
     s.ZMaxSezione2 = v.ZMaxGetto;
     suite::ImpostaUnitaCorrenti();
+    // Steel outside the concrete of the section (a tendon below the slab
+    // where no beam is, a bar beyond a beam's end face) takes no part in it;
+    // the rings are the concrete before any duct is taken out of them.
+    const auto calcestruzzo = [&](double y, double z) { return PuntoNelCalcestruzzo(v, y, z); };
+    const auto barraNelCalcestruzzo = [&](double y, double z, double area, int rif) {
+        if (calcestruzzo(y, z)) AggiungiBarra(s, y, z, area, rif);
+    };
 
     // 3. Bars between their anchored ends.
     s.NBarreSezione = 0;
@@ -126,7 +157,7 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
             EstremiBarraRiferimento(barra.StartRef, barra.EndRef, barra.Symmetric, barra.StartDistance,
                                     barra.EndDistance, x0, barra.Diameter, lTrave, DiamAncoraggio, a1, a2, a3, a4);
             if ((a1 < x && x < a2) || (a3 < x && x < a4))
-                AggiungiBarra(s, barra.Y, barra.Z, AreaBarre(barra.Diameter, barra.Count), i);
+                barraNelCalcestruzzo(barra.Y, barra.Z, AreaBarre(barra.Diameter, barra.Count), i);
         }
     if (tipo >= 5)
         for (int i = 1; i <= std::min(p.NBarreLongGetto, MaxBarreLong); ++i) {
@@ -134,7 +165,7 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
             double a1, a2;
             EstremiBarraAppoggi(p, barra.StartRef, barra.EndRef, barra.StartDistance, barra.EndDistance,
                                 barra.Diameter, DiamAncoraggio, a1, a2);
-            if (a1 < x && x < a2) AggiungiBarra(s, barra.Y, barra.Z, AreaBarre(barra.Diameter, barra.Count), -i);
+            if (a1 < x && x < a2) barraNelCalcestruzzo(barra.Y, barra.Z, AreaBarre(barra.Diameter, barra.Count), -i);
         }
     if (b > 0) {
         const BarreAppoggio& ba = p.BarreAppoggioPref[b];
@@ -143,7 +174,7 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
                                 std::abs(ba.Length), x0, ba.Diameter, lTrave, DiamAncoraggio, a1, a2, a3, a4);
         // The support bars lie on the beam axis.
         if ((a1 < x && x < a2) || (a3 < x && x < a4))
-            AggiungiBarra(s, 0, ba.Z, AreaBarre(ba.Diameter, ba.Count), p.NBarreLongPref[b] + 1);
+            barraNelCalcestruzzo(0, ba.Z, AreaBarre(ba.Diameter, ba.Count), p.NBarreLongPref[b] + 1);
     }
     if (s.NBarreSezione == 0) s.ZMinBarre = s.ZMaxBarre = 0;
 
@@ -194,8 +225,14 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
         s.uk = 0.75 * perimetro;
     }
 
-    // 5. Strands, as stored in the template and the deviation profiles.
+    // 5. Strands, as stored in the template and the deviation profiles, in
+    // the beam's own axes.
     s.NLivelliTrefoliSezione = 0;
+    // A level gives its height alone: it is found within its beam's ring.
+    const auto livello = [&](double z, double area, int gruppo) {
+        const double e = 1e-9 * (s.ZMaxSezione1 - s.ZMinSezione1);
+        if (v.FineTrave > 1 && s.ZMinSezione1 - e <= z && z <= s.ZMaxSezione1 + e) AggiungiLivello(s, z, area, gruppo);
+    };
     if (b > 0) {
         const double xl = x - x0, l = lTrave;
         const MascheraTrefoli& maschera = p.MascheraTrefoliPref[b];
@@ -222,7 +259,7 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
                         guainati = liv.RightSheathed;
                     }
                     if (da < xl && xl < a) conta = liv.Strands - guainati;
-                    AggiungiLivello(s, maschera.YLivello[k], conta * ap, g);
+                    livello(maschera.YLivello[k], conta * ap, g);
                 }
             } else {
                 const GuaineTrefoliGruppo& dev = p.GuaineTrefoli[b][g];
@@ -230,7 +267,7 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
                 for (int q = 1; q < np; ++q) {
                     const Point3 &pa = dev.Points[q], &pb = dev.Points[q + 1];
                     if (pa.X < xl && xl <= pb.X) {
-                        AggiungiLivello(s, suite::Interpola(pa.Z, pb.Z, pa.X, pb.X, xl), dev.Deviated * ap, g);
+                        livello(suite::Interpola(pa.Z, pb.Z, pa.X, pb.X, xl), dev.Deviated * ap, g);
                         break;
                     }
                 }
@@ -252,7 +289,7 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
             const double z = suite::Interpola(pa.Z, pb.Z, pa.X, pb.X, xloc) + o.Z;
             const double y = suite::Interpola(pa.Y, pb.Y, pa.X, pb.X, xloc) + o.Y;
             if (tipo >= 2) {
-                AggiungiCavo(s, -i, y, z, cavo);
+                if (calcestruzzo(y, z)) AggiungiCavo(s, -i, y, z, cavo);
             } else {
                 AggiungiOttagono(s.NVerticiSezione, s.YSezione, s.ZSezione, y, z, cavo.DuctDiameter);
                 s.FineContornoTrave = s.NVerticiSezione + 1;
@@ -262,8 +299,8 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
 
     // 7. Tendons of the second phase, once grouted; their ducts stay holes at
     // the change of supports. A tendon holds the abscissae strictly between
-    // its anchorages: at either end it is not in the section, so a tendon
-    // from one end of the deck to the other is alike at both.
+    // its anchorages, so a tendon from one end of the deck to the other is
+    // alike at both (an end of the deck is taken just inside it).
     if (tipo >= 5)
         for (int i = 1; i <= std::min(p.NCaviB, MaxCaviB); ++i) {
             const TracciatoCavo& path = p.TracciatoCavoB[i];
@@ -273,9 +310,12 @@ void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente
             const Point3 &pa = path.Points[q - 1], &pb = path.Points[q];
             const double z = suite::Interpola(pa.Z, pb.Z, pa.X, pb.X, x);
             const double y = suite::Interpola(pa.Y, pb.Y, pa.X, pb.X, x);
+            if (!calcestruzzo(y, z)) continue;
             AggiungiCavo(s, i, y, z, p.CavoB[i]);
             if (tipo == 7) AggiungiOttagono(s.NVerticiSezione, s.YSezione, s.ZSezione, y, z, p.CavoB[i].DuctDiameter);
         }
 }
+
+}  // namespace
 
 }  // namespace kolv

@@ -28,19 +28,6 @@ void ElementiStrutturali(TdatiGOLP& t) {
 /// A height range with no concrete in it (min > max).
 constexpr std::pair<double, double> NessunaAltezza{1e300, -1e300};
 
-/// The lowest and highest Z of the concrete at the section `q` stands for:
-/// its precast beam's ring and, when `getto`, its cast part's too. Empty
-/// (min > max) where there is none.
-std::pair<double, double> AltezzaCalcestruzzo(const ProgettoKOLV& p, PosizioneAscissa q, bool getto) {
-    if (!getto) q.g = 0;
-    VerticiSezione v;
-    VerticiPrefInterpolati(p, q, v);
-    auto [lo, hi] = NessunaAltezza;
-    if (v.FineTrave > 1) lo = v.ZMinTrave, hi = v.ZMaxTrave;
-    if (v.Totale > v.FineTrave) lo = std::min(lo, v.ZMinGetto), hi = std::max(hi, v.ZMaxGetto);
-    return {lo, hi};
-}
-
 /// Whether x lies in precast beam a, its ends included within the tolerance
 /// the end sections use (relative to the length).
 bool InTrave(const ProgettoKOLV& p, int a, double x) {
@@ -48,17 +35,20 @@ bool InTrave(const ProgettoKOLV& p, int a, double x) {
     return l > 0 && x0 - d <= x && x <= x0 + l + d;
 }
 
-/// The height of the concrete of precast beam a at x (with the cast part
-/// there when `getto`). An end is taken the same tiny step inside the beam
-/// as the end sections are: where two beams butt, the lookup for the shared
-/// abscissa would otherwise answer with the left one's end, whatever the
-/// steel belongs to. Empty where x is not in beam a.
-std::pair<double, double> AltezzaInTrave(const ProgettoKOLV& p, int a, double x, bool getto) {
-    if (!InTrave(p, a, x)) return NessunaAltezza;
+/// The rings of precast beam a at x (with the cast part there when
+/// `getto`). An end is taken the same tiny step inside the beam as the end
+/// sections are: where two beams butt, the lookup for the shared abscissa
+/// would otherwise answer with the left one's end, whatever the steel
+/// belongs to. None where x is not in beam a.
+VerticiSezione AnelliInTrave(const ProgettoKOLV& p, int a, double x, bool getto) {
+    VerticiSezione v;
+    if (!InTrave(p, a, x)) return v;
     const double x0 = p.XInizioPref[a], l = p.LunghezzaPref[a], d = 1e-9 * l;
-    const PosizioneAscissa q = LocalizzaAscissa(p, std::clamp(x, x0 + d, x0 + l - d));
-    if (q.b != a) return NessunaAltezza;
-    return AltezzaCalcestruzzo(p, q, getto);
+    PosizioneAscissa q = LocalizzaAscissa(p, std::clamp(x, x0 + d, x0 + l - d));
+    if (q.b != a) return v;
+    if (!getto) q.g = 0;
+    VerticiPrefInterpolati(p, q, v);
+    return v;
 }
 
 /// Whether z lies within lo..hi, up to the rounding of a blended outline.
@@ -67,26 +57,55 @@ bool Dentro(double z, std::pair<double, double> h) {
     return h.first - e <= z && z <= h.second + e;
 }
 
-/// Whether the point (x, z) of a second-phase tendon lies in the concrete:
-/// in a precast beam holding x, with the cast part there (at a joint the end
-/// face of either beam will do), or, away from the beams, in the cast part,
-/// its ends included.
-bool NelCalcestruzzo(const ProgettoKOLV& p, double x, double z) {
+/// Whether the point (x, y, z) of a second-phase tendon lies in the
+/// concrete: in a precast beam holding x, with the cast part there (at a
+/// joint the end face of either beam will do), or, away from the beams, in
+/// the cast part, its ends included. The height alone would pass a tendon
+/// beside a slab or in a U beam's void.
+bool NelCalcestruzzo(const ProgettoKOLV& p, double x, double y, double z) {
     bool trave = false;
     for (int a = 1; a <= std::clamp(p.NPref, 0, MaxPref); ++a) {
         if (!InTrave(p, a, x)) continue;
-        if (Dentro(z, AltezzaInTrave(p, a, x, true))) return true;
+        if (PuntoNelCalcestruzzo(AnelliInTrave(p, a, x, true), y, z)) return true;
         trave = true;
     }
-    return !trave && Dentro(z, AltezzaCalcestruzzo(p, LocalizzaAscissaVista(p, x), true));
+    if (trave) return false;
+    PosizioneAscissa q = LocalizzaAscissaVista(p, x);
+    VerticiSezione v;
+    VerticiPrefInterpolati(p, q, v);
+    return PuntoNelCalcestruzzo(v, y, z);
+}
+
+/// Whether every hole of template level k that holds a strand of a straight
+/// group lies in the outline of every segment of beam a (the template and
+/// the outlines both in the beam's own axes): the strands run the beam's
+/// length.
+bool ForiNelCalcestruzzo(const ProgettoKOLV& p, int a, int k) {
+    const MascheraTrefoli& m = p.MascheraTrefoliPref[a];
+    const int nv = std::clamp(p.NVerticiPref[a], 0, MaxVertici);
+    std::vector<double> y(static_cast<std::size_t>(nv) + 1, 0.0), z = y;
+    for (int s = 1; s <= std::clamp(p.NTrattiPref[a], 0, MaxTratti); ++s) {
+        for (int i = 1; i <= nv; ++i) {
+            y[static_cast<std::size_t>(i)] = p.VerticiPref[a][s][i].Y;
+            z[static_cast<std::size_t>(i)] = p.VerticiPref[a][s][i].Z;
+        }
+        for (int j = 1; j <= std::clamp(m.NForiLivello[k], 0, MaxForiLivello); ++j) {
+            const int g = std::abs(p.LivelliTrefoli[a].Occupazione[k][j]);
+            if (g < 1 || g > std::clamp(p.NGruppiTrefoli[a], 0, MaxGruppiTrefoli) || !p.GruppoTrefoli[a][g].Straight)
+                continue;
+            if (!PuntoNelCalcestruzzo(nv, y, z, m.XForo[k][j], m.YLivello[k])) return false;
+        }
+    }
+    return true;
 }
 
 /// Steel placed outside the concrete would be calculated as if it were in
 /// it, with no sign of the error in any result: every strand-template level
 /// that carries strands and lies outside the height of its precast beam's
-/// outline, and every tendon path point outside the concrete at its abscissa
-/// (the precast beam for a tendon of the beam, beam and cast part for a
-/// second-phase tendon), gets its message; any of them ends the build.
+/// outline or has a strand's hole outside it, and every tendon path point
+/// whose (y, z) lies outside the concrete at its abscissa (the precast beam
+/// for a tendon of the beam, beam and cast part for a second-phase tendon),
+/// gets its message; any of them ends the build.
 bool AcciaiNelCalcestruzzo(const ProgettoKOLV& p, const CalcoloKOLV& calcolo) {
     bool ok = true;
     const int nPref = std::clamp(p.NPref, 0, MaxPref);
@@ -107,7 +126,7 @@ bool AcciaiNelCalcestruzzo(const ProgettoKOLV& p, const CalcoloKOLV& calcolo) {
             bool usato = false;
             for (int g = 1; g <= std::clamp(p.NGruppiTrefoli[a], 0, MaxGruppiTrefoli); ++g)
                 usato = usato || (p.GruppoTrefoli[a][g].Straight && p.LivelliTrefoli[a].Gruppi[g][k].Strands > 0);
-            if (!usato || Dentro(m.YLivello[k], {lo, hi})) continue;
+            if (!usato || (Dentro(m.YLivello[k], {lo, hi}) && ForiNelCalcestruzzo(p, a, k))) continue;
             calcolo.Messaggio(T("1593Trefoli fuori dalla sezione del prefabbricato") + (nPref > 1 ? " " + Num(a) : "") +
                               " " + T("1543al livello") + " " + Num(k));
             ok = false;
@@ -116,7 +135,8 @@ bool AcciaiNelCalcestruzzo(const ProgettoKOLV& p, const CalcoloKOLV& calcolo) {
         for (int b = 1; b <= std::clamp(p.NCaviA[a], 0, MaxCaviA); ++b) {
             const TracciatoCavo& c = p.CavoA[a][b].Path;
             for (int i = 1; i <= std::clamp(c.N, 0, MaxPuntiTracciato); ++i) {
-                if (Dentro(c.Points[i].Z + o.Z, AltezzaInTrave(p, a, c.Points[i].X + o.X, false))) continue;
+                const Point3& q = c.Points[i];
+                if (PuntoNelCalcestruzzo(AnelliInTrave(p, a, q.X + o.X, false), q.Y + o.Y, q.Z + o.Z)) continue;
                 calcolo.Messaggio(tracciato + " " + Num(b) + " " + T("1546su prefabbricato") + " " + Num(a) + punto +
                                   Num(i));
                 ok = false;
@@ -127,7 +147,7 @@ bool AcciaiNelCalcestruzzo(const ProgettoKOLV& p, const CalcoloKOLV& calcolo) {
         const TracciatoCavo& c = p.TracciatoCavoB[b];
         const std::string& nome = p.CavoB[b].Description;
         for (int i = 1; i <= std::clamp(c.N, 0, MaxPuntiTracciato); ++i) {
-            if (NelCalcestruzzo(p, c.Points[i].X, c.Points[i].Z)) continue;
+            if (NelCalcestruzzo(p, c.Points[i].X, c.Points[i].Y, c.Points[i].Z)) continue;
             calcolo.Messaggio(tracciato + " " + (nome.empty() ? Num(b) : nome + "(n." + Num(b) + ")") + punto +
                               Num(i));
             ok = false;

@@ -100,7 +100,7 @@ struct PassoUltimo : SezioneFase2 {
         calcolo.MostraAvanzamento();
         SezioneCorrente sez;
         SezioneInAscissa(p, 6, x, sez);
-        const int b = LocalizzaAscissa(p, x).b;
+        const int b = sez.TraveCorrente;
         const int G = b >= 1 ? p.NGruppiTrefoli[I(b)] : 0;
         StrisceSezione strisce;
         SegmentaTrave(sez.NVerticiSezione, sez.YSezione, sez.ZSezione, strisce);
@@ -214,13 +214,18 @@ struct PassoUltimo : SezioneFase2 {
         UnitaTaglio unita;
         unita.FattoriUnita = suite::Impostazioni().FattoriUnita;
         unita.DecimaliAngoli = programma.impostazioni.OpzioniMiscellanea.DecimaliAngoli;
+        // A section with no precast concrete (a diaphragm cast in the gap
+        // between two beams) resists with the cast part's concrete: the
+        // beams' stronger one is not in it.
         const auto& pref = p.CalcestruzzoPref;
+        const bool soloGetto = bV == 0 && getto;
+        const double rck = soloGetto ? p.CalcestruzzoGetto.Rck : pref.Rck;
+        const double gammaC = soloGetto ? p.CalcestruzzoGetto.SafetyFactor : pref.SafetyFactor;
         const ResistenzaTaglio v = RevIzez(
             sezV.NVerticiSezione, sezV.FineContornoTrave, sezV.YSezione, sezV.ZSezione, nc,
             GruppoAcciaio{sezV.NBarreSezione, sezV.ZBarraSezione, sezV.AreaBarraSezione, rapporti.ns},
             GruppoAcciaio{l1.N, l1.Y, l1.A, rapporti.np1}, GruppoAcciaio{l2.N, l2.Y, l2.A, rapporti.np2}, sezV.bw,
-            staffe, theta, 0.83 * pref.Rck, 0.85, pref.SafetyFactor, lento.Fyk, lento.SafetyFactor, NEd, MEd, VEd,
-            unita);
+            staffe, theta, 0.83 * rck, 0.85, gammaC, lento.Fyk, lento.SafetyFactor, NEd, MEd, VEd, unita);
         const std::pair<int, double> taglio[] = {{3, v.VRd},   {16, v.VRdc},  {17, v.VRds},    {18, v.VRdmax},
                                                  {22, v.d},    {23, v.k},     {24, v.rhoL},    {25, v.Asl},
                                                  {26, v.sigmaCp}, {27, v.alphaC}, {36, v.dFtd}};
@@ -228,8 +233,8 @@ struct PassoUltimo : SezioneFase2 {
         calcolo.MessaggioCalcolo = v.Messaggio;
         Segnala();
         // 9
-        const ResistenzeTorsione t = ResistenzaTorsione(ak, tef, uk, 0.83 * pref.Rck, 0.85, pref.SafetyFactor,
-                                                        lento.Fyk, lento.SafetyFactor, theta, TT(33)[2], TT(27)[2]);
+        const ResistenzeTorsione t = ResistenzaTorsione(ak, tef, uk, 0.83 * rck, 0.85, gammaC, lento.Fyk,
+                                                        lento.SafetyFactor, theta, TT(33)[2], TT(27)[2]);
         TT(4)[2] = t.TRd, TT(28)[2] = t.TRdmax, TT(29)[2] = t.TRds, TT(34)[2] = t.Asl, TT(35)[2] = t.NuFcd;
         // 10
         const std::pair<double, double> casi[] = {{vMax, tMax}, {vMin, tMin}, {vMax, tMin}, {vMin, tMax}};

@@ -182,7 +182,7 @@ struct PassoServizio : SezioneFase2 {
         const RapportiSezione rapporti = RapportiSezioneFase2(p, calcolo, Soll(9), Soll(13));
         reagisceGetto = rapporti.ReagenteGetto, reagiscePref = rapporti.ReagentePref;
         ns = rapporti.ns, np1 = rapporti.np1, np2 = rapporti.np2;
-        b = LocalizzaAscissa(p, x).b;
+        b = sez.TraveCorrente;
         G = b >= 1 ? p.NGruppiTrefoli[I(b)] : 0;
         w.Trave = b;
         w.Sezione = q;

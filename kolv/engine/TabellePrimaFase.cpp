@@ -119,9 +119,14 @@ void PuntiCampioneFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i) {
         if (getto.Props >= 1) appoggio(a1 + getto.Lengths[2]);
         if (getto.Props >= 2) appoggio(L - a6 - getto.Lengths[5]);
         if (getto.Props >= 3) appoggio(a1 + getto.Lengths[2] + getto.Lengths[3]);
+        // A pair where two segments meet with no flare between them, the
+        // section changing there at once. A flare's start is no such place:
+        // a pair at it alone (and none at its end) sampled one end of the
+        // beam more finely than the other, so that a symmetric beam read
+        // differently near its two ends.
         for (int j = 1; j < p.NTrattiPref[i]; ++j) {
             const double fine = p.XTrattoPref[i][j].End;
-            if (fine - p.XTrattoPref[i][j + 1].Start < eps) coppia(fine);
+            if (std::abs(fine - p.XTrattoPref[i][j + 1].Start) < eps) coppia(fine);
         }
         PoniAscisse(v, tab.Set1);
 

@@ -285,7 +285,7 @@ struct PassoTensioni {
         // tendon of the beam where its path crosses the section (0 where it
         // does not) is kept beside the strand groups' for the ultimate
         // bending check.
-        SezioneInAscissa(p, 2, x, w.Sezione);
+        SezioneTraveInAscissa(p, 2, b, x, w.Sezione);
         for (int k = G + 1; k <= nt; ++k) r.ValoriFase1Punti[5][I(b)][I(k)][I(s)] = 0;
         for (int j = 1; j <= w.Sezione.NCaviSezione; ++j)
             if (const int k = VoceTendine(j); k != 0) r.ValoriFase1Punti[5][I(b)][I(k)][I(s)] = w.Sezione.ZCavo[I(j)];

@@ -168,7 +168,7 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     for (int i = 1; i <= p.NPref; ++i) {
         for (int q = 1; q <= r.NPuntiFase1[i]; ++q) {
             const double x = r.XPuntiFase1[i][q];
-            SezioneInAscissa(p, 0, x, lavoro.Sezione);
+            SezioneTraveInAscissa(p, 0, i, x, lavoro.Sezione);
             lavoro.Etichetta = EtichettaSezioneVerifica(x);
             const SezioneCorrente& sezione = lavoro.Sezione;
             if (sezione.TraveCorrente > 0 && sezione.bw <= 0)

@@ -109,7 +109,7 @@ void Sezione(RelazioneKOLV& r, const std::string& N, const ConteggioCombinazioni
                           T("1054Verifica sezione") + " X=" + Fisso(x, Opzioni(r).DecimaliLunghezze) +
                               (nome.empty() ? "" : " - " + E(nome)),
                           2);
-    const PosizioneAscissa pos = LocalizzaAscissa(p, x);
+    const PosizioneAscissa pos = LocalizzaAscissaVista(p, x);
     const int b = pos.b, c = pos.g;
     const int gruppi = b > 0 ? std::clamp(p.NGruppiTrefoli.at(std::size_t(b)), 0, MaxGruppiTrefoli) : 0;
     std::vector<double> a2(std::size_t(MaxGruppiTrefoli) + 1, 0.0), a3 = a2;

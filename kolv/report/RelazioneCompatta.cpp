@@ -552,7 +552,7 @@ void ContenutoRelazioneCompatta(RelazioneKOLV& r) {
     std::vector<LetturaFase1> letture;
     for (double xi : x) {
         LetturaFase1 l;
-        l.b = LocalizzaAscissa(p, xi).b;
+        l.b = LocalizzaAscissaVista(p, xi).b;
         if (l.b > 0)
             l.in = lettura::IntervalloCampioni(At(r.risultati.XPuntiFase1, l.b), At(r.risultati.NPuntiFase1, l.b), xi);
         letture.push_back(l);

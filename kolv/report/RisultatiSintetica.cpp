@@ -32,7 +32,7 @@ void Sezione(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi, int k, int
                           T("1054Verifica sezione") + " X=" + Fisso(x, o.DecimaliLunghezze) +
                               (nome.empty() ? "" : " - " + E(nome)),
                           1);
-    const PosizioneAscissa pos = LocalizzaAscissa(p, x);
+    const PosizioneAscissa pos = LocalizzaAscissaVista(p, x);
     const int b = pos.b, c = pos.g;
     int parte = 1;
     const int gruppi = b > 0 ? std::clamp(p.NGruppiTrefoli.at(std::size_t(b)), 0, MaxGruppiTrefoli) : 0;

@@ -202,6 +202,30 @@ void VerticiPrefInterpolati(const ProgettoKOLV& p, const PosizioneAscissa& q, Ve
         v.ZMinGetto = v.ZMaxGetto = 0;
 }
 
+bool PuntoNelCalcestruzzo(int n, std::span<const double> y, std::span<const double> z, double py, double pz) {
+    n = std::min<int>(n, static_cast<int>(std::min(y.size(), z.size())) - 1);
+    if (n < 3) return false;
+    // The edges that chain one ring to the next are walked once each way, so
+    // the crossing rule over the whole list answers for the rings together.
+    if (suite::PuntoInPoligono(n, y, z, py, pz)) return true;
+    // On an edge the rule may answer either way: a bar with no cover, a
+    // tendon on a beam's face, is in the concrete.
+    double estensione = 0;
+    for (int i = 2; i <= n; ++i) estensione = std::max({estensione, std::abs(y[i] - y[1]), std::abs(z[i] - z[1])});
+    const double tolleranza = 1e-9 * estensione;
+    for (int i = 1; i <= n; ++i) {
+        const int j = i < n ? i + 1 : 1;
+        const double dy = y[j] - y[i], dz = z[j] - z[i], l2 = dy * dy + dz * dz;
+        const double t = l2 > 0 ? std::clamp(((py - y[i]) * dy + (pz - z[i]) * dz) / l2, 0.0, 1.0) : 0.0;
+        if (std::hypot(py - y[i] - t * dy, pz - z[i] - t * dz) <= tolleranza) return true;
+    }
+    return false;
+}
+
+bool PuntoNelCalcestruzzo(const VerticiSezione& v, double y, double z) {
+    return PuntoNelCalcestruzzo(v.Totale, v.Y, v.Z, y, z);
+}
+
 void CopiaContorno(const VerticiSezione& v, SezioneCorrente& s) {
     const auto fine = static_cast<std::ptrdiff_t>(std::min<std::size_t>(v.Y.size(), v.Totale + 1));
     s.NVerticiSezione = v.Totale;

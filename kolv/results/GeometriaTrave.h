@@ -8,6 +8,7 @@
 #include "kolv/project/ProgettoKOLV.h"
 #include "kolv/results/SezioneCorrente.h"
 
+#include <span>
 #include <vector>
 
 namespace kolv {
@@ -62,6 +63,14 @@ struct VerticiSezione {
 void VerticiInAscissa(const ProgettoKOLV& progetto, const PosizioneAscissa& p, VerticiSezione& v);
 /// The same, with the lowest and highest Z of each ring (0 for an empty one).
 void VerticiPrefInterpolati(const ProgettoKOLV& progetto, const PosizioneAscissa& p, VerticiSezione& v);
+
+/// Whether (y, z) lies in the concrete of the rings 1..Totale of `v`: inside
+/// one ring, and not in a hole of it, by the crossing rule, or on an edge
+/// (within 1e-9 of the rings' extent). No ring holds no point.
+bool PuntoNelCalcestruzzo(const VerticiSezione& v, double y, double z);
+/// The same for the outline y, z[1..n] of one ring or of rings chained as
+/// VerticiSezione chains them.
+bool PuntoNelCalcestruzzo(int n, std::span<const double> y, std::span<const double> z, double py, double pz);
 
 /// Copies the rings into the outline of a section record.
 void CopiaContorno(const VerticiSezione& v, SezioneCorrente& s);

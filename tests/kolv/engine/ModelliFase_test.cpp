@@ -179,6 +179,24 @@ TEST_F(Validazione, SteelOutsideTheConcrete) {
          {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 2"}},
         {"a second-phase tendon under the slab beyond the beam", [&] { b.Points[3].Z = 100; },
          {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 3"}},
+        {"a second-phase tendon beside the slab, within its height", [&] { b.Points[3].Y = 150; },
+         {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 3"}},
+        {"a second-phase tendon on the slab's side face", [&] { b.Points[3].Y = 100; }, {}},
+        {"the beam's tendon beside the beam, within its height", [&] { a.Points[2].Y = 20; },
+         {"Tracciato non ammissibile per cavo posteso 1 su prefabbricato 1 fuori dal calcestruzzo al punto 2"}},
+        {"a strand's hole beside the beam", [&] {
+             m.NForiLivello[1] = 2;
+             m.XForo[1][1] = -5, m.XForo[1][2] = 20;
+             p.LivelliTrefoli[1].Occupazione[1][1] = 1;
+             p.LivelliTrefoli[1].Occupazione[1][2] = -1;
+         },
+         {"Trefoli fuori dalla sezione del prefabbricato al livello 1"}},
+        {"an empty hole beside the beam", [&] {
+             m.NForiLivello[1] = 2;
+             m.XForo[1][1] = -5, m.XForo[1][2] = 20;
+             p.LivelliTrefoli[1].Occupazione[1][1] = 1;
+         },
+         {}},
         {"all of them, each named", [&] {
              p.LivelliTrefoli[1].Gruppi[1][3].Strands = 1;
              a.Points[2].Z = -1;
@@ -240,6 +258,55 @@ TEST_F(Validazione, SteelAtAJointBetweenBeamsOfDifferentDepth) {
          {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 2"}},
         {"a second-phase tendon just before the joint, above beam 1", [&] { b.Points[2].X = 999; },
          {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 2"}},
+    });
+}
+
+// A U beam of 2200 (100 wide, 60 high, webs 8 thick, the void's floor at
+// 14) under a slab 200 wide: steel is in the concrete only where (y, z) is,
+// not where its height alone is.
+TEST_F(Validazione, SteelInAUBeamsVoidOrBesideTheSlabIsRefused) {
+    Segmento(1, 1, 0, 2200, 100, 60);
+    p.NVerticiPref[1] = 8;
+    const PointYZ u[] = {{-50, 0}, {-50, 60}, {-42, 60}, {-42, 14}, {42, 14}, {42, 60}, {50, 60}, {50, 0}};
+    for (int i = 0; i < 8; ++i) p.VerticiPref[1][1][i + 1] = u[i];
+    Getto(1, 0, 2200, 200, 20, 60);
+    Appoggio(0, true);
+    Appoggio(2200, false);
+    p.NGruppiTrefoli[1] = 1;
+    MascheraTrefoli& m = p.MascheraTrefoliPref[1];
+    m.NLivelliMaschera = 1;
+    m.YLivello[1] = 5;
+    m.NForiLivello[1] = 2;
+    m.XForo[1][1] = -30, m.XForo[1][2] = 30;
+    p.LivelliTrefoli[1].Gruppi[1][1].Strands = 2;
+    p.LivelliTrefoli[1].Occupazione[1][1] = p.LivelliTrefoli[1].Occupazione[1][2] = 1;
+    TracciatoCavo& a = TracciatoA(1, {{0, 0, 10}, {1100, 0, 5}, {2200, 0, 10}});
+    p.NCaviB = 1;
+    auto& b = p.TracciatoCavoB[1];
+    b.N = 2;
+    b.Points[1] = {0, 0, 70};
+    b.Points[2] = {2200, 0, 70};
+    Genera();
+    EXPECT_TRUE(calcolo.ModelliGenerati);
+    EXPECT_EQ(messaggi, std::vector<std::string>{});
+
+    const std::string cavo = "Tracciato non ammissibile per cavo posteso 1 su prefabbricato 1 fuori dal calcestruzzo al punto ";
+    Prova({
+        {"the beam's tendon wholly in the void", [&] { a.Points[1].Z = 50, a.Points[2].Z = 20, a.Points[3].Z = 50; },
+         {cavo + "1", cavo + "2", cavo + "3"}},
+        {"the beam's tendon in a web", [&] { a.Points[2] = {1100, 46, 30}; }, {}},
+        {"the beam's tendon on the void's floor", [&] { a.Points[2].Z = 14; }, {}},
+        {"a strand's hole in the void", [&] { m.YLivello[1] = 20; },
+         {"Trefoli fuori dalla sezione del prefabbricato al livello 1"}},
+        {"a strand's hole in a web at the same height", [&] {
+             m.YLivello[1] = 20;
+             m.XForo[1][1] = -46, m.XForo[1][2] = 46;
+         },
+         {}},
+        {"a second-phase tendon in the void, below the slab", [&] { b.Points[2].Z = 40; },
+         {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 2"}},
+        {"a second-phase tendon beside the slab", [&] { b.Points[1].Y = 150; },
+         {"Tracciato non ammissibile per cavo posteso 1 fuori dal calcestruzzo al punto 1"}},
     });
 }
 

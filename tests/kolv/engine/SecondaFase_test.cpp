@@ -22,11 +22,12 @@ double FctmMPa(double rMPa) {
 }
 
 // The code's shear resistance without shear reinforcement (EN 1992-1-1
-// 6.2.2) in N of the fixture's precast concrete (fck = 0.83 x 40 MPa, gammaC
-// 1.5), from a web bw and a depth d in cm, the tension steel in cm2 and the
-// mean stress in N/cm2 (compression negative).
-double VRdcFormula(double bw, double d, double asl, double sigmaCp) {
-    const double fck = 33.2, fcd = 0.85 * fck / 1.5;
+// 6.2.2) in N of a concrete of cube strength rMPa (the fixture's precast
+// concrete unless told: fck = 0.83 x 40 MPa, gammaC 1.5), from a web bw and a
+// depth d in cm, the tension steel in cm2 and the mean stress in N/cm2
+// (compression negative).
+double VRdcFormula(double bw, double d, double asl, double sigmaCp, double rMPa = 40) {
+    const double fck = 0.83 * rMPa, fcd = 0.85 * fck / 1.5;
     const double bwd = bw * 10 * d * 10;
     const double k = std::min(2.0, 1 + std::sqrt(200 / (d * 10)));
     const double rho = std::min(0.02, asl * 100 / bwd);
@@ -250,6 +251,46 @@ TEST_F(SecondaFaseTest, SectionOutsideTheBeamsKeepsOnlyTheModelEffects) {
     const Effetti e = Condizione(1100, 3);
     ASSERT_NE(e.M, 0);
     EXPECT_NEAR(r.SollecitazioniFase2[10][q] - r.SollecitazioniFase2[6][q], -0.2 * e.M, 1e-9 * std::abs(e.M));
+}
+
+TEST_F(SecondaFaseTest, ASectionWithoutPrecastConcreteResistsShearWithTheCastConcrete) {
+    // The slab runs on 200 beyond the beam to a third support, four 16 mm
+    // bars at 63 in it from 100 before the beam's end to the support: at
+    // 1100 the section is the 100 x 20 slab alone, in the cast concrete
+    // (Rck 30 against the beam's 40).
+    Trefoli(10, 4, 10000);
+    p.XTrattoGetto[1][1] = {0, 1200};
+    Appoggio(1200, false);
+    p.NBarreLongGetto = 1;
+    auto& barra = p.BarraLongGetto[1];
+    barra.Count = 4, barra.Diameter = 16, barra.Z = 63;
+    barra.StartRef = 2, barra.StartDistance = -100, barra.EndRef = 3, barra.EndDistance = 0;
+    p.NPuntiCampione = 4;
+    p.XPuntoCampione[3] = 1100;
+    p.XPuntoCampione[4] = 1200;
+    p.SituazioniAttive[7] = false;
+    Combinazione(1, QMomento, 2e6, 2e6);
+    Combinazione(1, QTaglio, 8e4, -8e4);
+    Esegui();
+    const int q = Q(1100);
+    const auto& TT = r.TaglioTorsioneFase2;
+    // bw the slab's width; d from the slab's top to the bars; the whole
+    // section of one concrete (no ratio).
+    const double asl = 4 * std::numbers::pi * 0.8 * 0.8, d = 80 - 63;
+    const double sigmaCp = std::min(r.SollecitazioniFase2[9][q] / 2000, 0.0);
+    EXPECT_EQ(TT[19][q][2], 100);
+    EXPECT_NEAR(TT[22][q][2], d, 1e-12);
+    EXPECT_NEAR(TT[25][q][2], asl, 1e-12);
+    const double cast = VRdcFormula(100, d, asl, sigmaCp, 30), precast = VRdcFormula(100, d, asl, sigmaCp, 40);
+    EXPECT_NEAR(TT[16][q][2], cast, 1e-9 * cast);
+    EXPECT_NEAR(TT[3][q][2], cast, 1e-9 * cast);
+    EXPECT_GT(precast - cast, 0.05 * cast);
+    // In the beam the beam's concrete stays.
+    const int qt = Q(500);
+    const double aslT = 4, dT = 80 - 10;
+    EXPECT_NEAR(TT[25][qt][2], aslT, 1e-12);
+    const double sigmaT = std::min(r.SollecitazioniFase2[9][qt] / (1800 + 0.5 * 2000), 0.0);
+    EXPECT_NEAR(TT[16][qt][2], VRdcFormula(30, dT, aslT, sigmaT), 1e-9 * TT[16][qt][2]);
 }
 
 TEST_F(SecondaFaseTest, GroupActiveAtOneBracketingSectionTakesTheNearerOne) {

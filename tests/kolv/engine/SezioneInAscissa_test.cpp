@@ -160,8 +160,10 @@ TEST_F(SezioneAscissa, StrandsWithTransferLengthAndSheathing) {
     ASSERT_EQ(s.NLivelliTrefoliSezione, 1);  // the straight group is in its transfer length
     EXPECT_DOUBLE_EQ(s.ZLivelloTrefoli[1], 45);
     EXPECT_NEAR(s.AreaLivelloTrefoli[1], 4 * ap, 1e-12);
+    // The beam's end is the section just inside it: the profile's start.
     SezioneInAscissa(p, 0, 0, s);
-    EXPECT_EQ(s.NLivelliTrefoliSezione, 0);
+    ASSERT_EQ(s.NLivelliTrefoliSezione, 1);
+    EXPECT_NEAR(s.ZLivelloTrefoli[1], 50, 1e-6);
 }
 
 TEST_F(SezioneAscissa, TendonsAreDuctsUntilGrouted) {
@@ -207,7 +209,7 @@ TEST_F(SezioneAscissa, TendonsAreDuctsUntilGrouted) {
     EXPECT_NEAR(AreaCalcestruzzo(), 2800 - 16 * std::numbers::pi, 1e-9);
 }
 
-TEST_F(SezioneAscissa, ADuctIsAHoleOnlyWhereItLiesInConcrete) {
+TEST_F(SezioneAscissa, ADuctAndItsTendonAreInTheSectionOnlyWhereTheyLieInConcrete) {
     // The beam 0..1000 under the slab (Z 60..70) over 0..2000, and a
     // second-phase tendon, duct 8, at z 30 to the beam's end, then up to 65
     // in the slab beyond it.
@@ -227,24 +229,25 @@ TEST_F(SezioneAscissa, ADuctIsAHoleOnlyWhereItLiesInConcrete) {
     struct Caso {
         double x;
         double area;  // concrete at the change of supports
+        int cavi;     // the tendon counts where its duct is a hole
     };
     const Caso casi[] = {
-        {500, 2800 - foro},  // in the beam's web
-        {1000, 1000},        // the beam's end: the slab alone, the duct below it
-        {1050, 1000},        // beyond the beam, the duct still below the slab
-        {1500, 1000 - foro}, // in the slab
+        {500, 2800 - foro, 1},   // in the beam's web
+        {1000, 2800 - foro, 1},  // the beam's end: its end face, the duct in it
+        {1050, 1000, 0},         // beyond the beam, the duct below the slab
+        {1500, 1000 - foro, 1},  // in the slab
+        // The deck's ends, just inside the beam and the slab: a tendon from
+        // one end to the other is alike at both.
+        {0, 2800 - foro, 1},
+        {2000, 1000 - foro, 1},
     };
     for (const Caso& c : casi) {
         SezioneInAscissa(p, 7, c.x, s);
         EXPECT_NEAR(AreaCalcestruzzo(), c.area, 1e-9) << c.x;
-        // The tendon is in the section wherever its duct is.
-        EXPECT_EQ(s.NCaviSezione, 1) << c.x;
-    }
-    // A tendon is in the section strictly between its anchorages, alike at
-    // both ends.
-    for (double x : {0.0, 2000.0}) {
-        SezioneInAscissa(p, 7, x, s);
-        EXPECT_EQ(s.NCaviSezione, 0) << x;
+        EXPECT_EQ(s.NCaviSezione, c.cavi) << c.x;
+        // Grouted, the same: the steel does not hang on the hole.
+        SezioneInAscissa(p, 6, c.x, s);
+        EXPECT_EQ(s.NCaviSezione, c.cavi) << c.x;
     }
 }
 
@@ -325,13 +328,158 @@ TEST_F(SezioneAscissa, TheShearSectionOfABeamEndIsTheSectionJustInside) {
             EXPECT_EQ(dentro.ZSezione, s.ZSezione) << c.x;
         }
     }
-    // The strict section at the ends stays as it was.
-    SezioneInAscissa(p, 6, 0, s);
-    EXPECT_EQ(s.TraveCorrente, 0);
-    EXPECT_EQ(s.NVerticiSezione, 0);
-    SezioneInAscissa(p, 6, 1000, s);
-    EXPECT_EQ(s.TraveCorrente, 0);
-    EXPECT_NEAR(AreaCalcestruzzo(), 1000, 1e-9);
+    // The section of the other checks is the same there; the strict lookup
+    // stays as it was for its other callers.
+    for (double x : {0.0, 1000.0}) {
+        SezioneTaglioInAscissa(p, 6, x, dentro);
+        SezioneInAscissa(p, 6, x, s);
+        EXPECT_EQ(s.TraveCorrente, 1) << x;
+        EXPECT_EQ(s.YSezione, dentro.YSezione) << x;
+        EXPECT_EQ(s.ZSezione, dentro.ZSezione) << x;
+        EXPECT_EQ(s.NBarreSezione, dentro.NBarreSezione) << x;
+        EXPECT_EQ(s.NCaviSezione, dentro.NCaviSezione) << x;
+        EXPECT_EQ(s.bw, dentro.bw) << x;
+        EXPECT_EQ(LocalizzaAscissa(p, x).b, 0) << x;
+    }
+}
+
+TEST_F(SezioneAscissa, WhereTwoBeamsButtTheSectionIsTheLeftBeamsEnd) {
+    // Beam 1 over 0..1000 and beam 2 over 1000..2000, both 30 x 60, under
+    // the slab; a second-phase tendon at z 50, 10 below the slab, across the
+    // joint; 4 bars of 16 in the slab and 2 of 20 at the bottom of each beam
+    // from end to end.
+    Getto();
+    test::SegmentoRettangolare(p, 2, 1, 0, 1000, 30, 60);
+    p.OrigineAssiPref[2].X = p.XInizioPref[2] = 1000;
+    p.LunghezzaPref[2] = 1000;
+    p.BarreAppoggioPref[2].Count = 0;
+    p.NCaviB = 1;
+    p.TracciatoCavoB[1].N = 2;
+    p.TracciatoCavoB[1].Points[1] = {0, 0, 50};
+    p.TracciatoCavoB[1].Points[2] = {2000, 0, 50};
+    p.CavoB[1].Strands = 7;
+    p.CavoB[1].Area = 1.39;
+    p.CavoB[1].DuctDiameter = 6;
+    p.NBarreLongGetto = 1;
+    p.BarraLongGetto[1] = {};
+    p.BarraLongGetto[1].StartRef = 0;
+    p.BarraLongGetto[1].StartDistance = -200;
+    p.BarraLongGetto[1].EndRef = 0;
+    p.BarraLongGetto[1].EndDistance = 2200;
+    p.BarraLongGetto[1].Diameter = 16;
+    p.BarraLongGetto[1].Count = 4;
+    p.BarraLongGetto[1].Z = 65;
+    p.NAppoggi = 1;
+    p.XAppoggio[1] = 0;
+    for (int b = 1; b <= 2; ++b) {
+        BarraLongitudinale& barra = p.BarraLongPref[b][1];
+        barra = {};
+        barra.StartRef = 1;
+        barra.StartDistance = -200;
+        barra.EndRef = 3;
+        barra.EndDistance = 200;
+        barra.Diameter = 20;
+        barra.Count = 2;
+        barra.Z = 5;
+        p.NBarreLongPref[b] = 1;
+    }
+    const double foro = 9 * std::numbers::pi;
+    SezioneCorrente dentro;
+    for (int tipo : {6, 7}) {
+        SezioneInAscissa(p, tipo, 1000, s);
+        SezioneInAscissa(p, tipo, 1000 - 1e-3, dentro);
+        // The left beam's end section: beam and slab, the tendon in the
+        // beam with its duct a hole once it is a hole, the slab's bars and
+        // the beam's own bars, exactly as just inside the beam.
+        EXPECT_EQ(s.TraveCorrente, 1) << tipo;
+        EXPECT_EQ(s.GettoCorrente, 1) << tipo;
+        EXPECT_NEAR(AreaCalcestruzzo(), 2800 - (tipo == 7 ? foro : 0), 1e-9) << tipo;
+        ASSERT_EQ(s.NCaviSezione, 1) << tipo;
+        EXPECT_EQ(s.ZCavo[1], 50);
+        ASSERT_EQ(s.NBarreSezione, 2) << tipo;
+        EXPECT_EQ(s.RifBarraSezione, dentro.RifBarraSezione) << tipo;
+        EXPECT_EQ(s.ZBarraSezione, dentro.ZBarraSezione) << tipo;
+        EXPECT_EQ(s.AreaBarraSezione, dentro.AreaBarraSezione) << tipo;
+        EXPECT_NEAR(CaratteristichePoligono(dentro.NVerticiSezione, dentro.FineContornoTrave, 1, dentro.YSezione,
+                                            dentro.ZSezione)
+                        .A,
+                    AreaCalcestruzzo(), 1e-9)
+            << tipo;
+    }
+    // Each beam's own checks take its own end at the joint.
+    SezioneTraveInAscissa(p, 0, 2, 1000, s);
+    EXPECT_EQ(s.TraveCorrente, 2);
+    SezioneTraveInAscissa(p, 0, 1, 1000, s);
+    EXPECT_EQ(s.TraveCorrente, 1);
+    SezioneTraveInAscissa(p, 0, 2, 2000, s);
+    EXPECT_EQ(s.TraveCorrente, 2);
+
+    // With a real gap (beam 2 from 1030) the slab alone is there: the bars in
+    // it count, the tendon below it and the beams' bars do not.
+    p.OrigineAssiPref[2].X = p.XInizioPref[2] = 1030;
+    for (int tipo : {6, 7}) {
+        SezioneInAscissa(p, tipo, 1015, s);
+        EXPECT_EQ(s.TraveCorrente, 0);
+        EXPECT_NEAR(AreaCalcestruzzo(), 1000, 1e-9);
+        EXPECT_EQ(s.NCaviSezione, 0) << tipo;
+        ASSERT_EQ(s.NBarreSezione, 1) << tipo;
+        EXPECT_EQ(s.ZBarraSezione[1], 65);
+        EXPECT_EQ(s.ZMinBarre, 65);
+    }
+}
+
+TEST_F(SezioneAscissa, SteelInAUBeamsVoidIsNotInTheSection) {
+    // A U of 100 x 60, webs 10, bottom slab 14 (the void from z 14 up,
+    // |y| < 40), with a tendon of the beam, a bar and a deviated strand group.
+    p.NVerticiPref[1] = 8;
+    const PointYZ u[] = {{-50, 0}, {-50, 60}, {-40, 60}, {-40, 14}, {40, 14}, {40, 60}, {50, 60}, {50, 0}};
+    for (int i = 0; i < 8; ++i) p.VerticiPref[1][1][i + 1] = u[i];
+    p.NCaviA[1] = 1;
+    CavoPostesoA& cavo = CavoDiritto(6);
+    BarraLongitudinale& barra = p.BarraLongPref[1][1];
+    barra = {};
+    barra.StartRef = 1;
+    barra.StartDistance = -200;
+    barra.EndRef = 3;
+    barra.EndDistance = 200;
+    barra.Diameter = 16;
+    barra.Count = 2;
+    p.NBarreLongPref[1] = 1;
+    struct Caso {
+        double y, z;
+        bool dentro;
+    };
+    const Caso casi[] = {
+        {0, 7, true},     // in the bottom slab
+        {0, 14, true},    // on the void's floor
+        {0, 30, false},   // in the void
+        {-45, 30, true},  // in a web
+        {-40, 30, true},  // on a web's inner face
+        {60, 7, false},   // beside the beam
+    };
+    for (const Caso& c : casi) {
+        cavo.Path.Points[1] = {0, c.y, c.z};
+        cavo.Path.Points[2] = {1000, c.y, c.z};
+        barra.Y = c.y;
+        barra.Z = c.z;
+        SezioneInAscissa(p, 2, 500, s);
+        EXPECT_EQ(s.NCaviSezione, c.dentro ? 1 : 0) << c.y << " " << c.z;
+        EXPECT_EQ(s.NBarreSezione, c.dentro ? 1 : 0) << c.y << " " << c.z;
+        // An empty duct clear of the faces takes a hole only out of concrete.
+        if (c.z == 14 || c.y == -40) continue;
+        SezioneInAscissa(p, 0, 500, s);
+        const double u = 2 * 10 * 46 + 100 * 14;
+        EXPECT_NEAR(AreaCalcestruzzo(), u - (c.dentro ? 9 * std::numbers::pi : 0), 1e-9) << c.y << " " << c.z;
+    }
+    // A strand level above the beam's height is not in it; one within its
+    // height is (a level gives its height alone).
+    GruppoDeviato(1, 1.39);
+    for (auto& q : p.GuaineTrefoli[1][1].Points) q.Z = 80;
+    SezioneInAscissa(p, 0, 500, s);
+    EXPECT_EQ(s.NLivelliTrefoliSezione, 0);
+    for (auto& q : p.GuaineTrefoli[1][1].Points) q.Z = 7;
+    SezioneInAscissa(p, 0, 500, s);
+    EXPECT_EQ(s.NLivelliTrefoliSezione, 1);
 }
 
 TEST_F(SezioneAscissa, AnEndKeepsItsSectionThroughAChangeOfUnits) {

@@ -54,6 +54,36 @@ TEST_F(TabellePrimaFaseTest, SixSegmentsWithEveryPointGiveTheLargestTables) {
         EXPECT_NE(std::find(t.Set2.X.begin() + 1, t.Set2.X.begin() + 81, a), t.Set2.X.begin() + 81) << a;
 }
 
+TEST_F(TabellePrimaFaseTest, AFlaredBeamIsSampledAlikeAtBothEnds) {
+    // End blocks 0..80 and 920..1000 with flares 80..130 and 870..920 to the
+    // span segment, on its ends symmetrically: the tables' abscissae mirror
+    // about mid-length. A pair stands where segments meet with no flare
+    // (at 500, between the two halves of the span segment), none at a
+    // flare's start.
+    Segmento(1, 1, 0, 80, 60, 60);
+    Segmento(1, 2, 130, 500, 30, 60);
+    Segmento(1, 3, 500, 870, 30, 60);
+    Segmento(1, 4, 920, 1000, 60, 60);
+    Deriva();
+    p.SchemaFase1[1].Lengths[1] = p.SchemaFase1[1].Lengths[6] = 25;
+    calcolo.EpsilonCampione = 1e-5;
+    DimensionaPuntiCampione(p, calcolo.Verifiche);
+    PuntiCampioneFase1(programma, calcolo, 1);
+    const auto& t = p.TabelleFase1Pref[1].Set1;
+    const auto ha = [&](double a) {
+        for (int b = 1; b <= t.NPunti; ++b)
+            if (std::abs(t.X[b] - a) <= 1e-9) return true;
+        return false;
+    };
+    for (int b = 1; b <= t.NPunti; ++b) EXPECT_TRUE(ha(1000 - t.X[b])) << t.X[b];
+    EXPECT_TRUE(ha(500 - 1e-5));
+    EXPECT_TRUE(ha(500 + 1e-5));
+    for (double a : {80.0, 870.0}) {
+        EXPECT_FALSE(ha(a - 1e-5)) << a;
+        EXPECT_FALSE(ha(a + 1e-5)) << a;
+    }
+}
+
 TEST_F(TabellePrimaFaseTest, SlabCastKindsAddTheCastAndTheExtraLoads) {
     Segmento(1, 1, 0, 1000, 30, 60);
     Getto(1, 0, 1000, 100, 10, 60);

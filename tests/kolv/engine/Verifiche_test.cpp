@@ -173,9 +173,10 @@ TEST_F(VerificheTest, ValuesSetBeforeTheChecks) {
     messaggi.clear();
     EseguiVerifiche(programma, calcolo);
     EXPECT_TRUE(calcolo.CalcoloCompleto);
-    // No web data in the strand template: every first-phase section warns and goes on.
+    // No web data in the strand template: every first-phase section warns
+    // and goes on, the beam's end (its section just inside) first.
     ASSERT_FALSE(messaggi.empty());
-    EXPECT_EQ(messaggi.front(), "Spessore anima=0  - sezione X=1E-5 prima fase");
+    EXPECT_EQ(messaggi.front(), "Spessore anima=0  - sezione X=0 prima fase");
     EXPECT_DOUBLE_EQ(calcolo.AngoloBielleMin, std::atan(0.4));
     EXPECT_DOUBLE_EQ(calcolo.AngoloBielleMax, std::atan(2.5));
     EXPECT_DOUBLE_EQ(calcolo.NCompressioneMinima, -1e-6 * 5000 * 30 * 70);

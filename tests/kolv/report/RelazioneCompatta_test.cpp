@@ -259,7 +259,10 @@ TEST_F(Compatta, TendonsInBlocksOfThree) {
     Celle riga{"500.00"};
     for (const Celle* c : {&uno, &niente, &niente}) riga.insert(riga.end(), c->begin(), c->end());
     EXPECT_EQ(it[4], riga);
-    riga[0] = "1500.00";
+    // Off the beam the tendons run below the slab, out of its concrete: no
+    // steel in that section.
+    riga = {"1500.00"};
+    for (const Celle* c : {&niente, &niente, &niente}) riga.insert(riga.end(), c->begin(), c->end());
     EXPECT_EQ(it[5], riga);
     // The second block holds tendons 4 and 5.
     EXPECT_EQ(it[6], (Celle{"", "Armatura di postensione"}));

@@ -45,7 +45,8 @@ inline void Soletta(ProgettoKOLV& p) {
 }
 
 /// Ten straight tendons in beam b over local 0..fineA (z' = 10 + 3i, duct 2)
-/// and twenty of the second phase over global 0..fineB (z = 105).
+/// and twenty of the second phase over global 0..fineB in the slab of
+/// Soletta (z = 65, side by side across it).
 inline void CaviAlLimite(ProgettoKOLV& p, int b, double fineA, double fineB) {
     p.NCaviA[b] = MaxCaviA;
     for (int i = 1; i <= MaxCaviA; ++i) {
@@ -60,8 +61,8 @@ inline void CaviAlLimite(ProgettoKOLV& p, int b, double fineA, double fineB) {
     p.NCaviB = MaxCaviB;
     for (int i = 1; i <= MaxCaviB; ++i) {
         p.TracciatoCavoB[i].N = 2;
-        p.TracciatoCavoB[i].Points[1] = {0, -60.0 + 6 * i, 105};
-        p.TracciatoCavoB[i].Points[2] = {fineB, -60.0 + 6 * i, 105};
+        p.TracciatoCavoB[i].Points[1] = {0, -47.5 + 4.5 * i, 65};
+        p.TracciatoCavoB[i].Points[2] = {fineB, -47.5 + 4.5 * i, 65};
         p.CavoB[i].Strands = 4;
         p.CavoB[i].Area = 1.5;
         p.CavoB[i].DuctDiameter = 3;

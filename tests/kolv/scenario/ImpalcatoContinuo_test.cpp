@@ -5,9 +5,10 @@
 // slab with 16 bars of 16 mm on top over the middle support and 12 of 12 mm at
 // the bottom, 25 strands of 1/2" per girder (two sheathed), and one
 // second-phase tendon high over the joint and low at mid-spans. F3 and the
-// report must give what the test works out by hand, the joint must be the slab
-// with its steel and no hole, and without the tendon, whose friction makes the
-// deck lopsided, every result must read the same on both sides of the joint.
+// report must give what the test works out by hand, the joint must be the
+// first girder's end with the slab and the steel in them, and without the
+// tendon, whose friction makes the deck lopsided, every result must read the
+// same on both sides of the joint.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <numbers>
 #include <regex>
@@ -31,7 +33,6 @@
 
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "kolv/app/ApplicazioneKOLV.h"
-#include "kolv/dialogs/Appoggi.h"
 #include "kolv/dialogs/ArmLong.h"
 #include "kolv/dialogs/ArmLongTraveApp.h"
 #include "kolv/dialogs/DatiGenKOLV.h"
@@ -172,18 +173,7 @@ void ImpalcatoContinuo::Impalcato() {
     ASSERT_NEAR(P().EstensioniModello[EstMaxZ], 1.18, 1e-12);
 
     // ---- 5. Final supports at the deck's ends and at the joint.
-    AllaProssimaModale([&](QWidget& w) {
-        auto& a = dynamic_cast<TfrmAppoggi&>(w);
-        Clicca(*a.Button3);
-        for (int r = 2; r <= 3; ++r) {
-            a.StringGrid1->SetCurrent(1, r);
-            Clicca(*a.Button3);
-        }
-        const double x[3] = {Appoggio, Trave, 2 * Trave - Appoggio};
-        for (int r = 1; r <= 3; ++r) Digita(*a.StringGrid1, 2, r, QString::number(x[r - 1]));
-        Clicca(*a.Button1);
-    });
-    Pulsante(3, 4);
+    NuoviAppoggi({Appoggio, Trave, 2 * Trave - Appoggio});
     ASSERT_EQ(P().NAppoggi, 3);
 
     // ---- 6. Each girder on its own supports 0.25 from its ends until the cast.
@@ -298,22 +288,9 @@ void ImpalcatoContinuo::Impalcato() {
             Digita(g, 9, 1, "0.01");
         },
         [](TfrmParabola2& gen) {
-            suite::StringGrid& s = *gen.StringGrid1;
-            Digita(s, 2, 1, "0");
-            Digita(s, 3, 1, "0.6");
-            Digita(s, 4, 1, "0");
-            Digita(s, 7, 1, "0.15");
-            Digita(s, 8, 1, "0.5");
-            Digita(s, 9, 1, QString::number(Trave));
-            Digita(s, 10, 1, QString::number(ZCavo));
-            Digita(s, 11, 1, "0");
-            s.SetCurrent(1, 2);
-            Clicca(*gen.Button3);
-            Digita(s, 7, 2, "0.15");
-            Digita(s, 8, 2, "0.5");
-            Digita(s, 9, 2, QString::number(2 * Trave));
-            Digita(s, 10, 2, "0.6");
-            Digita(s, 11, 2, "0");
+            test::InizioTracciato(gen, 0, 0.6);
+            test::TrattoParabolico(gen, 1, 0.15, 0.5, Trave, ZCavo);
+            test::TrattoParabolico(gen, 2, 0.15, 0.5, 2 * Trave, 0.6);
         },
         "b05");
     ASSERT_EQ(P().NCaviB, 1);
@@ -437,27 +414,82 @@ TEST_F(ImpalcatoContinuo, TwoArchiveGirdersMadeContinuousReadTheSameOnBothSidesO
         const double gamma = std::max(P().CoeffCarichiFase1[0], P().CoeffCarichiFase1[1]);
         EXPECT_NEAR(vmin, 1.5 * -Q * Luce * Luce / 8 + gamma * cambioDeck, 1e-9 * Q * Luce * Luce);
 
-        // The joint is the slab with its bars and the tendon, which runs
-        // below it: no hole where there is no concrete.
-        SezioneCorrente s;
-        SezioneInAscissa(P(), 7, Trave, s);
-        EXPECT_EQ(s.TraveCorrente, 0);
-        EXPECT_NEAR(CaratteristichePoligono(s.NVerticiSezione, s.FineContornoTrave, 1, s.YSezione, s.ZSezione).A,
-                    2.4 * 0.18, 1e-12);
-        EXPECT_EQ(s.NBarreSezione, 2);
-        ASSERT_EQ(s.NCaviSezione, 1);
-        EXPECT_NEAR(s.ZCavo[1], ZCavo, 1e-12);
+        // The joint is girder 1's end: the girder under the slab, the slab's
+        // bars and the tendon in the girder's top flange, its duct a hole at
+        // the change of supports, all as just inside the girder.
+        const auto area = [](const SezioneCorrente& c) {
+            return CaratteristichePoligono(c.NVerticiSezione, c.FineContornoTrave, 1, c.YSezione, c.ZSezione).A;
+        };
+        for (int tipo : {6, 7}) {
+            SezioneCorrente s, dentro;
+            SezioneInAscissa(P(), tipo, Trave, s);
+            SezioneInAscissa(P(), tipo, Trave - 1e-6, dentro);
+            EXPECT_EQ(s.TraveCorrente, 1) << tipo;
+            EXPECT_EQ(s.GettoCorrente, 1) << tipo;
+            EXPECT_NEAR(area(s), area(dentro), 1e-9) << tipo;
+            EXPECT_GT(area(s), 2.4 * 0.18 + 0.1) << tipo;
+            ASSERT_EQ(s.NBarreSezione, dentro.NBarreSezione) << tipo;
+            for (int k = 1; k <= s.NBarreSezione; ++k) {
+                EXPECT_EQ(s.ZBarraSezione[k], dentro.ZBarraSezione[k]) << tipo;
+                EXPECT_EQ(s.AreaBarraSezione[k], dentro.AreaBarraSezione[k]) << tipo;
+            }
+            ASSERT_EQ(s.NCaviSezione, 1) << tipo;
+            EXPECT_NEAR(s.ZCavo[1], ZCavo, 1e-6);  // 1e-9 of the length inside the girder
+        }
         // Inside the girders the duct is a hole in the top flange.
         SezioneCorrente dentro, prima;
         SezioneInAscissa(P(), 7, 19.9, dentro);
         SezioneInAscissa(P(), 6, 19.9, prima);
-        const auto area = [](const SezioneCorrente& c) {
-            return CaratteristichePoligono(c.NVerticiSezione, c.FineContornoTrave, 1, c.YSezione, c.ZSezione).A;
-        };
         EXPECT_NEAR(area(prima) - area(dentro), std::numbers::pi * 0.03 * 0.03, 1e-12);
 
-        const std::string testo = Relazione(installazione.Cartella() / "DECK.RTF", std::vector<double>{19.9, 20});
+        // The hogging resistance at the joint is the girder's end, as the
+        // results store it, the query reads it and the report prints it.
+        const double mrd = r.TaglioTorsioneFase2[2][giunto][2];
+        const int accanto = Sezione(r, Trave - 1e-9 * Trave) ? Sezione(r, Trave - 1e-9 * Trave) : giunto - 1;
+        EXPECT_LT(mrd, -1000) << "the slab alone resisted a few hundred kNm";
+        EXPECT_NEAR(mrd, r.TaglioTorsioneFase2[2][accanto][2], 0.02 * std::abs(mrd)) << r.XPuntiFase2[accanto];
+        EXPECT_LT(mrd, vmin) << "the support's ultimate moment is resisted";
+        double inf = 0, sup = 0;
+        TensioniSezione(P(), r, 0, 6, 0, inf, sup, false, Trave, 1);
+        EXPECT_NEAR(inf, mrd, 1e-9 * std::abs(mrd));
+        TensioniSezione(P(), r, 0, 6, 0, inf, sup, false, Trave + 0.02, 1);
+        EXPECT_NEAR(inf, mrd, 0.02 * std::abs(mrd));
+        // At the deck's ends the girders are there with the tendon anchored
+        // in them. At the first end the frame gives the tendon's force on the
+        // member starting there, and the stored stresses are the end
+        // section's, not zeros.
+        for (double x : {0.0, 2 * Trave}) {
+            SezioneCorrente s;
+            SezioneInAscissa(P(), 6, x, s);
+            EXPECT_EQ(s.TraveCorrente, x == 0 ? 1 : 2) << x;
+            EXPECT_EQ(s.NCaviSezione, 1) << x;
+        }
+        const int inizio = Sezione(r, 0);
+        ASSERT_GT(inizio, 0);
+        ASSERT_LT(r.SollecitazioniFase2[13][inizio], -100) << "the tendon's force at the anchorage";
+        double massimo = 0;
+        for (int c = 1; c <= 16; ++c)
+            for (double v : r.TensioniFase2[c][inizio]) massimo = std::max(massimo, std::abs(v));
+        EXPECT_GT(massimo, 100);
+        // Every stored stress at the joint a number, the slab's top in
+        // tension no more than a plain section's few MPa.
+        for (int c = 1; c <= 16; ++c)
+            for (double v : r.TensioniFase2[c][giunto]) EXPECT_LT(std::abs(v), 3e4) << c;
+
+        const std::string testo =
+            Relazione(installazione.Cartella() / "DECK.RTF", std::vector<double>{19.9, Trave, 20});
         EXPECT_EQ(testo.find(std::string(SegnoNonConvergente)), std::string::npos);
+        // The report's check section at the joint prints the same hogging
+        // resistance, and the check passes.
+        const std::size_t capitolo = testo.find("Verifica sezione X=19.95");
+        ASSERT_NE(capitolo, std::string::npos);
+        const std::size_t mdTesto = testo.find("Md,min", capitolo);
+        ASSERT_NE(mdTesto, std::string::npos);
+        const std::string riga = testo.substr(mdTesto, 80);
+        EXPECT_EQ(riga.find("non soddisfatta"), std::string::npos) << riga;
+        char mrdTesto[64];
+        std::snprintf(mrdTesto, sizeof mrdTesto, "%.2f", mrd);
+        EXPECT_NE(riga.find(mrdTesto), std::string::npos) << riga << " " << mrdTesto;
         EXPECT_TRUE(Avvisi().empty());
         EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
         SalvaPerVederlo("DECK");

@@ -28,6 +28,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "kolv/app/ApplicazioneKOLV.h"
+#include "kolv/dialogs/Appoggi.h"
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/dialogs/Parabola2.h"
 #include "kolv/dialogs/Postesi2.h"
@@ -368,6 +369,40 @@ void ProgrammaInScena::NuovaSoletta(double z, double lunghezza, const QString& l
         Clicca(*g->Button1);
     });
     Pulsante(3, 3);
+}
+
+void ProgrammaInScena::NuoviAppoggi(const std::vector<double>& x) {
+    AllaProssimaModale([&](QWidget& w) {
+        auto& a = dynamic_cast<TfrmAppoggi&>(w);
+        for (std::size_t r = 1; r <= x.size(); ++r) {
+            if (r > 1) a.StringGrid1->SetCurrent(1, static_cast<int>(r));
+            Clicca(*a.Button3);
+        }
+        for (std::size_t r = 1; r <= x.size(); ++r)
+            Digita(*a.StringGrid1, 2, static_cast<int>(r), QString::number(x[r - 1], 'g', 12));
+        Clicca(*a.Button1);
+    });
+    Pulsante(3, 4);
+}
+
+void InizioTracciato(TfrmParabola2& generatore, double x1, double z1) {
+    suite::StringGrid& s = *generatore.StringGrid1;
+    Digita(s, 2, 1, QString::number(x1, 'g', 12));
+    Digita(s, 3, 1, QString::number(z1, 'g', 12));
+    Digita(s, 4, 1, "0");
+}
+
+void TrattoParabolico(TfrmParabola2& generatore, int riga, double zv, double passo, double x2, double z2) {
+    suite::StringGrid& s = *generatore.StringGrid1;
+    if (riga > 1) {
+        s.SetCurrent(1, riga);
+        Clicca(*generatore.Button3);
+    }
+    Digita(s, 7, riga, QString::number(zv, 'g', 12));
+    Digita(s, 8, riga, QString::number(passo, 'g', 12));
+    Digita(s, 9, riga, QString::number(x2, 'g', 12));
+    Digita(s, 10, riga, QString::number(z2, 'g', 12));
+    Digita(s, 11, riga, "0");
 }
 
 void ProgrammaInScena::SalvaPerVederlo(const std::string& nome) {

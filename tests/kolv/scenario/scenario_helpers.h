@@ -72,6 +72,14 @@ void Scrivi(QWidget& campo, const QString& testo);
 /// Picks `voce` in the drop-down list `combo` that a click on grid cell
 /// (colonna, riga) shows, with a click on the list's item.
 void ScegliInCella(suite::StringGrid& g, QComboBox& combo, int colonna, int riga, const QString& voce);
+/// Types the start of the tendon path generator's first row: x1 as the
+/// generator reads it, the height z1, y 0.
+void InizioTracciato(TfrmParabola2& generatore, double x1, double z1);
+/// Row `riga` of the tendon path generator (a row after the first inserted
+/// first): a parabola down to the vertex height zv and on to (x2, z2), y 0,
+/// a point every `passo`; x2 as the generator reads it (for a beam's tendon,
+/// from the beam's right end).
+void TrattoParabolico(TfrmParabola2& generatore, int riga, double zv, double passo, double x2, double z2);
 /// A left click on the middle of a button.
 void Clicca(QAbstractButton& b);
 /// A left click on the middle of a grid cell.
@@ -132,6 +140,9 @@ protected:
     /// from 0 to `lunghezza` with its origin at height `z`, through the cast
     /// parts' dialog of the tool bar.
     void NuovaSoletta(double z, double lunghezza, const QString& larghezza, const QString& spessore);
+    /// The supports of the final scheme at the abscissae `x`, a row each,
+    /// through the supports dialog of the tool bar.
+    void NuoviAppoggi(const std::vector<double>& x);
     /// Saves the project as `nome`.JWX in the installation folder; when
     /// SCENARIO_SHOTS names a folder, its files go there too, for a look at
     /// the program with it.
