@@ -156,8 +156,11 @@ SlabProgram::SlabProgram(const std::vector<std::string>& argomenti)
         {"TfrmCondiz", "Condizionidicarico2"}, {"TfrmCombSL1", "CoefficientiSL1"}};
     for (const DialogoDati& d : dialoghiPiastra)
         frmInputWOLB_.ImpostaDialogo(d.voce, static_cast<QDialog&>(*forme_[d.forma]));
+    // The input drawing is placed on the output its graph opened: the paint
+    // box on screen, the page when printed, the picture when copied.
     disegni_.Dimensioni = [this] {
-        return suite::PointD{double(frmInputWOLB_.PaintBox1->width()), double(frmInputWOLB_.PaintBox1->height())};
+        const suite::PointD area = frmInputWOLB_.Grafici().Grafi().AreaDispositivo;
+        return suite::PointD{area.x + 1, area.y + 1};
     };
     disegni_.Collega(servizi_);
     modi_ = std::make_unique<ModiInputWOLB>(frmInputWOLB_);
