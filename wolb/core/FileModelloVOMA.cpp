@@ -1,11 +1,18 @@
 #include "wolb/core/FileModelloVOMA.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <fstream>
 #include <limits>
 #include <new>
+#include <optional>
+#include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
@@ -400,6 +407,51 @@ void ScriviModelloVOMA(ProgrammaWOLB& programma, const std::string& nomeFile) {
     ConvertiUnitaModelloVOMA(p);
     if (!esito) Errore("0000Impossibile scrivere il file", nomeFile);
     OperazioneRiuscita() = esito;
+}
+
+std::string TestoModelloVOMA(ProgrammaWOLB& programma, const std::string& nomeFile) {
+    ScriviModelloVOMA(programma, nomeFile);
+    if (!OperazioneRiuscita()) return {};
+    std::ifstream f(nomeFile, std::ios::binary);
+    std::ostringstream testo;
+    testo << f.rdbuf();
+    return testo.str();
+}
+
+namespace {
+
+/// The words of a text, in order.
+std::vector<std::string_view> Parole(std::string_view testo) {
+    std::vector<std::string_view> parole;
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        while (i < testo.size() && std::isspace(static_cast<unsigned char>(testo[i]))) ++i;
+        const std::size_t inizio = i;
+        while (i < testo.size() && !std::isspace(static_cast<unsigned char>(testo[i]))) ++i;
+        if (i > inizio) parole.push_back(testo.substr(inizio, i - inizio));
+    }
+    return parole;
+}
+
+/// A word that is a whole number.
+std::optional<double> Numero(std::string_view parola) {
+    double x = 0;
+    const auto [fine, errore] = std::from_chars(parola.data(), parola.data() + parola.size(), x);
+    if (errore != std::errc() || fine != parola.data() + parola.size()) return std::nullopt;
+    return x;
+}
+
+}  // namespace
+
+bool ModelliUguali(std::string_view a, std::string_view b) {
+    const std::vector<std::string_view> pa = Parole(a), pb = Parole(b);
+    if (pa.size() != pb.size()) return false;
+    for (std::size_t k = 0; k < pa.size(); ++k) {
+        if (pa[k] == pb[k]) continue;
+        const std::optional<double> x = Numero(pa[k]), y = Numero(pb[k]);
+        if (!x || !y || !(std::fabs(*x - *y) <= 1e-9 * std::max(std::fabs(*x), std::fabs(*y)))) return false;
+    }
+    return true;
 }
 
 void LeggiFileVOMA(ProgrammaWOLB& programma, const std::string& nomeFile) {

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Geometria.h"
@@ -476,8 +477,32 @@ void ComandiInputWOLB::Paramgenmodello1Click() {
 }
 
 bool ComandiInputWOLB::Creamodello1Click() {
+    ProgettoPiastra& p = programma_.progetto;
+    const std::string nome = programma_.opzioni.CartellaProgetto + "LAST.PBB";
+    // Generation is deterministic: a stored model that differs both from what
+    // the slab gives now and from what the last generation gave holds edits
+    // made in the model dialogs (or was read from a file), which a new model
+    // would drop without a word. The user is asked first. LAST.PBB, the
+    // file the texts are compared through, is the analysis' own.
+    std::optional<ProgettoPiastra> precedente;
+    std::string testoPrecedente;
+    if (p.NumNodi > 0) {
+        testoPrecedente = TestoModelloVOMA(programma_, nome);
+        if (!testoPrecedente.empty() && !ModelliUguali(testoPrecedente, modelloGenerato_)) precedente = p;
+    }
     if (!CreaModelloVOMA || !CreaModelloVOMA()) return false;
-    LeggiFileVOMA(programma_, programma_.opzioni.CartellaProgetto + "LAST.PBB");
+    LeggiFileVOMA(programma_, nome);
+    const std::string generato = TestoModelloVOMA(programma_, nome);
+    if (precedente && !ModelliUguali(testoPrecedente, generato) &&
+        suite::Messaggi().Messaggio(suite::IconaMessaggio::Domanda,
+                                    T("0000Il modello VOMA in memoria è diverso da quello generato dalla piastra: "
+                                      "le sue modifiche andranno perse. Sostituirlo?"),
+                                    suite::PulsanteSi | suite::PulsanteNo, suite::PulsanteNo) != suite::PulsanteSi) {
+        p = std::move(*precedente);
+        ScriviModelloVOMA(programma_, nome);
+        return false;
+    }
+    modelloGenerato_ = generato;
     if (servizi_.CostruisciLatiModello) servizi_.CostruisciLatiModello();
     programma_.disegno.VistaImpostata = -1;
     programma_.progetto.ParametriCreazione.InputDaPiastra = false;

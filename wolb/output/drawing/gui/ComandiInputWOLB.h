@@ -131,6 +131,9 @@ private:
     ServiziWOLB& servizi_;
     DisegniWOLB& disegni_;
     QPointer<TfrmSposta> sposta_;   ///< a child of the main window
+    /// The model as this session's last generation gave it (the model file's
+    /// text): a stored model still equal to it holds no edit.
+    std::string modelloGenerato_;
     int statoZoomPan_ = 0;
     double x_ = 0, y_ = 0;             ///< the pointer's last view point
     double angoloX_ = 0, angoloY_ = 0; ///< first corner of a window
