@@ -6,11 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <fstream>
 #include <limits>
 #include <new>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -39,9 +37,35 @@ void Errore(const char* testo, const std::string& nomeFile) {
 
 // ------------------------------------------------------------------- writer
 
+/// The model file's lines kept in memory, as the file writer would give them
+/// (names in UTF-8): the text two models are compared by.
+class TestoInMemoria {
+public:
+    TestoInMemoria& Scrivi(std::string_view t) {
+        testo.append(t);
+        return *this;
+    }
+    TestoInMemoria& ScriviRiga(std::string_view t = {}) {
+        testo.append(t);
+        testo += "\r\n";
+        return *this;
+    }
+    TestoInMemoria& ScriviReale(double x) {
+        suite::AggiungiRealeFile(testo, x);
+        return *this;
+    }
+    TestoInMemoria& ScriviIntero(std::int64_t n) {
+        suite::AggiungiInteroFile(testo, n);
+        return *this;
+    }
+    std::string testo;
+};
+
+/// Writes the model lines on W: the text file, or the text in memory.
+template <class W>
 class Scrittore {
 public:
-    explicit Scrittore(suite::ScritturaTesto& w) : w_(w) {}
+    explicit Scrittore(W& w) : w_(w) {}
 
     /// Integers separated by one blank, then `coda` and the line end.
     void Interi(std::initializer_list<std::int64_t> valori, std::string_view coda = {}) {
@@ -67,7 +91,7 @@ public:
     void Testo(std::string_view t) { w_.ScriviRiga(t); }
 
 private:
-    suite::ScritturaTesto& w_;
+    W& w_;
 };
 
 template <class T>
@@ -76,7 +100,8 @@ const T& Voce(const std::vector<T>& v, int i) {
     return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : vuota;
 }
 
-void ScriviLayout(Scrittore& s, const ProgettoPiastra& p) {
+template <class W>
+void ScriviLayout(Scrittore<W>& s, const ProgettoPiastra& p) {
     const auto& n = p.NumeriCarichiVOMA;
     s.Testo(IntestazioneFileVOMA);
     s.Testo(p.IntestazioneModello[0]);
@@ -388,34 +413,49 @@ private:
 
 }  // namespace
 
-void ScriviModelloVOMA(ProgrammaWOLB& programma, const std::string& nomeFile) {
-    ProgettoPiastra& p = programma.progetto;
+namespace {
+
+/// Runs `scrivi` on the model converted to base units, then converts it back;
+/// false when `scrivi` threw.
+template <class F>
+bool InUnitaBase(ProgettoPiastra& p, F&& scrivi) {
     DimensionaModello(p, p.NumNodi, p.NumElementi, p.NumeriCarichiVOMA);
     suite::ImpostaUnitaCorrenti();
     suite::InvertiFattoriUnita();
     ConvertiUnitaModelloVOMA(p);
     bool esito = false;
     try {
-        suite::ScritturaTesto w(nomeFile);
-        Scrittore s(w);
-        ScriviLayout(s, p);
-        w.Conferma();
+        scrivi();
         esito = true;
     } catch (const std::exception&) {
     }
     suite::InvertiFattoriUnita();
     ConvertiUnitaModelloVOMA(p);
+    return esito;
+}
+
+}  // namespace
+
+void ScriviModelloVOMA(ProgrammaWOLB& programma, const std::string& nomeFile) {
+    ProgettoPiastra& p = programma.progetto;
+    const bool esito = InUnitaBase(p, [&] {
+        suite::ScritturaTesto w(nomeFile);
+        Scrittore s(w);
+        ScriviLayout(s, p);
+        w.Conferma();
+    });
     if (!esito) Errore("0000Impossibile scrivere il file", nomeFile);
     OperazioneRiuscita() = esito;
 }
 
-std::string TestoModelloVOMA(ProgrammaWOLB& programma, const std::string& nomeFile) {
-    ScriviModelloVOMA(programma, nomeFile);
-    if (!OperazioneRiuscita()) return {};
-    std::ifstream f(nomeFile, std::ios::binary);
-    std::ostringstream testo;
-    testo << f.rdbuf();
-    return testo.str();
+std::string TestoModelloVOMA(ProgrammaWOLB& programma) {
+    ProgettoPiastra& p = programma.progetto;
+    TestoInMemoria w;
+    InUnitaBase(p, [&] {
+        Scrittore s(w);
+        ScriviLayout(s, p);
+    });
+    return std::move(w.testo);
 }
 
 namespace {

@@ -22,9 +22,9 @@ inline constexpr const char* IntestazioneFileVOMA = "VOMA input file 4.0";
 /// reported to the user here.
 void ScriviModelloVOMA(ProgrammaWOLB& programma, const std::string& nomeFile);
 
-/// The model arrays as ScriviModelloVOMA writes them to nomeFile, read back;
-/// empty when the file could not be written (the writer said so).
-std::string TestoModelloVOMA(ProgrammaWOLB& programma, const std::string& nomeFile);
+/// The model arrays as ScriviModelloVOMA writes them (in base units), kept in
+/// memory: no file is written.
+std::string TestoModelloVOMA(ProgrammaWOLB& programma);
 
 /// Whether two model texts hold the same model: the same words, and numbers
 /// equal to 1e-9 of their size (a change of units and back, or a reading back,

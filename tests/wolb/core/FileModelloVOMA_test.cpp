@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "foundation/CodePage.h"
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
 #include "wolb/core/FileModelloVOMA.h"
@@ -159,9 +160,10 @@ TEST_F(FileModello, TheSameModelIsTheSameThroughARoundTripOfUnitsAndNoEditIsLost
     // Written, then every model value converted to other units and back:
     // only the last digits may move, and the two texts hold the same model.
     ModelloGolden(p());
-    const std::string prima = TestoModelloVOMA(*programma, Nome());
-    ASSERT_FALSE(prima.empty());
-    EXPECT_EQ(prima, LeggiByte(Nome()));
+    const std::string prima = TestoModelloVOMA(*programma);
+    EXPECT_FALSE(std::filesystem::exists(Nome()));
+    ScriviModelloVOMA(*programma, Nome());
+    EXPECT_EQ(prima, suite::DaCodePage(LeggiByte(Nome()), suite::CodePage::Windows1252));   // the file's text
     auto& fattori = suite::Impostazioni().FattoriUnita;
     const auto trovati = fattori;
     for (double& f : fattori) f = 1 / 3.0;
@@ -169,7 +171,7 @@ TEST_F(FileModello, TheSameModelIsTheSameThroughARoundTripOfUnitsAndNoEditIsLost
     for (double& f : fattori) f = 3.0;
     ConvertiUnitaModelloVOMA(p());
     fattori = trovati;
-    EXPECT_TRUE(ModelliUguali(prima, TestoModelloVOMA(*programma, Nome())));
+    EXPECT_TRUE(ModelliUguali(prima, TestoModelloVOMA(*programma)));
 
     // Each edit of a model dialog makes another model.
     struct Caso {
@@ -190,7 +192,7 @@ TEST_F(FileModello, TheSameModelIsTheSameThroughARoundTripOfUnitsAndNoEditIsLost
         SCOPED_TRACE(c.nome);
         ModelloGolden(p());
         c.modifica(p());
-        EXPECT_FALSE(ModelliUguali(prima, TestoModelloVOMA(*programma, Nome())));
+        EXPECT_FALSE(ModelliUguali(prima, TestoModelloVOMA(*programma)));
     }
     EXPECT_FALSE(ModelliUguali(prima, ""));
 }
