@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QAbstractTextDocumentLayout>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -328,10 +330,19 @@ void TfrmBozza::TreeView1Change() {
     if (trovato.isNull()) return;  // every title the writers add is in the text
     const int p = trovato.selectionStart();
     if (p == RichEdit1->textCursor().position()) return;
-    // Showing the end first and then the title leaves the title on the top line.
+    // Showing a line a page below the title first and then the title leaves
+    // the title on the top line. The text is laid out only down to that line:
+    // a long report laid out to its end (to show the end first) held the
+    // program for seconds at every refresh of the preview.
     RichEdit1->setFocus();
+    QTextDocument& documento = *RichEdit1->document();
+    QAbstractTextDocumentLayout& impaginazione = *documento.documentLayout();
+    const double sotto =
+        impaginazione.blockBoundingRect(documento.findBlock(p)).top() + RichEdit1->viewport()->height();
+    QTextBlock oltre = documento.findBlock(p);
+    while (oltre.next().isValid() && impaginazione.blockBoundingRect(oltre).top() <= sotto) oltre = oltre.next();
     QTextCursor c = RichEdit1->textCursor();
-    c.movePosition(QTextCursor::End);
+    c.setPosition(oltre.position());
     RichEdit1->setTextCursor(c);
     RichEdit1->ensureCursorVisible();
     c.setPosition(p);

@@ -1,11 +1,16 @@
 #include "wolb/core/FileModelloVOMA.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <new>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
@@ -32,9 +37,35 @@ void Errore(const char* testo, const std::string& nomeFile) {
 
 // ------------------------------------------------------------------- writer
 
+/// The model file's lines kept in memory, as the file writer would give them
+/// (names in UTF-8): the text two models are compared by.
+class TestoInMemoria {
+public:
+    TestoInMemoria& Scrivi(std::string_view t) {
+        testo.append(t);
+        return *this;
+    }
+    TestoInMemoria& ScriviRiga(std::string_view t = {}) {
+        testo.append(t);
+        testo += "\r\n";
+        return *this;
+    }
+    TestoInMemoria& ScriviReale(double x) {
+        suite::AggiungiRealeFile(testo, x);
+        return *this;
+    }
+    TestoInMemoria& ScriviIntero(std::int64_t n) {
+        suite::AggiungiInteroFile(testo, n);
+        return *this;
+    }
+    std::string testo;
+};
+
+/// Writes the model lines on W: the text file, or the text in memory.
+template <class W>
 class Scrittore {
 public:
-    explicit Scrittore(suite::ScritturaTesto& w) : w_(w) {}
+    explicit Scrittore(W& w) : w_(w) {}
 
     /// Integers separated by one blank, then `coda` and the line end.
     void Interi(std::initializer_list<std::int64_t> valori, std::string_view coda = {}) {
@@ -60,7 +91,7 @@ public:
     void Testo(std::string_view t) { w_.ScriviRiga(t); }
 
 private:
-    suite::ScritturaTesto& w_;
+    W& w_;
 };
 
 template <class T>
@@ -69,7 +100,8 @@ const T& Voce(const std::vector<T>& v, int i) {
     return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : vuota;
 }
 
-void ScriviLayout(Scrittore& s, const ProgettoPiastra& p) {
+template <class W>
+void ScriviLayout(Scrittore<W>& s, const ProgettoPiastra& p) {
     const auto& n = p.NumeriCarichiVOMA;
     s.Testo(IntestazioneFileVOMA);
     s.Testo(p.IntestazioneModello[0]);
@@ -396,25 +428,85 @@ private:
 
 }  // namespace
 
-void ScriviModelloVOMA(ProgrammaWOLB& programma, const std::string& nomeFile) {
-    ProgettoPiastra& p = programma.progetto;
+namespace {
+
+/// Runs `scrivi` on the model converted to base units, then converts it back;
+/// false when `scrivi` threw.
+template <class F>
+bool InUnitaBase(ProgettoPiastra& p, F&& scrivi) {
     DimensionaModello(p, p.NumNodi, p.NumElementi, p.NumeriCarichiVOMA);
     suite::ImpostaUnitaCorrenti();
     suite::InvertiFattoriUnita();
     ConvertiUnitaModelloVOMA(p);
     bool esito = false;
     try {
-        suite::ScritturaTesto w(nomeFile);
-        Scrittore s(w);
-        ScriviLayout(s, p);
-        w.Conferma();
+        scrivi();
         esito = true;
     } catch (const std::exception&) {
     }
     suite::InvertiFattoriUnita();
     ConvertiUnitaModelloVOMA(p);
+    return esito;
+}
+
+}  // namespace
+
+void ScriviModelloVOMA(ProgrammaWOLB& programma, const std::string& nomeFile) {
+    ProgettoPiastra& p = programma.progetto;
+    const bool esito = InUnitaBase(p, [&] {
+        suite::ScritturaTesto w(nomeFile);
+        Scrittore s(w);
+        ScriviLayout(s, p);
+        w.Conferma();
+    });
     if (!esito) Errore("0000Impossibile scrivere il file", nomeFile);
     OperazioneRiuscita() = esito;
+}
+
+std::string TestoModelloVOMA(ProgrammaWOLB& programma) {
+    ProgettoPiastra& p = programma.progetto;
+    TestoInMemoria w;
+    InUnitaBase(p, [&] {
+        Scrittore s(w);
+        ScriviLayout(s, p);
+    });
+    return std::move(w.testo);
+}
+
+namespace {
+
+/// The words of a text, in order.
+std::vector<std::string_view> Parole(std::string_view testo) {
+    std::vector<std::string_view> parole;
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        while (i < testo.size() && std::isspace(static_cast<unsigned char>(testo[i]))) ++i;
+        const std::size_t inizio = i;
+        while (i < testo.size() && !std::isspace(static_cast<unsigned char>(testo[i]))) ++i;
+        if (i > inizio) parole.push_back(testo.substr(inizio, i - inizio));
+    }
+    return parole;
+}
+
+/// A word that is a whole number.
+std::optional<double> Numero(std::string_view parola) {
+    double x = 0;
+    const auto [fine, errore] = std::from_chars(parola.data(), parola.data() + parola.size(), x);
+    if (errore != std::errc() || fine != parola.data() + parola.size()) return std::nullopt;
+    return x;
+}
+
+}  // namespace
+
+bool ModelliUguali(std::string_view a, std::string_view b) {
+    const std::vector<std::string_view> pa = Parole(a), pb = Parole(b);
+    if (pa.size() != pb.size()) return false;
+    for (std::size_t k = 0; k < pa.size(); ++k) {
+        if (pa[k] == pb[k]) continue;
+        const std::optional<double> x = Numero(pa[k]), y = Numero(pb[k]);
+        if (!x || !y || !(std::fabs(*x - *y) <= 1e-9 * std::max(std::fabs(*x), std::fabs(*y)))) return false;
+    }
+    return true;
 }
 
 void LeggiFileVOMA(ProgrammaWOLB& programma, const std::string& nomeFile) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "wolb/core/DatiPiastra.h"
 
@@ -20,6 +21,15 @@ inline constexpr const char* IntestazioneFileVOMA = "VOMA input file 4.0";
 /// previous file whole). OperazioneRiuscita() tells the outcome; a failure is
 /// reported to the user here.
 void ScriviModelloVOMA(ProgrammaWOLB& programma, const std::string& nomeFile);
+
+/// The model arrays as ScriviModelloVOMA writes them (in base units), kept in
+/// memory: no file is written.
+std::string TestoModelloVOMA(ProgrammaWOLB& programma);
+
+/// Whether two model texts hold the same model: the same words, and numbers
+/// equal to 1e-9 of their size (a change of units and back, or a reading back,
+/// moves the last of a value's 15 digits).
+bool ModelliUguali(std::string_view a, std::string_view b);
 
 /// Reads a model file into the model arrays. A failure is reported to the user;
 /// what was read before it stays, every count within its capacity and within

@@ -1,5 +1,6 @@
 #include "wolb/fem/ElementiVOMA.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/Messaggi.h"
@@ -196,11 +197,46 @@ void RigidezzePiastra(double t, double E, double nu, double kappa, double valore
         operazioneRiuscita = false;
         return;
     }
+    r = RigidezzeMateriale(t, E, nu, kappa, valoreTaglio);
+}
+
+RigidezzeLastra RigidezzeMateriale(double t, double E, double nu, double kappa, double valoreTaglio) {
+    RigidezzeLastra r;
     r.D = E * t * t * t / (12 * (1 - nu * nu));
     r.Dnu = nu * r.D;
     r.Dt = (1 - nu) * 0.5 * r.D;
     r.S = E * t / (std::fabs(kappa) * 2 * (1 + nu));
     if (valoreTaglio < 0) r.S *= 1000;
+    return r;
+}
+
+std::array<double, 6> TerminiDGenerati(const MaterialeGruppo& m, double valoreTaglio) {
+    const RigidezzeLastra r = RigidezzeMateriale(m[3], m[0], m[1], m[2], valoreTaglio);
+    return {r.D, r.Dnu, r.D, r.Dt, r.S, r.S};
+}
+
+namespace {
+
+bool Uguali(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b)); }
+
+}  // namespace
+
+EsitoTerminiD AggiornaTerminiD(const MaterialeGruppo& prima, RigaGruppo& gruppo, double valoreTaglio) {
+    const MaterialeGruppo dopo = {gruppo[0], gruppo[1], gruppo[2], gruppo[3]};
+    bool cambiato = false;
+    for (std::size_t k = 0; k < dopo.size(); ++k) cambiato = cambiato || !Uguali(prima[k], dopo[k]);
+    // With nu = 1 the generator has no terms (it refuses the material).
+    if (!cambiato || prima[1] == 1 || dopo[1] == 1) return EsitoTerminiD::Invariati;
+    const auto sono = [&](const std::array<double, 6>& termini) {
+        for (std::size_t k = 0; k < termini.size(); ++k)
+            if (!Uguali(termini[k], gruppo[6 + k])) return false;
+        return true;
+    };
+    const std::array<double, 6> nuovi = TerminiDGenerati(dopo, valoreTaglio);
+    if (sono(nuovi)) return EsitoTerminiD::Invariati;
+    if (!sono(TerminiDGenerati(prima, valoreTaglio))) return EsitoTerminiD::Mantenuti;
+    std::copy(nuovi.begin(), nuovi.end(), gruppo.begin() + 6);
+    return EsitoTerminiD::Seguiti;
 }
 
 }  // namespace wolb

@@ -71,5 +71,26 @@ struct RigidezzeLastra {
 /// valoreTaglio is the slab's shear-deformation value: negative multiplies S by 1000.
 void RigidezzePiastra(double t, double E, double nu, double kappa, double valoreTaglio,
                       RigidezzeLastra& r, bool& operazioneRiuscita);
+/// The rigidities RigidezzePiastra gives for nu other than 1, without any box.
+RigidezzeLastra RigidezzeMateriale(double t, double E, double nu, double kappa, double valoreTaglio);
+
+/// A property group's row: E, nu, shear factor, thickness, unit weight,
+/// thermal expansion, then the six terms Dx, D1, Dy, Dxy, Dtx, Dty.
+using RigaGruppo = std::array<double, 12>;
+/// The material the D terms of a group are computed from: E, nu, shear factor, thickness.
+using MaterialeGruppo = std::array<double, 4>;
+/// The six D terms the generator writes for a material (an isotropic plate).
+std::array<double, 6> TerminiDGenerati(const MaterialeGruppo& m, double valoreTaglio);
+
+/// What a change of a group's material did to its D terms.
+enum class EsitoTerminiD {
+    Invariati,  ///< the material is the same (or nu is 1: no terms to compute)
+    Seguiti,    ///< they were the generator's for the old material: now its terms for the new one
+    Mantenuti,  ///< set by the user (orthotropic, or not the generator's): kept as they are
+};
+/// Brings the D terms of `gruppo` up to its material when that differs from
+/// `prima`, the material the terms were computed for. Values equal to 1e-9
+/// of their size count as equal (the grid and the file hold 15 digits).
+EsitoTerminiD AggiornaTerminiD(const MaterialeGruppo& prima, RigaGruppo& gruppo, double valoreTaglio);
 
 }  // namespace wolb

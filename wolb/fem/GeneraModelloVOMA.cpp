@@ -398,6 +398,8 @@ UscitaGeneratore CreaModelloVOMA(const IngressoGeneratore& in, const std::string
     g = GeneratoreVOMA{};
     try {
         RaccogliGeometria(in, g);
+        // A hole over a whole zone takes that part of the slab away: the
+        // user is pointed at the hole, not at what stood on the zone.
         // An item off the slab would be left out of the model, and its points
         // would still stretch the internode lines over an extent the user did
         // not mean: the run stops and names it.
@@ -410,8 +412,10 @@ UscitaGeneratore CreaModelloVOMA(const IngressoGeneratore& in, const std::string
             messaggio += suite::TestoNumerato(titolo);
             for (const std::string& riga : righe) messaggio += "\n" + riga;
         };
+        elenco("0000Fori che coprono un'intera zona:", ForiSenzaPiastra(in, g));
         elenco("0000Elementi fuori dalla piastra:", VociFuoriPiastra(in, g));
-        elenco("0000Carichi lineari senza larghezza:", CarichiLineariSenzaLarghezza(in));
+        elenco("0000Carichi lineari senza larghezza:", CarichiLineariLarghezza(in, false));
+        elenco("0000Carichi lineari di larghezza negativa:", CarichiLineariLarghezza(in, true));
         if (!messaggio.empty()) return errore(messaggio);
         GeneraMaglia(in, g);
     } catch (const LimiteGeneratore& e) {

@@ -188,12 +188,19 @@ void RaccogliGeometria(const IngressoGeneratore& in, GeneratoreVOMA& g);
 /// The columns, walls, ribs and loads that lie wholly outside the slab
 /// (outside every zone, or inside a hole), one line each naming the item's
 /// kind, number and position, in item order; empty when every item is on the
-/// slab. Reads the items RaccogliGeometria collected.
+/// slab. Reads the items RaccogliGeometria collected; a hole that covers a
+/// whole zone is left to ForiSenzaPiastra.
 std::vector<std::string> VociFuoriPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g);
 
-/// The line loads of no width (or a negative one), one line each naming the
-/// load and its start: their force would be spread over no area.
-std::vector<std::string> CarichiLineariSenzaLarghezza(const IngressoGeneratore& in);
+/// The holes that cover a whole zone, one line each naming the hole and its
+/// first vertex: the zone gives no slab, and what stands on it has none.
+/// VociFuoriPiastra judges the items as if these holes were not there.
+std::vector<std::string> ForiSenzaPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g);
+
+/// The line loads of no width (`negativa` false: zero or not a number) or of a
+/// negative width (`negativa` true), one line each naming the load and its
+/// start: their force would be spread over no area.
+std::vector<std::string> CarichiLineariLarghezza(const IngressoGeneratore& in, bool negativa);
 
 /// Snaps points 1..P of X, Y: points within 2 s coincide, coordinates within s align.
 void AllineaPunti(int P, std::vector<double>& X, std::vector<double>& Y, double s);
@@ -239,7 +246,7 @@ CarichiGenerati CalcolaCarichi(const IngressoGeneratore& in, const GeneratoreVOM
 /// zone, rib and wall, or in a hole no load item covers), one line each naming
 /// the load, its position and the force not applied. Compares each load's
 /// force over its own figure with what CalcolaCarichi put into the model;
-/// line loads of no width are left to CarichiLineariSenzaLarghezza.
+/// line loads of no width are left to CarichiLineariLarghezza.
 std::vector<std::string> CarichiNonApplicati(const IngressoGeneratore& in, const GeneratoreVOMA& g,
                                              const CarichiGenerati& car);
 /// The force of corner pressures p (one per corner, the fourth unused on a

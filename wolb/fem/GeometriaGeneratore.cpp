@@ -115,14 +115,28 @@ std::vector<PuntoPiano> FiguraVoce(const GeneratoreVOMA& g, const TVoceGeometria
     return f;
 }
 
-/// The outlines of the zones and of the holes among the items.
+/// The outlines of the zones and of the holes among the items, each hole with its number.
 void ZoneEFori(const GeneratoreVOMA& g, std::vector<std::vector<PuntoPiano>>& zone,
-               std::vector<std::vector<PuntoPiano>>& fori) {
+               std::vector<std::vector<PuntoPiano>>& fori, std::vector<int>& numeriFori) {
     for (std::size_t d = 1; d < g.VociGeometria.size(); ++d) {
         const TVoceGeometria& v = g.VociGeometria[d];
         if (v.Tipo == VoceZona && v.NumPunti >= 3) zone.push_back(FiguraVoce(g, v));
-        if (v.Tipo == VoceForo && v.NumPunti >= 3) fori.push_back(FiguraVoce(g, v));
+        if (v.Tipo == VoceForo && v.NumPunti >= 3) {
+            fori.push_back(FiguraVoce(g, v));
+            numeriFori.push_back(v.Oggetto);
+        }
     }
+}
+
+/// Whether hole h covers the whole of zone z (to round-off of the zone's area).
+bool ForoCopreZona(const std::vector<PuntoPiano>& h, const std::vector<PuntoPiano>& z) {
+    const double area = std::fabs(AreaConSegno(z));
+    return area > 0 && AreaIntersezione(z, h) >= area - 1e-9 * area;
+}
+
+/// Whether hole h covers a whole zone.
+bool ForoSenzaPiastra(const std::vector<PuntoPiano>& h, const std::vector<std::vector<PuntoPiano>>& zone) {
+    return std::any_of(zone.begin(), zone.end(), [&](const auto& z) { return ForoCopreZona(h, z); });
 }
 
 /// " (X = x, Y = y)": where a load of the item lists starts.
@@ -134,8 +148,14 @@ std::string TestoPosizione(const PuntoPiano& p) {
 
 std::vector<std::string> VociFuoriPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g) {
     const auto figura = [&](const TVoceGeometria& v) { return FiguraVoce(g, v); };
-    std::vector<std::vector<PuntoPiano>> zone, fori;
-    ZoneEFori(g, zone, fori);
+    std::vector<std::vector<PuntoPiano>> zone, tutti, fori;
+    std::vector<int> numeri;
+    ZoneEFori(g, zone, tutti, numeri);
+    // A hole that takes a whole zone away is named itself (ForiSenzaPiastra):
+    // what stands on that zone is judged as if the hole were not there, so
+    // that the items it leaves without slab are not blamed for it.
+    for (const auto& h : tutti)
+        if (!ForoSenzaPiastra(h, zone)) fori.push_back(h);
     // A point is on the slab inside or on a zone's outline and not inside a
     // hole; a figure with an area shares some of it with a zone and does not
     // lie wholly in a hole; a figure of no area (a wall or strip of no width)
@@ -195,12 +215,26 @@ std::vector<std::string> VociFuoriPiastra(const IngressoGeneratore& in, const Ge
     return righe;
 }
 
-std::vector<std::string> CarichiLineariSenzaLarghezza(const IngressoGeneratore& in) {
+std::vector<std::string> ForiSenzaPiastra(const IngressoGeneratore& in, const GeneratoreVOMA& g) {
+    std::vector<std::vector<PuntoPiano>> zone, fori;
+    std::vector<int> numeri;
+    ZoneEFori(g, zone, fori, numeri);
     std::vector<std::string> righe;
-    for (std::size_t k = 0; k < in.CarichiLineari.size(); ++k)
-        if (!(in.CarichiLineari[k].Larghezza > 0))
+    for (std::size_t k = 0; k < fori.size(); ++k)
+        if (ForoSenzaPiastra(fori[k], zone))
+            righe.push_back(suite::TestoNumerato("0000Foro") + " " + std::to_string(numeri[k]) +
+                            TestoPosizione(in.Fori[static_cast<std::size_t>(numeri[k] - 1)].front()));
+    return righe;
+}
+
+std::vector<std::string> CarichiLineariLarghezza(const IngressoGeneratore& in, bool negativa) {
+    std::vector<std::string> righe;
+    for (std::size_t k = 0; k < in.CarichiLineari.size(); ++k) {
+        const double b = in.CarichiLineari[k].Larghezza;
+        if (negativa ? b < 0 : !(b > 0) && !(b < 0))
             righe.push_back(suite::TestoNumerato("0000Carico lineare") + " " + std::to_string(k + 1) +
                             TestoPosizione(in.CarichiLineari[k].Inizio));
+    }
     return righe;
 }
 

@@ -73,7 +73,10 @@ private:
 
 namespace {
 
-/// The form of a name, made with what the slab program's forms are made of.
+/// The form of a name, made with what the slab program's forms are made of; null for
+/// the forms that the dialog or command using them makes itself (the vertex editor,
+/// the wall-load segments, the D matrix, the label properties, the creation
+/// parameters and the move dialog).
 std::unique_ptr<QWidget> CreaForma(const std::string& n, TfrmInputWOLB& principale, DisegniWOLB& disegni,
                                    AnalisiWOLB& analisi, ServiziDialoghiVOMA& serviziModello) {
     ProgrammaWOLB& programma = Programma();
@@ -106,8 +109,7 @@ std::unique_ptr<QWidget> CreaForma(const std::string& n, TfrmInputWOLB& principa
     if (n == "TfrmColoriGOLP") return std::make_unique<TfrmColoriGOLP>(programma.opzioni);
     if (n == "TfrmMiscellaneaWOLB") return std::make_unique<TfrmMiscellaneaWOLB>(programma.opzioni);
     if (n == "TfrmInfo") return std::make_unique<suite::TfrmInfo>();
-    if (auto dialogo = CreaDialogoDati(n, programma, serviziModello)) return dialogo;
-    return std::make_unique<FormSegnaposto>(QString::fromStdString(n));
+    return CreaDialogoDati(n, programma, serviziModello);
 }
 
 }  // namespace
@@ -119,7 +121,8 @@ SlabProgram::SlabProgram(const std::vector<std::string>& argomenti)
     for (const char* nome : NomiFormeWOLB) {
         const std::string n = nome;
         if (n == "TfrmInputWOLB") continue;
-        forme_[n] = CreaForma(n, frmInputWOLB_, disegni_, analisi_, serviziModello_);
+        if (auto forma = CreaForma(n, frmInputWOLB_, disegni_, analisi_, serviziModello_))
+            forme_[n] = std::move(forma);
     }
     servizi_.frmOutputWOLB = forme_["TfrmOutputWOLB"].get();
     servizi_.frmVOMA = forme_["TfrmVOMA"].get();
@@ -153,8 +156,11 @@ SlabProgram::SlabProgram(const std::vector<std::string>& argomenti)
         {"TfrmCondiz", "Condizionidicarico2"}, {"TfrmCombSL1", "CoefficientiSL1"}};
     for (const DialogoDati& d : dialoghiPiastra)
         frmInputWOLB_.ImpostaDialogo(d.voce, static_cast<QDialog&>(*forme_[d.forma]));
+    // The input drawing is placed on the output its graph opened: the paint
+    // box on screen, the page when printed, the picture when copied.
     disegni_.Dimensioni = [this] {
-        return suite::PointD{double(frmInputWOLB_.PaintBox1->width()), double(frmInputWOLB_.PaintBox1->height())};
+        const suite::PointD area = frmInputWOLB_.Grafici().Grafi().AreaDispositivo;
+        return suite::PointD{area.x + 1, area.y + 1};
     };
     disegni_.Collega(servizi_);
     modi_ = std::make_unique<ModiInputWOLB>(frmInputWOLB_);

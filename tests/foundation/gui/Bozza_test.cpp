@@ -31,8 +31,9 @@ namespace suite {
 namespace {
 
 // A preview report as a report writer makes it: a table of contents that names
-// chapter 3, then chapters and sub-chapters with long bodies, one node each.
-ReportChapters ScriviRelazione(const std::string& nome) {
+// chapter 3, then chapters and sub-chapters with long bodies, one node each;
+// the last chapter of `righeUltimo` lines.
+ReportChapters ScriviRelazione(const std::string& nome, int righeUltimo = 60) {
     ReportChapters capitoli;
     ScritturaTesto file(nome);
     DocumentoRTF doc(file);
@@ -57,7 +58,7 @@ ReportChapters ScriviRelazione(const std::string& nome) {
     titolo(3, c21, "2.1.1 Resistenze");
     corpo(60);
     titolo(1, -1, "3 Verifiche");
-    corpo(60);
+    corpo(righeUltimo);
     doc.Riga("}");
     doc.Riga("}");
     doc.Svuota();
@@ -153,6 +154,25 @@ TEST_F(Anteprima, ChoosingAChapterBringsItsTitleToTheTop) {
         EXPECT_EQ(blocco.text(), titoli[k]);
     }
     EXPECT_TRUE(frm->TreeView1->hasFocus() || !frm->isActiveWindow());
+}
+
+TEST_F(Anteprima, ChoosingAChapterLaysOutTheTextOnlyDownToIt) {
+    // A report of thousands of pages: bringing a chapter to the top lays out
+    // the text down to the page below it, not to the end of the report.
+    capitoli = ScriviRelazione("REL1KQV.RTF", 60000);
+    frm->ShowChapters(capitoli);
+    CaricaTestoRTF(*frm->RichEdit1, "REL1KQV.RTF");
+    frm->TreeView1->expandAll();
+    QTextEdit* testo = frm->RichEdit1;
+    for (const int indice : {1, 4}) {
+        Clicca(frm->NodeAt(indice));
+        const QString titolo = QString::fromStdString(capitoli.Nodes[static_cast<std::size_t>(indice)].Text);
+        EXPECT_EQ(testo->textCursor().block().text(), titolo);
+        const QRect caret = testo->cursorRect();
+        EXPECT_GE(caret.top(), 0) << titolo.toStdString();
+        EXPECT_LT(caret.top(), caret.height()) << titolo.toStdString();  // on the top line
+        EXPECT_EQ(testo->document()->lastBlock().layout()->lineCount(), 0) << titolo.toStdString();
+    }
 }
 
 TEST_F(Anteprima, ATitleThatOccursEarlierIsFoundAtItsFirstOccurrence) {

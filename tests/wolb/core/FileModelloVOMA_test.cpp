@@ -5,10 +5,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
+#include "foundation/CodePage.h"
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
 #include "wolb/core/FileModelloVOMA.h"
+#include "wolb/core/UnitaPiastra.h"
 #include "wolb_core_helpers.h"
 
 namespace wolb {
@@ -151,6 +154,47 @@ TEST_F(FileModello, WritesTheHandWrittenLayoutAndReadsItBackUnchanged) {
     LeggiFileVOMA(*terzo, Nome("bis.PBB"));
     StessoModello(terzo->progetto, letto->progetto);
     EXPECT_TRUE(messaggi.testi.empty());
+}
+
+TEST_F(FileModello, TheSameModelIsTheSameThroughARoundTripOfUnitsAndNoEditIsLost) {
+    // Written, then every model value converted to other units and back:
+    // only the last digits may move, and the two texts hold the same model.
+    ModelloGolden(p());
+    const std::string prima = TestoModelloVOMA(*programma);
+    EXPECT_FALSE(std::filesystem::exists(Nome()));
+    ScriviModelloVOMA(*programma, Nome());
+    EXPECT_EQ(prima, suite::DaCodePage(LeggiByte(Nome()), suite::CodePage::Windows1252));   // the file's text
+    auto& fattori = suite::Impostazioni().FattoriUnita;
+    const auto trovati = fattori;
+    for (double& f : fattori) f = 1 / 3.0;
+    ConvertiUnitaModelloVOMA(p());
+    for (double& f : fattori) f = 3.0;
+    ConvertiUnitaModelloVOMA(p());
+    fattori = trovati;
+    EXPECT_TRUE(ModelliUguali(prima, TestoModelloVOMA(*programma)));
+
+    // Each edit of a model dialog makes another model.
+    struct Caso {
+        const char* nome;
+        std::function<void(ProgettoPiastra&)> modifica;
+    };
+    const std::vector<Caso> casi = {
+        {"a thickness", [](ProgettoPiastra& q) { q.GruppiProprieta[1][3] *= 1.25; }},
+        {"a D term", [](ProgettoPiastra& q) { q.GruppiProprieta[1][7] *= 1 + 1e-6; }},
+        {"a restraint", [](ProgettoPiastra& q) { q.VincoliNodi[2].Codici[0] = 1 - q.VincoliNodi[2].Codici[0]; }},
+        {"a nodal load", [](ProgettoPiastra& q) { q.CarichiNodali[1].Valori[0] += 1; }},
+        {"a thermal load more", [](ProgettoPiastra& q) {
+             q.CarichiTermici.push_back(q.CarichiTermici[1]);
+             ++q.NumeriCarichiVOMA[CarTermici];
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ModelloGolden(p());
+        c.modifica(p());
+        EXPECT_FALSE(ModelliUguali(prima, TestoModelloVOMA(*programma)));
+    }
+    EXPECT_FALSE(ModelliUguali(prima, ""));
 }
 
 TEST_F(FileModello, ConstraintRunsEndAtTheirLastNodeAndTheLastNodeIsAlwaysWritten) {

@@ -227,7 +227,8 @@ TEST(CreaModelloVOMA, RefusalsStopWithOneBoxAndWriteNothing) {
 
 TEST(CreaModelloVOMA, ALineLoadOfNoWidthStopsTheRunNamingIt) {
     // Width 0 (the grid's default) and a negative width: no area to carry the
-    // force. With a column off the slab, one box names all of them.
+    // force. With a column off the slab, one box names all of them, each
+    // width for what it is.
     Ingresso in = Solaio();
     in.CarichiLineari = {{0, 3, 3, 0, 0, {100, 50}, {500, 50}, 1},
                          {20, 3, 3, 0, 0, {100, 150}, {500, 150}, 1},
@@ -240,7 +241,7 @@ TEST(CreaModelloVOMA, ALineLoadOfNoWidthStopsTheRunNamingIt) {
     ASSERT_EQ(t.box.testi.size(), 1u);
     EXPECT_EQ(t.box.testi[0], "Elementi fuori dalla piastra:\nPilastro 1 (X = 900, Y = 100)\n"
                               "Carichi lineari senza larghezza:\nCarico lineare 1 (X = 100, Y = 50)\n"
-                              "Carico lineare 3 (X = 100, Y = 250)");
+                              "Carichi lineari di larghezza negativa:\nCarico lineare 3 (X = 100, Y = 250)");
     // With widths the same loads are carried whole and nothing is said.
     in.CarichiLineari[0].Larghezza = in.CarichiLineari[2].Larghezza = 20;
     in.Pilastri.clear();
@@ -248,6 +249,42 @@ TEST(CreaModelloVOMA, ALineLoadOfNoWidthStopsTheRunNamingIt) {
     w.Genera(in);
     EXPECT_TRUE(w.u.Scritto);
     EXPECT_TRUE(w.box.testi.empty());
+}
+
+TEST(CreaModelloVOMA, AHoleOverAWholeZoneIsNamedNotWhatStandsOnIt) {
+    // A 600 x 400 zone and a 300 x 400 one beside it; columns and a point
+    // load stand on both. A hole over the whole of one zone leaves it no slab:
+    // the hole is named, and the items on that zone are not blamed for it.
+    struct Caso {
+        const char* nome;
+        std::vector<std::vector<PuntoPiano>> fori;
+        bool colonnaFuori;  ///< a column off every zone as well
+        const char* messaggio;
+    };
+    const std::vector<Caso> casi = {
+        {"hole larger than the first zone", {Rettangolo(-10, -10, 610, 410)}, false,
+         "Fori che coprono un'intera zona:\nForo 1 (X = -10, Y = -10)"},
+        {"hole exactly the second zone, after a hole inside the first",
+         {Rettangolo(250, 150, 350, 250), Rettangolo(600, 0, 900, 400)}, false,
+         "Fori che coprono un'intera zona:\nForo 2 (X = 600, Y = 0)"},
+        {"hole over both zones and a column off the slab", {Rettangolo(-10, -10, 910, 410)}, true,
+         "Fori che coprono un'intera zona:\nForo 1 (X = -10, Y = -10)\n"
+         "Elementi fuori dalla piastra:\nPilastro 3 (X = 1200, Y = 100)"},
+        {"a hole inside a zone leaves slab around it", {Rettangolo(250, 150, 350, 250)}, false, ""},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Ingresso in = Solaio();
+        in.Zone.push_back({30, Rettangolo(600, 0, 900, 400), "Sbalzo"});
+        in.Fori = caso.fori;
+        in.Pilastri = {{{100, 100}, 30, 30, 0, 0, 0, 0}, {{750, 300}, 30, 30, 0, 0, 0, 0}};
+        if (caso.colonnaFuori) in.Pilastri.push_back({{1200, 100}, 30, 30, 0, 0, 0, 0});
+        in.CarichiConcentrati = {{{500, 300}, 10, 0, 0, 1}, {{800, 100}, 10, 0, 0, 1}};
+        Generazione t;
+        t.Genera(in);
+        EXPECT_EQ(t.u.Messaggio, caso.messaggio);
+        EXPECT_EQ(t.u.Scritto, std::string(caso.messaggio).empty());
+    }
 }
 
 /// The force of condition c in a model read back from its file: a uniform

@@ -42,6 +42,7 @@
 #include "wolb/core/gui/Condiz.h"
 #include "wolb/core/gui/DatiGenerali.h"
 #include "wolb/core/gui/GeometriaPiastra.h"
+#include "wolb/core/gui/ModelloVOMADialoghi.h"
 #include "wolb/core/gui/ZoneFori.h"
 #include "wolb/fem/gui/FormVOMA.h"
 #include "wolb/gui/SlabProgram.h"
@@ -83,6 +84,20 @@ void ControllaCapitoli(suite::TfrmBozza& bozza) {
     ASSERT_GE(inizio, 0);
     EXPECT_GT(testo.mid(inizio).trimmed().size(), QStringLiteral("Combinazioni delle condizioni").size() + 20)
         << testo.mid(inizio).toStdString();
+}
+
+/// Types the points into the vertex editor, one row each, and confirms.
+void ScriviVertici(TfrmVertici& vertici, const std::vector<std::array<double, 2>>& punti) {
+    const int n = static_cast<int>(punti.size());
+    for (int k = vertici.StringGrid1->RowCount() - 1; k <= n; ++k) {
+        vertici.StringGrid1->SetCurrent(1, k);
+        QTest::mouseClick(vertici.Button2, Qt::LeftButton);
+    }
+    for (int k = 1; k <= n; ++k) {
+        ScriviCella(*vertici.StringGrid1, 1, k, QString::number(punti[std::size_t(k - 1)][0]));
+        ScriviCella(*vertici.StringGrid1, 2, k, QString::number(punti[std::size_t(k - 1)][1]));
+    }
+    QTest::mouseClick(vertici.Button1, Qt::LeftButton);
 }
 
 class Scenario : public ::testing::Test {
@@ -176,6 +191,53 @@ protected:
             QTest::mouseClick(c.Button1, Qt::LeftButton);
         }));
     }
+    /// One zone a x b, t thick, on thin walls along the given axes, and one
+    /// condition "G" of the self weight. The walls are stiff in compression
+    /// (E 3e8 over 300 high: about 1e6 N/cm per cm of wall, the edges settle
+    /// a thousandth of the sag) and too narrow to hold the edges from turning
+    /// (their rotational stiffness is under 2 % of the plate's own): simple supports.
+    void PiastraAppoggiata(double a, double b, double t, const std::vector<std::array<std::array<double, 2>, 2>>& assi) {
+        ProgettoPiastra& p = Programma().progetto;
+        ASSERT_TRUE(NelDialogo([&] { Menu("Zoneefori1"); }, [&](QDialog& d) {
+            auto& z = dynamic_cast<TfrmZoneFori&>(d);
+            QTest::mouseClick(z.Button1, Qt::LeftButton);
+            ScriviCella(*z.StringGrid1, 2, 1, QString::number(t));
+            EXPECT_TRUE(NelDialogo([&] { CliccaCella(*z.StringGrid1, 3, 1); }, [&](QDialog& v) {
+                ScriviVertici(dynamic_cast<TfrmVertici&>(v), {{0, 0}, {a, 0}, {a, b}, {0, b}});
+            }));
+            QTest::mouseClick(z.Button3, Qt::LeftButton);
+        }));
+        ASSERT_EQ(p.NumZone, 1);
+        const int n = static_cast<int>(assi.size());
+        ASSERT_TRUE(NelDialogo([&] { Menu("Pareti1"); }, [&](QDialog& d) {
+            auto& w = dynamic_cast<TfrmWOLBPareti&>(d);
+            for (int k = 1; k <= n; ++k) {
+                CliccaCella(*w.StringGrid1, 1, k);
+                QTest::mouseClick(w.Button3, Qt::LeftButton);
+            }
+            for (int k = 1; k <= n; ++k) {
+                ScriviCella(*w.StringGrid1, 3, k, "2");
+                ScriviCella(*w.StringGrid1, 4, k, "300");
+                ScriviCella(*w.StringGrid1, 5, k, "300000000");
+                const auto& asse = assi[std::size_t(k - 1)];
+                EXPECT_TRUE(NelDialogo([&] { CliccaCella(*w.StringGrid1, 6, k); }, [&](QDialog& v) {
+                    ScriviVertici(dynamic_cast<TfrmVertici&>(v), {asse[0], asse[1]});
+                }));
+            }
+            QTest::mouseClick(w.Button1, Qt::LeftButton);
+        }));
+        ASSERT_EQ(p.NumPareti, n);
+        ASSERT_TRUE(NelDialogo([&] { Menu("Condizionidicarico2"); }, [&](QDialog& d) {
+            auto& c = dynamic_cast<TfrmCondiz&>(d);
+            CliccaCella(*c.StringGrid2, 1, c.StringGrid2->RowCount() - 1);
+            QTest::mouseClick(c.Button5, Qt::LeftButton);
+            ScriviCella(*c.StringGrid2, 1, 1, "G");
+            if (!c.CheckBox1->isChecked()) QTest::mouseClick(c.CheckBox1, Qt::LeftButton);
+            QTest::mouseClick(c.Button1, Qt::LeftButton);
+        }));
+        ASSERT_EQ(p.NumCondizioni, 1);
+    }
+
     /// Deletes the last row of a grid dialog's data and confirms.
     void CancellaUltimaRiga(const char* voce) {
         ASSERT_TRUE(NelDialogo([&] { Menu(voce); }, [&](QDialog& d) {
@@ -463,68 +525,8 @@ TEST_F(Scenario, ASimplySupportedStripSagsAsTheClosedFormSays) {
     TfrmInputWOLB& f = Avvia();
     ProgettoPiastra& p = Programma().progetto;
     const double L = 500, B = 100, t = 20;
-    // The strip: one zone L x B, t thick.
-    ASSERT_TRUE(NelDialogo([&] { Menu("Zoneefori1"); }, [&](QDialog& d) {
-        auto& z = dynamic_cast<TfrmZoneFori&>(d);
-        QTest::mouseClick(z.Button1, Qt::LeftButton);
-        ScriviCella(*z.StringGrid1, 2, 1, QString::number(t));
-        EXPECT_TRUE(NelDialogo([&] { CliccaCella(*z.StringGrid1, 3, 1); }, [&](QDialog& v) {
-            auto& vertici = dynamic_cast<TfrmVertici&>(v);
-            const double punti[4][2] = {{0, 0}, {L, 0}, {L, B}, {0, B}};
-            for (int k = 1; k <= 4; ++k) {
-                vertici.StringGrid1->SetCurrent(1, k);
-                QTest::mouseClick(vertici.Button2, Qt::LeftButton);
-            }
-            for (int k = 1; k <= 4; ++k) {
-                ScriviCella(*vertici.StringGrid1, 1, k, QString::number(punti[k - 1][0]));
-                ScriviCella(*vertici.StringGrid1, 2, k, QString::number(punti[k - 1][1]));
-            }
-            QTest::mouseClick(vertici.Button1, Qt::LeftButton);
-        }));
-        QTest::mouseClick(z.Button3, Qt::LeftButton);
-    }));
-    ASSERT_EQ(p.NumZone, 1);
-    // Two thin walls under the short edges, stiff in compression (E 3e8 over
-    // 300 high: about 1e6 N/cm per cm of wall, the edges settle a thousandth
-    // of the sag) and too narrow to hold the edges from turning (their
-    // rotational stiffness is under 2 % of the strip's own): simple supports.
-    ASSERT_TRUE(NelDialogo([&] { Menu("Pareti1"); }, [&](QDialog& d) {
-        auto& w = dynamic_cast<TfrmWOLBPareti&>(d);
-        for (int k = 1; k <= 2; ++k) {
-            CliccaCella(*w.StringGrid1, 1, k);
-            QTest::mouseClick(w.Button3, Qt::LeftButton);
-        }
-        for (int k = 1; k <= 2; ++k) {
-            const double x = k == 1 ? 0 : L;
-            ScriviCella(*w.StringGrid1, 3, k, "2");
-            ScriviCella(*w.StringGrid1, 4, k, "300");
-            ScriviCella(*w.StringGrid1, 5, k, "300000000");
-            EXPECT_TRUE(NelDialogo([&] { CliccaCella(*w.StringGrid1, 6, k); }, [&](QDialog& v) {
-                auto& vertici = dynamic_cast<TfrmVertici&>(v);
-                for (int j = 1; j <= 2; ++j) {
-                    vertici.StringGrid1->SetCurrent(1, j);
-                    QTest::mouseClick(vertici.Button2, Qt::LeftButton);
-                }
-                ScriviCella(*vertici.StringGrid1, 1, 1, QString::number(x));
-                ScriviCella(*vertici.StringGrid1, 2, 1, "0");
-                ScriviCella(*vertici.StringGrid1, 1, 2, QString::number(x));
-                ScriviCella(*vertici.StringGrid1, 2, 2, QString::number(B));
-                QTest::mouseClick(vertici.Button1, Qt::LeftButton);
-            }));
-        }
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
-    }));
-    ASSERT_EQ(p.NumPareti, 2);
-    // One condition, the self weight.
-    ASSERT_TRUE(NelDialogo([&] { Menu("Condizionidicarico2"); }, [&](QDialog& d) {
-        auto& c = dynamic_cast<TfrmCondiz&>(d);
-        CliccaCella(*c.StringGrid2, 1, c.StringGrid2->RowCount() - 1);
-        QTest::mouseClick(c.Button5, Qt::LeftButton);
-        ScriviCella(*c.StringGrid2, 1, 1, "G");
-        if (!c.CheckBox1->isChecked()) QTest::mouseClick(c.CheckBox1, Qt::LeftButton);
-        QTest::mouseClick(c.Button1, Qt::LeftButton);
-    }));
-    ASSERT_EQ(p.NumCondizioni, 1);
+    // The strip: one zone L x B, t thick, on thin walls under the short edges.
+    ASSERT_NO_FATAL_FAILURE(PiastraAppoggiata(L, B, t, {{{{0, 0}, {0, B}}}, {{{L, 0}, {L, B}}}}));
     messaggi.testi.clear();
     QTest::mouseClick(f.Bottone(5, 3), Qt::LeftButton);
     test::Attendi();
@@ -544,19 +546,6 @@ TEST_F(Scenario, ASimplySupportedStripSagsAsTheClosedFormSays) {
 }
 
 
-/// Types the points into the vertex editor, one row each, and confirms.
-void ScriviVertici(TfrmVertici& vertici, const std::vector<std::array<double, 2>>& punti) {
-    const int n = static_cast<int>(punti.size());
-    for (int k = vertici.StringGrid1->RowCount() - 1; k <= n; ++k) {
-        vertici.StringGrid1->SetCurrent(1, k);
-        QTest::mouseClick(vertici.Button2, Qt::LeftButton);
-    }
-    for (int k = 1; k <= n; ++k) {
-        ScriviCella(*vertici.StringGrid1, 1, k, QString::number(punti[std::size_t(k - 1)][0]));
-        ScriviCella(*vertici.StringGrid1, 2, k, QString::number(punti[std::size_t(k - 1)][1]));
-    }
-    QTest::mouseClick(vertici.Button1, Qt::LeftButton);
-}
 
 /// The sum of the vertical reactions of a condition.
 double SommaReazioni(const RisultatiVOMA& r, int condizione) {
@@ -568,6 +557,87 @@ double SommaReazioni(const RisultatiVOMA& r, int condizione) {
 /// An L-shaped slab as a new user enters it: 8 x 6 m less its 4 x 3 m top
 /// right corner, 24 cm thick, a 1 x 1 m hole, walls along two edges, three
 /// columns, a 50 kN point load, a permanent and a variable load.
+/// Deflection at the centre of a simply supported square plate of side a
+/// under q, from the Navier series of the bending deflection and of the
+/// moment sum M = (Mx + My) / (1 + nu), the shear part being M / S.
+double CentroNavier(double a, double q, double D, double S) {
+    const double pi = 3.14159265358979323846;
+    double flessione = 0, momento = 0;
+    for (int m = 1; m <= 199; m += 2)
+        for (int n = 1; n <= 199; n += 2) {
+            const double segno = ((m + n) / 2 % 2 == 1) ? 1 : -1;   // sin(m pi / 2) sin(n pi / 2)
+            const double k = (double(m) * m + double(n) * n) / (a * a);
+            flessione += segno / (m * n * k * k);
+            momento += segno / (m * n * k);
+        }
+    return 16 * q / (std::pow(pi, 6) * D) * flessione + 16 * q / std::pow(pi, 4) * momento / S;
+}
+
+TEST_F(Scenario, AThicknessChangedInTheModelChangesItsStiffnessAndRegeneratingAsksFirst) {
+    TfrmInputWOLB& f = Avvia();
+    ProgettoPiastra& p = Programma().progetto;
+    const double A = 400, t1 = 20, t2 = 25;
+    ASSERT_NO_FATAL_FAILURE(PiastraAppoggiata(
+        A, A, t1, {{{{0, 0}, {0, A}}}, {{{A, 0}, {A, A}}}, {{{0, 0}, {A, 0}}}, {{{0, A}, {A, A}}}}));
+    // Generated twice with no edit in between: no question.
+    messaggi.testi.clear();
+    Menu("Creamodello1");
+    ASSERT_TRUE(p.ModelloGenerato);
+    QTest::mouseClick(f.Bottone(6, 1), Qt::LeftButton);
+    Menu("Creamodello1");
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    const int gruppo = p.Zone[1].GruppoProprieta;
+    ASSERT_GE(gruppo, 1);
+    ASSERT_EQ(p.GruppiProprieta[std::size_t(gruppo)][3], t1);
+
+    // The zone's thickness raised in the model's property groups, then the analysis.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Materiali1"); }, [&](QDialog& d) {
+        auto& m = dynamic_cast<TfrmMaterialiWOLB&>(d);
+        ScriviCella(*m.StringGrid1, 4, gruppo, QString::number(t2));
+        QTest::mouseClick(m.Button1, Qt::LeftButton);
+    }));
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    Menu("Calcolo2");
+    test::Attendi();
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    const RisultatiVOMA& r = programma->Analisi().Risultati;
+    ASSERT_EQ(r.NumCondizioni, 1);
+    const auto& g = p.DatiGeneraliPiastra;
+    const double E = g[5], nu = g[6], kappa = g[8];
+    const double D = E * t2 * t2 * t2 / (12 * (1 - nu * nu));
+    const double S = E * t2 / (2 * std::abs(kappa) * (1 + nu)) * (g[7] < 0 ? 1000 : 1);
+    const double atteso = CentroNavier(A, g[9] * t2, D, S);
+    int centro = 1;
+    for (int n = 1; n <= r.NumNodi; ++n)
+        if (std::hypot(p.NodoX[std::size_t(n)] - A / 2, p.NodoY[std::size_t(n)] - A / 2) <
+            std::hypot(p.NodoX[std::size_t(centro)] - A / 2, p.NodoY[std::size_t(centro)] - A / 2))
+            centro = n;
+    ASSERT_LT(std::hypot(p.NodoX[std::size_t(centro)] - A / 2, p.NodoY[std::size_t(centro)] - A / 2), 1e-6);
+    EXPECT_NEAR(r.Valore(r.SpostamentoWz, 1, centro), atteso, 0.03 * atteso);
+
+    // Regenerating would drop the edit: asked first, kept on No, replaced on Yes.
+    QTest::mouseClick(f.Bottone(6, 1), Qt::LeftButton);
+    const std::string domanda =
+        "Il modello VOMA in memoria è diverso da quello generato dalla piastra: le sue modifiche andranno perse. "
+        "Sostituirlo?";
+    messaggi.testi.clear();
+    messaggi.risposta = suite::PulsanteNo;
+    Menu("Creamodello1");
+    EXPECT_EQ(messaggi.testi, std::vector<std::string>{domanda});
+    EXPECT_EQ(p.GruppiProprieta[std::size_t(gruppo)][3], t2);
+    EXPECT_TRUE(p.ParametriCreazione.InputDaPiastra);
+    messaggi.testi.clear();
+    messaggi.risposta = suite::PulsanteSi;
+    Menu("Creamodello1");
+    EXPECT_EQ(messaggi.testi, std::vector<std::string>{domanda});
+    EXPECT_EQ(p.GruppiProprieta[std::size_t(gruppo)][3], t1);
+    messaggi.testi.clear();
+    messaggi.risposta = 0;
+    QTest::mouseClick(f.Bottone(6, 1), Qt::LeftButton);
+    Menu("Creamodello1");
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+}
+
 class SolaioElle : public Scenario {
 protected:
     static constexpr double G2 = 0.3, Qv = 0.2, F = 50000;   ///< N/cm2, N/cm2, N

@@ -99,6 +99,8 @@ TEST_F(WolbWalker, EveryDialog) {
     };
     tabelle.messagesExpected = {
         {"Calcolo2", "the sample's model holds an imposed displacement on a fixed node: the solver stops and says so"},
+        {"Creamodello1", "the sample's stored model is not the one its slab generates (the generator writes no "
+                         "imposed displacement): replacing it is asked first"},
     };
     suite::test::WalkEveryCommand({"wolb", &finestre->Principale(), [this] { return Istantanea(); },
                                    [this] { Campione(); }},

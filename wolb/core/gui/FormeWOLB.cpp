@@ -7,11 +7,6 @@
 
 namespace wolb {
 
-FormSegnaposto::FormSegnaposto(const QString& nome, QWidget* parent) : QDialog(parent) {
-    setObjectName(nome);
-    setWindowTitle(QStringLiteral(" ") + nome);
-}
-
 void PulsantiOkAnnulla(QDialog& dialogo, QBoxLayout& layout, QPushButton*& ok, QPushButton*& annulla,
                        const char* testoOk, const char* testoAnnulla) {
     auto* riga = new QHBoxLayout;

@@ -1,5 +1,4 @@
 // The forms of the slab program in the order the program block creates them.
-// Forms built by later parts stand in as empty forms of their name until then.
 #pragma once
 
 #include <QDialog>
@@ -10,13 +9,6 @@ class QPushButton;
 #include <vector>
 
 namespace wolb {
-
-/// An empty form standing in for one that a later part builds.
-class FormSegnaposto : public QDialog {
-    Q_OBJECT
-public:
-    explicit FormSegnaposto(const QString& nome, QWidget* parent = nullptr);
-};
 
 /// The OK (default) and Cancel buttons of a dialog, captioned with the given
 /// numbered texts, centred in a row at the end of its layout; Cancel rejects.

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "foundation/Messaggi.h"
+#include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "wolb/core/gui/GrigliaWOLB.h"
 
@@ -210,16 +212,21 @@ void TfrmMaterialiWOLB::RiempiRiga(int r, int k) {
     const auto& v = programma_.progetto.GruppiProprieta[static_cast<std::size_t>(k)];
     for (int c = 1; c <= 6; ++c) StringGrid1->SetCell(c, r, NumeroQ(v[static_cast<std::size_t>(c - 1)]));
     std::copy(v.begin() + 6, v.end(), MatriceDDialogo[static_cast<std::size_t>(r)].begin());
+    MaterialeDDialogo[static_cast<std::size_t>(r)] = MaterialeGruppo{v[0], v[1], v[2], v[3]};
 }
 
 void TfrmMaterialiWOLB::NuovaRiga(int r) {
     std::copy_backward(MatriceDDialogo.begin() + r, MatriceDDialogo.end() - 1, MatriceDDialogo.end());
     MatriceDDialogo[static_cast<std::size_t>(r)] = {};
+    std::move_backward(MaterialeDDialogo.begin() + r, MaterialeDDialogo.end() - 1, MaterialeDDialogo.end());
+    MaterialeDDialogo[static_cast<std::size_t>(r)].reset();
 }
 
 void TfrmMaterialiWOLB::RigaCancellata(int r) {
     std::copy(MatriceDDialogo.begin() + r + 1, MatriceDDialogo.end(), MatriceDDialogo.begin() + r);
     MatriceDDialogo.back() = {};
+    std::move(MaterialeDDialogo.begin() + r + 1, MaterialeDDialogo.end(), MaterialeDDialogo.begin() + r);
+    MaterialeDDialogo.back().reset();
 }
 
 void TfrmMaterialiWOLB::ClicPulsante(int r) {
@@ -230,12 +237,25 @@ void TfrmMaterialiWOLB::ClicPulsante(int r) {
 void TfrmMaterialiWOLB::Memorizza(int n) {
     ProgettoPiastra& p = programma_.progetto;
     p.NumGruppiProprieta = n;
+    // The D terms are what the solver uses: a group whose terms are the
+    // generator's takes the generator's terms for its new E, nu, shear factor
+    // or thickness; terms the user set (an orthotropic plate) are kept, and
+    // the user is told which.
+    std::string mantenuti;
     for (int r = 1; r <= n; ++r) {
-        auto& v = p.GruppiProprieta[static_cast<std::size_t>(r)];
+        const auto i = static_cast<std::size_t>(r);
+        auto& v = p.GruppiProprieta[i];
         for (int c = 1; c <= 6; ++c) v[static_cast<std::size_t>(c - 1)] = Numero(c, r);
-        std::copy(MatriceDDialogo[static_cast<std::size_t>(r)].begin(), MatriceDDialogo[static_cast<std::size_t>(r)].end(),
-                  v.begin() + 6);
+        std::copy(MatriceDDialogo[i].begin(), MatriceDDialogo[i].end(), v.begin() + 6);
+        if (MaterialeDDialogo[i] &&
+            AggiornaTerminiD(*MaterialeDDialogo[i], v, p.DatiGeneraliPiastra[7]) == EsitoTerminiD::Mantenuti)
+            mantenuti += (mantenuti.empty() ? " " : ", ") + std::to_string(r);
     }
+    if (!mantenuti.empty())
+        suite::Messaggi().Messaggio(
+            suite::IconaMessaggio::Informazione,
+            suite::TestoNumerato("0000Matrice D impostata dall'utente, lasciata invariata nei gruppi:") + mantenuti,
+            suite::PulsanteOK, suite::PulsanteOK);
 }
 
 void TfrmMaterialiWOLB::SegnaModificato() {

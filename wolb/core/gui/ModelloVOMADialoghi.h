@@ -7,8 +7,10 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "wolb/core/gui/GrigliaPiastra.h"
+#include "wolb/fem/ElementiVOMA.h"
 
 class QLineEdit;
 class QFrame;
@@ -126,6 +128,9 @@ public:
 
     /// The D terms by grid row; each row's terms move with it on Insert and Delete.
     MatriceD MatriceDDialogo{};
+    /// The material (E, nu, shear factor, thickness) each row's D terms were
+    /// stored with; none for a row inserted here. Moves with its row.
+    UpTo<std::optional<MaterialeGruppo>, MaxGruppiProprieta> MaterialeDDialogo{};
     TfrmMaterialiWOLBD* frmMaterialiWOLBD;
 
 protected:

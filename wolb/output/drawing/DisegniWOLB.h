@@ -47,13 +47,13 @@ public:
 
     /// Paints a view slot with the program's painters.
     void DisegnaVista(int vista, int grandezza, int modo);
-    /// Pixel size of the input drawing's paint box.
+    /// Pixel size of the output the input drawing's open graph draws on.
     std::function<suite::PointD()> Dimensioni;
 
     /// Fills the window's drawing entries: painting slot 0, extents, drawing
     /// sizes, view preparation and the edge table.
     void Collega(ServiziWOLB& servizi);
-    /// Takes the paint box's size for the placements of the slot's drawing.
+    /// Takes the output's size for the placements of the slot's drawing.
     void ImpostaDimensioni();
 
     /// Inverting outline of a drawn label of kind 71..75 (zone, distributed-load,

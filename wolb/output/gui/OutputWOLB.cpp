@@ -414,8 +414,13 @@ void TfrmOutputWOLB::Ridisegna() { PaintBox1->invalidate(); }
 
 void TfrmOutputWOLB::ApriGrafico() {
     grafici_.ApriGrafico(GraficoOutput);
-    disegni_.Simboli.LarghezzaDisegno = PaintBox1->width();
-    disegni_.Simboli.AltezzaDisegno = PaintBox1->height();
+    DimensioniDisegno();
+}
+
+void TfrmOutputWOLB::DimensioniDisegno() {
+    const suite::PointD area = grafici_.Grafi().AreaDispositivo;
+    disegni_.Simboli.LarghezzaDisegno = area.x + 1;
+    disegni_.Simboli.AltezzaDisegno = area.y + 1;
 }
 
 void TfrmOutputWOLB::PaintBox1Paint() {
@@ -427,6 +432,7 @@ void TfrmOutputWOLB::PaintBox1Paint() {
 
 void TfrmOutputWOLB::Grafico2Click() {
     if (grafici_.ApriGrafico(GraficoOutputStampa) > 0) {
+        DimensioniDisegno();
         const ProgettoPiastra& p = programma_.progetto;
         const int s = Vista();
         disegni_.DisegnaVista(s, p.SceltaRisultato.Grandezza[s], p.SceltaRisultato.Modo[s]);
@@ -437,6 +443,7 @@ void TfrmOutputWOLB::Grafico2Click() {
 
 void TfrmOutputWOLB::Grafico3Click() {
     grafici_.ApriGrafico(GraficoOutputAppunti);
+    DimensioniDisegno();
     const ProgettoPiastra& p = programma_.progetto;
     const int s = Vista();
     disegni_.DisegnaVista(s, p.SceltaRisultato.Grandezza[s], p.SceltaRisultato.Modo[s]);

@@ -111,6 +111,10 @@ private:
     void AggiornaSegni(QMenu* menu);
     void Ridisegna();
     void ApriGrafico();
+    /// The drawing's size, from which its legends are placed, taken from the
+    /// output the open graph draws on: the paint box, the printed page or the
+    /// copied picture.
+    void DimensioniDisegno();
     int Vista() const;
     /// The scale entry (1..7) of the slot's quantity; 0 for slot 5.
     int IndiceScala() const;

@@ -234,5 +234,72 @@ TEST_F(ModelloDialoghi, MatrixDialogEditsOnlyItsGroup) {
     EXPECT_EQ(p.GruppiProprieta[1][6], 0);
 }
 
+/// An isotropic plate's D terms as the generator writes them, from the plate
+/// formulas: D = E t^3 / (12 (1 - nu^2)), D1 = nu D, Dxy = (1 - nu) D / 2,
+/// shear stiffness E t / (2 kappa (1 + nu)), a thousand times stiffer when the
+/// slab's shear value is negative.
+std::array<double, 6> TerminiPiastra(double E, double nu, double kappa, double t, double taglio) {
+    const double D = E * t * t * t / (12 * (1 - nu * nu));
+    const double S = E * t / (2 * kappa * (1 + nu)) * (taglio < 0 ? 1000 : 1);
+    return {D, nu * D, D, (1 - nu) / 2 * D, S, S};
+}
+
+TEST_F(ModelloDialoghi, AChangedMaterialCarriesTheGeneratorsDTermsAndKeepsTheUsersOwn) {
+    struct Caso {
+        const char* nome;
+        int colonna;            ///< the grid column typed into (1 E, 2 nu, 3 kappa, 4 t, 5 weight)
+        const char* valore;
+        bool ortotropa;         ///< the group's D terms were set by the user
+        double taglio;          ///< the slab's shear value
+        bool seguono;           ///< the terms become the generator's for the new material
+        bool avviso;            ///< the user is told the terms were kept
+    };
+    const std::vector<Caso> casi = {
+        {"thickness 20 -> 25", 4, "25", false, 1, true, false},
+        {"elastic modulus", 1, "3500000", false, 1, true, false},
+        {"Poisson's ratio", 2, "0.15", false, 1, true, false},
+        {"shear factor, stiff shear", 3, "1", false, -1, true, false},
+        {"unit weight only", 5, "0.003", false, 1, false, false},
+        {"orthotropic terms, thickness changed", 4, "25", true, 1, false, true},
+        {"orthotropic terms, weight changed", 5, "0.003", true, 1, false, false},
+    };
+    const double E = 3e6, nu = 0.2, kappa = 1.2, t = 20;
+    const std::array<double, 6> ortotropi = {4.1e9, 0.5e9, 1.3e9, 0.9e9, 1.2e7, 0.8e7};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        messaggi.testi.clear();
+        p.DatiGeneraliPiastra[7] = c.taglio;
+        p.NumGruppiProprieta = 2;
+        const std::array<double, 6> iniziali = c.ortotropa ? ortotropi : TerminiPiastra(E, nu, kappa, t, c.taglio);
+        for (int g = 1; g <= 2; ++g) {
+            auto& v = p.GruppiProprieta[static_cast<std::size_t>(g)];
+            v = {E, nu, kappa, t, 0.0025, 1e-5};
+            std::copy(iniziali.begin(), iniziali.end(), v.begin() + 6);
+        }
+        TfrmMaterialiWOLB d(*programma, servizi);
+        d.show();
+        // A group inserted above keeps what it is given: no terms of its own.
+        d.StringGrid1->SetCurrent(1, 1);
+        d.Button3->click();
+        for (int col = 1; col <= 6; ++col) d.StringGrid1->SetCell(col, 1, QStringLiteral("1"));
+        d.StringGrid1->SetCell(c.colonna, 3, QString::fromLatin1(c.valore));
+        d.Button1->click();
+        ASSERT_TRUE(OperazioneRiuscita());
+        ASSERT_EQ(p.NumGruppiProprieta, 3);
+        EXPECT_EQ(p.GruppiProprieta[1], (std::array<double, 12>{1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}));
+        const auto& fermo = p.GruppiProprieta[2];
+        for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(fermo[6 + k], iniziali[k]) << "untouched group, term " << k;
+        const auto& g = p.GruppiProprieta[3];
+        const std::array<double, 6> attesi =
+            c.seguono ? TerminiPiastra(g[0], g[1], g[2], g[3], c.taglio) : iniziali;
+        for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(g[6 + k], attesi[k], 1e-12 * std::abs(attesi[k])) << k;
+        if (c.avviso)
+            EXPECT_EQ(messaggi.testi,
+                      std::vector<std::string>{"Matrice D impostata dall'utente, lasciata invariata nei gruppi: 3"});
+        else
+            EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    }
+}
+
 }  // namespace
 }  // namespace wolb

@@ -339,7 +339,27 @@ TEST_F(Risultati, PrintCopyAndScreenshotsOfEachSlot) {
         stampante.setOutputFileName(pdf);
         return true;
     };
+    // The legends stand from the right and bottom edges of the output drawn
+    // on: each drawing is placed on the page it prints on, or the picture it
+    // copies, not on the window.
+    struct Misura {
+        int dispositivo;
+        double larghezza, altezza, areaX, areaY;
+    };
+    std::vector<Misura> misure;
+    const auto modello = disegni->Pittori.Modello;
+    disegni->Pittori.Modello = [&](int vista, bool soloBordi) {
+        const suite::PointD area = input->Grafici().Grafi().AreaDispositivo;
+        misure.push_back({input->Grafici().Grafica().CodiceDispositivo, disegni->Simboli.LarghezzaDisegno,
+                          disegni->Simboli.AltezzaDisegno, area.x + 1, area.y + 1});
+        modello(vista, soloBordi);
+    };
     Voce("Grafico2")->trigger();
+    ASSERT_FALSE(misure.empty());
+    EXPECT_EQ(misure.back().dispositivo, GraficoOutputStampa);
+    EXPECT_GT(misure.back().areaX, 2.0 * finestra->PaintBox1->width());
+    EXPECT_EQ(misure.back().larghezza, misure.back().areaX);
+    EXPECT_EQ(misure.back().altezza, misure.back().areaY);
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray dati = f.readAll();
@@ -347,7 +367,14 @@ TEST_F(Risultati, PrintCopyAndScreenshotsOfEachSlot) {
                   dati.count("/Type /Page "),
               1);
     QApplication::clipboard()->clear();
+    finestra->resize(640, 420);
+    finestra->PaintBox1->repaint();
     Voce("Grafico3")->trigger();
+    EXPECT_EQ(misure.back().dispositivo, GraficoOutputAppunti);
+    EXPECT_EQ(misure.back().larghezza, misure.back().areaX);
+    EXPECT_EQ(misure.back().altezza, misure.back().areaY);
+    EXPECT_NEAR(misure.back().larghezza, finestra->PaintBox1->width(), 1);
+    disegni->Pittori.Modello = modello;
     const QMimeData* appunti = QApplication::clipboard()->mimeData();
     ASSERT_NE(appunti, nullptr);
     EXPECT_TRUE(appunti->hasFormat("image/svg+xml"));

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Geometria.h"
@@ -97,6 +98,7 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
         finestra_.ImpostaModo(0);
         Ridisegna();
     };
+    ModelloLetto();   // the project named on the command line
 
     Comando("Nuovapiastra1", [this] { Nuovapiastra1Click(); });
     Comando("Caricapiastra1", [this] { Caricapiastra1Click(); });
@@ -304,6 +306,7 @@ void ComandiInputWOLB::Nuovapiastra1Click() {
     suite::ScalaCostantiMateriali();
     ConvertiUnitaDati(programma_.progetto);
     AzzeraFinestreGrafiche(programma_.disegno);
+    ModelloLetto();
     if (servizi_.CostruisciLatiModello) servizi_.CostruisciLatiModello();
     programma_.disegno.VistaImpostata = -1;
     finestra_.AggiornaToolBar();
@@ -312,7 +315,13 @@ void ComandiInputWOLB::Nuovapiastra1Click() {
     ChiudiFinestre();
 }
 
+void ComandiInputWOLB::ModelloLetto() {
+    const ProgettoPiastra& p = programma_.progetto;
+    modelloGenerato_ = p.NumNodi > 0 && p.ModelloGenerato ? TestoModelloVOMA(programma_) : std::string();
+}
+
 void ComandiInputWOLB::DopoLettura() {
+    ModelloLetto();
     if (servizi_.CostruisciLatiModello) servizi_.CostruisciLatiModello();
     finestra_.AggiornaToolBar();
     finestra_.AggiornaStatusBar(finestra_.Menu("File1")->isEnabled(), false);
@@ -413,6 +422,8 @@ void ComandiInputWOLB::CaricamodelloVOMA1Click() {
     // The stored results belong to the previous model.
     programma_.disegno.ModelloVOMAModificato = false;
     DopoLettura();
+    // A model read from its own file was not generated from the slab.
+    modelloGenerato_.clear();
 }
 
 void ComandiInputWOLB::SalvamodelloVOMAcome1Click() {
@@ -476,8 +487,31 @@ void ComandiInputWOLB::Paramgenmodello1Click() {
 }
 
 bool ComandiInputWOLB::Creamodello1Click() {
+    ProgettoPiastra& p = programma_.progetto;
+    // Generation is deterministic: a stored model that differs from what the
+    // slab gives holds edits made in the model dialogs, which a new model
+    // would drop without a word, unless the slab changed since the model was
+    // generated (or read, marked generated) and the model is still as it was
+    // then. The user is asked before the edits are replaced.
+    std::optional<ProgettoPiastra> precedente;
+    std::string testoPrecedente;
+    if (p.NumNodi > 0) {
+        testoPrecedente = TestoModelloVOMA(programma_);
+        const bool intatto = !p.ModelloGenerato && ModelliUguali(testoPrecedente, modelloGenerato_);
+        if (!intatto) precedente = p;
+    }
     if (!CreaModelloVOMA || !CreaModelloVOMA()) return false;
     LeggiFileVOMA(programma_, programma_.opzioni.CartellaProgetto + "LAST.PBB");
+    const std::string generato = TestoModelloVOMA(programma_);
+    if (precedente && !ModelliUguali(testoPrecedente, generato) &&
+        suite::Messaggi().Messaggio(suite::IconaMessaggio::Domanda,
+                                    T("0000Il modello VOMA in memoria è diverso da quello generato dalla piastra: "
+                                      "le sue modifiche andranno perse. Sostituirlo?"),
+                                    suite::PulsanteSi | suite::PulsanteNo, suite::PulsanteNo) != suite::PulsanteSi) {
+        p = std::move(*precedente);
+        return false;
+    }
+    modelloGenerato_ = generato;
     if (servizi_.CostruisciLatiModello) servizi_.CostruisciLatiModello();
     programma_.disegno.VistaImpostata = -1;
     programma_.progetto.ParametriCreazione.InputDaPiastra = false;

@@ -63,6 +63,9 @@ public:
     void Combinazionidicarico1Click();
     void Paramgenmodello1Click();
     bool Creamodello1Click();
+    /// Takes the model just read (or emptied) as the one last generated when
+    /// the project marks it generated.
+    void ModelloLetto();
     void Calcolo2Click();
     void ModoPiastra(bool piastra);
     void ZoomTutto1Click();
@@ -131,6 +134,10 @@ private:
     ServiziWOLB& servizi_;
     DisegniWOLB& disegni_;
     QPointer<TfrmSposta> sposta_;   ///< a child of the main window
+    /// The model as the last generation gave it, or as the slab file held it
+    /// marked generated (its text in base units): a stored model still equal
+    /// to it holds no edit, whatever the slab became since.
+    std::string modelloGenerato_;
     int statoZoomPan_ = 0;
     double x_ = 0, y_ = 0;             ///< the pointer's last view point
     double angoloX_ = 0, angoloY_ = 0; ///< first corner of a window
