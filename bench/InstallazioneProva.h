@@ -1,6 +1,7 @@
-// A scratch installation folder for the start-up benchmarks: the suite's
-// settings file a first start finds, so a program opens its main window with
-// no message, as on a configured machine.
+// A scratch installation folder for the benchmarks that start a program: the
+// suite's settings file a first start finds, so a program opens its main
+// window with no message, as on a configured machine; or none, for the
+// settings' defaults (the base units).
 #pragma once
 
 #include <stdlib.h>
@@ -13,11 +14,12 @@ namespace bench {
 
 class InstallazioneProva {
 public:
-    InstallazioneProva() {
+    explicit InstallazioneProva(bool impostazioni = true) {
         namespace fs = std::filesystem;
         std::string modello = (fs::temp_directory_path() / "suite-bench-XXXXXX").string();
         cartella_ = ::mkdtemp(modello.data());
-        fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "tests/kolv/linked/data/vux.ini", cartella_ / "vux.ini");
+        if (impostazioni)
+            fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "tests/kolv/linked/data/vux.ini", cartella_ / "vux.ini");
     }
     ~InstallazioneProva() {
         std::error_code ec;

@@ -670,12 +670,8 @@ void TfrmInputKOLV::CreaPannelli() {
     connect(StatusBar1, &StatusBarKOLV::MovimentoMouse, this, [this](int x) { StatusBar1MouseMove(x); });
     connect(StatusBar1, &StatusBarKOLV::Ridimensionata, this, [this] { AggiornaBarraStato(); });
     StatusBar1->ImmaginePannello8 = [this] {
-        const auto& s = programma_.stato;
-        if (!s.CalcoloInCorso) return FotogrammaCalcolo(0);
-        // One frame every 0.86 s or so (1/100000 of a day).
-        const double secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - InizioCalcolo).count();
-        const int k = static_cast<int>(suite::Arrotonda(secondi / 0.864) % 9) + 1;
-        return FotogrammaCalcolo(k);
+        FotogrammaDisegnato = FotogrammaAvanzamento();
+        return FotogrammaCalcolo(FotogrammaDisegnato);
     };
     StatusBar1->ImmaginePannello7 = [] { return QPixmap(); };
 
@@ -933,7 +929,18 @@ void TfrmInputKOLV::AggiornaBarraStato() {
     StatusBar1->update();
 }
 
-void TfrmInputKOLV::MostraAvanzamento() { StatusBar1->RidisegnaPannello(8); }
+int TfrmInputKOLV::FotogrammaAvanzamento() const {
+    if (!programma_.stato.CalcoloInCorso) return 0;
+    // One frame every 0.86 s or so (1/100000 of a day).
+    const double secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - InizioCalcolo).count();
+    return static_cast<int>(suite::Arrotonda(secondi / 0.864) % 9) + 1;
+}
+
+void TfrmInputKOLV::MostraAvanzamento() {
+    // A repaint of the same picture would only cost time: the engine calls
+    // this thousands of times a second.
+    if (FotogrammaAvanzamento() != FotogrammaDisegnato) StatusBar1->RidisegnaPannello(8);
+}
 
 void TfrmInputKOLV::EspandiPannelloCalcolo() {
     if (OraPassaggioStato == std::chrono::steady_clock::time_point{}) {

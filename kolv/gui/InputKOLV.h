@@ -239,8 +239,13 @@ public:
     std::array<PulsantiAngolo, 4> PulsantiAngoloViste{};
     void EspandiPannelloCalcolo();
     /// Advances the calculation indicator (panel 8) while a calculation holds
-    /// the event loop: the panel is repainted at once.
+    /// the event loop: the panel is repainted at once when its picture is due
+    /// to change (the engine asks at every section, the picture changes about
+    /// every 0.86 s).
     void MostraAvanzamento();
+    /// The picture panel 8 shows now: 0 idle, 1..9 the frames of a running
+    /// calculation.
+    int FotogrammaAvanzamento() const;
 
     // --- Components ---------------------------------------------------------
     QAction* Voce(const std::string& nome) const;
@@ -275,6 +280,8 @@ public:
     std::chrono::steady_clock::time_point OraPassaggioStato{};
     /// When the running checks started (the calculation indicator's clock).
     std::chrono::steady_clock::time_point InizioCalcolo{};
+    /// The picture panel 8 was last painted with (-1 before the first paint).
+    int FotogrammaDisegnato = -1;
     /// The open and the grabbing hand, drawn when first wanted.
     const QCursor& Cursore1();
     const QCursor& Cursore2();

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -99,18 +100,48 @@ TEST_F(FinestraTest, ScreenshotOfTheMainWindow) {
     EXPECT_GE(immagine.width(), 1000);
 }
 
-TEST_F(FinestraTest, ProgressRepaintsTheCalculationPanelAtOnce) {
+/// Counts the paint events a widget receives.
+class ContaDisegni : public QObject {
+public:
+    explicit ContaDisegni(QWidget& w) { w.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint) ++Disegni;
+        return false;
+    }
+    int Disegni = 0;
+};
+
+TEST_F(FinestraTest, ProgressRepaintsTheCalculationPanelAtOnceWhenItsPictureChanges) {
     Crea({"kolv"});
-    int disegni = 0;
-    finestra->StatusBar1->ImmaginePannello8 = [&disegni] {
-        ++disegni;
-        return QPixmap();
-    };
+    QApplication::processEvents();
+    ContaDisegni barra(*finestra->StatusBar1);
+    // The indicator shows frame round(elapsed / 0.864 s) mod 9 + 1; the clock
+    // is set in the middle of a frame's time, far from its change.
+    const std::chrono::microseconds periodo(864000);
+    programma->stato.CalcoloInCorso = true;
+    finestra->InizioCalcolo = std::chrono::steady_clock::now() - 3 * periodo;
     // No event loop runs between the calls, as during a calculation.
     finestra->MostraAvanzamento();
-    EXPECT_EQ(disegni, 1);
+    EXPECT_EQ(barra.Disegni, 1);
+    EXPECT_EQ(finestra->FotogrammaDisegnato, 4);
+    // The engine asks at every section: the same picture is not painted again.
+    for (int i = 0; i < 5000; ++i) finestra->MostraAvanzamento();
+    EXPECT_LE(barra.Disegni, 2);
+    const int primi = barra.Disegni;
+    // A frame's time later the next picture is painted at the next call.
+    finestra->InizioCalcolo -= periodo;
     finestra->MostraAvanzamento();
-    EXPECT_EQ(disegni, 2);
+    EXPECT_EQ(barra.Disegni, primi + 1);
+    EXPECT_EQ(finestra->FotogrammaDisegnato, 5);
+    // After nine frames the ring starts again.
+    finestra->InizioCalcolo -= 8 * periodo;
+    finestra->MostraAvanzamento();
+    EXPECT_EQ(finestra->FotogrammaDisegnato, 4);
+    // The end of the calculation brings the idle picture back.
+    programma->stato.CalcoloInCorso = false;
+    finestra->MostraAvanzamento();
+    EXPECT_EQ(barra.Disegni, primi + 3);
+    EXPECT_EQ(finestra->FotogrammaDisegnato, 0);
 }
 
 TEST_F(FinestraTest, CaptionsMenusAndButtonsAtStart) {
