@@ -715,6 +715,11 @@ void TfrmInputKOLV::CreaPannelli() {
     Label5->setObjectName("Label5");
     auto* Label6 = new QLabel("z=", Panel9);
     Label6->setObjectName("Label6");
+    // Wide enough for the longest coordinate the fields show, seven
+    // significant digits with sign and separator: the panel takes its width
+    // from them, and a label sized on "x=" alone would cut every number off.
+    const QString campione = "y=-" + QString(7, '0') + ".";
+    for (QLabel* l : {Label5, Label6}) l->setMinimumWidth(l->fontMetrics().horizontalAdvance(campione) + 2);
     Panel9->layout()->addWidget(Label5);
     Panel9->layout()->addWidget(Label6);
     for (QWidget* w : {Panel7, Panel8, Panel9}) w->setFixedHeight(40);
