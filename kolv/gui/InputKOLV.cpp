@@ -786,6 +786,11 @@ void TfrmInputKOLV::CreaGrafici() {
                 CalcolaEstensioneVista(2);
             const int numero = GraficoSchermo(k);
             if (grafico_->ApriGrafico(numero) == numero) {
+                // The view's canvas keeps the pen of the exclusive-or marks
+                // drawn over the last picture (a selection, a move's cross):
+                // the picture starts from a plain pen, or the hatches filled
+                // before any colour is chosen come out inverted, nearly black.
+                grafico_->Grafica().ColorePenna(suite::Nero);
                 if (DisegnaVistaInput) DisegnaVistaInput(k, *grafico_);
                 DisegnaSopraVista(k);
             }
