@@ -257,6 +257,25 @@ void StringGrid::ChiudiEditor() {
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+bool StringGrid::AnnullaEditor() {
+    if (state() != QAbstractItemView::EditingState || !opened_) return false;
+    closeEditor(opened_, QAbstractItemDelegate::RevertModelCache);
+    return true;
+}
+
+void StringGrid::showEvent(QShowEvent* event) {
+    QTableWidget::showEvent(event);
+    // Escape while a cell is being typed into cancels that cell only. The
+    // editor takes the key when it has the focus; when the key reaches the
+    // window instead, the window would take it as its Cancel and drop the
+    // whole table: the grid looks at the window's keys first.
+    QWidget* finestra = window();
+    if (finestra == window_ || finestra == this) return;
+    if (window_) window_->removeEventFilter(this);
+    window_ = finestra;
+    finestra->installEventFilter(this);
+}
+
 bool StringGrid::CellaModificabile(int col, int row) const {
     if (col < 1 || row < 1 || col >= ColCount() || row >= RowCount() || isColumnHidden(col - 1)) return false;
     if (editTriggers() == QAbstractItemView::NoEditTriggers) return false;
@@ -359,6 +378,13 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel) && isVisible() &&
+        state() == QAbstractItemView::EditingState && opened_) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress) AnnullaEditor();
+        return true;
+    }
     if (event->type() == QEvent::Paint && watched == findChild<QAbstractButton*>()) {
         auto* corner = static_cast<QWidget*>(watched);
         QPainter painter(corner);

@@ -80,6 +80,9 @@ public:
 
     /// Closes the cell editor when one is open, keeping what was typed.
     void ChiudiEditor();
+    /// Closes the cell editor when one is open, dropping what was typed;
+    /// false when none was open.
+    bool AnnullaEditor();
 
     /// Whether the data cell may be typed into: its column shown, the dialog's
     /// OnGetEditText allowing it and its item (when it has one) editable.
@@ -99,6 +102,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 signals:
     /// The user finished editing a cell (not emitted for changes made by code).
@@ -113,6 +117,7 @@ private:
     QString corner_;             // text of the cell (0, 0)
     int enteredRow_ = 0;         // the row EntraNellaRiga placed the cursor in, until settled
     QPointer<QWidget> opened_;   // the cell editor the delegate made last
+    QPointer<QWidget> window_;   // the window whose Escape the grid watches
 };
 
 /// Wraps each title to its column's width and sets the title row's height.

@@ -68,9 +68,16 @@ void TfrmPostesi3::MostraPunti() {
         g.SetCell(2, k, TestoReale(q.Y));
         g.SetCell(3, k, TestoReale(q.Z));
     }
-    suite::DimensionaGriglia(g, 12);
+    // Room for a dozen points whatever the tendon holds now: a path still to
+    // be typed or generated opened one row high, and the points added to it
+    // went out of reach. The width keeps room for the scroll bar of a longer
+    // path.
+    constexpr int RigheMostrate = 12;
+    suite::DimensionaGriglia(g, 0);
+    const int altezza = g.RowHeight(0) + g.BorderWidth() + RigheMostrate * g.DefaultRowHeight();
     const int striscia = static_cast<int>(1.3 * Button1->sizeHint().height());
-    resize(std::max(g.width(), 5 * 96 + 20), g.height() + striscia);
+    resize(std::max(g.width(), 5 * 96 + 20), altezza + striscia);
+    g.setGeometry(0, 0, width(), std::max(height() - striscia, 0));
     g.viewport()->update();
 }
 
@@ -111,7 +118,6 @@ void TfrmPostesi3::Button4Click() {
 void TfrmPostesi3::Button5Click() {
     if (!MostraGeneratore || !Copia || Tag < 1) return;
     MostraGeneratore(Tag);
-    suite::DimensionaGriglia(*StringGrid1, 12);
 }
 
 void TfrmPostesi3::Button1Click() {

@@ -494,6 +494,14 @@ void TfrmSollComb::Button3Click() {
     Corrente = nuova;
     ScriviControlli(Corrente);
     CalcolaInviluppoColonna(ColonnaInviluppo);
+    // A new combination is typed from its first point: left where the last
+    // one was scrolled to, the first row in sight was another one, and the
+    // values typed there landed rows away from where the user meant them.
+    if (Copia.NPunti > 0) {
+        StringGrid1->setCurrentIndex(modello_->index(0, PrimaColonnaValori - 1));
+        StringGrid1->scrollToTop();
+        StringGrid1->horizontalScrollBar()->setValue(0);
+    }
 }
 
 void TfrmSollComb::Button4Click() {

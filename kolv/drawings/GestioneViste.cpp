@@ -29,14 +29,10 @@ bool StoriaZoomInput::Precedente(int v, FinestraVista& finestra) {
     return true;
 }
 
-namespace {
-
 void ScalaFinestra(FinestraVista& f, double l) {
     f.cx *= l, f.cy *= l;
     f.width *= l, f.height *= l;
 }
-
-}  // namespace
 
 void StoriaZoomInput::Scala(double l) {
     for (auto& anello : anelli_)

@@ -18,6 +18,9 @@ namespace kolv {
 /// The world window of a view: centre, width and height [L].
 using FinestraVista = suite::WorldWindow;
 
+/// Multiplies centre, width and height by `l` (a change of the length unit).
+void ScalaFinestra(FinestraVista& f, double l);
+
 /// The last ten windows of each view filed before a zoom or a pan.
 class StoriaZoomInput {
 public:

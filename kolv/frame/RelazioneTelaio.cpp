@@ -51,11 +51,23 @@ void Scrittore::Vuote(int n) {
     doc.Riga(riga);
 }
 
-void Scrittore::Titolo(int livello, std::string_view testo) {
+void Scrittore::Titolo(int livello, std::string_view testo) { Heading(livello, testo, testo); }
+
+void Scrittore::TitoloUtente(int livello, std::string_view testo) { Heading(livello, E(testo), testo); }
+
+void Scrittore::Heading(int livello, std::string_view rtf, std::string_view testo) {
     std::string riga = "{" + doc.StileTitoloRTF(livello);
-    riga += testo;
+    riga += rtf;
     riga += "}\\par";
     doc.Riga(riga);
+    if (!imp.Capitoli || livello < 1 || livello > 3) return;
+    // Under the nearest heading of a higher level written before it; a
+    // model without combination kinds has no level 1, and its chapters are
+    // at the root.
+    int genitore = -1;
+    for (int l = livello - 1; l >= 1 && genitore < 0; --l) genitore = ultimi_[static_cast<std::size_t>(l)];
+    ultimi_[static_cast<std::size_t>(livello)] = imp.Capitoli->Add(genitore, std::string(testo));
+    for (int l = livello + 1; l <= 3; ++l) ultimi_[static_cast<std::size_t>(l)] = -1;
 }
 
 void Scrittore::Tabella(std::string_view didascalia, int livello, int righe, const std::vector<Colonna>& colonne) {
@@ -421,7 +433,7 @@ void RelazioneTelaio(const TdatiGOLP& t, suite::DocumentoRTF& doc, const Imposta
         if (!scritto) continue;
         if (t.NormativaModello >= 1) {
             s.Vuote(2);
-            s.Titolo(1, E(imp.NomiTipiComb.at(k)));
+            s.TitoloUtente(1, imp.NomiTipiComb.at(k));
         }
         TabellaCombinazioni(s, k);
         CapitoliRisultati(s, k);

@@ -39,6 +39,8 @@ struct ImpostazioniRelazioneTelaio {
     /// Unit factors and message list of the envelope searches (their messages
     /// join the calculation messages).
     ContestoTelaio Contesto;
+    /// When set, the headings written, for the preview window's index; not owned.
+    suite::ReportChapters* Capitoli = nullptr;
 };
 
 /// The settings the report reads from the suite (company, title, units, design

@@ -190,7 +190,7 @@ void CapitoloCarichi(Scrittore& s) {
     s.Titolo(2, T("0857Carichi applicati alla struttura"));
     for (int c = 1; c <= t.NCondizioni; ++c) {
         s.Vuote(2);
-        s.Titolo(3, E(t.NomeCondizione[c]));
+        s.TitoloUtente(3, t.NomeCondizione[c]);
         if (c == 1 && t.PesoProprioAste) PesoProprio(s);
         CarichiCondizione(s, c);
     }

@@ -2,6 +2,7 @@
 // lines, headings and tables described column by column.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +45,20 @@ public:
     void Riga(std::string_view rtf) { doc.Riga(rtf); }
     /// n blank lines: one line holding "\par" n times.
     void Vuote(int n);
-    /// A heading of level n: "{" + title prefix + text + "}\par".
+    /// A heading of level n (1..3): "{" + title prefix + text + "}\par", with
+    /// its node in the index when the report keeps one. `testo` is plain text
+    /// of the program's own, written as it is.
     void Titolo(int livello, std::string_view testo);
+    /// The same for a heading the user named (plain text, escaped here).
+    void TitoloUtente(int livello, std::string_view testo);
+
     /// One table of `righe` rows; colonne[0] is the row-number column.
     void Tabella(std::string_view didascalia, int livello, int righe, const std::vector<Colonna>& colonne);
+
+private:
+    void Heading(int livello, std::string_view rtf, std::string_view testo);
+    /// The index node last added at each level 1..3; -1 for none.
+    std::array<int, 4> ultimi_{-1, -1, -1, -1};
 };
 
 /// The display text of a numbered literal.

@@ -711,6 +711,11 @@ void TfrmInputKOLV::CreaPannelli() {
     Label5->setObjectName("Label5");
     auto* Label6 = new QLabel("z=", Panel9);
     Label6->setObjectName("Label6");
+    // Wide enough for the longest coordinate the fields show, seven
+    // significant digits with sign and separator: the panel takes its width
+    // from them, and a label sized on "x=" alone would cut every number off.
+    const QString campione = "y=-" + QString(7, '0') + ".";
+    for (QLabel* l : {Label5, Label6}) l->setMinimumWidth(l->fontMetrics().horizontalAdvance(campione) + 2);
     Panel9->layout()->addWidget(Label5);
     Panel9->layout()->addWidget(Label6);
     for (QWidget* w : {Panel7, Panel8, Panel9}) w->setFixedHeight(40);
@@ -777,6 +782,11 @@ void TfrmInputKOLV::CreaGrafici() {
                 CalcolaEstensioneVista(2);
             const int numero = GraficoSchermo(k);
             if (grafico_->ApriGrafico(numero) == numero) {
+                // The view's canvas keeps the pen of the exclusive-or marks
+                // drawn over the last picture (a selection, a move's cross):
+                // the picture starts from a plain pen, or the hatches filled
+                // before any colour is chosen come out inverted, nearly black.
+                grafico_->Grafica().ColorePenna(suite::Nero);
                 if (DisegnaVistaInput) DisegnaVistaInput(k, *grafico_);
                 DisegnaSopraVista(k);
             }

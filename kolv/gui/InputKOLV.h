@@ -94,6 +94,9 @@ public:
     /// Zoom to the extents of the active view; the editing tool of the views;
     /// a view-menu command of the drawings (by item name).
     std::function<void()> ZoomEstensioneSeam;
+    /// The clock and the sleep of the animated zoom to extents (the corner
+    /// button of a view); the window repaints the view at each step itself.
+    OrologioZoom OrologioAnimazione;
     std::function<void(const std::string& voce)> ComandoViste;
     /// The aperture of the results window, redrawn from the old side to the
     /// new one while its tool shows it; empty until that window exists.
@@ -316,6 +319,10 @@ public:
     void Aiuto1Click();
     void Guida3Click();
     void Messaggiderrore1Click();
+    /// The View menu opens: the phase shown is ticked, and the error messages
+    /// item is enabled when there are messages and ticked while their pane
+    /// is shown.
+    void Visualizza1Click();
     void SpeedButton1Click();
     void Annulla1Click();
     /// The framing commands of the View menu on the active view, the phase
@@ -383,6 +390,8 @@ private:
     void CollegaOpzioniViste();
     /// Frames the active view on what it shows and files the old window.
     void ZoomEstensioneVistaAttiva();
+    /// The same reached in animated steps, for the corner button of view v.
+    void ZoomEstensioneAnimatoVista(int v);
     /// The graph number of view v on screen (4, 1, 7).
     static int GraficoSchermo(int v) { return v == 1 ? 4 : v == 2 ? 1 : 7; }
     void CopiaOStampa(int grafico, int vista);

@@ -6,7 +6,10 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QUrl>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "foundation/GeneralProc.h"
@@ -112,6 +115,10 @@ void TfrmInputKOLV::ImpostaSeamPredefiniti() {
     };
     ApriIndirizzo = [](const std::string& indirizzo) { QDesktopServices::openUrl(QUrl(Q(indirizzo))); };
     ZoomEstensioneSeam = [this] { ZoomEstensioneVistaAttiva(); };
+    OrologioAnimazione.Millisecondi = [] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    OrologioAnimazione.Dormi = [](double ms) { QThread::msleep(static_cast<unsigned long>(std::max(ms, 0.0))); };
     // The move and properties dialogs are made when first needed, or right
     // after the first paint (CompletaCostruzione).
     MostraSposta = [this] { Sposta().Mostra(); };

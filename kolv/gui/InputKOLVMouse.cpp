@@ -126,7 +126,7 @@ void TfrmInputKOLV::PaintBoxMouseDown(int v, int bottone, Qt::KeyboardModifiers 
     }
     const PulsantiAngolo& angolo = PulsantiAngoloViste[static_cast<std::size_t>(v)];
     if (InTriangolo(angolo.Zoom, pixel)) {
-        ZoomEstensioneVistaAttiva();
+        ZoomEstensioneAnimatoVista(v);
         return;
     }
     if (InTriangolo(angolo.Griglia, pixel)) {

@@ -1,6 +1,7 @@
 // The framing commands of the input views: zoom to extents, zoom all, in and
 // out, the pan steps and zoom previous, on the active view.
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,35 @@ void TfrmInputKOLV::ZoomEstensioneVistaAttiva() {
     Registra(StatoViste.Storia, v, StatoViste.Finestra[i]);
     CalcolaEstensioneVista(v);
     AggiornaZoomPrecedente(v);
+}
+
+void TfrmInputKOLV::ZoomEstensioneAnimatoVista(int v) {
+    if (v < 1 || v > 3) return;
+    const auto i = static_cast<std::size_t>(v);
+    Registra(StatoViste.Storia, v, StatoViste.Finestra[i]);
+    // The extents are computed into the view's window, which then starts
+    // again from where it was.
+    const FinestraVista vecchia = StatoViste.Finestra[i];
+    CalcolaEstensioneVista(v);
+    const FinestraVista nuova = StatoViste.Finestra[i];
+    StatoViste.Finestra[i] = vecchia;
+    OrologioZoom orologio = OrologioAnimazione;
+    orologio.Ridisegna = [this, v] {
+        PaintBox(v)->invalidate();
+        PaintBox(v)->repaint();
+    };
+    ZoomEstensioneAnimato(StatoViste, v, nuova, orologio);
+    AggiornaZoomPrecedente(v);
+}
+
+void TfrmInputKOLV::Visualizza1Click() {
+    for (const char* nome : {"VisualizzaFase11", "VisualizzaFase21"}) Voce(nome)->setCheckable(true);
+    Voce("VisualizzaFase11")->setChecked(programma_.progetto.FaseVisualizzata == 1);
+    Voce("VisualizzaFase21")->setChecked(programma_.progetto.FaseVisualizzata == 2);
+    QAction* messaggi = Voce("Messaggiderrore1");
+    messaggi->setCheckable(true);
+    messaggi->setEnabled(ListBox1->count() > 0);
+    messaggi->setChecked(Panel10->isVisible());
 }
 
 bool TfrmInputKOLV::ComandoVisteInput(const std::string& voce) {
@@ -144,11 +174,11 @@ void TfrmInputKOLV::CollegaOpzioniViste() {
     });
     connect(Voce("Sezionetrasversale2")->menu(), &QMenu::aboutToShow, this, [spunta] { spunta(trasversale); });
     connect(Voce("Schemastatico2")->menu(), &QMenu::aboutToShow, this, [spunta] { spunta(schema); });
-    connect(Voce("Visualizza1")->menu(), &QMenu::aboutToShow, this, [this] {
-        for (const char* nome : {"VisualizzaFase11", "VisualizzaFase21"}) Voce(nome)->setCheckable(true);
-        Voce("VisualizzaFase11")->setChecked(programma_.progetto.FaseVisualizzata == 1);
-        Voce("VisualizzaFase21")->setChecked(programma_.progetto.FaseVisualizzata == 2);
-    });
+    // The error messages item sits in the View menu itself: its state is set
+    // when that menu opens as well as when the phase submenu does, so the
+    // user never sees it stale.
+    connect(Voce("Visualizza1")->menu(), &QMenu::aboutToShow, this, &TfrmInputKOLV::Visualizza1Click);
+    connect(Voce("Vista1")->menu(), &QMenu::aboutToShow, this, &TfrmInputKOLV::Visualizza1Click);
 }
 
 }  // namespace kolv

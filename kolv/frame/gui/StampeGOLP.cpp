@@ -279,20 +279,26 @@ void TfrmStampeGOLP::MemorizzaScelte() {
     }
 }
 
-bool TfrmStampeGOLP::Scrivi(const std::string& nomeFile) {
+bool TfrmStampeGOLP::Scrivi(const std::string& nomeFile, suite::ReportChapters* capitoli) {
     const TdatiGOLP* t = Modello();
     bool& esito = suite::Condivisi().EsitoOK;
-    esito = t && RelazioneTelaio(*t, nomeFile, ImpostazioniRelazione());
+    ImpostazioniRelazioneTelaio impostazioni = ImpostazioniRelazione();
+    impostazioni.Capitoli = capitoli;
+    esito = t && RelazioneTelaio(*t, nomeFile, impostazioni);
     return esito;
 }
 
 void TfrmStampeGOLP::Button1Click() {
     MemorizzaScelte();
     if (!suite::Condivisi().EsitoOK) return;
-    if (!Scrivi("REL1TEL.RTF")) return;
+    suite::ReportChapters capitoli;
+    if (!Scrivi("REL1TEL.RTF", &capitoli)) return;
     if (frmBozza) {
-        if (!suite::CaricaOChiudi(*frmBozza, [this] { suite::CaricaTestoRTF(*frmBozza->RichEdit1, "REL1TEL.RTF"); }))
-            return;
+        // The preview shows this report under its own caption and index, not
+        // those of the report it showed before.
+        frmBozza->setWindowTitle(QString::fromStdString(" " + suite::Impostazioni().TitoloApplicazione + " - " +
+                                                        suite::TestoNumerato("0743Stampe modello di calcolo a telaio piano")));
+        if (!suite::CaricaOChiudi(*frmBozza, [&] { frmBozza->CaricaRelazione("REL1TEL.RTF", capitoli); })) return;
         frmBozza->show();
         frmBozza->raise();
     }

@@ -76,7 +76,8 @@ protected:
 
 private:
     TdatiGOLP* Modello() const;
-    bool Scrivi(const std::string& nomeFile);
+    /// Writes the report into `nomeFile`; its headings go to `capitoli` when given.
+    bool Scrivi(const std::string& nomeFile, suite::ReportChapters* capitoli = nullptr);
 
     std::string nomeFileRelazione_;
 };

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -80,6 +81,9 @@ TfrmOutputKOLV::TfrmOutputKOLV(ProgrammaKOLV& programma, RisultatiDiagrammi& ris
     : QMainWindow(parent), programma_(programma), risultati_(risultati) {
     Disegno.Box = &Etichette.Diagramma;
     FormCreate();
+    programma_.conversioniDerivati.push_back([finestra = QPointer<TfrmOutputKOLV>(this)] {
+        if (finestra) finestra->ScalaLunghezze(suite::Impostazioni().FattoriUnita[suite::Lunghezza]);
+    });
     ProprietaEtichette = [this] {
         // Positions 1..N of the dialog are the selected objects in order; only
         // user labels (kind 11) have fields and an abscissa of their own, the
@@ -468,8 +472,13 @@ void TfrmOutputKOLV::FormShow() {
         if (const int b = BottoneTipoDiagramma(k)) ImpostaBottone(1, b, k == corrente ? 1 : 2);
     }
     o.DiagrammaCorrente = corrente;
-    ModoDiagramma = -1;  // the mode is entered anew
+    // The mode is entered anew; a query left on when the window was closed
+    // (another project may have been opened since) shows nothing of it.
+    ModoDiagramma = -1;
     ImpostaModoDiagramma(0);
+    Panel6->hide();
+    AzzeraLettura();
+    Panel1Resize();
     Voce("Interrogazionediagrammi1")->setEnabled(true);
     ImpostaBottone(1, 10, 2);
     Voce("Selezioneetichette1")->setEnabled(true);
@@ -569,8 +578,21 @@ void TfrmOutputKOLV::AggiornaToolBar() {
     Label1->move(Edit2->x() + Edit2->width() + 4, (40 - Label1->height()) / 2);
     TrackBar1->move(Label1->x() + Label1->width() + 4, (40 - TrackBar1->height()) / 2);
     Panel5->setFixedWidth(TrackBar1->x() + TrackBar1->width() + 4);
+    // A query on screen reads the values the calculation holds now, at the
+    // abscissa queried; the repaint draws its marker.
+    if (ModoDiagramma == 15 && MarcatorePrecedente.Valido)
+        MarcatorePrecedente = LetturaInterrogazione(AscissaInterrogata);
     Panel1Resize();
     PaintBox1->invalidate();
+}
+
+void TfrmOutputKOLV::ScalaLunghezze(double l) {
+    for (suite::WorldWindow& f : FinestraVista) ScalaFinestra(f, l);
+    for (StoriaZoomInput& s : StoriaVista) s.Scala(l);
+    AscissaInterrogata *= l;
+    PuntoMouseDiagramma.x *= l, PuntoMouseDiagramma.y *= l;
+    Marcatore& m = MarcatorePrecedente;
+    m.X *= l, m.DMax *= l, m.DMin *= l, m.RMax *= l, m.RMin *= l;
 }
 
 void TfrmOutputKOLV::Edit2Change() {
@@ -1204,9 +1226,7 @@ void TfrmOutputKOLV::ImpostaModoDiagramma(int modo) {
         EtichetteLettura[4]->setText(Q(d.Simbolo + "r sup ="));
         EtichetteLettura[6]->setText(Q(d.Simbolo + "r inf ="));
         EtichetteLettura[3]->setText(Q("[" + d.Unita + "]"));
-        for (int i : {10, 12, 5, 7}) EtichetteLettura[Z(i)]->clear();
-        LetturaNonEseguita(5, {});
-        MarcatorePrecedente.Valido = false;
+        AzzeraLettura();
         Panel6->show();
         Panel1Resize();
         break;
@@ -1373,6 +1393,16 @@ void TfrmOutputKOLV::MuoviInterrogazione() {
     double x = PuntoMouseDiagramma.x;
     if (passo > 0) x = static_cast<double>(suite::Arrotonda(x / passo)) * passo;
     if (x < Disegno.AreaMin || x > Disegno.AreaMax) return;
+    const Marcatore m = LetturaInterrogazione(x);
+    Sovrapponi([&] {
+        if (MarcatorePrecedente.Valido) DisegnaMarcatore(MarcatorePrecedente);
+        DisegnaMarcatore(m);
+    });
+    MarcatorePrecedente = m;
+    PuntoMouseDiagramma.x = x;
+}
+
+TfrmOutputKOLV::Marcatore TfrmOutputKOLV::LetturaInterrogazione(double x) {
     AscissaInterrogata = x;
     const int k = Tipo();
     const OpzioniDiagramma& od = Opzioni();
@@ -1385,13 +1415,8 @@ void TfrmOutputKOLV::MuoviInterrogazione() {
     const double f = d.Scala != 0 ? 1 / d.Scala : 0;
     // A value not converged is shown as the mark, its tick on the axis.
     const auto tratto = [](double v) { return Convergente(v) ? v : 0.0; };
-    Marcatore m{true, x, tratto(dmax) * f, tratto(dmin) * f, rmax * f, rmin * f};
-    Sovrapponi([&] {
-        if (MarcatorePrecedente.Valido) DisegnaMarcatore(MarcatorePrecedente);
-        DisegnaMarcatore(m);
-    });
-    MarcatorePrecedente = m;
     const int decL = programma_.impostazioni.OpzioniMiscellanea.DecimaliLunghezze;
+    EtichetteLettura[3]->setText(Q("[" + d.Unita + "]"));
     EtichetteLettura[8]->setText(Q("X=" + suite::FormatoFisso(x, 15, decL)));
     EtichetteLettura[10]->setText(Q(TestoRisultato(dmax, 15, d.Decimali)));
     EtichetteLettura[12]->setText(Q(TestoRisultato(dmin, 15, d.Decimali)));
@@ -1403,7 +1428,13 @@ void TfrmOutputKOLV::MuoviInterrogazione() {
     const std::string perche = risultati_.VerificaNonEseguita ? risultati_.VerificaNonEseguita(k, od.TempoDiagramma, x)
                                                               : std::string();
     LetturaNonEseguita(k == 3 ? 10 : 5, perche);
-    PuntoMouseDiagramma.x = x;
+    return {true, x, tratto(dmax) * f, tratto(dmin) * f, rmax * f, rmin * f};
+}
+
+void TfrmOutputKOLV::AzzeraLettura() {
+    for (int i : {8, 10, 12, 5, 7}) EtichetteLettura[Z(i)]->clear();
+    LetturaNonEseguita(5, {});
+    MarcatorePrecedente.Valido = false;
 }
 
 void TfrmOutputKOLV::LetturaNonEseguita(int prima, const std::string& perche) {

@@ -115,6 +115,10 @@ public:
     void ApriSLE();
     void ApriVisualizza();
     void PaintBox1Paint();
+    /// Follows a change of the length unit by the ratio `l`: the stored view
+    /// window of each kind, the zoom history, the queried abscissa and the
+    /// query marker, so that the same diagram and section stay in view.
+    void ScalaLunghezze(double l);
 
     // View.
     void ZoomEstensione1Click();
@@ -201,6 +205,11 @@ private:
     void EvidenziaSelezione(double dx, double dy);
     void ElasticoBox();
     void MuoviInterrogazione();
+    /// The query marker and read-out at abscissa `x` from the values now
+    /// held; draws nothing.
+    Marcatore LetturaInterrogazione(double x);
+    /// Empties the values of the read-out and forgets the marker.
+    void AzzeraLettura();
     void DisegnaMarcatore(const Marcatore& m);
     /// Shows `perche` across the read-out row starting with box `prima` (10
     /// the design values, 5 the resistances); empty puts the boxes back.

@@ -64,6 +64,34 @@ TEST(StringGrid, CellsIncludeTheFixedRowAndColumn) {
     EXPECT_EQ(g.model()->headerData(3, Qt::Vertical).toString(), "");
 }
 
+TEST(StringGrid, EscapeInADialogCancelsTheCellBeingTypedThenTheDialog) {
+    // Escape with a cell being typed takes back that cell only, whether the
+    // key reaches the cell editor or the dialog; with no cell being typed it
+    // is the dialog's Cancel.
+    for (const bool allaFinestra : {false, true}) {
+        QDialog dialogo;
+        auto* g = new StringGrid(&dialogo);
+        Riempi(*g, 3, 4);
+        g->resize(300, 150);
+        dialogo.show();
+        dialogo.activateWindow();
+        QApplication::setActiveWindow(&dialogo);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        g->setFocus();
+        g->SetCurrent(2, 2);
+        QTest::keyClick(g, Qt::Key_7);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, g) << "no cell editor open";
+        QTest::keyClick(allaFinestra ? static_cast<QWidget*>(&dialogo) : editor, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogo.isVisible()) << (allaFinestra ? "key to the dialog" : "key to the editor");
+        EXPECT_EQ(g->Cell(2, 2), "2,2");
+        QTest::keyClick(&dialogo, Qt::Key_Escape);
+        EXPECT_FALSE(dialogo.isVisible());
+        EXPECT_EQ(dialogo.result(), QDialog::Rejected);
+    }
+}
+
 TEST(TastoGriglia, PastesATabSeparatedBlockAndDropsWhatFallsOutside) {
     struct Caso {
         const char* nome;

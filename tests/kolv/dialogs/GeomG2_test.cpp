@@ -311,5 +311,57 @@ TEST_F(GettiTest, SectionClipboardsAreSeparate) {
     getti->hide();
 }
 
+TEST_F(GettiTest, EscapeInACellBeingTypedCancelsThatCellOnly) {
+    Apri(*getti);
+    getti->activateWindow();
+    QApplication::setActiveWindow(getti);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(getti));
+    suite::StringGrid& g = *getti->StringGrid1;
+    const auto cella = [&g](int c, int r) { return g.visualRect(g.model()->index(r - 1, c - 1)).center(); };
+    // Each key to the widget that has the focus then: the first one on the
+    // grid opens the cell editor, which takes the others.
+    const auto batti = [](const QString& testo) {
+        for (const QChar c : testo) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    };
+    // A second segment typed in, as a user does.
+    QTest::mouseClick(getti->Button7, Qt::LeftButton);
+    QApplication::processEvents();
+    for (const char* valore : {"100", "250"}) {
+        batti(valore);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    const int righe = g.RowCount();
+    int r = 1;
+    while (r < righe && g.Cell(2, r) != "250") ++r;
+    ASSERT_LT(r, righe) << "the segment typed is not in the table";
+    const QString inizio = g.Cell(1, r), fine = g.Cell(2, r);
+    ASSERT_EQ(inizio, "100");
+    // A value being typed, and Escape: where the key lands, the editor or
+    // the window, only that cell's typing goes.
+    for (QWidget* dove : {static_cast<QWidget*>(nullptr), static_cast<QWidget*>(getti)}) {
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cella(2, r));
+        batti("999");
+        ASSERT_NE(QApplication::focusWidget(), &g) << "no cell editor open";
+        QTest::keyClick(dove ? dove : QApplication::focusWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+        ASSERT_TRUE(getti->isVisible()) << "Escape closed the dialog";
+        EXPECT_EQ(g.RowCount(), righe);
+        EXPECT_EQ(g.Cell(1, r), inizio);
+        EXPECT_EQ(g.Cell(2, r), fine);
+    }
+    // Typing on, the table is all there for OK.
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cella(2, r));
+    batti("300");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(g.Cell(2, r), "300");
+    // With no cell being typed, Escape is the dialog's Cancel: nothing kept.
+    QTest::keyClick(getti, Qt::Key_Escape);
+    EXPECT_FALSE(getti->isVisible());
+    EXPECT_EQ(getti->result(), QDialog::Rejected);
+    EXPECT_EQ(programma->progetto.NTrattiGetto[1], 1);
+}
+
 }  // namespace
 }  // namespace kolv
+

@@ -426,5 +426,38 @@ TEST_F(Postesi2Test, GeneratorFillsThePathOfTheRow) {
     EXPECT_EQ(programma->progetto.GenerazioneCavoA[1][1].N, 0);
 }
 
+TEST_F(Postesi2Test, ThePathTableOpensWithRoomForSeveralPoints) {
+    // A tendon with a path of three points and one with none yet: each path
+    // table opens a dozen rows high, and the points typed or inserted after
+    // the first are in sight, not under the buttons.
+    TfrmPostesi3& t = *dialoghi->frmPostesi3;
+    programma->progetto.CavoA[1][1].Path.N = 3;
+    programma->progetto.CavoA[1][2].Path.N = 0;
+    const auto inVista = [&t](int riga) {
+        suite::StringGrid& g = *t.StringGrid1;
+        const QRect cella = g.visualRect(g.model()->index(riga - 1, 0));
+        return g.viewport()->rect().contains(cella) && g.geometry().bottom() < t.Button1->geometry().top();
+    };
+    SetA([&](TfrmPostesi2& f) {
+        for (int riga : {1, 2}) {
+            bool aperto = false;
+            QTimer::singleShot(0, [&] {
+                aperto = true;
+                suite::StringGrid& g = *t.StringGrid1;
+                EXPECT_GE(g.viewport()->height(), 12 * g.DefaultRowHeight()) << "tendon " << riga;
+                // Three points inserted from the first row on.
+                g.SetCurrent(1, 1);
+                for (int k = 0; k < 3; ++k) QTest::mouseClick(t.Button3, Qt::LeftButton);
+                for (int r = 1; r <= g.RowCount() - 1; ++r) EXPECT_TRUE(inVista(r)) << "tendon " << riga << " row " << r;
+                t.reject();
+            });
+            f.StringGrid1->SetCurrent(10, riga);
+            f.StringGrid1->PremiTasto(Qt::Key_Return);
+            EXPECT_TRUE(aperto);
+        }
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+    });
+}
+
 }  // namespace
 }  // namespace kolv

@@ -90,6 +90,33 @@ TEST_F(SollCombTest, TheDiagramMarksTheRowsTheGridShows) {
     }));
 }
 
+TEST_F(SollCombTest, ANewCombinationOpensAtItsFirstPoint) {
+    // The last combination scrolled down to its 150th point; the new one
+    // shows its own first rows, its first value cell the current one, and
+    // what is typed there goes to its first point.
+    ProgettoKOLV& p = programma->progetto;
+    p.NPuntiCampione = 200;
+    for (int q = 1; q <= 200; ++q) p.XPuntoCampione[q] = q;
+    Aggiungi(STRsoll, "a");
+    ASSERT_TRUE(Menu("SLUPTSTR1", [&] {
+        QTableView& v = *D().StringGrid1;
+        v.setCurrentIndex(v.model()->index(149, 3));
+        v.scrollTo(v.currentIndex());
+        QCoreApplication::processEvents();
+        ASSERT_GT(D().RigheVisibili().first, 100);
+        QTest::mouseClick(D().Button3, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(D().Copia.N(), 2);
+        EXPECT_EQ(D().RigheVisibili().first, 1);
+        EXPECT_EQ(v.currentIndex().row(), 0);
+        EXPECT_TRUE(v.viewport()->rect().contains(v.visualRect(v.currentIndex())));
+        const int colonna = v.currentIndex().column() + 1;
+        Scrivi(colonna, 1, "123");
+        EXPECT_EQ(Mostrato(colonna, 1).toDouble(), 123);
+        D().close();
+    }));
+}
+
 TEST_F(SollCombTest, DeletingAndEditingMergeIntoTheListInPlace) {
     Aggiungi(STRsoll, "a");
     Aggiungi(RAREsoll, "b");

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImage>
@@ -189,6 +190,45 @@ TEST_F(DisegniTest, ASavedProjectDrawsInEveryView) {
             for (int x = 0; x < immagine.width(); ++x) diversi += immagine.pixel(x, y) != sfondo;
         EXPECT_GT(diversi, 200) << v;
     }
+}
+
+TEST_F(DisegniTest, TheSectionsHatchesAreDrawnPlainAfterMarksOverTheView) {
+    // The cross-section view with the bar selection on: the aperture that
+    // follows the mouse is an exclusive-or mark. The picture drawn after it
+    // (a delete, a move, a bar's properties repaint the view) shows the
+    // hatches as before, not inverted into a black fill.
+    *programma = ProgrammaKOLV{};
+    suite::test::AzzeraImpostazioni();
+    ASSERT_TRUE(LeggiProgettoJWX(*programma, std::string(SUITE_SOURCE_DIR) + "/tests/kolv/project/data/ponte.JWX"));
+    ProgettoKOLV& p = programma->progetto;
+    ControllaAppoggi(*programma);
+    p.AscissaSezioneTrasversale = (p.EstensioniModello[EstMinX] + p.EstensioniModello[EstMaxX]) / 2;
+    finestra->DisponiPannelli();
+    finestra->ComponiVisteSezione(true, true);
+    programma->stato.VistaAttiva = 2;
+    Comando("ZoomEstensione1");
+    suite::GraphView& vista = *finestra->PaintBox2;
+    const auto neri = [&vista] {
+        vista.invalidate();
+        vista.repaint();
+        const QImage& im = vista.image();
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) n += im.pixelColor(x, y) == QColor(0, 0, 0);
+        return n;
+    };
+    const int prima = neri();
+    Comando("Selezionaarmaturalenta3");
+    ASSERT_EQ(finestra->Strumenti.StrumentoCorrente, 5);
+    const QPoint centro(vista.width() / 2, vista.height() / 2);
+    QMouseEvent mossa(QEvent::MouseMove, QPointF(centro), vista.mapToGlobal(QPointF(centro)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&vista, &mossa);
+    // The aperture drawn again over the picture adds its outline at most.
+    const int lato = static_cast<int>(4 * programma->impostazioni.DimensioneMirino + 8);
+    EXPECT_LE(neri(), prima + 4 * lato);
+    Comando("Annulla3");
+    EXPECT_LE(neri(), prima + 4 * lato);
 }
 
 }  // namespace

@@ -544,6 +544,32 @@ TEST_F(FinestraTest, MessagePanelHiddenWhenEmpty) {
     EXPECT_FALSE(finestra->Panel10->isVisible());
 }
 
+TEST_F(FinestraTest, TheViewMenuShowsWhetherThereAreMessagesAndWhetherTheirPaneIsOpen) {
+    Crea({"kolv"});
+    QMenu* vista = Voce("Vista1")->menu();
+    const auto apri = [vista] {
+        vista->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        vista->close();
+    };
+    finestra->MostraMessaggi({"a", "b"});
+    apri();
+    EXPECT_TRUE(Voce("Messaggiderrore1")->isEnabled());
+    EXPECT_TRUE(Voce("Messaggiderrore1")->isChecked());
+    finestra->SpeedButton1Click();
+    apri();
+    EXPECT_TRUE(Voce("Messaggiderrore1")->isEnabled());
+    EXPECT_FALSE(Voce("Messaggiderrore1")->isChecked());
+    Voce("Messaggiderrore1")->trigger();
+    EXPECT_TRUE(finestra->Panel10->isVisible());
+    apri();
+    EXPECT_TRUE(Voce("Messaggiderrore1")->isChecked());
+    finestra->MostraMessaggi({});
+    apri();
+    EXPECT_FALSE(Voce("Messaggiderrore1")->isEnabled());
+    EXPECT_FALSE(Voce("Messaggiderrore1")->isChecked());
+}
+
 TEST_F(FinestraTest, CalculationPanelWidensOnAPassAndNarrowsAfterTwoSeconds) {
     Crea({"kolv"});
     auto& barra = finestra->StatusBar1->Barra;

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/Sposta.h"
@@ -271,6 +273,60 @@ TEST_F(MouseTest, TheReadoutShowsTheSnappedCoordinatesOfTheView) {
     EXPECT_NEAR(l6->text().mid(2).toDouble(), std::nearbyint(m.y / 10) * 10, 1e-9);
     Muovi(1, {100, 60});
     EXPECT_EQ(l5->text().left(2), "x=");
+    // Far along a long beam the numbers take all their digits, and the tool
+    // bar shows them whole.
+    finestra->StatoViste.Finestra[1] = {-12000, -3000, 1200, 400};
+    Box(1)->repaint();
+    Muovi(1, {100, 60});
+    ASSERT_EQ(l5->text().size(), 11) << l5->text().toStdString();
+    for (const QLabel* l : {l5, l6}) {
+        EXPECT_TRUE(l->isVisible()) << l->objectName().toStdString();
+        EXPECT_GE(l->visibleRegion().boundingRect().width(), l->fontMetrics().horizontalAdvance(l->text()))
+            << l->text().toStdString() << " is cut off";
+    }
+}
+
+TEST_F(MouseTest, TheZoomCornerOfAViewFramesItInAnimatedSteps) {
+    // A clock of the test's own: each sleep moves it on, so every step is
+    // on time and drawn.
+    double t = 0;
+    finestra->OrologioAnimazione.Millisecondi = [&t] { return t; };
+    finestra->OrologioAnimazione.Dormi = [&t](double ms) { t += ms; };
+    std::vector<FinestraVista> dipinte;
+    std::vector<bool> rapide;
+    finestra->DisegnaVistaInput = [&](int v, suite::GrafB&) {
+        if (v != 1) return;
+        dipinte.push_back(finestra->StatoViste.Finestra[1]);
+        rapide.push_back(finestra->StatoViste.DisegnoRapido);
+    };
+    const FinestraVista prima = finestra->StatoViste.Finestra[1];
+    const std::array<suite::PointD, 3> zoom = finestra->PulsantiAngoloViste[1].Zoom;
+    const QPoint dentro(static_cast<int>(std::lround((zoom[0].x + zoom[1].x + zoom[2].x) / 3)),
+                        static_cast<int>(std::lround((zoom[0].y + zoom[1].y + zoom[2].y) / 3)));
+    Muovi(1, dentro);
+    dipinte.clear(), rapide.clear();
+    Premi(1, dentro);
+    const FinestraVista estensione = finestra->StatoViste.Finestra[1];
+    ASSERT_EQ(dipinte.size(), 16u);
+    // Each step a sixteenth of the way, drawn quickly but the last.
+    for (std::size_t i = 0; i < 15; ++i) {
+        const double quota = (i + 1) / 16.0;
+        EXPECT_NEAR(dipinte[i].cx, prima.cx + quota * (estensione.cx - prima.cx), 1e-6 * prima.width) << i;
+        EXPECT_NEAR(dipinte[i].width, prima.width + quota * (estensione.width - prima.width), 1e-6 * prima.width) << i;
+        EXPECT_TRUE(rapide[i]) << i;
+    }
+    EXPECT_EQ(dipinte.back(), estensione);
+    EXPECT_FALSE(rapide.back());
+    EXPECT_FALSE(finestra->StatoViste.DisegnoRapido);
+    // The framing is the View menu's zoom to extents, and zoom previous goes
+    // back to the window before it.
+    ASSERT_EQ(programma->stato.VistaAttiva, 1);
+    finestra->StatoViste.Finestra[1] = prima;
+    Comando("ZoomEstensione1");
+    EXPECT_EQ(finestra->StatoViste.Finestra[1], estensione);
+    Comando("ZoomPrecedente1");
+    Comando("ZoomPrecedente1");
+    EXPECT_EQ(finestra->StatoViste.Finestra[1], prima);
 }
 
 class ComandiEditTest : public MouseTest {

@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -250,6 +252,37 @@ TEST_F(Dialogo, ThePreviewWritesCouplesTooWideForTheirCellWhole) {
         const std::vector<double> lette = coppieLette(testo);
         for (int i = 0; i < 2; ++i) EXPECT_NEAR(lette[static_cast<std::size_t>(i)], coppie[i], 0.5);
     }
+}
+
+TEST_F(Dialogo, ThePreviewTakesTheFrameReportsOwnCaptionAndIndex) {
+    // The preview as another report left it: its caption and its chapters.
+    suite::Impostazioni().TitoloApplicazione = "KOLV";
+    suite::TfrmBozza bozza{suite::TestiBozzaKolv};
+    bozza.setWindowTitle(" KOLV - Stampa sintetica - unità di misura: [cm]");
+    suite::ReportChapters altri;
+    altri.Add(-1, "1 Dati trave");
+    altri.Add(-1, "2 Risultati delle verifiche");
+    bozza.ShowChapters(altri);
+    TfrmStampeGOLP f;
+    Prepara(f);
+    f.frmBozza = &bozza;
+    f.show();
+    for (QCheckBox* c : {f.CheckBox1, f.CheckBox2, f.CheckBox3}) c->setChecked(true);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    ASSERT_TRUE(bozza.isVisible());
+    EXPECT_EQ(bozza.windowTitle().toStdString(), " KOLV - Stampe modello di calcolo a telaio piano");
+    // Its index: the headings of this report, each found in its text.
+    std::vector<std::string> nodi;
+    for (int i = 0; QTreeWidgetItem* n = bozza.NodeAt(i); ++i) nodi.push_back(n->text(0).toStdString());
+    ASSERT_FALSE(nodi.empty());
+    const std::string testo = bozza.RichEdit1->toPlainText().toStdString();
+    for (const std::string& n : nodi) {
+        EXPECT_NE(n, "1 Dati trave");
+        EXPECT_NE(testo.find(n), std::string::npos) << n;
+    }
+    EXPECT_NE(std::find(nodi.begin(), nodi.end(), "Geometria struttura"), nodi.end());
+    EXPECT_NE(std::find(nodi.begin(), nodi.end(), "Peso proprio"), nodi.end()) << "the load condition's chapter";
+    bozza.close();
 }
 
 }  // namespace

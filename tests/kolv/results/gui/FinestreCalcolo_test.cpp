@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -209,6 +211,107 @@ TEST_F(Calcolo, ResultsWindowShowsTheDiagramsOfACompleteCalculation) {
     EXPECT_EQ(output->Disegno.AreaMax, L);
     ASSERT_NE(output->Disegno.Box, nullptr);
     EXPECT_GT(output->Disegno.Box->Automatiche[0][1].N, 0);
+}
+
+TEST_F(Calcolo, AChangeOfUnitsKeepsTheDiagramTheQueryAndTheDetailsOnTheSameSection) {
+    // A beam in centimetres; its bending diagram, a query off the sample
+    // sections, the check details of that section; then metres.
+    ASSERT_EQ(suite::Impostazioni().NomiUnita[0], "cm");
+    constexpr double cm = 0.01;  // metres per centimetre
+    const double L = 1200, xq = 602;
+    TraveSempliceConTrefoli(L);
+    TfrmParaGeoKOLV dettagli;
+    output->frmParaGeoKOLV = &dettagli;
+    input->Voce("Verifica2")->trigger();
+    ASSERT_TRUE(output->isVisible());
+    output->resize(900, 600);
+    QTest::mouseClick(output->Pulsante(1, TfrmOutputKOLV::BottoneTipoDiagramma(0)), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_EQ(programma->progetto.OpzioniVistaOutput.DiagrammaCorrente, 0);
+    output->grab();
+    const auto pixel = [this](double x, double y) {
+        suite::GrafB& g = output->Grafico();
+        g.ApriGrafico(10);
+        const suite::PointD p = g.Grafica().MondoAPixel(x, y);
+        g.ApriGrafico(0);
+        return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+    };
+    // The mouse moved over the diagram, as the system delivers the move.
+    const auto muovi = [this](QPoint p) {
+        QMouseEvent mossa(QEvent::MouseMove, QPointF(p), QPointF(output->PaintBox1->mapToGlobal(p)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(output->PaintBox1, &mossa);
+    };
+    programma->impostazioni.PassoSnap = 1;
+    output->activateWindow();
+    QApplication::setActiveWindow(output.get());
+    output->Voce("Interrogazionediagrammi1")->trigger();
+    ASSERT_EQ(output->ModoDiagramma, 15);
+    muovi(pixel(xq, 0));
+    ASSERT_NEAR(output->AscissaInterrogata, xq, 1);
+    output->Voce("Dettagliverifica1")->trigger();
+    ASSERT_TRUE(dettagli.isVisible());
+    const int decimali = programma->impostazioni.OpzioniMiscellanea.DecimaliLunghezze;
+    const auto sezione = [decimali](double x) { return "Sezione X=" + suite::FormatoFisso(x, 15, decimali) + " - "; };
+    ASSERT_NE(dettagli.windowTitle().toStdString().find(sezione(output->AscissaInterrogata)), std::string::npos);
+    // A zoom in filed in the zoom history, and the query back on.
+    output->ZoomIn1Click();
+    const suite::WorldWindow prima = output->FinestraVista[0];
+    const QPoint inizio = pixel(0, 0), fine = pixel(L, 0);
+    output->Voce("Interrogazionediagrammi1")->trigger();
+    muovi(pixel(xq, 0));
+    const double interrogata = output->AscissaInterrogata;
+    ASSERT_NEAR(interrogata, xq, 1);
+    const std::string lettura = output->EtichetteLettura[10]->text().toStdString();
+
+    // Metres, offered by the user's settings, chosen in the units dialog.
+    suite::TabellaUnita& lunghezze = suite::Impostazioni().Unita[suite::Lunghezza];
+    ++lunghezze.N;
+    lunghezze.Nomi[static_cast<std::size_t>(lunghezze.N)] = "m";
+    lunghezze.Fattori[static_cast<std::size_t>(lunghezze.N)] = cm;
+    bool dialogo = false;
+    QTimer::singleShot(0, [&dialogo] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        for (QRadioButton* b : w->findChildren<QRadioButton*>())
+            if (b->objectName().startsWith("RadioButton0_") && b->text() == "[m]") {
+                QTest::mouseClick(b, Qt::LeftButton);
+                dialogo = true;
+            }
+        QTest::mouseClick(w->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+    input->Voce("Unitdimisura1")->trigger();
+    ASSERT_TRUE(dialogo);
+    ASSERT_EQ(suite::Impostazioni().NomiUnita[0], "m");
+    ASSERT_DOUBLE_EQ(programma->progetto.LunghezzaPref[1], L * cm);
+    ASSERT_TRUE(output->isVisible());
+
+    // The same stretch of the diagram: the window is the old one in metres,
+    // and the beam's ends lie on the same pixels.
+    const suite::WorldWindow dopo = output->FinestraVista[0];
+    EXPECT_NEAR(dopo.cx, prima.cx * cm, 1e-9 * L);
+    EXPECT_NEAR(dopo.cy, prima.cy * cm, 1e-9 * std::abs(prima.height));
+    EXPECT_NEAR(dopo.width, prima.width * cm, 1e-9 * L);
+    EXPECT_NEAR(dopo.height, prima.height * cm, 1e-9 * std::abs(prima.height));
+    output->grab();
+    EXPECT_EQ(pixel(0, 0), inizio);
+    EXPECT_EQ(pixel(L * cm, 0), fine);
+    // The same section queried; its read-out shows it in metres (the moment
+    // now in kN m or N m: a value, not the old text).
+    EXPECT_NEAR(output->AscissaInterrogata, interrogata * cm, 1e-9 * L);
+    EXPECT_EQ(output->ModoDiagramma, 15);
+    EXPECT_EQ(output->EtichetteLettura[8]->text().toStdString(), "X=" + suite::FormatoFisso(interrogata * cm, 15, decimali));
+    EXPECT_FALSE(output->EtichetteLettura[10]->text().isEmpty());
+    EXPECT_NE(output->EtichetteLettura[10]->text().toStdString(), lettura);
+    // The details rewritten for the same section, on the beam.
+    ASSERT_TRUE(dettagli.isVisible()) << "the details of the section were closed";
+    EXPECT_NE(dettagli.windowTitle().toStdString().find(sezione(interrogata * cm)), std::string::npos)
+        << dettagli.windowTitle().toStdString();
+    EXPECT_EQ(dettagli.RichEdit1->toPlainText().toStdString().find("sollecitazioni flettenti nulle"), std::string::npos);
+    // Zoom previous goes back to the framing before the zoom in, in metres.
+    output->ZoomPrecedente1Click();
+    EXPECT_NEAR(output->FinestraVista[0].width, prima.width * 1.1 * cm, 1e-9 * L);
+    EXPECT_NEAR(output->FinestraVista[0].cx, prima.cx * cm, 1e-9 * L);
+    dettagli.close();
 }
 
 TEST_F(Calcolo, AShearCheckWithoutAWebReadsAsNotMadeInTheResultsWindow) {

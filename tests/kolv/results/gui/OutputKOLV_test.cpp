@@ -387,6 +387,33 @@ TEST_F(Risultati, PanWithTheMiddleButtonKeepsTheGrabbedPoint) {
     f->PaintBox1->repaint();
 }
 
+TEST_F(Risultati, ShownAgainTheWindowKeepsNothingOfTheLastQuery) {
+    // A query left on when the window was closed, as when another project is
+    // opened: shown again (F3), the window is out of the query and the
+    // read-out, when the query is taken up, shows nothing until the mouse
+    // reads a section of the new results.
+    Crea();
+    f->PaintBox1->repaint();
+    f->Interrogazionediagrammi1Click();
+    QTest::mouseMove(f->PaintBox1, Pixel(1234, 0));
+    ASSERT_FALSE(f->EtichetteLettura[8]->text().isEmpty());
+    ASSERT_FALSE(f->EtichetteLettura[10]->text().isEmpty());
+    ASSERT_TRUE(f->Panel6->isVisible());
+    f->close();
+    ris.ValoreDiagramma = [](int, int, int, int, double x, double& mx, double& mn) { mx = x / 5, mn = -x / 10; };
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(f->ModoDiagramma, 0);
+    EXPECT_FALSE(f->Panel6->isVisible());
+    EXPECT_FALSE(f->MarcatorePrecedente.Valido);
+    f->Interrogazionediagrammi1Click();
+    ASSERT_TRUE(f->Panel6->isVisible());
+    for (int i : {8, 10, 12, 5, 7}) EXPECT_TRUE(f->EtichetteLettura[static_cast<std::size_t>(i)]->text().isEmpty()) << i;
+    QTest::mouseMove(f->PaintBox1, Pixel(1000, 0));
+    const double x = f->AscissaInterrogata;
+    EXPECT_EQ(f->EtichetteLettura[10]->text().toStdString(), suite::FormatoFisso(x / 5, 15, 2));
+}
+
 TEST_F(Risultati, QuerySnapsTheAbscissaAndShowsTheValues) {
     Crea();
     f->PaintBox1->repaint();
