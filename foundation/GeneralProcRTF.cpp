@@ -385,9 +385,11 @@ std::optional<CellaNumero> NumeroNellaCella(std::string_view testo, char sep) {
 
 // The number of a cell written in at most `spazio` characters: of the fixed
 // forms with fewer decimals and the forms with an exponent, the one closest to
-// the value, the shortest of equally close ones. A form that misses the value by more than 5 % does not read as
-// the same number; when none of the others fits, the shortest of them is
-// returned, wider than the room (a number is never cut).
+// the value, the shortest of equally close ones. A form that misses the value
+// by more than half a percent (three significant digits) does not read as the
+// same number (a utilisation of 1.049 is not "1"); when none of the others
+// fits, the shortest of them is returned, wider than the room (a number is
+// never cut).
 std::string NumeroAccorciato(double x, int spazio, char sep) {
     const auto letto = [sep](std::string t) {
         std::replace(t.begin(), t.end(), sep, '.');
@@ -397,7 +399,7 @@ std::string NumeroAccorciato(double x, int spazio, char sep) {
     double erroreMigliore = std::numeric_limits<double>::infinity();
     const auto prova = [&](std::string forma) {
         const double errore = std::fabs(letto(forma) - x);
-        if (!(errore <= 0.05 * std::fabs(x))) return;
+        if (!(errore <= 0.005 * std::fabs(x))) return;
         if (piuCorto.empty() || forma.size() < piuCorto.size()) piuCorto = forma;
         // Of forms equally close (an exact value), the shortest.
         const bool meglio =

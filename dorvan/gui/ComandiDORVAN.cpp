@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "dorvan/core/FileVerifica.h"
 #include "dorvan/core/UnitaDORVAN.h"
@@ -26,6 +27,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/ModalDialog.h"
+#include "platform/Cartelle.h"
 
 #ifndef DORVAN_WEB_HOST
 #define DORVAN_WEB_HOST "www.example.com"
@@ -70,8 +72,21 @@ void TfrmInputNDORVAN::CollegaComandi() {
         dialogo.setNameFilters(filtri);
         dialogo.setDefaultSuffix("DQY");
         if (!proposto.empty()) dialogo.selectFile(QString::fromStdString(proposto));
-        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::string();
-        return dialogo.selectedFiles().front().toStdString();
+        while (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()) {
+            const std::string scelto = dialogo.selectedFiles().front().toStdString();
+            if (!salva) return scelto;
+            // The dialog asks only about a file of the very same name; the
+            // writer replaces one whose name differs only in case ("trave"
+            // becomes "trave.DQY" and finds "trave.dqy"): that is asked too.
+            const std::optional<std::string> esistente = platform::TrovaFile(scelto);
+            if (!esistente || *esistente == scelto) return scelto;
+            const std::string domanda = suite::TestoNumerato("0000Il file") + " \"" + *esistente + "\" " +
+                                        suite::TestoNumerato("0000esiste già. Sostituirlo?");
+            if (suite::Messaggi().Messaggio(suite::IconaMessaggio::Domanda, domanda, suite::PulsanteSi | suite::PulsanteNo,
+                                            suite::PulsanteNo) == suite::PulsanteSi)
+                return scelto;
+        }
+        return std::string();
     };
     ApriIndirizzo = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     Cancella1Click = [this] { CancellaSelezione(); };

@@ -491,13 +491,20 @@ void ScriviRelazioneCompattaDQY(RelazioneDQY& r) {
     // The crack tables only where the check ran, as in the extended report:
     // a check never made must not print as passed.
     const bool fessure = FessurazioneEseguita(v);
-    if (!(r.RarePresenti || r.FrequentiPresenti || r.QuasiPermPresenti || fessure)) return;
+    // Frequent combinations alone print nothing here when the crack check did not run.
+    if (!(r.RarePresenti || r.QuasiPermPresenti || fessure)) return;
     const double limiteA = v.MaterialeArmatureA.LimiteRare, limiteB = v.MaterialeArmatureB.LimiteRare;
+    // The concrete's limit of each cast: a second cast with a limit of its own names it too.
+    const auto limiteCls = [&r](const LimitiCalcestruzzo& l) {
+        std::string testo = r.Pressione(-l.Getto1);
+        if (l.Getto2 != l.Getto1) testo += " / " + r.Pressione(-l.Getto2);
+        return testo;
+    };
     const std::string t2 = TR("0526Tensioni massime in SLE Rare") + " (" + r.Simbolo("s", "c") + " " + r.Simbolo("³") +
-                           " " + r.Pressione(-v.MaterialeSez1.LimiteRare) + "; " + r.Simbolo("s", "s") + " " +
+                           " " + limiteCls(LimitiCalcestruzzoSLE(v, true)) + "; " + r.Simbolo("s", "s") + " " +
                            r.Simbolo("£") + " " + r.Pressione(limiteA) + ")";
     const std::string t3 = TR("0527Tensioni massime in SLE Quasi Perm.") + " (" + r.Simbolo("s", "c") + " " +
-                           r.Simbolo("³") + " " + r.Pressione(-v.MaterialeSez1.LimiteQuasiPerm) + ")";
+                           r.Simbolo("³") + " " + limiteCls(LimitiCalcestruzzoSLE(v, false)) + ")";
     const int primoQP = v.NCombRare + v.NCombFrequenti;
     PeggioreSLE rare, quasiPerm;
     if (r.RarePresenti) rare = PeggioreCombinazioneSLE(r, 0, v.NCombRare, true);

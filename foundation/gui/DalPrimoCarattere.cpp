@@ -44,7 +44,9 @@ QString FormaMostrata(const QLineEdit& campo, const QString& testo) {
 void Adatta(QLineEdit& campo) {
     if (campo.isModified() || !campo.property(TestoIntero).isValid()) return;
     const QString intero = campo.property(TestoIntero).toString();
-    const QString forma = FormaMostrata(campo, intero);
+    // A field being edited shows the whole number: changing a digit of the
+    // shorter form would drop the digits it leaves out.
+    const QString forma = campo.hasFocus() ? intero : FormaMostrata(campo, intero);
     campo.setProperty(TestoMostrato, forma == intero ? QString() : forma);
     if (campo.text() != forma) {
         // Only what is shown changes: whoever listens for a change of the
@@ -60,9 +62,18 @@ class Adattatore : public QObject {
 public:
     explicit Adattatore(QLineEdit& campo) : QObject(&campo), campo_(campo) { campo.installEventFilter(this); }
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (oggetto == &campo_ &&
-            (evento->type() == QEvent::Resize || evento->type() == QEvent::Show || evento->type() == QEvent::FontChange))
+        if (oggetto != &campo_) return false;
+        switch (evento->type()) {
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::FontChange:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
             Adatta(campo_);
+            break;
+        default:
+            break;
+        }
         return false;
     }
 

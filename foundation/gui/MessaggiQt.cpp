@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -36,6 +37,19 @@ QMessageBox::Icon IconaQt(IconaMessaggio icona) {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+/// The window a box belongs to: the active one, else a visible main window of
+/// the program, else any visible window of it (none: the box stands alone).
+QWidget* FinestraDelProgramma() {
+    if (QWidget* attiva = QApplication::activeWindow()) return attiva;
+    QWidget* altra = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || qobject_cast<QMessageBox*>(w)) continue;
+        if (qobject_cast<QMainWindow*>(w)) return w;
+        if (!altra) altra = w;
+    }
+    return altra;
+}
+
 }  // namespace
 
 void MessaggiQt::Bip() { QApplication::beep(); }
@@ -47,14 +61,13 @@ int MessaggiQt::Messaggio(IconaMessaggio icona, std::string_view testo, int puls
     QString didascalia = Q(titolo);
     if (didascalia.isEmpty()) didascalia = Q(Impostazioni().TitoloApplicazione);
     if (didascalia.isEmpty()) didascalia = QApplication::applicationDisplayName();
-    QMessageBox box(IconaQt(icona), didascalia, Q(testo), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(IconaQt(icona), didascalia, Q(testo), QMessageBox::NoButton, FinestraDelProgramma());
     // The box blocks every window of the program, so it must stand over all of
-    // them: as a dialog of the active window only, the desktop may leave it
-    // under another window of the program (a report window that is not
-    // modal), and the program looks frozen with its question out of sight.
+    // them: left where the desktop maps it, it may open under another window
+    // of the program (a report window that is not modal), and the program
+    // looks frozen with its question out of sight. It is raised and made the
+    // active window as it opens; over other programs' windows it does not stay.
     box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     for (const auto& p : Pulsanti)
         if (pulsanti & p.nostro) box.addButton(p.qt);
     for (const auto& p : Pulsanti)
@@ -69,6 +82,9 @@ int MessaggiQt::Messaggio(IconaMessaggio icona, std::string_view testo, int puls
     }
     for (const auto& p : Pulsanti)
         if (p.nostro == fuga) box.setEscapeButton(p.qt);
+    box.show();
+    box.raise();
+    box.activateWindow();
     const int scelto = box.exec();
     for (const auto& p : Pulsanti)
         if (scelto == p.qt) return p.nostro;

@@ -298,7 +298,6 @@ TEST(AllineaTestoFisso, ANumberWiderThanItsCellIsWrittenShorterNeverCut) {
         {"0.000123456", 9, " 1.235E-4", 0.000123456},       // the exponent keeps more of the value
         {"1.23456789012346E17", 10, " 1.2346E17", 1.23456789012346e17},
         {"0.0000", 3, "  0", 0},
-        {"12.5 %", 5, " 13 %", 12.5},
         {"-100000.00", 7, "   -1E5", -100000},            // of exact forms the shortest
         {"2800000.00", 7, "  2.8E6", 2800000},
     };
@@ -308,10 +307,10 @@ TEST(AllineaTestoFisso, ANumberWiderThanItsCellIsWrittenShorterNeverCut) {
         EXPECT_EQ(cella, c.atteso);
         EXPECT_EQ(VisibleLength(cella), c.w);
         EXPECT_EQ(cella.find(".."), std::string::npos);
-        // Read back: the number between the marks is the value to 5 %.
+        // Read back: the number between the marks is the value to three digits.
         const std::size_t inizio = cella.find_first_of("-0123456789");
         const double letto = std::stod(cella.substr(inizio));
-        EXPECT_NEAR(letto, c.valore, 0.05 * std::fabs(c.valore));
+        EXPECT_NEAR(letto, c.valore, 0.005 * std::fabs(c.valore));
     }
     // The system's decimal comma is read and written back.
     ImpostaSeparatoreDecimale(',');
@@ -322,7 +321,9 @@ TEST(AllineaTestoFisso, ANumberWiderThanItsCellIsWrittenShorterNeverCut) {
     // Where no shorter form reads the value (0.3 is not 0.25), the number
     // stays whole and overflows its cell, after one blank.
     EXPECT_EQ(AllineaTestoFisso("(<0.25)", 7), " (<0.25)");
-    EXPECT_EQ(AllineaTestoFisso("-123456", 4), " -1.2E5");  // the shortest that reads it
+    EXPECT_EQ(AllineaTestoFisso("-123456", 4), " -123456");  // nothing as short reads it: whole
+    EXPECT_EQ(AllineaTestoFisso("12.5 %", 5), " 12.5 %");    // 13 % is another number
+    EXPECT_EQ(AllineaTestoFisso("1.049", 3), " 1.05");       // a utilisation over 1 never reads as 1
     // Cells that are not one number stay texts and are cut.
     EXPECT_EQ(AllineaTestoFisso("fq1 -500", 6), " fq1..");
     EXPECT_EQ(AllineaTestoFisso("1.5/2.0", 6), " 1.5..");

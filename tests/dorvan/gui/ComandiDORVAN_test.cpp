@@ -165,6 +165,57 @@ TEST_F(Comandi, SaveAsOntoAnExistingFileAsksAndNoLeavesTheFile) {
     }
 }
 
+// "trave" typed where "trave.dqy" exists: the dialog makes it "trave.DQY",
+// which it does not find, and asks nothing; the writer would replace the file
+// of the other case. The program asks itself.
+TEST_F(Comandi, SaveAsOntoAFileOfAnotherCaseAsksAndNoLeavesTheFile) {
+    Vertice(1, 0, 0);
+    Vertice(1, 30, 0);
+    Vertice(1, 30, 50);
+    dati->AggiornaGriglie();
+    finestra->ScegliFile = dialogoFile;
+    const fs::path esistente = cartella.Percorso() / "trave.dqy";
+    const std::string prima = "a check kept by the user\r\n";
+    suite::test::ScriviFile(esistente, prima);
+    auto contenuto = [&esistente] {
+        std::ifstream f(esistente, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    for (const int risposta : {suite::PulsanteNo, suite::PulsanteSi}) {
+        SCOPED_TRACE(risposta == suite::PulsanteNo ? "no" : "yes");
+        C().NomeFileProgetto.clear();
+        C().DatiSalvati = false;
+        messaggi.testi.clear();
+        messaggi.risposta = risposta;
+        bool secondaVolta = false;
+        QuandoAppare<QFileDialog>([&](QFileDialog* d) {
+            auto* nome = d->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nome, nullptr);
+            nome->setText(QString::fromStdString((cartella.Percorso() / "trave").string()));
+            // Refused: the dialog opens again for another name, and is left.
+            if (risposta == suite::PulsanteNo)
+                QuandoAppare<QFileDialog>([&](QFileDialog* ancora) {
+                    secondaVolta = true;
+                    ancora->reject();
+                });
+            QTest::keyClick(nome, Qt::Key_Return);
+        });
+        finestra->Voce("Salvaverificacome1")->trigger();
+        ASSERT_EQ(messaggi.testi.size(), 1u);
+        EXPECT_NE(messaggi.testi[0].find("trave.dqy"), std::string::npos) << messaggi.testi[0];
+        EXPECT_EQ(messaggi.predefiniti.back(), suite::PulsanteNo);
+        if (risposta == suite::PulsanteNo) {
+            EXPECT_TRUE(secondaVolta);
+            EXPECT_TRUE(contenuto() == prima) << "the existing check was replaced";
+            EXPECT_TRUE(C().NomeFileProgetto.empty());
+        } else {
+            EXPECT_TRUE(contenuto().starts_with("vuxdqy")) << "the check was not written";
+            EXPECT_TRUE(C().DatiSalvati);
+        }
+    }
+    messaggi.risposta = 0;
+}
+
 TEST_F(Comandi, SaveWithoutANameAsksForOneAndAFailedWriteSaysSo) {
     Vertice(1, 0, 0);
     Vertice(1, 30, 0);

@@ -31,11 +31,14 @@ TEST(CampoDalPrimoCarattere, EveryFillShowsTheFirstDigitAndTypingStaysWhereItIs)
         EXPECT_TRUE(DallInizio(campo)) << testo;
     }
     campo.setText(QStringLiteral("3.8914535706208E-5"));
+    // Taken to be edited, the field shows its whole number again.
+    campo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&campo));
     campo.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&campo] { return campo.hasFocus(); }));
     campo.end(false);
-    const QString mostrato = campo.text();
     QTest::keyClick(&campo, Qt::Key_7);
-    EXPECT_EQ(campo.text(), mostrato + QLatin1Char('7'));
+    EXPECT_EQ(campo.text(), QStringLiteral("3.8914535706208E-57"));
     EXPECT_EQ(campo.cursorPosition(), campo.text().size());
     EXPECT_EQ(TestoCampo(campo), campo.text());  // what the user typed is what is read
     // A fill after typing is read from its start again.

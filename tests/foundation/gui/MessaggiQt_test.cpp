@@ -25,7 +25,8 @@ struct Risposta {
     QMessageBox::Icon icona = QMessageBox::NoIcon;
     QMessageBox::StandardButton predefinito = QMessageBox::NoButton;
     QList<QMessageBox::StandardButton> pulsanti;
-    bool sopraTutte = false;  // the box stays over the other windows
+    bool sopraTutte = false;  // the box stays over other programs' windows too (it must not)
+    bool inFronte = false;    // the box is the program's active window, belonging to one of its windows
     bool bloccaTutte = false;  // and is modal for the whole program
 
 
@@ -41,6 +42,7 @@ struct Risposta {
                 for (QAbstractButton* b : box->buttons()) pulsanti << box->standardButton(b);
                 sopraTutte = box->windowHandle() && (box->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
                 bloccaTutte = box->windowModality() == Qt::ApplicationModal && QApplication::activeModalWidget() == box;
+                inFronte = QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 2000);
                 if (tasto == QMessageBox::NoButton)
                     QTest::keyClick(box, Qt::Key_Escape);
                 else
@@ -137,14 +139,16 @@ TEST(MessaggiQt, BoxStandsOverEveryWindowOfTheProgram) {
             mostra("Impossibile eseguire l'operazione");
             ImpostaMessaggi(nullptr);
             EXPECT_EQ(r.icona, icona);
-            EXPECT_TRUE(r.sopraTutte);
+            EXPECT_FALSE(r.sopraTutte);
+            EXPECT_TRUE(r.inFronte);
             EXPECT_TRUE(r.bloccaTutte);
         }
         Risposta d;
         d.tasto = QMessageBox::No;
         d.Arma();
         EXPECT_EQ(m.Messaggio(IconaMessaggio::Domanda, "?", PulsanteSi | PulsanteNo, PulsanteSi), PulsanteNo);
-        EXPECT_TRUE(d.sopraTutte);
+        EXPECT_FALSE(d.sopraTutte);
+        EXPECT_TRUE(d.inFronte);
         EXPECT_TRUE(d.bloccaTutte);
     }
 }

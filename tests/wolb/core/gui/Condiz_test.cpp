@@ -103,8 +103,8 @@ TEST_F(Condiz, ChoosingANewCategoryLoadsItFromTheSuiteSettingsOnOk) {
     EXPECT_TRUE(messaggi.testi.empty());
 }
 
-// Inserted row after row up to the 48 conditions, the form grows but keeps
-// its title bar and its design-code box on the screen, and its buttons too.
+// A non-structural permanent load classed under an Italian code keeps its
+// class when the dialog opens again, and is named as permanent under the Eurocode.
 TEST_F(Condiz, ANonStructuralPermanentLoadKeepsItsClassAfterAReopen) {
     for (int codice : {1, 3}) {
         SCOPED_TRACE(codice);
@@ -134,6 +134,8 @@ TEST_F(Condiz, ANonStructuralPermanentLoadKeepsItsClassAfterAReopen) {
     }
 }
 
+// Inserted row after row up to the 48 conditions, the form grows but keeps
+// its title bar and its design-code box on the screen, and its buttons too.
 TEST_F(Condiz, GrownToFortyEightConditionsTheFormStaysWholeOnTheScreen) {
     const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
     for (const int alto : {schermo.top() + 150, schermo.top()}) {
