@@ -23,6 +23,11 @@ function(suite_library name)
   target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
+    set_property(GLOBAL APPEND PROPERTY SUITE_QT_LIBRARIES ${name})
+  else()
+    set_property(GLOBAL APPEND PROPERTY SUITE_PLAIN_LIBRARIES ${name})
+  endif()
+  if(ARG_QT)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
     # moc reruns only when a file it already knows changes, so a header that the
     # glob finds later would never get its moc in an existing build. This list

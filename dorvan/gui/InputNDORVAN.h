@@ -17,7 +17,7 @@
 #include "dorvan/core/dialoghi/AutoArm.h"
 #include "dorvan/core/dialoghi/DialoghiModifica.h"
 #include "dorvan/core/dialoghi/DialoghiProprieta.h"
-#include "dorvan/core/dialoghi/DxfKESTRO.h"
+#include "dorvan/core/dialoghi/DxfToCheck.h"
 #include "dorvan/engines/DriverDORVAN.h"
 #include "dorvan/input/LayoutDORVAN.h"
 #include "dorvan/input/OspiteDORVAN.h"

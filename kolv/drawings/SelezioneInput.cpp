@@ -35,14 +35,6 @@ void DecodificaIndiceCavoA(int codice, int& trave, int& cavo) {
     cavo = (c - 1) % 10 + 1;
 }
 
-std::string EtichettaBarraPref(int trave, int gruppo) {
-    return "P" + std::to_string(trave) + "-L" + std::to_string(gruppo);
-}
-
-std::string EtichettaStaffePref(int trave, int zona) { return "P" + std::to_string(trave) + "-S" + std::to_string(zona); }
-
-std::string EtichettaBarraSoletta(int gruppo) { return "S-L" + std::to_string(gruppo); }
-
 std::string ElencoInteri(std::span<const int> valori, int k) {
     std::string testo = " ";
     for (int i = 1; i <= k && i < static_cast<int>(valori.size()); ++i) {

@@ -1,5 +1,5 @@
 // The list of selected objects shared by the input views and the results
-// window, the names of bar-group and stirrup labels, the stores of the label
+// window, the object codes of bar groups and tendons, the stores of the label
 // outlines the drawings leave for picking, and the XOR outline of a label
 // being dragged or marked.
 #pragma once
@@ -14,6 +14,7 @@
 #include "kolv/drawings/DisegnoTelaio.h"
 #include "kolv/project/DatiProgettoKQV.h"
 #include "kolv/results/EtichetteKOLV.h"
+#include "kolv/results/LabelNames.h"
 
 namespace kolv {
 
@@ -41,12 +42,6 @@ void DecodificaIndiceBarra(int codice, int& trave, int& gruppo);
 constexpr int CodificaIndiceOggetto(int trave, int cavo) { return -(cavo + 10 * (trave - 1)); }
 void DecodificaIndiceCavoA(int codice, int& trave, int& cavo);
 
-/// "P2-L15": bar group 15 of beam 2.
-std::string EtichettaBarraPref(int trave, int gruppo);
-/// "P10-S3": stirrup zone 3 of beam 10.
-std::string EtichettaStaffePref(int trave, int zona);
-/// "S-L7": slab bar group 7.
-std::string EtichettaBarraSoletta(int gruppo);
 /// A blank, then values[1..k] joined by commas.
 std::string ElencoInteri(std::span<const int> valori, int k);
 

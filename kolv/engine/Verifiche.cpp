@@ -3,12 +3,12 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
-#include "kolv/drawings/SelezioneInput.h"
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/MaterialiCalcolo.h"
 #include "kolv/engine/SecondaFase.h"
 #include "kolv/frame/RisolviTelaio.h"
 #include "kolv/results/GeometriaTrave.h"
+#include "kolv/results/LabelNames.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,7 +21,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSet>
@@ -504,15 +502,6 @@ QSet<QWidget*> ShownWindows() {
 }
 
 }  // namespace
-
-void SaveGrab(QWidget* w, const std::string& program, const std::string& label) {
-    const QString folder = qEnvironmentVariable("SUITE_WALKER_GRABS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    QString name = QString::fromStdString(program + "-" + label);
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
-    w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 namespace {
 

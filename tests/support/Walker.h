@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/Grabs.h"
+
 class QAbstractButton;
 class QWidget;
 
@@ -57,9 +59,6 @@ void WalkEveryCommand(const WalkerProgram& program, const WalkerTables& tables);
 /// The faults of one shown window (its pages are switched through and put back;
 /// a resizable one is checked at its minimum size too).
 std::vector<std::string> CheckWindow(QWidget* window, const WalkerTables& tables);
-
-/// Saves a picture of the window when SUITE_WALKER_GRABS names a folder.
-void SaveGrab(QWidget* window, const std::string& program, const std::string& label);
 
 /// Checks a window opened by other means (a dialog started from a dialog) and
 /// closes it with Esc or Cancel, reporting faults as failures under `label`.

@@ -8,13 +8,13 @@ namespace zurivov {
 
 namespace {
 
-constexpr dorvan::TestiDxf TestiZURIVOV{"0040Importa file DXF", "0041Importa", "0012Annulla",
-                                        "0042Sfoglia",          "0043Anteprima", "0044File DXF"};
+constexpr sections::TestiDxf TestiZURIVOV{"0040Importa file DXF", "0041Importa", "0012Annulla",
+                                          "0042Sfoglia",          "0043Anteprima", "0044File DXF"};
 
 }  // namespace
 
 TfrmDxfZURIVOV::TfrmDxfZURIVOV(std::string& ultimoFile, QWidget* parent)
-    : dorvan::TfrmDxf(TestiZURIVOV, ultimoFile, MaxVertici, parent) {
+    : sections::TfrmDxf(TestiZURIVOV, ultimoFile, MaxVertici, parent) {
     setObjectName("frmDxfZURIVOV");
 }
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "dorvan/core/dialoghi/DxfKESTRO.h"
+#include "sections/gui/DxfKESTRO.h"
 
 namespace zurivov {
 
 class TfrmInputZURIVOV;
 
-class TfrmDxfZURIVOV : public dorvan::TfrmDxf {
+class TfrmDxfZURIVOV : public sections::TfrmDxf {
     Q_OBJECT
 public:
     /// `ultimoFile`: the "ZURIVOV.INI" setting of the last DXF file.

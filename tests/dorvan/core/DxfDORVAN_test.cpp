@@ -12,7 +12,7 @@
 #include "tests/support/LimiteMemoria.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "dorvan/core/DatiVerifica.h"
-#include "dorvan/core/DxfDORVAN.h"
+#include "dorvan/core/DxfHandOver.h"
 #include "foundation/Canvas.h"
 #include "foundation/Testi.h"
 
@@ -21,6 +21,10 @@ namespace {
 
 using suite::test::CartellaProva;
 using suite::test::RegistroMessaggi;
+using sections::ArchivioDxf;
+using sections::DaArcoaPoligono;
+using sections::DisegnaAnteprimaDxf;
+using sections::LeggiEntitaDxf;
 using P = ArchivioDxf::Punto;
 
 /// Pairs into the text of a file, each code indented as drawing programs write it.

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,30 +111,42 @@ const std::vector<std::string> RigheDefault = {
     "",
 };
 
-// The archive as its tables give it: concrete classes (name, eps_cu, eps_c2,
-// R, c1, c2) and steels (name, pieces, eps_u, eps_y, E, branch a, b, R).
+// The concrete classes of the archive from their engineering sources: the
+// class "Cfck/Rck" names its cylinder and cube strengths in MPa, and the law's
+// strength R is the cube strength in N/cm2; the strains at the peak of the
+// parabola (eps_c2) and at failure (eps_cu2) are those of the EN 1992-1-1 table
+// of concrete properties for the class's fck. The parabola
+// sigma = R (2 eps/eps_c2 - (eps/eps_c2)^2) has the coefficients
+// c1 = 2R/|eps_c2| and c2 = R/eps_c2^2, held as whole numbers.
 struct Cls {
     const char* nome;
     double cu, c2, r, k1, k2;
 };
-const Cls ClassiAttese[] = {
-    {"C8/10", -0.0035, -0.002, 1000, 1000000, 250000000},
-    {"C12/15", -0.0035, -0.002, 1500, 1500000, 375000000},
-    {"C16/20", -0.0035, -0.002, 2000, 2000000, 500000000},
-    {"C20/25", -0.0035, -0.002, 2500, 2500000, 625000000},
-    {"C25/30", -0.0035, -0.002, 3000, 3000000, 750000000},
-    {"C28/35", -0.0035, -0.002, 3500, 3500000, 875000000},
-    {"C30/37", -0.0035, -0.002, 3700, 3700000, 925000000},
-    {"C32/40", -0.0035, -0.002, 4000, 4000000, 1000000000},
-    {"C35/45", -0.0035, -0.002, 4500, 4500000, 1125000000},
-    {"C40/50", -0.0035, -0.002, 5000, 5000000, 1250000000},
-    {"C45/55", -0.0035, -0.002, 5500, 5500000, 1375000000},
-    {"C50/60", -0.0035, -0.002, 6000, 6000000, 1500000000},
-    {"C55/67", -0.0031, -0.0022, 6700, 6090909, 1384297521},
-    {"C60/75", -0.0029, -0.0023, 7500, 6521739, 1417769376},
-    {"C70/85", -0.0027, -0.0024, 8500, 7083333, 1475694444},
-    {"C80/95", -0.0026, -0.0025, 9500, 7600000, 1520000000},
-};
+Cls ClasseDaNorma(const char* nome) {
+    int fck = 0, rck = 0;
+    EXPECT_EQ(std::sscanf(nome, "C%d/%d", &fck, &rck), 2) << nome;
+    // fck [MPa] up to which eps_c2 and eps_cu2 [per mille] hold.
+    const struct {
+        int fckMassima;
+        double c2, cu2;
+    } deformazioni[] = {{50, 2.0, 3.5}, {55, 2.2, 3.1}, {60, 2.3, 2.9}, {70, 2.4, 2.7}, {80, 2.5, 2.6}, {90, 2.6, 2.6}};
+    double c2 = 0, cu = 0;
+    for (const auto& d : deformazioni)
+        if (fck <= d.fckMassima) {
+            c2 = d.c2 / 1000;
+            cu = d.cu2 / 1000;
+            break;
+        }
+    const double r = rck * 100.0;
+    return {nome, -cu, -c2, r, std::round(2 * r / c2), std::round(r / (c2 * c2))};
+}
+const std::vector<Cls> ClassiAttese = [] {
+    std::vector<Cls> c;
+    for (const char* nome : {"C8/10", "C12/15", "C16/20", "C20/25", "C25/30", "C28/35", "C30/37", "C32/40",
+                             "C35/45", "C40/50", "C45/55", "C50/60", "C55/67", "C60/75", "C70/85", "C80/95"})
+        c.push_back(ClasseDaNorma(nome));
+    return c;
+}();
 
 void Voce(std::vector<std::string>& r, const std::string& nome, const std::vector<double>& valori) {
     r.push_back(nome);
@@ -144,7 +158,10 @@ std::vector<std::string> ListeDefault() {
     std::vector<std::string> r{"17"};
     for (const Cls& c : ClassiAttese)
         Voce(r, c.nome, {3, 1, 3, 1, c.cu, -c.r, c.c2, 0, c.k1, c.k2, 0, 0, 1.0, c.r});
-    Voce(r, "C90/105", {2, 3, 1, -0.0026, 0, 8076923, 1553254438, 0, 0, 1.0, 10500});
+    // C90/105: the parabola reaches eps_cu2 = eps_c2, so one piece less.
+    const Cls c90 = ClasseDaNorma("C90/105");
+    EXPECT_EQ(c90.cu, c90.c2);
+    Voce(r, "C90/105", {2, 3, 1, c90.cu, 0, c90.k1, c90.k2, 0, 0, 1.0, c90.r});
     r.push_back("");
     r.push_back("5");
     auto costante = [&r](const char* nome, double u, double y, double e, double f) {
@@ -388,6 +405,37 @@ TEST(DorvanIni, WriteFailureKeepsTheOldFileAndReportsIt) {
     EXPECT_EQ(messaggi.icone[0], suite::IconaMessaggio::Errore);
     EXPECT_EQ(LeggiFile(NomeFileImpostazioni), "vecchio\r\n");
     EXPECT_DOUBLE_EQ(p->preferenze.PassoGriglia, 0.1);
+}
+
+TEST(DorvanIni, SteelLawsOfTheArchiveFollowTheirCharacteristicStrengths) {
+    // Reinforcing bars B450: fyk = 450 MPa; the hardening laws of classes A and
+    // C rise to the nominal tensile strength of 540 MPa at their ultimate
+    // strains of 2.5 % and 7.5 %. Prestressing strand and bars: 0.9 fpk of
+    // 1860 MPa and 0.9 fp0.1k of 950 MPa (bars Y1050H). In N/cm2, 1 MPa = 100.
+    const struct {
+        int indice;
+        double f, ft, epsU;
+    } acciai[] = {{1, 45000, 45000, 0.01},  {2, 45000, 54000, 0.025}, {3, 45000, 54000, 0.075},
+                  {4, 0.9 * 186000, 0.9 * 186000, 0.02}, {5, 0.9 * 95000, 0.9 * 95000, 0.02}};
+    auto p = AllaPartenza();
+    const ArchivioMaterialiDORVAN& a = p->materiali.ArchivioMateriali;
+    ASSERT_EQ(a.Conteggi[2], 5);
+    for (const auto& atteso : acciai) {
+        const TDynDblArr& l = a.Leggi[2][static_cast<std::size_t>(atteso.indice)];
+        ASSERT_GE(l.size(), 18u) << atteso.indice;
+        const double resistenza = l.back();
+        EXPECT_NEAR(resistenza, atteso.f, 1e-6) << atteso.indice;
+        // The elastic branch: E between -eps_y and eps_y, eps_y = f / E within
+        // the five decimals the archive holds.
+        const bool incrudente = l[2] == 2;
+        const double e = l[incrudente ? 14 : 13], epsY = l[incrudente ? 15 : 14];
+        EXPECT_NEAR(epsY, atteso.f / e, 5e-6) << atteso.indice;
+        EXPECT_NEAR(l[l.size() - 2], atteso.epsU, 1e-12) << atteso.indice;
+        // The plastic branch: a + b eps from (eps_y, f) to (eps_u, ft).
+        const double a0 = incrudente ? l[16] : l[15], b = incrudente ? l[17] : 0;
+        EXPECT_NEAR(a0 + b * epsY, atteso.f, 0.1) << atteso.indice;
+        EXPECT_NEAR(a0 + b * atteso.epsU, atteso.ft, 0.1) << atteso.indice;
+    }
 }
 
 TEST(ScalaLegge, ScalesBranchCoefficientsAndStrengthOnly) {

@@ -11,7 +11,7 @@
 
 #include "SupportoMotori.h"
 #include "dorvan/core/DatiVerifica.h"
-#include "dorvan/core/DxfDORVAN.h"
+#include "dorvan/core/DxfHandOver.h"
 #include "tests/support/FileProva.h"
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
@@ -406,7 +406,7 @@ TEST_F(TaglioSLU, SeamsToTheVoidsOfAPierWallBoundNoWidth) {
     suite::test::CartellaProva cartella;
     suite::test::ScriviByte(cartella.File("pila.dxf"), DisegnoDxf(polilinee, barre, 0.01));
     RegistroMessaggi messaggi;
-    ArchivioDxf archivio;
+    sections::ArchivioDxf archivio;
     ASSERT_TRUE(LeggiEntitaDxf(archivio, cartella.File("pila.dxf"), cartella.File("ENTITIES.dxf")));
     ASSERT_TRUE(messaggi.testi.empty());
 

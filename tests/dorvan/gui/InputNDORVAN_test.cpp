@@ -30,6 +30,7 @@
 #include "dorvan/input/AvvioDORVAN.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
+#include "tests/support/Grabs.h"
 
 namespace dorvan {
 
@@ -617,7 +618,7 @@ TEST_F(FinestraTest, StatusBarShowsTheUsedUnitsAndTheFileName) {
     EXPECT_EQ(barra.pixel(sinistra8 + 2, barra.height() / 2), barra.pixel(sinistra8 + 2, 1));
 }
 
-TEST_F(FinestraTest, ScreenshotOfTheMainWindow) {
+TEST_F(FinestraTest, CheckFileOfTheCommandLineFillsTheTablesAndTheStatusBar) {
     // A check file with two casts and bars, opened from the command line.
     {
         auto p = std::make_unique<ProgrammaDORVAN>();
@@ -650,15 +651,37 @@ TEST_F(FinestraTest, ScreenshotOfTheMainWindow) {
     QApplication::processEvents();
     finestra->ZoomEstensione1Click();
     QApplication::processEvents();
-    const QImage immagine = finestra->grab().toImage();
-    ASSERT_FALSE(immagine.isNull());
-    const std::filesystem::path cartellaImmagini = std::filesystem::path(SUITE_BIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(cartellaImmagini);
-    const std::string nome = (cartellaImmagini / "dorvan_main_window.png").string();
-    ASSERT_TRUE(immagine.save(QString::fromStdString(nome)));
-    std::cout << "Screenshot: " << nome << "\n";
+    suite::test::SaveGrab(finestra.get(), "dorvan", "main_window");
     EXPECT_EQ(suite::Condivisi().NomeFileProgetto, "pilastro.DQY");
     EXPECT_EQ(programma->verifica.NArmatureA, 4);
+    EXPECT_EQ(finestra->StatusBar1->Barra.Testi[0], "pilastro.DQY");
+    // Each table shows the file's rows: x and y of every vertex, x, y and the
+    // size of every bar (one bar of a diameter reads "D" and the diameter).
+    const auto numero = [](suite::StringGrid* g, int c, int r) { return g->Cell(c, r).replace(',', '.').toDouble(); };
+    struct Riga {
+        double x, y;
+        const char* misura;
+    };
+    const struct {
+        CodiceTabella tabella;
+        std::vector<Riga> righe;
+    } tabelle[] = {
+        {TabellaVertici1, {{0, 0, nullptr}, {30, 0, nullptr}, {30, 50, nullptr}, {0, 50, nullptr}}},
+        {TabellaVertici2, {{-20, 50, nullptr}, {50, 50, nullptr}, {50, 62, nullptr}, {-20, 62, nullptr}}},
+        {TabellaArmatureA, {{4, 4, "D20"}, {26, 4, "D20"}, {26, 46, "D16"}, {4, 46, "D16"}}},
+    };
+    for (const auto& t : tabelle) {
+        suite::StringGrid* g = finestra->Dati->Griglia(t.tabella);
+        ASSERT_NE(g, nullptr) << t.tabella;
+        for (std::size_t i = 0; i < t.righe.size(); ++i) {
+            const int r = static_cast<int>(i) + 1;
+            EXPECT_DOUBLE_EQ(numero(g, 1, r), t.righe[i].x) << "table " << t.tabella << ", row " << r;
+            EXPECT_DOUBLE_EQ(numero(g, 2, r), t.righe[i].y) << "table " << t.tabella << ", row " << r;
+            if (t.righe[i].misura) {
+                EXPECT_EQ(g->Cell(3, r), QString(t.righe[i].misura)) << "row " << r;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "dorvan/core/DatiVerifica.h"
-#include "dorvan/core/DxfDORVAN.h"
+#include "dorvan/core/DxfHandOver.h"
 #include "tests/fuzz/Supporto.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     using namespace dorvan;
+    using namespace sections;
     suite::fuzz::ScriviFile("f.dxf", dati, n);
     ArchivioDxf a;
     a.LimiteVertici = n % 2 ? 170 : 200;

@@ -20,6 +20,7 @@
 #include "sections/ZurivovStato.h"
 #include "tests/foundation/Supporto.h"
 #include "tests/kolv/dialogs/angolo_pagine.h"
+#include "tests/support/Grabs.h"
 
 namespace kolv {
 namespace {
@@ -506,20 +507,31 @@ TEST_F(GeomPrefTest, ThePageCornerContinuesThePageAndItsShadows) {
     }
 }
 
-TEST_F(GeomPrefTest, Screenshot) {
+TEST_F(GeomPrefTest, ForwardArrowShowsTheSecondBeamWithItsOwnSegmentsAndOrigin) {
     UnaTrave();
     programma->progetto.NPref = 2;
+    programma->progetto.NomePref[2] = "T2";
     programma->progetto.NTrattiPref[2] = 1;
     programma->progetto.XTrattoPref[2][1] = {0, 10};
     programma->progetto.OrigineAssiPref[2].X = 30;
     Apri();
-    const QImage immagine = dialogo->grab().toImage();
-    ASSERT_FALSE(immagine.isNull());
-    const std::filesystem::path cartella = std::filesystem::path(SUITE_BIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(cartella);
-    const std::string nome = (cartella / "kolv_geompref.png").string();
-    ASSERT_TRUE(immagine.save(QString::fromStdString(nome)));
-    std::cout << "Screenshot: " << nome << "\n";
+    EXPECT_EQ(dialogo->Label1->text(), "Trave n. 1/2");
+    EXPECT_EQ(dialogo->StatoFrecce[0], -60);  // no beam before the first
+    EXPECT_EQ(dialogo->StatoFrecce[1], 0);
+    suite::test::SaveGrab(dialogo, "kolv", "geompref");
+
+    dialogo->FrecciaGiu(+1);
+    for (int k = 0; k < 4; ++k) dialogo->PassoAnimazione();
+    dialogo->FrecciaSu();
+    EXPECT_EQ(dialogo->Label1->text(), "Trave n. 2/2");
+    EXPECT_EQ(dialogo->StatoFrecce[0], 0);
+    EXPECT_EQ(dialogo->StatoFrecce[1], -60);  // no beam after the last
+    EXPECT_EQ(dialogo->Edit1->text(), "T2");
+    EXPECT_EQ(dialogo->Edit2->text(), "30");
+    ASSERT_EQ(dialogo->StringGrid1->RowCount(), 3);  // the heading, one segment, the empty row
+    EXPECT_EQ(dialogo->StringGrid1->Cell(0, 1), "1");
+    EXPECT_EQ(dialogo->StringGrid1->Cell(1, 1), "0");
+    EXPECT_EQ(dialogo->StringGrid1->Cell(2, 1), "10");
 }
 
 }  // namespace

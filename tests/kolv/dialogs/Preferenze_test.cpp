@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "kolv/dialogs/DialoghiKOLV.h"
 #include "kolv/project/KOLVProcCatalogo.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/Grabs.h"
 
 namespace kolv {
 namespace {
@@ -40,15 +42,7 @@ protected:
         d.show();
         QApplication::processEvents();
     }
-    void Foto(QWidget& w, const char* nome) {
-        const QImage immagine = w.grab().toImage();
-        ASSERT_FALSE(immagine.isNull());
-        const std::filesystem::path cartella = std::filesystem::path(SUITE_BIN_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(cartella);
-        const std::string file = (cartella / nome).string();
-        ASSERT_TRUE(immagine.save(QString::fromStdString(file)));
-        std::cout << "Screenshot: " << file << "\n";
-    }
+    void Foto(QWidget& w, const char* nome) { suite::test::SaveGrab(&w, "kolv", nome); }
 
     MessaggiRegistrati messaggi;
     std::unique_ptr<ProgrammaKOLV> programma;
@@ -115,7 +109,7 @@ TEST_F(PreferenzeTest, GridDialogShowsChecksAndWrites) {
 TEST_F(PreferenzeTest, ColoursDialogPanelsFontsAndTables) {
     TfrmColoriKOLV& d = *dialoghi->frmColoriKOLV;
     Apri(d);
-    Foto(d, "kolv_colori.png");
+    Foto(d, "colours");
     EXPECT_TRUE(d.Pannello[9]->isHidden());
     EXPECT_TRUE(d.Pannello[10]->isHidden());
     EXPECT_EQ(d.Pannello[11]->y() - d.Pannello[8]->y(), 24 + 72 + 72);
@@ -150,7 +144,7 @@ TEST_F(PreferenzeTest, ColoursDialogPanelsFontsAndTables) {
 TEST_F(PreferenzeTest, MiscellaneousOptions) {
     TfrmMiscellaneaGOLP& d = *dialoghi->frmMiscellaneaGOLP;
     Apri(d);
-    Foto(d, "kolv_miscellanea.png");
+    Foto(d, "miscellaneous");
     EXPECT_EQ(d.SpinEdit[3]->value(), 5);
     EXPECT_EQ(d.SpinEdit[1]->maximum(), 6);
     d.SpinEdit[7]->setValue(9);
@@ -197,9 +191,28 @@ TEST_F(PreferenzeTest, PictureHolderSizes) {
     EXPECT_EQ(a.Immagine(16).size(), QSize(341, 341));
 }
 
-TEST_F(PreferenzeTest, ScreenshotOfTheGridDialog) {
-    Apri(*dialoghi->frmGriglieKOLV);
-    Foto(*dialoghi->frmGriglieKOLV, "kolv_griglie.png");
+TEST_F(PreferenzeTest, GridDialogShowsTheThreeGridsOfTheSettings) {
+    suite::ImpostaSeparatoreDecimale('.');
+    // Grids of the longitudinal view, of the cross-section and of the static
+    // scheme (the dialog's three pages): x min, y min, x max, y max, step, drawn.
+    GrigliaGrafico griglie[4] = {{},
+                                 {-120, 5, 3600, 250, 50, true},
+                                 {-75.5, -40, 180, 260, 12.5, false},
+                                 {-300, -150, 4200, 450, 150, true}};
+    for (int v = 1; v <= 3; ++v) programma->impostazioni.GriglieGrafici[static_cast<std::size_t>(v)] = griglie[v];
+    programma->impostazioni.OpzioniMiscellanea.DecimaliLunghezze = 1;
+    TfrmGriglieKOLV& d = *dialoghi->frmGriglieKOLV;
+    Apri(d);
+    ASSERT_EQ(d.PageControl1->count(), 3);
+    for (int v = 1; v <= 3; ++v) {
+        const GrigliaGrafico& g = griglie[v];
+        EXPECT_EQ(d.CheckBox[static_cast<std::size_t>(v)]->isChecked(), g.Draw) << v;
+        const double valori[5] = {g.XMin, g.YMin, g.XMax, g.YMax, g.Step};
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(d.Edit[static_cast<std::size_t>(5 * (v - 1) + k + 1)]->text(), QString::number(valori[k], 'f', 1))
+                << "grid " << v << ", field " << k + 1;
+    }
+    Foto(d, "grids");
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ TEST(DoziZov, StripsInTensionBeyondTheParabolaOrTooThin) {
     EXPECT_EQ(r.N, sola.N);
 }
 
-TEST(DoziZov, SignTest) {
+TEST(DoziZov, SameSignOnlyWhenBothAreStrictlyPositiveOrBothStrictlyNegative) {
     EXPECT_EQ(StessoSegno(1, 2), 1);
     EXPECT_EQ(StessoSegno(-1, -2), 1);
     EXPECT_EQ(StessoSegno(-1, 2), 0);

@@ -139,9 +139,14 @@ TEST_F(MaterialiCalcoloTest, FibreConcretesFollowTheOrdinates) {
     }
 }
 
-TEST_F(MaterialiCalcoloTest, SmallHelpers) {
+TEST_F(MaterialiCalcoloTest, SideBeforeTheMidpointIsTheFirstFromTheMidpointOnTheSecond) {
     EXPECT_EQ(ScegliLato(1, 2, 0, 10, 5), 2);
     EXPECT_EQ(ScegliLato(1, 2, 0, 10, 4.999), 1);
+    EXPECT_EQ(ScegliLato(1, 2, 0, 10, 10), 2);
+    EXPECT_EQ(ScegliLato(1, 2, 0, 10, -1), 1);
+}
+
+TEST_F(MaterialiCalcoloTest, ForcesBelowTheirToleranceReadZeroAndTheToleranceItselfStays) {
     calcolo.ToleranzaSforzoNormale = 0.5;
     calcolo.ToleranzaMomento = 2;
     EXPECT_EQ(AzzeraNTrascurabile(calcolo, 0.5), 0.5);

@@ -476,10 +476,9 @@ TEST_F(ModelliPrimaFase, DegenerateBeamsDoNotCrash) {
     Appoggio(0, true);
     Genera();
     // A beam of no length gives a model of one node, which the solver refuses.
-    if (calcolo.ModelliGenerati) {
-        EXPECT_LE(m.ModelliFase1T0[1].NNodi, 1);
-        EXPECT_FALSE(RisolviTelaio(m.ModelliFase1T0[1], calcolo.Telaio));
-    }
+    ASSERT_TRUE(calcolo.ModelliGenerati) << (messaggi.empty() ? "" : messaggi[0]);
+    EXPECT_LE(m.ModelliFase1T0[1].NNodi, 1);
+    EXPECT_FALSE(RisolviTelaio(m.ModelliFase1T0[1], calcolo.Telaio));
 }
 
 TEST_F(ModelliPrimaFase, EmptyOutlineEndsInASolverError) {
@@ -488,9 +487,8 @@ TEST_F(ModelliPrimaFase, EmptyOutlineEndsInASolverError) {
     Appoggio(0, true);
     Appoggio(1000, false);
     Genera();
-    if (calcolo.ModelliGenerati) {
-        EXPECT_FALSE(RisolviTelaio(m.ModelliFase1T0[1], calcolo.Telaio));
-    }
+    ASSERT_TRUE(calcolo.ModelliGenerati) << (messaggi.empty() ? "" : messaggi[0]);
+    EXPECT_FALSE(RisolviTelaio(m.ModelliFase1T0[1], calcolo.Telaio));
 }
 
 using ModelloFinale = ModelliFaseTest;

@@ -35,6 +35,7 @@
 #include "tests/foundation/Supporto.h"
 #include "tests/kolv/gui/inquadratura.h"
 #include "tests/kolv/results/geometria_helpers.h"
+#include "tests/support/Grabs.h"
 #include "tests/support/ServiziQtAssenti.h"
 
 namespace kolv {
@@ -81,23 +82,30 @@ protected:
     std::string sceltaFile;
 };
 
-TEST_F(FinestraTest, ScreenshotOfTheMainWindow) {
+TEST_F(FinestraTest, MainWindowShowsTheProjectFileAndTheMessages) {
     Crea({"kolv"});
     programma->progetto.NPref = 1;
     programma->progetto.NGetti = 1;
-    programma->stato.NomeFileProgetto = "/home/ingegnere/progetti/2024/viadotto-nord/campata-3.JWX";
+    const std::string progetto = "/home/ingegnere/progetti/2024/viadotto-nord/campata-3.JWX";
+    programma->stato.NomeFileProgetto = progetto;
     finestra->AbilitaMenu(true);
     finestra->AggiornaBarraStato();
     finestra->MostraMessaggi({"Messaggio di prova 1", "Messaggio di prova 2"});
     QApplication::processEvents();
-    const QImage immagine = finestra->grab().toImage();
-    ASSERT_FALSE(immagine.isNull());
-    const std::filesystem::path cartellaImmagini = std::filesystem::path(SUITE_BIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(cartellaImmagini);
-    const std::string nome = (cartellaImmagini / "kolv_main_window.png").string();
-    ASSERT_TRUE(immagine.save(QString::fromStdString(nome)));
-    std::cout << "Screenshot: " << nome << "\n";
-    EXPECT_GE(immagine.width(), 1000);
+    EXPECT_GE(finestra->width(), 1000);
+    // The status bar names the data file beside the project, shortened in its
+    // middle only when the panel is too narrow for it.
+    const std::string barra = finestra->StatusBar1->Barra.Testi[0];
+    ASSERT_GE(barra.size(), 17u);
+    EXPECT_EQ(barra.substr(barra.size() - 17), "campata-3.JWX.KQV");
+    EXPECT_EQ(barra.substr(0, 6), "/home/");
+    // The message panel lists both messages under their count.
+    EXPECT_TRUE(finestra->Panel10->isVisible());
+    ASSERT_EQ(finestra->ListBox1->count(), 2);
+    EXPECT_EQ(finestra->ListBox1->item(0)->text(), QString("Messaggio di prova 1"));
+    EXPECT_EQ(finestra->ListBox1->item(1)->text(), QString("Messaggio di prova 2"));
+    EXPECT_EQ(finestra->Label1->text(), QString("2 messaggi"));
+    suite::test::SaveGrab(finestra.get(), "kolv", "main_window");
 }
 
 /// Counts the paint events a widget receives.

@@ -38,6 +38,7 @@
 #include "kolv/report/gui/ParaGeoKOLV.h"
 #include "kolv/results/diagrammi/ModelloFase2File.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/Grabs.h"
 
 namespace kolv {
 namespace {
@@ -134,16 +135,9 @@ TEST_F(Risultati, CreationSetsCaptionsHintsAndHidesPanning) {
     EXPECT_EQ(f->Voce("Copiagrafico1")->shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(f->Voce("Grafico2")->shortcut(), QKeySequence("F10"));
     EXPECT_EQ(f->Voce("Grafico2")->text().toStdString(), "Grafico...");
-    // The window writes a picture of itself for the record.
     f->AggiornaToolBar();
     QApplication::processEvents();
-    const QImage immagine = f->grab().toImage();
-    ASSERT_FALSE(immagine.isNull());
-    const auto cartellaImmagini = std::filesystem::path(SUITE_BIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(cartellaImmagini);
-    const std::string nome = (cartellaImmagini / "kolv_results_window.png").string();
-    ASSERT_TRUE(immagine.save(QString::fromStdString(nome)));
-    std::cout << "Screenshot: " << nome << "\n";
+    suite::test::SaveGrab(f.get(), "kolv", "results_window");
 }
 
 TEST_F(Risultati, PlacedFromTheSettingsAndKeptThere) {

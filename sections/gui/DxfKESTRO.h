@@ -1,6 +1,6 @@
 // The DXF import dialog: choose a file, look at what was found, import it.
-// The section checker's dialog hands the outline and the bars to the check;
-// the steel archive's copy (zurivov) takes the outline into its section.
+// The section checker's copy hands the outline and the bars to the check; the
+// steel archive's copy takes the outline into its section.
 #pragma once
 
 #include <QDialog>
@@ -8,14 +8,12 @@
 #include <functional>
 #include <string>
 
-#include "dorvan/core/DxfDORVAN.h"
+#include "sections/DxfReader.h"
 
 class QGroupBox;
 class QPushButton;
 
-namespace dorvan {
-
-struct DatiVerifica;
+namespace sections {
 
 /// The captions and the open-dialog filter of one program's copy.
 struct TestiDxf {
@@ -69,17 +67,4 @@ private:
     std::string& ultimoFile_;
 };
 
-/// The section checker's copy: section 1's vertices and the type A bars.
-class TfrmDxfKESTRO : public TfrmDxf {
-    Q_OBJECT
-public:
-    TfrmDxfKESTRO(DatiVerifica& verifica, std::string& ultimoFile, QWidget* parent = nullptr);
-
-protected:
-    void Consegna() override;
-
-private:
-    DatiVerifica& verifica_;
-};
-
-}  // namespace dorvan
+}  // namespace sections

@@ -1,4 +1,4 @@
-#include "dorvan/core/DxfDORVAN.h"
+#include "sections/DxfReader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +10,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "dorvan/core/DatiVerifica.h"
 #include "foundation/Canvas.h"
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
@@ -18,7 +17,7 @@
 #include "foundation/Testi.h"
 #include "foundation/TxtFls.h"
 
-namespace dorvan {
+namespace sections {
 
 namespace {
 
@@ -611,17 +610,4 @@ void DisegnaAnteprimaDxf(suite::Canvas& canvas, const ArchivioDxf& a, int w, int
     }
 }
 
-void ConsegnaDxf(const ArchivioDxf& a, DatiVerifica& v) {
-    v.NVerticiSez1 = std::min(static_cast<int>(a.Poligono.size()), MaxVertici);
-    for (int k = 1; k <= v.NVerticiSez1; ++k) {
-        v.XVerticiSez1[k] = a.Poligono[k - 1].x;
-        v.YVerticiSez1[k] = a.Poligono[k - 1].y;
-    }
-    v.NArmatureA = std::min(static_cast<int>(a.Cerchi.size()), MaxArmature);
-    for (int k = 1; k <= v.NArmatureA; ++k) {
-        const auto& c = a.Cerchi[k - 1];
-        v.ArmatureA[k] = Armatura{c.x, c.y, c.area, 0, 0};
-    }
-}
-
-}  // namespace dorvan
+}  // namespace sections

@@ -1,4 +1,4 @@
-#include "dorvan/core/dialoghi/DxfKESTRO.h"
+#include "sections/gui/DxfKESTRO.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -10,19 +10,15 @@
 
 #include <cmath>
 
-#include "dorvan/core/DatiVerifica.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/QtCanvas.h"
 
-namespace dorvan {
+namespace sections {
 
 namespace {
 
 QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
-
-constexpr TestiDxf TestiKESTRO{"0220Importa file DXF", "0221Importa", "0012Annulla",
-                               "0222Apri",             "0223Anteprima", "0224File DXF"};
 
 /// The preview, drawn from the dialog's store at every paint.
 class AnteprimaDxf : public QWidget {
@@ -117,11 +113,4 @@ void TfrmDxf::FormResize() {
     Button3->move(x + 172, h - 29);
 }
 
-TfrmDxfKESTRO::TfrmDxfKESTRO(DatiVerifica& verifica, std::string& ultimoFile, QWidget* parent)
-    : TfrmDxf(TestiKESTRO, ultimoFile, MaxVertici, parent), verifica_(verifica) {
-    setObjectName("frmDxfKESTRO");
-}
-
-void TfrmDxfKESTRO::Consegna() { ConsegnaDxf(Archivio, verifica_); }
-
-}  // namespace dorvan
+}  // namespace sections

@@ -9,6 +9,8 @@
 // bars given by their area.
 //
 // Coordinates are taken as the file gives them, as lengths in the current unit.
+// The section checker and the steel archive share the reader; each hands the
+// result over to its own data.
 #pragma once
 
 #include <array>
@@ -19,9 +21,7 @@ namespace suite {
 class Canvas;
 }
 
-namespace dorvan {
-
-struct DatiVerifica;
+namespace sections {
 
 constexpr int MaxPolilineeDxf = 10;
 constexpr int MaxCerchiDxf = 1000;
@@ -77,8 +77,4 @@ void RicostruisciPoligono(ArchivioDxf& archivio);
 /// The preview of the store on a client area of w x h pixels.
 void DisegnaAnteprimaDxf(suite::Canvas& canvas, const ArchivioDxf& archivio, int w, int h);
 
-/// Hands the result to the check: section 1's vertices and the type A bars,
-/// each bar given by its area.
-void ConsegnaDxf(const ArchivioDxf& archivio, DatiVerifica& verifica);
-
-}  // namespace dorvan
+}  // namespace sections

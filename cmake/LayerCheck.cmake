@@ -1,0 +1,94 @@
+# The layers of the suite, checked over the target graph when the build is
+# configured: the engines, formats and report writers are plain C++, and the
+# engines stay below everything that shows them.
+#
+#  - A plain library (suite_library without QT) reaches no Qt library through
+#    its link libraries, however deep.
+#  - An engine library reaches no library of the window side: no library marked
+#    QT and none of the plain libraries that draw what the windows show.
+#
+# suite_library records every library it makes as plain or QT; the lists below
+# name the engines and the drawing libraries. A name without a target (a folder
+# not built) is passed over.
+
+set(SUITE_ENGINE_LIBRARIES kolv_frame kolv_engine dorvan_engines wolb_fem)
+set(SUITE_DRAWING_LIBRARIES kolv_drawings kolv_views kolv_results_diagrams dorvan_output wolb_drawing)
+
+# The target named by a link item, or empty: generator expressions that only
+# qualify a target (LINK_ONLY, TARGET_NAME_IF_EXISTS) are opened; any other is
+# passed over, as are plain file names and flags.
+function(_suite_link_item_target item out)
+  set(name "${item}")
+  while(name MATCHES "^\\$<(LINK_ONLY|TARGET_NAME_IF_EXISTS):(.*)>$")
+    set(name "${CMAKE_MATCH_2}")
+  endwhile()
+  if(name MATCHES "[$<>]" OR NOT TARGET "${name}")
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
+  get_target_property(aliased "${name}" ALIASED_TARGET)
+  if(aliased)
+    set(name "${aliased}")
+  endif()
+  set(${out} "${name}" PARENT_SCOPE)
+endfunction()
+
+# Every target that `start` links, directly or through others, into `out`.
+function(suite_reached_targets start out)
+  set(reached)
+  set(queue "${start}")
+  while(queue)
+    list(POP_FRONT queue current)
+    set(items)
+    get_target_property(imported "${current}" IMPORTED)
+    if(NOT imported)
+      get_target_property(own "${current}" LINK_LIBRARIES)
+      if(own)
+        list(APPEND items ${own})
+      endif()
+    endif()
+    get_target_property(interface "${current}" INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND items ${interface})
+    endif()
+    foreach(item IN LISTS items)
+      _suite_link_item_target("${item}" next)
+      if(next AND NOT next IN_LIST reached AND NOT next STREQUAL start)
+        list(APPEND reached "${next}")
+        list(APPEND queue "${next}")
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} "${reached}" PARENT_SCOPE)
+endfunction()
+
+function(suite_check_layers)
+  get_property(plain GLOBAL PROPERTY SUITE_PLAIN_LIBRARIES)
+  get_property(qt GLOBAL PROPERTY SUITE_QT_LIBRARIES)
+  set(window_side ${qt} ${SUITE_DRAWING_LIBRARIES})
+  set(faults)
+  foreach(library IN LISTS plain)
+    suite_reached_targets(${library} reached)
+    foreach(target IN LISTS reached)
+      if(target MATCHES "^Qt[0-9]*::")
+        list(APPEND faults "plain library ${library} reaches ${target}")
+      endif()
+    endforeach()
+    if(library IN_LIST SUITE_ENGINE_LIBRARIES)
+      foreach(target IN LISTS reached)
+        if(target IN_LIST window_side)
+          list(APPEND faults "engine library ${library} reaches ${target} of the window side")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  foreach(library IN LISTS SUITE_ENGINE_LIBRARIES)
+    if(TARGET ${library} AND NOT library IN_LIST plain)
+      list(APPEND faults "engine library ${library} is not a plain library")
+    endif()
+  endforeach()
+  if(faults)
+    list(JOIN faults "\n  " faults)
+    message(FATAL_ERROR "Layers broken by the link libraries:\n  ${faults}")
+  endif()
+endfunction()
