@@ -95,6 +95,7 @@ TEST_F(DorvanWalker, EveryDialog) {
     };
     tabelle.messagesExpected = {
         {"Calcolo2", "the sample carries no load: the calculation says its data are not enough"},
+        {"Stampa tutto il testo", "on a machine without a printer the preview says printing cannot start"},
     };
     suite::test::WalkEveryCommand({"dorvan", finestra.get(), [this] { return Istantanea(); },
                                    [this] {
