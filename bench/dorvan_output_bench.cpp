@@ -13,6 +13,7 @@
 #include <memory>
 #include <numbers>
 
+#include "bench/ApplicazioneBench.h"
 #include "dorvan/core/DatiVerifica.h"
 #include "dorvan/core/PreferenzeDORVAN.h"
 #include "dorvan/engines/DriverDORVAN.h"
@@ -26,14 +27,7 @@ namespace {
 
 using namespace dorvan;
 
-QApplication& Applicazione() {
-    static int argc = 1;
-    static char nome[] = "dorvan_output_bench";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
+QApplication& Applicazione() { return bench::Applicazione("dorvan_output_bench"); }
 
 constexpr double Pi = std::numbers::pi;
 

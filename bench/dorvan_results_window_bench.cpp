@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/ApplicazioneBench.h"
 #include "VerificaDORVAN.h"
 #include "dorvan/core/ProgrammaDORVAN.h"
 #include "dorvan/output/gui/OutputNDORVAN.h"
@@ -17,15 +18,7 @@ namespace {
 
 using namespace dorvan;
 
-QApplication& Applicazione() {
-    static int argc = 1;
-    static char nome[] = "dorvan_results_window_bench";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: the input devices the events create outlive it otherwise.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& Applicazione() { return bench::Applicazione("dorvan_results_window_bench"); }
 
 struct Banco {
     ProgrammaDORVAN programma;

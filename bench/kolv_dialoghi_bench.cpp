@@ -8,20 +8,14 @@
 
 #include <memory>
 
+#include "bench/ApplicazioneBench.h"
 #include "bench/Silenzio.h"
 #include "foundation/Initiera.h"
 #include "kolv/dialogs/SollComb.h"
 
 namespace {
 
-QApplication& Applicazione() {
-    static int argc = 1;
-    static char nome[] = "kolv_dialoghi_bench";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
+QApplication& Applicazione() { return bench::Applicazione("kolv_dialoghi_bench"); }
 
 /// 1000 STR combinations with a moment at every one of 5000 points.
 std::unique_ptr<kolv::ProgrammaKOLV> Progetto() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ApplicazioneBench.h"
 #include "foundation/GeneralProcRTF.h"
 #include "foundation/TxtFls.h"
 #include "foundation/gui/Bozza.h"
@@ -19,14 +20,7 @@ namespace {
 
 using namespace suite;
 
-QApplication& Applicazione() {
-    static int argc = 1;
-    static char nome[] = "rtf_bench";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
+QApplication& Applicazione() { return bench::Applicazione("rtf_bench"); }
 
 std::string Percorso(bool fisso) {
     auto cartella = std::filesystem::temp_directory_path() / "rtf_bench";

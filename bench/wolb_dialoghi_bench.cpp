@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/ApplicazioneBench.h"
 #include "foundation/Initiera.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/gui/CarichiPiastra.h"
@@ -18,14 +19,7 @@
 
 namespace {
 
-QApplication& Applicazione() {
-    static int argc = 1;
-    static char nome[] = "wolb_dialoghi_bench";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
+QApplication& Applicazione() { return bench::Applicazione("wolb_dialoghi_bench"); }
 
 std::unique_ptr<wolb::ProgrammaWOLB> Progetto() {
     suite::ConfigurazioneDefault();

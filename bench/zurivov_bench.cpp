@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/ApplicazioneBench.h"
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "zurivov/ZURIVOVProc.h"
@@ -17,14 +18,7 @@
 
 namespace {
 
-QApplication& Applicazione() {
-    static int argc = 1;
-    static char nome[] = "zurivov";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
+QApplication& Applicazione() { return bench::Applicazione("zurivov"); }
 
 // A scratch folder, made current, holding the full archive as "ZURIVOV.ACC".
 const std::string& ArchivioPieno() {

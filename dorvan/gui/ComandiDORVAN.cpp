@@ -25,6 +25,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/ModalDialog.h"
 #include "platform/Cartelle.h"
@@ -94,7 +95,7 @@ void TfrmInputNDORVAN::CollegaComandi() {
     auto collega = [this](const char* nome, auto comando) {
         QAction* a = Voce(nome);
         a->setEnabled(true);
-        connect(a, &QAction::triggered, this, comando);
+        suite::ConnectCommand(a, this, comando);
     };
     collega("Nuovaverifica1", [this] { Nuovaverifica1Click(); });
     collega("Caricaverifica1", [this] { Caricaverifica1Click(); });

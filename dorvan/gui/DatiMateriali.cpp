@@ -24,6 +24,7 @@
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcInput.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/QtCanvas.h"
 
 namespace dorvan {
@@ -124,7 +125,7 @@ TfrmDatiMateriale::TfrmDatiMateriale(ProgrammaDORVAN& programma, bool acciaio, Q
     PopupMenu1 = new QMenu(this);
     QAction* copia = PopupMenu1->addAction(T("0033Copia grafico"));
     copia->setObjectName("Copiagrafico1");
-    connect(copia, &QAction::triggered, this, &TfrmDatiMateriale::Copiagrafico1Click);
+    suite::ConnectCommand(copia, this, &TfrmDatiMateriale::Copiagrafico1Click);
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(PaintBox1->mapToGlobal(p)); });

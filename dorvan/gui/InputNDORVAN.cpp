@@ -53,6 +53,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/ImmaginiPronte.h"
 #include "foundation/gui/PostoFinestra.h"
 #include "foundation/gui/Info.h"
@@ -420,9 +421,8 @@ TfrmInputNDORVAN::TfrmInputNDORVAN(ProgrammaDORVAN& programma, QWidget* parent)
     CreaForme();
     CollegaComandi();
     Voce("Inseriscimagliaarmature1")->setEnabled(true);
-    connect(Voce("Inseriscimagliaarmature1"), &QAction::triggered, this,
-            &TfrmInputNDORVAN::Inseriscimagliaarmature1Click);
-    connect(Voce("ImportaDXF1"), &QAction::triggered, this, &TfrmInputNDORVAN::ImportaDXF1Click);
+    suite::ConnectCommand(Voce("Inseriscimagliaarmature1"), this, &TfrmInputNDORVAN::Inseriscimagliaarmature1Click);
+    suite::ConnectCommand(Voce("ImportaDXF1"), this, &TfrmInputNDORVAN::ImportaDXF1Click);
     uscita_ = std::make_unique<UscitaFinestre>(*frmOutputNDORVAN, *frmBozza, *frmStampeKESTRO, *frmAttesaCalcolo);
 }
 
@@ -563,7 +563,7 @@ void TfrmInputNDORVAN::CreaMenu() {
     Voce("Scaricanuovarevisione1")->setVisible(false);
     QAction* esci = Voce("UscireQuit1");
     esci->setEnabled(true);
-    connect(esci, &QAction::triggered, this, &QWidget::close);
+    suite::ConnectCommand(esci, this, &QWidget::close);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
@@ -941,14 +941,14 @@ void TfrmInputNDORVAN::CreaAgganciModifica() {
         d->show();
         d->raise();
     };
-    connect(Voce("Sposta1"), &QAction::triggered, this, &TfrmInputNDORVAN::Sposta1Click);
-    connect(Voce("Duplica1"), &QAction::triggered, this, [this, mostra] {
+    suite::ConnectCommand(Voce("Sposta1"), this, &TfrmInputNDORVAN::Sposta1Click);
+    suite::ConnectCommand(Voce("Duplica1"), this, [this, mostra] {
         frmSpostaDuplica->Tag = 2;
         mostra(frmSpostaDuplica);
     });
-    connect(Voce("Specchia1"), &QAction::triggered, this, [this, mostra] { mostra(frmSpecchia); });
-    connect(Voce("Ruota1"), &QAction::triggered, this, [this, mostra] { mostra(frmRuota); });
-    connect(Voce("Proprieta1"), &QAction::triggered, this, &TfrmInputNDORVAN::Proprieta1Click);
+    suite::ConnectCommand(Voce("Specchia1"), this, [this, mostra] { mostra(frmSpecchia); });
+    suite::ConnectCommand(Voce("Ruota1"), this, [this, mostra] { mostra(frmRuota); });
+    suite::ConnectCommand(Voce("Proprieta1"), this, &TfrmInputNDORVAN::Proprieta1Click);
 }
 
 void TfrmInputNDORVAN::Proprieta1Click() {
@@ -2035,7 +2035,7 @@ bool TfrmInputNDORVAN::eventFilter(QObject* oggetto, QEvent* evento) {
     if (evento->type() == QEvent::MouseButtonPress && pulsantiBarra_.contains(oggetto) &&
         static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
         const auto [g, b] = pulsantiBarra_.value(oggetto);
-        PremiPulsanteBarra(g, b);
+        suite::RunGuarded([this, g = g, b = b] { PremiPulsanteBarra(g, b); });
         return true;
     }
     if (evento->type() == QEvent::Resize) {

@@ -33,6 +33,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/GeneralProcInput.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/QtCanvas.h"
 #include "sections/ZurivovStato.h"
 
@@ -1143,7 +1144,7 @@ void PannelliDatiDORVAN::CollegaPreferenze() {
     auto comando = [this](const char* voce, const char* forma, std::function<void()> dopo) {
         QAction* a = finestra_.Voce(voce);
         a->setEnabled(true);
-        connect(a, &QAction::triggered, this, [this, forma, dopo] {
+        suite::ConnectCommand(a, this, [this, forma, dopo] {
             auto* d = qobject_cast<QDialog*>(finestra_.Forma(forma));
             if (!d) return;
             d->exec();

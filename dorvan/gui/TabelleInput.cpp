@@ -24,6 +24,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/GeneralProcInput.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/QtCanvas.h"
 
 namespace dorvan {
@@ -116,8 +117,8 @@ void PannelliDatiDORVAN::CreaTabelle() {
     QAction* incolla = finestra_.Voce("Incolla1");
     copia->setEnabled(true);
     incolla->setEnabled(true);
-    connect(copia, &QAction::triggered, this, &PannelliDatiDORVAN::Copia1Click);
-    connect(incolla, &QAction::triggered, this, &PannelliDatiDORVAN::Incolla1Click);
+    suite::ConnectCommand(copia, this, &PannelliDatiDORVAN::Copia1Click);
+    suite::ConnectCommand(incolla, this, &PannelliDatiDORVAN::Incolla1Click);
 }
 
 void PannelliDatiDORVAN::CreaTabella(int codice) {

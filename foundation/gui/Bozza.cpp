@@ -21,6 +21,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/RtfReader.h"
 
 namespace suite {
@@ -89,20 +90,20 @@ TfrmBozza::TfrmBozza(const TestiBozza& testi, QWidget* parent)
         RichEdit1->addAction(a);
     }
 
-    connect(Stampatesto1, &QAction::triggered, this, &TfrmBozza::Stampatesto1Click);
+    suite::ConnectCommand(Stampatesto1, this, &TfrmBozza::Stampatesto1Click);
     connect(Copia1, &QMenu::aboutToShow, this, &TfrmBozza::Copia1Click);
-    connect(Copiatesto1, &QAction::triggered, this, &TfrmBozza::Copiatesto1Click);
-    connect(Copiaselezione1, &QAction::triggered, this, &TfrmBozza::Copiaselezione1Click);
-    connect(Copia2, &QAction::triggered, this, &TfrmBozza::Copiaselezione1Click);
-    connect(Cancella1, &QAction::triggered, this, &TfrmBozza::Cancella1Click);
+    suite::ConnectCommand(Copiatesto1, this, &TfrmBozza::Copiatesto1Click);
+    suite::ConnectCommand(Copiaselezione1, this, &TfrmBozza::Copiaselezione1Click);
+    suite::ConnectCommand(Copia2, this, &TfrmBozza::Copiaselezione1Click);
+    suite::ConnectCommand(Cancella1, this, &TfrmBozza::Cancella1Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TfrmBozza::PopupMenu1Popup);
     // The shortcuts of the pop-up menu work without opening it, so its items
     // follow the selection as well.
     connect(RichEdit1, &QTextEdit::selectionChanged, this, &TfrmBozza::PopupMenu1Popup);
     connect(Indice1, &QMenu::aboutToShow, this, &TfrmBozza::Indice1Click);
-    connect(Espandi1, &QAction::triggered, this, &TfrmBozza::Espandi1Click);
-    connect(Chiudi1, &QAction::triggered, this, &TfrmBozza::Chiudi1Click);
-    connect(Nascondi1, &QAction::triggered, this, &TfrmBozza::Nascondi1Click);
+    suite::ConnectCommand(Espandi1, this, &TfrmBozza::Espandi1Click);
+    suite::ConnectCommand(Chiudi1, this, &TfrmBozza::Chiudi1Click);
+    suite::ConnectCommand(Nascondi1, this, &TfrmBozza::Nascondi1Click);
     connect(TreeView1, &QTreeWidget::itemSelectionChanged, this, &TfrmBozza::TreeView1Change);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,

@@ -10,6 +10,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "kolv/dialogs/DialoghiFinestra.h"
 #include "kolv/dialogs/DialoghiKOLV.h"
 #include "kolv/drawings/ComandiEdit.h"
@@ -191,13 +192,12 @@ ApplicazioneKOLV::ApplicazioneKOLV(const std::vector<std::string>& argomenti) : 
     collegamento.RidisegnaVista = [&finestra](int vista) { finestra.RidisegnaPaintBox(vista); };
     collegamento.ResetTrefoli = [](int pref) { ResetDisposizioneTrefoli(Programma().progetto, pref); };
     collegamento.Collega(&finestra);
-    QObject::connect(finestra.Voce("CaricadatidafileGU1"), &QAction::triggered, &collegamento,
-                     [&collegamento] { collegamento.Esamina(); });
-    QObject::connect(finestra.Voce("SalvadatiinfileKQV1"), &QAction::triggered, &collegamento,
-                     [&collegamento, &finestra] {
-                         collegamento.ScriviProgettoKQV(Programma().stato.NomeFileProgetto + ".KQV");
-                         finestra.AggiornaBarraStato();
-                     });
+    suite::ConnectCommand(finestra.Voce("CaricadatidafileGU1"), &collegamento,
+                          [&collegamento] { collegamento.Esamina(); });
+    suite::ConnectCommand(finestra.Voce("SalvadatiinfileKQV1"), &collegamento, [&collegamento, &finestra] {
+        collegamento.ScriviProgettoKQV(Programma().stato.NomeFileProgetto + ".KQV");
+        finestra.AggiornaBarraStato();
+    });
     finestra.MostraDialogo = [&t](const std::string& form, int tag) { return t.Dialoghi().MostraDialogo(form, tag); };
     // The cross-section of the input view, without actions.
     finestra.EsportaSezioneDORVAN = [&t] {

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "foundation/gui/GeneralProcInput.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "kolv/dialogs/regole/ForiTrefoli.h"
 #include "sections/ZurivovStato.h"
 
@@ -41,7 +42,7 @@ TfrmDatiKOLV1::TfrmDatiKOLV1(ProgrammaKOLV& programma, sections::SectionEditorSt
     setWindowTitle(" " + Testo("0240Parametri di verifica a taglio/torsione"));
     PopupMenu1 = new QMenu(this);
     Rileggi1 = PopupMenu1->addAction(Testo("0241Rileggi parametri dall'archivio") + " ZURIVOV.CAP");
-    connect(Rileggi1, &QAction::triggered, this, [this] { Rileggi1Click(); });
+    suite::ConnectCommand(Rileggi1, this, [this] { Rileggi1Click(); });
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(0, 0, LarghezzaPagina, AltezzaLinguette + 200);
 }

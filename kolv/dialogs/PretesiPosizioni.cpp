@@ -10,6 +10,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "kolv/dialogs/regole/ForiTrefoli.h"
 #include "kolv/dialogs/regole/GeometriaElementi.h"
 #include "sections/ZurivovStato.h"
@@ -39,7 +40,7 @@ TfrmPretesiPosizioni::TfrmPretesiPosizioni(ProgrammaKOLV& programma, sections::S
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     PopupMenu1 = new QMenu(this);
     Rileggi1 = PopupMenu1->addAction(Testo("0640Rileggi maschera trefoli dall'archivio") + " ZURIVOV.CAP");
-    connect(Rileggi1, &QAction::triggered, this, [this] { Rileggi1Click(); });
+    suite::ConnectCommand(Rileggi1, this, [this] { Rileggi1Click(); });
     MostraOrdinate = [this] { ordinate_.exec(); };
     CreaInterruttore();
 }

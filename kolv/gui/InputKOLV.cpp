@@ -26,6 +26,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "kolv/gui/ImmaginiKOLV.h"
 #include "kolv/gui/PosizioneFinestre.h"
 #include "kolv/gui/PulsanteKOLV.h"
@@ -227,7 +228,7 @@ QMenu* TfrmInputKOLV::Sottomenu(QMenu* menu, const std::string& nome, const std:
 }
 
 void TfrmInputKOLV::Collega(const std::string& nome, void (TfrmInputKOLV::*comando)()) {
-    if (QAction* a = Voce(nome)) connect(a, &QAction::triggered, this, [this, comando] { (this->*comando)(); });
+    if (QAction* a = Voce(nome)) suite::ConnectCommand(a, this, [this, comando] { (this->*comando)(); });
 }
 
 void TfrmInputKOLV::CreaMenu() {
@@ -436,7 +437,7 @@ void TfrmInputKOLV::CreaMenu() {
           "Staffe2", "Quotaturesezlong1", "Quotatureseztrasv1", "Importa1", "Griglie1", "Sceltacoloriefont1",
           "Miscellanea1"}) {
         const std::string nome = voce;
-        connect(Voce(nome), &QAction::triggered, this, [this, nome] { Dialogo(nome); });
+        suite::ConnectCommand(Voce(nome), this, [this, nome] { Dialogo(nome); });
     }
     // Commands of the drawings: zoom, selection tools, view options, phases.
     for (const char* voce :
@@ -452,7 +453,7 @@ void TfrmInputKOLV::CreaMenu() {
           "Assidiriferimentoglobale1", "Assidiriferimentolocale1", "Forzediprecompressione1",
           "Reazioniappoggiprovvisori1"}) {
         const std::string nome = voce;
-        connect(Voce(nome), &QAction::triggered, this, [this, nome] {
+        suite::ConnectCommand(Voce(nome), this, [this, nome] {
             if (!ComandoVisteInput(nome) && !ComandoEditInput(nome) && ComandoViste) ComandoViste(nome);
         });
     }
@@ -463,7 +464,7 @@ void TfrmInputKOLV::CreaMenu() {
     for (int i = 0; i < 4; ++i) {
         QAction* a = Voce(schema[i]);
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, i] {
+        suite::ConnectCommand(a, this, [this, i] {
             auto& opzioni = ModelloSituazione(programma_, programma_.stato.IstanteVisualizzato).OpzioniDisegno;
             opzioni[i] = !opzioni[i];
             RidisegnaPaintBox(3);
@@ -473,10 +474,10 @@ void TfrmInputKOLV::CreaMenu() {
         AggiornaModelloSchema();
         for (int i = 0; i < 4; ++i) Voce(schema[i])->setChecked(ModelloSchema().OpzioniDisegno[i]);
     });
-    connect(Voce("ZoomEstensione1"), &QAction::triggered, this, [this] {
+    suite::ConnectCommand(Voce("ZoomEstensione1"), this, [this] {
         if (ZoomEstensioneSeam) ZoomEstensioneSeam();
     });
-    connect(Voce("Image4"), &QAction::triggered, this, [this] {
+    suite::ConnectCommand(Voce("Image4"), this, [this] {
         const std::string voce = programma_.progetto.FaseVisualizzata == 1 ? "VisualizzaFase21" : "VisualizzaFase11";
         if (!ComandoVisteInput(voce) && ComandoViste) ComandoViste(voce);
     });
@@ -488,7 +489,7 @@ void TfrmInputKOLV::CreaPopup() {
         Azione(m, nome, letterale);
     };
     const auto vista = [this](const std::string& nome) {
-        connect(Voce(nome), &QAction::triggered, this, [this, nome] {
+        suite::ConnectCommand(Voce(nome), this, [this, nome] {
             if (!ComandoEditInput(nome) && ComandoViste) ComandoViste(nome);
         });
     };
@@ -553,7 +554,7 @@ void TfrmInputKOLV::CreaPopup() {
     Azione(PopupMenu4, "Composizione1", "Composizione");
 
     for (const char* v : {"Copiagrafico4", "Copiagrafico3", "Copiagrafico2"})
-        connect(Voce(v), &QAction::triggered, this, [this] {
+        suite::ConnectCommand(Voce(v), this, [this] {
             // A pop-up copies the view it was opened on.
             const int attiva = programma_.stato.VistaAttiva;
             if (vistaPopup_ > 0) programma_.stato.VistaAttiva = vistaPopup_;

@@ -19,6 +19,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "platform/gui/AvvioProgrammi.h"
 #include "vux/core/Configurazione.h"
@@ -114,22 +115,22 @@ TfrmVUX::TfrmVUX(QWidget* parent)
     Cercaaggiornamenti1->setVisible(false);
     Scaricanuovaversione1->setVisible(false);
     const auto avvioDaMenu = [this](QAction* voce, const char* comando) {
-        connect(voce, &QAction::triggered, this, [this, voce, comando] {
+        suite::ConnectCommand(voce, this, [this, voce, comando] {
             if (!ComandoAvvio(QString::fromLatin1(comando))) NonInstallato(voce->text().remove(QLatin1Char('&')));
         });
     };
     avvioDaMenu(Configurazionevux1, "zunt.exe");
     avvioDaMenu(Gestionearchiviozurivovinacciaio2, "zurivov.exe");
     avvioDaMenu(Archiviotraviincap1, "brelt.exe");
-    connect(Sitoweb1, &QAction::triggered, this, [this] { ApriPagina(QStringLiteral("/vux2kusr.htm")); });
-    connect(Cercaaggiornamenti1, &QAction::triggered, this, [] {
+    suite::ConnectCommand(Sitoweb1, this, [this] { ApriPagina(QStringLiteral("/vux2kusr.htm")); });
+    suite::ConnectCommand(Cercaaggiornamenti1, this, [] {
         auto& stato = suite::Impostazioni().StatoAvvisi;
         stato.Valore1 = 0;
         stato.Testo2.clear();
     });
-    connect(Scaricanuovaversione1, &QAction::triggered, this,
-            [this] { ApriPagina(QStringLiteral("/sito_nuovo/download.php")); });
-    connect(Chiudi1, &QAction::triggered, this, &QWidget::close);
+    suite::ConnectCommand(Scaricanuovaversione1, this,
+                          [this] { ApriPagina(QStringLiteral("/sito_nuovo/download.php")); });
+    suite::ConnectCommand(Chiudi1, this, &QWidget::close);
 
     FormCreate();
     TieniAnimazione();

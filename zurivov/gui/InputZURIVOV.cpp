@@ -35,6 +35,7 @@
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/DalPrimoCarattere.h"
 #include "foundation/gui/GraphView.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/PostoFinestra.h"
 #include "foundation/gui/TraduzioniQt.h"
@@ -334,22 +335,22 @@ void TfrmInputZURIVOV::CreaControlli() {
 void TfrmInputZURIVOV::CreaMenu() {
     File1 = menuBar()->addMenu(T("0081&File"));
     Salva1 = File1->addAction(QString());
-    connect(Salva1, &QAction::triggered, this, [this] { Salva1Click(); });
+    suite::ConnectCommand(Salva1, this, [this] { Salva1Click(); });
     Importafile1 = File1->addAction(T("0083&Merge file") + QStringLiteral(" ..."));
-    connect(Importafile1, &QAction::triggered, this, [this] { Importafile1Click(); });
+    suite::ConnectCommand(Importafile1, this, [this] { Importafile1Click(); });
     File1->addSeparator();
     Sitoweb1 = File1->addAction(T("0085&Sito web") + QStringLiteral(" " ZURIVOV_WEB_HOST " ..."));
-    connect(Sitoweb1, &QAction::triggered, this, [this] { ApriPagina("/vux2kusr.htm"); });
+    suite::ConnectCommand(Sitoweb1, this, [this] { ApriPagina("/vux2kusr.htm"); });
     Scaricanuovarevisione1 = File1->addAction(T("0087&Scarica nuova revisione") + QStringLiteral(" ..."));
-    connect(Scaricanuovarevisione1, &QAction::triggered, this, [this] { ApriPagina("/sito_nuovo/download.php"); });
+    suite::ConnectCommand(Scaricanuovarevisione1, this, [this] { ApriPagina("/sito_nuovo/download.php"); });
     Scaricanuovarevisione1->setVisible(false);
     Cercaaggiornamentiallavvio1 = File1->addAction(T("0086&Cerca aggiornamenti all' avvio"));
     Cercaaggiornamentiallavvio1->setCheckable(true);
     Cercaaggiornamentiallavvio1->setVisible(false);
-    connect(Cercaaggiornamentiallavvio1, &QAction::triggered, this, [this] { Cercaaggiornamentiallavvio1Click(); });
+    suite::ConnectCommand(Cercaaggiornamentiallavvio1, this, [this] { Cercaaggiornamentiallavvio1Click(); });
     File1->addSeparator();
     UscireQuit1 = File1->addAction(T("0089Esci senza registrare (&Quit)"));
-    connect(UscireQuit1, &QAction::triggered, this, [this] { close(); });
+    suite::ConnectCommand(UscireQuit1, this, [this] { close(); });
     connect(File1, &QMenu::aboutToShow, this, [this] { File1Click(); });
 
     Edit1 = menuBar()->addMenu(T("0090&Modifica lista"));
@@ -382,7 +383,7 @@ void TfrmInputZURIVOV::CreaMenu() {
     };
     for (const Voce& v : voci) {
         *v.azione = Edit1->addAction(T(v.testo));
-        connect(*v.azione, &QAction::triggered, this, v.fai);
+        suite::ConnectCommand(*v.azione, this, v.fai);
         // The pop-up item carries its twin's caption and action.
         PopupMenu1->addAction(*v.azione);
         if (v.azione == &Aggiungigruppo1 || v.azione == &Aggiungitipo1 || v.azione == &Aggiungisezione1) {
@@ -396,9 +397,9 @@ void TfrmInputZURIVOV::CreaMenu() {
     Unitdimisura1 = menuBar()->addAction(T("0084&Unità di misura"));
     Unitdimisura1->setShortcut(QKeySequence(Qt::Key_F7));
     addAction(Unitdimisura1);
-    connect(Unitdimisura1, &QAction::triggered, this, [this] { Unitdimisura1Click(); });
+    suite::ConnectCommand(Unitdimisura1, this, [this] { Unitdimisura1Click(); });
     Info1 = menuBar()->addAction(T("0088&Info") + QStringLiteral(" ..."));
-    connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
+    suite::ConnectCommand(Info1, this, [this] { Info1Click(); });
     // Each item known by its name, whatever its caption says (the file's name).
     const std::pair<QAction*, const char*> nomi[] = {
         {Salva1, "Salva1"}, {Importafile1, "Importafile1"}, {Sitoweb1, "Sitoweb1"},

@@ -32,6 +32,7 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/GraphView.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/QtCanvas.h"
 #include "foundation/gui/QtGraphDevices.h"
 
@@ -315,7 +316,7 @@ void TfrmOutputNDORVAN::CreaMenu() {
     auto voce = [this](QMenu* menu, const char* nome, const QString& testo, auto gestore) {
         auto* a = menu->addAction(testo);
         a->setObjectName(nome);
-        connect(a, &QAction::triggered, this, gestore);
+        suite::ConnectCommand(a, this, gestore);
         return a;
     };
     auto sottomenu = [](QWidget* genitore, const char* nome, const QString& testo) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/Testi.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/RtfReader.h"
 
 namespace kolv {
@@ -47,8 +48,8 @@ TfrmParaGeoKOLV::TfrmParaGeoKOLV(QWidget* parent) : QWidget(parent, Qt::Tool) {
         addAction(a);
     }
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
-    connect(Copia1, &QAction::triggered, this, [this] { Copia1Click(); });
-    connect(Cancella1, &QAction::triggered, this, [this] { Cancella1Click(); });
+    suite::ConnectCommand(Copia1, this, [this] { Copia1Click(); });
+    suite::ConnectCommand(Cancella1, this, [this] { Cancella1Click(); });
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(p)); });
     // A shortcut is offered only while there is something to act on.

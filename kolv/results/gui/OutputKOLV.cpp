@@ -22,6 +22,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/PropEti.h"
 #include "kolv/drawings/MarcheInput.h"
 #include "kolv/gui/ImmaginiKOLV.h"
@@ -152,7 +153,7 @@ QAction* TfrmOutputKOLV::Azione(QMenu* menu, const std::string& nome, const std:
 }
 
 void TfrmOutputKOLV::Collega(const std::string& nome, const std::function<void()>& comando) {
-    if (QAction* a = Voce(nome)) connect(a, &QAction::triggered, this, [comando] { comando(); });
+    if (QAction* a = Voce(nome)) suite::ConnectCommand(a, this, [comando] { comando(); });
 }
 
 void TfrmOutputKOLV::FormCreate() {

@@ -23,6 +23,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/ImmaginiPronte.h"
 #include "foundation/gui/PostoFinestra.h"
 #include "foundation/gui/TraduzioniQt.h"
@@ -177,7 +178,7 @@ QAction* TfrmInputWOLB::NuovaVoce(QMenu* menu, const char* nome, const QString& 
     menu->addAction(voce);
     if (!voci_.count(nome)) voci_[nome] = voce;
     const QString n = QString::fromLatin1(nome);
-    connect(voce, &QAction::triggered, this, [this, n] { Esegui(n); });
+    suite::ConnectCommand(voce, this, [this, n] { Esegui(n); });
     (void)gruppo;
     (void)bottone;
     return voce;
@@ -376,7 +377,7 @@ void TfrmInputWOLB::CreaToolBar() {
             const QString voce = *d.voce ? QString::fromLatin1(d.voce) : QString::fromLatin1(d.immagine);
             connect(bottone, &BottoneWOLB::premuto, this, [this, g, b, voce] {
                 ImpostaStatoBottone(g, b, AnimazioneBottone::Clic);
-                Esegui(voce);
+                suite::RunGuarded([&] { Esegui(voce); });
             });
         }
     }

@@ -24,6 +24,7 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/GuardedCommand.h"
 #include "wolb/core/gui/BottoneWOLB.h"
 #include "wolb/core/gui/InputWOLB.h"
 
@@ -99,7 +100,7 @@ void TfrmOutputWOLB::CreaMenu() {
         if (scorciatoia) a->setShortcut(QKeySequence(QString::fromLatin1(scorciatoia)));
         a->setCheckable(spuntabile);
         voci_[nome] = a;
-        connect(a, &QAction::triggered, this, [comando = std::move(comando)] { comando(); });
+        suite::ConnectCommand(a, this, [comando = std::move(comando)] { comando(); });
         return a;
     };
     ProgettoPiastra& p = programma_.progetto;

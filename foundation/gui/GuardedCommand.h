@@ -1,0 +1,42 @@
+// The one way a window runs its menu and tool commands: an exception that a
+// command lets out (an index out of range, memory exhausted) stops here and is
+// reported in an error box, and the window stays with the user's work, instead
+// of unwinding through Qt's event loop and ending the program.
+#pragma once
+
+#include <QAction>
+#include <QObject>
+#include <functional>
+#include <type_traits>
+
+namespace suite {
+
+/// Runs `command`; an exception it throws is reported (beep and error box in
+/// the program's texts, saying that the project may no longer be as it was
+/// before the command) and not passed on. True when the command ran through.
+bool RunGuarded(const std::function<void()>& command);
+
+/// Connects the action's trigger to `command`, run through RunGuarded while
+/// `context` lives. `command` is a callable taking nothing or the action's
+/// checked state, or a member function of `context` taking either.
+template <class Context, class Command>
+QMetaObject::Connection ConnectCommand(QAction* action, Context* context, Command command) {
+    return QObject::connect(action, &QAction::triggered, context,
+                            [context, command = std::move(command)](bool checked) mutable {
+                                RunGuarded([&] {
+                                    if constexpr (std::is_member_function_pointer_v<Command>) {
+                                        if constexpr (std::is_invocable_v<Command, Context*, bool>) {
+                                            (void)std::invoke(command, context, checked);
+                                        } else {
+                                            (void)std::invoke(command, context);
+                                        }
+                                    } else if constexpr (std::is_invocable_v<Command&, bool>) {
+                                        (void)std::invoke(command, checked);
+                                    } else {
+                                        (void)std::invoke(command);
+                                    }
+                                });
+                            });
+}
+
+}  // namespace suite
