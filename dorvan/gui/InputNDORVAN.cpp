@@ -44,6 +44,7 @@
 #include "dorvan/gui/PreferenzeDialoghi.h"
 #include "dorvan/input/AvvioDORVAN.h"
 #include "dorvan/input/ModuloDORVAN.h"
+#include "dorvan/input/MouseEditing.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Geometria.h"
 #include "foundation/Messaggi.h"
@@ -1423,56 +1424,36 @@ double LeggiCampo(const QLineEdit* campo) {
     return numero ? *numero : 0;
 }
 
+// Ctrl held without Shift or Alt: the mouse takes no element's position.
+bool SoloCtrl(Qt::KeyboardModifiers tasti) {
+    return (tasti & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+}
+
 }  // namespace
 
 PuntoEdit TfrmInputNDORVAN::PuntoMondo(const QPoint& pixel, Qt::KeyboardModifiers tasti, bool aggancio) {
-    StatoEditInput& e = Edit;
     grafico_->ApriGrafico(1);
     const suite::PointD q = grafica_->PixelAMondo(pixel.x(), pixel.y());
     grafico_->ApriGrafico(0);
-    e.PuntoCursore = {q.x, q.y};
-    PuntoEdit p = e.PuntoCursore;
-    const double passo = programma_.preferenze.PassoSnap;
-    if (passo > 0) {
-        p.x = std::round(p.x / passo) * passo;
-        p.y = std::round(p.y / passo) * passo;
-    }
-    const int m = programma_.stato.ModoEditInput;
-    if (aggancio && m != 0 && m != 11 && m != 12 && m != 111)
-        AgganciaElemento(programma_.verifica, programma_.stato.Buffer, m, programma_.preferenze.DimensioneMirino,
-                         (tasti & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier,
-                         p.x, p.y);
+    Edit.PuntoCursore = {q.x, q.y};
+    const PuntoEdit p = SnapCursor(programma_.stato.ModoEditInput, Edit.PuntoCursore, programma_.preferenze.PassoSnap,
+                                   aggancio, SoloCtrl(tasti), programma_.verifica, programma_.stato.Buffer,
+                                   programma_.preferenze.DimensioneMirino);
+    MostraCoordinate(p);
+    return p;
+}
+
+void TfrmInputNDORVAN::MostraCoordinate(const PuntoEdit& p) {
     const int decimali = programma_.preferenze.DecimaliLunghezze;
     PannelloBarra("Panel43")->findChild<QLabel*>("Label45")->setText(
         QString::fromStdString("x=" + suite::FormatoFisso(p.x, 7, decimali)));
     PannelloBarra("Panel43")->findChild<QLabel*>("Label46")->setText(
         QString::fromStdString("y=" + suite::FormatoFisso(p.y, 7, decimali)));
-    return p;
 }
 
 double TfrmInputNDORVAN::OffsetDalCursore(Qt::KeyboardModifiers tasti) {
-    const DatiVerifica& v = programma_.verifica;
-    const BufferEdit& b = programma_.stato.Buffer;
-    const StatoEditInput& e = Edit;
-    const Selezione& sel = e.SelezioneInput;
-    const bool soloCtrl = (tasti & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
-    if (!soloCtrl) {
-        int tipo = 0, indice = 0;
-        CercaElemento(v, b, 15, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x, e.PuntoCursore.y, tipo,
-                      indice, &Disegno);
-        if (tipo == 3) return v.Quotature[static_cast<std::size_t>(indice)].Offset;
-    }
-    int k1 = 0, t1 = 0, k2 = 0, t2 = 0, direzione = e.TipoQuotaCorrente;
-    if (programma_.stato.ModoEditInput == 8) {
-        if (sel.empty() || sel[0].Tipo != 3 || sel[0].Indice < 1 || sel[0].Indice > v.NQuotature) return 0;
-        const Quotatura& q = v.Quotature[static_cast<std::size_t>(sel[0].Indice)];
-        k1 = q.Elemento1, t1 = q.Tipo1, k2 = q.Elemento2, t2 = q.Tipo2, direzione = q.Direzione;
-    } else {
-        if (sel.size() != 2) return 0;
-        k1 = sel[0].Indice, t1 = sel[0].Tipo, k2 = sel[1].Indice, t2 = sel[1].Tipo;
-    }
-    const PuntoEdit a = CoordinateElemento(v, b, t1, k1, &Disegno), c = CoordinateElemento(v, b, t2, k2, &Disegno);
-    return OffsetQuota(direzione, a.x, a.y, c.x, c.y, e.PuntoCursore.x, e.PuntoCursore.y);
+    return OffsetAtCursor(programma_.stato.ModoEditInput, programma_.verifica, programma_.stato.Buffer, Edit,
+                          programma_.preferenze.DimensioneMirino, SoloCtrl(tasti), &Disegno);
 }
 
 bool TfrmInputNDORVAN::LeggiParametriMaglia(int modo) {
@@ -1505,256 +1486,68 @@ bool TfrmInputNDORVAN::LeggiParametriMaglia(int modo) {
 void TfrmInputNDORVAN::AbilitaPopup1() {
     const int m = programma_.stato.ModoEditInput;
     const bool vuota = Edit.SelezioneInput.empty();
-    for (const auto& [nome, testo] : Operazioni) {
-        const std::string_view n = nome;
-        bool attiva = n == "Annulla1" || !vuota;
-        if (!vuota && m == 7 && (n == "Duplica1" || n == "Ruota1")) attiva = false;
-        if (!vuota && n == "Specchia1" && m != 1 && m != 4) attiva = false;
-        if (!vuota && m == 17) attiva = n == "Annulla1" || n == "Sposta1" || n == "Proprieta1";
-        Voce(nome)->setEnabled(attiva);
-    }
+    for (const auto& [nome, testo] : Operazioni) Voce(nome)->setEnabled(EditOperationEnabled(m, vuota, nome));
 }
 
 void TfrmInputNDORVAN::PaintBox1MouseDown(QMouseEvent* event) {
     StatoDORVAN& s = programma_.stato;
-    StatoEditInput& e = Edit;
-    DatiVerifica& v = programma_.verifica;
     const Qt::MouseButton tasto = event->button();
     const PuntoEdit p = PuntoMondo(event->position().toPoint(), event->modifiers(), false);
     popupSoppresso_ = false;
     if (ZoomPanMouseDown(event)) return;
-    const int m = s.ModoEditInput;
-    const bool sinistro = tasto == Qt::LeftButton, destro = tasto == Qt::RightButton;
-    switch (m) {
-    case 1: case 4: case 7: case 41: case 42: case 17:
-        if (destro) {
-            AbilitaPopup1();
-        } else if (sinistro) {
-            int tipo = 0, indice = 0;
-            CercaElemento(v, s.Buffer, m, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x, e.PuntoCursore.y,
-                          tipo, indice, &Disegno);
-            if (tipo != 0) {
-                CommutaSelezioneInput(e.SelezioneInput, tipo, indice);
-            } else if (m != 17) {
-                e.AngoloFinestra = e.PuntoPrecedente = e.PuntoCursore;
-                ImpostaModoEditInput(m + 2);
-            }
-            PaintBox1->invalidate();
-        }
+    PressContext c;
+    c.Button = tasto == Qt::LeftButton ? PressButton::Left : tasto == Qt::RightButton ? PressButton::Right
+                                                                                       : PressButton::Other;
+    c.Snapped = p;
+    c.Shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+    c.CtrlAlone = SoloCtrl(event->modifiers());
+    c.Tolerance = programma_.preferenze.DimensioneMirino;
+    c.BarDiameter = programma_.preferenze.DiametroBarreMouse;
+    c.LengthFactor = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
+    c.Drawing = &Disegno;
+    if (frmSpostaDuplica) c.MoveBaseFields = PuntoEdit{LeggiCampo(frmSpostaDuplica->Edit1), LeggiCampo(frmSpostaDuplica->Edit2)};
+    c.MirrorFirstPointOpen = frmSpecchia && frmSpecchia->Edit1->isEnabled();
+    const PressOutcome r = MousePress(s.ModoEditInput, c, programma_.verifica, s.Buffer, Edit);
+
+    if (r.ReadOut) MostraCoordinate(*r.ReadOut);
+    if (r.PrepareEditMenu) AbilitaPopup1();
+    switch (r.Dialog) {
+    case DialogCommand::None:
         break;
-    case 3: case 6: case 9: case 19: case 43: case 44:
-        if (sinistro)
-            SelezionaFinestra(v, e.SelezioneInput, m, e.AngoloFinestra.x, e.AngoloFinestra.y, e.PuntoCursore.x,
-                              e.PuntoCursore.y, (event->modifiers() & Qt::ShiftModifier) != 0, &Disegno);
-        ImpostaModoEditInput(m - 2);
-        popupSoppresso_ = true;
-        PaintBox1->invalidate();
+    case DialogCommand::ConfirmMove:
+        if (frmSpostaDuplica) frmSpostaDuplica->Button1Click();
         break;
-    case 10: case 18: {
-        BufferEdit& b = s.Buffer;
-        const int esistenti = m == 10 ? v.NVerticiSez1 : v.NVerticiSez2;
-        if (sinistro) {
-            if (b.NPunti + esistenti >= MaxVertici || b.NPunti >= 400) {
-                suite::Bip();
-                break;
-            }
-            // The point stored is the one the moving end shows: snapped to a
-            // vertex under the cursor as the move snapped it.
-            const PuntoEdit q = PuntoMondo(event->position().toPoint(), event->modifiers(), true);
-            ++b.NPunti;
-            b.XPunti[static_cast<std::size_t>(b.NPunti)] = q.x;
-            b.YPunti[static_cast<std::size_t>(b.NPunti)] = q.y;
-        } else if (destro) {
-            if (b.NPunti == 0) {
-                suite::Bip();
-                break;
-            }
-            --b.NPunti;
-        }
-        PaintBox1->invalidate();
+    case DialogCommand::CancelMove:
+        if (frmSpostaDuplica) frmSpostaDuplica->Button2Click();
+        break;
+    case DialogCommand::ConfirmMirror:
+        if (frmSpecchia) frmSpecchia->Button1Click();
+        break;
+    case DialogCommand::ConfirmRotation:
+        if (frmRuota) frmRuota->Button1Click();
+        break;
+    case DialogCommand::PlaceMeshAt: case DialogCommand::PlaceCircleAt: {
+        const bool maglia = r.Dialog == DialogCommand::PlaceMeshAt;
+        QLineEdit* ex = frmAutoArm->E[maglia ? 9 : 18];
+        QLineEdit* ey = frmAutoArm->E[maglia ? 10 : 19];
+        ex->setText(QString::fromStdString(suite::FormatoGenerale(r.DialogPoint.x)));
+        ey->setText(QString::fromStdString(suite::FormatoGenerale(r.DialogPoint.y)));
+        ex->setModified(true);
+        ey->setModified(true);
+        frmAutoArm->Button1Click();
         break;
     }
-    case 11: case 111: {
-        const bool tipoA = m == 11;
-        int& n = tipoA ? v.NArmatureA : v.NArmatureB;
-        if (sinistro) {
-            if (n >= MaxArmature) {
-                suite::Bip();
-                break;
-            }
-            ++n;
-            Armatura& a = (tipoA ? v.ArmatureA : v.ArmatureB)[n];
-            const double d = programma_.preferenze.DiametroBarreMouse;
-            const double f = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
-            a = Armatura{p.x, p.y, M_PI * std::pow(d / 20 * f, 2), d, 1};
-            (tipoA ? v.EtichetteArmatureA : v.EtichetteArmatureB)[n] = EtichettaArmatura{};
-        } else if (destro) {
-            // Only the bars placed since the mode began can be taken back.
-            if (n <= s.Buffer.NBarre) {
-                suite::Bip();
-                break;
-            }
-            --n;
-        } else {
-            break;
-        }
-        e.DiametroInserimento = 0;
-        PaintBox1->invalidate();
-        if (Dati) tipoA ? Dati->RiempiArmatureA() : Dati->RiempiArmatureB();
-        AggiornaOutput(true, true, true, true);
-        SegnalaModifica();
+    case DialogCommand::AskDimensionKind:
+        frmTipoQuota->exec();
         break;
     }
-    case 2: case 45: case 5: case 58:
-        if (frmSpostaDuplica) {
-            e.PuntoPreso = {LeggiCampo(frmSpostaDuplica->Edit1), LeggiCampo(frmSpostaDuplica->Edit2)};
-            ImpostaModoEditInput(m * 10 + 2);
-        }
-        break;
-    case 22: case 452: case 52: case 582:
-        if (!frmSpostaDuplica) break;
-        if (sinistro) frmSpostaDuplica->Button1Click();
-        else if (destro) frmSpostaDuplica->Button2Click();
-        break;
-    case 31: case 34:
-        if (sinistro && frmSpecchia && frmSpecchia->Edit1->isEnabled()) {
-            // The first axis point is the element under the mouse, if any.
-            int tipo = 0, indice = 0;
-            if ((event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier)
-                CercaElemento(v, s.Buffer, m, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x,
-                              e.PuntoCursore.y, tipo, indice);
-            e.PuntoPreso = CoordinateElemento(v, s.Buffer, tipo, indice);
-            ImpostaModoEditInput(m * 10);
-        } else {
-            suite::Bip();
-        }
-        break;
-    case 53: case 54: case 55: case 56: case 57:
-        if (sinistro) {
-            e.PuntoPreso = p;
-            ImpostaModoEditInput(m * 10 + 1);
-        } else {
-            suite::Bip();
-        }
-        break;
-    case 14:
-        if (sinistro) {
-            int tipo = 0, indice = 0;
-            CercaElemento(v, s.Buffer, m, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x, e.PuntoCursore.y,
-                          tipo, indice, &Disegno);
-            if (tipo == 0) {
-                suite::Bip();
-                break;
-            }
-            CommutaSelezioneInput(e.SelezioneInput, tipo, indice);  // a second pick takes an end back
-            PaintBox1->invalidate();
-            if (e.SelezioneInput.size() != 2) break;
-            const PuntoEdit a =
-                CoordinateElemento(v, s.Buffer, e.SelezioneInput[0].Tipo, e.SelezioneInput[0].Indice, &Disegno);
-            const PuntoEdit b =
-                CoordinateElemento(v, s.Buffer, e.SelezioneInput[1].Tipo, e.SelezioneInput[1].Indice, &Disegno);
-            if (a.x != b.x && a.y != b.y) frmTipoQuota->exec();
-            else e.TipoQuotaCorrente = 2;
-            ImpostaModoEditInput(15);
-        } else if (destro) {
-            if (e.SelezioneInput.empty()) suite::Bip();
-            else e.SelezioneInput.pop_back();
-            PaintBox1->invalidate();
-        }
-        break;
-    case 15:
-        if (!sinistro) {
-            suite::Bip();
-            break;
-        }
-        if (v.NQuotature >= MaxQuotature || e.SelezioneInput.size() != 2) {
-            suite::Bip();
-        } else {
-            const double offset = OffsetDalCursore(event->modifiers());
-            Quotatura& q = v.Quotature[static_cast<std::size_t>(++v.NQuotature)];
-            q = {e.SelezioneInput[0].Indice, e.SelezioneInput[0].Tipo, e.SelezioneInput[1].Indice,
-                 e.SelezioneInput[1].Tipo, e.TipoQuotaCorrente, offset};
-            SegnalaModifica();
-        }
-        ImpostaModoEditInput(14);
-        PaintBox1->invalidate();
-        break;
-    case 12: case 13:
-        if (sinistro) {
-            const PuntoEdit q = PuntoMondo(event->position().toPoint(), event->modifiers(), false);
-            QLineEdit* ex = frmAutoArm->E[m == 12 ? 9 : 18];
-            QLineEdit* ey = frmAutoArm->E[m == 12 ? 10 : 19];
-            ex->setText(QString::fromStdString(suite::FormatoGenerale(q.x)));
-            ey->setText(QString::fromStdString(suite::FormatoGenerale(q.y)));
-            ex->setModified(true);
-            ey->setModified(true);
-            frmAutoArm->Button1Click();
-        } else if (destro) {
-            suite::Bip();
-        }
-        break;
-    case 8:
-        if (!sinistro) {
-            if (destro) suite::Bip();
-            break;
-        }
-        if (!e.SelezioneInput.empty() && e.SelezioneInput[0].Tipo == 3 && e.SelezioneInput[0].Indice >= 1 &&
-            e.SelezioneInput[0].Indice <= v.NQuotature) {
-            const double spostamento =
-                OffsetDalCursore(event->modifiers()) - v.Quotature[static_cast<std::size_t>(e.SelezioneInput[0].Indice)].Offset;
-            for (const ElementoSelezione& el : e.SelezioneInput)
-                if (el.Tipo == 3 && el.Indice >= 1 && el.Indice <= v.NQuotature)
-                    v.Quotature[static_cast<std::size_t>(el.Indice)].Offset += spostamento;
-        }
-        ImpostaModoEditInput(0);
-        PaintBox1->invalidate();
-        SegnalaModifica();
-        break;
-    case 47:
-        if (sinistro) {
-            // The way of the cursor itself, not of the snapped one.
-            const double dx = e.PuntoCursore.x - e.PuntoPreso.x, dy = e.PuntoCursore.y - e.PuntoPreso.y;
-            for (const ElementoSelezione& el : e.SelezioneInput) {
-                const int i = el.Indice;
-                double* ox = nullptr;
-                double* oy = nullptr;
-                if ((el.Tipo == 10 || el.Tipo == 13) && i >= 0 && i <= MaxArmature) {
-                    EtichettaArmatura& t = (el.Tipo == 10 ? v.EtichetteArmatureA : v.EtichetteArmatureB)[i];
-                    ox = &t.DX, oy = &t.DY;
-                } else if (el.Tipo == 14 && i >= 1 && i <= GruppiEtichetteSLE) {
-                    Etichetta& t = v.EtichetteCombinazioni.Voce500[static_cast<std::size_t>(i)];
-                    ox = &t.DX, oy = &t.DY;
-                } else if (el.Tipo == 15 && i >= 0 && i <= 5) {
-                    Etichetta& t = v.OpzioniGraficiFile.EtichetteDisegnoInput[static_cast<std::size_t>(i + 1)];
-                    ox = &t.DX, oy = &t.DY;
-                }
-                if (!ox) continue;
-                *ox += dx;
-                *oy += dy;
-            }
-            // The offsets are kept in the check file: a move left unsignalled
-            // would be lost at closing without a question.
-            SegnalaModifica();
-        } else {
-            suite::Bip();
-        }
-        ImpostaModoEditInput(0);
-        PaintBox1->invalidate();
-        break;
-    // Second step of a mirror or a rotation: the left button confirms, the
-    // right goes back to the first pick.
-    case 310: case 340: case 531: case 541: case 551: case 561: case 571:
-        if (sinistro) {
-            if (m == 310 || m == 340) frmSpecchia->Button1Click();
-            else frmRuota->Button1Click();
-        } else if (destro) {
-            ImpostaModoEditInput(m / 10);
-            PaintBox1->invalidate();
-        }
-        break;
-    default:
-        break;
-    }
+    if (r.NewMode) ImpostaModoEditInput(Code(*r.NewMode));
+    if (r.SuppressPopup) popupSoppresso_ = true;
+    if (r.Repaint) PaintBox1->invalidate();
+    if (r.RefillBars != 0 && Dati) r.RefillBars == 1 ? Dati->RiempiArmatureA() : Dati->RiempiArmatureB();
+    if (r.UpdateOutput) AggiornaOutput(true, true, true, true);
+    if (r.Modified) SegnalaModifica();
+    if (r.Beep) suite::Bip();
 }
 
 void TfrmInputNDORVAN::PaintBox1MouseMove(QMouseEvent* event) {
