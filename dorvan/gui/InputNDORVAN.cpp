@@ -1571,6 +1571,18 @@ void TfrmInputNDORVAN::PaintBox1MouseMove(QMouseEvent* event) {
         }
         return;
     }
+    MoveContext c;
+    c.Snapped = p;
+    c.CtrlAlone = SoloCtrl(event->modifiers());
+    c.Tolerance = programma_.preferenze.DimensioneMirino;
+    c.Drawing = &Disegno;
+    if (frmSpostaDuplica) c.MoveBaseFields = PuntoEdit{LeggiCampo(frmSpostaDuplica->Edit1), LeggiCampo(frmSpostaDuplica->Edit2)};
+    if (frmSpecchia) c.MirrorFirstFields = PuntoEdit{LeggiCampo(frmSpecchia->Edit1), LeggiCampo(frmSpecchia->Edit2)};
+    if (frmRuota) c.RotationCentreFields = PuntoEdit{LeggiCampo(frmRuota->Edit1), LeggiCampo(frmRuota->Edit2)};
+    const MoveOutcome r = MouseMove(m, c, programma_.verifica, s.Buffer, e);
+
+    // The move dialog shows lengths in the settings' decimals, the mirror
+    // and rotation dialogs in the shortest general form.
     auto scrivi = [this](QLineEdit* x, QLineEdit* y, const PuntoEdit& q) {
         const int decimali = programma_.preferenze.DecimaliLunghezze;
         x->setText(QString::fromStdString(suite::FormatoFisso(q.x, 7, decimali)));
@@ -1580,112 +1592,36 @@ void TfrmInputNDORVAN::PaintBox1MouseMove(QMouseEvent* event) {
         x->setText(QString::fromStdString(suite::FormatoGenerale(q.x)));
         y->setText(QString::fromStdString(suite::FormatoGenerale(q.y)));
     };
-    switch (m) {
-    case 3: case 6: case 9: case 19: case 43: case 44:
-        e.PuntoPrecedente = e.PuntoCursore;
-        PaintBox1->invalidate();
+    switch (r.WriteFields) {
+    case PointFields::None:
         break;
-    case 10: case 18: {
-        // The moving end of the polyline follows the snapped mouse.
-        BufferEdit& b = s.Buffer;
-        if (b.NPunti < 400) {
-            b.XPunti[static_cast<std::size_t>(b.NPunti + 1)] = p.x;
-            b.YPunti[static_cast<std::size_t>(b.NPunti + 1)] = p.y;
-        }
-        PaintBox1->invalidate();
-        break;
-    }
-    case 2: case 45: case 5: case 58:
+    case PointFields::MoveBase:
         if (frmSpostaDuplica) scrivi(frmSpostaDuplica->Edit1, frmSpostaDuplica->Edit2, p);
         break;
-    case 31: case 34:
+    case PointFields::MoveDestination:
+        if (frmSpostaDuplica) scrivi(frmSpostaDuplica->Edit3, frmSpostaDuplica->Edit4, p);
+        break;
+    case PointFields::MirrorFirst:
         if (frmSpecchia) scriviGenerale(frmSpecchia->Edit1, frmSpecchia->Edit2, p);
         break;
-    case 310: case 340:
-        if (!frmSpecchia) break;
-        e.DisegnoGuidato = false;
-        scriviGenerale(frmSpecchia->Edit3, frmSpecchia->Edit4, p);
-        e.PuntoPreso = {LeggiCampo(frmSpecchia->Edit1), LeggiCampo(frmSpecchia->Edit2)};
-        frmSpecchia->SpecchiaSelezione(e.PuntoPreso.x, e.PuntoPreso.y, p.x, p.y);
+    case PointFields::MirrorSecond:
+        if (frmSpecchia) scriviGenerale(frmSpecchia->Edit3, frmSpecchia->Edit4, p);
         break;
-    case 53: case 54: case 55: case 56: case 57:
+    case PointFields::RotationCentre:
         if (frmRuota) scriviGenerale(frmRuota->Edit1, frmRuota->Edit2, p);
         break;
-    case 531: case 541: case 551: case 561: case 571:
-        if (frmRuota) {
-            e.DisegnoGuidato = false;
-            e.PuntoPreso = {LeggiCampo(frmRuota->Edit1), LeggiCampo(frmRuota->Edit2)};
-            const double theta = suite::AngoloSegmento(e.PuntoPreso.x, e.PuntoPreso.y, p.x, p.y);
-            const int base = m / 10;
-            BufferEdit& b = s.Buffer;
-            CaricaPuntiEdit(programma_.verifica, b, base == 53 || base == 57, base == 54 || base == 57,
-                            base == 55 || base == 57, base == 56 || base == 57);
-            const double c = std::cos(theta), sn = std::sin(theta);
-            for (int i = 1; i <= b.NPunti; ++i) {
-                const auto k = static_cast<std::size_t>(i);
-                const PuntoEdit q = RuotaAttornoPuntoMouse(b.XPunti[k], b.YPunti[k], e.PuntoPreso.x, e.PuntoPreso.y, c, sn);
-                b.XPunti[k] = q.x;
-                b.YPunti[k] = q.y;
-            }
-            for (int i = 1; i <= b.NBarre; ++i) {
-                auto& barra = b.Barre[static_cast<std::size_t>(i)];
-                const PuntoEdit q = RuotaAttornoPuntoMouse(barra[0], barra[1], e.PuntoPreso.x, e.PuntoPreso.y, c, sn);
-                barra[0] = q.x;
-                barra[1] = q.y;
-            }
-            // Confirming turns by minus the field, so the field holds minus
-            // the angle: OK reproduces the preview.
-            suite::ImpostaUnitaCorrenti();
-            frmRuota->Edit3->setText(QString::fromStdString(
-                suite::FormatoGenerale(-theta * suite::Impostazioni().FattoriUnita[suite::Angolo])));
-            frmRuota->Edit3->setCursorPosition(0);  // the angle read from its first digits
-        }
-        break;
-    case 22: case 452: case 52: case 582: {
-        if (!frmSpostaDuplica) break;
-        e.DisegnoGuidato = false;
-        scrivi(frmSpostaDuplica->Edit3, frmSpostaDuplica->Edit4, p);
-        e.PuntoPreso = {LeggiCampo(frmSpostaDuplica->Edit1), LeggiCampo(frmSpostaDuplica->Edit2)};
-        const double dx = p.x - e.PuntoPreso.x, dy = p.y - e.PuntoPreso.y;
-        frmSpostaDuplica->AggiornaDelta(dx, dy);
-        // The elements concerned, moved by the displacement, as the preview.
-        BufferEdit& b = s.Buffer;
-        CaricaPuntiEdit(programma_.verifica, b, m == 22 || m == 582, m == 452 || m == 582, m == 52 || m == 582,
-                        m == 52 || m == 582);
-        for (int i = 1; i <= b.NPunti; ++i) {
-            b.XPunti[static_cast<std::size_t>(i)] += dx;
-            b.YPunti[static_cast<std::size_t>(i)] += dy;
-        }
-        for (int i = 1; i <= b.NBarre; ++i) {
-            b.Barre[static_cast<std::size_t>(i)][0] += dx;
-            b.Barre[static_cast<std::size_t>(i)][1] += dy;
-        }
-        break;
     }
-    case 12: case 13:
-        // A field that does not read hides the preview.
-        e.MagliaValida = frmAutoArm && LeggiParametriMaglia(m);
-        break;
-    case 14: {
-        int tipo = 0, indice = 0;
-        CercaElemento(programma_.verifica, s.Buffer, m, programma_.preferenze.DimensioneMirino, e.PuntoCursore.x,
-                      e.PuntoCursore.y, tipo, indice, &Disegno);
-        e.AngoloFinestra = tipo != 0 ? CoordinateElemento(programma_.verifica, s.Buffer, tipo, indice, &Disegno)
-                                     : PuntoEdit{};
-        break;
+    if (r.MoveDelta && frmSpostaDuplica) frmSpostaDuplica->AggiornaDelta(r.MoveDelta->x, r.MoveDelta->y);
+    if (r.MirrorPreview && frmSpecchia) frmSpecchia->SpecchiaSelezione(e.PuntoPreso.x, e.PuntoPreso.y, p.x, p.y);
+    if (r.RotationAngle && frmRuota) {
+        suite::ImpostaUnitaCorrenti();
+        frmRuota->Edit3->setText(QString::fromStdString(
+            suite::FormatoGenerale(*r.RotationAngle * suite::Impostazioni().FattoriUnita[suite::Angolo])));
+        frmRuota->Edit3->setCursorPosition(0);  // the angle read from its first digits
     }
-    case 15: case 8:
-        e.OffsetQuotaPrecedente = e.OffsetQuota;
-        e.OffsetQuota = OffsetDalCursore(event->modifiers());
-        break;
-    default:
-        break;
-    }
-    if (m != 3 && m != 6 && m != 9 && m != 19 && m != 43 && m != 44) e.PuntoPrecedente = e.PuntoCursore;
-    e.AgganciatoPrecedente = p;
-    e.DimensioneMirino = programma_.preferenze.DimensioneMirino;
-    // The figures of the mode follow the mouse.
-    if (m != 0) PaintBox1->invalidate();
+    // A field that does not read hides the preview.
+    if (r.ReadMeshFields) e.MagliaValida = frmAutoArm && LeggiParametriMaglia(m);
+    if (r.Repaint) PaintBox1->invalidate();
 }
 
 void TfrmInputNDORVAN::PaintBox1MouseUp(QMouseEvent*) {

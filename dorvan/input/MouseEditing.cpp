@@ -1,6 +1,8 @@
 #include "dorvan/input/MouseEditing.h"
 
 #include <cmath>
+
+#include "foundation/Geometria.h"
 #include <utility>
 
 namespace dorvan {
@@ -343,6 +345,117 @@ PressOutcome MousePress(int mode, const PressContext& c, DatiVerifica& v, Buffer
     default:
         break;
     }
+    return r;
+}
+
+MoveOutcome MouseMove(int mode, const MoveContext& c, const DatiVerifica& v, BufferEdit& b, StatoEditInput& e) {
+    MoveOutcome r;
+    const EditMode m = ModeOf(mode);
+    const PuntoEdit& p = c.Snapped;
+    bool finestra = false;
+    switch (m) {
+    case EditMode::WindowVertices1: case EditMode::WindowBarsA: case EditMode::WindowDimensionLines:
+    case EditMode::WindowLabels: case EditMode::WindowVertices2: case EditMode::WindowBarsB:
+        finestra = true;
+        e.PuntoPrecedente = e.PuntoCursore;
+        r.Repaint = true;
+        break;
+    case EditMode::EnterPolygon1: case EditMode::EnterPolygon2:
+        // The moving end of the polyline follows the snapped mouse.
+        if (b.NPunti < 400) {
+            b.XPunti[static_cast<std::size_t>(b.NPunti + 1)] = p.x;
+            b.YPunti[static_cast<std::size_t>(b.NPunti + 1)] = p.y;
+        }
+        r.Repaint = true;
+        break;
+    case EditMode::MoveBaseVertices1: case EditMode::MoveBaseVertices2: case EditMode::MoveBaseBars:
+    case EditMode::MoveBaseSection:
+        r.WriteFields = PointFields::MoveBase;
+        break;
+    case EditMode::MirrorFirstPointVertices1: case EditMode::MirrorFirstPointBarsA:
+        r.WriteFields = PointFields::MirrorFirst;
+        break;
+    case EditMode::MirrorSecondPointVertices1: case EditMode::MirrorSecondPointBarsA:
+        if (!c.MirrorFirstFields) break;
+        e.DisegnoGuidato = false;
+        e.PuntoPreso = *c.MirrorFirstFields;
+        r.WriteFields = PointFields::MirrorSecond;
+        r.MirrorPreview = true;
+        break;
+    case EditMode::RotateCentreVertices1: case EditMode::RotateCentreVertices2: case EditMode::RotateCentreBarsA:
+    case EditMode::RotateCentreBarsB: case EditMode::RotateCentreSection:
+        r.WriteFields = PointFields::RotationCentre;
+        break;
+    case EditMode::RotatePreviewVertices1: case EditMode::RotatePreviewVertices2: case EditMode::RotatePreviewBarsA:
+    case EditMode::RotatePreviewBarsB: case EditMode::RotatePreviewSection: {
+        if (!c.RotationCentreFields) break;
+        e.DisegnoGuidato = false;
+        e.PuntoPreso = *c.RotationCentreFields;
+        // The mouse sets the angle: the direction from the centre to it.
+        const double theta = suite::AngoloSegmento(e.PuntoPreso.x, e.PuntoPreso.y, p.x, p.y);
+        const ModeSets insiemi = SetsOfMode(m);
+        CaricaPuntiEdit(v, b, insiemi.Vertices1, insiemi.Vertices2, insiemi.BarsA, insiemi.BarsB);
+        const double cs = std::cos(theta), sn = std::sin(theta);
+        for (int i = 1; i <= b.NPunti; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const PuntoEdit q = RuotaAttornoPuntoMouse(b.XPunti[k], b.YPunti[k], e.PuntoPreso.x, e.PuntoPreso.y, cs, sn);
+            b.XPunti[k] = q.x;
+            b.YPunti[k] = q.y;
+        }
+        for (int i = 1; i <= b.NBarre; ++i) {
+            auto& barra = b.Barre[static_cast<std::size_t>(i)];
+            const PuntoEdit q = RuotaAttornoPuntoMouse(barra[0], barra[1], e.PuntoPreso.x, e.PuntoPreso.y, cs, sn);
+            barra[0] = q.x;
+            barra[1] = q.y;
+        }
+        // Confirming turns by minus the field: OK reproduces the preview.
+        r.RotationAngle = -theta;
+        break;
+    }
+    case EditMode::MoveDestinationVertices1: case EditMode::MoveDestinationVertices2:
+    case EditMode::MoveDestinationBars: case EditMode::MoveDestinationSection: {
+        if (!c.MoveBaseFields) break;
+        e.DisegnoGuidato = false;
+        e.PuntoPreso = *c.MoveBaseFields;
+        const double dx = p.x - e.PuntoPreso.x, dy = p.y - e.PuntoPreso.y;
+        r.WriteFields = PointFields::MoveDestination;
+        r.MoveDelta = PuntoEdit{dx, dy};
+        // The elements concerned, moved by the displacement, as the preview.
+        const ModeSets insiemi = SetsOfMode(m);
+        CaricaPuntiEdit(v, b, insiemi.Vertices1, insiemi.Vertices2, insiemi.BarsA, insiemi.BarsB);
+        for (int i = 1; i <= b.NPunti; ++i) {
+            b.XPunti[static_cast<std::size_t>(i)] += dx;
+            b.YPunti[static_cast<std::size_t>(i)] += dy;
+        }
+        for (int i = 1; i <= b.NBarre; ++i) {
+            b.Barre[static_cast<std::size_t>(i)][0] += dx;
+            b.Barre[static_cast<std::size_t>(i)][1] += dy;
+        }
+        break;
+    }
+    case EditMode::PlaceBarMesh: case EditMode::PlaceBarCircle:
+        r.ReadMeshFields = true;
+        break;
+    case EditMode::PickDimensionEnds: {
+        // The element a press would pick is marked.
+        int tipo = 0, indice = 0;
+        CercaElemento(v, b, mode, c.Tolerance, e.PuntoCursore.x, e.PuntoCursore.y, tipo, indice, c.Drawing);
+        e.AngoloFinestra = tipo != 0 ? CoordinateElemento(v, b, tipo, indice, c.Drawing) : PuntoEdit{};
+        break;
+    }
+    case EditMode::PlaceDimensionLine: case EditMode::MoveDimensionOffsets:
+        e.OffsetQuotaPrecedente = e.OffsetQuota;
+        e.OffsetQuota = OffsetAtCursor(mode, v, b, e, c.Tolerance, c.CtrlAlone, c.Drawing);
+        break;
+    default:
+        break;
+    }
+    // A window selection keeps its moving corner in PuntoPrecedente.
+    if (!finestra) e.PuntoPrecedente = e.PuntoCursore;
+    e.AgganciatoPrecedente = p;
+    e.DimensioneMirino = c.Tolerance;
+    // The figures of the mode follow the mouse.
+    if (m != EditMode::None) r.Repaint = true;
     return r;
 }
 

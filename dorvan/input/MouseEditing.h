@@ -152,6 +152,42 @@ struct PressOutcome {
 /// window what is left for it.
 PressOutcome MousePress(int mode, const PressContext& c, DatiVerifica& v, BufferEdit& b, StatoEditInput& e);
 
+/// What the window read for one mouse move.
+struct MoveContext {
+    PuntoEdit Snapped;               ///< the cursor snapped to the grid and to a vertex under it [L]
+    bool CtrlAlone = false;          ///< Ctrl held without Shift or Alt
+    double Tolerance = 10;           ///< picking tolerance, the viewfinder size [L]
+    const DisegnoSezione* Drawing = nullptr;  ///< the last screen drawing; may be null
+    /// The point fields of the edit dialogs as read (a field that does not
+    /// read gives 0); absent when the dialog does not exist.
+    std::optional<PuntoEdit> MoveBaseFields, MirrorFirstFields, RotationCentreFields;
+};
+
+/// Dialog fields a move writes the snapped point into.
+enum class PointFields { None, MoveBase, MoveDestination, MirrorFirst, MirrorSecond, RotationCentre };
+
+/// What the window does after a move, in this order: the fields, the
+/// dialog's preview (displacement, mirror, angle), the bars dialog's reading.
+struct MoveOutcome {
+    PointFields WriteFields = PointFields::None;  ///< the snapped point goes into these fields
+    std::optional<PuntoEdit> MoveDelta;  ///< displacement the move dialog shows [L]
+    bool MirrorPreview = false;          ///< the mirror dialog previews about e.PuntoPreso .. the snapped point
+    /// The rotation dialog's angle field [rad]: confirming turns by minus the
+    /// field, so it holds minus the preview's angle.
+    std::optional<double> RotationAngle;
+    bool ReadMeshFields = false;  ///< the bars dialog's mesh or circle fields into e.ParametriMaglia
+    bool Repaint = false;
+
+    bool operator==(const MoveOutcome&) const = default;
+};
+
+/// A mouse move in the edit mode `mode` with the cursor at e.PuntoCursore:
+/// the rubber bands and previews of the mode (polygon end, window corner,
+/// moved and turned elements in the buffer, dimension offset) follow it, and
+/// the edit state keeps the cursor, the snapped point and the viewfinder
+/// size of this move for the next one.
+MoveOutcome MouseMove(int mode, const MoveContext& c, const DatiVerifica& v, BufferEdit& b, StatoEditInput& e);
+
 /// The offset of the dimension line being placed (mode 15) or moved (mode 8)
 /// with the cursor at e.PuntoCursore: an existing line under the cursor lends
 /// its own unless Ctrl alone is held; otherwise the signed distance from the

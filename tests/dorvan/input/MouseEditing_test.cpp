@@ -310,6 +310,165 @@ TEST_P(MousePressTable, StoresWhatTheModeSays) {
 INSTANTIATE_TEST_SUITE_P(EditModes, MousePressTable, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
+/// The outcome a mouse move is expected to give, named field by field.
+struct MoveOut {
+    MoveOutcome r;
+    operator MoveOutcome() const { return r; }
+    MoveOut& fields(PointFields f) { return r.WriteFields = f, *this; }
+    MoveOut& delta(PuntoEdit d) { return r.MoveDelta = d, *this; }
+    MoveOut& mirror() { return r.MirrorPreview = true, *this; }
+    MoveOut& angle(double a) { return r.RotationAngle = a, *this; }
+    MoveOut& mesh() { return r.ReadMeshFields = true, *this; }
+    MoveOut& repaint() { return r.Repaint = true, *this; }
+};
+
+struct MoveCase {
+    const char* name;
+    EditMode mode;
+    PuntoEdit cursor;  ///< also the snapped point unless `before` says otherwise
+    std::function<void(Press&, MoveContext&)> before;
+    MoveOutcome outcome;
+    std::function<void(const Press&)> check;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* o) { *o << c.name; }
+
+PuntoEdit BufferPoint(const BufferEdit& b, int i) {
+    return {b.XPunti[static_cast<std::size_t>(i)], b.YPunti[static_cast<std::size_t>(i)]};
+}
+
+const MoveCase MoveCases[] = {
+    {"NoModeOnlyRemembersTheCursor", M::None, {3, 4}, {}, MoveOut(), {}},
+    {"WindowCornerFollowsTheCursor", M::WindowVertices2, {3, 4},
+     [](Press& t, MoveContext&) { t.e.PuntoPrecedente = {1, 1}; }, MoveOut().repaint(), {}},
+    {"PolygonEndFollowsTheSnappedPoint", M::EnterPolygon1, {39.4, 0.6},
+     [](Press& t, MoveContext& c) {
+         t.b.NPunti = 2;
+         c.Snapped = {40, 0};
+     },
+     MoveOut().repaint(),
+     [](const Press& t) {
+         EXPECT_EQ(BufferPoint(t.b, 3), (PuntoEdit{40, 0}));
+         EXPECT_EQ(t.b.NPunti, 2);
+     }},
+    {"FullPolygonHasNoMovingEnd", M::EnterPolygon2, {3, 4}, [](Press& t, MoveContext&) { t.b.NPunti = 400; },
+     MoveOut().repaint(), [](const Press& t) { EXPECT_EQ(t.b.NPunti, 400); }},
+    {"BasePointIsWrittenIntoTheMoveDialog", M::MoveBaseVertices1, {3, 4}, {},
+     MoveOut().fields(PointFields::MoveBase).repaint(), {}},
+    {"DestinationPreviewsTheBarsMoved", M::MoveDestinationBars, {15, 2},
+     [](Press& t, MoveContext& c) {
+         c.MoveBaseFields = PuntoEdit{5, 5};
+         t.e.DisegnoGuidato = true;
+     },
+     MoveOut().fields(PointFields::MoveDestination).delta({10, -3}).repaint(),
+     [](const Press& t) {
+         EXPECT_EQ(t.e.PuntoPreso, (PuntoEdit{5, 5}));
+         EXPECT_FALSE(t.e.DisegnoGuidato);
+         EXPECT_EQ(t.b.NPunti, 0);
+         ASSERT_EQ(t.b.NBarre, 2);
+         EXPECT_EQ((PuntoEdit{t.b.Barre[1][0], t.b.Barre[1][1]}), (PuntoEdit{15, 2}));
+         EXPECT_EQ((PuntoEdit{t.b.Barre[2][0], t.b.Barre[2][1]}), (PuntoEdit{45, 2}));
+     }},
+    {"DestinationPreviewsTheVerticesMoved", M::MoveDestinationVertices1, {1, 1},
+     [](Press& t, MoveContext& c) { c.MoveBaseFields = PuntoEdit{0, 0}; },
+     MoveOut().fields(PointFields::MoveDestination).delta({1, 1}).repaint(),
+     [](const Press& t) {
+         ASSERT_EQ(t.b.NPunti, 4);
+         EXPECT_EQ(BufferPoint(t.b, 3), (PuntoEdit{41, 61}));
+         EXPECT_EQ(t.b.NBarre, 0);
+     }},
+    {"DestinationWithoutTheDialogPreviewsNothing", M::MoveDestinationSection, {1, 1}, {}, MoveOut().repaint(),
+     [](const Press& t) { EXPECT_EQ(t.b.NPunti, 0); }},
+    {"MirrorFirstPointIsWritten", M::MirrorFirstPointBarsA, {3, 4}, {},
+     MoveOut().fields(PointFields::MirrorFirst).repaint(), {}},
+    {"MirrorAxisRunsFromTheFirstPointFields", M::MirrorSecondPointVertices1, {3, 4},
+     [](Press& t, MoveContext& c) {
+         c.MirrorFirstFields = PuntoEdit{-2, 7};
+         t.e.DisegnoGuidato = true;
+     },
+     MoveOut().fields(PointFields::MirrorSecond).mirror().repaint(),
+     [](const Press& t) {
+         EXPECT_EQ(t.e.PuntoPreso, (PuntoEdit{-2, 7}));
+         EXPECT_FALSE(t.e.DisegnoGuidato);
+     }},
+    {"RotationCentreIsWritten", M::RotateCentreVertices2, {3, 4}, {},
+     MoveOut().fields(PointFields::RotationCentre).repaint(), {}},
+    // The cursor straight above the centre at the origin: a quarter turn,
+    // (x, y) -> (-y, x).
+    {"RotationPreviewTurnsByTheCursorsDirection", M::RotatePreviewVertices1, {0, 10},
+     [](Press&, MoveContext& c) { c.RotationCentreFields = PuntoEdit{0, 0}; },
+     MoveOut().angle(-M_PI / 2).repaint(),
+     [](const Press& t) {
+         ASSERT_EQ(t.b.NPunti, 4);
+         const PuntoEdit atteso[] = {{0, 0}, {0, 40}, {-60, 40}, {-60, 0}};
+         for (int i = 1; i <= 4; ++i) {
+             EXPECT_NEAR(BufferPoint(t.b, i).x, atteso[i - 1].x, 1e-12) << i;
+             EXPECT_NEAR(BufferPoint(t.b, i).y, atteso[i - 1].y, 1e-12) << i;
+         }
+         EXPECT_EQ(t.b.NBarre, 0);
+     }},
+    {"RotationPreviewOfBarsAboutABarTurnsTheOther", M::RotatePreviewBarsA, {5, 0},
+     [](Press&, MoveContext& c) { c.RotationCentreFields = PuntoEdit{5, 5}; },
+     MoveOut().angle(-3 * M_PI / 2).repaint(),
+     [](const Press& t) {
+         // Three quarters of a turn about (5, 5) takes (35, 5) to (5, -25).
+         ASSERT_EQ(t.b.NBarre, 2);
+         EXPECT_NEAR(t.b.Barre[2][0], 5, 1e-12);
+         EXPECT_NEAR(t.b.Barre[2][1], -25, 1e-12);
+         EXPECT_EQ(t.b.NPunti, 0);
+     }},
+    {"MeshFieldsAreReadAtEveryMove", M::PlaceBarMesh, {3, 4}, {}, MoveOut().mesh().repaint(), {}},
+    {"DimensionModeMarksTheElementUnderTheCursor", M::PickDimensionEnds, {39.5, 59.5}, {}, MoveOut().repaint(),
+     [](const Press& t) { EXPECT_EQ(t.e.AngoloFinestra, (PuntoEdit{40, 60})); }},
+    {"DimensionModeOverEmptySpaceMarksNothing", M::PickDimensionEnds, {20, 30},
+     [](Press& t, MoveContext&) { t.e.AngoloFinestra = {1, 2}; }, MoveOut().repaint(),
+     [](const Press& t) { EXPECT_EQ(t.e.AngoloFinestra, PuntoEdit{}); }},
+    {"NewDimensionLineOffsetFollowsTheCursor", M::PlaceDimensionLine, {20, -7},
+     [](Press& t, MoveContext&) {
+         t.Select({{1, 1}, {2, 1}});
+         t.e.OffsetQuota = -3;
+     },
+     MoveOut().repaint(),
+     [](const Press& t) {
+         EXPECT_EQ(t.e.OffsetQuotaPrecedente, -3);
+         EXPECT_DOUBLE_EQ(t.e.OffsetQuota, -7);
+     }},
+};
+
+class MouseMoveTable : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MouseMoveTable, PreviewsWhatTheModeSays) {
+    const MoveCase& k = GetParam();
+    Press t;
+    MoveContext c;
+    c.Tolerance = 4;
+    c.Snapped = k.cursor;
+    t.e.PuntoCursore = k.cursor;
+    if (k.before) k.before(t, c);
+    const DatiVerifica prima = t.v;
+    const MoveOutcome r = MouseMove(Code(k.mode), c, t.v, t.b, t.e);
+    EXPECT_EQ(r.WriteFields, k.outcome.WriteFields);
+    EXPECT_EQ(r.MoveDelta, k.outcome.MoveDelta);
+    EXPECT_EQ(r.MirrorPreview, k.outcome.MirrorPreview);
+    ASSERT_EQ(r.RotationAngle.has_value(), k.outcome.RotationAngle.has_value());
+    if (r.RotationAngle) {
+        EXPECT_NEAR(*r.RotationAngle, *k.outcome.RotationAngle, 1e-12);
+    }
+    EXPECT_EQ(r.ReadMeshFields, k.outcome.ReadMeshFields);
+    EXPECT_EQ(r.Repaint, k.outcome.Repaint);
+    // A move previews: the check stays as it was.
+    EXPECT_TRUE(t.v == prima);
+    // The next move erases what this one drew: the cursor, the snapped point
+    // and the viewfinder size are kept (a window keeps its moving corner).
+    EXPECT_EQ(t.e.PuntoPrecedente, k.cursor);
+    EXPECT_EQ(t.e.AgganciatoPrecedente, c.Snapped);
+    EXPECT_EQ(t.e.DimensioneMirino, 4);
+    if (k.check) k.check(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditModes, MouseMoveTable, ::testing::ValuesIn(MoveCases),
+                         [](const ::testing::TestParamInfo<MoveCase>& i) { return std::string(i.param.name); });
+
 TEST(MouseEditing, SnapRoundsToTheStepThenTakesAVertexInThePickingModes) {
     Press t;
     struct Row {
