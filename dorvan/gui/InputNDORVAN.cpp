@@ -1303,112 +1303,61 @@ void TfrmInputNDORVAN::keyPressEvent(QKeyEvent* event) {
 
 void TfrmInputNDORVAN::ImpostaModoEditInput(int modo) {
     StatoDORVAN& s = programma_.stato;
-    StatoEditInput& e = Edit;
-    const DatiVerifica& v = programma_.verifica;
-    // What the old mode leaves behind.
     const int vecchio = s.ModoEditInput;
-    if (vecchio == 0 || vecchio == 15) e.SelezioneInput.clear();
-    if (vecchio == 11 || vecchio == 111) {
+    if (vecchio == Code(EditMode::PlaceBarsA) || vecchio == Code(EditMode::PlaceBarsB)) {
         PannelloBarra("Panel44")->hide();
-        s.Buffer.NBarre = 0;
         // The bar-placing button shows the mode only while it is on.
-        if (modo != vecchio) pulsanti_->ImpostaStatoPulsante(4, vecchio == 11 ? 5 : 6, 2);
+        if (modo != vecchio) pulsanti_->ImpostaStatoPulsante(4, vecchio == Code(EditMode::PlaceBarsA) ? 5 : 6, 2);
     }
+    EnterEditMode(vecchio, modo, programma_.verifica, s.Buffer, Edit);
     s.ModoEditInput = modo;
-    const PuntoEdit nessuno;
+    // The drawing's cursor and pop-up in the new mode.
     const QCursor croce(Qt::CrossCursor);
     auto prepara = [this](const QCursor& cursore, QMenu* popup) {
         PaintBox1->setCursor(cursore);
         popupDisegno_ = popup;
     };
-    switch (modo) {
-    case 0:
+    switch (ModeOf(modo)) {
+    case EditMode::None:
         prepara(QCursor(Qt::ArrowCursor), PopupMenu2);
         break;
-    case 1: case 41: case 4: case 42: case 7:
+    case EditMode::SelectVertices1: case EditMode::SelectVertices2: case EditMode::SelectBarsA:
+    case EditMode::SelectBarsB: case EditMode::SelectDimensionLines: case EditMode::SelectWholeSection:
         prepara(croce, PopupMenu1);
-        e.PuntoPrecedente = nessuno;
         break;
-    case 17:
+    case EditMode::SelectLabels:
         prepara(QCursor(Qt::PointingHandCursor), PopupMenu1);
         break;
-    case 23:
-        for (int i = 1; i <= v.NVerticiSez1; ++i) CommutaSelezioneInput(e.SelezioneInput, 1, i);
-        for (int i = 1; i <= v.NVerticiSez2; ++i) CommutaSelezioneInput(e.SelezioneInput, 6, i);
-        for (int i = 1; i <= v.NArmatureA; ++i) CommutaSelezioneInput(e.SelezioneInput, 2, i);
-        for (int i = 1; i <= v.NArmatureB; ++i) CommutaSelezioneInput(e.SelezioneInput, 4, i);
-        prepara(croce, PopupMenu1);
-        break;
-    case 3: case 43: case 6: case 44: case 9: case 19:
+    case EditMode::WindowVertices1: case EditMode::WindowVertices2: case EditMode::WindowBarsA:
+    case EditMode::WindowBarsB: case EditMode::WindowDimensionLines: case EditMode::WindowLabels:
+    case EditMode::MoveBaseVertices1: case EditMode::MoveBaseVertices2: case EditMode::MoveBaseBars:
+    case EditMode::MoveBaseSection:
         PaintBox1->setCursor(croce);
         break;
-    case 10: case 18:
-        prepara(croce, nullptr);
-        e.PuntoPreso = e.PuntoPrecedente = nessuno;
-        s.Buffer.NPunti = 0;
-        s.Buffer.NBarre = 0;
-        break;
-    case 11: case 111:
+    case EditMode::PlaceBarsA: case EditMode::PlaceBarsB:
         suite::ImpostaUnitaCorrenti();
         PannelloBarra("Panel44")->show();
         if (auto* spin = PannelloBarra("Panel44")->findChild<QWidget*>("SpinEdit1")) spin->setFocus();
         AggiornaTitolo();
         prepara(croce, nullptr);
-        e.DiametroInserimento = 0;
-        s.Buffer.NBarre = modo == 11 ? v.NArmatureA : v.NArmatureB;
         break;
-    case 112:
+    case EditMode::EnterPolygon1: case EditMode::EnterPolygon2: case EditMode::AutoBarsWithoutPick:
+    case EditMode::PlaceBarMesh: case EditMode::PlaceBarCircle: case EditMode::PickDimensionEnds:
+    case EditMode::MoveDimensionOffsets:
+    case EditMode::RotateCentreVertices1: case EditMode::RotateCentreVertices2: case EditMode::RotateCentreBarsA:
+    case EditMode::RotateCentreBarsB: case EditMode::RotateCentreSection:
         prepara(croce, nullptr);
-        e.PuntoPreso = nessuno;
         break;
-    case 12: case 13:
-        prepara(croce, nullptr);
-        e.PuntoPreso = nessuno;
-        e.ParametriMaglia = {};
-        e.DiametroInserimento = 0;
-        break;
-    case 14:
-        prepara(croce, nullptr);
-        e.PuntoPrecedente = e.PrimoEstremoQuota = e.AngoloFinestra = nessuno;
-        e.TipoQuotaCorrente = 0;
-        break;
-    case 15:
-        e.OffsetQuotaPrecedente = Nessuno;
-        e.PuntoPrecedente = nessuno;
-        break;
-    case 8:
-        e.OffsetQuotaPrecedente = Nessuno;
-        prepara(croce, nullptr);
-        if (!e.SelezioneInput.empty() && e.SelezioneInput[0].Tipo == 3 && e.SelezioneInput[0].Indice >= 1 &&
-            e.SelezioneInput[0].Indice <= v.NQuotature)
-            e.OffsetQuota = v.Quotature[static_cast<std::size_t>(e.SelezioneInput[0].Indice)].Offset;
-        break;
-    case 47:
+    case EditMode::MoveLabels:
         prepara(QCursor(Qt::SizeAllCursor), nullptr);
-        e.PuntoPreso = e.PuntoCursore;
-        e.PuntoPrecedente = {-Nessuno, -Nessuno};
         break;
-    case 2: case 45: case 5: case 58:
-        PaintBox1->setCursor(croce);
-        e.PuntoPrecedente = e.PuntoPreso = nessuno;
-        CaricaPuntiEdit(v, s.Buffer, modo == 2 || modo == 58, modo == 45 || modo == 58, modo == 5 || modo == 58,
-                        modo == 5 || modo == 58);
-        break;
-    case 22: case 452: case 52: case 582:
-        e.DisegnoGuidato = true;
+    case EditMode::MoveDestinationVertices1: case EditMode::MoveDestinationVertices2:
+    case EditMode::MoveDestinationBars: case EditMode::MoveDestinationSection:
         // The move dialog's own choice: its points mode opens the destination edits.
         if (frmSpostaDuplica) frmSpostaDuplica->AbilitaSpostaDuplica(modo, frmSpostaDuplica->RadioButton1->isChecked());
         break;
-    case 31: case 34:
+    case EditMode::MirrorFirstPointVertices1: case EditMode::MirrorFirstPointBarsA:
         popupDisegno_ = nullptr;
-        e.PuntoPrecedente = e.PuntoPreso = nessuno;
-        e.DisegnoGuidato = true;
-        break;
-    case 53: case 54: case 55: case 56: case 57:
-        prepara(croce, nullptr);
-        e.PuntoPrecedente = e.PuntoPreso = nessuno;
-        CaricaPuntiEdit(v, s.Buffer, modo == 53 || modo == 57, modo == 54 || modo == 57, modo == 55 || modo == 57,
-                        modo == 56 || modo == 57);
         break;
     default:
         break;

@@ -91,6 +91,80 @@ PuntoEdit SnapCursor(int mode, const PuntoEdit& cursor, double step, bool elemen
     return p;
 }
 
+void EnterEditMode(int from, int to, const DatiVerifica& v, BufferEdit& b, StatoEditInput& e) {
+    const EditMode vecchio = ModeOf(from), nuovo = ModeOf(to);
+    if (vecchio == EditMode::None || vecchio == EditMode::PlaceDimensionLine) e.SelezioneInput.clear();
+    if (vecchio == EditMode::PlaceBarsA || vecchio == EditMode::PlaceBarsB) b.NBarre = 0;
+    const PuntoEdit nessuno;
+    switch (nuovo) {
+    case EditMode::SelectVertices1: case EditMode::SelectVertices2: case EditMode::SelectBarsA:
+    case EditMode::SelectBarsB: case EditMode::SelectDimensionLines:
+        e.PuntoPrecedente = nessuno;
+        break;
+    case EditMode::SelectWholeSection:
+        for (int i = 1; i <= v.NVerticiSez1; ++i) CommutaSelezioneInput(e.SelezioneInput, 1, i);
+        for (int i = 1; i <= v.NVerticiSez2; ++i) CommutaSelezioneInput(e.SelezioneInput, 6, i);
+        for (int i = 1; i <= v.NArmatureA; ++i) CommutaSelezioneInput(e.SelezioneInput, 2, i);
+        for (int i = 1; i <= v.NArmatureB; ++i) CommutaSelezioneInput(e.SelezioneInput, 4, i);
+        break;
+    case EditMode::EnterPolygon1: case EditMode::EnterPolygon2:
+        e.PuntoPreso = e.PuntoPrecedente = nessuno;
+        b.NPunti = 0;
+        b.NBarre = 0;
+        break;
+    case EditMode::PlaceBarsA: case EditMode::PlaceBarsB:
+        e.DiametroInserimento = 0;
+        // Only the bars placed from now on can be taken back.
+        b.NBarre = nuovo == EditMode::PlaceBarsA ? v.NArmatureA : v.NArmatureB;
+        break;
+    case EditMode::AutoBarsWithoutPick:
+        e.PuntoPreso = nessuno;
+        break;
+    case EditMode::PlaceBarMesh: case EditMode::PlaceBarCircle:
+        e.PuntoPreso = nessuno;
+        e.ParametriMaglia = {};
+        e.DiametroInserimento = 0;
+        break;
+    case EditMode::PickDimensionEnds:
+        e.PuntoPrecedente = e.PrimoEstremoQuota = e.AngoloFinestra = nessuno;
+        e.TipoQuotaCorrente = 0;
+        break;
+    case EditMode::PlaceDimensionLine:
+        e.OffsetQuotaPrecedente = Nessuno;
+        e.PuntoPrecedente = nessuno;
+        break;
+    case EditMode::MoveDimensionOffsets:
+        e.OffsetQuotaPrecedente = Nessuno;
+        if (SelectedDimensionLine(e, v)) e.OffsetQuota = v.Quotature[static_cast<std::size_t>(e.SelezioneInput[0].Indice)].Offset;
+        break;
+    case EditMode::MoveLabels:
+        // The move starts at the cursor; the frames are first drawn where
+        // no earlier drawing needs erasing.
+        e.PuntoPreso = e.PuntoCursore;
+        e.PuntoPrecedente = {-Nessuno, -Nessuno};
+        break;
+    case EditMode::MoveBaseVertices1: case EditMode::MoveBaseVertices2: case EditMode::MoveBaseBars:
+    case EditMode::MoveBaseSection:
+    case EditMode::RotateCentreVertices1: case EditMode::RotateCentreVertices2: case EditMode::RotateCentreBarsA:
+    case EditMode::RotateCentreBarsB: case EditMode::RotateCentreSection: {
+        e.PuntoPrecedente = e.PuntoPreso = nessuno;
+        const ModeSets insiemi = SetsOfMode(nuovo);
+        CaricaPuntiEdit(v, b, insiemi.Vertices1, insiemi.Vertices2, insiemi.BarsA, insiemi.BarsB);
+        break;
+    }
+    case EditMode::MoveDestinationVertices1: case EditMode::MoveDestinationVertices2:
+    case EditMode::MoveDestinationBars: case EditMode::MoveDestinationSection:
+        e.DisegnoGuidato = true;
+        break;
+    case EditMode::MirrorFirstPointVertices1: case EditMode::MirrorFirstPointBarsA:
+        e.PuntoPrecedente = e.PuntoPreso = nessuno;
+        e.DisegnoGuidato = true;
+        break;
+    default:
+        break;
+    }
+}
+
 double OffsetAtCursor(int mode, const DatiVerifica& v, const BufferEdit& b, const StatoEditInput& e,
                       double tolerance, bool ctrlAlone, const DisegnoSezione* d) {
     const Selezione& sel = e.SelezioneInput;

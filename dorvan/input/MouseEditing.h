@@ -95,6 +95,13 @@ ModeSets SetsOfMode(EditMode m);
 PuntoEdit SnapCursor(int mode, const PuntoEdit& cursor, double step, bool elementSnap, bool ctrlAlone,
                      const DatiVerifica& v, const BufferEdit& b, double tolerance);
 
+/// Leaves the edit mode `from` and prepares the edit state for `to`: a
+/// selection is dropped when leaving mode 0 or 15, the figures a new mode
+/// starts are marked absent, the whole-section mode selects every vertex and
+/// bar, the bar-placing modes note how many bars existed before them, the
+/// move and rotation modes load their elements into the buffer.
+void EnterEditMode(int from, int to, const DatiVerifica& v, BufferEdit& b, StatoEditInput& e);
+
 /// The mouse button of a press, as the edit modes tell them apart (the
 /// middle button belongs to the pan and never reaches them).
 enum class PressButton { Left, Right, Other };

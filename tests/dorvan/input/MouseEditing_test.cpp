@@ -469,6 +469,80 @@ TEST_P(MouseMoveTable, PreviewsWhatTheModeSays) {
 INSTANTIATE_TEST_SUITE_P(EditModes, MouseMoveTable, ::testing::ValuesIn(MoveCases),
                          [](const ::testing::TestParamInfo<MoveCase>& i) { return std::string(i.param.name); });
 
+TEST(MouseEditing, EnteringAModePreparesItsState) {
+    {
+        // Leaving mode 0 drops the selection; the whole section selects
+        // the four vertices and both bars.
+        Press t;
+        t.Select({{2, 3}});
+        EnterEditMode(Code(M::None), Code(M::SelectWholeSection), t.v, t.b, t.e);
+        EXPECT_EQ(t.e.SelezioneInput, Sel({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}}));
+    }
+    {
+        // A selection survives a mode that is not 0 or 15.
+        Press t;
+        t.Select({{2, 3}});
+        EnterEditMode(Code(M::SelectDimensionLines), Code(M::MoveDimensionOffsets), t.v, t.b, t.e);
+        EXPECT_EQ(t.e.SelezioneInput, Sel({{2, 3}}));
+        EXPECT_EQ(t.e.OffsetQuotaPrecedente, Nessuno);
+    }
+    {
+        // Moving offsets starts from the first selected line's own.
+        Press t;
+        t.Select({{1, 3}});
+        EnterEditMode(Code(M::SelectDimensionLines), Code(M::MoveDimensionOffsets), t.v, t.b, t.e);
+        EXPECT_EQ(t.e.OffsetQuota, 10);
+    }
+    {
+        // Placing bars counts the bars that may not be taken back; leaving
+        // forgets the count.
+        Press t;
+        t.e.DiametroInserimento = 20;
+        EnterEditMode(Code(M::None), Code(M::PlaceBarsA), t.v, t.b, t.e);
+        EXPECT_EQ(t.b.NBarre, 2);
+        EXPECT_EQ(t.e.DiametroInserimento, 0);
+        EnterEditMode(Code(M::PlaceBarsA), Code(M::None), t.v, t.b, t.e);
+        EXPECT_EQ(t.b.NBarre, 0);
+        EnterEditMode(Code(M::None), Code(M::PlaceBarsB), t.v, t.b, t.e);
+        EXPECT_EQ(t.b.NBarre, 0);
+    }
+    {
+        // A polygon starts empty, with nothing drawn.
+        Press t;
+        t.b.NPunti = 3;
+        t.e.PuntoPreso = t.e.PuntoPrecedente = {1, 1};
+        EnterEditMode(Code(M::None), Code(M::EnterPolygon2), t.v, t.b, t.e);
+        EXPECT_EQ(t.b.NPunti, 0);
+        EXPECT_EQ(t.e.PuntoPreso, PuntoEdit{});
+        EXPECT_EQ(t.e.PuntoPrecedente, PuntoEdit{});
+    }
+    {
+        // The move and rotation modes load their elements into the buffer.
+        Press t;
+        EnterEditMode(Code(M::SelectVertices1), Code(M::MoveBaseSection), t.v, t.b, t.e);
+        EXPECT_EQ(t.b.NPunti, 4);
+        EXPECT_EQ(t.b.NBarre, 2);
+        EnterEditMode(Code(M::SelectBarsB), Code(M::RotateCentreBarsB), t.v, t.b, t.e);
+        EXPECT_EQ(t.b.NPunti, 0);
+        EXPECT_EQ(t.b.NBarre, 0);
+        EnterEditMode(Code(M::SelectVertices1), Code(M::RotateCentreVertices1), t.v, t.b, t.e);
+        EXPECT_EQ(t.b.NPunti, 4);
+        EXPECT_EQ(BufferPoint(t.b, 3), (PuntoEdit{40, 60}));
+    }
+    {
+        // A label move starts at the cursor; the dimension picks start over.
+        Press t;
+        t.e.PuntoCursore = {3, 4};
+        EnterEditMode(Code(M::SelectLabels), Code(M::MoveLabels), t.v, t.b, t.e);
+        EXPECT_EQ(t.e.PuntoPreso, (PuntoEdit{3, 4}));
+        t.e.TipoQuotaCorrente = 1;
+        t.e.AngoloFinestra = {1, 1};
+        EnterEditMode(Code(M::None), Code(M::PickDimensionEnds), t.v, t.b, t.e);
+        EXPECT_EQ(t.e.TipoQuotaCorrente, 0);
+        EXPECT_EQ(t.e.AngoloFinestra, PuntoEdit{});
+    }
+}
+
 TEST(MouseEditing, SnapRoundsToTheStepThenTakesAVertexInThePickingModes) {
     Press t;
     struct Row {
