@@ -842,20 +842,20 @@ void TfrmInputNDORVAN::Proprieta1Click() {
             if (std::find(tipi.begin(), tipi.end(), e.Tipo) != tipi.end()) s.push_back(e);
         return s;
     };
-    const int modo = programma_.stato.ModoEditInput;
-    if (modo == 1 || modo == 41) {
+    const EditMode modo = ModeOf(programma_.stato.ModoEditInput);
+    if (modo == EditMode::SelectVertices1 || modo == EditMode::SelectVertices2) {
         frmPropVert->Elementi = scelti({1, 6});
         frmPropVert->exec();
-        agganciModifica_.Riempi(modo == 1 ? TabellaSez1 : TabellaSez2);
-    } else if (modo == 4 || modo == 42) {
+        agganciModifica_.Riempi(modo == EditMode::SelectVertices1 ? TabellaSez1 : TabellaSez2);
+    } else if (modo == EditMode::SelectBarsA || modo == EditMode::SelectBarsB) {
         frmPropArma->Elementi = scelti({2, 4});
         frmPropArma->exec();
         agganciModifica_.Riempi(TabellaArmA | TabellaArmB);
-    } else if (modo == 7) {
+    } else if (modo == EditMode::SelectDimensionLines) {
         frmPropQuotNDORVAN->Elementi = scelti({3});
         frmPropQuotNDORVAN->exec();
         c.EsitoOK = false;
-    } else if (modo == 17) {
+    } else if (modo == EditMode::SelectLabels) {
         frmPropEti->Elementi = scelti({10, 11, 13, 15});
         frmPropEti->exec();
         c.EsitoOK = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dorvan/input/MouseEditing.h"
 #include "dorvan/output/EstensioneDisegno.h"
 #include "dorvan/output/FigureElastiche.h"
 #include "foundation/Initiera.h"
@@ -37,27 +38,17 @@ void TfrmInputNDORVAN::DisegnaVistaSezione(suite::GrafA& g, DisegnoSezione& dise
     programma_.stato.VistaInMovimento = false;
 }
 
-namespace {
-
-/// The modes where the cursor picks a point for an insertion or an operation.
-bool ModoDiPresa(int m) {
-    return Tra(m, {2, 5, 10, 11, 12, 13, 18, 22, 31, 34, 45, 52, 53, 54, 55, 56, 57, 58, 111, 112, 310, 340, 452, 531,
-                   541, 551, 561, 571, 582});
-}
-
-}  // namespace
-
 void TfrmInputNDORVAN::DisegnaFiguraEdit(suite::GrafA& g) {
     // The figures of the edit mode go over the picture in exclusive-or, so
     // that they show on every colour of the section.
     const StatoDORVAN& s = programma_.stato;
     const StatoEditInput& e = Edit;
     const DatiVerifica& v = programma_.verifica;
-    const int m = s.ModoEditInput;
+    const EditMode m = ModeOf(s.ModoEditInput);
     const Selezione& sel = e.SelezioneInput;
     // Labels being moved show displaced by the cursor's way from the anchor.
-    const double dx = m == 47 ? e.PuntoCursore.x - e.PuntoPreso.x : 0;
-    const double dy = m == 47 ? e.PuntoCursore.y - e.PuntoPreso.y : 0;
+    const double dx = m == EditMode::MoveLabels ? e.PuntoCursore.x - e.PuntoPreso.x : 0;
+    const double dy = m == EditMode::MoveLabels ? e.PuntoCursore.y - e.PuntoPreso.y : 0;
     for (std::size_t r = 0; r < sel.size(); ++r) {
         const ElementoSelezione& el = sel[r];
         switch (el.Tipo) {
@@ -84,27 +75,28 @@ void TfrmInputNDORVAN::DisegnaFiguraEdit(suite::GrafA& g) {
     }
     const PuntoEdit& a = e.AgganciatoPrecedente;
     const double f = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
-    if (m == 10 || m == 18) DisegnaInserimentoCorrente(g, s.Buffer, false, true);
-    if (Tra(m, {22, 452, 52, 582, 310, 340, 531, 541, 551, 561, 571})) DisegnaInserimentoCorrente(g, s.Buffer, e.DisegnoGuidato);
-    if (!e.DisegnoGuidato && Tra(m, {22, 452, 52, 582, 310, 340}))
+    if (IsPolygonEntry(m)) DisegnaInserimentoCorrente(g, s.Buffer, false, true);
+    if (IsMoveDestination(m) || IsMirrorSecondPoint(m) || IsRotationPreview(m))
+        DisegnaInserimentoCorrente(g, s.Buffer, e.DisegnoGuidato);
+    if (!e.DisegnoGuidato && (IsMoveDestination(m) || IsMirrorSecondPoint(m)))
         DisegnaLineaElastica(g, suite::PenStyle::Dash, e.PuntoPreso, a);
-    if (m == 11 || m == 111) {
+    if (IsBarPlacing(m)) {
         const double d = programma_.preferenze.DiametroBarreMouse;
         DisegnaArmaturaElastica(g, M_PI * std::pow(d / 20 * f, 2), d, a);
     }
-    if ((m == 12 || m == 13) && e.MagliaValida) {
+    if (IsMeshOrCircle(m) && e.MagliaValida) {
         const auto& p = e.ParametriMaglia;
-        if (m == 12)
+        if (m == EditMode::PlaceBarMesh)
             DisegnaBarreAnteprima(g, PuntiMaglia(static_cast<int>(p[3]), static_cast<int>(p[4]), p[5] != 0, p[0], p[1], p[2], a),
                                   p[6], f);
         else
             DisegnaBarreAnteprima(g, PuntiCerchio(static_cast<int>(p[8]), p[7], a), p[6], f);
     }
-    if (m == 14 && e.AngoloFinestra.x != Nessuno) DisegnaMarcatoreCroce(g, e.AngoloFinestra);
-    if (m == 15 && sel.size() == 2)
+    if (m == EditMode::PickDimensionEnds && e.AngoloFinestra.x != Nessuno) DisegnaMarcatoreCroce(g, e.AngoloFinestra);
+    if (m == EditMode::PlaceDimensionLine && sel.size() == 2)
         DisegnaAnteprimaQuota(g, v, s.Buffer, sel[0].Indice, sel[0].Tipo, sel[1].Indice, sel[1].Tipo, e.OffsetQuota,
                               e.TipoQuotaCorrente, s.ScalaGrafica[4], &Disegno);
-    if (m == 8 && !sel.empty() && sel[0].Tipo == 3 && sel[0].Indice >= 1 && sel[0].Indice <= v.NQuotature) {
+    if (m == EditMode::MoveDimensionOffsets && !sel.empty() && sel[0].Tipo == 3 && sel[0].Indice >= 1 && sel[0].Indice <= v.NQuotature) {
         const double spostamento = e.OffsetQuota - v.Quotature[static_cast<std::size_t>(sel[0].Indice)].Offset;
         for (const ElementoSelezione& el : sel)
             if (el.Tipo == 3 && el.Indice >= 1 && el.Indice <= v.NQuotature) {
@@ -113,11 +105,13 @@ void TfrmInputNDORVAN::DisegnaFiguraEdit(suite::GrafA& g) {
                                       q.Direzione, s.ScalaGrafica[4], &Disegno);
             }
     }
-    if (Tra(m, {3, 6, 9, 19, 43, 44})) DisegnaRettangoloElastico(g, e.AngoloFinestra, e.PuntoPrecedente);
+    if (IsWindowSelection(m)) DisegnaRettangoloElastico(g, e.AngoloFinestra, e.PuntoPrecedente);
     if (s.StatoZoomPan == 2) DisegnaRettangoloElastico(g, angoloZoom_, fineZoom_);
     if (s.StatoZoomPan == 0) {
-        if (ModoDiPresa(m) && m != 11 && m != 12 && m != 111) DisegnaMarcatoreCroce(g, a);
-        if ((ModoDiPresa(m) && m != 11 && m != 12 && m != 111) || Tra(m, {1, 4, 7, 14, 41, 42}))
+        // Bars and meshes are placed by the grid alone: no snap marker.
+        const bool presa = IsPointPicking(m) && !IsBarPlacing(m) && m != EditMode::PlaceBarMesh;
+        if (presa) DisegnaMarcatoreCroce(g, a);
+        if (presa || IsSelection(m) || m == EditMode::PickDimensionEnds)
             DisegnaMarcatoreQuadrato(g, e.PuntoPrecedente, e.DimensioneMirino);
     }
 }

@@ -164,7 +164,7 @@ bool TfrmInputNDORVAN::LeggiParametriMaglia(int modo) {
         return true;
     };
     suite::ImpostaUnitaCorrenti();
-    if (modo == 12) {
+    if (ModeOf(modo) == EditMode::PlaceBarMesh) {
         double angolo = 0;
         if (!campo(13, angolo) || !campo(11, p[1]) || !campo(12, p[2]) || !campo(14, p[6])) return false;
         p[0] = angolo / suite::Impostazioni().FattoriUnita[suite::Angolo];

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "dorvan/gui/PannelliDORVAN.h"
+#include "dorvan/input/MouseEditing.h"
 #include "foundation/Initiera.h"
 
 namespace dorvan {
@@ -27,10 +28,10 @@ bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
     }
     if (tasto == Qt::Key_Escape) {
         if (s.StatoZoomPan == 0 && s.ModoEditInput != 0) {
-            const int m = s.ModoEditInput;
-            if (m == 12 || m == 13) {
+            const EditMode m = ModeOf(s.ModoEditInput);
+            if (IsMeshOrCircle(m)) {
                 suite::Bip();
-            } else if (m != 31 && m != 34 && m != 310 && m != 340) {
+            } else if (!IsMirrorFirstPoint(m) && !IsMirrorSecondPoint(m)) {
                 ImpostaModoEditInput(0);
                 PaintBox1->invalidate();
             }
@@ -44,9 +45,9 @@ bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
     }
     // "c" closes the outline being entered: its points join section 1 (mode
     // 10) or 2 (mode 18), never beyond the 200 vertices of a section.
-    if ((tasto == Qt::Key_C) && (s.ModoEditInput == 10 || s.ModoEditInput == 18)) {
+    if ((tasto == Qt::Key_C) && IsPolygonEntry(ModeOf(s.ModoEditInput))) {
         DatiVerifica& v = programma_.verifica;
-        const bool sezione1 = s.ModoEditInput == 10;
+        const bool sezione1 = ModeOf(s.ModoEditInput) == EditMode::EnterPolygon1;
         int& n = sezione1 ? v.NVerticiSez1 : v.NVerticiSez2;
         auto& x = sezione1 ? v.XVerticiSez1 : v.XVerticiSez2;
         auto& y = sezione1 ? v.YVerticiSez1 : v.YVerticiSez2;

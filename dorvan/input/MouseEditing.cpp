@@ -54,6 +54,49 @@ std::pair<double*, double*> LabelOffset(DatiVerifica& v, const ElementoSelezione
 
 }  // namespace
 
+bool IsSelection(EditMode m) {
+    return m == EditMode::SelectVertices1 || m == EditMode::SelectVertices2 || m == EditMode::SelectBarsA ||
+           m == EditMode::SelectBarsB || m == EditMode::SelectDimensionLines;
+}
+
+bool IsWindowSelection(EditMode m) {
+    return m == EditMode::WindowVertices1 || m == EditMode::WindowVertices2 || m == EditMode::WindowBarsA ||
+           m == EditMode::WindowBarsB || m == EditMode::WindowDimensionLines || m == EditMode::WindowLabels;
+}
+
+bool IsPolygonEntry(EditMode m) { return m == EditMode::EnterPolygon1 || m == EditMode::EnterPolygon2; }
+
+bool IsBarPlacing(EditMode m) { return m == EditMode::PlaceBarsA || m == EditMode::PlaceBarsB; }
+
+bool IsMeshOrCircle(EditMode m) { return m == EditMode::PlaceBarMesh || m == EditMode::PlaceBarCircle; }
+
+bool IsMoveBase(EditMode m) {
+    return m == EditMode::MoveBaseVertices1 || m == EditMode::MoveBaseVertices2 || m == EditMode::MoveBaseBars ||
+           m == EditMode::MoveBaseSection;
+}
+
+bool IsMoveDestination(EditMode m) { return IsMoveBase(FirstStepOf(m)) && m == DestinationModeOf(FirstStepOf(m)); }
+
+bool IsMirrorFirstPoint(EditMode m) {
+    return m == EditMode::MirrorFirstPointVertices1 || m == EditMode::MirrorFirstPointBarsA;
+}
+
+bool IsMirrorSecondPoint(EditMode m) {
+    return m == EditMode::MirrorSecondPointVertices1 || m == EditMode::MirrorSecondPointBarsA;
+}
+
+bool IsRotationCentre(EditMode m) {
+    return Code(m) >= Code(EditMode::RotateCentreVertices1) && Code(m) <= Code(EditMode::RotateCentreSection);
+}
+
+bool IsRotationPreview(EditMode m) { return IsRotationCentre(FirstStepOf(m)) && m == RotationPreviewModeOf(FirstStepOf(m)); }
+
+bool IsPointPicking(EditMode m) {
+    return IsMoveBase(m) || IsMoveDestination(m) || IsPolygonEntry(m) || IsBarPlacing(m) || IsMeshOrCircle(m) ||
+           m == EditMode::AutoBarsWithoutPick || IsMirrorFirstPoint(m) || IsMirrorSecondPoint(m) ||
+           IsRotationCentre(m) || IsRotationPreview(m);
+}
+
 ModeSets SetsOfMode(EditMode m) {
     switch (m) {
     case EditMode::MoveBaseVertices1: case EditMode::MoveDestinationVertices1:

@@ -80,6 +80,21 @@ constexpr EditMode SecondMirrorPointModeOf(EditMode first) { return ModeOf(Code(
 constexpr EditMode RotationPreviewModeOf(EditMode centre) { return ModeOf(Code(centre) * 10 + 1); }
 constexpr EditMode FirstStepOf(EditMode second) { return ModeOf(Code(second) / 10); }
 
+/// Groups of modes the figures, keys and commands go by.
+bool IsSelection(EditMode m);         ///< picking vertices, bars or dimension lines (1, 4, 7, 41, 42)
+bool IsWindowSelection(EditMode m);   ///< a window selection under way (3, 6, 9, 19, 43, 44)
+bool IsPolygonEntry(EditMode m);      ///< 10, 18
+bool IsBarPlacing(EditMode m);        ///< 11, 111
+bool IsMeshOrCircle(EditMode m);      ///< 12, 13
+bool IsMoveBase(EditMode m);          ///< 2, 45, 5, 58
+bool IsMoveDestination(EditMode m);   ///< 22, 452, 52, 582
+bool IsMirrorFirstPoint(EditMode m);  ///< 31, 34
+bool IsMirrorSecondPoint(EditMode m); ///< 310, 340
+bool IsRotationCentre(EditMode m);    ///< 53 .. 57
+bool IsRotationPreview(EditMode m);   ///< 531 .. 571
+/// The modes where the cursor picks a point for an insertion or an operation.
+bool IsPointPicking(EditMode m);
+
 /// Which sets a move, a rotation or a whole-section operation carries.
 struct ModeSets {
     bool Vertices1 = false, Vertices2 = false, BarsA = false, BarsB = false;

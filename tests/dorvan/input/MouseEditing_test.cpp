@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <string>
 
@@ -540,6 +541,19 @@ TEST(MouseEditing, EnteringAModePreparesItsState) {
         EnterEditMode(Code(M::None), Code(M::PickDimensionEnds), t.v, t.b, t.e);
         EXPECT_EQ(t.e.TipoQuotaCorrente, 0);
         EXPECT_EQ(t.e.AngoloFinestra, PuntoEdit{});
+    }
+}
+
+TEST(MouseEditing, PointPickingModesAreTheInsertionAndOperationPicks) {
+    // The modes where the cursor picks a point: 2, 5, 10 .. 13, 18, 22, 31,
+    // 34, 45, 52 .. 58, 111, 112, 310, 340, 452, 531, 541, 551, 561, 571, 582.
+    const std::set<int> presa = {2,  5,  10, 11, 12, 13,  18,  22,  31,  34,  45,  52,  53,  54,  55,
+                                 56, 57, 58, 111, 112, 310, 340, 452, 531, 541, 551, 561, 571, 582};
+    for (int codice = 0; codice <= 1000; ++codice)
+        EXPECT_EQ(IsPointPicking(ModeOf(codice)), presa.count(codice) == 1) << codice;
+    for (int codice = 0; codice <= 1000; ++codice) {
+        const bool finestra = codice == 3 || codice == 6 || codice == 9 || codice == 19 || codice == 43 || codice == 44;
+        EXPECT_EQ(IsWindowSelection(ModeOf(codice)), finestra) << codice;
     }
 }
 
