@@ -19,6 +19,7 @@
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/gui/PannelliDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
+#include "dorvan/input/MouseEditing.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
@@ -47,11 +48,12 @@ constexpr std::pair<const char*, const char*> VociPannelli[] = {
     {"SollSLEfreq1", "Panel35"},      {"SollSLEqper1", "Panel38"}};
 
 /// The selection and insert commands that only set an edit mode.
-constexpr std::pair<const char*, int> VociModo[] = {
-    {"Inseriscisezione1", 10}, {"Inseriscisezione21", 18}, {"Inserisciquotature1", 14},
-    {"Selezionavertici1", 1},  {"Selezionavertici21", 41}, {"Selezionaarmature1", 4},
-    {"Selezionaarmature21", 42}, {"Selezionaquotature1", 7}, {"Selezionaetichette1", 17},
-    {"Selezionasezione1", 23}};
+constexpr std::pair<const char*, EditMode> VociModo[] = {
+    {"Inseriscisezione1", EditMode::EnterPolygon1},      {"Inseriscisezione21", EditMode::EnterPolygon2},
+    {"Inserisciquotature1", EditMode::PickDimensionEnds}, {"Selezionavertici1", EditMode::SelectVertices1},
+    {"Selezionavertici21", EditMode::SelectVertices2},   {"Selezionaarmature1", EditMode::SelectBarsA},
+    {"Selezionaarmature21", EditMode::SelectBarsB},      {"Selezionaquotature1", EditMode::SelectDimensionLines},
+    {"Selezionaetichette1", EditMode::SelectLabels},     {"Selezionasezione1", EditMode::SelectWholeSection}};
 
 }  // namespace
 
@@ -109,7 +111,7 @@ void TfrmInputNDORVAN::CollegaComandi() {
     collega("Inserisciarmature2", [this] { Inserisciarmature1Click(); });
     collega("Inserisciarmaturetipo22", [this] { Inserisciarmaturetipo21Click(); });
     for (const auto& [nome, modo] : VociModo) {
-        const int m = modo;
+        const int m = Code(modo);
         auto comando = [this, m] {
             ImpostaModoEditInput(m);
             PaintBox1->invalidate();
@@ -337,9 +339,9 @@ void TfrmInputNDORVAN::CommutaPiazzaBarre(int modo, int pulsante) {
     }
 }
 
-void TfrmInputNDORVAN::Inserisciarmature1Click() { CommutaPiazzaBarre(11, 5); }
+void TfrmInputNDORVAN::Inserisciarmature1Click() { CommutaPiazzaBarre(Code(EditMode::PlaceBarsA), 5); }
 
-void TfrmInputNDORVAN::Inserisciarmaturetipo21Click() { CommutaPiazzaBarre(111, 6); }
+void TfrmInputNDORVAN::Inserisciarmaturetipo21Click() { CommutaPiazzaBarre(Code(EditMode::PlaceBarsB), 6); }
 
 void TfrmInputNDORVAN::Annulla1Click() {
     ImpostaModoEditInput(0);
@@ -348,7 +350,7 @@ void TfrmInputNDORVAN::Annulla1Click() {
 
 void TfrmInputNDORVAN::CancellaSelezione() {
     DatiVerifica& v = programma_.verifica;
-    const int m = programma_.stato.ModoEditInput;
+    const EditMode m = ModeOf(programma_.stato.ModoEditInput);
     Selezione s = Edit.SelezioneInput;
     if (!s.empty()) {
         // From the highest index down, so the indices still to go stay valid.
@@ -356,11 +358,11 @@ void TfrmInputNDORVAN::CancellaSelezione() {
                          [](const ElementoSelezione& a, const ElementoSelezione& b) { return a.Indice < b.Indice; });
         for (auto e = s.rbegin(); e != s.rend(); ++e) {
             const int i = e->Indice;
-            if (m == 1 && e->Tipo == 1) EliminaVertice(v, i, 1);
-            else if (m == 41 && e->Tipo == 6) EliminaVertice(v, i, 6);
-            else if (m == 4 && e->Tipo == 2) EliminaArmatura(v, i, 2);
-            else if (m == 42 && e->Tipo == 4) EliminaArmatura(v, i, 4);
-            else if (m == 7 && e->Tipo == 3 && i >= 1 && i <= v.NQuotature) {
+            if (m == EditMode::SelectVertices1 && e->Tipo == 1) EliminaVertice(v, i, 1);
+            else if (m == EditMode::SelectVertices2 && e->Tipo == 6) EliminaVertice(v, i, 6);
+            else if (m == EditMode::SelectBarsA && e->Tipo == 2) EliminaArmatura(v, i, 2);
+            else if (m == EditMode::SelectBarsB && e->Tipo == 4) EliminaArmatura(v, i, 4);
+            else if (m == EditMode::SelectDimensionLines && e->Tipo == 3 && i >= 1 && i <= v.NQuotature) {
                 for (int k = i; k < v.NQuotature; ++k)
                     v.Quotature[static_cast<std::size_t>(k)] = v.Quotature[static_cast<std::size_t>(k + 1)];
                 v.Quotature[static_cast<std::size_t>(v.NQuotature)] = Quotatura{};
@@ -368,10 +370,10 @@ void TfrmInputNDORVAN::CancellaSelezione() {
             } else {
                 continue;
             }
-            if (m == 1) Dati->RiempiSezione1();
-            else if (m == 41) Dati->RiempiSezione2();
-            else if (m == 4) Dati->RiempiArmatureA();
-            else if (m == 42) Dati->RiempiArmatureB();
+            if (m == EditMode::SelectVertices1) Dati->RiempiSezione1();
+            else if (m == EditMode::SelectVertices2) Dati->RiempiSezione2();
+            else if (m == EditMode::SelectBarsA) Dati->RiempiArmatureA();
+            else if (m == EditMode::SelectBarsB) Dati->RiempiArmatureB();
             SegnalaModifica();
         }
     }
@@ -381,11 +383,11 @@ void TfrmInputNDORVAN::CancellaSelezione() {
 }
 
 void TfrmInputNDORVAN::Sposta1Click() {
-    const int m = programma_.stato.ModoEditInput;
-    if (m == 7) {
-        ImpostaModoEditInput(8);
-    } else if (m == 17) {
-        ImpostaModoEditInput(47);
+    const EditMode m = ModeOf(programma_.stato.ModoEditInput);
+    if (m == EditMode::SelectDimensionLines) {
+        ImpostaModoEditInput(Code(EditMode::MoveDimensionOffsets));
+    } else if (m == EditMode::SelectLabels) {
+        ImpostaModoEditInput(Code(EditMode::MoveLabels));
     } else {
         frmSpostaDuplica->Tag = 1;
         frmSpostaDuplica->show();

@@ -311,6 +311,8 @@ private:
     QMenu* popupDisegno_ = nullptr;
     /// The mouse in world coordinates, snapped to the snap step.
     PuntoEdit PuntoMondo(const QPoint& pixel, Qt::KeyboardModifiers tasti, bool aggancio);
+    /// The point into the tool bar's read-out (Label45, Label46).
+    void MostraCoordinate(const PuntoEdit& p);
     void AbilitaPopup1();
     void CollegaComandi();
     void CommutaPiazzaBarre(int modo, int pulsante);

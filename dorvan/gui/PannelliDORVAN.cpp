@@ -24,6 +24,7 @@
 
 #include "dorvan/core/MaterialiDORVAN.h"
 #include "dorvan/gui/InputNDORVAN.h"
+#include "dorvan/input/MouseEditing.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/GrafA.h"
 #include "foundation/Initiera.h"
@@ -1200,7 +1201,9 @@ void PannelliDatiDORVAN::RidisegnaMirino() {
     // The marker goes at its new size in the drawings that show it now: the
     // input drawing in its viewfinder modes, the results drawing in query mode.
     const double lato = programma_.preferenze.DimensioneMirino;
-    if (Tra(programma_.stato.ModoEditInput, {1, 4, 7, 10, 14, 18, 31, 34, 41, 42, 310, 340})) {
+    const EditMode m = ModeOf(programma_.stato.ModoEditInput);
+    if (IsSelection(m) || IsPolygonEntry(m) || m == EditMode::PickDimensionEnds || IsMirrorFirstPoint(m) ||
+        IsMirrorSecondPoint(m)) {
         finestra_.Edit.DimensioneMirino = lato;
         finestra_.PaintBox1->invalidate();
     }

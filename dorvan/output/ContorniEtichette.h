@@ -15,6 +15,8 @@ constexpr double Nessuno = 1e30;
 
 struct PuntoEdit {
     double x = Nessuno, y = Nessuno;
+
+    bool operator==(const PuntoEdit&) const = default;
 };
 
 /// Points a label frame may have.
