@@ -10,7 +10,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "wolb/core/RoutineWOLB.h"
-#include "wolb/output/geometry/ContorniPiastra.h"
+#include "wolb/geometry/ContorniPiastra.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/output/drawing/gui/ComandiInputWOLB.h"
+#include "wolb/core/gui/ComandiInputWOLB.h"
 
 #include <QAction>
 #include <QApplication>

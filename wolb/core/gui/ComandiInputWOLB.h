@@ -12,8 +12,8 @@
 #include <string>
 
 #include "wolb/core/gui/InputWOLB.h"
+#include "wolb/core/gui/Sposta.h"
 #include "wolb/output/drawing/DisegniWOLB.h"
-#include "wolb/output/drawing/gui/Sposta.h"
 
 class QDialog;
 class QMouseEvent;
