@@ -8,8 +8,8 @@
 
 #include "bench/AvvioProgramma.h"
 #include "foundation/gui/GraphView.h"
-#include "wolb/output/drawing/gui/ComandiInputWOLB.h"
-#include "wolb/output/drawing/gui/ModiInputWOLB.h"
+#include "wolb/core/gui/ComandiInputWOLB.h"
+#include "wolb/core/gui/ModiInputWOLB.h"
 
 namespace {
 

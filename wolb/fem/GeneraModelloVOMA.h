@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "wolb/fem/VOMAProg.h"
-#include "wolb/output/geometry/ContorniPiastra.h"
+#include "wolb/geometry/ContorniPiastra.h"
 
 namespace wolb {
 

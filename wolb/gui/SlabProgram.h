@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "foundation/gui/Bozza.h"
+#include "wolb/core/gui/ComandiInputWOLB.h"
 #include "wolb/core/gui/InputWOLB.h"
 #include "wolb/core/gui/ModelloVOMADialoghi.h"
 #include "wolb/core/gui/ServiziWOLB.h"
 #include "wolb/fem/VOMAProg.h"
 #include "wolb/output/drawing/DisegniWOLB.h"
-#include "wolb/output/drawing/gui/ComandiInputWOLB.h"
 #include "wolb/output/results/AnalisiWOLB.h"
 
 namespace wolb {

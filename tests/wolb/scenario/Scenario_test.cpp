@@ -38,6 +38,7 @@
 #include "vux/core/Configurazione.h"
 #include "wolb/core/gui/BottoneWOLB.h"
 #include "wolb/core/gui/CarichiPiastra.h"
+#include "wolb/core/gui/ComandiInputWOLB.h"
 #include "wolb/core/gui/CombSL.h"
 #include "wolb/core/gui/Condiz.h"
 #include "wolb/core/gui/DatiGenerali.h"
@@ -46,7 +47,6 @@
 #include "wolb/core/gui/ZoneFori.h"
 #include "wolb/fem/gui/FormVOMA.h"
 #include "wolb/gui/SlabProgram.h"
-#include "wolb/output/drawing/gui/ComandiInputWOLB.h"
 #include "wolb/output/gui/OutputWOLB.h"
 #include "wolb/output/results/Isolinee.h"
 

@@ -9,9 +9,9 @@
 #include "foundation/Initiera.h"
 #include "tests/foundation/Supporto.h"
 #include "tests/support/Walker.h"
-#include "wolb/gui/SlabProgram.h"
-#include "wolb/output/drawing/gui/ComandiInputWOLB.h"
 #include "wolb/core/FilePiastra.h"
+#include "wolb/core/gui/ComandiInputWOLB.h"
+#include "wolb/gui/SlabProgram.h"
 
 namespace wolb {
 namespace {

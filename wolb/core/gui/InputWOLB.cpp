@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
@@ -27,7 +26,7 @@
 #include "foundation/gui/ImmaginiPronte.h"
 #include "foundation/gui/PostoFinestra.h"
 #include "foundation/gui/TraduzioniQt.h"
-#include "platform/Cartelle.h"
+#include "wolb/core/AvvioWOLB.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/RoutineWOLB.h"
@@ -430,44 +429,17 @@ void TfrmInputWOLB::FormCreate(const std::vector<std::string>& argomenti) {
     Timer15ms.start();
     Timer1.setInterval(2000);
 
-    // 3-4.
-    suite::ConfigurazioneDefault();
-    suite::Impostazioni().LookupConIdTesti = false;
-    suite::LeggiConfigurazione();
-    suite::CaricaTraduzioniQt(suite::Impostazioni().CodiceLingua);
-    OpzioniDefault(programma_.opzioni);
-    LeggiOpzioniWOLB(programma_.opzioni);
-
-    // 5.
-    ImpostaElenchiNomi(programma_);
-    AzzeraDatiPiastra(programma_);
-
-    // 6. The project named on the command line.
-    if (argomenti.size() > 1) {
-        // The program works in its installation folder: a relative name is
-        // meant from the folder it was started in.
-        const std::string nome = platform::PercorsoArgomento(argomenti[1]);
-        LeggiFilePiastra(programma_, nome);
-        const std::filesystem::path percorso(nome);
-        const std::string cartella = percorso.parent_path().string();
-        programma_.opzioni.CartellaProgetto = cartella.empty() ? std::string() : cartella + "/";
-        suite::Condivisi().NomeFileProgetto = OperazioneRiuscita() ? percorso.filename().string() : std::string();
-        suite::ImpostaUnitaCorrenti();
+    // 3-8. The data steps; the zoom to extents comes on the project as read,
+    // before the conversion into the current units.
+    StartHooks hooks;
+    hooks.LoadTranslations = [](const std::string& lingua) { suite::CaricaTraduzioniQt(lingua); };
+    hooks.BuildModelEdges = [this] {
         if (servizi_.CostruisciLatiModello) servizi_.CostruisciLatiModello();
-        programma_.disegno.VistaImpostata = -1;
-    }
-
-    // 7.
-    Zoomestensione1Click();
-    AzzeraStoriaZoom(programma_.disegno);
+    };
+    hooks.ZoomToExtents = [this] { Zoomestensione1Click(); };
+    AvvioDatiWOLB(programma_, argomenti, hooks);
     Voce("ZoomPrecedente1")->setEnabled(false);
     ImpostaStatoBottone(2, 3, 0);
-
-    // 8. Everything into the current units.
-    suite::ScalaCostantiMateriali();
-    ConvertiUnitaOpzioni(programma_.opzioni);
-    ConvertiUnitaDati(programma_.progetto);
-    AzzeraFinestreGrafiche(programma_.disegno);
 
     // 9-11.
     QCoreApplication::setApplicationName(QStringLiteral("WOLB"));

@@ -7,7 +7,7 @@
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
-#include "wolb/output/geometry/ContorniPiastra.h"
+#include "wolb/geometry/ContorniPiastra.h"
 
 namespace wolb {
 

@@ -10,7 +10,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "wolb/core/RoutineWOLB.h"
-#include "wolb/output/geometry/ContorniPiastra.h"
+#include "wolb/geometry/ContorniPiastra.h"
 
 namespace wolb {
 
@@ -156,30 +156,11 @@ void DisegnoPiastra::DisegnaPiastra(int vista) {
     const bool animata = viste_.RotazioneInCorso;
     const bool piastra = p.ParametriCreazione.InputDaPiastra;
     const suite::Colore slab = o.Colori[ColSezioni], scuro = suite::GrafA::ScurisciColore(slab);
-    const auto coloreCondizione = [&](int c) { return static_cast<suite::Colore>(o.ColoriCondizioni[IndiceColore(std::max(c, 1))]); };
 
-    // Scales, each 0 when its maximum is 0.
-    double fmax = 0, pmax = 0, qmax = 0;
-    for (int i = 1; i <= p.CarichiConcentrati.Num; ++i) fmax = std::max(fmax, std::abs(p.CarichiConcentrati.Voci[i].Valori[0]));
-    for (int i = 1; i <= p.NumeriCarichiVOMA[CarNodali] && i < static_cast<int>(p.CarichiNodali.size()); ++i)
-        fmax = std::max(fmax, std::abs(p.CarichiNodali[i].Valori[0]));
-    for (int i = 1; i <= p.CarichiZone.Num; ++i) pmax = std::max(pmax, std::abs(p.CarichiZone.Voci[i].Pressione));
-    for (int i = 1; i <= p.CarichiDistribuiti.Num; ++i) pmax = std::max(pmax, std::abs(p.CarichiDistribuiti.Voci[i].Pressione));
-    for (int i = 1; i <= p.CarichiLineari.Num; ++i)
-        qmax = std::max({qmax, std::abs(p.CarichiLineari.Voci[i].Valori[0]), std::abs(p.CarichiLineari.Voci[i].Valori[1])});
-    for (int i = 1; i <= p.CarichiPareti.Num; ++i) {
-        const CaricoParete& c = p.CarichiPareti.Voci[i];
-        const int n = c.Parete >= 1 && c.Parete <= p.NumPareti ? p.Pareti[c.Parete].NumVertici : 0;
-        for (int s = 1; s <= n; ++s) qmax = std::max({qmax, std::abs(c.Valori[s][0]), std::abs(c.Valori[s][1])});
-    }
-    const double scalaF = fmax > 0 ? 4 * dg / fmax * o.ScalaCarichi : 0;
-    const double scalaP = pmax > 0 ? 3 * dg / pmax * o.ScalaCarichi : 0;
-    const double scalaQ = qmax > 0 ? 3 * dg / qmax * o.ScalaCarichi : 0;
+    const LoadScales scale = LoadScalesOfProject();
 
     // 1-3. Drawn flags; columns and walls below the slab.
     ImpostaFlagDisegno(p, viste_.Lati, vista, viste_.Flag);
-    const auto& disegnata = viste_.Flag.CondizioneDisegnata;
-    const auto condizioneDisegnata = [&](int c) { return c >= 1 && c < static_cast<int>(disegnata.size()) && disegnata[c]; };
     g_.StilePenna(suite::PenStyle::Solid);
     g_.ColorePenna(Nero);
     simboli_.PennelloPerModo(GrigioMedio, VuotoPennello);
@@ -283,96 +264,14 @@ void DisegnoPiastra::DisegnaPiastra(int vista) {
     const double z0 = spessore ? tmax / 2 : 0;
     if (carichi) {
         // 8. Loads.
-        double zb = z0;
-        for (int i = 1; i <= p.CarichiZone.Num; ++i) {
-            const CaricoZona& c = p.CarichiZone.Voci[i];
-            if (!condizioneDisegnata(c.Condizione) || c.Zona < 1 || c.Zona > p.NumZone || contorni[c.Zona].N() < 1) continue;
-            const Contorno& z = contorni[c.Zona];
-            simboli_.DisegnaPrisma(z.N(), z.X.data(), z.Y.data(), zb, zb + std::abs(c.Pressione) * scalaP, 0, 0, 0, 0, 0,
-                                   0, coloreCondizione(c.Condizione));
-            zb += dg;
-        }
-        QuotaBaseCarichi = zb;
-        ScalaPressioniCarichi = scalaP;
-        for (int i = 1; i <= p.CarichiLineari.Num; ++i) {
-            const CaricoLineare& c = p.CarichiLineari.Voci[i];
-            if (!condizioneDisegnata(c.Condizione)) continue;
-            const suite::Colore col = coloreCondizione(c.Condizione);
-            g_.StilePenna(suite::PenStyle::Solid);
-            g_.ColorePenna(suite::GrafA::ScurisciColore(col));
-            g_.ColorePennello(col);
-            Trapezio(c.X1, c.Y1, c.X2, c.Y2, z0, std::abs(c.Valori[0]) * scalaQ, std::abs(c.Valori[1]) * scalaQ);
-            g_.ColorePennello(VuotoPennello);
-            g_.StilePenna(suite::PenStyle::Dot);
-            const double l = std::hypot(c.X2 - c.X1, c.Y2 - c.Y1);
-            const double nx = l > 0 ? -(c.Y2 - c.Y1) / l * c.Larghezza / 2 : 0, ny = l > 0 ? (c.X2 - c.X1) / l * c.Larghezza / 2 : 0;
-            for (const auto& [x, y, q] : {std::tuple{c.X1, c.Y1, c.Valori[0]}, {c.X2, c.Y2, c.Valori[1]}}) {
-                const suite::PointD a = viste_.ProiettaSchermo(x, y, z0), b = viste_.ProiettaSchermo(x, y, z0 + std::abs(q) * scalaQ);
-                g_.Linea(a.x, a.y, b.x, b.y);
-            }
-            // The band of the load's width on the plane z0.
-            const std::array<std::array<double, 2>, 4> banda{
-                {{c.X1 + nx, c.Y1 + ny}, {c.X2 + nx, c.Y2 + ny}, {c.X2 - nx, c.Y2 - ny}, {c.X1 - nx, c.Y1 - ny}}};
-            std::vector<double> bx(4), by(4);
-            for (int m = 0; m < 4; ++m) {
-                const suite::PointD q = viste_.ProiettaSchermo(banda[m][0], banda[m][1], z0);
-                bx[m] = q.x;
-                by[m] = q.y;
-            }
-            g_.Poligono(bx, by);
-            g_.StilePenna(suite::PenStyle::Solid);
-        }
-        for (int i = 1; i <= p.CarichiDistribuiti.Num; ++i) {
-            const CaricoDistribuito& c = p.CarichiDistribuiti.Voci[i];
-            if (!condizioneDisegnata(c.Condizione) || c.NumVertici < 1) continue;
-            std::vector<double> x(c.NumVertici + 1), y(c.NumVertici + 1);
-            for (int k = 1; k <= c.NumVertici; ++k) {
-                x[k] = c.Vertici[k].X;
-                y[k] = c.Vertici[k].Y;
-            }
-            simboli_.DisegnaPrisma(c.NumVertici, x.data(), y.data(), QuotaBaseCarichi,
-                                   QuotaBaseCarichi + std::abs(c.Pressione) * scalaP, 0, 0, 0, 0, 0, 0,
-                                   coloreCondizione(c.Condizione));
-        }
-        const double rz = p.RotazioneZVista[std::max(0, vista)];
-        for (int i = 1; i <= p.CarichiConcentrati.Num; ++i) {
-            const CaricoConcentrato& c = p.CarichiConcentrati.Voci[i];
-            if (!condizioneDisegnata(c.Condizione)) continue;
-            const suite::Colore col = coloreCondizione(c.Condizione);
-            g_.ColorePenna(col);
-            g_.ColorePennello(suite::GrafA::SchiarisciColore(col));
-            std::array<double, 3> fine{};
-            simboli_.DisegnaFreccia3D(c.X, c.Y, z0, c.Valori[0], scalaF, rz, fine);
-            simboli_.DisegnaMomento3D(c.X, c.Y, z0, c.Valori[1], 1, 0);
-            simboli_.DisegnaMomento3D(c.X, c.Y, z0, c.Valori[2], 0, 1);
-        }
-        for (int i = 1; i <= p.CarichiPareti.Num; ++i) {
-            const CaricoParete& c = p.CarichiPareti.Voci[i];
-            if (!condizioneDisegnata(c.Condizione) || c.Parete < 1 || c.Parete > p.NumPareti) continue;
-            const TPARETI& w = p.Pareti[c.Parete];
-            const suite::Colore col = coloreCondizione(c.Condizione);
-            g_.StilePenna(suite::PenStyle::Solid);
-            g_.ColorePenna(suite::GrafA::ScurisciColore(col));
-            g_.ColorePennello(col);
-            const double zt = w.Tipo == 0 ? z0 : (spessore ? w.Altezza : 0);
-            for (int s = 1; s <= w.NumVertici; ++s)
-                Trapezio(w.Vertici[s - 1].X, w.Vertici[s - 1].Y, w.Vertici[s].X, w.Vertici[s].Y, zt,
-                         std::abs(c.Valori[s][0]) * scalaQ, std::abs(c.Valori[s][1]) * scalaQ);
-        }
+        DrawLoads(vista, contorni, z0, scale);
 
         if (!animata) {
             const auto& nomiUnita = suite::Impostazioni().NomiUnita;
-            const int dl = o.Decimali[DecLunghezze], dp = o.Decimali[DecPressioni], dq = o.Decimali[DecCarichiLineari];
-            const int df = o.Decimali[DecForze], dt = o.Decimali[DecTotaliCarichi];
-            const auto leader = [&](int font) {
-                Font(font);
-                g_.ColorePennello(VuotoPennello);
-                g_.StilePenna(suite::PenStyle::Dash);
-                g_.ColorePenna(Nero);
-            };
+            const int dl = o.Decimali[DecLunghezze];
             // 9. Zone labels.
             if (numeriZone) {
-                leader(1);
+                LabelLeaders(1);
                 for (int i = 1; i <= p.NumZone; ++i) {
                     const wolb::Etichetta& e = p.EtichetteZone[i];
                     if (contorni[i].N() < 1 || !e.Visibile) continue;
@@ -411,90 +310,7 @@ void DisegnoPiastra::DisegnaPiastra(int vista) {
                 }
             }
             // 11. Load labels.
-            leader(4);
-            const auto nome = [&](int c) { return c >= 0 && c <= MaxCondizioni ? p.NomiCondizioni[c] : std::string(); };
-            for (int i = 1; i <= p.CarichiZone.Num && i <= 200; ++i) {
-                const CaricoZona& c = p.CarichiZone.Voci[i];
-                const wolb::Etichetta& e = p.EtichetteCarichiZone[i];
-                if (!condizioneDisegnata(c.Condizione) || !e.Visibile || c.Zona < 1 || c.Zona > p.NumZone) continue;
-                std::vector<std::string> righe;
-                if (e.Contenuto[0]) righe.push_back(nome(c.Condizione));
-                if (e.Contenuto[1] && !c.Descrizione.empty()) righe.push_back(c.Descrizione);
-                if (e.Contenuto[2])
-                    righe.push_back("p=" + Fisso(c.Pressione, dp) + " Qtot=" + Fisso(c.Pressione * AreaCaricata(p, c.Zona), df, 7));
-                Etichetta(righe, centri[c.Zona][1], centri[c.Zona][2], z0, e, 4 * dg, Sagome.Etichette[EtCarichiZone][i]);
-            }
-            for (int i = 1; i <= p.CarichiDistribuiti.Num; ++i) {
-                const CaricoDistribuito& c = p.CarichiDistribuiti.Voci[i];
-                const wolb::Etichetta& e = p.EtichetteCarichiDistribuiti[i];
-                if (!condizioneDisegnata(c.Condizione) || !e.Visibile || c.NumVertici < 1) continue;
-                double a = 0, xg = 0, yg = 0;
-                AreaBaricentroPoligono(c.NumVertici, c.Vertici.data(), a, xg, yg);
-                std::vector<std::string> righe;
-                if (e.Contenuto[0]) righe.push_back(nome(c.Condizione));
-                if (e.Contenuto[1]) righe.push_back(c.Descrizione);
-                if (e.Contenuto[2])
-                    righe.push_back("p=" + Fisso(c.Pressione, dp) + " Qtot=" + Fisso(c.Pressione * std::abs(a), df, 7));
-                Etichetta(righe, xg, yg, QuotaBaseCarichi, e, 4 * dg, Sagome.Etichette[EtCarichiDistribuiti][i]);
-            }
-            for (int i = 1; i <= p.CarichiLineari.Num; ++i) {
-                const CaricoLineare& c = p.CarichiLineari.Voci[i];
-                const wolb::Etichetta& e = p.EtichetteCarichiLineari[i];
-                if (!condizioneDisegnata(c.Condizione) || !e.Visibile) continue;
-                std::vector<std::string> righe;
-                if (e.Contenuto[0]) righe.push_back(nome(c.Condizione));
-                if (e.Contenuto[1]) righe.push_back(c.Descrizione);
-                if (e.Contenuto[2])
-                    righe.push_back("q=" + Fisso(c.Valori[0], dq) +
-                                    (c.Valori[0] != c.Valori[1] ? "\xC3\xB7" + Fisso(c.Valori[1], dq) : std::string()));
-                if (e.Contenuto[3])
-                    righe.push_back("Qtot=" + Fisso((c.Valori[0] + c.Valori[1]) / 2 * std::hypot(c.X2 - c.X1, c.Y2 - c.Y1), dt));
-                Etichetta(righe, (c.X1 + c.X2) / 2, (c.Y1 + c.Y2) / 2, z0, e, 2 * dg, Sagome.Etichette[EtCarichiLineari][i]);
-            }
-            for (int i = 1; i <= p.CarichiConcentrati.Num; ++i) {
-                const CaricoConcentrato& c = p.CarichiConcentrati.Voci[i];
-                const wolb::Etichetta& e = p.EtichetteCarichiConcentrati[i];
-                if (!condizioneDisegnata(c.Condizione) || !e.Visibile) continue;
-                std::vector<std::string> righe;
-                if (e.Contenuto[0]) righe.push_back(nome(c.Condizione));
-                if (e.Contenuto[1]) righe.push_back(c.Descrizione);
-                if (e.Contenuto[2] && c.Valori[0] != 0) righe.push_back("Fz=" + Fisso(c.Valori[0], dt));
-                if (e.Contenuto[3] && c.Valori[1] != 0) righe.push_back("Mx=" + Fisso(c.Valori[1], df));
-                if (e.Contenuto[4] && c.Valori[2] != 0) righe.push_back("My=" + Fisso(c.Valori[2], df));
-                Etichetta(righe, c.X, c.Y, z0, e, 4 * dg, Sagome.Etichette[EtCarichiConcentrati][i]);
-            }
-            for (int i = 1; i <= p.CarichiPareti.Num; ++i) {
-                const CaricoParete& c = p.CarichiPareti.Voci[i];
-                const wolb::Etichetta& e = p.EtichetteCarichiPareti[i];
-                if (!condizioneDisegnata(c.Condizione) || !e.Visibile || c.Parete < 1 || c.Parete > p.NumPareti) continue;
-                const TPARETI& w = p.Pareti[c.Parete];
-                double totale = 0;
-                for (int s = 1; s <= w.NumVertici; ++s)
-                    totale += (c.Valori[s][0] + c.Valori[s][1]) / 2 *
-                              std::hypot(w.Vertici[s].X - w.Vertici[s - 1].X, w.Vertici[s].Y - w.Vertici[s - 1].Y);
-                std::vector<std::string> righe;
-                if (e.Contenuto[0]) righe.push_back(nome(c.Condizione));
-                if (e.Contenuto[1]) righe.push_back(c.Descrizione);
-                if (e.Contenuto[2]) righe.push_back("Qtot=" + Fisso(totale, dt));
-                SagomaParete& sp = Sagome.Pareti[i];
-                sp.NumPunti = 0;
-                const auto aggiungi = [&sp](const Sagoma& s) {
-                    for (int k = 0; k < s.NumPunti && sp.NumPunti < static_cast<int>(sp.X.size()); ++k) {
-                        sp.X[sp.NumPunti] = s.X[k];
-                        sp.Y[sp.NumPunti++] = s.Y[k];
-                    }
-                };
-                Sagoma s;
-                Etichetta(righe, w.Vertici[0].X, w.Vertici[0].Y, z0, e, 4 * dg, s);
-                aggiungi(s);
-                for (int k = 1; k <= w.NumVertici; ++k) {
-                    const std::vector<std::string> seg{"q=" + Fisso(c.Valori[k][0], dq) + "\xC3\xB7" + Fisso(c.Valori[k][1], dq)};
-                    Sagoma t;
-                    Etichetta(seg, (w.Vertici[k - 1].X + w.Vertici[k].X) / 2, (w.Vertici[k - 1].Y + w.Vertici[k].Y) / 2, z0,
-                              wolb::Etichetta{}, 2 * dg, t);
-                    aggiungi(t);
-                }
-            }
+            DrawLoadLabels(centri, z0);
         }
     }
 
@@ -512,6 +328,224 @@ void DisegnoPiastra::DisegnaPiastra(int vista) {
         const VoceSelezione& box = p.StatoSelezione.Input[BoxCondizioni];
         RiquadroLegenda = simboli_.DisegnaLegenda(n, nomi, o.ColoriCondizioni, {v.get(), static_cast<std::size_t>(n + 1)},
                                                   box.X, box.Y, box.Posizione);
+    }
+}
+
+bool DisegnoPiastra::ConditionDrawn(int c) const {
+    const auto& disegnata = viste_.Flag.CondizioneDisegnata;
+    return c >= 1 && c < static_cast<int>(disegnata.size()) && disegnata[c];
+}
+
+suite::Colore DisegnoPiastra::ConditionColour(int c) const {
+    const OpzioniWOLB& o = viste_.Programma().opzioni;
+    return static_cast<suite::Colore>(o.ColoriCondizioni[IndiceColore(std::max(c, 1))]);
+}
+
+void DisegnoPiastra::LabelLeaders(int font) {
+    Font(font);
+    g_.ColorePennello(VuotoPennello);
+    g_.StilePenna(suite::PenStyle::Dash);
+    g_.ColorePenna(Nero);
+}
+
+DisegnoPiastra::LoadScales DisegnoPiastra::LoadScalesOfProject() const {
+    const ProgettoPiastra& p = viste_.Programma().progetto;
+    const OpzioniWOLB& o = viste_.Programma().opzioni;
+    const double dg = viste_.DimGraficaGrande();
+    double fmax = 0, pmax = 0, qmax = 0;
+    for (int i = 1; i <= p.CarichiConcentrati.Num; ++i) fmax = std::max(fmax, std::abs(p.CarichiConcentrati.Voci[i].Valori[0]));
+    for (int i = 1; i <= p.NumeriCarichiVOMA[CarNodali] && i < static_cast<int>(p.CarichiNodali.size()); ++i)
+        fmax = std::max(fmax, std::abs(p.CarichiNodali[i].Valori[0]));
+    for (int i = 1; i <= p.CarichiZone.Num; ++i) pmax = std::max(pmax, std::abs(p.CarichiZone.Voci[i].Pressione));
+    for (int i = 1; i <= p.CarichiDistribuiti.Num; ++i) pmax = std::max(pmax, std::abs(p.CarichiDistribuiti.Voci[i].Pressione));
+    for (int i = 1; i <= p.CarichiLineari.Num; ++i)
+        qmax = std::max({qmax, std::abs(p.CarichiLineari.Voci[i].Valori[0]), std::abs(p.CarichiLineari.Voci[i].Valori[1])});
+    for (int i = 1; i <= p.CarichiPareti.Num; ++i) {
+        const CaricoParete& c = p.CarichiPareti.Voci[i];
+        const int n = c.Parete >= 1 && c.Parete <= p.NumPareti ? p.Pareti[c.Parete].NumVertici : 0;
+        for (int s = 1; s <= n; ++s) qmax = std::max({qmax, std::abs(c.Valori[s][0]), std::abs(c.Valori[s][1])});
+    }
+    LoadScales scale;
+    scale.Force = fmax > 0 ? 4 * dg / fmax * o.ScalaCarichi : 0;
+    scale.Pressure = pmax > 0 ? 3 * dg / pmax * o.ScalaCarichi : 0;
+    scale.Line = qmax > 0 ? 3 * dg / qmax * o.ScalaCarichi : 0;
+    return scale;
+}
+
+void DisegnoPiastra::DrawLoads(int vista, const std::vector<Contorno>& contorni, double z0, const LoadScales& scale) {
+    const ProgettoPiastra& p = viste_.Programma().progetto;
+    const double dg = viste_.DimGraficaGrande();
+    const bool spessore = p.OpzioniVistaInput[4];
+    const auto condizioneDisegnata = [this](int c) { return ConditionDrawn(c); };
+    const auto coloreCondizione = [this](int c) { return ConditionColour(c); };
+    double zb = z0;
+    for (int i = 1; i <= p.CarichiZone.Num; ++i) {
+        const CaricoZona& c = p.CarichiZone.Voci[i];
+        if (!condizioneDisegnata(c.Condizione) || c.Zona < 1 || c.Zona > p.NumZone || contorni[c.Zona].N() < 1) continue;
+        const Contorno& z = contorni[c.Zona];
+        simboli_.DisegnaPrisma(z.N(), z.X.data(), z.Y.data(), zb, zb + std::abs(c.Pressione) * scale.Pressure, 0, 0, 0, 0, 0,
+                               0, coloreCondizione(c.Condizione));
+        zb += dg;
+    }
+    QuotaBaseCarichi = zb;
+    ScalaPressioniCarichi = scale.Pressure;
+    for (int i = 1; i <= p.CarichiLineari.Num; ++i) {
+        const CaricoLineare& c = p.CarichiLineari.Voci[i];
+        if (!condizioneDisegnata(c.Condizione)) continue;
+        const suite::Colore col = coloreCondizione(c.Condizione);
+        g_.StilePenna(suite::PenStyle::Solid);
+        g_.ColorePenna(suite::GrafA::ScurisciColore(col));
+        g_.ColorePennello(col);
+        Trapezio(c.X1, c.Y1, c.X2, c.Y2, z0, std::abs(c.Valori[0]) * scale.Line, std::abs(c.Valori[1]) * scale.Line);
+        g_.ColorePennello(VuotoPennello);
+        g_.StilePenna(suite::PenStyle::Dot);
+        const double l = std::hypot(c.X2 - c.X1, c.Y2 - c.Y1);
+        const double nx = l > 0 ? -(c.Y2 - c.Y1) / l * c.Larghezza / 2 : 0, ny = l > 0 ? (c.X2 - c.X1) / l * c.Larghezza / 2 : 0;
+        for (const auto& [x, y, q] : {std::tuple{c.X1, c.Y1, c.Valori[0]}, {c.X2, c.Y2, c.Valori[1]}}) {
+            const suite::PointD a = viste_.ProiettaSchermo(x, y, z0), b = viste_.ProiettaSchermo(x, y, z0 + std::abs(q) * scale.Line);
+            g_.Linea(a.x, a.y, b.x, b.y);
+        }
+        // The band of the load's width on the plane z0.
+        const std::array<std::array<double, 2>, 4> banda{
+            {{c.X1 + nx, c.Y1 + ny}, {c.X2 + nx, c.Y2 + ny}, {c.X2 - nx, c.Y2 - ny}, {c.X1 - nx, c.Y1 - ny}}};
+        std::vector<double> bx(4), by(4);
+        for (int m = 0; m < 4; ++m) {
+            const suite::PointD q = viste_.ProiettaSchermo(banda[m][0], banda[m][1], z0);
+            bx[m] = q.x;
+            by[m] = q.y;
+        }
+        g_.Poligono(bx, by);
+        g_.StilePenna(suite::PenStyle::Solid);
+    }
+    for (int i = 1; i <= p.CarichiDistribuiti.Num; ++i) {
+        const CaricoDistribuito& c = p.CarichiDistribuiti.Voci[i];
+        if (!condizioneDisegnata(c.Condizione) || c.NumVertici < 1) continue;
+        std::vector<double> x(c.NumVertici + 1), y(c.NumVertici + 1);
+        for (int k = 1; k <= c.NumVertici; ++k) {
+            x[k] = c.Vertici[k].X;
+            y[k] = c.Vertici[k].Y;
+        }
+        simboli_.DisegnaPrisma(c.NumVertici, x.data(), y.data(), QuotaBaseCarichi,
+                               QuotaBaseCarichi + std::abs(c.Pressione) * scale.Pressure, 0, 0, 0, 0, 0, 0,
+                               coloreCondizione(c.Condizione));
+    }
+    const double rz = p.RotazioneZVista[std::max(0, vista)];
+    for (int i = 1; i <= p.CarichiConcentrati.Num; ++i) {
+        const CaricoConcentrato& c = p.CarichiConcentrati.Voci[i];
+        if (!condizioneDisegnata(c.Condizione)) continue;
+        const suite::Colore col = coloreCondizione(c.Condizione);
+        g_.ColorePenna(col);
+        g_.ColorePennello(suite::GrafA::SchiarisciColore(col));
+        std::array<double, 3> fine{};
+        simboli_.DisegnaFreccia3D(c.X, c.Y, z0, c.Valori[0], scale.Force, rz, fine);
+        simboli_.DisegnaMomento3D(c.X, c.Y, z0, c.Valori[1], 1, 0);
+        simboli_.DisegnaMomento3D(c.X, c.Y, z0, c.Valori[2], 0, 1);
+    }
+    for (int i = 1; i <= p.CarichiPareti.Num; ++i) {
+        const CaricoParete& c = p.CarichiPareti.Voci[i];
+        if (!condizioneDisegnata(c.Condizione) || c.Parete < 1 || c.Parete > p.NumPareti) continue;
+        const TPARETI& w = p.Pareti[c.Parete];
+        const suite::Colore col = coloreCondizione(c.Condizione);
+        g_.StilePenna(suite::PenStyle::Solid);
+        g_.ColorePenna(suite::GrafA::ScurisciColore(col));
+        g_.ColorePennello(col);
+        const double zt = w.Tipo == 0 ? z0 : (spessore ? w.Altezza : 0);
+        for (int s = 1; s <= w.NumVertici; ++s)
+            Trapezio(w.Vertici[s - 1].X, w.Vertici[s - 1].Y, w.Vertici[s].X, w.Vertici[s].Y, zt,
+                     std::abs(c.Valori[s][0]) * scale.Line, std::abs(c.Valori[s][1]) * scale.Line);
+    }
+}
+
+void DisegnoPiastra::DrawLoadLabels(const std::vector<std::array<double, 3>>& centri, double z0) {
+    const ProgettoPiastra& p = viste_.Programma().progetto;
+    const OpzioniWOLB& o = viste_.Programma().opzioni;
+    const double dg = viste_.DimGraficaGrande();
+    const int dp = o.Decimali[DecPressioni], dq = o.Decimali[DecCarichiLineari];
+    const int df = o.Decimali[DecForze], dt = o.Decimali[DecTotaliCarichi];
+    const auto condizioneDisegnata = [this](int c) { return ConditionDrawn(c); };
+    LabelLeaders(4);
+    const auto nome = [&](int c) { return c >= 0 && c <= MaxCondizioni ? p.NomiCondizioni[c] : std::string(); };
+    for (int i = 1; i <= p.CarichiZone.Num && i <= 200; ++i) {
+        const CaricoZona& c = p.CarichiZone.Voci[i];
+        const wolb::Etichetta& e = p.EtichetteCarichiZone[i];
+        if (!condizioneDisegnata(c.Condizione) || !e.Visibile || c.Zona < 1 || c.Zona > p.NumZone) continue;
+        std::vector<std::string> righe;
+        if (e.Contenuto[0]) righe.push_back(nome(c.Condizione));
+        if (e.Contenuto[1] && !c.Descrizione.empty()) righe.push_back(c.Descrizione);
+        if (e.Contenuto[2])
+            righe.push_back("p=" + Fisso(c.Pressione, dp) + " Qtot=" + Fisso(c.Pressione * AreaCaricata(p, c.Zona), df, 7));
+        Etichetta(righe, centri[c.Zona][1], centri[c.Zona][2], z0, e, 4 * dg, Sagome.Etichette[EtCarichiZone][i]);
+    }
+    for (int i = 1; i <= p.CarichiDistribuiti.Num; ++i) {
+        const CaricoDistribuito& c = p.CarichiDistribuiti.Voci[i];
+        const wolb::Etichetta& e = p.EtichetteCarichiDistribuiti[i];
+        if (!condizioneDisegnata(c.Condizione) || !e.Visibile || c.NumVertici < 1) continue;
+        double a = 0, xg = 0, yg = 0;
+        AreaBaricentroPoligono(c.NumVertici, c.Vertici.data(), a, xg, yg);
+        std::vector<std::string> righe;
+        if (e.Contenuto[0]) righe.push_back(nome(c.Condizione));
+        if (e.Contenuto[1]) righe.push_back(c.Descrizione);
+        if (e.Contenuto[2])
+            righe.push_back("p=" + Fisso(c.Pressione, dp) + " Qtot=" + Fisso(c.Pressione * std::abs(a), df, 7));
+        Etichetta(righe, xg, yg, QuotaBaseCarichi, e, 4 * dg, Sagome.Etichette[EtCarichiDistribuiti][i]);
+    }
+    for (int i = 1; i <= p.CarichiLineari.Num; ++i) {
+        const CaricoLineare& c = p.CarichiLineari.Voci[i];
+        const wolb::Etichetta& e = p.EtichetteCarichiLineari[i];
+        if (!condizioneDisegnata(c.Condizione) || !e.Visibile) continue;
+        std::vector<std::string> righe;
+        if (e.Contenuto[0]) righe.push_back(nome(c.Condizione));
+        if (e.Contenuto[1]) righe.push_back(c.Descrizione);
+        if (e.Contenuto[2])
+            righe.push_back("q=" + Fisso(c.Valori[0], dq) +
+                            (c.Valori[0] != c.Valori[1] ? "\xC3\xB7" + Fisso(c.Valori[1], dq) : std::string()));
+        if (e.Contenuto[3])
+            righe.push_back("Qtot=" + Fisso((c.Valori[0] + c.Valori[1]) / 2 * std::hypot(c.X2 - c.X1, c.Y2 - c.Y1), dt));
+        Etichetta(righe, (c.X1 + c.X2) / 2, (c.Y1 + c.Y2) / 2, z0, e, 2 * dg, Sagome.Etichette[EtCarichiLineari][i]);
+    }
+    for (int i = 1; i <= p.CarichiConcentrati.Num; ++i) {
+        const CaricoConcentrato& c = p.CarichiConcentrati.Voci[i];
+        const wolb::Etichetta& e = p.EtichetteCarichiConcentrati[i];
+        if (!condizioneDisegnata(c.Condizione) || !e.Visibile) continue;
+        std::vector<std::string> righe;
+        if (e.Contenuto[0]) righe.push_back(nome(c.Condizione));
+        if (e.Contenuto[1]) righe.push_back(c.Descrizione);
+        if (e.Contenuto[2] && c.Valori[0] != 0) righe.push_back("Fz=" + Fisso(c.Valori[0], dt));
+        if (e.Contenuto[3] && c.Valori[1] != 0) righe.push_back("Mx=" + Fisso(c.Valori[1], df));
+        if (e.Contenuto[4] && c.Valori[2] != 0) righe.push_back("My=" + Fisso(c.Valori[2], df));
+        Etichetta(righe, c.X, c.Y, z0, e, 4 * dg, Sagome.Etichette[EtCarichiConcentrati][i]);
+    }
+    for (int i = 1; i <= p.CarichiPareti.Num; ++i) {
+        const CaricoParete& c = p.CarichiPareti.Voci[i];
+        const wolb::Etichetta& e = p.EtichetteCarichiPareti[i];
+        if (!condizioneDisegnata(c.Condizione) || !e.Visibile || c.Parete < 1 || c.Parete > p.NumPareti) continue;
+        const TPARETI& w = p.Pareti[c.Parete];
+        double totale = 0;
+        for (int s = 1; s <= w.NumVertici; ++s)
+            totale += (c.Valori[s][0] + c.Valori[s][1]) / 2 *
+                      std::hypot(w.Vertici[s].X - w.Vertici[s - 1].X, w.Vertici[s].Y - w.Vertici[s - 1].Y);
+        std::vector<std::string> righe;
+        if (e.Contenuto[0]) righe.push_back(nome(c.Condizione));
+        if (e.Contenuto[1]) righe.push_back(c.Descrizione);
+        if (e.Contenuto[2]) righe.push_back("Qtot=" + Fisso(totale, dt));
+        SagomaParete& sp = Sagome.Pareti[i];
+        sp.NumPunti = 0;
+        const auto aggiungi = [&sp](const Sagoma& s) {
+            for (int k = 0; k < s.NumPunti && sp.NumPunti < static_cast<int>(sp.X.size()); ++k) {
+                sp.X[sp.NumPunti] = s.X[k];
+                sp.Y[sp.NumPunti++] = s.Y[k];
+            }
+        };
+        Sagoma s;
+        Etichetta(righe, w.Vertici[0].X, w.Vertici[0].Y, z0, e, 4 * dg, s);
+        aggiungi(s);
+        for (int k = 1; k <= w.NumVertici; ++k) {
+            const std::vector<std::string> seg{"q=" + Fisso(c.Valori[k][0], dq) + "\xC3\xB7" + Fisso(c.Valori[k][1], dq)};
+            Sagoma t;
+            Etichetta(seg, (w.Vertici[k - 1].X + w.Vertici[k].X) / 2, (w.Vertici[k - 1].Y + w.Vertici[k].Y) / 2, z0,
+                      wolb::Etichetta{}, 2 * dg, t);
+            aggiungi(t);
+        }
     }
 }
 

@@ -52,6 +52,23 @@ public:
     Contorno ContornoZona(int i) const;
 
 private:
+    /// Scales of the load symbols [drawing units per load unit], each 0 when
+    /// the largest value of its kind is 0.
+    struct LoadScales {
+        double Force = 0, Pressure = 0, Line = 0;
+    };
+    LoadScales LoadScalesOfProject() const;
+    /// Whether load condition c is drawn in the view being drawn.
+    bool ConditionDrawn(int c) const;
+    suite::Colore ConditionColour(int c) const;
+    /// The slab's loads whose condition is drawn: zone loads stacked from z0,
+    /// line loads, generic distributed loads above the zone loads, concentrated
+    /// loads and wall loads; sets QuotaBaseCarichi and ScalaPressioniCarichi.
+    void DrawLoads(int vista, const std::vector<Contorno>& contorni, double z0, const LoadScales& scale);
+    /// The labels of the drawn loads, storing their outlines for picking.
+    void DrawLoadLabels(const std::vector<std::array<double, 3>>& centri, double z0);
+    /// Font, empty brush and dashed black pen of the labels' leader lines.
+    void LabelLeaders(int font);
     void Font(int indice);
     void Etichetta(const std::vector<std::string>& righe, double ax, double ay, double az, const wolb::Etichetta& e,
                    double quota, Sagoma& sagoma);

@@ -9,7 +9,7 @@
 #include "foundation/Geometria.h"
 #include "foundation/Numeri.h"
 #include "foundation/NumeriGriglia.h"
-#include "wolb/output/geometry/ContorniPiastra.h"
+#include "wolb/geometry/ContorniPiastra.h"
 
 namespace wolb {
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "wolb/core/gui/InputWOLB.h"
+#include "wolb/core/gui/Sposta.h"
 #include "wolb/output/drawing/DisegniWOLB.h"
-#include "wolb/output/drawing/gui/Sposta.h"
 
 class QDialog;
 class QMouseEvent;
@@ -119,10 +119,6 @@ private:
     void SelezionaNellaFinestra(bool shift, double x1, double y1, double x2, double y2);
     void DisegnaSelezionate(double dx, double dy);
     void SpostaEtichette(double dx, double dy, bool azzera);
-    Etichetta* EtichettaDi(int tipo, int indice);
-    const Sagoma* SagomaDi(int tipo, int indice) const;
-    bool EtichettaScelta(int tipo, int indice) const;
-    std::vector<double> ImprontaCarico(int i) const;   ///< x1, y1, x2, y2 ... in pixels
     void ApplicaSpostamento(double dx, double dy);
     void Mirino(double x, double y);
     /// Icon slot at x of the status bar (0..8), -1 before the icon panel, 9 beyond it.

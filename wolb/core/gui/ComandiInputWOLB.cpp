@@ -1,4 +1,4 @@
-#include "wolb/output/drawing/gui/ComandiInputWOLB.h"
+#include "wolb/core/gui/ComandiInputWOLB.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +36,7 @@
 #include "wolb/core/RoutineWOLB.h"
 #include "wolb/core/UnitaPiastra.h"
 #include "wolb/core/gui/BottoneWOLB.h"
+#include "wolb/output/drawing/SceltaInput.h"
 
 namespace wolb {
 
@@ -61,16 +62,6 @@ std::string PercorsoConfronto(const std::string& nome) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
-
-/// The label kinds and, for each, its painter family and capacity.
-struct GenereEtichetta {
-    int tipo, famiglia, massimo;
-};
-constexpr GenereEtichetta Generi[] = {{SelEtichetteZone, EtZone, MaxZone},
-                                      {SelEtichetteCarichiZone, EtCarichiZone, 10},   // the painter keeps 10
-                                      {SelEtichetteDistribuiti, EtCarichiDistribuiti, MaxCarichiDistribuiti},
-                                      {SelEtichetteConcentrati, EtCarichiConcentrati, MaxCarichiConcentrati},
-                                      {SelEtichetteLineari, EtCarichiLineari, MaxCarichiLineari}};
 
 }  // namespace
 
@@ -185,7 +176,7 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
     Comando("Rendiinvisibile1", [this] {
         for (int k = 1; k <= disegni_.Modi.NumSelezionati; ++k) {
             const VoceSelezionata& v = disegni_.Modi.Selezionati[k];
-            if (Etichetta* e = EtichettaDi(v.Tipo, v.Numero)) e->Visibile = false;
+            if (Etichetta* e = LabelOf(programma_.progetto, v.Tipo, v.Numero)) e->Visibile = false;
         }
         finestra_.ImpostaModo(0);
         Ridisegna();
@@ -230,12 +221,12 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
         dialogo.Selezione.N = disegni_.Modi.NumSelezionati;
         dialogo.Selezione.CampoEtichetta = [this](int k, int campo) {
             const VoceSelezionata& v = disegni_.Modi.Selezionati[k];
-            const Etichetta* e = EtichettaDi(v.Tipo, v.Numero);
+            const Etichetta* e = LabelOf(programma_.progetto, v.Tipo, v.Numero);
             return e && e->Contenuto[campo];
         };
         dialogo.Selezione.ImpostaCampoEtichetta = [this](int k, int campo, bool valore) {
             const VoceSelezionata& v = disegni_.Modi.Selezionati[k];
-            if (Etichetta* e = EtichettaDi(v.Tipo, v.Numero)) e->Contenuto[campo] = valore;
+            if (Etichetta* e = LabelOf(programma_.progetto, v.Tipo, v.Numero)) e->Contenuto[campo] = valore;
         };
         dialogo.exec();
     };
@@ -898,139 +889,21 @@ bool ComandiInputWOLB::ClicRiquadri(int x, int y) {
     return false;
 }
 
-Etichetta* ComandiInputWOLB::EtichettaDi(int tipo, int indice) {
-    ProgettoPiastra& p = programma_.progetto;
-    switch (tipo) {
-    case SelEtichetteZone: return indice >= 1 && indice <= MaxZone ? &p.EtichetteZone[indice] : nullptr;
-    case SelEtichetteDistribuiti:
-        return indice >= 1 && indice <= MaxCarichiDistribuiti ? &p.EtichetteCarichiDistribuiti[indice] : nullptr;
-    case SelEtichetteConcentrati:
-        return indice >= 1 && indice <= MaxCarichiConcentrati ? &p.EtichetteCarichiConcentrati[indice] : nullptr;
-    case SelEtichetteLineari: return indice >= 1 && indice <= MaxCarichiLineari ? &p.EtichetteCarichiLineari[indice] : nullptr;
-    case SelEtichetteCarichiZone: return indice >= 1 && indice <= MaxCarichiZone ? &p.EtichetteCarichiZone[indice] : nullptr;
-    default: return nullptr;
-    }
-}
-
-const Sagoma* ComandiInputWOLB::SagomaDi(int tipo, int indice) const {
-    for (const GenereEtichetta& g : Generi)
-        if (g.tipo == tipo && indice >= 1 && indice <= g.massimo) return &disegni_.Piastra.Sagome.Etichette[g.famiglia][indice];
-    return nullptr;
-}
-
-/// Whether the label of (kind, index) can be picked now: its object exists,
-/// the label shows and its load's condition is shown.
-bool ComandiInputWOLB::EtichettaScelta(int tipo, int indice) const {
-    const ProgettoPiastra& p = programma_.progetto;
-    const auto condizione = [&](int c) { return c >= 1 && c <= MaxCondizioni && p.CondizioniVisibili[0][c]; };
-    switch (tipo) {
-    case SelEtichetteZone:
-        return p.OpzioniVistaInput[5] && indice <= p.NumZone && p.Zone[indice].NumVertici > 0 && p.EtichetteZone[indice].Visibile;
-    case SelEtichetteCarichiZone:
-        return p.OpzioniVistaInput[6] && indice <= p.CarichiZone.Num && p.EtichetteCarichiZone[indice].Visibile &&
-               condizione(p.CarichiZone.Voci[indice].Condizione);
-    case SelEtichetteDistribuiti:
-        return p.OpzioniVistaInput[6] && indice <= p.CarichiDistribuiti.Num &&
-               p.EtichetteCarichiDistribuiti[indice].Visibile && condizione(p.CarichiDistribuiti.Voci[indice].Condizione);
-    case SelEtichetteConcentrati:
-        return p.OpzioniVistaInput[6] && indice <= p.CarichiConcentrati.Num &&
-               p.EtichetteCarichiConcentrati[indice].Visibile && condizione(p.CarichiConcentrati.Voci[indice].Condizione);
-    case SelEtichetteLineari:
-        return p.OpzioniVistaInput[6] && indice <= p.CarichiLineari.Num && p.EtichetteCarichiLineari[indice].Visibile &&
-               condizione(p.CarichiLineari.Voci[indice].Condizione);
-    default: return false;
-    }
-}
-
-std::vector<double> ComandiInputWOLB::ImprontaCarico(int i) const {
-    const ProgettoPiastra& p = programma_.progetto;
-    const CaricoDistribuito& c = p.CarichiDistribuiti.Voci[i];
-    const double z = std::abs(c.Pressione) * disegni_.Piastra.ScalaPressioniCarichi + disegni_.Piastra.QuotaBaseCarichi;
-    std::vector<double> punti;
-    for (int k = 1; k <= c.NumVertici; ++k) {
-        const suite::PointD q = disegni_.Viste.ProiettaSchermo(c.Vertici[k].X, c.Vertici[k].Y, z);
-        punti.push_back(q.x);
-        punti.push_back(q.y);
-    }
-    return punti;
-}
-
 void ComandiInputWOLB::OggettoNelPunto(double px, double py, int& tipo, int& indice) {
-    tipo = indice = 0;
-    const ProgettoPiastra& p = programma_.progetto;
-    if (!p.ParametriCreazione.InputDaPiastra) return;
-    const int modo = finestra_.ModoInput();
-    if (modo == 7) {
-        for (const GenereEtichetta& g : Generi)
-            for (int i = 1; i <= g.massimo; ++i) {
-                if (!EtichettaScelta(g.tipo, i)) continue;
-                const Sagoma& s = *SagomaDi(g.tipo, i);
-                if (s.NumPunti < 3) continue;
-                std::vector<double> x(s.NumPunti + 1), y(s.NumPunti + 1);
-                for (int k = 0; k < s.NumPunti; ++k) {
-                    x[k + 1] = s.X[k];
-                    y[k + 1] = s.Y[k];
-                }
-                if (suite::PuntoInPoligono(s.NumPunti, x, y, px, py)) {
-                    tipo = g.tipo;
-                    indice = i;
-                    return;
-                }
-            }
-    } else if (modo == 13 && p.OpzioniVistaInput[6]) {
-        for (int i = 1; i <= std::min(p.CarichiDistribuiti.Num, MaxCarichiDistribuiti); ++i) {
-            const int c = p.CarichiDistribuiti.Voci[i].Condizione;
-            if (c < 1 || c > MaxCondizioni || !p.CondizioniVisibili[0][c]) continue;
-            const std::vector<double> punti = ImprontaCarico(i);
-            const int n = static_cast<int>(punti.size() / 2);
-            std::vector<double> x(n + 1), y(n + 1);
-            for (int k = 0; k < n; ++k) {
-                x[k + 1] = punti[2 * k];
-                y[k + 1] = punti[2 * k + 1];
-            }
-            if (n >= 3 && suite::PuntoInPoligono(n, x, y, px, py)) {
-                tipo = SelCarichiDistribuiti;
-                indice = i;
-                return;
-            }
-        }
-    }
+    const VoceSelezionata v = wolb::OggettoNelPunto(programma_.progetto, disegni_.Piastra, disegni_.Viste,
+                                                    finestra_.ModoInput(), px, py);
+    tipo = v.Tipo;
+    indice = v.Numero;
 }
 
 void ComandiInputWOLB::SelezionaNellaFinestra(bool shift, double x1, double y1, double x2, double y2) {
-    const ProgettoPiastra& p = programma_.progetto;
-    const int modo = shift ? 1 : 0;
-    const int stato = finestra_.ModoInput();
-    if (stato == 7) {
-        for (const GenereEtichetta& g : Generi)
-            for (int i = 1; i <= g.massimo; ++i) {
-                if (!EtichettaScelta(g.tipo, i)) continue;
-                const Sagoma& s = *SagomaDi(g.tipo, i);
-                if (s.NumPunti < 1) continue;
-                std::vector<double> x(s.NumPunti + 1), y(s.NumPunti + 1);
-                for (int k = 0; k < s.NumPunti; ++k) {
-                    x[k + 1] = s.X[k];
-                    y[k + 1] = s.Y[k];
-                }
-                if (!PoligonoInFinestra(s.NumPunti, x.data(), y.data(), modo, x1, y1, x2, y2)) continue;
-                CommutaSelezione(disegni_.Modi, g.tipo, i);
-                disegni_.DisegnaTrascinamento(g.tipo, i, 0, 0);
-            }
-    } else if (stato == 13 && p.OpzioniVistaInput[6]) {
-        for (int i = 1; i <= std::min(p.CarichiDistribuiti.Num, MaxCarichiDistribuiti); ++i) {
-            const int c = p.CarichiDistribuiti.Voci[i].Condizione;
-            if (c < 1 || c > MaxCondizioni || !p.CondizioniVisibili[0][c]) continue;
-            const std::vector<double> punti = ImprontaCarico(i);
-            const int n = static_cast<int>(punti.size() / 2);
-            std::vector<double> x(n + 1), y(n + 1);
-            for (int k = 0; k < n; ++k) {
-                x[k + 1] = punti[2 * k];
-                y[k + 1] = punti[2 * k + 1];
-            }
-            if (n < 1 || !PoligonoInFinestra(n, x.data(), y.data(), modo, x1, y1, x2, y2)) continue;
-            CommutaSelezione(disegni_.Modi, SelCarichiDistribuiti, i);
-            disegni_.EvidenziaCaricoDistribuito(i, 0, 0);
-        }
+    for (const VoceSelezionata& v : wolb::SelezionaNellaFinestra(disegni_.Modi, programma_.progetto, disegni_.Piastra,
+                                                                 disegni_.Viste, finestra_.ModoInput(), shift, x1,
+                                                                 y1, x2, y2)) {
+        if (v.Tipo == SelCarichiDistribuiti)
+            disegni_.EvidenziaCaricoDistribuito(v.Numero, 0, 0);
+        else
+            disegni_.DisegnaTrascinamento(v.Tipo, v.Numero, 0, 0);
     }
     finestra_.PaintBox1->update();
 }
@@ -1048,7 +921,7 @@ void ComandiInputWOLB::DisegnaSelezionate(double dx, double dy) {
 void ComandiInputWOLB::SpostaEtichette(double dx, double dy, bool azzera) {
     for (int k = 1; k <= disegni_.Modi.NumSelezionati; ++k) {
         const VoceSelezionata& v = disegni_.Modi.Selezionati[k];
-        Etichetta* e = EtichettaDi(v.Tipo, v.Numero);
+        Etichetta* e = LabelOf(programma_.progetto, v.Tipo, v.Numero);
         if (!e) continue;
         if (azzera) {
             e->Posizione[0] = e->Posizione[1] = 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "wolb/output/geometry/ContorniPiastra.h"
+#include "wolb/geometry/ContorniPiastra.h"
 
 namespace wolb {
 namespace {

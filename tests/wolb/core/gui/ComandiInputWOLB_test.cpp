@@ -24,9 +24,9 @@
 #include "wolb/core/FileModelloVOMA.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/gui/BottoneWOLB.h"
+#include "wolb/core/gui/ComandiInputWOLB.h"
 #include "wolb/core/gui/InputWOLB.h"
-#include "wolb/output/drawing/gui/ComandiInputWOLB.h"
-#include "wolb/output/drawing/gui/ModiInputWOLB.h"
+#include "wolb/core/gui/ModiInputWOLB.h"
 
 namespace wolb {
 namespace {

@@ -1,4 +1,4 @@
-#include "wolb/output/drawing/gui/ModiInputWOLB.h"
+#include "wolb/core/gui/ModiInputWOLB.h"
 
 #include <QMenu>
 

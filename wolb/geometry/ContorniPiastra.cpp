@@ -1,4 +1,4 @@
-#include "wolb/output/geometry/ContorniPiastra.h"
+#include "wolb/geometry/ContorniPiastra.h"
 
 #include <algorithm>
 #include <cmath>

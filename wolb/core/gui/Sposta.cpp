@@ -1,4 +1,4 @@
-#include "wolb/output/drawing/gui/Sposta.h"
+#include "wolb/core/gui/Sposta.h"
 
 #include <QGridLayout>
 #include <QLabel>

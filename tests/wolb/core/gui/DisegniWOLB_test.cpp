@@ -12,8 +12,8 @@
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/gui/InputWOLB.h"
+#include "wolb/core/gui/ModiInputWOLB.h"
 #include "wolb/output/drawing/DisegniWOLB.h"
-#include "wolb/output/drawing/gui/ModiInputWOLB.h"
 
 namespace wolb {
 namespace {
