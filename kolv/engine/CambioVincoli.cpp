@@ -101,7 +101,8 @@ VoceTrave VoceDellaTrave(const ProgettoKOLV& p, int b, int k) {
 bool EffettiCondizione(const TdatiGOLP& t, int m, double d, int cond, EffettiSezione& e) {
     if (cond < 1 || cond > t.NCondizioni || m < 1 || m > t.NAste) return false;
     const double c = t.CosAsta[I(m)], sn = t.SinAsta[I(m)];
-    const double xs[2] = {0, d};
+    // The structure's far end reads the forces inside it, as its first end does.
+    const double xs[2] = {0, DistanzaLetturaAsta(t, m, d)};
     double N[2] = {}, M[2] = {}, V[2] = {}, DX[2] = {}, DY[2] = {}, P[2] = {};
     SforzoNormaleAsta(m, cond, 1, xs, N, t);
     MomentoAsta(m, cond, 1, xs, M, t);

@@ -119,6 +119,12 @@ int AstaCheFinisceIn(const TdatiGOLP& t, double x) {
     return m;
 }
 
+double DistanzaLetturaAsta(const TdatiGOLP& t, int m, double d) {
+    if (m < 1 || m != t.NAste) return d;
+    const double l = t.LunghezzaAsta[m];
+    return std::min(d, l - 1e-9 * std::abs(l));
+}
+
 double BaricentroGetti(const SezioneCorrente& s, double senzaArea) {
     const int n = s.NVerticiSezione, k = std::clamp(s.FineContornoTrave, 1, n + 1);
     const ProprietaTratto a = ProprietaPoligonoTratto(s.YSezione, s.ZSezione, 1, k - 1);

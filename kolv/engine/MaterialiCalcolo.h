@@ -64,6 +64,14 @@ int AstaCheIniziaIn(const TdatiGOLP& modello, double x);
 /// The member of a chain model that holds x, the member that ends there when
 /// x lies on a node; the first member up to its end, the last beyond it.
 int AstaCheFinisceIn(const TdatiGOLP& modello, double x);
+/// The distance along member m of a chain model at which the section at
+/// distance d is read: d itself, but on the far end of the last member the
+/// same tiny step (1e-9 of its length) inside it as a beam's end section.
+/// The frame counts a concentrated load or couple as acting on the sections
+/// from its own abscissa on: a load standing on the structure's far end face
+/// (a tendon's anchorage) would count as already passed there, leaving that
+/// end none of its force, while at the first end the same load acts.
+double DistanzaLetturaAsta(const TdatiGOLP& modello, int m, double d);
 /// The centroid ordinate of the two unweighted castings of a section (duct
 /// holes cut out), about which the stress routine takes M; `senzaArea` when the
 /// castings have no area.

@@ -263,7 +263,9 @@ void EffettiCaviFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i) {
         const int n = static_cast<int>(lista.size());
         std::vector<double> x(lista.size() + 1, 0.0), N(x.size()), M(x.size()), V(x.size()), dx(x.size()),
             dy(x.size()), pr(x.size());
-        for (int j = 1; j <= n; ++j) x[j] = (r.XPuntiFase1[i][lista[j - 1]] - t.XNodo[m]) / t.CosAsta[m];
+        // The beam's far end reads the forces inside it, as its first end does.
+        for (int j = 1; j <= n; ++j)
+            x[j] = DistanzaLetturaAsta(t, m, (r.XPuntiFase1[i][lista[j - 1]] - t.XNodo[m]) / t.CosAsta[m]);
         const double c = t.CosAsta[m], sn = t.SinAsta[m];
         for (int k = 1; k <= nt; ++k) {
             SforzoNormaleAsta(m, k + 1, n, x.data(), N.data(), t);

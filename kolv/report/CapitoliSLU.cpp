@@ -10,6 +10,7 @@
 #include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/LetturaRisultati.h"
+#include "kolv/results/GeometriaTrave.h"
 
 namespace kolv {
 
@@ -24,15 +25,11 @@ void Estremi(const RelazioneKOLV& r, int q, int istante, double x, double& vmax,
     ValoreInAscissa(r.progetto, r.risultati, q, istante, 1, x, trovato, vmax, vmin);
 }
 
-/// The precast beam of x, ends included (the last one wins); 0 for none.
-int TraveInAscissa(const ProgettoKOLV& p, double x) {
-    int b = 0;
-    for (int k = 1; k <= std::clamp(p.NPref, 0, MaxPref); ++k) {
-        const double s = p.XInizioPref[std::size_t(k)], l = p.LunghezzaPref[std::size_t(k)];
-        if (s <= x && x <= s + l) b = k;
-    }
-    return b;
-}
+/// The precast beam of x, 0 for none: the one whose section the engine took
+/// there, so that the per-beam values are read where they were stored. At an
+/// end a beam holds (where two beams butt, the one ending there) as the
+/// section calculation has it.
+int TraveInAscissa(const ProgettoKOLV& p, double x) { return LocalizzaAscissaVista(p, x).b; }
 
 /// The interval of x on the samples of the phase of `istante`.
 lettura::Intervallo Campioni(const RisultatiVerifiche& ris, int istante, int b, double x) {

@@ -232,6 +232,52 @@ TEST_F(SecondaFaseTest, SecondPhaseTendonOnlyWhereItsPathRuns) {
     }
 }
 
+TEST_F(SecondaFaseTest, ATendonAnchoredAtBothEndsActsAlikeAtTheTwoEnds) {
+    // A straight tendon of 4 x 1 at 10000 through the beam at 30, anchored
+    // at the beam's two ends, tensioned from both, without friction: its
+    // force P all along, its moment -P e about the member axis, at either
+    // end as at mid-span (a load standing on the far end of the structure
+    // is not one already passed).
+    p.NCaviB = 1;
+    auto& c = p.CavoB[1];
+    c.Strands = 4, c.Area = 1, c.InitialStress = 10000, c.Material = 1;
+    c.JackingEnd = 3, c.Friction = 0, c.Wobble = 0, c.DuctDiameter = 0;
+    p.TracciatoCavoB[1].N = 3;
+    p.TracciatoCavoB[1].Points[1] = {0, 0, 30};
+    p.TracciatoCavoB[1].Points[2] = {500, 0, 30};
+    p.TracciatoCavoB[1].Points[3] = {1000, 0, 30};
+    p.CalcestruzzoGetto.Shrinkage = -0.0002;  // a loss of the tendon at t = inf
+    Esegui();
+    const double P = 4 * 10000.0, nc = 150000.0 / 300000.0, np = calcolo.Np1;
+    ASSERT_GT(np, 0);
+    // The member axis: the castings' centroid weighted by their moduli.
+    const double yAsse = (1800 * 30 + nc * 2000 * 70) / (1800 + nc * 2000), e = yAsse - 30;
+    // The stress plane after the tensioning on the transformed section
+    // about y = 0 (beam, slab nc times, the tendon np times its area; no
+    // strands, and the self weight's moment 0 at the supported ends).
+    const double A = 1800 + nc * 2000 + np * 4, S = 1800 * 30 + nc * 2000 * 70 + np * 4 * 30;
+    const double J = 30 * 60.0 * 60 * 60 / 12 + 1800 * 30 * 30 + nc * (100 * 20.0 * 20 * 20 / 12 + 2000 * 70 * 70) +
+                     np * 4 * 30 * 30;
+    const double N = -P, M = -P * e, Mk = -M + N * yAsse, det = A * J - S * S;
+    const double kappa = (A * Mk - S * N) / det, sigma0 = (N * J - S * Mk) / det;
+    const int inizio = Q(0), fine = Q(1000);
+    for (int q : {inizio, fine}) {
+        const double x = r.XPuntiFase2[q];
+        EXPECT_NEAR(r.SollecitazioniFase2[13][q], N, 1e-9 * P) << x;
+        EXPECT_NEAR(r.SollecitazioniFase2[14][q], M, 1e-9 * std::abs(M)) << x;
+        EXPECT_NEAR(r.TensioniFase2[1][q][0], kappa, 1e-9 * std::abs(kappa)) << x;
+        EXPECT_NEAR(r.TensioniFase2[3][q][0], sigma0, 1e-9 * std::abs(sigma0)) << x;
+    }
+    // The mirrored ends alike at every stage, the losses' included.
+    const auto uguali = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)}); };
+    EXPECT_NE(r.SollecitazioniFase2[9][inizio], r.SollecitazioniFase2[5][inizio]) << "no loss of the tendon";
+    for (int k : {5, 6, 9, 10, 13, 14})
+        EXPECT_PRED2(uguali, r.SollecitazioniFase2[k][inizio], r.SollecitazioniFase2[k][fine]) << k;
+    for (int k : {1, 3, 9, 11, 13, 15})
+        for (std::size_t t = 0; t < r.TensioniFase2[k][inizio].size(); ++t)
+            EXPECT_PRED2(uguali, r.TensioniFase2[k][inizio][t], r.TensioniFase2[k][fine][t]) << k << " " << t;
+}
+
 TEST_F(SecondaFaseTest, SectionOutsideTheBeamsKeepsOnlyTheModelEffects) {
     // The slab runs on 200 beyond the beam, to a third support.
     Trefoli(10, 4, 10000);
@@ -716,3 +762,4 @@ TEST_F(SecondaFaseTest, LossStageActsOnTheFinalModelsAxis) {
 
 }  // namespace
 }  // namespace kolv::test
+

@@ -25,6 +25,19 @@ protected:
         cavo.Path.Points[1] = {0, 0, 20};
         cavo.Path.Points[2] = {fine, 0, 20};
     }
+    /// The beam's net section with a duct of diameter d at 20: its area,
+    /// centroid and second moment. The hole is an octagon of the duct's
+    /// area, inradius u and half side o.
+    struct Netta {
+        double An, yn, In;
+    };
+    static Netta SezioneNetta(double d) {
+        const double pi8 = std::numbers::pi / 8;
+        const double u = d / 2 * std::sqrt(pi8 / std::tan(pi8)), o = d / 2 * std::sqrt(pi8 * std::tan(pi8));
+        const double Ah = std::numbers::pi * d * d / 4, Ih = Ah * (6 * u * u + 2 * o * o) / 24;
+        const double An = 1800 - Ah, yn = (1800 * 30 - Ah * 20) / An;
+        return {An, yn, 30 * 60.0 * 60 * 60 / 12 + 1800 * (30 - yn) * (30 - yn) - Ih - Ah * (20 - yn) * (20 - yn)};
+    }
     /// Two bars of 16 mm on the top face from end to end, anchored 64 from
     /// each end: without prestress nothing carries the tension of a sagging
     /// moment with compression above it, and concrete that takes no tension
@@ -279,12 +292,7 @@ TEST_F(TensioniPrimaFaseTest, TendonActionsMeetTheDuctHoleAboutTheNetCentroid) {
     CavoDritto(7, 1000);
     Esegui();
     const int s = S(500);
-    // The hole: an octagon of the duct's area, inradius u and half side o.
-    const double d = 7, pi8 = std::numbers::pi / 8;
-    const double u = d / 2 * std::sqrt(pi8 / std::tan(pi8)), o = d / 2 * std::sqrt(pi8 * std::tan(pi8));
-    const double Ah = std::numbers::pi * d * d / 4, Ih = Ah * (6 * u * u + 2 * o * o) / 24;
-    const double An = 1800 - Ah, yn = (1800 * 30 - Ah * 20) / An;
-    const double In = 30 * 60.0 * 60 * 60 / 12 + 1800 * (30 - yn) * (30 - yn) - Ih - Ah * (20 - yn) * (20 - yn);
+    const auto [An, yn, In] = SezioneNetta(7);
     // The tendon's force at 20 and the self weight (solid section) at mid-span.
     const double P = 2 * 100000.0, Msw = 0.0025 * 1800 * 1000.0 * 1000 / 8;
     const double kappa = (P * (yn - 20) - Msw) / In;  // positive stretches the top
@@ -296,6 +304,27 @@ TEST_F(TensioniPrimaFaseTest, TendonActionsMeetTheDuctHoleAboutTheNetCentroid) {
     EXPECT_NEAR(Tens(7, s)[1], sigma(0), 1e-9 * std::abs(sigma(0)));
 }
 
+
+TEST_F(TensioniPrimaFaseTest, ATendonAnchoredAtBothEndsActsAlikeAtTheTwoEnds) {
+    // The same tendon from end to end, tensioned from both: at either end
+    // its force P on the net section, 10 below the frame model's axis at 30,
+    // the self weight's moment 0 over the end supports. A load standing on
+    // the beam's far end is not one already passed there.
+    CavoDritto(7, 1000);
+    p.CavoA[1][1].JackingEnd = 3;
+    Esegui();
+    const auto [An, yn, In] = SezioneNetta(7);
+    const double P = 2 * 100000.0, kappa = P * (yn - 20) / In;
+    const auto sigma = [&](double y) { return -P / An + kappa * (y - yn); };
+    for (double x : {0.0, 1000.0}) {
+        const int s = S(x);
+        EXPECT_NEAR(r.ValoriFase1Punti[1][1][1][s], -P, 1e-9 * P) << x;
+        EXPECT_NEAR(r.ValoriFase1Punti[2][1][1][s], -P * 10, 1e-9 * P * 10) << x;
+        EXPECT_NEAR(Tens(1, s)[1], kappa, 1e-9 * std::abs(kappa)) << x;
+        EXPECT_NEAR(Tens(5, s)[1], sigma(60), 1e-9 * std::abs(sigma(60))) << x;
+        EXPECT_NEAR(Tens(7, s)[1], sigma(0), 1e-9 * std::abs(sigma(0))) << x;
+    }
+}
 
 TEST_F(TensioniPrimaFaseTest, TransportTakesTheSelfWeightOnTheTransportSupports) {
     // Front support 100 from the start, rear support 150 from the end, a

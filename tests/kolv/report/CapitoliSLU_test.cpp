@@ -27,6 +27,8 @@ protected:
     void SetUp() override {
         b.programma->impostazioni.OpzioniMiscellanea.DecimaliForze = 2;
         p.NPref = 1;
+        p.NTrattiPref[1] = 1;
+        p.XTrattoPref[1][1] = {0, 100};
         p.LunghezzaPref[1] = 100;
         auto& t = p.TabelleFase1Pref[1].Set1;
         t.NPunti = 2;
@@ -170,6 +172,58 @@ TEST_F(SLU, SecondPhasePrestressTable) {
     EXPECT_EQ(righe[0], (std::vector<std::string>{"", "Z cavo risult.", suite::SimboliRTF("De", "sp")}));
     EXPECT_EQ(righe[1], (std::vector<std::string>{"Armature pretese", "5.00", "0.00600"}));
     EXPECT_EQ(righe[2], (std::vector<std::string>{"Armature postese", "90.00", "0.00300"}));
+}
+
+// Two beams butting at 100: the engine takes the section there as the first
+// beam's end and stores that beam's steel at the joint's sample, the second
+// beam's entries staying 0. The table reads the beam the engine took.
+TEST_F(SLU, AtAButtJointThePrestressTableReadsTheBeamTheEngineTook) {
+    Inviluppo(1, 100, 100);
+    p.NPref = 2;
+    p.TabelleFase1Pref[2] = p.TabelleFase1Pref[1];
+    p.NPuntiCampione = 3;
+    p.XPuntoCampione[3] = 200;
+    for (int t = 1; t <= 2; ++t) {
+        p.NTrattiPref[std::size_t(t)] = 1;
+        p.XTrattoPref[std::size_t(t)][1] = {0, 100};
+        p.XInizioPref[std::size_t(t)] = 100 * (t - 1);
+        p.LunghezzaPref[std::size_t(t)] = 100;
+        p.NGruppiTrefoli[std::size_t(t)] = 1;
+        p.GruppoTrefoli[std::size_t(t)][1].Description = "trefoli " + std::to_string(t);
+    }
+    ris.NPuntiFase2 = 3;
+    ris.XPuntiFase2 = {0, 0, 100, 200};
+    for (auto& a : ris.TaglioTorsioneFase2) a.assign(4, R3{});
+    ris.TaglioTorsioneFase2_37.assign(4, 0);
+    for (auto& a : ris.SollecitazioniFase2) a.assign(4, 0.0);
+    // Beam 1 up to the joint, beam 2 after it; the joint is beam 1's.
+    const double z[3][4] = {{}, {0, 5, 6, 0}, {0, 0, 0, 7}}, e[3][4] = {{}, {0, 0.005, 0.004, 0}, {0, 0, 0, 0.003}};
+    for (int v : {1, 7}) ris.FlessioneSLUFase2Cavi[std::size_t(v)].assign(3, std::vector<std::vector<double>>(2));
+    for (std::size_t t = 1; t <= 2; ++t) {
+        ris.FlessioneSLUFase2Cavi[1][t][1].assign(std::begin(z[t]), std::end(z[t]));
+        ris.FlessioneSLUFase2Cavi[7][t][1].assign(std::begin(e[t]), std::end(e[t]));
+    }
+    ris.FlessioneSLUFase2_3 = {0, 1, 1, 1};
+    ris.FlessioneSLUFase2CaviB[2].assign(2, {0, 90, 80, 90});
+    ris.FlessioneSLUFase2CaviB[8].assign(2, {0, 0.003, 0.002, 0.003});
+    struct Caso {
+        double x;
+        std::vector<std::string> trefoli, cavo;
+    };
+    const Caso casi[] = {
+        {100, {"trefoli 1", "6.00", "0.00400"}, {"Armature postese", "80.00", "0.00200"}},
+        {50, {"trefoli 1", "5.50", "0.00450"}, {"Armature postese", "85.00", "0.00250"}},
+        {150, {"trefoli 2", "3.50", "0.00150"}, {"Armature postese", "85.00", "0.00250"}},
+    };
+    for (const Caso& c : casi) {
+        prova::Banco d;
+        d.CopiaDa(b);
+        CapitoloFlessioneSLU(*d.r, 6, c.x);
+        Righe_t righe = Righe(d.Testo());
+        ASSERT_GE(righe.size(), 3u) << c.x;
+        EXPECT_EQ(righe[1], c.trefoli) << c.x;
+        EXPECT_EQ(righe[2], c.cavo) << c.x;
+    }
 }
 
 TEST_F(SLU, ShearCheckDoesNotAcceptEquality) {

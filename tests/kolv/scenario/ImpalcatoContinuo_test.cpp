@@ -455,22 +455,33 @@ TEST_F(ImpalcatoContinuo, TwoArchiveGirdersMadeContinuousReadTheSameOnBothSidesO
         TensioniSezione(P(), r, 0, 6, 0, inf, sup, false, Trave + 0.02, 1);
         EXPECT_NEAR(inf, mrd, 0.02 * std::abs(mrd));
         // At the deck's ends the girders are there with the tendon anchored
-        // in them. At the first end the frame gives the tendon's force on the
-        // member starting there, and the stored stresses are the end
-        // section's, not zeros.
+        // in them. At either end the tendon's force acts (at the far end the
+        // anchorage is not a load already passed), and the stored stresses
+        // are the end section's, not zeros.
         for (double x : {0.0, 2 * Trave}) {
             SezioneCorrente s;
             SezioneInAscissa(P(), 6, x, s);
             EXPECT_EQ(s.TraveCorrente, x == 0 ? 1 : 2) << x;
             EXPECT_EQ(s.NCaviSezione, 1) << x;
         }
-        const int inizio = Sezione(r, 0);
+        const int inizio = Sezione(r, 0), fine = Sezione(r, 2 * Trave);
         ASSERT_GT(inizio, 0);
-        ASSERT_LT(r.SollecitazioniFase2[13][inizio], -100) << "the tendon's force at the anchorage";
-        double massimo = 0;
-        for (int c = 1; c <= 16; ++c)
-            for (double v : r.TensioniFase2[c][inizio]) massimo = std::max(massimo, std::abs(v));
-        EXPECT_GT(massimo, 100);
+        ASSERT_GT(fine, 0);
+        for (int q : {inizio, fine}) {
+            ASSERT_LT(r.SollecitazioniFase2[13][q], -100) << "the tendon's force at the anchorage " << r.XPuntiFase2[q];
+            double massimo = 0;
+            for (int c = 1; c <= 16; ++c)
+                for (double v : r.TensioniFase2[c][q]) massimo = std::max(massimo, std::abs(v));
+            EXPECT_GT(massimo, 100) << r.XPuntiFase2[q];
+        }
+        // Each end reads the tendon's force and moment of the section just
+        // inside it (the deck's sections a tiny step from its ends).
+        for (const auto& [q, dentro] : {std::pair{inizio, inizio + 1}, std::pair{fine, fine - 1}}) {
+            ASSERT_LT(std::abs(r.XPuntiFase2[q] - r.XPuntiFase2[dentro]), 1e-6) << r.XPuntiFase2[q];
+            for (int k : {13, 14})
+                EXPECT_NEAR(r.SollecitazioniFase2[k][q], r.SollecitazioniFase2[k][dentro],
+                            1e-6 * std::abs(r.SollecitazioniFase2[k][dentro])) << r.XPuntiFase2[q] << " " << k;
+        }
         // Every stored stress at the joint a number, the slab's top in
         // tension no more than a plain section's few MPa.
         for (int c = 1; c <= 16; ++c)
@@ -490,6 +501,33 @@ TEST_F(ImpalcatoContinuo, TwoArchiveGirdersMadeContinuousReadTheSameOnBothSidesO
         char mrdTesto[64];
         std::snprintf(mrdTesto, sizeof mrdTesto, "%.2f", mrd);
         EXPECT_NE(riga.find(mrdTesto), std::string::npos) << riga << " " << mrdTesto;
+        // Its ultimate bending check at t = inf lists the steel of girder 1,
+        // whose section the engine took at the joint and stored there: the
+        // strands (not yet transferred at the girder's end) and the tendon,
+        // each as the store holds it at the joint and just inside girder 1.
+        const std::size_t tabella = testo.find("presollecitazione nelle armature di precompressione", capitolo);
+        ASSERT_NE(tabella, std::string::npos);
+        ASSERT_LT(tabella, testo.find("Verifica sezione X=20.00"));
+        const auto riga2 = [&](const std::string& voce) {
+            const std::size_t a = testo.find("\n" + voce + "\n", tabella);
+            EXPECT_LT(a, testo.find("Verifica sezione X=20.00")) << voce;
+            if (a == std::string::npos) return std::string();
+            const std::size_t b = testo.find('\n', a + voce.size() + 2);
+            return testo.substr(a + voce.size() + 2, testo.find('\n', b + 1) - a - voce.size() - 2);
+        };
+        const auto attesa = [](double z, double e) {
+            char t[64];
+            std::snprintf(t, sizeof t, "%.2f\n%.5f", z, e);
+            return std::string(t);
+        };
+        for (int q : {giunto, accanto}) {
+            EXPECT_EQ(riga2("Armature pretese"),
+                      attesa(r.FlessioneSLUFase2Cavi[1][1][1][q], r.FlessioneSLUFase2Cavi[7][1][1][q])) << q;
+            EXPECT_EQ(riga2("Armature postese"), attesa(r.FlessioneSLUFase2CaviB[2][1][q], r.FlessioneSLUFase2CaviB[8][1][q]))
+                << q;
+        }
+        EXPECT_NEAR(r.FlessioneSLUFase2CaviB[2][1][giunto], ZCavo, 1e-6);
+        EXPECT_GT(r.FlessioneSLUFase2CaviB[8][1][giunto], 0.004) << "the tendon's prestrain, some 0.75 fp1k / Ep";
         EXPECT_TRUE(Avvisi().empty());
         EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
         SalvaPerVederlo("DECK");
