@@ -443,10 +443,17 @@ void ConCostantiInUnitaBase(ProgrammaKOLV& programma, const std::function<void()
     suite::InvertiFattoriUnita();
     suite::ScalaCostantiMateriali();
     ConvertiUnitaImpostazioni(programma.impostazioni);
+    // The constants go back to the current units also when `azione` throws, so
+    // that a failed reset leaves no value in base units under current-unit labels.
+    struct Ritorno {
+        ProgrammaKOLV& programma;
+        ~Ritorno() {
+            suite::ImpostaUnitaCorrenti();
+            suite::ScalaCostantiMateriali();
+            ConvertiUnitaImpostazioni(programma.impostazioni);
+        }
+    } ritorno{programma};
     azione();
-    suite::ImpostaUnitaCorrenti();
-    suite::ScalaCostantiMateriali();
-    ConvertiUnitaImpostazioni(programma.impostazioni);
 }
 
 void ResetProjectInCurrentUnits(ProgrammaKOLV& programma) {

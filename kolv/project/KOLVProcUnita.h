@@ -56,7 +56,7 @@ void ConvertAtStart(ProgrammaKOLV& programma);
 
 /// Runs `azione` with the suite's material constants and the program's
 /// settings in base units, as the defaults are written, then puts both back in
-/// the current units.
+/// the current units, also when `azione` throws (the exception goes on).
 void ConCostantiInUnitaBase(ProgrammaKOLV& programma, const std::function<void()>& azione);
 
 /// The New command's reset: both halves and the name lists to their defaults,

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "SupportoDORVAN.h"
+#include "dorvan/core/FileVerifica.h"
 #include "dorvan/core/UnitaDORVAN.h"
 #include "foundation/Unita.h"
+#include "tests/support/UnitaProva.h"
 
 namespace dorvan {
 namespace {
@@ -133,6 +135,137 @@ TEST_F(ConvertiUnitaVerificaTest, ServiceLabelsUpTo1500AndTheEntry500SlotsApart)
     EXPECT_EQ(e.SLU[6][2008].DX, 2);
     // Storage stays as written: the conversion visits no entry it need not.
     EXPECT_EQ(e.SLE[5].Memorizzate(), 0u);
+}
+
+// The same check saved in cm and N (the base units) and in m and kN, along each
+// path by which a check comes to be in memory: read back, both files give the
+// same values (the reader leaves base units).
+class SalvataggioInDueUnita : public ::testing::Test {
+protected:
+    void TearDown() override { suite::test::AzzeraImpostazioni(); }
+
+    /// A program started in the given units: as the start-up does, materials,
+    /// settings, check and drawing sizes follow the current units.
+    void Avvia(const std::string& lunghezza, const std::string& forza) {
+        p = test::ProgrammaDiFabbrica();
+        test::UnitaMetriKN(false);
+        suite::test::UnitaCorrenti(lunghezza, forza, "rad");
+        UnitaCorrenti();
+    }
+    void UnitaBase() {
+        suite::ImpostaUnitaCorrenti();
+        suite::InvertiFattoriUnita();
+        suite::ScalaCostantiMateriali();
+        ConvertiUnitaPreferenze(p->preferenze, p->materiali);
+        ScalaParametriGrafici(*p);
+    }
+    void UnitaCorrenti() {
+        suite::ImpostaUnitaCorrenti();
+        suite::ScalaCostantiMateriali();
+        ConvertiUnitaPreferenze(p->preferenze, p->materiali);
+        ConvertiUnitaVerifica(p->verifica);
+        ScalaParametriGrafici(*p);
+    }
+    /// The New command: the defaults taken in base units.
+    void Nuova() {
+        UnitaBase();
+        InizializzaVerifica(*p);
+        InizializzaStato(*p);
+        UnitaCorrenti();
+    }
+    /// The Open command.
+    void Apri(const std::string& nome) {
+        UnitaBase();
+        InizializzaVerifica(*p);
+        ASSERT_TRUE(LeggiFileVerifica(p->verifica, nome));
+        UnitaCorrenti();
+    }
+    /// Saves, then reads the file back over a fresh program: the check in base units.
+    DatiVerifica SalvaERileggi(const std::string& nome) {
+        EXPECT_TRUE(ScriviFileVerifica(p->verifica, nome)) << nome;
+        // The reader takes the file's unit names as the current ones: the
+        // program under test keeps its own settings.
+        const suite::ImpostazioniSuite impostazioni = suite::Impostazioni();
+        auto letto = test::ProgrammaDiFabbrica();
+        test::UnitaMetriKN(false);
+        suite::ImpostaUnitaCorrenti();
+        EXPECT_TRUE(LeggiFileVerifica(letto->verifica, nome)) << nome;
+        suite::Impostazioni() = impostazioni;
+        return letto->verifica;
+    }
+    /// A bar and an ultimate combination, typed in the current units: `l`
+    /// current length units per metre, `f` current force units per kN.
+    void AggiungiVoci(double l, double f) {
+        DatiVerifica& v = p->verifica;
+        v.ArmatureA[++v.NArmatureA] = {0.125 * l, 0.04 * l, 3.08e-4 * l * l, 0, 0};
+        Combinazione& c = v.CombSLU[++v.NCombSLU];
+        c.Nome = "aggiunta";
+        c.N = -450 * f;
+        c.Y = 0.05 * l;
+        c.Mx = 120 * f * l;
+        c.Vy = 95 * f;
+    }
+
+    suite::test::CartellaTemporanea cartella;
+    std::unique_ptr<ProgrammaDORVAN> p;
+};
+
+TEST_F(SalvataggioInDueUnita, ANewCheckSavesTheSameValues) {
+    Avvia("cm", "N");
+    Nuova();
+    const DatiVerifica base = SalvaERileggi("cm.DQY");
+    Avvia("m", "kN");
+    Nuova();
+    EXPECT_TRUE(SalvaERileggi("m.DQY") == base);
+}
+
+TEST_F(SalvataggioInDueUnita, AnOpenedFileSavesTheSameValues) {
+    // The same check written by a program in cm and N and by one in m and kN.
+    Avvia("cm", "N");
+    test::VerificaCompleta(p->verifica);
+    const DatiVerifica inBase = p->verifica;
+    const DatiVerifica origine = SalvaERileggi("origine-cm.DQY");
+    Avvia("m", "kN");
+    p->verifica = inBase;
+    ConvertiUnitaVerifica(p->verifica);   // base -> current
+    EXPECT_TRUE(SalvaERileggi("origine-m.DQY") == origine);
+
+    // Each opened by a program started in the other units: the file's units
+    // become the current ones, and saving again keeps every value.
+    struct Caso {
+        const char *file, *lunghezzaAvvio, *forzaAvvio, *lunghezzaFile;
+        double x;   // vertex 2 of section 1, 30 cm, in the file's units
+    };
+    for (const Caso& c : {Caso{"origine-cm.DQY", "m", "kN", "cm", 30}, Caso{"origine-m.DQY", "cm", "N", "m", 0.3}}) {
+        Avvia(c.lunghezzaAvvio, c.forzaAvvio);
+        Apri(c.file);
+        EXPECT_EQ(suite::Impostazioni().NomiUnita[suite::Lunghezza], c.lunghezzaFile) << c.file;
+        EXPECT_NEAR(p->verifica.XVerticiSez1[2], c.x, 1e-12 * c.x) << c.file;
+        EXPECT_TRUE(SalvaERileggi(std::string("di-nuovo-") + c.file) == origine) << c.file;
+    }
+}
+
+TEST_F(SalvataggioInDueUnita, AChangeOfUnitsAndItemsAddedAfterItSaveTheSameValues) {
+    Avvia("cm", "N");
+    test::VerificaCompleta(p->verifica);
+    const DatiVerifica prima = SalvaERileggi("prima.DQY");
+    AggiungiVoci(100, 1000);
+    const DatiVerifica aggiunte = SalvaERileggi("aggiunte-cm.DQY");
+    EXPECT_DOUBLE_EQ(aggiunte.ArmatureA[aggiunte.NArmatureA].Area, 3.08);
+    EXPECT_DOUBLE_EQ(aggiunte.CombSLU[aggiunte.NCombSLU].Mx, 12000000);
+
+    // The same check taken to m and kN by the units dialog and the refresh that
+    // follows it, then the same items added in m and kN.
+    Avvia("cm", "N");
+    test::VerificaCompleta(p->verifica);
+    suite::test::CambioUnitaConfermato("m", "kN", "rad");
+    suite::ScalaCostantiMateriali();
+    ConvertiUnitaVerifica(p->verifica);
+    ConvertiUnitaPreferenze(p->preferenze, p->materiali);
+    ScalaParametriGrafici(*p);
+    EXPECT_TRUE(SalvaERileggi("dopo.DQY") == prima);
+    AggiungiVoci(1, 1);
+    EXPECT_TRUE(SalvaERileggi("aggiunte-m.DQY") == aggiunte);
 }
 
 }  // namespace

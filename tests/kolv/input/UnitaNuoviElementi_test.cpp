@@ -304,5 +304,73 @@ TEST_F(UnitaNuoviElementi, GirderAddedAgainAfterAChangeOfUnitsKeepsItsDataInTheN
     EXPECT_NEAR(p->progetto.BarreAppoggioPref[2].Length, 0.6, 1e-15);
 }
 
+// The same project saved by a program in cm and N and by one in m and kN: both
+// files hold base units, so both saves give the same bytes, along each path by
+// which the project comes to be in memory.
+class SalvataggioInDueUnita : public UnitaNuoviElementi {
+protected:
+    // Both files of a save under one name, in one string.
+    std::string Salva(ProgrammaKOLV& p) {
+        EXPECT_TRUE(SalvaProgettoComeKOLV(p, "p.JWX", servizi));
+        return suite::test::LeggiByte("p.JWX") + suite::test::LeggiByte("p.JWX.KQV");
+    }
+    // One girder, a second-phase tendon and a support, typed in the current units.
+    static void Riempi(ProgrammaKOLV& p) {
+        const double l = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
+        ProgettoKOLV& q = p.progetto;
+        q.NPref = 1;
+        q.NCaviB = 1;
+        q.CavoB[1] = CavoAggiunto(p);
+        q.CavoB[1].Area = 4.2 * l * l;
+        q.NAppoggi = 1;
+        q.XAppoggio[1] = 1250 * l;
+    }
+    // Every item of the table of added items, added to `p`.
+    static void AggiungiVoci(ProgrammaKOLV& p) {
+        for (const ValoreNuovo& v : ValoriNuovi()) v.aggiungi(p);
+    }
+};
+
+TEST_F(SalvataggioInDueUnita, ANewProjectSavesTheSameBytes) {
+    auto p = Avvia(false);
+    NuovoProgettoKOLV(*p);
+    const std::string cm = Salva(*p);
+    p = Avvia(true);
+    NuovoProgettoKOLV(*p);
+    EXPECT_EQ(Salva(*p), cm);
+}
+
+TEST_F(SalvataggioInDueUnita, AnOpenedProjectSavesTheSameBytes) {
+    {
+        const auto p = Avvia(false);
+        Riempi(*p);
+        ASSERT_TRUE(SalvaProgettoComeKOLV(*p, "origine.JWX", servizi));
+    }
+    auto p = Avvia(false);
+    ASSERT_TRUE(ApriProgettoKOLV(*p, "origine.JWX", servizi));
+    EXPECT_DOUBLE_EQ(p->progetto.XAppoggio[1], 1250);
+    const std::string cm = Salva(*p);
+    p = Avvia(true);
+    ASSERT_TRUE(ApriProgettoKOLV(*p, "origine.JWX", servizi));
+    EXPECT_NEAR(p->progetto.XAppoggio[1], 12.5, 1e-12);
+    EXPECT_EQ(Salva(*p), cm);
+}
+
+TEST_F(SalvataggioInDueUnita, AChangeOfUnitsAndItemsAddedAfterItSaveTheSameBytes) {
+    auto p = Avvia(false);
+    Riempi(*p);
+    const std::string prima = Salva(*p);
+    AggiungiVoci(*p);
+    const std::string aggiunte = Salva(*p);
+
+    p = Avvia(false);
+    Riempi(*p);
+    CambiaUnitaIn(*p, true);
+    EXPECT_NEAR(p->progetto.XAppoggio[1], 12.5, 1e-12);
+    EXPECT_EQ(Salva(*p), prima);
+    AggiungiVoci(*p);
+    EXPECT_EQ(Salva(*p), aggiunte);
+}
+
 }  // namespace
 }  // namespace kolv

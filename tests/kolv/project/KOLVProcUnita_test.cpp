@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
@@ -525,6 +526,24 @@ TEST_F(Protocollo, WorkInBaseUnitsIsUndoneEvenWhenItFails) {
                  std::runtime_error);
     EXPECT_DOUBLE_EQ(visto, 1500);
     EXPECT_DOUBLE_EQ(p.XAppoggio[1], 15);
+}
+
+TEST_F(Protocollo, ConstantsInBaseUnitsAreUndoneEvenWhenTheWorkFails) {
+    // Current units m and kN: a modulus of 3 500 000 N/cm² is 35 000 000 kN/m².
+    double modulo = 0, visto = 0;
+    EXPECT_THROW(ConCostantiInUnitaBase(*programma,
+                                        [&] {
+                                            modulo = suite::Impostazioni().MaterialiBase[1].E;
+                                            visto = programma->impostazioni.RckClasseCls[11];
+                                            throw std::runtime_error("no memory");
+                                        }),
+                 std::runtime_error);
+    EXPECT_DOUBLE_EQ(modulo, 3500000);
+    EXPECT_DOUBLE_EQ(visto, 5500);  // 55 N/mm² in N/cm²
+    EXPECT_DOUBLE_EQ(suite::Impostazioni().MaterialiBase[1].E, 35000000);
+    EXPECT_DOUBLE_EQ(programma->impostazioni.RckClasseCls[11], 55000);
+    EXPECT_DOUBLE_EQ(suite::Impostazioni().FattoriUnita[suite::Lunghezza], 0.01);
+    EXPECT_DOUBLE_EQ(suite::Impostazioni().FattoriUnita[suite::Forza], 0.001);
 }
 
 TEST(MascheraTrefoli, CopyOfFewerLevelsKeepsTheDestinationsOtherLevels) {

@@ -7,6 +7,8 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
+#include "tests/support/UnitaProva.h"
+#include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/UnitaPiastra.h"
 #include "wolb_core_helpers.h"
@@ -168,6 +170,114 @@ TEST_F(UnitaPiastra, ForthAndBackReturnsEveryValue) {
     EXPECT_TRUE(vicino(p.CarichiLineari.Voci[1].Valori[0], b.CarichiLineari.Voci[1].Valori[0]));
     EXPECT_TRUE(vicino(p.SpostImposti[1].Valore, b.SpostImposti[1].Valore));
     EXPECT_TRUE(vicino(p.ScaleRisultati[2], b.ScaleRisultati[2]));
+}
+
+// The same project saved in cm and N (the base units) and in m and kN: the file
+// holds base units, so both saves give the same bytes, along each path by which
+// a project comes to be in memory.
+class SalvataggioInDueUnita : public ::testing::Test {
+protected:
+    void TearDown() override { test::ImpostazioniSuiteProva(); }
+
+    /// A program started in the given units: as the start-up does, the suite's
+    /// materials follow the current units.
+    void Avvia(const std::string& lunghezza, const std::string& forza) {
+        programma = test::ProgrammaAvviato();
+        suite::test::AggiungiUnitaAlternative();
+        suite::test::UnitaCorrenti(lunghezza, forza, "rad");
+        suite::ScalaCostantiMateriali();
+    }
+
+    /// The New command: defaults in base units, then into the current units.
+    void Nuovo() {
+        suite::ImpostaUnitaCorrenti();
+        suite::InvertiFattoriUnita();
+        suite::ScalaCostantiMateriali();
+        AzzeraDatiPiastra(*programma);
+        ImpostaElenchiNomi(*programma);
+        suite::ImpostaUnitaCorrenti();
+        suite::ScalaCostantiMateriali();
+        ConvertiUnitaDati(programma->progetto);
+    }
+    /// The Open command: read over fresh data in base units, then into the current units.
+    void Apri(const std::string& nome) {
+        suite::ImpostaUnitaCorrenti();
+        suite::InvertiFattoriUnita();
+        suite::ScalaCostantiMateriali();
+        AzzeraDatiPiastra(*programma);
+        ImpostaElenchiNomi(*programma);
+        LeggiFilePiastra(*programma, nome);
+        ASSERT_TRUE(OperazioneRiuscita());
+        suite::ImpostaUnitaCorrenti();
+        suite::ScalaCostantiMateriali();
+        ConvertiUnitaDati(programma->progetto);
+    }
+    std::string Salva(const std::string& nome) {
+        ScriviFilePiastra(*programma, cartella.File(nome));
+        EXPECT_TRUE(OperazioneRiuscita()) << nome;
+        return LeggiByte(cartella.File(nome));
+    }
+    /// A zone and its pressure, given by the user in the current units: `l`
+    /// current length units per metre, `f` current force units per kN.
+    void AggiungiZona(double l, double f) {
+        ProgettoPiastra& p = programma->progetto;
+        TZONE& z = p.Zone[++p.NumZone];
+        z.Spessore = 0.18 * l;
+        z.NumVertici = 3;
+        z.Vertici[1] = {7 * l, 0};
+        z.Vertici[2] = {9.5 * l, 0};
+        z.Vertici[3] = {9.5 * l, 4.25 * l};
+        z.Descrizione = "Zona aggiunta";
+        CaricoZona& c = p.CarichiZone.Voci[++p.CarichiZone.Num];
+        c.Descrizione = "Carico aggiunto";
+        c.Zona = p.NumZone;
+        c.Pressione = 7.5 * f / (l * l);   // 7.5 kN/m²
+        c.Condizione = 1;
+    }
+
+    std::unique_ptr<ProgrammaWOLB> programma;
+    test::CartellaProva cartella;
+    test::RegistroMessaggi messaggi;
+};
+
+TEST_F(SalvataggioInDueUnita, ANewProjectSavesTheSameBytes) {
+    Avvia("cm", "N");
+    Nuovo();
+    const std::string base = Salva("cm.WLB");
+    Avvia("m", "kN");
+    Nuovo();
+    EXPECT_EQ(Salva("m.WLB"), base);
+}
+
+TEST_F(SalvataggioInDueUnita, AnOpenedFileSavesTheSameBytes) {
+    Avvia("cm", "N");
+    test::ProgettoEsempio(*programma);
+    const std::string origine = Salva("origine.WLB");
+    Apri(cartella.File("origine.WLB"));
+    EXPECT_EQ(Salva("cm.WLB"), origine);
+    Avvia("m", "kN");
+    Apri(cartella.File("origine.WLB"));
+    EXPECT_DOUBLE_EQ(programma->progetto.Zone[1].Spessore, 0.0025);   // 0.25 cm in metres
+    EXPECT_EQ(Salva("m.WLB"), origine);
+}
+
+TEST_F(SalvataggioInDueUnita, AChangeOfUnitsAndAnItemAddedAfterItSaveTheSameBytes) {
+    // The project in cm and N, with a zone added in cm and N.
+    Avvia("cm", "N");
+    test::ProgettoEsempio(*programma);
+    const std::string prima = Salva("prima.WLB");
+    AggiungiZona(100, 1000);
+    const std::string aggiunta = Salva("aggiunta-cm.WLB");
+
+    // The same project taken to m and kN by the units dialog, then the same zone
+    // added in m and kN.
+    Avvia("cm", "N");
+    test::ProgettoEsempio(*programma);
+    suite::test::CambioUnitaConfermato("m", "kN", "rad");
+    ApplicaUnita(*programma, {}, {});
+    EXPECT_EQ(Salva("dopo.WLB"), prima);
+    AggiungiZona(1, 1);
+    EXPECT_EQ(Salva("aggiunta-m.WLB"), aggiunta);
 }
 
 TEST(AzzeraFinestreGrafiche, ScalesTheWindowsHistoriesAndTolerances) {
