@@ -488,6 +488,24 @@ TEST_F(FinestraTest, ToolbarButtonsAreAnimatedPictures) {
     EXPECT_TRUE(calcolo->isEnabled());
 }
 
+// The buttons' timer sleeps while the mouse and every button are still, and
+// wakes for a press (which then animates back to rest) and for a mouse move.
+TEST_F(FinestraTest, ButtonTimerSleepsWhileEverythingIsStill) {
+    Crea({"dorvan"});
+    QLabel* calcolo = finestra->Immagine(5, 1);
+    ASSERT_NE(calcolo, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!finestra->Timer15ms.isActive(), 2000);
+    finestra->Pulsanti().ImpostaStatoPulsante(5, 1, -4);
+    EXPECT_TRUE(finestra->Timer15ms.isActive());
+    EXPECT_EQ(calcolo->y(), -5 * 40);
+    // The press runs back to frame 0 on the timer alone, then the timer stops.
+    QTRY_COMPARE_WITH_TIMEOUT(calcolo->y(), 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!finestra->Timer15ms.isActive(), 2000);
+    QTest::mouseMove(calcolo);
+    EXPECT_TRUE(finestra->Timer15ms.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!finestra->Timer15ms.isActive(), 2000);
+}
+
 // Every button shows a picture drawn from its SVG file, and its glyph stays
 // as the button's name; the coordinate read-out beside them is named from the start.
 TEST_F(FinestraTest, ToolbarButtonsShowTheirPicturesAndKeepTheirGlyphsAsNames) {
