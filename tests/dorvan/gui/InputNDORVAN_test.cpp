@@ -494,16 +494,21 @@ TEST_F(FinestraTest, ButtonTimerSleepsWhileEverythingIsStill) {
     Crea({"dorvan"});
     QLabel* calcolo = finestra->Immagine(5, 1);
     ASSERT_NE(calcolo, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(!finestra->Timer15ms.isActive(), 2000);
+    QTimer& timer = finestra->Timer15ms;
+    const auto dorme = [&timer] { return !timer.isActive(); };
+    EXPECT_TRUE(QTest::qWaitFor(dorme, 2000));
     finestra->Pulsanti().ImpostaStatoPulsante(5, 1, -4);
-    EXPECT_TRUE(finestra->Timer15ms.isActive());
+    EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(calcolo->y(), -5 * 40);
-    // The press runs back to frame 0 on the timer alone, then the timer stops.
-    QTRY_COMPARE_WITH_TIMEOUT(calcolo->y(), 0, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(!finestra->Timer15ms.isActive(), 2000);
-    QTest::mouseMove(calcolo);
-    EXPECT_TRUE(finestra->Timer15ms.isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!finestra->Timer15ms.isActive(), 2000);
+    // On the timer alone the press runs back to the hovered frame 4 (where the
+    // clicking mouse is), then the timer stops: the mouse has not moved.
+    EXPECT_TRUE(QTest::qWaitFor(dorme, 2000));
+    EXPECT_EQ(calcolo->y(), -4 * 40);
+    // The mouse moving away wakes the timer and the button fades to frame 0.
+    QTest::mouseMove(finestra.get(), QPoint(5, finestra->height() - 5));
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_TRUE(QTest::qWaitFor([calcolo] { return calcolo->y() == 0; }, 3000)) << calcolo->y();
+    EXPECT_TRUE(QTest::qWaitFor(dorme, 2000));
 }
 
 // Every button shows a picture drawn from its SVG file, and its glyph stays
