@@ -27,6 +27,11 @@ bool FuoriSegmento(double t, double den) {
 }
 }  // namespace
 
+double AreaBarra(double diametro, double fattoreLunghezza) {
+    const double r = diametro / 20 * fattoreLunghezza;
+    return pi * (r * r);
+}
+
 double AngoloSegmento(double x1, double y1, double x2, double y2) {
     if (x1 == x2) {
         if (y2 > y1) return pi / 2;

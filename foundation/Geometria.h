@@ -15,6 +15,11 @@ namespace suite {
 /// in radians, 0 <= angle < 2 pi; 0 when the points coincide.
 double AngoloSegmento(double x1, double y1, double x2, double y2);
 
+/// Cross-section area of one round bar of diameter `diametro` in mm, in the
+/// length unit whose size in cm is `fattoreLunghezza` squared: pi r^2 with
+/// r = diametro / 20 * fattoreLunghezza, the square taken first.
+double AreaBarra(double diametro, double fattoreLunghezza);
+
 /// 1 when x > 0, -1 when x < 0, 0 when x = 0.
 int Segno(double x);
 

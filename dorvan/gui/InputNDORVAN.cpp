@@ -498,6 +498,7 @@ bool OsservatoreMouse::eventFilter(QObject* oggetto, QEvent* evento) {
     case QEvent::Leave:
     case QEvent::Wheel:
         Mosso = true;
+        if (Risveglio) Risveglio();
         break;
     default:
         break;
@@ -673,13 +674,22 @@ void TfrmInputNDORVAN::CreaPulsanti() {
     CurMano = QCursor(Qt::OpenHandCursor);
     CurPugno = QCursor(Qt::ClosedHandCursor);
     Timer15ms.setInterval(15);
-    // The timer runs while the window lives, but a still mouse over still
-    // buttons leaves nothing to do: the display is asked where the cursor is
-    // only after the mouse moved (or entered or left a window) or while a
-    // button is animating, so an idle window costs nothing.
+    // The buttons answer the mouse for as long as the window lives, but a
+    // still mouse over still buttons leaves nothing to do: the timer stops at
+    // the first tick that finds it so, and starts again when the mouse moves
+    // (or enters or leaves a window, or the wheel turns) or a button's state
+    // is set, so an idle window costs no ticks.
+    const auto sveglia = [this] {
+        if (!Timer15ms.isActive()) Timer15ms.start();
+    };
+    osservatoreMouse_.Risveglio = sveglia;
+    pulsanti_->Risveglio = sveglia;
     qApp->installEventFilter(&osservatoreMouse_);
     connect(&Timer15ms, &QTimer::timeout, this, [this] {
-        if (!osservatoreMouse_.Mosso && pulsanti_->Fermi()) return;
+        if (!osservatoreMouse_.Mosso && pulsanti_->Fermi()) {
+            Timer15ms.stop();
+            return;
+        }
         osservatoreMouse_.Mosso = false;
         cursoreTick_ = QCursor::pos();
         pulsanti_->Timer15msTimer();

@@ -78,6 +78,8 @@ private:
 class OsservatoreMouse : public QObject {
 public:
     bool Mosso = true;
+    /// Called at every such event, so that a sleeping timer starts again.
+    std::function<void()> Risveglio;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 };
 

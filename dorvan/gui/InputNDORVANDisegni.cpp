@@ -3,11 +3,11 @@
 #include "dorvan/gui/InputNDORVAN.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "dorvan/input/MouseEditing.h"
 #include "dorvan/output/EstensioneDisegno.h"
 #include "dorvan/output/FigureElastiche.h"
+#include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
 
 namespace dorvan {
@@ -82,7 +82,7 @@ void TfrmInputNDORVAN::DisegnaFiguraEdit(suite::GrafA& g) {
         DisegnaLineaElastica(g, suite::PenStyle::Dash, e.PuntoPreso, a);
     if (IsBarPlacing(m)) {
         const double d = programma_.preferenze.DiametroBarreMouse;
-        DisegnaArmaturaElastica(g, M_PI * std::pow(d / 20 * f, 2), d, a);
+        DisegnaArmaturaElastica(g, suite::AreaBarra(d, f), d, a);
     }
     if (IsMeshOrCircle(m) && e.MagliaValida) {
         const auto& p = e.ParametriMaglia;

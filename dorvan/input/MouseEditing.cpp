@@ -309,7 +309,7 @@ PressOutcome MousePress(int mode, const PressContext& c, DatiVerifica& v, Buffer
             ++n;
             Armatura& a = (tipoA ? v.ArmatureA : v.ArmatureB)[n];
             const double d = c.BarDiameter;
-            a = Armatura{c.Snapped.x, c.Snapped.y, M_PI * std::pow(d / 20 * c.LengthFactor, 2), d, 1};
+            a = Armatura{c.Snapped.x, c.Snapped.y, suite::AreaBarra(d, c.LengthFactor), d, 1};
             (tipoA ? v.EtichetteArmatureA : v.EtichetteArmatureB)[n] = EtichettaArmatura{};
         } else if (right) {
             // Only the bars placed since the mode began can be taken back.

@@ -41,6 +41,7 @@ void PulsantiAnimati::Registra(int g, int b) {
 void PulsantiAnimati::ImpostaStatoPulsante(int g, int b, int s) {
     PulsanteAnimato* p = Slot(g, b);
     if (!p || s == p->Stato) return;
+    if (Risveglio) Risveglio();
     if (s == -4) {
         p->Fotogramma = 5;
         p->Verso = -1;

@@ -52,6 +52,9 @@ public:
     /// nothing unless the cursor moved since the last one.
     bool Fermi() const;
 
+    /// Called when a state is set, so that a sleeping timer starts again.
+    std::function<void()> Risveglio;
+
     const PulsanteAnimato& Pulsante(int g, int b) const {
         return pulsanti_[static_cast<std::size_t>(g)][static_cast<std::size_t>(b)];
     }

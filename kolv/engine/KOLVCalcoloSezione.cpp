@@ -36,8 +36,7 @@ void AggiungiCavo(SezioneCorrente& s, int codice, double y, double z, const Cavo
 }
 
 double AreaBarre(double d, int numero) {
-    const double r = d / 20 * FattoreLunghezza();
-    return std::numbers::pi * r * r * numero;
+    return suite::AreaBarra(d, FattoreLunghezza()) * numero;
 }
 
 // The width of the outline at level q, walking its edges with a side flag:

@@ -283,8 +283,7 @@ double AreaBarra(double d) {
     std::string nome = suite::Impostazioni().NomiUnita[0];
     double l = 1;
     suite::FattoreUnita(0, nome, l);
-    const double r = d / 20 * l;
-    return std::numbers::pi * r * r;
+    return suite::AreaBarra(d, l);
 }
 
 void NomeTrefolo(int tipo, std::string& testo) {

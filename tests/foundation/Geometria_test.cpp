@@ -233,3 +233,23 @@ TEST(PuntiInRettangolo, ModesAndCornerOrder) {
 
 }  // namespace
 }  // namespace suite
+
+// Bar areas from a diameter in mm, checked against pi d^2 / 4 worked by hand
+// in cm^2 and converted to the length unit (factor = size of the unit per cm).
+TEST(AreaBarra, HandAreasInEveryLengthUnit) {
+    struct Caso {
+        double diametro, fattore, attesa;
+    };
+    const double pi = std::numbers::pi;
+    const Caso casi[] = {
+        {20, 1, pi * 1.0},              // 20 mm = 2 cm: pi cm^2
+        {16, 1, pi * 0.64},             // r = 0.8 cm
+        {12, 10, pi * 36.0},            // in mm: r = 6 mm
+        {25, 0.01, pi * 1.5625e-4},     // in m: r = 0.0125 m
+        {0, 1, 0.0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.diametro);
+        EXPECT_NEAR(suite::AreaBarra(c.diametro, c.fattore), c.attesa, 1e-12 * c.attesa);
+    }
+}

@@ -488,6 +488,29 @@ TEST_F(FinestraTest, ToolbarButtonsAreAnimatedPictures) {
     EXPECT_TRUE(calcolo->isEnabled());
 }
 
+// The buttons' timer sleeps while the mouse and every button are still, and
+// wakes for a press (which then animates back to rest) and for a mouse move.
+TEST_F(FinestraTest, ButtonTimerSleepsWhileEverythingIsStill) {
+    Crea({"dorvan"});
+    QLabel* calcolo = finestra->Immagine(5, 1);
+    ASSERT_NE(calcolo, nullptr);
+    QTimer& timer = finestra->Timer15ms;
+    const auto dorme = [&timer] { return !timer.isActive(); };
+    EXPECT_TRUE(QTest::qWaitFor(dorme, 2000));
+    finestra->Pulsanti().ImpostaStatoPulsante(5, 1, -4);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(calcolo->y(), -5 * 40);
+    // On the timer alone the press runs back to the hovered frame 4 (where the
+    // clicking mouse is), then the timer stops: the mouse has not moved.
+    EXPECT_TRUE(QTest::qWaitFor(dorme, 2000));
+    EXPECT_EQ(calcolo->y(), -4 * 40);
+    // The mouse moving away wakes the timer and the button fades to frame 0.
+    QTest::mouseMove(finestra.get(), QPoint(5, finestra->height() - 5));
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_TRUE(QTest::qWaitFor([calcolo] { return calcolo->y() == 0; }, 3000)) << calcolo->y();
+    EXPECT_TRUE(QTest::qWaitFor(dorme, 2000));
+}
+
 // Every button shows a picture drawn from its SVG file, and its glyph stays
 // as the button's name; the coordinate read-out beside them is named from the start.
 TEST_F(FinestraTest, ToolbarButtonsShowTheirPicturesAndKeepTheirGlyphsAsNames) {
