@@ -60,25 +60,25 @@ void Adatta(QLineEdit& campo) {
 /// Fits the shown form again when the field's width or font changes.
 class Adattatore : public QObject {
 public:
-    explicit Adattatore(QLineEdit& campo) : QObject(&campo), campo_(campo) { campo.installEventFilter(this); }
+    explicit Adattatore(QLineEdit& campo) : QObject(&campo) { campo.installEventFilter(this); }
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (oggetto != &campo_) return false;
+        // A field being destroyed gives up its focus when it is a QLineEdit no
+        // more: the cast fails then, and nothing is fitted.
+        auto* campo = oggetto == parent() ? qobject_cast<QLineEdit*>(oggetto) : nullptr;
+        if (!campo) return false;
         switch (evento->type()) {
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::FontChange:
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-            Adatta(campo_);
+            Adatta(*campo);
             break;
         default:
             break;
         }
         return false;
     }
-
-private:
-    QLineEdit& campo_;
 };
 
 }  // namespace

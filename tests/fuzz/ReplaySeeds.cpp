@@ -40,12 +40,14 @@ int main(int argc, char** argv) {
         seeds.insert(seeds.end(), files.begin(), files.end());
     }
     // The targets may change the current folder; the seeds were made absolute first.
-    LLVMFuzzerTestOneInput(nullptr, 0);
+    // Like libFuzzer, an empty input is a valid pointer to no bytes, never null.
+    static const std::uint8_t nessuno = 0;
+    LLVMFuzzerTestOneInput(&nessuno, 0);
     for (const auto& file : seeds) {
         std::printf("%s\n", file.string().c_str());
         std::fflush(stdout);
         const std::vector<std::uint8_t> bytes = ReadAll(file);
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+        LLVMFuzzerTestOneInput(bytes.empty() ? &nessuno : bytes.data(), bytes.size());
     }
     std::printf("%zu seeds replayed\n", seeds.size());
     return 0;
