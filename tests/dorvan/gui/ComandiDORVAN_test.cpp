@@ -24,6 +24,7 @@
 #include <fstream>
 
 #include "FinestraDORVAN.h"
+#include "InstalledProgram.h"
 #include "foundation/Initiera.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/Info.h"
@@ -702,6 +703,25 @@ TEST_F(Comandi, HelpCommandsAndTheCopiedPicture) {
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->hasFormat("image/svg+xml"));
     EXPECT_TRUE(m->hasImage());
+}
+
+TEST_F(InstalledProgram, SaveAsLeavesTheNewNameInTheStatusBar) {
+    Avvia();
+    Apri(Rettangolare(NuovaVerifica("C30/37", "C30/37")));
+    const std::string& barra = finestra->StatusBar1->Barra.Testi[0];
+    ASSERT_NE(barra.find("scenario.DQY"), std::string::npos) << barra;
+
+    const fs::path nuovo = installazione.File("copia.DQY");
+    finestra->ScegliFile = [&](bool, const std::string&) { return nuovo.string(); };
+    finestra->Voce("Salvaverificacome1")->trigger();
+    ASSERT_TRUE(fs::exists(nuovo));
+    // The wipe runs to its end: the bar names the file the check is now in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finestra->TimerCancellazione.isActive(); }, 10000));
+    QApplication::processEvents();
+    EXPECT_NE(barra.find("copia.DQY"), std::string::npos) << barra;
+    EXPECT_EQ(barra.find("scenario.DQY"), std::string::npos) << barra;
+    EXPECT_EQ(finestra->StatusBar1->toolTip().toStdString(), nuovo.string());
+    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, nuovo.string());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QWheelEvent>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <memory>
 
 #include "../../foundation/Supporto.h"
+#include "InstalledProgram.h"
 #include "dorvan/core/FileVerifica.h"
 #include "dorvan/core/ImpostazioniDORVAN.h"
 #include "dorvan/gui/InputNDORVAN.h"
@@ -40,6 +42,7 @@ namespace {
 
 using suite::test::CartellaTemporanea;
 using suite::test::MessaggiRegistrati;
+using test::InstalledProgram;
 
 class FinestraTest : public ::testing::Test {
 protected:
@@ -705,6 +708,50 @@ TEST_F(FinestraTest, CheckFileOfTheCommandLineFillsTheTablesAndTheStatusBar) {
             }
         }
     }
+}
+
+// The splitter between the data pane and the drawing, over the program's starts.
+
+TEST_F(InstalledProgram, TheDataPaneKeepsItsWidthOverThreeStartsMaximised) {
+    // Start, maximise, quit; three times: the data pane keeps its share of
+    // the splitter, also at the normal size afterwards.
+    double rapporto = 0;
+    for (int avvio = 1; avvio <= 3; ++avvio) {
+        Avvia();
+        if (avvio == 1) rapporto = programma->preferenze.RapportoPannelloDati;
+        EXPECT_NEAR(programma->preferenze.RapportoPannelloDati, rapporto, 1e-9) << avvio;
+        finestra->showMaximized();
+        QApplication::processEvents();
+        const int utile = finestra->Splitter1->width() - finestra->Splitter1->handleWidth();
+        EXPECT_NEAR(finestra->Panel57->width(), rapporto * utile, 1.5) << avvio;
+        Chiudi();
+    }
+    Avvia();
+    finestra->showNormal();
+    finestra->resize(800, 600);
+    QApplication::processEvents();
+    const int utile = finestra->Splitter1->width() - finestra->Splitter1->handleWidth();
+    EXPECT_NEAR(finestra->Panel57->width(), rapporto * utile, 1.5);
+    EXPECT_GT(finestra->Panel57->width(), 300);
+}
+
+TEST_F(InstalledProgram, TheSplitterFlagsTheDrawingWhileDraggedAndBevelsBelowTheMinimum) {
+    Avvia();
+    QSplitterHandle* maniglia = finestra->Splitter1->handle(1);
+    const QPoint centro = maniglia->rect().center();
+    QTest::mousePress(maniglia, Qt::LeftButton, {}, centro);
+    EXPECT_TRUE(programma->stato.VistaInMovimento);
+    // Dragged almost to the right edge: the data pane below its 40 pixels.
+    const int destra = finestra->Splitter1->width() - maniglia->x() - 10;
+    QMouseEvent muovi(QEvent::MouseMove, QPointF(centro + QPoint(destra, 0)),
+                      maniglia->mapToGlobal(QPointF(centro + QPoint(destra, 0))), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(maniglia, &muovi);
+    QTest::mouseRelease(maniglia, Qt::LeftButton, {}, centro + QPoint(destra, 0));
+    QApplication::processEvents();
+    EXPECT_LT(finestra->Panel57->width(), PannelliDatiDORVAN::MinimoPannelloDati);
+    EXPECT_TRUE(maniglia->property("smussata").toBool());
+    EXPECT_FALSE(programma->stato.VistaInMovimento);
 }
 
 }  // namespace

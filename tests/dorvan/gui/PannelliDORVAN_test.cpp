@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "FinestraDORVAN.h"
+#include "InstalledProgram.h"
 #include "dorvan/core/MaterialiDORVAN.h"
 #include "dorvan/core/UnitaDORVAN.h"
 #include "foundation/Initiera.h"
@@ -22,6 +24,8 @@ namespace dorvan {
 namespace {
 
 using Flag = std::array<bool, 4>;
+using test::InstalledProgram;
+using test::Premi;
 
 class PannelliDORVAN : public test::FinestraDORVAN {
 protected:
@@ -379,6 +383,30 @@ TEST_F(PannelliDORVAN, ScrollStripScrollsIn21Steps) {
     for (int i = 0; i < 21; ++i) EXPECT_EQ(posizioni[static_cast<std::size_t>(i)], attesa += passi[i]) << i;
     dati->Image61MouseDown(0);
     EXPECT_EQ(barra->value(), 100);
+}
+
+TEST_F(InstalledProgram, TheGeneratedSectionsNameStandsBesideThePanelsTitle) {
+    Avvia();
+    // A profile from the steel archive (the editor's answer stands in for
+    // the pick).
+    dati->MostraEditoreSezione = [this] {
+        sections::ActiveSection& a = finestra->StatoEditor().SezioneAttiva;
+        a.TipoSezione = 3;
+        a.NomeSezione = "HEA 200";
+        a.ResizeVertices(4);
+        const double xy[][2] = {{0, 0}, {0, 19}, {20, 19}, {20, 0}};
+        for (int i = 1; i <= 4; ++i) a.XSezione[i] = xy[i - 1][0], a.YSezione[i] = xy[i - 1][1];
+        a.ParametriSezione[9] = 5;
+        return true;
+    };
+    Premi(C("Image1"));
+    QApplication::processEvents();
+    QLabel* titolo = finestra->PannelloDati("Panel3")->findChild<QLabel*>("Label24");
+    ASSERT_NE(titolo, nullptr);
+    EXPECT_EQ(dati->Label6->text(), "HEA 200");
+    const QRect testoTitolo(titolo->pos(), QSize(titolo->sizeHint().width(), titolo->height()));
+    EXPECT_FALSE(dati->Label6->geometry().intersects(testoTitolo));
+    EXPECT_LE(dati->Label6->sizeHint().width(), dati->Label6->width());
 }
 
 }  // namespace

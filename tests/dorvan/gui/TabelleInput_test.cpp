@@ -1,12 +1,15 @@
 // The eight input tables of the section-check program's main window: typing,
 // reading back on Timer1, rows, count boxes, buttons, copy and paste.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <cmath>
 
 #include "FinestraDORVAN.h"
+#include "InstalledProgram.h"
 #include "dorvan/core/FileVerifica.h"
 #include "foundation/Initiera.h"
 
@@ -15,6 +18,10 @@ namespace {
 
 using test::FinestraDORVAN;
 using TabelleInput = FinestraDORVAN;
+using suite::StringGrid;
+using test::Clicca;
+using test::InstalledProgram;
+using test::Rettangolare;
 
 /// Fills the ultimate list with n combinations of known values.
 void CombinazioniSLU(DatiVerifica& v, int n) {
@@ -523,6 +530,60 @@ TEST_F(TabelleInput, HostDataCommandRefillsTheTables) {
     EXPECT_EQ(dati->Griglia(TabellaRare)->Cell(6, 1), "rara");
     EXPECT_EQ(dati->Controllo<QLineEdit>("Edit5")->text(), "titolo");
     s.ModoOspite = false;
+}
+
+TEST_F(InstalledProgram, CtrlVPastesRowsIntoATableAndCtrlCCopiesItsCells) {
+    Avvia();
+    DatiVerifica base = Rettangolare(NuovaVerifica("C30/37", "C30/37"));
+    base.NCombSLU = 2;
+    base.CombSLU[2] = {"seconda", 0, 0, 0, 1000000, 0, 0};
+    Apri(base);
+    const DatiVerifica& v = programma->verifica;
+    const bool numeri = v.OpzioniVista.NumerazioneVertici;
+
+    // Two rows copied from a spreadsheet, pasted over the two combinations.
+    StringGrid& slu = Griglia(TabellaSLU);
+    CliccaCella(slu, 1, 1);
+    QApplication::clipboard()->setText("-200000\t0\t0\t9000000\t0\t40000\tincollata 1\r\n"
+                                       "-300000\t0\t0\t7000000\t2000000\t0\tincollata 2\r\n");
+    ASSERT_EQ(QApplication::focusWidget(), &slu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(slu.Cell(4, 1), "9000000");
+    EXPECT_EQ(slu.Cell(7, 2), "incollata 2");
+    // Leaving the table reads it.
+    Clicca(C<QLineEdit>("Edit5"));
+    QApplication::processEvents();
+    dati->Timer1Timer();
+    ASSERT_EQ(v.NCombSLU, 2);
+    EXPECT_EQ(v.CombSLU[1].N, -200000);
+    EXPECT_EQ(v.CombSLU[1].Mx, 9000000);
+    EXPECT_EQ(v.CombSLU[1].Vy, 40000);
+    EXPECT_EQ(v.CombSLU[1].Nome, "incollata 1");
+    EXPECT_EQ(v.CombSLU[2].My, 2000000);
+    EXPECT_EQ(v.CombSLU[2].Nome, "incollata 2");
+    // The menu command of the same keys was left alone.
+    EXPECT_EQ(v.OpzioniVista.NumerazioneVertici, numeri);
+
+    // The block of Mx and My of both rows, copied as text, not as a picture.
+    CliccaCella(slu, 4, 1);
+    QTest::mouseClick(slu.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      slu.visualRect(slu.model()->index(1, 4)).center());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->text(), "9000000\t0\r\n7000000\t2000000\r\n");
+    EXPECT_FALSE(m->hasImage());
+
+    // Away from the tables (the user tabbed to a check box) the keys are the
+    // menu's: Ctrl+V numbers the vertices.
+    auto* casella = finestra->PannelloDati("Panel2")->findChild<QCheckBox*>();
+    ASSERT_NE(casella, nullptr);
+    casella->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), casella);
+    QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_NE(v.OpzioniVista.NumerazioneVertici, numeri);
+    EXPECT_EQ(v.CombSLU[1].Mx, 9000000);
 }
 
 }  // namespace

@@ -3,29 +3,25 @@
 // bar generator, materials, stirrups and combinations typed into the panels
 // and tables, the calculation, the results window, the report, and the check
 // saved, closed and opened again. Results are checked against hand formulas.
+// Beside it, the checks that need the same whole path from the data to the
+// results and the report: a T in two casts, biaxial bending, a section handed
+// over by the beam program, wrong inputs, data the engines cannot calculate
+// and bars on the section's faces.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QMimeData>
-#include <QFrame>
-#include <QLabel>
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,18 +29,17 @@
 #include <regex>
 
 #include "../../foundation/Supporto.h"
+#include "../gui/InstalledProgram.h"
 #include "dorvan/core/FileVerifica.h"
 #include "dorvan/core/MaterialiDORVAN.h"
 #include "dorvan/core/dialoghi/AutoArm.h"
 #include "kolv/results/diagrammi/EsportaDORVAN.h"
-#include "sections/ZurivovStato.h"
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/gui/PannelliDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
 #include "dorvan/core/TxtBmp.h"
 #include "dorvan/output/RelazioneCompattaDQY.h"
 #include "dorvan/output/RelazioneDQY.h"
-#include "dorvan/output/VistaSezione.h"
 #include "dorvan/output/gui/OutputNDORVAN.h"
 #include "dorvan/output/gui/StampeKESTRO.h"
 #include "foundation/GeneralProc.h"
@@ -58,60 +53,9 @@
 namespace dorvan {
 namespace {
 
+using namespace test;
 namespace fs = std::filesystem;
 using suite::StringGrid;
-
-/// The installation folder of a fresh build: its settings and empty section
-/// archives in a scratch folder, which the program takes as its own.
-class InstallazioneNuova {
-public:
-    InstallazioneNuova() {
-        for (const char* nome : {"vux.ini", "ZURIVOV.ACC", "ZURIVOV.CAP"})
-            fs::copy_file(fs::path(SUITE_BIN_DIR) / nome, cartella_.Percorso() / nome);
-        const char* prima = std::getenv("VUX_HOME");
-        if (prima) precedente_ = prima;
-        ::setenv("VUX_HOME", cartella_.Percorso().c_str(), 1);
-    }
-    ~InstallazioneNuova() {
-        if (precedente_) ::setenv("VUX_HOME", precedente_->c_str(), 1);
-        else ::unsetenv("VUX_HOME");
-    }
-    fs::path File(const std::string& nome) const { return cartella_.Percorso() / nome; }
-
-private:
-    suite::test::CartellaTemporanea cartella_;
-    std::optional<std::string> precedente_;
-};
-
-/// Runs `azione` on the modal dialog that the next statement opens.
-void SulModale(std::function<void(QWidget*)> azione) {
-    QTimer::singleShot(0, [azione = std::move(azione)] {
-        QWidget* d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
-        azione(d);
-    });
-}
-
-void Clicca(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-/// A picture button of the panels acts on the press and on the release.
-void Premi(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
-/// Types the text into a box as a user does: click, select all, type, Tab.
-void Scrivi(QLineEdit* e, const QString& testo) {
-    ASSERT_NE(e, nullptr);
-    Clicca(e);
-    e->selectAll();
-    QTest::keyClicks(e, testo);
-    QTest::keyClick(e, Qt::Key_Tab);
-}
 
 /// What the hand formulas give for the scenario's section: 30 x 50 cm, three
 /// 20 mm bars 4 cm from each face, C30/37 and B450 (fyk 450 MPa, Es 206000
@@ -172,50 +116,10 @@ void ControllaRisultati(const RisultatiDORVAN& r, const Risultati& a) {
     EXPECT_GT(r.Fessurazione.Wk[2], r.Fessurazione.Wk[3]);
 }
 
-class Scenario : public ::testing::Test {
+/// The program as the scenario drives it, with the report as the results
+/// window exports it and the rows typed into the tables.
+class Scenario : public InstalledProgram {
 protected:
-    void Avvia(std::vector<std::string> argomenti = {"dorvan"}) {
-        programma = std::make_unique<ProgrammaDORVAN>();
-        ASSERT_TRUE(AvvioDatiDORVAN(*programma, argomenti));
-        finestra = std::make_unique<TfrmInputNDORVAN>(*programma);
-        finestra->show();
-        finestra->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
-        dati = finestra->Dati;
-        // The desktop's file dialogs answer with the files of the scenario.
-        finestra->ScegliFile = [this](bool, const std::string&) { return fileVerifica.string(); };
-    }
-    void Chiudi() {
-        suite::Condivisi().DatiSalvati = true;
-        finestra->close();
-        QApplication::processEvents();
-        finestra.reset();
-        programma.reset();
-    }
-    void TearDown() override {
-        if (finestra) {
-            programma->stato.ModoModulo = true;
-            finestra->close();
-        }
-        finestra.reset();
-        suite::test::AzzeraImpostazioni();
-    }
-    template <class W = QWidget>
-    W* C(const char* nome) const { return dati->Controllo<W>(nome); }
-    StringGrid& Griglia(int codice) const { return *dati->Griglia(codice); }
-    /// Clicks cell (col, row) of a table, bringing it into view first.
-    void CliccaCella(StringGrid& g, int col, int riga) {
-        finestra->ScrollBox1->ensureWidgetVisible(&g, 0, 0);
-        QApplication::processEvents();
-        const QRect r = g.visualRect(g.model()->index(riga - 1, col - 1));
-        QScrollBar* barra = finestra->ScrollBox1->verticalScrollBar();
-        const int prima = barra->value();
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
-        QApplication::processEvents();
-        // The column stays where the user put it: the cell is still under the mouse.
-        EXPECT_EQ(barra->value(), prima);
-        EXPECT_TRUE(g.hasFocus());
-    }
     /// Types the values of a row, each followed by Tab, from the focused
     /// cell; every key goes where the focus is at that moment, as a
     /// keyboard's do.
@@ -224,23 +128,6 @@ protected:
             for (const QChar c : v) QTest::keyClicks(QApplication::focusWidget(), QString(c));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-    }
-
-
-    /// F3, as a user presses it: whether the check ended well and its
-    /// results window came.
-    bool CalcolaConF3() {
-        QTest::keyClick(finestra.get(), Qt::Key_F3);
-        QApplication::processEvents();
-        return suite::Condivisi().EsitoOK && finestra->frmOutputNDORVAN->isVisible();
-    }
-    /// Opens the check `v` as a user does: written to the scenario's file,
-    /// then "Carica verifica" answered with that file.
-    void Apri(DatiVerifica v) {
-        ASSERT_TRUE(ScriviFileVerifica(v, fileVerifica.string()));
-        suite::Condivisi().DatiSalvati = true;
-        finestra->Voce("Caricaverifica1")->trigger();
-        QApplication::processEvents();
     }
     /// The report as the results window's "Relazione di calcolo" exports it
     /// into `nome` of the installation folder; empty when no file came.
@@ -259,24 +146,6 @@ protected:
         finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
         return fs::exists(relazione) ? suite::test::LeggiFile(relazione) : std::string();
     }
-    /// A fresh check of the program with its materials picked from the lists
-    /// by name, as the panels' lists do.
-    DatiVerifica NuovaVerifica(const char* cls1, const char* cls2) const {
-        DatiVerifica v = programma->verifica;
-        const MaterialiDORVAN& m = programma->materiali;
-        v.MaterialeSez1.Nome = cls1;
-        LegameClsSezione1(m, v, CercaMateriale(m.ListaCls, cls1));
-        v.MaterialeSez2.Nome = cls2;
-        LegameClsSezione2(m, v, CercaMateriale(m.ListaCls, cls2));
-        return v;
-    }
-
-    InstallazioneNuova installazione;
-    fs::path fileVerifica = installazione.File("scenario.DQY");
-    suite::test::MessaggiRegistrati messaggi;
-    std::unique_ptr<ProgrammaDORVAN> programma;
-    std::unique_ptr<TfrmInputNDORVAN> finestra;
-    PannelliDatiDORVAN* dati = nullptr;
 };
 
 TEST_F(Scenario, FromAnEmptyCheckToTheReportAndBack) {
@@ -445,89 +314,7 @@ TEST_F(Scenario, FromAnEmptyCheckToTheReportAndBack) {
     EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
 }
 
-TEST_F(Scenario, TheDataPaneKeepsItsWidthOverThreeStartsMaximised) {
-    // Start, maximise, quit; three times: the data pane keeps its share of
-    // the splitter, also at the normal size afterwards.
-    double rapporto = 0;
-    for (int avvio = 1; avvio <= 3; ++avvio) {
-        Avvia();
-        if (avvio == 1) rapporto = programma->preferenze.RapportoPannelloDati;
-        EXPECT_NEAR(programma->preferenze.RapportoPannelloDati, rapporto, 1e-9) << avvio;
-        finestra->showMaximized();
-        QApplication::processEvents();
-        const int utile = finestra->Splitter1->width() - finestra->Splitter1->handleWidth();
-        EXPECT_NEAR(finestra->Panel57->width(), rapporto * utile, 1.5) << avvio;
-        Chiudi();
-    }
-    Avvia();
-    finestra->showNormal();
-    finestra->resize(800, 600);
-    QApplication::processEvents();
-    const int utile = finestra->Splitter1->width() - finestra->Splitter1->handleWidth();
-    EXPECT_NEAR(finestra->Panel57->width(), rapporto * utile, 1.5);
-    EXPECT_GT(finestra->Panel57->width(), 300);
-}
-
-TEST_F(Scenario, TheSplitterFlagsTheDrawingWhileDraggedAndBevelsBelowTheMinimum) {
-    Avvia();
-    QSplitterHandle* maniglia = finestra->Splitter1->handle(1);
-    const QPoint centro = maniglia->rect().center();
-    QTest::mousePress(maniglia, Qt::LeftButton, {}, centro);
-    EXPECT_TRUE(programma->stato.VistaInMovimento);
-    // Dragged almost to the right edge: the data pane below its 40 pixels.
-    const int destra = finestra->Splitter1->width() - maniglia->x() - 10;
-    QMouseEvent muovi(QEvent::MouseMove, QPointF(centro + QPoint(destra, 0)),
-                      maniglia->mapToGlobal(QPointF(centro + QPoint(destra, 0))), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(maniglia, &muovi);
-    QTest::mouseRelease(maniglia, Qt::LeftButton, {}, centro + QPoint(destra, 0));
-    QApplication::processEvents();
-    EXPECT_LT(finestra->Panel57->width(), PannelliDatiDORVAN::MinimoPannelloDati);
-    EXPECT_TRUE(maniglia->property("smussata").toBool());
-    EXPECT_FALSE(programma->stato.VistaInMovimento);
-}
-
-TEST_F(Scenario, TheGeneratedSectionsNameStandsBesideThePanelsTitle) {
-    Avvia();
-    // A profile from the steel archive (the editor's answer stands in for
-    // the pick).
-    dati->MostraEditoreSezione = [this] {
-        sections::ActiveSection& a = finestra->StatoEditor().SezioneAttiva;
-        a.TipoSezione = 3;
-        a.NomeSezione = "HEA 200";
-        a.ResizeVertices(4);
-        const double xy[][2] = {{0, 0}, {0, 19}, {20, 19}, {20, 0}};
-        for (int i = 1; i <= 4; ++i) a.XSezione[i] = xy[i - 1][0], a.YSezione[i] = xy[i - 1][1];
-        a.ParametriSezione[9] = 5;
-        return true;
-    };
-    Premi(C("Image1"));
-    QApplication::processEvents();
-    QLabel* titolo = finestra->PannelloDati("Panel3")->findChild<QLabel*>("Label24");
-    ASSERT_NE(titolo, nullptr);
-    EXPECT_EQ(dati->Label6->text(), "HEA 200");
-    const QRect testoTitolo(titolo->pos(), QSize(titolo->sizeHint().width(), titolo->height()));
-    EXPECT_FALSE(dati->Label6->geometry().intersects(testoTitolo));
-    EXPECT_LE(dati->Label6->sizeHint().width(), dati->Label6->width());
-}
-
-
 // --- a T section in two casts ------------------------------------------------
-
-/// A cast's rectangle, clockwise (y upwards), into the vertex list of section 1 or 2.
-void Rettangolo(DatiVerifica& v, int sezione, double x0, double y0, double x1, double y1) {
-    auto& x = sezione == 1 ? v.XVerticiSez1 : v.XVerticiSez2;
-    auto& y = sezione == 1 ? v.YVerticiSez1 : v.YVerticiSez2;
-    (sezione == 1 ? v.NVerticiSez1 : v.NVerticiSez2) = 4;
-    const double px[] = {x0, x0, x1, x1}, py[] = {y0, y1, y1, y0};
-    for (int i = 1; i <= 4; ++i) x[static_cast<std::size_t>(i)] = px[i - 1], y[static_cast<std::size_t>(i)] = py[i - 1];
-}
-
-void Barra(DatiVerifica& v, double x, double y, double diametroMm) {
-    Armatura& a = v.ArmatureA[++v.NArmatureA];
-    a.X = x, a.Y = y, a.Numero = 1, a.Diametro = diametroMm;
-    a.Area = std::numbers::pi * diametroMm * diametroMm / 400;  // [cm2]
-}
 
 /// The T of the scenario (cm, N): a precast web 30 x 70 (section 1, y 0..70)
 /// and a flange 120 x 15 cast on it later (section 2, y 70..85); four 20 mm
@@ -799,24 +586,6 @@ TEST_F(Scenario, ASectionHandedOverByTheBeamProgramsResultsWindowOpensAndChecks)
 }
 
 // --- what a newcomer gets wrong ------------------------------------------------
-
-/// A rectangle 30 x 50 with four 20 mm bars, one combination of each kind.
-DatiVerifica Rettangolare(DatiVerifica v) {
-    Rettangolo(v, 1, 0, 0, 30, 50);
-    v.NArmatureA = 0;
-    for (auto [x, y] : {std::pair{4.0, 4.0}, std::pair{26.0, 4.0}, std::pair{4.0, 46.0}, std::pair{26.0, 46.0}})
-        Barra(v, x, y, 20);
-    v.ParametriVerifiche.BracciStaffe = 2;
-    v.ParametriVerifiche.DiametroStaffe = 8;
-    v.ParametriVerifiche.PassoStaffe = 20;
-    v.NCombSLU = 1;
-    v.CombSLU[1] = {"slu", -100000, 0, 0, 8000000, 0, 50000};
-    v.NCombRare = v.NCombFrequenti = v.NCombQuasiPerm = 1;
-    v.CombRare[1] = {"rara", 0, 0, 0, 6000000, 0, 0};
-    v.CombFrequenti[1] = {"frequente", 0, 0, 0, 5000000, 0, 0};
-    v.CombQuasiPerm[1] = {"quasi permanente", 0, 0, 0, 4000000, 0, 0};
-    return v;
-}
 
 /// Each text at most once among the boxes shown.
 void UnBoxPerCausa(const std::vector<std::string>& testi, const std::string& caso) {
@@ -1118,217 +887,6 @@ TEST_F(Scenario, BarsWithTheirCentreOnTheFacesGetNoCrackWidth) {
     EXPECT_NE(tabellaF.find("frequente"), std::string::npos);
     EXPECT_NE(tabellaF.find("fondo 4"), std::string::npos);
     for (const char* altra : {"fondo 2", "fondo 3", "fondo 5"}) EXPECT_EQ(tabellaF.find(altra), std::string::npos) << altra;
-}
-
-TEST_F(Scenario, TheResultsWindowStaysTheActiveWindowWhileTheProgramIsIdle) {
-    Avvia();
-    // A short recalculation delay: what the tables schedule comes within the wait.
-    programma->preferenze.RitardoRicalcolo = 100;
-    Apri(Rettangolare(NuovaVerifica("C30/37", "C30/37")));
-    // The user was typing in a table, then pressed F3.
-    CliccaCella(Griglia(TabellaSLU), 1, 1);
-    QTest::keyClick(finestra.get(), Qt::Key_F3);
-    QApplication::processEvents();
-    ASSERT_TRUE(suite::Condivisi().EsitoOK);
-    QWidget* risultati = finestra->frmOutputNDORVAN;
-    ASSERT_TRUE(risultati->isVisible());
-    risultati->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(risultati));
-    suite::Condivisi().DatiSalvati = true;
-    // Idle for a while: nothing takes the front back.
-    for (int i = 0; i < 10; ++i) {
-        QTest::qWait(100);
-        EXPECT_EQ(QApplication::activeWindow(), risultati) << i;
-    }
-    // Nothing was read or changed behind the user's back.
-    EXPECT_TRUE(suite::Condivisi().DatiSalvati);
-    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
-}
-
-// --- the tables' keys, the drawing's labels, the windows ----------------------
-
-TEST_F(Scenario, CtrlVPastesRowsIntoATableAndCtrlCCopiesItsCells) {
-    Avvia();
-    DatiVerifica base = Rettangolare(NuovaVerifica("C30/37", "C30/37"));
-    base.NCombSLU = 2;
-    base.CombSLU[2] = {"seconda", 0, 0, 0, 1000000, 0, 0};
-    Apri(base);
-    const DatiVerifica& v = programma->verifica;
-    const bool numeri = v.OpzioniVista.NumerazioneVertici;
-
-    // Two rows copied from a spreadsheet, pasted over the two combinations.
-    StringGrid& slu = Griglia(TabellaSLU);
-    CliccaCella(slu, 1, 1);
-    QApplication::clipboard()->setText("-200000\t0\t0\t9000000\t0\t40000\tincollata 1\r\n"
-                                       "-300000\t0\t0\t7000000\t2000000\t0\tincollata 2\r\n");
-    ASSERT_EQ(QApplication::focusWidget(), &slu);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(slu.Cell(4, 1), "9000000");
-    EXPECT_EQ(slu.Cell(7, 2), "incollata 2");
-    // Leaving the table reads it.
-    Clicca(C<QLineEdit>("Edit5"));
-    QApplication::processEvents();
-    dati->Timer1Timer();
-    ASSERT_EQ(v.NCombSLU, 2);
-    EXPECT_EQ(v.CombSLU[1].N, -200000);
-    EXPECT_EQ(v.CombSLU[1].Mx, 9000000);
-    EXPECT_EQ(v.CombSLU[1].Vy, 40000);
-    EXPECT_EQ(v.CombSLU[1].Nome, "incollata 1");
-    EXPECT_EQ(v.CombSLU[2].My, 2000000);
-    EXPECT_EQ(v.CombSLU[2].Nome, "incollata 2");
-    // The menu command of the same keys was left alone.
-    EXPECT_EQ(v.OpzioniVista.NumerazioneVertici, numeri);
-
-    // The block of Mx and My of both rows, copied as text, not as a picture.
-    CliccaCella(slu, 4, 1);
-    QTest::mouseClick(slu.viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                      slu.visualRect(slu.model()->index(1, 4)).center());
-    QApplication::clipboard()->clear();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    const QMimeData* m = QApplication::clipboard()->mimeData();
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->text(), "9000000\t0\r\n7000000\t2000000\r\n");
-    EXPECT_FALSE(m->hasImage());
-
-    // Away from the tables (the user tabbed to a check box) the keys are the
-    // menu's: Ctrl+V numbers the vertices.
-    auto* casella = finestra->PannelloDati("Panel2")->findChild<QCheckBox*>();
-    ASSERT_NE(casella, nullptr);
-    casella->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), casella);
-    QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_NE(v.OpzioniVista.NumerazioneVertici, numeri);
-    EXPECT_EQ(v.CombSLU[1].Mx, 9000000);
-}
-
-TEST_F(Scenario, ACrackedSectionsConcreteLabelReadsItsLargestCompressionInItsChecksColour) {
-    // The rectangle 30 x 50 with two 20 mm bars 4 cm from each face, n = 15,
-    // cracked under a moment that compresses the top (y = 50):
-    //   b x^2 / 2 + n As' (x - d') = n As (d - x),  sigma_c = -M x / I.
-    Avvia();
-    const double b = 30, d = 46, d1 = 4, As = 2 * std::numbers::pi, n = 15;
-    const double a2 = b / 2, a1 = 2 * n * As, a0 = -n * As * (d + d1);
-    const double x = (-a1 + std::sqrt(a1 * a1 - 4 * a2 * a0)) / (2 * a2);
-    const double I = b * x * x * x / 3 + n * As * (x - d1) * (x - d1) + n * As * (d - x) * (d - x);
-    DatiVerifica v = Rettangolare(NuovaVerifica("C30/37", "C30/37"));
-    v.MaterialeArmatureA.N = n;
-    const double limite = v.MaterialeSez1.LimiteRare;
-    ASSERT_GT(limite, 0);
-    // One rare combination within the allowable stress, one beyond it.
-    const double mEntro = 0.6 * limite * I / x, mOltre = 1.4 * limite * I / x;
-    v.NCombRare = 2;
-    v.CombRare[1] = {"entro", 0, 0, 0, -mEntro, 0, 0};
-    v.CombRare[2] = {"oltre", 0, 0, 0, -mOltre, 0, 0};
-    v.NCombFrequenti = v.NCombQuasiPerm = 0;
-    v.AbilitaFessurazione = false;
-    Apri(v);
-    ASSERT_TRUE(CalcolaConF3()) << suite::Condivisi().MessaggioCalcolo;
-    TfrmOutputNDORVAN* risultati = finestra->frmOutputNDORVAN;
-
-    for (auto [nome, m, rosso] : {std::tuple{"entro", mEntro, false}, std::tuple{"oltre", mOltre, true}}) {
-        // The user picks the combination in the results window...
-        const int voce = risultati->ComboBox2->findText(nome, Qt::MatchContains);
-        ASSERT_GE(voce, 0) << nome;
-        risultati->ComboBox2->setCurrentIndex(voce);
-        // ...whose section view is drawn here on a recording canvas.
-        suite::RecordingCanvas tela;
-        suite::GrafA g;
-        g.ImpostaCanvas(tela);
-        g.AbilitaDisegno(1);
-        g.CodiceDispositivo = 1001;
-        g.ScalaX = 10;
-        g.ScalaY = -10;
-        g.TrasformazioneCorrente = {10, 100, -10, 900};  // (0, 0) -> (100, 900)
-        AmbienteVista a;
-        a.LarghezzaArea = 1600;
-        a.AltezzaArea = 1000;
-        a.Risultati = &finestra->Risultati();
-        DisegnoSezione disegno;
-        DisegnaVistaSezione(g, programma->verifica, programma->preferenze, a, true, disegno);
-
-        const suite::DrawOp* etichetta = nullptr;
-        for (const suite::DrawOp& op : tela.operations())
-            if (op.kind == suite::DrawOp::Text && op.text.rfind("c = ", 0) == 0) {
-                EXPECT_EQ(etichetta, nullptr) << nome << ": " << op.text;
-                etichetta = &op;
-            }
-        ASSERT_NE(etichetta, nullptr) << nome;
-        const double sigmaC = -m * x / I;
-        EXPECT_NEAR(std::stod(etichetta->text.substr(4)), sigmaC, 5e-3 * std::fabs(sigmaC)) << nome;
-        EXPECT_EQ(etichetta->font.color == 0x0000FFu, rosso) << nome;
-        // At a corner of the compressed top, (0, 50) or (30, 50): pixels
-        // (100, 400) and (400, 400); the bottom corners are at y = 900.
-        const suite::Point p = etichetta->points[0];
-        double vicino = 1e30, sopra = 1e30;
-        for (auto [px, py] : {std::pair{100, 900}, std::pair{400, 900}})
-            vicino = std::min(vicino, std::hypot(p.x - px, p.y - py));
-        for (auto [px, py] : {std::pair{100, 400}, std::pair{400, 400}})
-            sopra = std::min(sopra, std::hypot(p.x - px, p.y - py));
-        EXPECT_LT(sopra, vicino) << nome;
-    }
-}
-
-TEST_F(Scenario, TheResultsWindowIsActiveAgainAfterItsReportDialog) {
-    Avvia();
-    Apri(Rettangolare(NuovaVerifica("C30/37", "C30/37")));
-    ASSERT_TRUE(CalcolaConF3()) << suite::Condivisi().MessaggioCalcolo;
-    QWidget* risultati = finestra->frmOutputNDORVAN;
-    // The preview the calculation opened took the activation last: the user
-    // goes to the results window.
-    risultati->activateWindow();
-    const auto attiva = [](QWidget* w) { return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }); };
-    ASSERT_TRUE(attiva(risultati));
-
-    // "Relazione di calcolo" from the results window's menu, then "Chiudi".
-    SulModale([](QWidget* d) {
-        auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
-        ASSERT_NE(stampe, nullptr);
-        Clicca(stampe->Button4);
-    });
-    finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
-    EXPECT_TRUE(attiva(risultati));
-
-    // "Bozza": the preview it opened is what the user looks at. Its file
-    // goes into the working folder, which the program takes in its
-    // installation folder.
-    {
-        struct TornaAllaCartella {
-            fs::path cartella = fs::current_path();
-            ~TornaAllaCartella() { fs::current_path(cartella); }
-        } torna;
-        fs::current_path(installazione.File("."));
-        SulModale([](QWidget* d) {
-            auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
-            ASSERT_NE(stampe, nullptr);
-            Clicca(stampe->Button1);
-        });
-        finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
-        QApplication::processEvents();
-    }
-    QWidget* anteprima = finestra->Forma("TfrmBozza");
-    ASSERT_TRUE(anteprima->isVisible());
-    EXPECT_TRUE(attiva(anteprima));
-    EXPECT_TRUE(risultati->isVisible());
-    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
-}
-
-TEST_F(Scenario, SaveAsLeavesTheNewNameInTheStatusBar) {
-    Avvia();
-    Apri(Rettangolare(NuovaVerifica("C30/37", "C30/37")));
-    const std::string& barra = finestra->StatusBar1->Barra.Testi[0];
-    ASSERT_NE(barra.find("scenario.DQY"), std::string::npos) << barra;
-
-    const fs::path nuovo = installazione.File("copia.DQY");
-    finestra->ScegliFile = [&](bool, const std::string&) { return nuovo.string(); };
-    finestra->Voce("Salvaverificacome1")->trigger();
-    ASSERT_TRUE(fs::exists(nuovo));
-    // The wipe runs to its end: the bar names the file the check is now in.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !finestra->TimerCancellazione.isActive(); }, 10000));
-    QApplication::processEvents();
-    EXPECT_NE(barra.find("copia.DQY"), std::string::npos) << barra;
-    EXPECT_EQ(barra.find("scenario.DQY"), std::string::npos) << barra;
-    EXPECT_EQ(finestra->StatusBar1->toolTip().toStdString(), nuovo.string());
-    EXPECT_EQ(suite::Condivisi().NomeFileProgetto, nuovo.string());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The results window on the offscreen platform: the boxes shown by the
 // enabled checks, the tool strip's panels and picture buttons, the
 // combination lists, the drawings of the three boxes, the label editing and
-// the query with the mouse, printing and copying.
+// the query with the mouse, printing and copying; and the window as the
+// program's main window opens it after a calculation: its activation and the
+// stress labels of its section view.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QPushButton>
 #include <QComboBox>
 #include <QFrame>
 #include <QRadioButton>
@@ -22,15 +25,24 @@
 #include <filesystem>
 
 #include "../../../foundation/Supporto.h"
+#include "../../gui/InstalledProgram.h"
 #include "dorvan/core/ProgrammaDORVAN.h"
 #include "dorvan/engines/DriverDORVAN.h"
+#include "dorvan/output/VistaSezione.h"
 #include "dorvan/output/gui/OutputNDORVAN.h"
+#include "dorvan/output/gui/StampeKESTRO.h"
 #include "foundation/Numeri.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
 
 namespace dorvan {
 namespace {
+
+namespace fs = std::filesystem;
+using test::Clicca;
+using test::InstalledProgram;
+using test::Rettangolare;
+using test::SulModale;
 
 class OutputNDORVANTest : public ::testing::Test {
 protected:
@@ -686,5 +698,144 @@ TEST_F(FinestraMostrata, AnyClickInAnyModeLeavesTheWindowUsable) {
     finestra->Inseriscietichetta1Click();
     EXPECT_EQ(v.NEtichetteVarie, 0);
 }
+
+// The results window as the main window opens it after a calculation.
+
+TEST_F(InstalledProgram, TheResultsWindowStaysTheActiveWindowWhileTheProgramIsIdle) {
+    Avvia();
+    // A short recalculation delay: what the tables schedule comes within the wait.
+    programma->preferenze.RitardoRicalcolo = 100;
+    Apri(Rettangolare(NuovaVerifica("C30/37", "C30/37")));
+    // The user was typing in a table, then pressed F3.
+    CliccaCella(Griglia(TabellaSLU), 1, 1);
+    QTest::keyClick(finestra.get(), Qt::Key_F3);
+    QApplication::processEvents();
+    ASSERT_TRUE(suite::Condivisi().EsitoOK);
+    QWidget* risultati = finestra->frmOutputNDORVAN;
+    ASSERT_TRUE(risultati->isVisible());
+    risultati->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(risultati));
+    suite::Condivisi().DatiSalvati = true;
+    // Idle for a while: nothing takes the front back.
+    for (int i = 0; i < 10; ++i) {
+        QTest::qWait(100);
+        EXPECT_EQ(QApplication::activeWindow(), risultati) << i;
+    }
+    // Nothing was read or changed behind the user's back.
+    EXPECT_TRUE(suite::Condivisi().DatiSalvati);
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+}
+
+TEST_F(InstalledProgram, ACrackedSectionsConcreteLabelReadsItsLargestCompressionInItsChecksColour) {
+    // The rectangle 30 x 50 with two 20 mm bars 4 cm from each face, n = 15,
+    // cracked under a moment that compresses the top (y = 50):
+    //   b x^2 / 2 + n As' (x - d') = n As (d - x),  sigma_c = -M x / I.
+    Avvia();
+    const double b = 30, d = 46, d1 = 4, As = 2 * std::numbers::pi, n = 15;
+    const double a2 = b / 2, a1 = 2 * n * As, a0 = -n * As * (d + d1);
+    const double x = (-a1 + std::sqrt(a1 * a1 - 4 * a2 * a0)) / (2 * a2);
+    const double I = b * x * x * x / 3 + n * As * (x - d1) * (x - d1) + n * As * (d - x) * (d - x);
+    DatiVerifica v = Rettangolare(NuovaVerifica("C30/37", "C30/37"));
+    v.MaterialeArmatureA.N = n;
+    const double limite = v.MaterialeSez1.LimiteRare;
+    ASSERT_GT(limite, 0);
+    // One rare combination within the allowable stress, one beyond it.
+    const double mEntro = 0.6 * limite * I / x, mOltre = 1.4 * limite * I / x;
+    v.NCombRare = 2;
+    v.CombRare[1] = {"entro", 0, 0, 0, -mEntro, 0, 0};
+    v.CombRare[2] = {"oltre", 0, 0, 0, -mOltre, 0, 0};
+    v.NCombFrequenti = v.NCombQuasiPerm = 0;
+    v.AbilitaFessurazione = false;
+    Apri(v);
+    ASSERT_TRUE(CalcolaConF3()) << suite::Condivisi().MessaggioCalcolo;
+    TfrmOutputNDORVAN* risultati = finestra->frmOutputNDORVAN;
+
+    for (auto [nome, m, rosso] : {std::tuple{"entro", mEntro, false}, std::tuple{"oltre", mOltre, true}}) {
+        // The user picks the combination in the results window...
+        const int voce = risultati->ComboBox2->findText(nome, Qt::MatchContains);
+        ASSERT_GE(voce, 0) << nome;
+        risultati->ComboBox2->setCurrentIndex(voce);
+        // ...whose section view is drawn here on a recording canvas.
+        suite::RecordingCanvas tela;
+        suite::GrafA g;
+        g.ImpostaCanvas(tela);
+        g.AbilitaDisegno(1);
+        g.CodiceDispositivo = 1001;
+        g.ScalaX = 10;
+        g.ScalaY = -10;
+        g.TrasformazioneCorrente = {10, 100, -10, 900};  // (0, 0) -> (100, 900)
+        AmbienteVista a;
+        a.LarghezzaArea = 1600;
+        a.AltezzaArea = 1000;
+        a.Risultati = &finestra->Risultati();
+        DisegnoSezione disegno;
+        DisegnaVistaSezione(g, programma->verifica, programma->preferenze, a, true, disegno);
+
+        const suite::DrawOp* etichetta = nullptr;
+        for (const suite::DrawOp& op : tela.operations())
+            if (op.kind == suite::DrawOp::Text && op.text.rfind("c = ", 0) == 0) {
+                EXPECT_EQ(etichetta, nullptr) << nome << ": " << op.text;
+                etichetta = &op;
+            }
+        ASSERT_NE(etichetta, nullptr) << nome;
+        const double sigmaC = -m * x / I;
+        EXPECT_NEAR(std::stod(etichetta->text.substr(4)), sigmaC, 5e-3 * std::fabs(sigmaC)) << nome;
+        EXPECT_EQ(etichetta->font.color == 0x0000FFu, rosso) << nome;
+        // At a corner of the compressed top, (0, 50) or (30, 50): pixels
+        // (100, 400) and (400, 400); the bottom corners are at y = 900.
+        const suite::Point p = etichetta->points[0];
+        double vicino = 1e30, sopra = 1e30;
+        for (auto [px, py] : {std::pair{100, 900}, std::pair{400, 900}})
+            vicino = std::min(vicino, std::hypot(p.x - px, p.y - py));
+        for (auto [px, py] : {std::pair{100, 400}, std::pair{400, 400}})
+            sopra = std::min(sopra, std::hypot(p.x - px, p.y - py));
+        EXPECT_LT(sopra, vicino) << nome;
+    }
+}
+
+TEST_F(InstalledProgram, TheResultsWindowIsActiveAgainAfterItsReportDialog) {
+    Avvia();
+    Apri(Rettangolare(NuovaVerifica("C30/37", "C30/37")));
+    ASSERT_TRUE(CalcolaConF3()) << suite::Condivisi().MessaggioCalcolo;
+    QWidget* risultati = finestra->frmOutputNDORVAN;
+    // The preview the calculation opened took the activation last: the user
+    // goes to the results window.
+    risultati->activateWindow();
+    const auto attiva = [](QWidget* w) { return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }); };
+    ASSERT_TRUE(attiva(risultati));
+
+    // "Relazione di calcolo" from the results window's menu, then "Chiudi".
+    SulModale([](QWidget* d) {
+        auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
+        ASSERT_NE(stampe, nullptr);
+        Clicca(stampe->Button4);
+    });
+    finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
+    EXPECT_TRUE(attiva(risultati));
+
+    // "Bozza": the preview it opened is what the user looks at. Its file
+    // goes into the working folder, which the program takes in its
+    // installation folder.
+    {
+        struct TornaAllaCartella {
+            fs::path cartella = fs::current_path();
+            ~TornaAllaCartella() { fs::current_path(cartella); }
+        } torna;
+        fs::current_path(installazione.File("."));
+        SulModale([](QWidget* d) {
+            auto* stampe = qobject_cast<TfrmStampeKESTRO*>(d);
+            ASSERT_NE(stampe, nullptr);
+            Clicca(stampe->Button1);
+        });
+        finestra->frmOutputNDORVAN->Relazionedicalcolo1->trigger();
+        QApplication::processEvents();
+    }
+    QWidget* anteprima = finestra->Forma("TfrmBozza");
+    ASSERT_TRUE(anteprima->isVisible());
+    EXPECT_TRUE(attiva(anteprima));
+    EXPECT_TRUE(risultati->isVisible());
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+}
+
 }  // namespace
 }  // namespace dorvan
