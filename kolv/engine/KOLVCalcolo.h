@@ -72,6 +72,19 @@ double SezioneTaglioInAscissa(const ProgettoKOLV& progetto, int tipo, double x, 
 /// ending there). A beam index out of range gives the section at x itself.
 void SezioneTraveInAscissa(const ProgettoKOLV& progetto, int tipo, int trave, double x, SezioneCorrente& sezione);
 
+/// The strands of one straight level that are bonded at xl (from the beam's
+/// start; beam length l, transfer length lt): all of them, less the sheathed
+/// ones of the sheathing zone, widened by lt, that holds xl. The right zone
+/// mirrors the left one when the sheaths are symmetric; where the two zones
+/// overlap the right zone's count replaces the left's.
+int BondedStrands(const LivelloGruppoTrefoli& livello, bool guaineSimmetriche, double xl, double l, double lt);
+/// The shear and torsion values of a section outside the precast beams, in a
+/// cast-in-place stretch, from its outline and its bar ordinates: bw the
+/// narrowest width over the mid-height of the cast ring, the extreme bars and
+/// the vertices between them; teff = A / P, Ak = 0.65 A, uk = 0.75 P of the
+/// outline's area A and perimeter P.
+void ShearValuesOfCastStretch(SezioneCorrente& sezione);
+
 /// Horizontal trapezoidal strips of an outline: strip k (1..N) between the
 /// k-th and (k+1)-th distinct vertex ordinates.
 struct StrisceSezione {

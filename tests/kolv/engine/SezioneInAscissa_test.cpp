@@ -513,5 +513,89 @@ TEST_F(SezioneAscissa, AnEndKeepsItsSectionThroughAChangeOfUnits) {
     }
 }
 
+TEST(StrandsOfALevel, BondedCountAlongTheBeam) {
+    // Five strands, one sheathed over 0..200 from the left end; transfer
+    // length 50, so the left zone widened is (-50, 250).
+    LivelloGruppoTrefoli liv;
+    liv.Strands = 5;
+    liv.Sheathed = 1;
+    liv.LeftSheathDistance = 0;
+    liv.SheathLength = 200;
+    // Unsymmetric: three sheathed at the right end, 100 from it over 300:
+    // the zone widened is (1000 - 450, 1000 - 50) = (550, 950).
+    liv.RightSheathed = 3;
+    liv.RightSheathDistance = 100;
+    liv.RightSheathLength = 300;
+    struct Caso {
+        bool simmetriche;
+        double l, xl;
+        int legati;
+    };
+    const Caso casi[] = {
+        // Symmetric: the right zone mirrors the left, (750, 1050).
+        {true, 1000, 100, 4},
+        {true, 1000, 249, 4},
+        {true, 1000, 251, 5},
+        {true, 1000, 500, 5},
+        {true, 1000, 749, 5},
+        {true, 1000, 751, 4},
+        {false, 1000, 100, 4},
+        {false, 1000, 549, 5},
+        {false, 1000, 600, 2},
+        {false, 1000, 951, 5},
+        // A beam of 400: the right zone (-50, 350) overlaps the left one;
+        // there the right zone's count replaces the left's, it is not added.
+        {false, 400, 200, 2},
+        {false, 400, 360, 5},
+        // Symmetric on 400: the mirror (150, 450) of the left zone holds the
+        // same sheathed strand, taken once.
+        {true, 400, 200, 4},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(BondedStrands(liv, c.simmetriche, c.xl, c.l, 50), c.legati)
+            << "symmetric " << c.simmetriche << " l " << c.l << " xl " << c.xl;
+}
+
+TEST(ShearOfACastStretch, TSectionWithATaperedWeb) {
+    // A cast part alone: a web 20 wide at the bottom and 40 at its top (Z 0..60)
+    // under a flange 100 x 20 (Z 60..80), clockwise and closed.
+    SezioneCorrente s;
+    const double yz[][2] = {{-10, 0},  {-20, 60}, {-50, 60}, {-50, 80}, {50, 80},
+                            {50, 60},  {20, 60},  {10, 0},   {-10, 0}};
+    s.NVerticiSezione = 9;
+    s.FineContornoTrave = 1;
+    s.YSezione.assign(10, 0.0);
+    s.ZSezione.assign(10, 0.0);
+    for (int i = 1; i <= 9; ++i) {
+        s.YSezione[i] = yz[i - 1][0];
+        s.ZSezione[i] = yz[i - 1][1];
+    }
+    s.ZMinSezione2 = 0;
+    s.ZMaxSezione2 = 80;
+    const double area = (20 + 40) / 2.0 * 60 + 100 * 20;
+    const double perimetro = 20 + 2 * std::hypot(10, 60) + 2 * 30 + 2 * 20 + 100;
+    struct Caso {
+        double zMinBarre, zMaxBarre, bw;
+    };
+    const Caso casi[] = {
+        // No bars: the levels are the mid-height 40 and 0; the walk along the
+        // bottom edge ends open, so the width is the mid-height's.
+        {0, 0, 20 + 20 * 40 / 60.0},
+        // Bars at 15 and 75: the lowest bar's level is the narrowest, 20 + 20 * 15 / 60.
+        {15, 75, 25},
+        // Bars at 45 and 75: the mid-height 40 is, 20 + 20 * 40 / 60.
+        {45, 75, 20 + 20 * 40 / 60.0},
+    };
+    for (const Caso& c : casi) {
+        s.ZMinBarre = c.zMinBarre;
+        s.ZMaxBarre = c.zMaxBarre;
+        ShearValuesOfCastStretch(s);
+        EXPECT_NEAR(s.bw, c.bw, 1e-9) << c.zMinBarre;
+        EXPECT_NEAR(s.teff, area / perimetro, 1e-12);
+        EXPECT_NEAR(s.Ak, 0.65 * area, 1e-9);
+        EXPECT_NEAR(s.uk, 0.75 * perimetro, 1e-9);
+    }
+}
+
 }  // namespace
 }  // namespace kolv
