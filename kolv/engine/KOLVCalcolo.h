@@ -61,16 +61,20 @@ void VerticiEstremi(int n, int m, std::span<const double> y, int quale, int& iMi
 /// the beams): the outline, the cast part over it, the steel anchored there
 /// and the shear data of the segment the end touches. A bar, strand level or
 /// tendon is in the section only where it lies in the section's concrete
-/// (a level: within the height of its beam's ring).
-void SezioneInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione);
+/// (a level: within the height of its beam's ring). fattoreLunghezza is the
+/// current length unit's factor, which turns bar diameters (mm) into lengths.
+void SezioneInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione,
+                      double fattoreLunghezza);
 /// The same section, giving back the abscissa taken, where the stirrups of
 /// the section are read.
-double SezioneTaglioInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione);
+double SezioneTaglioInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione,
+                              double fattoreLunghezza);
 /// The section of precast beam `trave` at x, for the checks of that beam
 /// alone: x held within the beam by the step the end sections take, so that
 /// at a joint each beam has its own end section (not the one of the beam
 /// ending there). A beam index out of range gives the section at x itself.
-void SezioneTraveInAscissa(const ProgettoKOLV& progetto, int tipo, int trave, double x, SezioneCorrente& sezione);
+void SezioneTraveInAscissa(const ProgettoKOLV& progetto, int tipo, int trave, double x, SezioneCorrente& sezione,
+                           double fattoreLunghezza);
 
 /// The strands of one straight level that are bonded at xl (from the beam's
 /// start; beam length l, transfer length lt): all of them, less the sheathed

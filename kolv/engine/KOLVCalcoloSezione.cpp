@@ -5,7 +5,6 @@
 
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
-#include "foundation/Unita.h"
 #include "kolv/results/GeometriaTrave.h"
 
 #include <algorithm>
@@ -15,8 +14,6 @@
 namespace kolv {
 
 namespace {
-
-double FattoreLunghezza() { return suite::Impostazioni().FattoriUnita[0]; }
 
 void AggiungiBarra(SezioneCorrente& s, double y, double z, double area, int rif) {
     s.AggiungiBarra(y, z, area, rif);
@@ -82,26 +79,27 @@ int PuntoOltre(const Punto& punti, int n, double x, Ascissa ascissa) {
     return p;
 }
 
-void ComponiSezione(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s);
+void ComponiSezione(const ProgettoKOLV& p, int tipo, double x, double fattoreLunghezza, SezioneCorrente& s);
 
 }  // namespace
 
-double SezioneTaglioInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
+double SezioneTaglioInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s, double fattoreLunghezza) {
     const double xt = AbscissaOfEndSection(p, x);
-    ComponiSezione(p, tipo, xt, s);
+    ComponiSezione(p, tipo, xt, fattoreLunghezza, s);
     return xt;
 }
 
-void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
+void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s, double fattoreLunghezza) {
     // The strict lookup holds no beam at a beam's end: at a joint where two
     // beams butt it would leave the slab alone, at the deck's ends nothing,
     // where the beam is plainly there and carries the forces. Such an end
     // takes the section just inside the beam that ends there, as the shear
     // check and the views do.
-    ComponiSezione(p, tipo, AbscissaOfEndSection(p, x), s);
+    ComponiSezione(p, tipo, AbscissaOfEndSection(p, x), fattoreLunghezza, s);
 }
 
-void SezioneTraveInAscissa(const ProgettoKOLV& p, int tipo, int trave, double x, SezioneCorrente& s) {
+void SezioneTraveInAscissa(const ProgettoKOLV& p, int tipo, int trave, double x, SezioneCorrente& s,
+                           double fattoreLunghezza) {
     if (trave >= 1 && trave <= std::min(p.NPref, MaxPref) && p.LunghezzaPref[trave] > 0) {
         // The same tiny step inside the beam as the end sections take; no
         // other beam's end is looked for, so that a beam's start where
@@ -109,7 +107,7 @@ void SezioneTraveInAscissa(const ProgettoKOLV& p, int tipo, int trave, double x,
         const double x0 = p.XInizioPref[trave], l = p.LunghezzaPref[trave], d = 1e-9 * l;
         x = std::clamp(x, x0 + d, x0 + l - d);
     }
-    ComponiSezione(p, tipo, x, s);
+    ComponiSezione(p, tipo, x, fattoreLunghezza, s);
 }
 
 namespace {
@@ -152,7 +150,7 @@ void AddBeamBars(const ProgettoKOLV& p, int b, double x, double fattoreLunghezza
         const BarraLongitudinale& barra = p.BarraLongPref[b][i];
         double a1, a2, a3, a4;
         EstremiBarraRiferimento(barra.StartRef, barra.EndRef, barra.Symmetric, barra.StartDistance, barra.EndDistance,
-                                x0, barra.Diameter, l, DiamAncoraggio, a1, a2, a3, a4);
+                                x0, barra.Diameter, l, DiamAncoraggio, fattoreLunghezza, a1, a2, a3, a4);
         if ((a1 < x && x < a2) || (a3 < x && x < a4))
             AddBarInConcrete(v, s, barra.Y, barra.Z, AreaBarre(barra.Diameter, barra.Count, fattoreLunghezza), i);
     }
@@ -165,7 +163,7 @@ void AddCastBars(const ProgettoKOLV& p, double x, double fattoreLunghezza, const
         const BarraLongitudinale& barra = p.BarraLongGetto[i];
         double a1, a2;
         EstremiBarraAppoggi(p, barra.StartRef, barra.EndRef, barra.StartDistance, barra.EndDistance, barra.Diameter,
-                            DiamAncoraggio, a1, a2);
+                            DiamAncoraggio, fattoreLunghezza, a1, a2);
         if (a1 < x && x < a2)
             AddBarInConcrete(v, s, barra.Y, barra.Z, AreaBarre(barra.Diameter, barra.Count, fattoreLunghezza), -i);
     }
@@ -178,8 +176,8 @@ void AddSupportBars(const ProgettoKOLV& p, int b, double x, double fattoreLunghe
     const BarreAppoggio& ba = p.BarreAppoggioPref[b];
     double a1, a2, a3, a4;
     EstremiBarraRiferimento(1, 1, true, -std::abs(DiamAncoraggio * ba.Diameter / 10 * fattoreLunghezza),
-                            std::abs(ba.Length), p.XInizioPref[b], ba.Diameter, p.LunghezzaPref[b], DiamAncoraggio, a1,
-                            a2, a3, a4);
+                            std::abs(ba.Length), p.XInizioPref[b], ba.Diameter, p.LunghezzaPref[b], DiamAncoraggio,
+                            fattoreLunghezza, a1, a2, a3, a4);
     if ((a1 < x && x < a2) || (a3 < x && x < a4))
         AddBarInConcrete(v, s, 0, ba.Z, AreaBarre(ba.Diameter, ba.Count, fattoreLunghezza), p.NBarreLongPref[b] + 1);
 }
@@ -292,12 +290,10 @@ void AddSecondPhaseTendons(const ProgettoKOLV& p, int tipo, double x, const Vert
     }
 }
 
-void ComponiSezione(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s) {
+void ComponiSezione(const ProgettoKOLV& p, int tipo, double x, double fattoreLunghezza, SezioneCorrente& s) {
     thread_local VerticiSezione v;
     const PosizioneAscissa pos = ConcreteRings(p, tipo, x, v, s);
     const int b = pos.b;
-    suite::ImpostaUnitaCorrenti();
-    const double fattoreLunghezza = FattoreLunghezza();
 
     // Bars between their anchored ends.
     s.NBarreSezione = 0;
