@@ -79,39 +79,6 @@ int PuntoOltre(const Punto& punti, int n, double x, Ascissa ascissa) {
     return p;
 }
 
-void ComponiSezione(const ProgettoKOLV& p, int tipo, double x, double fattoreLunghezza, SezioneCorrente& s);
-
-}  // namespace
-
-double SezioneTaglioInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s, double fattoreLunghezza) {
-    const double xt = AbscissaOfEndSection(p, x);
-    ComponiSezione(p, tipo, xt, fattoreLunghezza, s);
-    return xt;
-}
-
-void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s, double fattoreLunghezza) {
-    // The strict lookup holds no beam at a beam's end: at a joint where two
-    // beams butt it would leave the slab alone, at the deck's ends nothing,
-    // where the beam is plainly there and carries the forces. Such an end
-    // takes the section just inside the beam that ends there, as the shear
-    // check and the views do.
-    ComponiSezione(p, tipo, AbscissaOfEndSection(p, x), fattoreLunghezza, s);
-}
-
-void SezioneTraveInAscissa(const ProgettoKOLV& p, int tipo, int trave, double x, SezioneCorrente& s,
-                           double fattoreLunghezza) {
-    if (trave >= 1 && trave <= std::min(p.NPref, MaxPref) && p.LunghezzaPref[trave] > 0) {
-        // The same tiny step inside the beam as the end sections take; no
-        // other beam's end is looked for, so that a beam's start where
-        // another ends is its own.
-        const double x0 = p.XInizioPref[trave], l = p.LunghezzaPref[trave], d = 1e-9 * l;
-        x = std::clamp(x, x0 + d, x0 + l - d);
-    }
-    ComponiSezione(p, tipo, x, fattoreLunghezza, s);
-}
-
-namespace {
-
 // Where the abscissa falls, and the concrete rings of the instant: the precast
 // beam's, and from instant 5 on the cast part's over it. The rings are the
 // concrete before any duct is taken out of them.
@@ -321,6 +288,33 @@ void ComponiSezione(const ProgettoKOLV& p, int tipo, double x, double fattoreLun
 }
 
 }  // namespace
+
+double SezioneTaglioInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s, double fattoreLunghezza) {
+    const double xt = AbscissaOfEndSection(p, x);
+    ComponiSezione(p, tipo, xt, fattoreLunghezza, s);
+    return xt;
+}
+
+void SezioneInAscissa(const ProgettoKOLV& p, int tipo, double x, SezioneCorrente& s, double fattoreLunghezza) {
+    // The strict lookup holds no beam at a beam's end: at a joint where two
+    // beams butt it would leave the slab alone, at the deck's ends nothing,
+    // where the beam is plainly there and carries the forces. Such an end
+    // takes the section just inside the beam that ends there, as the shear
+    // check and the views do.
+    ComponiSezione(p, tipo, AbscissaOfEndSection(p, x), fattoreLunghezza, s);
+}
+
+void SezioneTraveInAscissa(const ProgettoKOLV& p, int tipo, int trave, double x, SezioneCorrente& s,
+                           double fattoreLunghezza) {
+    if (trave >= 1 && trave <= std::min(p.NPref, MaxPref) && p.LunghezzaPref[trave] > 0) {
+        // The same tiny step inside the beam as the end sections take; no
+        // other beam's end is looked for, so that a beam's start where
+        // another ends is its own.
+        const double x0 = p.XInizioPref[trave], l = p.LunghezzaPref[trave], d = 1e-9 * l;
+        x = std::clamp(x, x0 + d, x0 + l - d);
+    }
+    ComponiSezione(p, tipo, x, fattoreLunghezza, s);
+}
 
 int BondedStrands(const LivelloGruppoTrefoli& liv, bool guaineSimmetriche, double xl, double l, double lt) {
     int conta = liv.Strands;
