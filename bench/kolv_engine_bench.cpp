@@ -76,7 +76,7 @@ void BM_SezioneInAscissaComposita(benchmark::State& state) {
     SezioneCorrente s;
     double x = 500;
     for (auto _ : state) {
-        SezioneInAscissa(*progetto, 7, x, s);
+        SezioneInAscissa(*progetto, 7, x, s, suite::Impostazioni().FattoriUnita[suite::Lunghezza]);
         benchmark::DoNotOptimize(s.NVerticiSezione);
         x = x < 1500 ? x + 1 : 500;
     }

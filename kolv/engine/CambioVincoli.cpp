@@ -124,7 +124,7 @@ int PrimaCondizioneCaviB(const ProgettoKOLV& p) {
 void PuntiCampioneFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     const ProgettoKOLV& p = programma.progetto;
     RisultatiVerifiche& r = calcolo.Verifiche;
-    const double eps = calcolo.EpsilonCampione;
+    const double eps = calcolo.EpsilonCampione, fl = calcolo.LengthFactor();
     const auto coppia = [&](double a) { Coppia(p, r, a, eps); };
 
     // 1
@@ -146,15 +146,14 @@ void PuntiCampioneFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
             const BarraLongitudinale& bar = p.BarraLongPref[I(b)][I(j)];
             double a[4] = {};
             EstremiBarraRiferimento(bar.StartRef, bar.EndRef, bar.Symmetric, bar.StartDistance, bar.EndDistance, x0,
-                                    bar.Diameter, l, DiamAncoraggio, a[0], a[1], a[2], a[3]);
+                                    bar.Diameter, l, DiamAncoraggio, fl, a[0], a[1], a[2], a[3]);
             for (double v : a) coppia(v);
         }
         const BarreAppoggio& ba = p.BarreAppoggioPref[I(b)];
         if (ba.Count > 0) {
-            const double f = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
             double a[4] = {};
-            EstremiBarraRiferimento(1, 1, true, -std::abs(DiamAncoraggio * ba.Diameter / 10 * f), std::abs(ba.Length),
-                                    x0, ba.Diameter, l, DiamAncoraggio, a[0], a[1], a[2], a[3]);
+            EstremiBarraRiferimento(1, 1, true, -std::abs(DiamAncoraggio * ba.Diameter / 10 * fl), std::abs(ba.Length),
+                                    x0, ba.Diameter, l, DiamAncoraggio, fl, a[0], a[1], a[2], a[3]);
             coppia(a[1]);
             coppia(a[2]);
         }
@@ -193,7 +192,7 @@ void PuntiCampioneFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
         const BarraLongitudinale& bar = p.BarraLongGetto[I(j)];
         double a1 = 0, a2 = 0;
         EstremiBarraAppoggi(p, bar.StartRef, bar.EndRef, bar.StartDistance, bar.EndDistance, bar.Diameter,
-                            DiamAncoraggio, a1, a2);
+                            DiamAncoraggio, fl, a1, a2);
         coppia(a1);
         coppia(a2);
     }
@@ -390,7 +389,7 @@ struct PassoCambioVincoli : SezioneFase2 {
             for (std::size_t g = 1; g < r.TensioniAcciaiFase2[I(i)].size(); ++g) r.TensioniAcciaiFase2[I(i)][g][I(q)][0] = 0;
         // 5
         SezioneCorrente sez;
-        SezioneInAscissa(p, 7, x, sez);
+        SezioneInAscissa(p, 7, x, sez, calcolo.LengthFactor());
         TT(30)[1] = sez.Ak, TT(32)[1] = sez.uk, TT(31)[1] = sez.teff;
         const bool getto = sez.GettoCorrente > 0;
         const double nc = sez.TraveCorrente > 0 && getto && p.CalcestruzzoPref.E != 0
@@ -418,7 +417,7 @@ struct PassoCambioVincoli : SezioneFase2 {
         PianoTensioni inc;
         calcolo.MessaggioCalcolo.clear();
         if (Convergente(Tens(1)[0]) && Convergente(Tens(3)[0])) {
-            KestroRett2InUnitaBase(suite::Impostazioni().FattoriUnita[0], suite::Impostazioni().FattoriUnita[2],
+            KestroRett2InUnitaBase(calcolo.LengthFactor(), calcolo.ForceFactor(),
                     sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, g1, g2,
                         AzzeraNTrascurabile(calcolo, N), AzzeraMTrascurabile(calcolo, -M), ns, nc, np1, np2,
                         reagiscePref, reagisceGetto, Tens(1)[0], Tens(3)[0], 0, 0, inc.Kappa, inc.Sigma0,

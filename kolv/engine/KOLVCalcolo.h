@@ -61,16 +61,33 @@ void VerticiEstremi(int n, int m, std::span<const double> y, int quale, int& iMi
 /// the beams): the outline, the cast part over it, the steel anchored there
 /// and the shear data of the segment the end touches. A bar, strand level or
 /// tendon is in the section only where it lies in the section's concrete
-/// (a level: within the height of its beam's ring).
-void SezioneInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione);
+/// (a level: within the height of its beam's ring). fattoreLunghezza is the
+/// current length unit's factor, which turns bar diameters (mm) into lengths.
+void SezioneInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione,
+                      double fattoreLunghezza);
 /// The same section, giving back the abscissa taken, where the stirrups of
 /// the section are read.
-double SezioneTaglioInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione);
+double SezioneTaglioInAscissa(const ProgettoKOLV& progetto, int tipo, double x, SezioneCorrente& sezione,
+                              double fattoreLunghezza);
 /// The section of precast beam `trave` at x, for the checks of that beam
 /// alone: x held within the beam by the step the end sections take, so that
 /// at a joint each beam has its own end section (not the one of the beam
 /// ending there). A beam index out of range gives the section at x itself.
-void SezioneTraveInAscissa(const ProgettoKOLV& progetto, int tipo, int trave, double x, SezioneCorrente& sezione);
+void SezioneTraveInAscissa(const ProgettoKOLV& progetto, int tipo, int trave, double x, SezioneCorrente& sezione,
+                           double fattoreLunghezza);
+
+/// The strands of one straight level that are bonded at xl (from the beam's
+/// start; beam length l, transfer length lt): all of them, less the sheathed
+/// ones of the sheathing zone, widened by lt, that holds xl. The right zone
+/// mirrors the left one when the sheaths are symmetric; where the two zones
+/// overlap the right zone's count replaces the left's.
+int BondedStrands(const LivelloGruppoTrefoli& livello, bool guaineSimmetriche, double xl, double l, double lt);
+/// The shear and torsion values of a section outside the precast beams, in a
+/// cast-in-place stretch, from its outline and its bar ordinates: bw the
+/// narrowest width over the mid-height of the cast ring, the extreme bars and
+/// the vertices between them; teff = A / P, Ak = 0.65 A, uk = 0.75 P of the
+/// outline's area A and perimeter P.
+void ShearValuesOfCastStretch(SezioneCorrente& sezione);
 
 /// Horizontal trapezoidal strips of an outline: strip k (1..N) between the
 /// k-th and (k+1)-th distinct vertex ordinates.

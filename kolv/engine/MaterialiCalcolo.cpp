@@ -28,7 +28,9 @@ namespace {
 
 /// Stress in current units to base units over 100 (MPa), and the factor back:
 /// the current units' factors are worked out from the unit names, whatever the
-/// array holds at the call, and the array is left as found.
+/// array holds at the call, and the array is left as found. The strength
+/// formulas take no calculation context (the reports and the section export
+/// call them as well), so the names are the one source they can trust.
 struct FattoreTensione {
     double VersoBase = 1;
     FattoreTensione() {
@@ -167,7 +169,7 @@ ListaPrecompressione PrecompressioneUnica(const SezioneCorrente& s) {
     return l;
 }
 
-double AreaStaffeInAscissa(const ProgettoKOLV& progetto, int trave, int zona, double x) {
+double AreaStaffeInAscissa(const ProgettoKOLV& progetto, int trave, int zona, double x, double fattoreLunghezza) {
     const ZonaStaffe& z = progetto.ZonaStaffePref[trave][zona];
     double xs = AscissaGlobale(progetto, z.StartRef, trave, z.StartDistance);
     double xe = AscissaGlobale(progetto, z.EndRef, trave, z.EndDistance);
@@ -180,7 +182,7 @@ double AreaStaffeInAscissa(const ProgettoKOLV& progetto, int trave, int zona, do
     }
     const bool dentro = (x >= xs && x <= xe) || (x >= ms && x <= me);
     if (!dentro || z.Spacing <= 0) return 0;
-    const double raggio = z.Diameter / 20 * suite::Impostazioni().FattoriUnita[suite::Lunghezza];
+    const double raggio = z.Diameter / 20 * fattoreLunghezza;
     return z.Legs * std::numbers::pi * raggio * raggio / z.Spacing;
 }
 

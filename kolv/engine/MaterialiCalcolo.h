@@ -95,8 +95,9 @@ void PrecompressionePerAcciaio(const ProgettoKOLV& progetto, const SezioneCorren
 ListaPrecompressione PrecompressioneUnica(const SezioneCorrente& sezione);
 
 /// Stirrup area per unit length of stirrup zone `zona` of precast beam `trave`
-/// at abscissa x (the zone and, when symmetric, its mirror; ends included).
-double AreaStaffeInAscissa(const ProgettoKOLV& progetto, int trave, int zona, double x);
+/// at abscissa x (the zone and, when symmetric, its mirror; ends included);
+/// fattoreLunghezza turns the diameter (mm) into the current length unit.
+double AreaStaffeInAscissa(const ProgettoKOLV& progetto, int trave, int zona, double x, double fattoreLunghezza);
 
 /// Appends a second-phase sample section when x lies within the sample points.
 void AggiungiPuntoFase2(const ProgettoKOLV& progetto, RisultatiVerifiche& r, double x);

@@ -221,6 +221,9 @@ bool ValidaDatiModelli(const ProgrammaKOLV& programma, const CalcoloKOLV& calcol
 }
 
 void GeneraModelliFase(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
+    // The one place a calculation reads the units: the factors are worked out
+    // from the unit names afresh (the shared array may be left holding the
+    // ratios of a change of units) and every later step takes them from here.
     suite::ImpostaUnitaCorrenti();
     calcolo.Telaio.FattoriUnita = suite::Impostazioni().FattoriUnita;
     calcolo.ModelliGenerati = false;

@@ -8,6 +8,7 @@
 // window's message list); every text passes through the numbered-text lookup.
 #pragma once
 
+#include "foundation/Initiera.h"
 #include "kolv/engine/Inviluppi.h"
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/RisultatiVerifiche.h"
@@ -60,7 +61,10 @@ struct CalcoloKOLV {
     /// Set (with its message) when a frame-model table of the build is full:
     /// the builder stops rather than leave out loads.
     bool TabellaPiena = false;
-    ContestoTelaio Telaio;  ///< unit factors and message sink of the solver
+    /// The unit factors and the message sink of the solver. The factors are
+    /// the current units' as the calculation read them at its start
+    /// (GeneraModelliFase); every step of the run converts with these.
+    ContestoTelaio Telaio;
 
     std::array<ZoneTrasferimentoTrave, MaxPref + 1> ZoneTrasferimento;
     RisultatiModelliFase Risultati;
@@ -97,6 +101,9 @@ struct CalcoloKOLV {
     void MostraAvanzamento() const {
         if (Avanzamento) Avanzamento();
     }
+
+    double LengthFactor() const { return Telaio.FattoriUnita[suite::Lunghezza]; }
+    double ForceFactor() const { return Telaio.FattoriUnita[suite::Forza]; }
 
     /// Appends one line to the message list.
     void Messaggio(const std::string& testo) const {

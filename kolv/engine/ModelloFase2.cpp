@@ -220,7 +220,7 @@ bool GeometriaModelloFase2(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     }
 
     // Members shorter than the tolerance collapse with their end node.
-    const double tolleranza = 1e-5 * suite::Impostazioni().FattoriUnita[0];
+    const double tolleranza = 1e-5 * calcolo.LengthFactor();
     for (int m = 1; m <= t.NAste;) {
         const int i = t.NodoI[m], j = t.NodoJ[m];
         const double dx = t.XNodo[j] - t.XNodo[i], dy = t.YNodo[j] - t.YNodo[i];

@@ -30,20 +30,19 @@ namespace {
 std::size_t I(int i) { return static_cast<std::size_t>(i); }
 
 /// Stirrup area per unit length at x of the stirrup zones of beam b whose
-/// function is one of the two given.
-double StaffeTrave(const ProgettoKOLV& p, int b, double x, int f1, int f2) {
+/// function is one of the two given; fl is the length factor of the run.
+double StaffeTrave(const ProgettoKOLV& p, int b, double x, int f1, int f2, double fl) {
     double a = 0;
     for (int z = 1; b >= 1 && z <= p.NZoneStaffePref[I(b)]; ++z) {
         const int funzione = p.ZonaStaffePref[I(b)][I(z)].Roles;
-        if (funzione == f1 || funzione == f2) a += AreaStaffeInAscissa(p, b, z, x);
+        if (funzione == f1 || funzione == f2) a += AreaStaffeInAscissa(p, b, z, x, fl);
     }
     return a;
 }
 
 /// Stirrup area per unit length at x of the cast part's connection stirrups
 /// (kind 4), their ends given from a support.
-double StaffeGetto(const ProgettoKOLV& p, double x) {
-    const double fl = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
+double StaffeGetto(const ProgettoKOLV& p, double x, double fl) {
     const auto appoggio = [&](int s) { return s >= 1 && s <= p.NAppoggi ? p.XAppoggio[I(s)] : 0.0; };
     double a = 0;
     for (int z = 1; z <= p.NZoneStaffeGetto; ++z) {
@@ -99,7 +98,7 @@ struct PassoUltimo : SezioneFase2 {
         // 1
         calcolo.MostraAvanzamento();
         SezioneCorrente sez;
-        SezioneInAscissa(p, 6, x, sez);
+        SezioneInAscissa(p, 6, x, sez, calcolo.LengthFactor());
         const int b = sez.TraveCorrente;
         const int G = b >= 1 ? p.NGruppiTrefoli[I(b)] : 0;
         StrisceSezione strisce;
@@ -163,13 +162,13 @@ struct PassoUltimo : SezioneFase2 {
         // reaches the end holds the abscissa inside it, whatever the rounding
         // of its own ends (a mirrored zone's end is computed, not stored).
         SezioneCorrente sezV;
-        const double xV = SezioneTaglioInAscissa(p, 6, x, sezV);
+        const double xV = SezioneTaglioInAscissa(p, 6, x, sezV, calcolo.LengthFactor());
         const int bV = sezV.TraveCorrente;
         const int nTrefoliV = sezV.NLivelliTrefoliSezione;
         // 5
         const bool getto = sezV.GettoCorrente > 0;
-        double staffe = StaffeTrave(p, bV, xV, 1, 3);
-        if (getto) staffe += StaffeGetto(p, xV);
+        double staffe = StaffeTrave(p, bV, xV, 1, 3, calcolo.LengthFactor());
+        if (getto) staffe += StaffeGetto(p, xV, calcolo.LengthFactor());
         TT(20)[2] = staffe;
         TT(33)[2] = staffe / 2;
         // 6
@@ -212,7 +211,7 @@ struct PassoUltimo : SezioneFase2 {
         ListaPrecompressione l1, l2;
         PrecompressionePerAcciaio(p, sezV, true, l1, l2);
         UnitaTaglio unita;
-        unita.FattoriUnita = suite::Impostazioni().FattoriUnita;
+        unita.FattoriUnita = calcolo.Telaio.FattoriUnita;
         unita.DecimaliAngoli = programma.impostazioni.OpzioniMiscellanea.DecimaliAngoli;
         // A section with no precast concrete (a diaphragm cast in the gap
         // between two beams) resists with the cast part's concrete: the
@@ -265,7 +264,7 @@ struct PassoUltimo : SezioneFase2 {
                 Interfaccia(4) += suite::Segno(vMaxI) * tt / (2 * ak);
                 Interfaccia(5) += suite::Segno(vMinI) * tt / (2 * ak);
             }
-            Interfaccia(6) = StaffeTrave(p, bV, xV, 2, 3);
+            Interfaccia(6) = StaffeTrave(p, bV, xV, 2, 3, calcolo.LengthFactor());
             const auto& gc = p.CalcestruzzoGetto;
             const auto rapporto = [](double a1, double g) { return g != 0 ? a1 / g : 0.0; };
             calcolo.FctdInterfaccia = std::min(rapporto(0.7 * FctmEC2(pref.Rck), pref.SafetyFactor),

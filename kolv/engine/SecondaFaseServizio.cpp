@@ -64,7 +64,7 @@ struct PassoServizio : SezioneFase2 {
             if (!Convergente(Tens(c)[e])) return {NonConvergente, NonConvergente};
         // The cast part's locked-in plane is kept in the precast beam's
         // units: the routine takes it in the cast part's own stress.
-        KestroRett2InUnitaBase(suite::Impostazioni().FattoriUnita[0], suite::Impostazioni().FattoriUnita[2],
+        KestroRett2InUnitaBase(calcolo.LengthFactor(), calcolo.ForceFactor(),
                     sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, g1, g2,
                     AzzeraNTrascurabile(calcolo, N), AzzeraMTrascurabile(calcolo, -M), ns, nc, np1, np2, reagiscePref,
                     reagisceGetto, Tens(a)[e], Tens(a + 2)[e], nc * Tens(a + 4)[e], nc * Tens(a + 6)[e], inc.Kappa,
@@ -133,7 +133,7 @@ struct PassoServizio : SezioneFase2 {
 
     void Esegui() {
         // 1
-        SezioneInAscissa(p, 6, x, sez);
+        SezioneInAscissa(p, 6, x, sez, calcolo.LengthFactor());
         auto& TT = r.TaglioTorsioneFase2;
         TT[30][Q][2] = sez.Ak, TT[32][Q][2] = sez.uk, TT[31][Q][2] = sez.teff;
         TT[19][Q][2] = sez.bw;

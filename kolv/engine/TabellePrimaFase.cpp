@@ -159,16 +159,15 @@ void PuntiCampioneFase1(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, int i) {
         const BarraLongitudinale& bar = p.BarraLongPref[i][b];
         double a[4] = {};
         EstremiBarraRiferimento(bar.StartRef, bar.EndRef, bar.Symmetric, bar.StartDistance, bar.EndDistance, s,
-                                bar.Diameter, L, DiamAncoraggio, a[0], a[1], a[2], a[3]);
+                                bar.Diameter, L, DiamAncoraggio, calcolo.LengthFactor(), a[0], a[1], a[2], a[3]);
         for (double x : a) coppia(x);
     }
     const BarreAppoggio& ba = p.BarreAppoggioPref[i];
     if (ba.Count > 0) {
-        const double ancoraggio =
-            std::abs(DiamAncoraggio * ba.Diameter / 10 * suite::Impostazioni().FattoriUnita[suite::Lunghezza]);
+        const double ancoraggio = std::abs(DiamAncoraggio * ba.Diameter / 10 * calcolo.LengthFactor());
         double a[4] = {};
-        EstremiBarraRiferimento(1, 1, true, -ancoraggio, std::abs(ba.Length), s, ba.Diameter, L, DiamAncoraggio, a[0],
-                                a[1], a[2], a[3]);
+        EstremiBarraRiferimento(1, 1, true, -ancoraggio, std::abs(ba.Length), s, ba.Diameter, L, DiamAncoraggio,
+                                calcolo.LengthFactor(), a[0], a[1], a[2], a[3]);
         coppia(a[1]);
         coppia(a[2]);
     }

@@ -82,7 +82,7 @@ struct PassoTensioni {
         const double yAsta = AsseAsta(t0, AstaCheIniziaIn(t0, x), x);
         const double m = me + MomentoSuAsse(mp, n, yAsta, BaricentroGetti(sez, yAsta));
         calcolo.MessaggioCalcolo.clear();
-        KestroRett2InUnitaBase(suite::Impostazioni().FattoriUnita[0], suite::Impostazioni().FattoriUnita[2],
+        KestroRett2InUnitaBase(calcolo.LengthFactor(), calcolo.ForceFactor(),
                     sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, barre, p1, p2,
                     AzzeraNTrascurabile(calcolo, n), AzzeraMTrascurabile(calcolo, -m), w.Rs, 0, w.Rp1,
                     w.Rp2, w.Trazione, false, 0, 0, 0, 0, piano.Kappa, piano.Sigma0, calcolo.MessaggioCalcolo);
@@ -285,7 +285,7 @@ struct PassoTensioni {
         // tendon of the beam where its path crosses the section (0 where it
         // does not) is kept beside the strand groups' for the ultimate
         // bending check.
-        SezioneTraveInAscissa(p, 2, b, x, w.Sezione);
+        SezioneTraveInAscissa(p, 2, b, x, w.Sezione, calcolo.LengthFactor());
         for (int k = G + 1; k <= nt; ++k) r.ValoriFase1Punti[5][I(b)][I(k)][I(s)] = 0;
         for (int j = 1; j <= w.Sezione.NCaviSezione; ++j)
             if (const int k = VoceTendine(j); k != 0) r.ValoriFase1Punti[5][I(b)][I(k)][I(s)] = w.Sezione.ZCavo[I(j)];

@@ -75,7 +75,7 @@ bool ControllaDatiVerifiche(const ProgettoKOLV& p, const CalcoloKOLV& calcolo) {
             const BarraLongitudinale& bar = p.BarraLongPref[i][b];
             double a1 = 0, a2 = 0, a3 = 0, a4 = 0;
             EstremiBarraRiferimento(bar.StartRef, bar.EndRef, bar.Symmetric, bar.StartDistance, bar.EndDistance, x0,
-                                    bar.Diameter, lunghezza, DiamAncoraggio, a1, a2, a3, a4);
+                                    bar.Diameter, lunghezza, DiamAncoraggio, calcolo.LengthFactor(), a1, a2, a3, a4);
             if (a2 <= a1) {
                 const std::string nome = bar.Description.empty() ? std::to_string(b) : bar.Description;
                 calcolo.Messaggio(l + T("0326pos.") + nome + " " + T("1576barra troppo corta!"));
@@ -124,7 +124,7 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     // 3
     calcolo.AngoloBielleMin = std::atan(0.4);
     calcolo.AngoloBielleMax = std::atan(2.5);
-    calcolo.EpsilonCampione = 1e-5 * suite::Impostazioni().FattoriUnita[suite::Lunghezza];
+    calcolo.EpsilonCampione = 1e-5 * calcolo.LengthFactor();
     DimensionaPuntiCampione(p, r);
     // 4: the tables are saved with the project, so a run stopped by a solver
     // failure must not leave re-spaced abscissae beside old values.
@@ -168,7 +168,7 @@ void EseguiVerifiche(ProgrammaKOLV& programma, CalcoloKOLV& calcolo) {
     for (int i = 1; i <= p.NPref; ++i) {
         for (int q = 1; q <= r.NPuntiFase1[i]; ++q) {
             const double x = r.XPuntiFase1[i][q];
-            SezioneTraveInAscissa(p, 0, i, x, lavoro.Sezione);
+            SezioneTraveInAscissa(p, 0, i, x, lavoro.Sezione, calcolo.LengthFactor());
             lavoro.Etichetta = EtichettaSezioneVerifica(x);
             const SezioneCorrente& sezione = lavoro.Sezione;
             if (sezione.TraveCorrente > 0 && sezione.bw <= 0)

@@ -108,7 +108,7 @@ void VerificheSLUFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, in
     double staffe = 0;
     for (int z = 1; z <= p.NZoneStaffePref[I(b)]; ++z) {
         const int funzione = p.ZonaStaffePref[I(b)][I(z)].Roles;
-        if (funzione == 1 || funzione == 3) staffe += AreaStaffeInAscissa(p, b, z, x);
+        if (funzione == 1 || funzione == 3) staffe += AreaStaffeInAscissa(p, b, z, x, calcolo.LengthFactor());
     }
     r.TaglioSLUFase1[7][I(b)][I(s)][3] = staffe;
 
@@ -145,7 +145,7 @@ void VerificheSLUFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, in
     const GruppoAcciaio p1{w.Lista1.N, w.Lista1.Y, w.Lista1.A, w.Rp1};
     const GruppoAcciaio p2{w.Lista2.N, w.Lista2.Y, w.Lista2.A, w.Rp2};
     UnitaTaglio unita;
-    unita.FattoriUnita = suite::Impostazioni().FattoriUnita;
+    unita.FattoriUnita = calcolo.Telaio.FattoriUnita;
     unita.DecimaliAngoli = programma.impostazioni.OpzioniMiscellanea.DecimaliAngoli;
     // The prestress moment of the t=0 model, about the axis the shear routine
     // takes the moment about.

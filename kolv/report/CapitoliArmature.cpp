@@ -131,7 +131,7 @@ void CapitoloArmaturaLongitudinale(RelazioneKOLV& r, int trave) {
         const BarraLongitudinale& g = p.BarraLongPref[std::size_t(trave)][std::size_t(b)];
         double a1 = 0, a2 = 0, a3 = 0, a4 = 0;
         EstremiBarraRiferimento(g.StartRef, g.EndRef, g.Symmetric, g.StartDistance, g.EndDistance, 0, g.Diameter,
-                                lunghezza, DiamAncoraggio, a1, a2, a3, a4);
+                                lunghezza, DiamAncoraggio, r.LengthFactor(), a1, a2, a3, a4);
         ++k;
         r.Cella(0, k) = EtichettaBarraPref(trave, b);
         r.Cella(1, k) = E(g.Description);
@@ -328,7 +328,7 @@ void CapitoloArmatureSoletta(RelazioneKOLV& r) {
             const BarraLongitudinale& g = p.BarraLongGetto[std::size_t(i)];
             double a1 = 0, a2 = 0;
             EstremiBarraAppoggi(p, g.StartRef, g.EndRef, g.StartDistance, g.EndDistance, g.Diameter, DiamAncoraggio,
-                                a1, a2);
+                                r.LengthFactor(), a1, a2);
             r.Cella(0, i) = EtichettaBarraSoletta(i);
             r.Cella(1, i) = E(g.Description);
             r.Cella(2, i) = Intero(g.Count) + "Ø" + Generale(g.Diameter);

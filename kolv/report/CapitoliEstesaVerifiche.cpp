@@ -50,7 +50,7 @@ void PrimaFase(RelazioneKOLV& r, const std::string& numero, int b, double x, dou
     const RisultatiVerifiche& ris = r.risultati;
     r.TitoloSottocapitolo(numero + " ", T("1055Prima fase: sola trave"), 3);
     SezioneCorrente s;
-    SezioneInAscissa(p, 1, x, s);
+    SezioneInAscissa(p, 1, x, s, r.LengthFactor());
     const lettura::Intervallo in = lettura::IntervalloCampioni(At(ris.XPuntiFase1, b), At(ris.NPuntiFase1, b), x);
     const auto& tipi = At(ris.TipoPuntiFase1, b);
     const int lato = ScegliLato(At(tipi, in.i1), At(tipi, in.i2), in.x1, in.x2, x);
@@ -139,7 +139,7 @@ void Sezione(RelazioneKOLV& r, const std::string& N, const ConteggioCombinazioni
         if (p.NCaviB > 0) r.Riga(" - " + T("1063applicazione della postensione") + "\\par");
         if (ris.NTempiRelazione) r.Riga(" - " + T("1371scassero / cambio vincoli") + "\\par");
         SezioneCorrente s;
-        SezioneInAscissa(p, 7, x, s);
+        SezioneInAscissa(p, 7, x, s, r.LengthFactor());
         // The ducts of the cast tendons are not grouted yet: no tendon in the
         // transformed section.
         CompositoSezione(r, s, b, RapportoGetto(p, s), trazione.Pref, trazione.Getto, n, false);
@@ -153,7 +153,7 @@ void Sezione(RelazioneKOLV& r, const std::string& N, const ConteggioCombinazioni
     r.TitoloSottocapitolo(voce + " ", T("1065Verifiche in esercizio"), livello);
     r.TitoloSottocapitolo(voce + ".1 ", T("1056Verifica tensionale"), livello + 1);
     SezioneCorrente s;
-    SezioneInAscissa(p, 6, x, s);
+    SezioneInAscissa(p, 6, x, s, r.LengthFactor());
     CompositoSezione(r, s, b, RapportoGetto(p, s), trazione.Pref, trazione.Getto, n, true);
     CapitoloTensioniClsFase2(r, b, c, in.i1, in.i2, in.x1, in.x2, x, conteggi);
     if (SpecificaRFIApplicata(p))

@@ -62,7 +62,7 @@ struct Dettagli {
         : r(relazione), p(relazione.progetto), ris(relazione.risultati), sel(selezione), k(selezione.Tipo),
           t(selezione.Tempo), a(IstanteTempo(selezione.Tipo, selezione.Tempo)), x(selezione.X),
           fase1(RigaConVerifica(selezione.Tipo, selezione.Tempo)) {
-        SezioneInAscissa(p, a, x, s);
+        SezioneInAscissa(p, a, x, s, r.LengthFactor());
         b = s.TraveCorrente;
         in = Campioni(ris, fase1, b, x);
     }

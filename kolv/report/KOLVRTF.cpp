@@ -30,7 +30,8 @@ void Assicura(V& v, int inizio, int righe) {
 
 RelazioneKOLV::RelazioneKOLV(suite::DocumentoRTF& documento, suite::ReportChapters& c, const ProgrammaKOLV& p,
                              const CalcoloKOLV& k)
-    : doc(documento), capitoli(c), programma(p), progetto(p.progetto), calcolo(k), risultati(k.Verifiche) {
+    : doc(documento), capitoli(c), programma(p), progetto(p.progetto), calcolo(k), risultati(k.Verifiche),
+      UnitFactors(suite::Impostazioni().FattoriUnita) {
     NodiTitoli.fill(-1);
     for (auto& v : celle_) v.resize(101);
     for (auto& v : valori_) v.resize(101);

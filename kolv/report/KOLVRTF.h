@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "foundation/GeneralProcRTF.h"
+#include "foundation/Initiera.h"
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/ModelliFase.h"
 #include "kolv/engine/RisultatiVerifiche.h"
@@ -53,6 +54,10 @@ public:
     const ProgettoKOLV& progetto;
     const CalcoloKOLV& calcolo;
     const RisultatiVerifiche& risultati;
+    /// The current units' factors, read from the settings as the report
+    /// starts: the sections the report composes take their lengths from them.
+    const std::array<double, suite::NumeroTipiUnita> UnitFactors;
+    double LengthFactor() const { return UnitFactors[suite::Lunghezza]; }
 
     /// Writes `rtf` and a line end.
     void Riga(std::string_view rtf) { doc.Riga(rtf); }

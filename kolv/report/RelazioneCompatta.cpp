@@ -105,7 +105,7 @@ void TabelleTrefoli(RelazioneKOLV& r, const std::vector<double>& x, const UnitaC
     int G = 0;
     SezioneCorrente s;
     for (int i = 0; i < n; ++i) {
-        SezioneInAscissa(p, 1, x[std::size_t(i)], s);
+        SezioneInAscissa(p, 1, x[std::size_t(i)], s, r.LengthFactor());
         const int b = s.TraveCorrente;
         auto& gruppi = sezioni[std::size_t(i)];
         for (int k = 1; k <= s.NLivelliTrefoliSezione; ++k) {
@@ -172,7 +172,7 @@ void TabelleCavi(RelazioneKOLV& r, const std::vector<double>& x, const UnitaComp
     int K = 0;
     SezioneCorrente s;
     for (int i = 0; i < n; ++i) {
-        SezioneInAscissa(p, 7, x[std::size_t(i)], s);
+        SezioneInAscissa(p, 7, x[std::size_t(i)], s, r.LengthFactor());
         auto& cavi = sezioni[std::size_t(i)];
         for (int k = 1; k <= s.NCaviSezione; ++k) {
             const int t = At(s.CodiceCavo, k);
@@ -269,7 +269,7 @@ void TabelleProprieta(RelazioneKOLV& r, const std::vector<double>& x, const Unit
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < m; ++k) {
             const Blocco& b = blocchi[std::size_t(k)];
-            SezioneInAscissa(p, b.modo, x[std::size_t(i)], s);
+            SezioneInAscissa(p, b.modo, x[std::size_t(i)], s, r.LengthFactor());
             const int c = 3 * k, riga = i + 1;
             if (b.soloTrave && s.TraveCorrente <= 0) {
                 for (int j = 0; j < 3; ++j) r.Cella(c + j, riga) = NonApplicabile;

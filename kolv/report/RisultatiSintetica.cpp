@@ -44,7 +44,7 @@ void Sezione(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi, int k, int
     if (b > 0) {
         r.TitoloSottocapitolo("2" + sub + ".1 ", T("1055Prima fase: sola trave"), 2);
         SezioneCorrente s;
-        SezioneInAscissa(p, 1, x, s);
+        SezioneInAscissa(p, 1, x, s, r.LengthFactor());
         const lettura::Intervallo in = lettura::IntervalloCampioni(At(ris.XPuntiFase1, b), At(ris.NPuntiFase1, b), x);
         const auto& tipi = At(ris.TipoPuntiFase1, b);
         const int codice = ScegliLato(At(tipi, in.i1), At(tipi, in.i2), in.x1, in.x2, x);
@@ -101,7 +101,7 @@ void Sezione(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi, int k, int
         if (ris.NTempiRelazione) testo += (testo.empty() ? "" : " + ") + T("1064scassero/cambio vincoli");
         r.TitoloSottocapitolo("2" + sub + sub2 + "." + Intero(e) + " ", testo, base + 1);
         SezioneCorrente s;
-        SezioneInAscissa(p, 7, x, s);
+        SezioneInAscissa(p, 7, x, s, r.LengthFactor());
         const double mg = RapportoGetto(p, s);
         const AcciaiSezione a = Acciai(s);
         CapitoloSezioneCls(r, s.NVerticiSezione, s.FineContornoTrave, s.YSezione, s.ZSezione, mg, tesaPref, tesaGetto);
@@ -116,7 +116,7 @@ void Sezione(RelazioneKOLV& r, const ConteggioCombinazioni& conteggi, int k, int
     const std::string radice = "2" + sub + sub2 + "." + Intero(e);
     r.TitoloSottocapitolo(radice + " ", T("1065Verifiche in esercizio"), base + 1);
     SezioneCorrente s;
-    SezioneInAscissa(p, 6, x, s);
+    SezioneInAscissa(p, 6, x, s, r.LengthFactor());
     const double mg = RapportoGetto(p, s);
     const AcciaiSezione a = Acciai(s);
     CapitoloSezioneCls(r, s.NVerticiSezione, s.FineContornoTrave, s.YSezione, s.ZSezione, mg, tesaPref, tesaGetto);

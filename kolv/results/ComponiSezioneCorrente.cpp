@@ -16,6 +16,10 @@ int ArrotondaPari(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 bool Dentro(double x, double inizio, double fine) { return (x - inizio) * (fine - x) > 0; }
 
+// The view draws the bars to their ends, with no anchorage (k = 0): the length
+// factor of the anchorage plays no part.
+constexpr double LengthFactorUnused = 1;
+
 template <class Punti>
 int PrimoOltre(const Punti& punti, int n, double x, double origine) {
     int j = 1;
@@ -55,7 +59,8 @@ bool BarraPresente(const ProgettoKOLV& p, int b, double x, int k) {
     const BarraLongitudinale& barra = p.BarraLongPref[b][k];
     double a1, a2, a3, a4;
     EstremiBarraRiferimento(barra.StartRef, barra.EndRef, barra.Symmetric, barra.StartDistance, barra.EndDistance,
-                            p.XInizioPref[b], barra.Diameter, p.LunghezzaPref[b], 0, a1, a2, a3, a4);
+                            p.XInizioPref[b], barra.Diameter, p.LunghezzaPref[b], 0, LengthFactorUnused, a1, a2, a3,
+                            a4);
     return Dentro(x, a1, a2) || Dentro(x, a3, a4);
 }
 
@@ -126,14 +131,14 @@ void ComponiSezioneCorrente(const ProgrammaKOLV& programma, int istante, double 
             const BarraLongitudinale& barra = p.BarraLongGetto[k];
             double a1, a2;
             EstremiBarraAppoggi(p, barra.StartRef, barra.EndRef, barra.StartDistance, barra.EndDistance,
-                                barra.Diameter, 0, a1, a2);
+                                barra.Diameter, 0, LengthFactorUnused, a1, a2);
             if (Dentro(x, a1, a2)) s.AggiungiBarra(barra.Y, barra.Z, AreaBarra(barra.Diameter) * barra.Count, -k);
         }
     if (b >= 1) {
         const BarreAppoggio& ba = p.BarreAppoggioPref[b];
         double a1, a2, a3, a4;
-        EstremiBarraRiferimento(1, 1, true, 0, ba.Length, p.XInizioPref[b], ba.Diameter, p.LunghezzaPref[b], 0, a1,
-                                a2, a3, a4);
+        EstremiBarraRiferimento(1, 1, true, 0, ba.Length, p.XInizioPref[b], ba.Diameter, p.LunghezzaPref[b], 0,
+                                LengthFactorUnused, a1, a2, a3, a4);
         // The bars at the supports lie on the beam axis.
         if (Dentro(x, a1, a2) || Dentro(x, a3, a4))
             s.AggiungiBarra(0, ba.Z, AreaBarra(ba.Diameter) * ba.Count, p.NBarreLongPref[b] + 1);

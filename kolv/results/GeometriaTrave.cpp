@@ -48,8 +48,6 @@ void Tratti(const UpTo<SegmentRange, MaxTratti>& tratti, int nTratti, double ori
     }
 }
 
-double FattoreLunghezza() { return suite::Impostazioni().FattoriUnita[0]; }
-
 double Riferimento(int codice, double x0, double l) {
     switch (codice) {
     case 2: return x0 + l / 2;
@@ -65,9 +63,9 @@ double AppoggioRiferimento(const ProgettoKOLV& p, int codice) {
     return (appoggio(j) + appoggio(j + 1)) / 2;
 }
 
-void Ancora(double xi, double xf, double d, double k, double& a1, double& a2) {
+void Ancora(double xi, double xf, double d, double k, double fattoreLunghezza, double& a1, double& a2) {
     if (xf < xi) std::swap(xi, xf);
-    const double a = std::abs(k * d / 10 * FattoreLunghezza());
+    const double a = std::abs(k * d / 10 * fattoreLunghezza);
     a1 = xi + a;
     a2 = xf - a;
 }
@@ -330,9 +328,11 @@ TipoTrefolo SagomaDaNome(const ImpostazioniKOLV& imp, const std::string& nome, d
 }
 
 void EstremiBarraRiferimento(int codiceInizio, int codiceFine, bool specchio, double scostInizio, double scostFine,
-                             double x0, double d, double l, double k, double& a1, double& a2, double& a3, double& a4) {
+                             double x0, double d, double l, double k, double fattoreLunghezza, double& a1, double& a2,
+                             double& a3, double& a4) {
     l = std::abs(l);
-    Ancora(scostInizio + Riferimento(codiceInizio, x0, l), scostFine + Riferimento(codiceFine, x0, l), d, k, a1, a2);
+    Ancora(scostInizio + Riferimento(codiceInizio, x0, l), scostFine + Riferimento(codiceFine, x0, l), d, k,
+           fattoreLunghezza, a1, a2);
     if (specchio) {
         const double e = 2 * x0 + l;
         a3 = e - a2;
@@ -344,9 +344,9 @@ void EstremiBarraRiferimento(int codiceInizio, int codiceFine, bool specchio, do
 }
 
 void EstremiBarraAppoggi(const ProgettoKOLV& p, int codiceInizio, int codiceFine, double scostInizio,
-                         double scostFine, double d, double k, double& a1, double& a2) {
+                         double scostFine, double d, double k, double fattoreLunghezza, double& a1, double& a2) {
     Ancora(scostInizio + AppoggioRiferimento(p, codiceInizio), scostFine + AppoggioRiferimento(p, codiceFine), d, k,
-           a1, a2);
+           fattoreLunghezza, a1, a2);
 }
 
 }  // namespace kolv

@@ -88,13 +88,16 @@ void AggiungiOttagono(int& n, std::vector<double>& y, std::vector<double>& z, do
 /// (Bar ends serve the calculation and the composition of the current
 /// section alike.) The anchored stretch a1..a2 of a bar placed from points of its beam (codes
 /// 1 start, 2 mid-span, 3 end, other: start), and a3..a4 its mirror about
-/// mid-span (or a copy when not mirrored). d in millimetres.
+/// mid-span (or a copy when not mirrored). d in millimetres; the anchorage
+/// is k diameters, d / 10 x fattoreLunghezza each (the current length unit's
+/// factor).
 void EstremiBarraRiferimento(int codiceInizio, int codiceFine, bool specchio, double scostInizio, double scostFine,
-                             double x0, double d, double l, double k, double& a1, double& a2, double& a3, double& a4);
+                             double x0, double d, double l, double k, double fattoreLunghezza, double& a1, double& a2,
+                             double& a3, double& a4);
 /// The anchored stretch of a bar placed from the supports (codes 0..10 a
 /// support, 101..109 the middle of a span).
 void EstremiBarraAppoggi(const ProgettoKOLV& progetto, int codiceInizio, int codiceFine, double scostInizio,
-                         double scostFine, double d, double k, double& a1, double& a2);
+                         double scostFine, double d, double k, double fattoreLunghezza, double& a1, double& a2);
 
 /// Area of a round bar of diameter d (millimetres) in the current area unit,
 /// with the length factor of the current unit's name: the shared factors may

@@ -94,8 +94,8 @@ void Disegno::Esegui() {
                 if (barra.Y < piano) continue;
                 double a1, a2, a3, a4;
                 EstremiBarraRiferimento(barra.StartRef, barra.EndRef, barra.Symmetric, barra.StartDistance,
-                                        barra.EndDistance, p.XInizioPref[i], barra.Diameter, p.LunghezzaPref[i], 0, a1,
-                                        a2, a3, a4);
+                                        barra.EndDistance, p.XInizioPref[i], barra.Diameter, p.LunghezzaPref[i], 0, l,
+                                        a1, a2, a3, a4);
                 Barra(barra, a1, a2);
                 if (barra.Symmetric) Barra(barra, a3, a4);
                 const EtichettaElemento& e = p.EtichetteBarrePref[i][k];
@@ -121,7 +121,7 @@ void Disegno::Esegui() {
             if (barra.Y < piano) continue;
             double a1, a2;
             EstremiBarraAppoggi(p, barra.StartRef, barra.EndRef, barra.StartDistance, barra.EndDistance, barra.Diameter,
-                                0, a1, a2);
+                                0, l, a1, a2);
             Barra(barra, a1, a2);
             const EtichettaElemento& e = p.EtichetteBarreGetto[k];
             if (e.EtichettaMostrata[1] && o.Etichettearmaturalentalongitudinale1)

@@ -135,13 +135,13 @@ void EvidenziaBarra(ContestoEvidenziazioni& c, int tipo, int codice, int strumen
                 double a1, a2, a3, a4;
                 EstremiBarraRiferimento(barra.StartRef, barra.EndRef, barra.Symmetric, barra.StartDistance,
                                         barra.EndDistance, p.XInizioPref[trave], barra.Diameter, p.LunghezzaPref[trave],
-                                        0, a1, a2, a3, a4);
+                                        0, l, a1, a2, a3, a4);
                 banda(a1, a2);
                 if (barra.Symmetric) banda(a3, a4);
             } else {
                 double a1, a2;
                 EstremiBarraAppoggi(p, barra.StartRef, barra.EndRef, barra.StartDistance, barra.EndDistance,
-                                    barra.Diameter, 0, a1, a2);
+                                    barra.Diameter, 0, l, a1, a2);
                 banda(a1, a2);
             }
         },

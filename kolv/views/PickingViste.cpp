@@ -44,14 +44,14 @@ StrisceBarra StrisceBarraPref(const ProgettoKOLV& p, int trave, const BarraLongi
     StrisceBarra s;
     double a1, a2, a3, a4;
     EstremiBarraRiferimento(b.StartRef, b.EndRef, b.Symmetric, b.StartDistance, b.EndDistance, p.XInizioPref[trave],
-                            b.Diameter, p.LunghezzaPref[trave], 0, a1, a2, a3, a4);
+                            b.Diameter, p.LunghezzaPref[trave], 0, l, a1, a2, a3, a4);
     s.a[0][0] = a1, s.a[0][1] = a2, s.a[1][0] = a3, s.a[1][1] = a4;
     s.n = 2, s.z = b.Z, s.r = b.Diameter / 20 * l / 2;
     return s;
 }
 StrisceBarra StrisceBarraGetto(const ProgettoKOLV& p, const BarraLongitudinale& b, double l) {
     StrisceBarra s;
-    EstremiBarraAppoggi(p, b.StartRef, b.EndRef, b.StartDistance, b.EndDistance, b.Diameter, 0, s.a[0][0], s.a[0][1]);
+    EstremiBarraAppoggi(p, b.StartRef, b.EndRef, b.StartDistance, b.EndDistance, b.Diameter, 0, l, s.a[0][0], s.a[0][1]);
     s.n = 1, s.z = b.Z, s.r = b.Diameter / 20 * l / 2;
     return s;
 }

@@ -1339,7 +1339,8 @@ void TfrmOutputKOLV::DORVAN1Click() {
     const int t = Opzioni().TempoDiagramma;
     const double x = AscissaInterrogata;
     SezioneCorrente sezione;
-    SezioneInAscissa(programma_.progetto, IstanteTempo(k, t), x, sezione);
+    SezioneInAscissa(programma_.progetto, IstanteTempo(k, t), x, sezione,
+                     suite::Impostazioni().FattoriUnita[suite::Lunghezza]);
     TrefoliDaLivelli(sezione);
     const auto& tempi = risultati_.Catalogo().TempiDiagramma[Z(k)];
     const int pos = tempi.Posizione(t);

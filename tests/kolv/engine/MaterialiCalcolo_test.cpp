@@ -192,12 +192,12 @@ TEST_F(MaterialiCalcoloTest, StirrupAreaCountsTheZoneAndItsMirror) {
     const double area = 2 * std::numbers::pi * 0.5 * 0.5 / 20;  // cm²/cm
     const std::pair<double, double> casi[] = {{150, area}, {300, area}, {225, area}, {149.9, 0},
                                               {900, area}, {1050, area}, {600, 0}, {1050.1, 0}};
-    for (auto [x, a] : casi) EXPECT_NEAR(AreaStaffeInAscissa(p, 1, 1, x), a, 1e-12) << x;
+    for (auto [x, a] : casi) EXPECT_NEAR(AreaStaffeInAscissa(p, 1, 1, x, 1), a, 1e-12) << x;
     z.Symmetric = false;
-    EXPECT_EQ(AreaStaffeInAscissa(p, 1, 1, 900), 0);
-    EXPECT_NEAR(AreaStaffeInAscissa(p, 1, 1, 300), area, 1e-12);
+    EXPECT_EQ(AreaStaffeInAscissa(p, 1, 1, 900, 1), 0);
+    EXPECT_NEAR(AreaStaffeInAscissa(p, 1, 1, 300, 1), area, 1e-12);
     z.Spacing = 0;
-    EXPECT_EQ(AreaStaffeInAscissa(p, 1, 1, 300), 0);
+    EXPECT_EQ(AreaStaffeInAscissa(p, 1, 1, 300, 1), 0);
     // In metres the diameter (mm) is converted: 0.5 cm = 0.005 m.
     z.Spacing = 0.2;
     UsaUnita(suite::Lunghezza, "m", 0.01);
@@ -205,7 +205,7 @@ TEST_F(MaterialiCalcoloTest, StirrupAreaCountsTheZoneAndItsMirror) {
     p.XInizioPref[1] = 1;
     p.LunghezzaPref[1] = 10;
     z.StartDistance = 2, z.EndDistance = 0.5;
-    EXPECT_NEAR(AreaStaffeInAscissa(p, 1, 1, 2), 2 * std::numbers::pi * 0.005 * 0.005 / 0.2, 1e-15);
+    EXPECT_NEAR(AreaStaffeInAscissa(p, 1, 1, 2, 0.01), 2 * std::numbers::pi * 0.005 * 0.005 / 0.2, 1e-15);
 }
 
 TEST_F(MaterialiCalcoloTest, PrestressListsSortBySteel) {

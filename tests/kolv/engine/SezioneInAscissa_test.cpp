@@ -16,6 +16,9 @@
 namespace kolv {
 namespace {
 
+/// The length factor of centimetres, the unit the fixture works in.
+constexpr double Cm = 1;
+
 class SezioneAscissa : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,12 +60,12 @@ protected:
 TEST_F(SezioneAscissa, BarEndsAndSupportBars) {
     // 16 mm bars with factor 40: anchorage 64 cm.
     double a1, a2, a3, a4;
-    EstremiBarraRiferimento(3, 1, false, 0, 0, 0, 16, 1000, 40, a1, a2, a3, a4);
+    EstremiBarraRiferimento(3, 1, false, 0, 0, 0, 16, 1000, 40, Cm, a1, a2, a3, a4);
     EXPECT_DOUBLE_EQ(a1, 64);
     EXPECT_DOUBLE_EQ(a2, 936);
     EXPECT_DOUBLE_EQ(a3, 64);
     EXPECT_DOUBLE_EQ(a4, 936);
-    EstremiBarraRiferimento(1, 1, true, -64, 100, 0, 16, 1000, 40, a1, a2, a3, a4);
+    EstremiBarraRiferimento(1, 1, true, -64, 100, 0, 16, 1000, 40, Cm, a1, a2, a3, a4);
     EXPECT_DOUBLE_EQ(a1, 0);
     EXPECT_DOUBLE_EQ(a2, 36);
     EXPECT_DOUBLE_EQ(a3, 964);
@@ -71,7 +74,7 @@ TEST_F(SezioneAscissa, BarEndsAndSupportBars) {
     p.XAppoggio[1] = 0;
     p.XAppoggio[2] = 1000;
     p.XAppoggio[3] = 3000;
-    EstremiBarraAppoggi(p, 102, 2, 10, 0, 16, 40, a1, a2);  // middle of span 2 back to support 2
+    EstremiBarraAppoggi(p, 102, 2, 10, 0, 16, 40, Cm, a1, a2);  // middle of span 2 back to support 2
     EXPECT_DOUBLE_EQ(a1, 1000 + 64);
     EXPECT_DOUBLE_EQ(a2, 2010 - 64);
 
@@ -90,7 +93,7 @@ TEST_F(SezioneAscissa, BarEndsAndSupportBars) {
     };
     const Caso casi[] = {{64, {}}, {64.001, {1}}, {35.9, {2}}, {36, {}}, {500, {1}}, {970, {2}}};
     for (const Caso& c : casi) {
-        SezioneInAscissa(p, 0, c.x, s);
+        SezioneInAscissa(p, 0, c.x, s, Cm);
         ASSERT_EQ(s.NBarreSezione, static_cast<int>(c.rif.size())) << c.x;
         for (int k = 1; k <= s.NBarreSezione; ++k) {
             EXPECT_EQ(s.RifBarraSezione[k], c.rif[k - 1]) << c.x;
@@ -137,7 +140,7 @@ TEST_F(SezioneAscissa, StrandsWithTransferLengthAndSheathing) {
         {900, 1, 2 * ap},
     };
     for (const Caso& c : casi) {
-        SezioneInAscissa(p, 0, c.x, s);
+        SezioneInAscissa(p, 0, c.x, s, Cm);
         ASSERT_EQ(s.NLivelliTrefoliSezione, c.livelli) << c.x;
         if (c.livelli == 0) continue;
         EXPECT_NEAR(s.AreaLivelloTrefoli[1], c.area, 1e-12) << c.x;
@@ -149,19 +152,19 @@ TEST_F(SezioneAscissa, StrandsWithTransferLengthAndSheathing) {
     liv.RightSheathed = 2;
     liv.RightSheathDistance = 0;
     liv.RightSheathLength = 200;
-    SezioneInAscissa(p, 0, 800 - lt + 0.01, s);
+    SezioneInAscissa(p, 0, 800 - lt + 0.01, s, Cm);
     EXPECT_NEAR(s.AreaLivelloTrefoli[1], ap, 1e-12);
-    SezioneInAscissa(p, 0, 800 - lt - 0.01, s);
+    SezioneInAscissa(p, 0, 800 - lt - 0.01, s, Cm);
     EXPECT_NEAR(s.AreaLivelloTrefoli[1], 3 * ap, 1e-12);
 
     // A deviated group: its profile interpolated in (x'1, x'last].
     GruppoDeviato(2, ap);
-    SezioneInAscissa(p, 0, 50, s);
+    SezioneInAscissa(p, 0, 50, s, Cm);
     ASSERT_EQ(s.NLivelliTrefoliSezione, 1);  // the straight group is in its transfer length
     EXPECT_DOUBLE_EQ(s.ZLivelloTrefoli[1], 45);
     EXPECT_NEAR(s.AreaLivelloTrefoli[1], 4 * ap, 1e-12);
     // The beam's end is the section just inside it: the profile's start.
-    SezioneInAscissa(p, 0, 0, s);
+    SezioneInAscissa(p, 0, 0, s, Cm);
     ASSERT_EQ(s.NLivelliTrefoliSezione, 1);
     EXPECT_NEAR(s.ZLivelloTrefoli[1], 50, 1e-6);
 }
@@ -169,12 +172,12 @@ TEST_F(SezioneAscissa, StrandsWithTransferLengthAndSheathing) {
 TEST_F(SezioneAscissa, TendonsAreDuctsUntilGrouted) {
     CavoPostesoA& cavo = CavoDiritto(6);
     for (int tipo : {0, 1}) {
-        SezioneInAscissa(p, tipo, 500, s);
+        SezioneInAscissa(p, tipo, 500, s, Cm);
         EXPECT_EQ(s.NCaviSezione, 0);
         EXPECT_EQ(s.FineContornoTrave, s.NVerticiSezione + 1);
         EXPECT_NEAR(AreaCalcestruzzo(), 1800 - 9 * std::numbers::pi, 1e-9) << tipo;
     }
-    SezioneInAscissa(p, 2, 500, s);
+    SezioneInAscissa(p, 2, 500, s, Cm);
     ASSERT_EQ(s.NCaviSezione, 1);
     EXPECT_EQ(s.CodiceCavo[1], -1);
     EXPECT_DOUBLE_EQ(s.ZCavo[1], 20);
@@ -182,7 +185,7 @@ TEST_F(SezioneAscissa, TendonsAreDuctsUntilGrouted) {
     EXPECT_NEAR(AreaCalcestruzzo(), 1800, 1e-9);
     // A duct of diameter 0 adds no hole.
     cavo.DuctDiameter = 0;
-    SezioneInAscissa(p, 0, 500, s);
+    SezioneInAscissa(p, 0, 500, s, Cm);
     EXPECT_EQ(s.NVerticiSezione, 4);
 
     // A tendon of set B: nothing before instant 5, a steel item from 5, also a
@@ -196,15 +199,15 @@ TEST_F(SezioneAscissa, TendonsAreDuctsUntilGrouted) {
     p.CavoB[1].Strands = 2;
     p.CavoB[1].Area = 1.5;
     p.CavoB[1].DuctDiameter = 8;
-    SezioneInAscissa(p, 4, 500, s);
+    SezioneInAscissa(p, 4, 500, s, Cm);
     EXPECT_EQ(s.NCaviSezione, 0);
     EXPECT_NEAR(AreaCalcestruzzo(), 1800, 1e-9);
-    SezioneInAscissa(p, 5, 500, s);
+    SezioneInAscissa(p, 5, 500, s, Cm);
     ASSERT_EQ(s.NCaviSezione, 1);
     EXPECT_EQ(s.CodiceCavo[1], 1);
     EXPECT_DOUBLE_EQ(s.ZCavo[1], 35);
     EXPECT_NEAR(AreaCalcestruzzo(), 2800, 1e-9);
-    SezioneInAscissa(p, 7, 500, s);
+    SezioneInAscissa(p, 7, 500, s, Cm);
     EXPECT_EQ(s.NCaviSezione, 1);
     EXPECT_NEAR(AreaCalcestruzzo(), 2800 - 16 * std::numbers::pi, 1e-9);
 }
@@ -242,11 +245,11 @@ TEST_F(SezioneAscissa, ADuctAndItsTendonAreInTheSectionOnlyWhereTheyLieInConcret
         {2000, 1000 - foro, 1},
     };
     for (const Caso& c : casi) {
-        SezioneInAscissa(p, 7, c.x, s);
+        SezioneInAscissa(p, 7, c.x, s, Cm);
         EXPECT_NEAR(AreaCalcestruzzo(), c.area, 1e-9) << c.x;
         EXPECT_EQ(s.NCaviSezione, c.cavi) << c.x;
         // Grouted, the same: the steel does not hang on the hole.
-        SezioneInAscissa(p, 6, c.x, s);
+        SezioneInAscissa(p, 6, c.x, s, Cm);
         EXPECT_EQ(s.NCaviSezione, c.cavi) << c.x;
     }
 }
@@ -255,7 +258,7 @@ TEST_F(SezioneAscissa, ListsGrowWithTheData) {
     // Ten tendons of the beam and twenty of the second phase at instant 5.
     Getto();
     test::CaviAlLimite(p, 1, 1000, 2000);
-    SezioneInAscissa(p, 5, 500, s);
+    SezioneInAscissa(p, 5, 500, s, Cm);
     EXPECT_EQ(s.NCaviSezione, 30);
     EXPECT_EQ(s.CodiceCavo[10], -10);
     EXPECT_EQ(s.CodiceCavo[30], 20);
@@ -266,17 +269,17 @@ TEST_F(SezioneAscissa, ShearAndTorsionValues) {
     auto& dati = p.MascheraTrefoliPref[1].DatiMaschera;
     dati = {0, 1000, 12, 1, 8, 150, 1400, 30, 1, 15, 160};
     p.ListeTrattoPref[1][1].SezioneCampata = true;
-    SezioneInAscissa(p, 0, 500, s);
+    SezioneInAscissa(p, 0, 500, s, Cm);
     EXPECT_EQ(s.Ak, 1000);
     EXPECT_EQ(s.bw, 12);
     EXPECT_EQ(s.teff, 8);
     EXPECT_EQ(s.uk, 150);
     p.ListeTrattoPref[1][1].SezioneCampata = false;
-    SezioneInAscissa(p, 0, 500, s);
+    SezioneInAscissa(p, 0, 500, s, Cm);
     EXPECT_EQ(s.bw, 30);
     // Outside the beam, in a cast-only stretch with no bars: from the outline.
     Getto();
-    SezioneInAscissa(p, 5, 1500, s);
+    SezioneInAscissa(p, 5, 1500, s, Cm);
     EXPECT_EQ(s.TraveCorrente, 0);
     const double a = 1000, per = 220;
     EXPECT_NEAR(s.teff, a / per, 1e-12);
@@ -310,7 +313,7 @@ TEST_F(SezioneAscissa, TheShearSectionOfABeamEndIsTheSectionJustInside) {
     };
     SezioneCorrente dentro;
     for (const Caso& c : casi) {
-        SezioneTaglioInAscissa(p, 6, c.x, s);
+        SezioneTaglioInAscissa(p, 6, c.x, s, Cm);
         EXPECT_EQ(s.TraveCorrente, c.trave) << c.x;
         EXPECT_EQ(s.GettoCorrente, 1) << c.x;
         EXPECT_NEAR(AreaCalcestruzzo(), c.area, 1e-9) << c.x;
@@ -322,7 +325,7 @@ TEST_F(SezioneAscissa, TheShearSectionOfABeamEndIsTheSectionJustInside) {
         EXPECT_EQ(s.NBarreSezione, c.x == 0 || c.x == 1000 ? 1 : 0) << c.x;
         // Away from the ends the shear section is the section.
         if (c.x == 200 || c.x == 1500) {
-            SezioneInAscissa(p, 6, c.x, dentro);
+            SezioneInAscissa(p, 6, c.x, dentro, Cm);
             EXPECT_EQ(dentro.NVerticiSezione, s.NVerticiSezione) << c.x;
             EXPECT_EQ(dentro.YSezione, s.YSezione) << c.x;
             EXPECT_EQ(dentro.ZSezione, s.ZSezione) << c.x;
@@ -331,8 +334,8 @@ TEST_F(SezioneAscissa, TheShearSectionOfABeamEndIsTheSectionJustInside) {
     // The section of the other checks is the same there; the strict lookup
     // stays as it was for its other callers.
     for (double x : {0.0, 1000.0}) {
-        SezioneTaglioInAscissa(p, 6, x, dentro);
-        SezioneInAscissa(p, 6, x, s);
+        SezioneTaglioInAscissa(p, 6, x, dentro, Cm);
+        SezioneInAscissa(p, 6, x, s, Cm);
         EXPECT_EQ(s.TraveCorrente, 1) << x;
         EXPECT_EQ(s.YSezione, dentro.YSezione) << x;
         EXPECT_EQ(s.ZSezione, dentro.ZSezione) << x;
@@ -386,8 +389,8 @@ TEST_F(SezioneAscissa, WhereTwoBeamsButtTheSectionIsTheLeftBeamsEnd) {
     const double foro = 9 * std::numbers::pi;
     SezioneCorrente dentro;
     for (int tipo : {6, 7}) {
-        SezioneInAscissa(p, tipo, 1000, s);
-        SezioneInAscissa(p, tipo, 1000 - 1e-3, dentro);
+        SezioneInAscissa(p, tipo, 1000, s, Cm);
+        SezioneInAscissa(p, tipo, 1000 - 1e-3, dentro, Cm);
         // The left beam's end section: beam and slab, the tendon in the
         // beam with its duct a hole once it is a hole, the slab's bars and
         // the beam's own bars, exactly as just inside the beam.
@@ -407,18 +410,18 @@ TEST_F(SezioneAscissa, WhereTwoBeamsButtTheSectionIsTheLeftBeamsEnd) {
             << tipo;
     }
     // Each beam's own checks take its own end at the joint.
-    SezioneTraveInAscissa(p, 0, 2, 1000, s);
+    SezioneTraveInAscissa(p, 0, 2, 1000, s, Cm);
     EXPECT_EQ(s.TraveCorrente, 2);
-    SezioneTraveInAscissa(p, 0, 1, 1000, s);
+    SezioneTraveInAscissa(p, 0, 1, 1000, s, Cm);
     EXPECT_EQ(s.TraveCorrente, 1);
-    SezioneTraveInAscissa(p, 0, 2, 2000, s);
+    SezioneTraveInAscissa(p, 0, 2, 2000, s, Cm);
     EXPECT_EQ(s.TraveCorrente, 2);
 
     // With a real gap (beam 2 from 1030) the slab alone is there: the bars in
     // it count, the tendon below it and the beams' bars do not.
     p.OrigineAssiPref[2].X = p.XInizioPref[2] = 1030;
     for (int tipo : {6, 7}) {
-        SezioneInAscissa(p, tipo, 1015, s);
+        SezioneInAscissa(p, tipo, 1015, s, Cm);
         EXPECT_EQ(s.TraveCorrente, 0);
         EXPECT_NEAR(AreaCalcestruzzo(), 1000, 1e-9);
         EXPECT_EQ(s.NCaviSezione, 0) << tipo;
@@ -462,12 +465,12 @@ TEST_F(SezioneAscissa, SteelInAUBeamsVoidIsNotInTheSection) {
         cavo.Path.Points[2] = {1000, c.y, c.z};
         barra.Y = c.y;
         barra.Z = c.z;
-        SezioneInAscissa(p, 2, 500, s);
+        SezioneInAscissa(p, 2, 500, s, Cm);
         EXPECT_EQ(s.NCaviSezione, c.dentro ? 1 : 0) << c.y << " " << c.z;
         EXPECT_EQ(s.NBarreSezione, c.dentro ? 1 : 0) << c.y << " " << c.z;
         // An empty duct clear of the faces takes a hole only out of concrete.
         if (c.z == 14 || c.y == -40) continue;
-        SezioneInAscissa(p, 0, 500, s);
+        SezioneInAscissa(p, 0, 500, s, Cm);
         const double u = 2 * 10 * 46 + 100 * 14;
         EXPECT_NEAR(AreaCalcestruzzo(), u - (c.dentro ? 9 * std::numbers::pi : 0), 1e-9) << c.y << " " << c.z;
     }
@@ -475,10 +478,10 @@ TEST_F(SezioneAscissa, SteelInAUBeamsVoidIsNotInTheSection) {
     // height is (a level gives its height alone).
     GruppoDeviato(1, 1.39);
     for (auto& q : p.GuaineTrefoli[1][1].Points) q.Z = 80;
-    SezioneInAscissa(p, 0, 500, s);
+    SezioneInAscissa(p, 0, 500, s, Cm);
     EXPECT_EQ(s.NLivelliTrefoliSezione, 0);
     for (auto& q : p.GuaineTrefoli[1][1].Points) q.Z = 7;
-    SezioneInAscissa(p, 0, 500, s);
+    SezioneInAscissa(p, 0, 500, s, Cm);
     EXPECT_EQ(s.NLivelliTrefoliSezione, 1);
 }
 
@@ -500,16 +503,100 @@ TEST_F(SezioneAscissa, AnEndKeepsItsSectionThroughAChangeOfUnits) {
         p.MascheraTrefoliPref[1].DatiMaschera = {0, 1000 / l / l, 30 / l, 1, 8 / l, 150 / l,
                                                  1000 / l / l, 30 / l, 1, 8 / l, 150 / l};
         for (double x : {c.origine, c.fine}) {
-            SezioneTaglioInAscissa(p, 6, x, s);
+            SezioneTaglioInAscissa(p, 6, x, s, 1 / l);
             EXPECT_EQ(s.TraveCorrente, 1) << c.f << " " << x;
             EXPECT_NEAR(AreaCalcestruzzo() * l * l, 1800, 1e-9) << c.f << " " << x;
             EXPECT_NEAR(s.bw * l, 30, 1e-12) << c.f << " " << x;
             EXPECT_NEAR(s.Ak * l * l, 1000, 1e-9) << c.f << " " << x;
             // The strict section's shear data and the view agree.
-            SezioneInAscissa(p, 6, x, s);
+            SezioneInAscissa(p, 6, x, s, 1 / l);
             EXPECT_NEAR(s.bw * l, 30, 1e-12) << c.f << " " << x;
             EXPECT_EQ(LocalizzaAscissaVista(p, x).b, 1) << c.f << " " << x;
         }
+    }
+}
+
+TEST(StrandsOfALevel, BondedCountAlongTheBeam) {
+    // Five strands, one sheathed over 0..200 from the left end; transfer
+    // length 50, so the left zone widened is (-50, 250).
+    LivelloGruppoTrefoli liv;
+    liv.Strands = 5;
+    liv.Sheathed = 1;
+    liv.LeftSheathDistance = 0;
+    liv.SheathLength = 200;
+    // Unsymmetric: three sheathed at the right end, 100 from it over 300:
+    // the zone widened is (1000 - 450, 1000 - 50) = (550, 950).
+    liv.RightSheathed = 3;
+    liv.RightSheathDistance = 100;
+    liv.RightSheathLength = 300;
+    struct Caso {
+        bool simmetriche;
+        double l, xl;
+        int legati;
+    };
+    const Caso casi[] = {
+        // Symmetric: the right zone mirrors the left, (750, 1050).
+        {true, 1000, 100, 4},
+        {true, 1000, 249, 4},
+        {true, 1000, 251, 5},
+        {true, 1000, 500, 5},
+        {true, 1000, 749, 5},
+        {true, 1000, 751, 4},
+        {false, 1000, 100, 4},
+        {false, 1000, 549, 5},
+        {false, 1000, 600, 2},
+        {false, 1000, 951, 5},
+        // A beam of 400: the right zone (-50, 350) overlaps the left one;
+        // there the right zone's count replaces the left's, it is not added.
+        {false, 400, 200, 2},
+        {false, 400, 360, 5},
+        // Symmetric on 400: the mirror (150, 450) of the left zone holds the
+        // same sheathed strand, taken once.
+        {true, 400, 200, 4},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(BondedStrands(liv, c.simmetriche, c.xl, c.l, 50), c.legati)
+            << "symmetric " << c.simmetriche << " l " << c.l << " xl " << c.xl;
+}
+
+TEST(ShearOfACastStretch, TSectionWithATaperedWeb) {
+    // A cast part alone: a web 20 wide at the bottom and 40 at its top (Z 0..60)
+    // under a flange 100 x 20 (Z 60..80), clockwise and closed.
+    SezioneCorrente s;
+    const double yz[][2] = {{-10, 0},  {-20, 60}, {-50, 60}, {-50, 80}, {50, 80},
+                            {50, 60},  {20, 60},  {10, 0},   {-10, 0}};
+    s.NVerticiSezione = 9;
+    s.FineContornoTrave = 1;
+    s.YSezione.assign(10, 0.0);
+    s.ZSezione.assign(10, 0.0);
+    for (int i = 1; i <= 9; ++i) {
+        s.YSezione[i] = yz[i - 1][0];
+        s.ZSezione[i] = yz[i - 1][1];
+    }
+    s.ZMinSezione2 = 0;
+    s.ZMaxSezione2 = 80;
+    const double area = (20 + 40) / 2.0 * 60 + 100 * 20;
+    const double perimetro = 20 + 2 * std::hypot(10, 60) + 2 * 30 + 2 * 20 + 100;
+    struct Caso {
+        double zMinBarre, zMaxBarre, bw;
+    };
+    const Caso casi[] = {
+        // No bars: the levels are the mid-height 40 and 0; the walk along the
+        // bottom edge ends open, so the width is the mid-height's.
+        {0, 0, 20 + 20 * 40 / 60.0},
+        // Bars at 15 and 75: the lowest bar's level is the narrowest, 20 + 20 * 15 / 60.
+        {15, 75, 25},
+        // Bars at 45 and 75: the mid-height 40 is, 20 + 20 * 40 / 60.
+        {45, 75, 20 + 20 * 40 / 60.0},
+    };
+    for (const Caso& c : casi) {
+        s.ZMinBarre = c.zMinBarre;
+        s.ZMaxBarre = c.zMaxBarre;
+        ShearValuesOfCastStretch(s);
+        EXPECT_NEAR(s.bw, c.bw, 1e-9) << c.zMinBarre;
+        EXPECT_NEAR(s.teff, area / perimetro, 1e-12);
+        EXPECT_NEAR(s.Ak, 0.65 * area, 1e-9);
+        EXPECT_NEAR(s.uk, 0.75 * perimetro, 1e-9);
     }
 }
 

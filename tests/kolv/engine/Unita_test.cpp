@@ -5,6 +5,7 @@
 #include "kolv/project/KOLVProcUnita.h"
 #include "tests/foundation/Supporto.h"
 
+#include <numbers>
 #include <regex>
 
 namespace kolv::test {
@@ -153,6 +154,70 @@ TEST_F(UnitaTest, RegularCalculationPointsOnTheSamplesGiveTheSectionsOfCentimetr
     int coppie = 0;
     for (int q = 1; q < r.NPuntiFase2; ++q) coppie += r.XPuntiFase2[q + 1] - r.XPuntiFase2[q] < 1e-6;
     EXPECT_GT(coppie, 0);
+}
+
+// Every step of a run converts with the factors the run read as it started,
+// never with the shared array of the settings, which a change of units leaves
+// holding other values for a while. The beam with 20 mm bars anchored 40
+// diameters from its ends and stirrups, run in m and kN with the shared array
+// set to the factors of cm and N once the models are built, gives the results
+// of cm and N converted, and its stirrups the area of a hand calculation.
+TEST_F(UnitaTest, TheRunConvertsWithTheFactorsItStartedWithNotTheSharedOnes) {
+    Trefoli(10, 4, 10000);
+    p.NBarreLongPref[1] = 1;
+    BarraLongitudinale& barra = p.BarraLongPref[1][1];
+    barra.StartRef = 1, barra.StartDistance = 0;
+    barra.EndRef = 3, barra.EndDistance = 0;
+    barra.Diameter = 20;  // mm: anchored 80 cm from each end
+    barra.Count = 4;
+    barra.Y = 0, barra.Z = 5;
+    p.NZoneStaffePref[1] = 1;
+    ZonaStaffe& staffe = p.ZonaStaffePref[1][1];
+    staffe.Legs = 2;
+    staffe.Diameter = 10;  // mm
+    staffe.Spacing = 20;
+    staffe.StartRef = 1, staffe.StartDistance = 0;
+    staffe.EndRef = 2, staffe.EndDistance = 0;
+    staffe.Roles = 1;
+    p.EstensioniModello[EstMinY] = -15, p.EstensioniModello[EstMaxY] = 15;
+    p.EstensioniModello[EstMinZ] = 0, p.EstensioniModello[EstMaxZ] = 60;
+    Esegui();
+    const RisultatiVerifiche cm = r;
+    // The bar ends 80 and 920 give sample sections of their own.
+    const auto campione = [&](double x) {
+        for (int s = 1; s <= r.NPuntiFase1[1]; ++s)
+            if (std::abs(r.XPuntiFase1[1][s] - x) < 1e-6 * x) return s;
+        return 0;
+    };
+    ASSERT_GT(campione(80 + 1e-5), 0);
+    ASSERT_GT(campione(920 - 1e-5), 0);
+
+    MetriKiloNewton();
+    Genera();
+    ASSERT_TRUE(calcolo.ModelliGenerati);
+    suite::Impostazioni().FattoriUnita.fill(1);
+    messaggi.clear();
+    EseguiVerifiche(programma, calcolo);
+    ASSERT_TRUE(calcolo.CalcoloCompleto);
+
+    ASSERT_EQ(r.NPuntiFase1[1], cm.NPuntiFase1[1]);
+    for (int s = 1; s <= r.NPuntiFase1[1]; ++s)
+        EXPECT_NEAR(r.XPuntiFase1[1][s], cm.XPuntiFase1[1][s] / 100, 1e-9) << s;
+    // Stresses scale by (F/L2) 10, axial forces by 1e-3, moments by 1e-5.
+    for (int c = 5; c <= 8; ++c)
+        Confronta(cm.TensioniFase1[c], r.TensioniFase1[c], 10, 10 * Massimo(cm.TensioniFase1[c]), "TensioniFase1");
+    for (int c = 9; c <= 16; ++c)
+        Confronta(cm.TensioniFase2[c], r.TensioniFase2[c], 10, 10 * Massimo(cm.TensioniFase2[c]), "TensioniFase2");
+    for (int c : {2, 5, 8, 11})
+        Confronta(cm.SollecitazioniFase1[c], r.SollecitazioniFase1[c], 1e-5, 1e-5 * Massimo(cm.SollecitazioniFase1[c]),
+                  "M fase 1");
+    // Two legs of 10 mm every 0.20 m over the first half of the beam and its
+    // mirror, in m2/m (cm2/cm: 100 times as much).
+    const double area = 2 * std::numbers::pi * 0.005 * 0.005 / 0.2;
+    for (int s = 1; s <= r.NPuntiFase1[1]; ++s) {
+        EXPECT_NEAR(r.TaglioSLUFase1[7][1][s][3], area, 1e-12) << r.XPuntiFase1[1][s];
+        EXPECT_NEAR(cm.TaglioSLUFase1[7][1][s][3], 100 * area, 1e-10) << cm.XPuntiFase1[1][s];
+    }
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(VerifichePrimaFaseTest, AFailedSearchIsListedWithTwoBlanks) {
     const int s = S(500);
     calcolo.Verifiche.FlessioneSLUFase1_13[1][1][s][1] = -1;
     LavoroSezioneFase1 w;
-    SezioneInAscissa(p, 2, 500, w.Sezione);
+    SezioneInAscissa(p, 2, 500, w.Sezione, calcolo.LengthFactor());
     w.Etichetta = EtichettaSezioneVerifica(500);
     messaggi.clear();
     VerificheSLUFase1Sezione(programma, calcolo, 1, s, w);

@@ -227,7 +227,7 @@ void TuttiICapitoli(Caso& c, RelazioneKOLV& r) {
     for (int s = 0; s < 4; ++s) {
         SezioneCorrente sez;
         const int istante = std::array{1, 6, 7}[std::size_t(c.I(0, 2))];
-        SezioneInAscissa(p, istante, c.R(-10, fine + 10), sez);
+        SezioneInAscissa(p, istante, c.R(-10, fine + 10), sez, r.LengthFactor());
         CapitoloSezioneCls(r, sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, c.R(0, 1),
                            c.B(), c.B());
         PuntiAcciaio barre, trefoli, cavi;
@@ -283,7 +283,7 @@ void CapitoliSezione(Caso& c, RelazioneKOLV& r) {
             while (i2 < ris.NPuntiFase2 && x > X[i2]) ++i2;
             i2 = std::max(i2, 2);
             SezioneCorrente sez;
-            SezioneInAscissa(p, 6, x, sez);
+            SezioneInAscissa(p, 6, x, sez, r.LengthFactor());
             const int g = c.I(0, 1);
             CapitoloSollecitazioniFase2(r, i2 - 1, i2, X[i2 - 1], X[i2], x);
             CapitoloTensioniClsPostensione(r, b, g, i2 - 1, i2, X[i2 - 1], X[i2], x);

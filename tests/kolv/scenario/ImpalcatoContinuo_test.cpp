@@ -72,6 +72,9 @@ constexpr double ZCavo = 0.9;             // the tendon at the joint, below the 
 
 /// The sample points: the deck's ends and eleven points over each span, the
 /// middle support twice for the shear's two sides.
+// The length factor of the units the program runs in.
+double LengthFactor() { return suite::Impostazioni().FattoriUnita[suite::Lunghezza]; }
+
 std::vector<double> PuntiCampione() {
     std::vector<double> x{0};
     for (int j = 0; j <= 10; ++j) x.push_back(Appoggio + Luce * j / 10);
@@ -422,8 +425,8 @@ TEST_F(ImpalcatoContinuo, TwoArchiveGirdersMadeContinuousReadTheSameOnBothSidesO
         };
         for (int tipo : {6, 7}) {
             SezioneCorrente s, dentro;
-            SezioneInAscissa(P(), tipo, Trave, s);
-            SezioneInAscissa(P(), tipo, Trave - 1e-6, dentro);
+            SezioneInAscissa(P(), tipo, Trave, s, LengthFactor());
+            SezioneInAscissa(P(), tipo, Trave - 1e-6, dentro, LengthFactor());
             EXPECT_EQ(s.TraveCorrente, 1) << tipo;
             EXPECT_EQ(s.GettoCorrente, 1) << tipo;
             EXPECT_NEAR(area(s), area(dentro), 1e-9) << tipo;
@@ -438,8 +441,8 @@ TEST_F(ImpalcatoContinuo, TwoArchiveGirdersMadeContinuousReadTheSameOnBothSidesO
         }
         // Inside the girders the duct is a hole in the top flange.
         SezioneCorrente dentro, prima;
-        SezioneInAscissa(P(), 7, 19.9, dentro);
-        SezioneInAscissa(P(), 6, 19.9, prima);
+        SezioneInAscissa(P(), 7, 19.9, dentro, LengthFactor());
+        SezioneInAscissa(P(), 6, 19.9, prima, LengthFactor());
         EXPECT_NEAR(area(prima) - area(dentro), std::numbers::pi * 0.03 * 0.03, 1e-12);
 
         // The hogging resistance at the joint is the girder's end, as the
@@ -460,7 +463,7 @@ TEST_F(ImpalcatoContinuo, TwoArchiveGirdersMadeContinuousReadTheSameOnBothSidesO
         // are the end section's, not zeros.
         for (double x : {0.0, 2 * Trave}) {
             SezioneCorrente s;
-            SezioneInAscissa(P(), 6, x, s);
+            SezioneInAscissa(P(), 6, x, s, LengthFactor());
             EXPECT_EQ(s.TraveCorrente, x == 0 ? 1 : 2) << x;
             EXPECT_EQ(s.NCaviSezione, 1) << x;
         }

@@ -428,7 +428,7 @@ TEST_F(ImpalcatoTreCampate, DiaphragmsInTheGapsAndTheTwoHalvesOfASymmetricDeck) 
     // shear resistance is the cast concrete's.
     const int qd = Sezione(r, Appoggi[1]);
     SezioneCorrente s;
-    SezioneInAscissa(P(), 6, Appoggi[1], s);
+    SezioneInAscissa(P(), 6, Appoggi[1], s, suite::Impostazioni().FattoriUnita[suite::Lunghezza]);
     EXPECT_EQ(s.TraveCorrente, 0);
     EXPECT_NEAR(CaratteristichePoligono(s.NVerticiSezione, s.FineContornoTrave, 1, s.YSezione, s.ZSezione).A, 2.5 * 1.6,
                 1e-9);

@@ -383,7 +383,7 @@ TEST_F(EsportazioneSecondaFase, TheStagePlanesAfterTheRestraintChange) {
     const auto soletta = [&](double y) { return nc * (sigmaI + kappaI * y); };
 
     SezioneCorrente sez;
-    SezioneInAscissa(p, 7, x, sez);
+    SezioneInAscissa(p, 7, x, sez, calcolo.LengthFactor());
     ASSERT_EQ(sez.TraveCorrente, 1);
     ASSERT_DOUBLE_EQ(sez.ZMaxSezione2, 80);
     suite::test::CartellaTemporanea cartella;
