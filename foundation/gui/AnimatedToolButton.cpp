@@ -37,10 +37,8 @@ void AnimatedToolButton::SetState(int state) {
     UpdateEnabled();
     if (Frame() == before) return;
     FrameChanged(before);
-    if (frames_.paintPressAtOnce && Frame() == ToolButtonFrames::Pressed)
-        repaint();
-    else
-        update();
+    if (frames_.paintPressAtOnce && Frame() == ToolButtonFrames::Pressed) repaint();
+    else update();
 }
 
 bool AnimatedToolButton::Tick() {

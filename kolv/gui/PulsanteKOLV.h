@@ -14,9 +14,10 @@ class QAction;
 
 namespace kolv {
 
-/// The frame table of the program's buttons: 40 x 40, a press frame that goes
-/// with the state the press set.
-inline constexpr suite::ToolButtonFrames ButtonFrames{};
+/// The frame table of the program's buttons: 40 x 40; the press frame is
+/// enabled as the state the press set, and drawn at the next paint.
+inline constexpr suite::ToolButtonFrames ButtonFrames{
+    .width = 40, .height = 40, .enabledWhilePressed = false, .paintPressAtOnce = false, .hoverOnlyWhileVisible = false};
 
 class PulsanteKOLV : public suite::AnimatedToolButton {
     Q_OBJECT

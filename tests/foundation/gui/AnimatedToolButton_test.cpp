@@ -43,9 +43,7 @@ public:
     int State() const override { return state_; }
     int Frame() const override { return frame_; }
     bool Clickable() const override { return state_ > 1; }
-    bool AtRest(bool hovered) const override {
-        return frame_ % 8 >= 6 || frame_ % 8 == (hovered ? 4 : 0);
-    }
+    bool AtRest(bool hovered) const override { return frame_ % 8 >= 6 || frame_ % 8 == (hovered ? 4 : 0); }
 
 private:
     int Landing(bool hovered) const { return state_ < 2 ? 6 : (state_ - 2) * 8 + (hovered ? 4 : 0); }
@@ -232,7 +230,13 @@ TEST(AnimatedToolButtonFrames, TheFrameTableDecidesPaintingEnablingAndHover) {
     };
     const Case cases[] = {
         {"plain", ToolButtonFrames{}, false, false, true},
-        {"every switch", ToolButtonFrames{32, 24, true, true, true}, true, true, false},
+        {"every switch",
+         ToolButtonFrames{.width = 32,
+                          .height = 24,
+                          .enabledWhilePressed = true,
+                          .paintPressAtOnce = true,
+                          .hoverOnlyWhileVisible = true},
+         true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

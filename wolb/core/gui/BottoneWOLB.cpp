@@ -73,8 +73,6 @@ const AnimazioneBottone& BottoneWOLB::Animazione() const {
     return static_cast<const RegoleBottone&>(Rules()).animazione;
 }
 
-void BottoneWOLB::PaintFrame(QPainter& p, int fotogramma) {
-    p.drawPixmap(0, 0, striscia_, 0, 40 * fotogramma, 40, 40);
-}
+void BottoneWOLB::PaintFrame(QPainter& p, int fotogramma) { p.drawPixmap(0, 0, striscia_, 0, 40 * fotogramma, 40, 40); }
 
 }  // namespace wolb

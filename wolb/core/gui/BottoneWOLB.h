@@ -13,7 +13,8 @@ namespace wolb {
 /// The frame table of the program's buttons: 40 x 40; the pressed frame is
 /// painted at once and keeps the button enabled until it is over, and the
 /// mouse counts only over a button in sight.
-inline constexpr suite::ToolButtonFrames ButtonFrames{40, 40, true, true, true};
+inline constexpr suite::ToolButtonFrames ButtonFrames{
+    .width = 40, .height = 40, .enabledWhilePressed = true, .paintPressAtOnce = true, .hoverOnlyWhileVisible = true};
 
 class BottoneWOLB : public suite::AnimatedToolButton {
     Q_OBJECT
