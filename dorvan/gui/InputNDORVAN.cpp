@@ -673,27 +673,23 @@ void TfrmInputNDORVAN::CreaPulsanti() {
     connect(&TimerCancellazione, &QTimer::timeout, this, &TfrmInputNDORVAN::PassoCancellazione);
     CurMano = QCursor(Qt::OpenHandCursor);
     CurPugno = QCursor(Qt::ClosedHandCursor);
-    Timer15ms.setInterval(15);
     // The buttons answer the mouse for as long as the window lives, but a
     // still mouse over still buttons leaves nothing to do: the timer stops at
     // the first tick that finds it so, and starts again when the mouse moves
     // (or enters or leaves a window, or the wheel turns) or a button's state
-    // is set, so an idle window costs no ticks.
-    const auto sveglia = [this] {
-        if (!Timer15ms.isActive()) Timer15ms.start();
-    };
+    // is set, so an idle window costs no ticks. The register polls the
+    // cursor, so any move of it counts, not only those over a button.
+    const auto sveglia = [this] { buttonTimer_.Wake(); };
     osservatoreMouse_.Risveglio = sveglia;
     pulsanti_->Risveglio = sveglia;
     qApp->installEventFilter(&osservatoreMouse_);
-    connect(&Timer15ms, &QTimer::timeout, this, [this] {
-        if (!osservatoreMouse_.Mosso && pulsanti_->Fermi()) {
-            Timer15ms.stop();
-            return;
-        }
+    buttonTimer_.Add([this] {
+        if (!osservatoreMouse_.Mosso && pulsanti_->Fermi()) return false;
         osservatoreMouse_.Mosso = false;
         cursoreTick_ = QCursor::pos();
         pulsanti_->Timer15msTimer();
         cursoreTick_.reset();
+        return true;
     });
     Timer15ms.start();
     TimerControlloHost.setInterval(IntervalloControlloHostMs);

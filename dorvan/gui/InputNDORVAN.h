@@ -29,6 +29,7 @@
 #include "dorvan/output/gui/StampeKESTRO.h"
 #include "foundation/GrafA.h"
 #include "foundation/GrafB.h"
+#include "foundation/gui/AnimatedToolButton.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
 
@@ -302,6 +303,7 @@ private:
     std::unique_ptr<PulsantiAnimati> pulsanti_;
     std::optional<QPoint> cursoreTick_;  ///< the cursor read once for a tick of Timer15ms
     OsservatoreMouse osservatoreMouse_;
+    suite::ToolButtonTimer buttonTimer_{Timer15ms};
     std::array<std::array<QLabel*, MaxPulsantiGruppo + 1>, GruppiPulsanti + 1> immagini_{};
     int assenzeHost_ = 0;  ///< looks in a row that found no host window
     /// In host mode the close was asked, its answer written, and it waits

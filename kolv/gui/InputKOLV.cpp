@@ -177,9 +177,7 @@ void TfrmInputKOLV::FormCreate(const std::vector<std::string>& argomenti) {
     CreaPulsanti();
     CreaGrafici();
 
-    Timer15ms.setInterval(15);
-    connect(&Timer15ms, &QTimer::timeout, this, &TfrmInputKOLV::Timer15msTimer);
-    for (const auto& [chiave, pulsante] : pulsanti_) SvegliaTimer(*pulsante, Timer15ms);
+    for (const auto& [chiave, pulsante] : pulsanti_) buttonTimer_.Add(pulsante);
     Timer15ms.start();
     TrackBar1->setRange(0, 50);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });

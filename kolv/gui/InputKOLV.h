@@ -22,6 +22,7 @@
 
 #include "foundation/GrafA.h"
 #include "foundation/GrafB.h"
+#include "foundation/gui/AnimatedToolButton.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
 #include "kolv/drawings/GestioneViste.h"
@@ -403,6 +404,7 @@ private:
     std::map<std::string, QAction*> voci_;
     std::map<std::string, QWidget*> pannelli_;
     std::map<std::pair<int, int>, PulsanteKOLV*> pulsanti_;
+    suite::ToolButtonTimer buttonTimer_{Timer15ms};
     std::unique_ptr<suite::GrafA> grafica_;
     std::unique_ptr<suite::QtGraphDevices> dispositivi_;
     std::unique_ptr<suite::GrafB> grafico_;

@@ -47,13 +47,9 @@ void TfrmInputKOLV::ImpostaStrumento(int codice) {
     if (!e.EtichettaSposta1.empty()) EtichetteSposta = {e.EtichettaSposta1, e.EtichettaSposta2};
 }
 
-void TfrmInputKOLV::Timer15msTimer() {
-    bool inMoto = false;
-    for (const auto& [chiave, pulsante] : pulsanti_) inMoto = pulsante->Tick() || inMoto;
-    // With every button at rest the timer sleeps until one wakes it: 41
-    // buttons ticked every 15 ms were the whole cost of an idle window.
-    if (!inMoto) Timer15ms.stop();
-}
+// With every button at rest the timer sleeps until one wakes it: 41 buttons
+// ticked every 15 ms were the whole cost of an idle window.
+void TfrmInputKOLV::Timer15msTimer() { buttonTimer_.Tick(); }
 
 void TfrmInputKOLV::Edit1Change() {
     const std::optional<double> passo = suite::ConvertiRealeSistema(Edit1->text().toStdString());

@@ -1,23 +1,37 @@
 #include "kolv/gui/PulsanteKOLV.h"
 
 #include <QAction>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include "foundation/GeneralProc.h"
 #include "kolv/gui/ImmaginiKOLV.h"
 
 namespace kolv {
 namespace {
-constexpr int Lato = 40;
+
+// The program's rules, as the button asks for them.
+class RegolePulsante final : public suite::ToolButtonRules {
+public:
+    void SetState(int stato, bool sopra) override { animazione_.ImpostaStato(stato, sopra); }
+    void Tick(bool sopra) override { animazione_.Tick(sopra); }
+    int State() const override { return animazione_.Stato(); }
+    int Frame() const override { return animazione_.Fotogramma(); }
+    bool Clickable() const override { return animazione_.Abilitato(); }
+    bool AtRest(bool sopra) const override { return animazione_.Ferma(sopra); }
+
+private:
+    AnimazionePulsante animazione_;
+};
+
 }  // namespace
 
 PulsanteKOLV::PulsanteKOLV(const QString& nome, const QString& immagine, const QString& lettere, QWidget* parent,
                            const QString& seconda, const QString& lettereSeconda)
-    : QWidget(parent), immagine_(immagine), seconda_(seconda), lettere_(lettere), lettereSeconda_(lettereSeconda) {
-    setObjectName(nome);
-    setFixedSize(Lato, Lato);
+    : suite::AnimatedToolButton(nome, std::make_unique<RegolePulsante>(), ButtonFrames, parent),
+      immagine_(immagine),
+      seconda_(seconda),
+      lettere_(lettere),
+      lettereSeconda_(lettereSeconda) {
     setAttribute(Qt::WA_Hover);
     AggiornaNome();
 }
@@ -40,6 +54,12 @@ void PulsanteKOLV::AggiornaNome() {
     setToolTip(suggerimento_.isEmpty() ? lettere : suggerimento_ + QStringLiteral(" (") + lettere + QLatin1Char(')'));
 }
 
+// The name follows the look: the latched frames of a button with a second
+// look name the second one.
+void PulsanteKOLV::FrameChanged(int prima) {
+    if ((prima >= 8) != (Fotogramma() >= 8)) AggiornaNome();
+}
+
 QPixmap PulsanteKOLV::Aspetto(int fotogramma) const {
     const double dpr = devicePixelRatioF();
     if (fotogramma == 6 || fotogramma == 7) {
@@ -56,36 +76,12 @@ QPixmap PulsanteKOLV::Aspetto(int fotogramma) const {
 
 QPixmap PulsanteKOLV::Immagine() const { return Aspetto(Fotogramma()); }
 
-void PulsanteKOLV::ImpostaStato(int stato) {
-    emit risveglio();
-    const int prima = Fotogramma();
-    animazione_.ImpostaStato(stato, sopra_);
-    setEnabled(animazione_.Abilitato());
-    AggiornaNome();
-    if (Fotogramma() != prima) update();
-}
-
-bool PulsanteKOLV::Tick() {
-    const int prima = Fotogramma();
-    animazione_.Tick(sopra_);
-    if (Fotogramma() != prima) {
-        if ((prima >= 8) != (Fotogramma() >= 8)) AggiornaNome();
-        update();
-    }
-    return !animazione_.Ferma(sopra_);
-}
-
 // Straight onto the button: a frame is a rounded square and a picture, cheaper
 // to draw than a picture of its own is to make, and the first paint of forty
 // buttons made one each.
-void PulsanteKOLV::paintEvent(QPaintEvent*) {
-    const int f = Fotogramma();
-    QPainter p(this);
-    DisegnaFotogramma(p, f, Aspetto(f));
-}
+void PulsanteKOLV::PaintFrame(QPainter& p, int fotogramma) { DisegnaFotogramma(p, fotogramma, Aspetto(fotogramma)); }
 
-void PulsanteKOLV::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !animazione_.Abilitato()) return;
+void PulsanteKOLV::Press() {
     if (AlClic) {
         AlClic();
         return;
@@ -96,31 +92,6 @@ void PulsanteKOLV::mousePressEvent(QMouseEvent* event) {
     // buttons are the way to make the first one. (A disabled action ignores
     // trigger(), so its signal is raised here.)
     if (comando_) emit comando_->triggered(comando_->isChecked());
-}
-
-// The frames under the mouse follow at the timer's ticks; the timer sleeps
-// while every button rests, so the mouse wakes it.
-void PulsanteKOLV::enterEvent(QEnterEvent*) {
-    sopra_ = true;
-    emit risveglio();
-}
-
-void PulsanteKOLV::leaveEvent(QEvent*) {
-    sopra_ = false;
-    emit risveglio();
-}
-
-// A window that ticks only its visible buttons did not tick this one while
-// it was hidden.
-void PulsanteKOLV::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    emit risveglio();
-}
-
-void SvegliaTimer(PulsanteKOLV& pulsante, QTimer& timer) {
-    QObject::connect(&pulsante, &PulsanteKOLV::risveglio, &timer, [&timer] {
-        if (!timer.isActive()) timer.start();
-    });
 }
 
 }  // namespace kolv

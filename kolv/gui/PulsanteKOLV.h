@@ -4,18 +4,22 @@
 #pragma once
 
 #include <QPixmap>
-#include <QWidget>
 #include <functional>
 
+#include "foundation/gui/AnimatedToolButton.h"
 #include "kolv/drawings/StrumentiInput.h"
 #include "kolv/gui/ImmaginiKOLV.h"
 
 class QAction;
-class QTimer;
 
 namespace kolv {
 
-class PulsanteKOLV : public QWidget {
+/// The frame table of the program's buttons: 40 x 40; the press frame is
+/// enabled as the state the press set, and drawn at the next paint.
+inline constexpr suite::ToolButtonFrames ButtonFrames{
+    .width = 40, .height = 40, .enabledWhilePressed = false, .paintPressAtOnce = false, .hoverOnlyWhileVisible = false};
+
+class PulsanteKOLV : public suite::AnimatedToolButton {
     Q_OBJECT
 public:
     /// Side of the picture on the button's face [pixel].
@@ -36,33 +40,23 @@ public:
     /// above a flash of the pressed frame that ends in the state less 7. The
     /// button is enabled exactly in states 2 and 3. Setting the stored state
     /// again does nothing.
-    void ImpostaStato(int stato);
-    int Stato() const { return animazione_.Stato(); }
-    /// One tick of the 15-ms animation timer; false when the button is at
-    /// rest and needs no more ticks until it sends risveglio.
-    bool Tick();
+    void ImpostaStato(int stato) { SetState(stato); }
+    int Stato() const { return State(); }
     /// The frame of the strip shown now (0..12).
-    int Fotogramma() const { return animazione_.Fotogramma(); }
+    int Fotogramma() const { return Frame(); }
     /// The picture of the look the button shows now.
     QPixmap Immagine() const;
     /// Whether the mouse is over the button.
-    bool Sopra() const { return sopra_; }
+    bool Sopra() const { return Hovered(); }
     /// Run by a left click on an enabled button; when empty the button
     /// flashes and runs its command, even when the command's menu item is
     /// greyed (the button's own state decides).
     std::function<void()> AlClic;
 
-signals:
-    /// The mouse came or went, the state was set or the button was shown:
-    /// ticks are wanted again.
-    void risveglio();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    void PaintFrame(QPainter& painter, int fotogramma) override;
+    void Press() override;
+    void FrameChanged(int prima) override;
 
 private:
     bool SecondoAspetto() const;
@@ -73,13 +67,6 @@ private:
     // of the program does not wait for pictures nobody looks at yet.
     mutable QPixmap normale_, grigia_, secondaImmagine_;
     QAction* comando_ = nullptr;
-    AnimazionePulsante animazione_;
-    bool sopra_ = false;
 };
-
-/// A window's 15-ms button timer sleeps while every button rests (its tick
-/// stops it); the button's risveglio starts it again. An idle window then
-/// costs no ticks.
-void SvegliaTimer(PulsanteKOLV& pulsante, QTimer& timer);
 
 }  // namespace kolv

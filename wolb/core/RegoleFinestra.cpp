@@ -103,6 +103,11 @@ void AnimazioneBottone::Tick(bool sopra) {
     }
 }
 
+bool AnimazioneBottone::AtRest(bool sopra) const {
+    const int f = Fotogramma % 8;
+    return f >= 6 || (Direzione == 0 && f == (sopra ? 4 : 0));
+}
+
 bool SalvaZoom(AnelloZoom a, bool conferma) {
     int& i = a.Posizione;
     if (i >= 0) {

@@ -49,6 +49,11 @@ struct AnimazioneBottone {
     void ImpostaStato(int stato, bool sopra);
     /// One 15 ms tick of the animation.
     void Tick(bool sopra);
+    /// Whether ticks would change nothing until the state is set or the cursor
+    /// comes or goes: a disabled frame, or no step under way on the resting
+    /// frame for `sopra` (a press that ends away from the cursor still has its
+    /// fade back to make).
+    bool AtRest(bool sopra) const;
 };
 
 /// A ring of ten zoom windows: `posizione` the next entry (bit-inverted while

@@ -187,9 +187,9 @@ void TfrmOutputKOLV::FormCreate() {
         Voce(p)->setEnabled(false);
         Voce(p)->setVisible(false);
     }
-    Timer15ms.setInterval(15);
-    connect(&Timer15ms, &QTimer::timeout, this, [this] { Timer15msTimer(); });
-    for (const auto& [chiave, p] : pulsanti_) SvegliaTimer(*p, Timer15ms);
+    // The pan button is never shown: only the buttons in sight are stepped.
+    buttonTimer_.SkipHiddenButtons();
+    for (const auto& [chiave, p] : pulsanti_) buttonTimer_.Add(p);
     Timer15ms.start();
     ApplicaPosizione(*this, programma_.impostazioni.PosizioneFinestre[WindowResults]);
 }
@@ -496,13 +496,8 @@ void TfrmOutputKOLV::ImpostaBottone(int riga, int bottone, int stato) {
     if (PulsanteKOLV* p = Pulsante(riga, bottone)) p->ImpostaStato(stato);
 }
 
-void TfrmOutputKOLV::Timer15msTimer() {
-    // Asleep while every visible button rests (a hidden one wakes it when shown).
-    bool inMoto = false;
-    for (const auto& [chiave, p] : pulsanti_)
-        if (p->isVisible()) inMoto = p->Tick() || inMoto;
-    if (!inMoto) Timer15ms.stop();
-}
+// Asleep while every visible button rests (a hidden one wakes it when shown).
+void TfrmOutputKOLV::Timer15msTimer() { buttonTimer_.Tick(); }
 
 void TfrmOutputKOLV::AbilitaMenu(bool valore) {
     for (const ComandoTipo& c : ComandiTipo)

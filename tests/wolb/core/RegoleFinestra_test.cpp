@@ -100,5 +100,51 @@ TEST(AnimazioneBottone, AStateSetDuringTheClickIsShownAfterIt) {
     EXPECT_EQ(b.Fotogramma, 7);
 }
 
+// At rest means a tick changes nothing until the state is set or the cursor
+// comes or goes; a button not at rest reaches rest by ticks alone, on the
+// frame of its state for where the cursor is.
+TEST(AnimazioneBottone, AtRestExactlyWhenTicksChangeNothing) {
+    struct Caso {
+        const char* nome;
+        int stato;
+        bool sopraPrima;  ///< the cursor when the state is set
+        bool clic;        ///< then a click
+        bool sopra;       ///< the cursor while it ticks
+        int riposo;       ///< the frame it rests on
+    };
+    const Caso casi[] = {
+        {"normal, away", 2, false, false, false, 0},
+        {"normal, under the cursor", 2, true, false, true, 4},
+        {"normal, the cursor came", 2, false, false, true, 4},
+        {"normal, the cursor left", 2, true, false, false, 0},
+        {"latched, away", 3, false, false, false, 8},
+        {"latched, the cursor left", 3, true, false, false, 8},
+        {"disabled under the cursor", 0, true, false, true, 6},
+        {"selected", 1, false, false, true, 7},
+        {"click under the cursor", 2, true, true, true, 4},
+        {"click, the cursor away", 2, true, true, false, 0},
+        {"click on a latched button, the cursor away", 3, true, true, false, 8},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        AnimazioneBottone b;
+        b.Stato = -1;
+        b.ImpostaStato(c.stato, c.sopraPrima);
+        if (c.clic) b.ImpostaStato(AnimazioneBottone::Clic, c.sopraPrima);
+        int tick = 0;
+        while (!b.AtRest(c.sopra) && tick < 100) {
+            b.Tick(c.sopra);
+            ++tick;
+        }
+        EXPECT_LT(tick, 100);
+        EXPECT_EQ(b.Fotogramma, c.riposo);
+        const AnimazioneBottone prima = b;
+        for (int t = 0; t < 20; ++t) b.Tick(c.sopra);
+        EXPECT_EQ(b.Fotogramma, prima.Fotogramma);
+        EXPECT_EQ(b.Direzione, prima.Direzione);
+        EXPECT_EQ(b.Stato, prima.Stato);
+    }
+}
+
 }  // namespace
 }  // namespace wolb

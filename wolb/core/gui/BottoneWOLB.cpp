@@ -1,7 +1,5 @@
 #include "wolb/core/gui/BottoneWOLB.h"
 
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace wolb {
@@ -46,65 +44,35 @@ QPixmap StrisciaBottone(const QString& simbolo, const QImage& immagine, const QI
     return striscia;
 }
 
+namespace {
+
+// The program's rules, as the button asks for them.
+class RegoleBottone final : public suite::ToolButtonRules {
+public:
+    void SetState(int stato, bool sopra) override { animazione.ImpostaStato(stato, sopra); }
+    void Tick(bool sopra) override { animazione.Tick(sopra); }
+    int State() const override { return animazione.Stato; }
+    int Frame() const override { return animazione.Fotogramma; }
+    bool Clickable() const override { return animazione.Abilitato; }
+    bool AtRest(bool sopra) const override { return animazione.AtRest(sopra); }
+
+    AnimazioneBottone animazione;
+};
+
+}  // namespace
+
 BottoneWOLB::BottoneWOLB(const QString& nome, const QString& simbolo, QWidget* parent, const QImage& immagine,
                          const QImage& grigia)
-    : QWidget(parent), striscia_(StrisciaBottone(simbolo, immagine, grigia)) {
-    setObjectName(nome);
+    : suite::AnimatedToolButton(nome, std::make_unique<RegoleBottone>(), ButtonFrames, parent),
+      striscia_(StrisciaBottone(simbolo, immagine, grigia)) {
     setAccessibleName(simbolo);
-    setFixedSize(40, 40);
     setMouseTracking(true);
 }
 
-bool BottoneWOLB::Sopra() const {
-    if (sopraForzato_ >= 0) return sopraForzato_ == 1;
-    return sopra_ && isVisible();
+const AnimazioneBottone& BottoneWOLB::Animazione() const {
+    return static_cast<const RegoleBottone&>(Rules()).animazione;
 }
 
-// The cursor is followed through the enter and leave events: asking the display
-// server where it is at every tick of every button was a round trip each time,
-// the whole cost of an idle window.
-void BottoneWOLB::enterEvent(QEnterEvent* event) {
-    sopra_ = true;
-    emit risveglio();
-    QWidget::enterEvent(event);
-}
-
-void BottoneWOLB::leaveEvent(QEvent* event) {
-    sopra_ = false;
-    emit risveglio();
-    QWidget::leaveEvent(event);
-}
-
-void BottoneWOLB::ImpostaStato(int stato) {
-    emit risveglio();
-    const int prima = animazione_.Fotogramma;
-    animazione_.ImpostaStato(stato, Sopra());
-    setEnabled(animazione_.Abilitato || animazione_.Fotogramma == 5);
-    if (animazione_.Fotogramma != prima) {
-        if (stato == AnimazioneBottone::Clic)
-            repaint();
-        else
-            update();
-    }
-}
-
-bool BottoneWOLB::Tick() {
-    const int prima = animazione_.Fotogramma;
-    animazione_.Tick(Sopra());
-    if (animazione_.Fotogramma != prima) {
-        setEnabled(animazione_.Abilitato || animazione_.Fotogramma == 5);
-        update();
-    }
-    return animazione_.Direzione != 0;
-}
-
-void BottoneWOLB::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(0, 0, striscia_, 0, 40 * animazione_.Fotogramma, 40, 40);
-}
-
-void BottoneWOLB::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && animazione_.Abilitato) emit premuto();
-}
+void BottoneWOLB::PaintFrame(QPainter& p, int fotogramma) { p.drawPixmap(0, 0, striscia_, 0, 40 * fotogramma, 40, 40); }
 
 }  // namespace wolb

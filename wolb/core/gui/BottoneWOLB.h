@@ -4,13 +4,19 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QWidget>
 
+#include "foundation/gui/AnimatedToolButton.h"
 #include "wolb/core/RegoleFinestra.h"
 
 namespace wolb {
 
-class BottoneWOLB : public QWidget {
+/// The frame table of the program's buttons: 40 x 40; the pressed frame is
+/// painted at once and keeps the button enabled until it is over, and the
+/// mouse counts only over a button in sight.
+inline constexpr suite::ToolButtonFrames ButtonFrames{
+    .width = 40, .height = 40, .enabledWhilePressed = true, .paintPressAtOnce = true, .hoverOnlyWhileVisible = true};
+
+class BottoneWOLB : public suite::AnimatedToolButton {
     Q_OBJECT
 public:
     /// `simbolo` is the short text drawn on the button's face, or with a
@@ -18,34 +24,21 @@ public:
     BottoneWOLB(const QString& nome, const QString& simbolo, QWidget* parent = nullptr, const QImage& immagine = {},
                 const QImage& grigia = {});
 
-    void ImpostaStato(int stato);
-    /// One animation tick; false when the button is at rest and needs no more
-    /// ticks until it sends risveglio.
-    bool Tick();
-    const AnimazioneBottone& Animazione() const { return animazione_; }
+    void ImpostaStato(int stato) { SetState(stato); }
+    const AnimazioneBottone& Animazione() const;
     /// Whether the cursor is over the button (tests set it).
-    bool Sopra() const;
-    void ImpostaSopra(bool sopra) {
-        sopraForzato_ = sopra ? 1 : 0;
-        emit risveglio();
-    }
+    bool Sopra() const { return Hovered(); }
+    void ImpostaSopra(bool sopra) { ForceHovered(sopra); }
 
 signals:
     void premuto();
-    /// The cursor came or went, or the state was set: ticks are wanted again.
-    void risveglio();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    void PaintFrame(QPainter& painter, int fotogramma) override;
+    void Press() override { emit premuto(); }
 
 private:
     QPixmap striscia_;
-    AnimazioneBottone animazione_;
-    int sopraForzato_ = -1;
-    bool sopra_ = false;   ///< between an enter and a leave event
 };
 
 /// The strip of 13 frames for a symbol, or for a picture when one is given.

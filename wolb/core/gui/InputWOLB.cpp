@@ -369,9 +369,7 @@ void TfrmInputWOLB::CreaToolBar() {
                                 suite::ImmagineDaTabella(ImmaginiPronte, LatoImmaginiPronte, d.immagine, true));
             bottone->move((b - 1) * 40, 0);
             bottoni_[g][b] = bottone;
-            connect(bottone, &BottoneWOLB::risveglio, this, [this] {
-                if (!Timer15ms.isActive()) Timer15ms.start();
-            });
+            buttonTimer_.Add(bottone);
             bottone->ImpostaStato(2);
             const QString voce = *d.voce ? QString::fromLatin1(d.voce) : QString::fromLatin1(d.immagine);
             connect(bottone, &BottoneWOLB::premuto, this, [this, g, b, voce] {
@@ -424,8 +422,6 @@ void TfrmInputWOLB::FormCreate(const std::vector<std::string>& argomenti) {
     CreaMenu();
     // 1-2.
     CreaToolBar();
-    Timer15ms.setInterval(15);
-    connect(&Timer15ms, &QTimer::timeout, this, &TfrmInputWOLB::Timer15msTimer);
     Timer15ms.start();
     Timer1.setInterval(2000);
 
@@ -603,15 +599,9 @@ void TfrmInputWOLB::ImpostaStatoBottone(int gruppo, int bottone, int stato) {
     bottoni_[gruppo][bottone]->ImpostaStato(stato);
 }
 
-void TfrmInputWOLB::Timer15msTimer() {
-    bool inMoto = false;
-    for (int g = 1; g <= 7; ++g)
-        for (int b = 1; b <= 9; ++b)
-            if (bottoni_[g][b] && bottoni_[g][b]->Tick()) inMoto = true;
-    // With every button at rest the timer sleeps until one wakes it: an idle
-    // window costs nothing.
-    if (!inMoto) Timer15ms.stop();
-}
+// With every button at rest the timer sleeps until one wakes it: an idle
+// window costs nothing.
+void TfrmInputWOLB::Timer15msTimer() { buttonTimer_.Tick(); }
 
 void TfrmInputWOLB::ImpostaModo(int codice) {
     if (servizi_.ImpostaModo) {

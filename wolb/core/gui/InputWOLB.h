@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/GrafA.h"
+#include "foundation/gui/AnimatedToolButton.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
 #include "wolb/core/DatiPiastra.h"
@@ -154,6 +155,7 @@ private:
     std::map<QString, QWidget*> pannelli_;
     std::map<QString, std::function<void()>> comandi_;
     std::array<std::array<BottoneWOLB*, 10>, 8> bottoni_{};
+    suite::ToolButtonTimer buttonTimer_{Timer15ms};
     std::array<QString, 8> gruppi_;   ///< the group panels' names
     int modoInput_ = 0;
     bool mostrata_ = false;

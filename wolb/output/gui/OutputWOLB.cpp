@@ -258,9 +258,7 @@ void TfrmOutputWOLB::CreaPannelli() {
             const DatiBottone& d = Gruppi[g].second[b - 1];
             auto* bottone = new BottoneWOLB(d.immagine, d.simbolo, pg);
             bottoni_[g][b] = bottone;
-            connect(bottone, &BottoneWOLB::risveglio, this, [this] {
-                if (!Timer15ms.isActive()) Timer15ms.start();
-            });
+            buttonTimer_.Add(bottone);
             connect(bottone, &BottoneWOLB::premuto, this, [this, g, b, voce = QString::fromLatin1(d.voce)] {
                 StatoPulsante(g, b, AnimazioneBottone::Clic);
                 if (QAction* a = Voce(voce)) a->trigger();
@@ -310,7 +308,6 @@ void TfrmOutputWOLB::FormCreate() {
     CreaMenu();
     CreaPannelli();
     PreparaPulsanti();
-    connect(&Timer15ms, &QTimer::timeout, this, &TfrmOutputWOLB::Timer15msTimer);
     setWindowTitle(QStringLiteral(" ") + Q(suite::Impostazioni().TitoloApplicazione) + QStringLiteral(" - ") +
                    T("0000Output"));
     for (int g = 1; g <= 4; ++g)
@@ -340,7 +337,6 @@ void TfrmOutputWOLB::PreparaPulsanti() {
         }
         pannelli_[Gruppi[g].first]->resize(40 * n, 40);
     }
-    Timer15ms.setInterval(15);
     Timer15ms.start();
 }
 
@@ -349,14 +345,8 @@ void TfrmOutputWOLB::StatoPulsante(int gruppo, int bottone, int stato) {
     bottoni_[gruppo][bottone]->ImpostaStato(stato);
 }
 
-void TfrmOutputWOLB::Timer15msTimer() {
-    bool inMoto = false;
-    for (int g = 1; g <= 4; ++g)
-        for (int b = 1; b <= 6; ++b)
-            if (bottoni_[g][b] && bottoni_[g][b]->Tick()) inMoto = true;
-    // With every button at rest the timer sleeps until one wakes it.
-    if (!inMoto) Timer15ms.stop();
-}
+// With every button at rest the timer sleeps until one wakes it.
+void TfrmOutputWOLB::Timer15msTimer() { buttonTimer_.Tick(); }
 
 void TfrmOutputWOLB::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);

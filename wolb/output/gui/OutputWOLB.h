@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 
+#include "foundation/gui/AnimatedToolButton.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
 #include "wolb/core/GraficiWOLB.h"
@@ -145,6 +146,7 @@ private:
     std::map<QString, QMenu*> menu_;
     std::map<QString, QWidget*> pannelli_;
     std::array<std::array<BottoneWOLB*, 7>, 5> bottoni_{};
+    suite::ToolButtonTimer buttonTimer_{Timer15ms};
     int statoMouse_ = 0;
     double mouseX_ = 0, mouseY_ = 0;         ///< last mouse point [plan]
     double angoloX_ = 0, angoloY_ = 0;       ///< first corner of the zoom window [plan]

@@ -254,6 +254,44 @@ TEST_F(Finestra, TheButtonTimerSleepsWhileEveryButtonRestsAndWakesWhenTheCursorC
     EXPECT_FALSE(f.Timer15ms.isActive());
 }
 
+// A click shows the pressed frame for 150 ms and then the look of the state
+// the button holds, first as under the cursor (4, or 12 when latched); with
+// the cursor away it fades to the resting frame one step every four ticks, and
+// the timer sleeps only once it is there.
+TEST_F(Finestra, AClickAwayFromTheCursorFadesBackBeforeTheTimerSleeps) {
+    TfrmInputWOLB& f = Avvia();
+    f.show();
+    BottoneWOLB* b = f.Bottone(3, 2);
+    b->ImpostaSopra(false);
+    struct Caso {
+        int stato;
+        std::vector<int> attesi;  ///< the frame after each tick
+    };
+    std::vector<int> normale(10, 5), agganciato(10, 5);  // the pressed frame, 150 ms
+    for (int fotogramma : {4, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 0}) normale.push_back(fotogramma);
+    for (int fotogramma : {12, 11, 11, 11, 11, 10, 10, 10, 10, 9, 9, 9, 9, 8}) agganciato.push_back(fotogramma);
+    for (const Caso& c : {Caso{2, normale}, Caso{3, agganciato}}) {
+        SCOPED_TRACE(c.stato);
+        b->ImpostaStato(c.stato);
+        for (int t = 0; t < 100 && f.Timer15ms.isActive(); ++t) f.Timer15msTimer();
+        ASSERT_FALSE(f.Timer15ms.isActive());
+        b->ImpostaStato(AnimazioneBottone::Clic);
+        EXPECT_EQ(b->Animazione().Fotogramma, 5);
+        std::vector<int> visti;
+        for (std::size_t t = 0; t < c.attesi.size(); ++t) {
+            EXPECT_TRUE(f.Timer15ms.isActive()) << t;
+            f.Timer15msTimer();
+            visti.push_back(b->Animazione().Fotogramma);
+        }
+        EXPECT_EQ(visti, c.attesi);
+        EXPECT_FALSE(f.Timer15ms.isActive());
+        // On the real timer too.
+        b->ImpostaStato(AnimazioneBottone::Clic);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Timer15ms.isActive(); }, 5000));
+        EXPECT_EQ(b->Animazione().Fotogramma, c.attesi.back());
+    }
+}
+
 TEST_F(Finestra, PreferencesCancelRestoresTheScalesAndOkKeepsThem) {
     TfrmInputWOLB& f = Avvia();
     f.show();
