@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -104,6 +105,33 @@ TEST_F(SezioneAscissa, BarEndsAndSupportBars) {
         }
         if (s.NBarreSezione == 0) {
             EXPECT_EQ(s.ZMaxBarre, 0);
+        }
+    }
+}
+
+TEST_F(SezioneAscissa, SupportBarsReachTheirLengthLessAnAnchorageInTheRunsUnit) {
+    // Four 16 mm support bars 100 cm long from each end of the beam, in cm
+    // and in m: 40 diameters of anchorage, 64 cm, leave them 36 cm from
+    // each end, that is 0.36 m.
+    for (const double l : {1.0, 100.0}) {  // the unit over cm
+        const double fattore = 1 / l;
+        test::SegmentoRettangolare(p, 1, 1, 0, 1000 / l, 30 / l, 60 / l);
+        p.LunghezzaPref[1] = 1000 / l;
+        p.BarreAppoggioPref[1] = {.Count = 4, .Diameter = 16, .Length = 100 / l, .Z = 3 / l};
+        const double raggio = 0.8 / l;
+        struct Caso {
+            double x;  // cm: 36 and 964 are the bars' ends
+            bool dentro;
+        };
+        const Caso casi[] = {{0, true},    {35, true},   {37, false}, {500, false},
+                             {963, false}, {965, true},  {1000, true}};
+        for (const Caso& c : casi) {
+            SezioneInAscissa(p, 0, c.x / l, s, fattore);
+            ASSERT_EQ(s.NBarreSezione, c.dentro ? 1 : 0) << l << " " << c.x;
+            if (!c.dentro) continue;
+            EXPECT_EQ(s.RifBarraSezione[1], 1);  // the item after the beam's bar groups, none here
+            EXPECT_NEAR(s.AreaBarraSezione[1], 4 * std::numbers::pi * raggio * raggio, 1e-12 / l / l);
+            EXPECT_DOUBLE_EQ(s.ZBarraSezione[1], 3 / l);
         }
     }
 }
@@ -286,6 +314,32 @@ TEST_F(SezioneAscissa, ShearAndTorsionValues) {
     EXPECT_NEAR(s.Ak, 0.65 * a, 1e-9);
     EXPECT_NEAR(s.uk, 0.75 * per, 1e-9);
     EXPECT_NEAR(s.bw, 100, 1e-12);
+}
+
+TEST_F(SezioneAscissa, ACastStretchsShearValuesAreThoseOfItsOutlineWithoutTheDucts) {
+    // The slab alone at 1500 with a second-phase tendon in it, duct 8 at z
+    // 65: at the change of supports the duct is a hole of the section, yet
+    // the web, the torsion ring and its wall are those of the 100 x 10
+    // outline.
+    Getto();
+    p.NCaviB = 1;
+    p.TracciatoCavoB[1].N = 2;
+    p.TracciatoCavoB[1].Points[1] = {0, 0, 65};
+    p.TracciatoCavoB[1].Points[2] = {2000, 0, 65};
+    p.CavoB[1].Strands = 7;
+    p.CavoB[1].Area = 1.39;
+    p.CavoB[1].DuctDiameter = 8;
+    const double a = 1000, per = 220;
+    for (int tipo : {5, 6, 7}) {
+        SezioneInAscissa(p, tipo, 1500, s, Cm);
+        ASSERT_EQ(s.TraveCorrente, 0);
+        EXPECT_EQ(s.NCaviSezione, 1) << tipo;
+        EXPECT_NEAR(AreaCalcestruzzo(), tipo == 7 ? a - 16 * std::numbers::pi : a, 1e-9) << tipo;
+        EXPECT_NEAR(s.bw, 100, 1e-12) << tipo;
+        EXPECT_NEAR(s.Ak, 0.65 * a, 1e-9) << tipo;
+        EXPECT_NEAR(s.uk, 0.75 * per, 1e-9) << tipo;
+        EXPECT_NEAR(s.teff, a / per, 1e-12) << tipo;
+    }
 }
 
 TEST_F(SezioneAscissa, TheShearSectionOfABeamEndIsTheSectionJustInside) {
@@ -597,6 +651,53 @@ TEST(ShearOfACastStretch, TSectionWithATaperedWeb) {
         EXPECT_NEAR(s.teff, area / perimetro, 1e-12);
         EXPECT_NEAR(s.Ak, 0.65 * area, 1e-9);
         EXPECT_NEAR(s.uk, 0.75 * perimetro, 1e-9);
+    }
+}
+
+TEST(ShearOfACastStretch, TheWebIsTheNarrowestOfTheBarLevelsTheMidHeightAndTheVerticesBetween) {
+    // Cast parts alone under a flange 100 x 20 (Z 60..80), their webs over Z
+    // 0..60, clockwise and closed; the mid-height is 40.
+    struct Caso {
+        const char* nome;
+        std::vector<std::array<double, 2>> yz;
+        double zMinBarre, zMaxBarre, bw;
+    };
+    const Caso casi[] = {
+        // A web 40 wide at the bottom and 20 at its top, 40 - z / 3: bars at
+        // 15 and 45, the top bar's level is the narrowest, 25 (the
+        // mid-height's is 26.67, the bottom bar's 35).
+        {"tapering up",
+         {{-20, 0}, {-10, 60}, {-50, 60}, {-50, 80}, {50, 80}, {50, 60}, {10, 60}, {20, 0}, {-20, 0}},
+         15,
+         45,
+         25},
+        // A web 40 wide at the bottom, 20 at a waist at 20 and 40 again at
+        // its top: bars at 10 and 50 (widths 30 and 35, the mid-height's 30),
+        // the waist's vertex between them gives the web, 20.
+        {"waisted",
+         {{-20, 0}, {-10, 20}, {-20, 60}, {-50, 60}, {-50, 80}, {50, 80}, {50, 60}, {20, 60}, {10, 20}, {20, 0},
+          {-20, 0}},
+         10,
+         50,
+         20},
+    };
+    for (const Caso& c : casi) {
+        SezioneCorrente s;
+        const int n = static_cast<int>(c.yz.size());
+        s.NVerticiSezione = n;
+        s.FineContornoTrave = 1;
+        s.YSezione.assign(n + 1, 0.0);
+        s.ZSezione.assign(n + 1, 0.0);
+        for (int i = 1; i <= n; ++i) {
+            s.YSezione[i] = c.yz[i - 1][0];
+            s.ZSezione[i] = c.yz[i - 1][1];
+        }
+        s.ZMinSezione2 = 0;
+        s.ZMaxSezione2 = 80;
+        s.ZMinBarre = c.zMinBarre;
+        s.ZMaxBarre = c.zMaxBarre;
+        ShearValuesOfCastStretch(s);
+        EXPECT_NEAR(s.bw, c.bw, 1e-9) << c.nome;
     }
 }
 

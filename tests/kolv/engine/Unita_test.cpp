@@ -5,6 +5,8 @@
 #include "kolv/project/KOLVProcUnita.h"
 #include "tests/foundation/Supporto.h"
 
+#include <algorithm>
+#include <array>
 #include <numbers>
 #include <regex>
 
@@ -25,6 +27,18 @@ protected:
         ConvertiUnitaDerivati(programma);
         ConvertiUnitaJWX(p, false);
         ConvertiUnitaKQV(p);
+    }
+    /// Runs the project in m and kN, converted as the program converts it,
+    /// with the shared array of the settings set back to the factors of cm
+    /// and N once the models are built.
+    void EseguiInMetriConFattoriCondivisiDiCentimetri() {
+        MetriKiloNewton();
+        Genera();
+        ASSERT_TRUE(calcolo.ModelliGenerati);
+        suite::Impostazioni().FattoriUnita.fill(1);
+        messaggi.clear();
+        EseguiVerifiche(programma, calcolo);
+        ASSERT_TRUE(calcolo.CalcoloCompleto);
     }
     /// Messages with their numbers left out (abscissae are in the units).
     std::vector<std::string> Testi() const {
@@ -192,13 +206,7 @@ TEST_F(UnitaTest, TheRunConvertsWithTheFactorsItStartedWithNotTheSharedOnes) {
     ASSERT_GT(campione(80 + 1e-5), 0);
     ASSERT_GT(campione(920 - 1e-5), 0);
 
-    MetriKiloNewton();
-    Genera();
-    ASSERT_TRUE(calcolo.ModelliGenerati);
-    suite::Impostazioni().FattoriUnita.fill(1);
-    messaggi.clear();
-    EseguiVerifiche(programma, calcolo);
-    ASSERT_TRUE(calcolo.CalcoloCompleto);
+    ASSERT_NO_FATAL_FAILURE(EseguiInMetriConFattoriCondivisiDiCentimetri());
 
     ASSERT_EQ(r.NPuntiFase1[1], cm.NPuntiFase1[1]);
     for (int s = 1; s <= r.NPuntiFase1[1]; ++s)
@@ -218,6 +226,150 @@ TEST_F(UnitaTest, TheRunConvertsWithTheFactorsItStartedWithNotTheSharedOnes) {
         EXPECT_NEAR(r.TaglioSLUFase1[7][1][s][3], area, 1e-12) << r.XPuntiFase1[1][s];
         EXPECT_NEAR(cm.TaglioSLUFase1[7][1][s][3], 100 * area, 1e-10) << cm.XPuntiFase1[1][s];
     }
+}
+
+// Each column of a record group against its own factor.
+template <class Gruppo, std::size_t N>
+void ConfrontaColonne(const Gruppo& a, const Gruppo& b, const std::array<double, N>& fattori, const char* nome) {
+    for (std::size_t c = 1; c < N; ++c) {
+        const std::string etichetta = std::string(nome) + " " + std::to_string(c);
+        Confronta(a[c], b[c], fattori[c], fattori[c] * Massimo(a[c]), etichetta.c_str());
+    }
+}
+
+// The same with the second phase in it: a 100 x 20 slab cast on the beam
+// with its own connection stirrups, beam stirrups for the web and for the
+// interface, a second-phase tendon through the web, and 4 support bars of
+// 16 mm over 100 from each end. Run in m and kN with the shared array set to
+// the factors of cm and N once the models are built, its service stresses,
+// shear resistances of both phases and interface values are those of cm and
+// N converted; its stirrups and the support bars' reach are those of a hand
+// calculation in metres.
+TEST_F(UnitaTest, TheSecondPhaseConvertsWithTheFactorsTheRunStartedWith) {
+    Trefoli(10, 4, 10000);
+    Getto(1, 0, 1000, 100, 20, 60);
+    p.CalcestruzzoGetto.Rck = 3000;
+    p.CalcestruzzoGetto.SafetyFactor = 1.5;
+    auto& dati = p.MascheraTrefoliPref[1].DatiMaschera;
+    for (int k : {0, 5}) {
+        dati[k + 1] = 1200;  // Ak
+        dati[k + 2] = 30;    // bw
+        dati[k + 4] = 8;     // teff
+        dati[k + 5] = 160;   // uk
+    }
+    p.ScelteStampa.Voci[19] = p.ScelteStampa.Voci[20] = true;
+    p.SituazioniAttive.fill(true);
+    p.NPuntiCampione = 5;
+    const double campioni[] = {0, 20, 500, 700, 1000};
+    for (int i = 1; i <= 5; ++i) p.XPuntoCampione[i] = campioni[i - 1];
+    p.NBarreLongPref[1] = 1;
+    BarraLongitudinale& barra = p.BarraLongPref[1][1];
+    barra.StartRef = 1, barra.StartDistance = 0;
+    barra.EndRef = 3, barra.EndDistance = 0;
+    barra.Diameter = 20;
+    barra.Count = 4;
+    barra.Y = 0, barra.Z = 5;
+    p.BarreAppoggioPref[1] = {.Count = 4, .Diameter = 16, .Length = 100, .Z = 3};
+    // Web stirrups 2 x 10 mm every 20, interface stirrups 2 x 8 mm every 25,
+    // each over the first half and its mirror; the slab's connection
+    // stirrups 2 x 12 mm every 30 from support to support.
+    p.NZoneStaffePref[1] = 2;
+    const auto zona = [](ZonaStaffe& z, int ruolo, double d, double passo) {
+        z.Legs = 2, z.Diameter = d, z.Spacing = passo, z.Roles = ruolo;
+        z.StartRef = 1, z.StartDistance = 0;
+        z.EndRef = 2, z.EndDistance = 0;
+    };
+    zona(p.ZonaStaffePref[1][1], 1, 10, 20);
+    zona(p.ZonaStaffePref[1][2], 2, 8, 25);
+    p.NZoneStaffeGetto = 1;
+    zona(p.ZonaStaffeGetto[1], 4, 12, 30);
+    p.ZonaStaffeGetto[1].Symmetric = false;
+    // A tendon of the beam anchored at its ends below the axis, so that the
+    // end sections have a design moment whose sign rounding cannot choose.
+    p.NCaviA[1] = 1;
+    auto& cavoA = p.CavoA[1][1];
+    cavoA.Strands = 2, cavoA.Area = 1, cavoA.InitialStress = 100000, cavoA.Material = 1;
+    cavoA.DuctDiameter = 6, cavoA.Friction = 0, cavoA.Wobble = 0, cavoA.JackingEnd = 3;
+    cavoA.Path.N = 2;
+    cavoA.Path.Points[1] = {0, 0, 20};
+    cavoA.Path.Points[2] = {1000, 0, 20};
+    p.NCaviB = 1;
+    auto& cavo = p.CavoB[1];
+    cavo.Strands = 4, cavo.Area = 1, cavo.InitialStress = 10000, cavo.Material = 1;
+    cavo.JackingEnd = 3, cavo.Friction = 0, cavo.Wobble = 0, cavo.DuctDiameter = 6;
+    p.TracciatoCavoB[1].N = 2;
+    p.TracciatoCavoB[1].Points[1] = {0, 0, 25};
+    p.TracciatoCavoB[1].Points[2] = {1000, 0, 25};
+    p.EstensioniModello[EstMinY] = -50, p.EstensioniModello[EstMaxY] = 50;
+    p.EstensioniModello[EstMinZ] = 0, p.EstensioniModello[EstMaxZ] = 80;
+    Esegui();
+    const RisultatiVerifiche cm = r;
+    const auto testiCm = Testi();
+
+    ASSERT_NO_FATAL_FAILURE(EseguiInMetriConFattoriCondivisiDiCentimetri());
+    EXPECT_EQ(Testi(), testiCm);
+    ASSERT_EQ(r.NPuntiFase2, cm.NPuntiFase2);
+    for (int q = 1; q <= r.NPuntiFase2; ++q) EXPECT_NEAR(r.XPuntiFase2[q], cm.XPuntiFase2[q] / 100, 1e-9) << q;
+
+    // The support bars reach 1.00 m less 40 diameters of 16 mm, 0.64 m, from
+    // each end: a pair of sections about 0.36 and 9.64, the bars in the
+    // sections outside them, not between.
+    const double reach = 1.00 - 40 * 0.016;
+    const auto presso = [&](double x) {
+        for (int q = 1; q <= r.NPuntiFase2; ++q)
+            if (std::abs(r.XPuntiFase2[q] - x) < 1e-6) return true;
+        return false;
+    };
+    EXPECT_TRUE(presso(reach));
+    EXPECT_TRUE(presso(10 - reach));
+    const int appoggio = p.NBarreLongPref[1] + 1;
+    for (int q = 1; q <= r.NPuntiFase2; ++q) {
+        const double x = r.XPuntiFase2[q];
+        if (std::abs(x - reach) < 1e-6 || std::abs(x - (10 - reach)) < 1e-6) continue;
+        const bool dentro = x < reach || x > 10 - reach;
+        const R5& sigma = r.TensioniAcciaiFase2[1][appoggio][q];
+        EXPECT_EQ(std::any_of(sigma.begin() + 1, sigma.end(), [](double v) { return v != 0; }), dentro) << x;
+    }
+
+    // Service stresses of the concrete, the bars and the second-phase tendon.
+    for (int c = 9; c <= 16; ++c)
+        Confronta(cm.TensioniFase2[c], r.TensioniFase2[c], 10, 10 * Massimo(cm.TensioniFase2[c]), "TensioniFase2");
+    for (int c : {1, 2})
+        Confronta(cm.TensioniAcciaiFase2[c], r.TensioniAcciaiFase2[c], 10, 10 * Massimo(cm.TensioniAcciaiFase2[c]),
+                  "TensioniAcciaiFase2");
+    for (int c : {8, 9})
+        Confronta(cm.TensioniAcciaiFase2CaviB[c], r.TensioniAcciaiFase2CaviB[c], 10,
+                  10 * Massimo(cm.TensioniAcciaiFase2CaviB[c]), "TensioniAcciaiFase2CaviB");
+
+    // First-phase shear: resistances, web, stirrups, strut, depth, the
+    // code's factors, the tension steel and the mean stress.
+    // The factors from cm and N to m and kN of lengths, areas, forces,
+    // moments, stresses, areas per unit length and pure numbers.
+    const double L = 1e-2, A = 1e-4, F = 1e-3, M = 1e-5, S = 10, AL = 1e-2, U = 1;
+    const std::array<double, 16> taglio1{0, F, F, F, F, F, L, AL, U, L, U, U, A, S, U, F};
+    ConfrontaColonne(cm.TaglioSLUFase1, r.TaglioSLUFase1, taglio1, "TaglioSLUFase1");
+    // Second-phase bending, shear and torsion at t = inf.
+    const std::array<double, 37> taglio2{0, M, M, F, M, U, L, U, L, U, L,  L,  U, L,  U, L, F, F, F,
+                                         L, AL, U, L, U, U, A, S, U, M, M, A, L, L, AL, A, S, F};
+    ConfrontaColonne(cm.TaglioTorsioneFase2, r.TaglioTorsioneFase2, taglio2, "TaglioTorsioneFase2");
+    // The interface: the principal stress's terms, the shear flows, the
+    // stirrups across it and the resistances per unit length.
+    const double FL = F / L;
+    const std::array<double, 9> interfaccia{0, S, S, S, FL, FL, AL, FL, FL};
+    ConfrontaColonne(cm.InterfacciaGettiRis, r.InterfacciaGettiRis, interfaccia, "InterfacciaGettiRis");
+
+    // The stirrups in m2/m: over the beam the web's and the slab's, across
+    // the interface the interface's.
+    const auto staffe = [](double d, double passo) { return 2 * std::numbers::pi * d * d / 4 / passo; };
+    const double anima = staffe(0.010, 0.20), getto = staffe(0.012, 0.30), interfaccia2 = staffe(0.008, 0.25);
+    for (int q = 1; q <= r.NPuntiFase2; ++q) {
+        const double x = r.XPuntiFase2[q];
+        EXPECT_NEAR(r.TaglioTorsioneFase2[20][q][2], anima + getto, 1e-12) << x;
+        EXPECT_NEAR(r.TaglioTorsioneFase2[33][q][2], (anima + getto) / 2, 1e-12) << x;
+        EXPECT_NEAR(r.InterfacciaGettiRis[6][q], interfaccia2, 1e-12) << x;
+    }
+    for (int s = 1; s <= r.NPuntiFase1[1]; ++s)
+        EXPECT_NEAR(r.TaglioSLUFase1[7][1][s][3], anima, 1e-12) << r.XPuntiFase1[1][s];
 }
 
 }  // namespace
