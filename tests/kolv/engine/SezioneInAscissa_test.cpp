@@ -123,8 +123,7 @@ TEST_F(SezioneAscissa, SupportBarsReachTheirLengthLessAnAnchorageInTheRunsUnit) 
             double x;  // cm: 36 and 964 are the bars' ends
             bool dentro;
         };
-        const Caso casi[] = {{0, true},    {35, true},   {37, false}, {500, false},
-                             {963, false}, {965, true},  {1000, true}};
+        const Caso casi[] = {{0, true}, {35, true}, {37, false}, {500, false}, {963, false}, {965, true}, {1000, true}};
         for (const Caso& c : casi) {
             SezioneInAscissa(p, 0, c.x / l, s, fattore);
             ASSERT_EQ(s.NBarreSezione, c.dentro ? 1 : 0) << l << " " << c.x;

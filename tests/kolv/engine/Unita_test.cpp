@@ -283,7 +283,6 @@ TEST_F(UnitaTest, TheSecondPhaseConvertsWithTheFactorsTheRunStartedWith) {
     zona(p.ZonaStaffePref[1][2], 2, 8, 25);
     p.NZoneStaffeGetto = 1;
     zona(p.ZonaStaffeGetto[1], 4, 12, 30);
-    p.ZonaStaffeGetto[1].Symmetric = false;
     // A tendon of the beam anchored at its ends below the axis, so that the
     // end sections have a design moment whose sign rounding cannot choose.
     p.NCaviA[1] = 1;

@@ -70,11 +70,11 @@ constexpr double Luce = Trave - Appoggio;  // each span of the continuous deck
 constexpr double Q = 20;                  // service load after continuity [kN/m]
 constexpr double ZCavo = 0.9;             // the tendon at the joint, below the slab (1.00..1.18)
 
-/// The sample points: the deck's ends and eleven points over each span, the
-/// middle support twice for the shear's two sides.
-// The length factor of the units the program runs in.
+/// The length factor of the units the program runs in.
 double LengthFactor() { return suite::Impostazioni().FattoriUnita[suite::Lunghezza]; }
 
+/// The sample points: the deck's ends and eleven points over each span, the
+/// middle support twice for the shear's two sides.
 std::vector<double> PuntiCampione() {
     std::vector<double> x{0};
     for (int j = 0; j <= 10; ++j) x.push_back(Appoggio + Luce * j / 10);
