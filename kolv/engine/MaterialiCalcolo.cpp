@@ -192,11 +192,21 @@ void AggiungiPuntoFase2(const ProgettoKOLV& progetto, RisultatiVerifiche& r, dou
     PoniInLista(r.XPuntiFase2, r.NPuntiFase2, x);
 }
 
+double AzzeraSottoTolleranza(double valore, double tolleranza) { return std::abs(valore) >= tolleranza ? valore : 0; }
 double AzzeraNTrascurabile(const CalcoloKOLV& calcolo, double n) {
-    return std::abs(n) >= calcolo.ToleranzaSforzoNormale ? n : 0;
+    return AzzeraSottoTolleranza(n, calcolo.ToleranzaSforzoNormale);
 }
 double AzzeraMTrascurabile(const CalcoloKOLV& calcolo, double m) {
-    return std::abs(m) >= calcolo.ToleranzaMomento ? m : 0;
+    return AzzeraSottoTolleranza(m, calcolo.ToleranzaMomento);
+}
+
+UnitaTaglio UnitaTaglioCalcolo(const ProgrammaKOLV& programma, const CalcoloKOLV& calcolo) {
+    UnitaTaglio unita;
+    unita.FattoriUnita = calcolo.Telaio.FattoriUnita;
+    unita.DecimaliAngoli = programma.impostazioni.OpzioniMiscellanea.DecimaliAngoli;
+    unita.ToleranzaSforzoNormale = calcolo.ToleranzaSforzoNormale;
+    unita.ToleranzaMomento = calcolo.ToleranzaMomento;
+    return unita;
 }
 
 // ---- Loss and creep shares

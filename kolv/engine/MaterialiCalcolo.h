@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kolv/engine/ModelliFase.h"
+#include "kolv/engine/RevIzez.h"
 #include "kolv/engine/RisultatiVerifiche.h"
 #include "kolv/frame/TdatiGOLP.h"
 #include "kolv/project/ProgettoKOLV.h"
@@ -102,8 +103,16 @@ double AreaStaffeInAscissa(const ProgettoKOLV& progetto, int trave, int zona, do
 /// Appends a second-phase sample section when x lies within the sample points.
 void AggiungiPuntoFase2(const ProgettoKOLV& progetto, RisultatiVerifiche& r, double x);
 
+/// The value, or 0 when its size is below the tolerance (a value equal to
+/// the tolerance counts).
+double AzzeraSottoTolleranza(double valore, double tolleranza);
+/// An axial force or a moment below the run's tolerances zeroed.
 double AzzeraNTrascurabile(const CalcoloKOLV& calcolo, double n);
 double AzzeraMTrascurabile(const CalcoloKOLV& calcolo, double m);
+
+/// What the shear routine takes of the run: the unit factors the run started
+/// with, the angle decimals of the display and the run's tolerances.
+UnitaTaglio UnitaTaglioCalcolo(const ProgrammaKOLV& programma, const CalcoloKOLV& calcolo);
 
 // ---- Loss and creep shares
 

@@ -5,6 +5,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "kolv/engine/KestroRett2.h"
+#include "kolv/engine/MaterialiCalcolo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,14 @@ ResistenzaTaglio RevIzez(int n, int m, std::span<const double> x, std::span<cons
                          const GruppoAcciaio& g1, const GruppoAcciaio& g2, const GruppoAcciaio& g3, double bw,
                          double aswS, double theta, double fck, double alphaCC, double gammaC, double fyk,
                          double gammaS, double NEd, double MEd, double VEd, const UnitaTaglio& unita) {
+    // Where no force acts (a simply supported end with no prestress yet) the
+    // design moment is 0 up to rounding, and the sign of that rounding would
+    // pick the steel in tension and the resistance: the two ends of a
+    // symmetric beam, or one beam in two unit systems, would differ. Below the
+    // run's tolerances there is no moment, so no steel in tension, and no
+    // mean stress.
+    NEd = AzzeraSottoTolleranza(NEd, unita.ToleranzaSforzoNormale);
+    MEd = AzzeraSottoTolleranza(MEd, unita.ToleranzaMomento);
     ResistenzaTaglio r;
     if (g1.N == 0 && g2.N == 0 && g3.N == 0) return r;
 

@@ -12,11 +12,15 @@
 
 namespace kolv {
 
-/// What the routine needs of the program settings.
+/// What the routine needs of the program settings and of the run.
 struct UnitaTaglio {
     /// Current unit factors: [0] length, [2] force (base units cm and N).
     std::array<double, 6> FattoriUnita{1, 1, 1, 1, 1, 1};
     int DecimaliAngoli = 5;  ///< decimals of the angle in the strut warning
+    /// The run's tolerances, in current units: a design axial force or
+    /// moment smaller than these is rounding noise and counts as 0 (0: every
+    /// value counts).
+    double ToleranzaSforzoNormale = 0, ToleranzaMomento = 0;
 };
 
 struct ResistenzaTaglio {
@@ -42,7 +46,8 @@ double AsseRevIzez(int n, int m, std::span<const double> x, std::span<const doub
 /// modular ratio), web width bw, stirrup area per length aswS, strut angle
 /// theta in radians, the concrete's fck, alphaCC and gammaC, the stirrups' fyk
 /// and gammaS, and the design actions (MEd about AsseRevIzez). Everything in
-/// current units.
+/// current units. NEd and MEd below the tolerances of `unita` count as 0: the
+/// side in tension is never chosen by the sign of rounding noise.
 ResistenzaTaglio RevIzez(int n, int m, std::span<const double> x, std::span<const double> y, double f,
                          const GruppoAcciaio& g1, const GruppoAcciaio& g2, const GruppoAcciaio& g3, double bw,
                          double aswS, double theta, double fck, double alphaCC, double gammaC, double fyk,

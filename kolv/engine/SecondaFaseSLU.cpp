@@ -210,9 +210,6 @@ struct PassoUltimo : SezioneFase2 {
         // 8
         ListaPrecompressione l1, l2;
         PrecompressionePerAcciaio(p, sezV, true, l1, l2);
-        UnitaTaglio unita;
-        unita.FattoriUnita = calcolo.Telaio.FattoriUnita;
-        unita.DecimaliAngoli = programma.impostazioni.OpzioniMiscellanea.DecimaliAngoli;
         // A section with no precast concrete (a diaphragm cast in the gap
         // between two beams) resists with the cast part's concrete: the
         // beams' stronger one is not in it.
@@ -220,11 +217,12 @@ struct PassoUltimo : SezioneFase2 {
         const bool soloGetto = bV == 0 && getto;
         const double rck = soloGetto ? p.CalcestruzzoGetto.Rck : pref.Rck;
         const double gammaC = soloGetto ? p.CalcestruzzoGetto.SafetyFactor : pref.SafetyFactor;
-        const ResistenzaTaglio v = RevIzez(
-            sezV.NVerticiSezione, sezV.FineContornoTrave, sezV.YSezione, sezV.ZSezione, nc,
-            GruppoAcciaio{sezV.NBarreSezione, sezV.ZBarraSezione, sezV.AreaBarraSezione, rapporti.ns},
-            GruppoAcciaio{l1.N, l1.Y, l1.A, rapporti.np1}, GruppoAcciaio{l2.N, l2.Y, l2.A, rapporti.np2}, sezV.bw,
-            staffe, theta, 0.83 * rck, 0.85, gammaC, lento.Fyk, lento.SafetyFactor, NEd, MEd, VEd, unita);
+        const ResistenzaTaglio v =
+            RevIzez(sezV.NVerticiSezione, sezV.FineContornoTrave, sezV.YSezione, sezV.ZSezione, nc,
+                    GruppoAcciaio{sezV.NBarreSezione, sezV.ZBarraSezione, sezV.AreaBarraSezione, rapporti.ns},
+                    GruppoAcciaio{l1.N, l1.Y, l1.A, rapporti.np1}, GruppoAcciaio{l2.N, l2.Y, l2.A, rapporti.np2},
+                    sezV.bw, staffe, theta, 0.83 * rck, 0.85, gammaC, lento.Fyk, lento.SafetyFactor, NEd, MEd, VEd,
+                    UnitaTaglioCalcolo(programma, calcolo));
         const std::pair<int, double> taglio[] = {{3, v.VRd},   {16, v.VRdc},  {17, v.VRds},    {18, v.VRdmax},
                                                  {22, v.d},    {23, v.k},     {24, v.rhoL},    {25, v.Asl},
                                                  {26, v.sigmaCp}, {27, v.alphaC}, {36, v.dFtd}};

@@ -144,9 +144,6 @@ void VerificheSLUFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, in
     const GruppoAcciaio barre{sez.NBarreSezione, sez.ZBarraSezione, sez.AreaBarraSezione, w.Rs};
     const GruppoAcciaio p1{w.Lista1.N, w.Lista1.Y, w.Lista1.A, w.Rp1};
     const GruppoAcciaio p2{w.Lista2.N, w.Lista2.Y, w.Lista2.A, w.Rp2};
-    UnitaTaglio unita;
-    unita.FattoriUnita = calcolo.Telaio.FattoriUnita;
-    unita.DecimaliAngoli = programma.impostazioni.OpzioniMiscellanea.DecimaliAngoli;
     // The prestress moment of the t=0 model, about the axis the shear routine
     // takes the moment about.
     const TdatiGOLP& t0 = programma.modelli.ModelliFase1T0[I(b)];
@@ -157,7 +154,7 @@ void VerificheSLUFase1Sezione(ProgrammaKOLV& programma, CalcoloKOLV& calcolo, in
     const ResistenzaTaglio v =
         RevIzez(sez.NVerticiSezione, sez.FineContornoTrave, sez.YSezione, sez.ZSezione, pesoGetto, barre, p1, p2,
                 sez.bw, staffe, theta, 0.83 * cls.Rck, 0.85, cls.SafetyFactor, lento.Fyk, lento.SafetyFactor, n,
-                mMax + mPrec, taglio, unita);
+                mMax + mPrec, taglio, UnitaTaglioCalcolo(programma, calcolo));
     const std::pair<int, double> risultati[] = {{1, v.VRd},  {3, v.VRdc},  {4, v.VRds},   {5, v.VRdmax},
                                                 {9, v.d},    {10, v.k},    {11, v.rhoL},  {12, v.Asl},
                                                 {13, v.sigmaCp}, {14, v.alphaC}, {15, v.dFtd}};

@@ -375,5 +375,38 @@ TEST(RevIzez, APrestressedBeamKeepsItsShearResistanceUnderAHoggingMoment) {
     EXPECT_LT(VRdc(300, 100, 0, 33.2, 1.5, sigma), 0.5 * atteso);
 }
 
+// Design actions below the run's tolerances are rounding noise: a moment
+// smaller than its tolerance stretches no steel, whatever its sign, and the
+// code's minimum applies; an axial force smaller than its tolerance gives no
+// mean stress. A value equal to its tolerance counts, and with no tolerance
+// every value does: the tension side follows the moment's sign, whatever its
+// size. The rectangle with 10 cm2 of bars at 5 and 2 cm2 at 55.
+TEST(RevIzez, ActionsBelowTheRunsTolerancesCountAsZero) {
+    Sezione s;
+    s.ys = {0, 5, 55};
+    s.as = {0, 10, 2};
+    struct Caso {
+        double tolleranzaN, tolleranzaM, NEd, MEd, Asl, sigmaCp;
+    };
+    const Caso casi[] = {
+        {0.5, 2, 0, 1.999, 0, 0}, {0.5, 2, 0, -1.999, 0, 0},     {0.5, 2, 0, 2, 10, 0},
+        {0.5, 2, 0, -2, 2, 0},    {0.5, 2, -0.4999, 1e7, 10, 0}, {0.5, 2, -0.5, 1e7, 10, -0.5 / 1800},
+        {0, 0, 0, 1e-9, 10, 0},   {0, 0, 0, -1e-9, 2, 0},        {0, 0, -1e-9, 1e7, 10, -1e-9 / 1800},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << "tolerances " << c.tolleranzaN << ", " << c.tolleranzaM << "; NEd " << c.NEd
+                                        << ", MEd " << c.MEd);
+        s.unita.ToleranzaSforzoNormale = c.tolleranzaN;
+        s.unita.ToleranzaMomento = c.tolleranzaM;
+        const ResistenzaTaglio r = s.Calcola(c.NEd, c.MEd);
+        EXPECT_EQ(r.Messaggio, "");
+        EXPECT_DOUBLE_EQ(r.Asl, c.Asl);
+        EXPECT_DOUBLE_EQ(r.sigmaCp, c.sigmaCp);
+        EXPECT_DOUBLE_EQ(r.d, 55);
+        const double atteso = VRdc(300, 550, 100 * c.Asl, 33.2, 1.5, -c.sigmaCp / 100);
+        EXPECT_NEAR(r.VRdc, atteso, 1e-9 * atteso);
+    }
+}
+
 }  // namespace
 }  // namespace kolv

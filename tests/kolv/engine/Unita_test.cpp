@@ -228,6 +228,17 @@ TEST_F(UnitaTest, TheRunConvertsWithTheFactorsItStartedWithNotTheSharedOnes) {
     }
 }
 
+// The factors from cm and N to m and kN of lengths, areas, forces, moments,
+// stresses, areas per unit length and pure numbers, and those of the columns
+// of the first-phase shear check and of the second-phase bending, shear and
+// torsion check at t = inf.
+namespace Metri {
+constexpr double L = 1e-2, A = 1e-4, F = 1e-3, M = 1e-5, S = 10, AL = 1e-2, U = 1;
+constexpr std::array<double, 16> TaglioFase1{0, F, F, F, F, F, L, AL, U, L, U, U, A, S, U, F};
+constexpr std::array<double, 37> TaglioTorsioneFase2{0, M,  M, F, M, U, L, U, L, U, L, L, U, L, U,  L, F, F, F,
+                                                     L, AL, U, L, U, U, A, S, U, M, M, A, L, L, AL, A, S, F};
+}  // namespace Metri
+
 // Each column of a record group against its own factor.
 template <class Gruppo, std::size_t N>
 void ConfrontaColonne(const Gruppo& a, const Gruppo& b, const std::array<double, N>& fattori, const char* nome) {
@@ -342,18 +353,12 @@ TEST_F(UnitaTest, TheSecondPhaseConvertsWithTheFactorsTheRunStartedWith) {
 
     // First-phase shear: resistances, web, stirrups, strut, depth, the
     // code's factors, the tension steel and the mean stress.
-    // The factors from cm and N to m and kN of lengths, areas, forces,
-    // moments, stresses, areas per unit length and pure numbers.
-    const double L = 1e-2, A = 1e-4, F = 1e-3, M = 1e-5, S = 10, AL = 1e-2, U = 1;
-    const std::array<double, 16> taglio1{0, F, F, F, F, F, L, AL, U, L, U, U, A, S, U, F};
-    ConfrontaColonne(cm.TaglioSLUFase1, r.TaglioSLUFase1, taglio1, "TaglioSLUFase1");
+    ConfrontaColonne(cm.TaglioSLUFase1, r.TaglioSLUFase1, Metri::TaglioFase1, "TaglioSLUFase1");
     // Second-phase bending, shear and torsion at t = inf.
-    const std::array<double, 37> taglio2{0, M, M, F, M, U, L, U, L, U, L,  L,  U, L,  U, L, F, F, F,
-                                         L, AL, U, L, U, U, A, S, U, M, M, A, L, L, AL, A, S, F};
-    ConfrontaColonne(cm.TaglioTorsioneFase2, r.TaglioTorsioneFase2, taglio2, "TaglioTorsioneFase2");
+    ConfrontaColonne(cm.TaglioTorsioneFase2, r.TaglioTorsioneFase2, Metri::TaglioTorsioneFase2, "TaglioTorsioneFase2");
     // The interface: the principal stress's terms, the shear flows, the
     // stirrups across it and the resistances per unit length.
-    const double FL = F / L;
+    const double FL = Metri::F / Metri::L, S = Metri::S, AL = Metri::AL;
     const std::array<double, 9> interfaccia{0, S, S, S, FL, FL, AL, FL, FL};
     ConfrontaColonne(cm.InterfacciaGettiRis, r.InterfacciaGettiRis, interfaccia, "InterfacciaGettiRis");
 
@@ -369,6 +374,97 @@ TEST_F(UnitaTest, TheSecondPhaseConvertsWithTheFactorsTheRunStartedWith) {
     }
     for (int s = 1; s <= r.NPuntiFase1[1]; ++s)
         EXPECT_NEAR(r.TaglioSLUFase1[7][1][s][3], anima, 1e-12) << r.XPuntiFase1[1][s];
+}
+
+// The beam simply supported at its ends with 4 support bars of 16 mm 5 above
+// its bottom, reaching its ends, and its strands only past their transfer
+// length: at the ends no prestress acts and the design moment is zero up to
+// rounding, so that its sign must not choose the steel in tension. Both
+// shear checks find none there, in cm and N as in m and kN: the code's
+// minimum resistance with d = 55 cm at both ends. Every section reads as its
+// mirror, and the two unit systems give the same results.
+TEST_F(UnitaTest, TheEndsOfASymmetricBeamWithNoMomentReadTheSameShearResistance) {
+    Trefoli(10, 4, 10000);
+    for (int k : {0, 5}) p.MascheraTrefoliPref[1].DatiMaschera[k + 2] = 30;  // bw
+    p.BarreAppoggioPref[1] = {.Count = 4, .Diameter = 16, .Length = 100, .Z = 5};
+    p.NPuntiCampione = 3;
+    p.XPuntoCampione[2] = 500, p.XPuntoCampione[3] = 1000;
+    p.EstensioniModello[EstMinY] = -15, p.EstensioniModello[EstMaxY] = 15;
+    p.EstensioniModello[EstMinZ] = 0, p.EstensioniModello[EstMaxZ] = 60;
+
+    // EN 1992-1-1 6.2.2 in N and mm with fck = 0.83 Rck, gammaC 1.5 and no
+    // mean stress: VRd,c = max(0.18/gammaC k (100 rhoL fck)^(1/3), vmin) bw d,
+    // vmin = 0.035 k^1.5 fck^(1/2).
+    const auto vRdc = [](double bw, double d, double asl) {
+        const double fck = 0.83 * 40, k = std::min(2.0, 1 + std::sqrt(200 / d));
+        const double rho = std::min(0.02, asl / (bw * d));
+        return std::max(0.18 / 1.5 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck)) * bw *
+               d;
+    };
+    const double minimo = vRdc(300, 550, 0);
+    ASSERT_GT(vRdc(300, 550, 4 * std::numbers::pi * 8 * 8), 1.1 * minimo);  // the bars would count
+
+    struct Taglio {
+        double VRd, VRdc, d, rhoL, Asl, sigmaCp;
+    };
+    // A mirrored abscissa finds its section to 1e-9 of the span.
+    const auto specchio = [](const auto& xs, int n, double x) {
+        for (int s = 1; s <= n; ++s)
+            if (std::abs(xs[s] - x) <= 1e-9 * std::abs(xs[n])) return s;
+        return 0;
+    };
+    // lunghezza and forza: the unit factors of cm and N in the units of the run.
+    const auto verifica = [&](double lunghezza, double forza, const char* unita) {
+        const double luce = 1000 * lunghezza;
+        const auto fase1 = [&](int s) {
+            const auto v = [&](int k) { return r.TaglioSLUFase1[k][1][s][3]; };
+            return Taglio{v(1), v(3), v(9), v(11), v(12), v(13)};
+        };
+        const auto fase2 = [&](int q) {
+            const auto v = [&](int k) { return r.TaglioTorsioneFase2[k][q][2]; };
+            return Taglio{v(3), v(16), v(22), v(24), v(25), v(26)};
+        };
+        const auto confronta = [&](const Taglio& a, const Taglio& b, const std::string& dove) {
+            const double f = 1e-9 * minimo * forza;
+            EXPECT_NEAR(a.VRd, b.VRd, f) << dove;
+            EXPECT_NEAR(a.VRdc, b.VRdc, f) << dove;
+            EXPECT_NEAR(a.d, b.d, 1e-12 * luce) << dove;
+            EXPECT_NEAR(a.rhoL, b.rhoL, 1e-12) << dove;
+            EXPECT_NEAR(a.Asl, b.Asl, 1e-12 * lunghezza * lunghezza) << dove;
+        };
+        const Taglio estremo{minimo * forza, minimo * forza, 55 * lunghezza, 0, 0, 0};
+        const auto estremi = [&](const char* fase, auto lettura, const auto& xs, int n) {
+            ASSERT_EQ(xs[1], 0) << unita;
+            ASSERT_NEAR(xs[n], luce, 1e-12 * luce) << unita;
+            for (int s : {1, n}) {
+                const std::string dove = std::string(unita) + " " + fase + " at " + std::to_string(xs[s]);
+                confronta(lettura(s), estremo, dove);
+                EXPECT_EQ(lettura(s).Asl, 0) << dove;
+                EXPECT_EQ(lettura(s).sigmaCp, 0) << dove;
+            }
+            for (int s = 1; s <= n; ++s) {
+                const int m = specchio(xs, n, luce - xs[s]);
+                ASSERT_GT(m, 0) << unita << " " << fase << ": no section mirrors " << xs[s];
+                confronta(lettura(s), lettura(m), std::string(unita) + " " + fase + " at " + std::to_string(xs[s]));
+            }
+            // At mid-span the design moment stretches the strands.
+            const int mezzo = specchio(xs, n, luce / 2);
+            ASSERT_GT(mezzo, 0) << unita << " " << fase;
+            EXPECT_NEAR(lettura(mezzo).Asl, 4 * lunghezza * lunghezza, 1e-12 * lunghezza * lunghezza)
+                << unita << " " << fase;
+        };
+        estremi("first phase", fase1, r.XPuntiFase1[1], r.NPuntiFase1[1]);
+        estremi("second phase", fase2, r.XPuntiFase2, r.NPuntiFase2);
+    };
+
+    Esegui();
+    verifica(1, 1, "cm");
+    const RisultatiVerifiche cm = r;
+    MetriKiloNewton();
+    Esegui();
+    verifica(0.01, 0.001, "m");
+    ConfrontaColonne(cm.TaglioSLUFase1, r.TaglioSLUFase1, Metri::TaglioFase1, "TaglioSLUFase1");
+    ConfrontaColonne(cm.TaglioTorsioneFase2, r.TaglioTorsioneFase2, Metri::TaglioTorsioneFase2, "TaglioTorsioneFase2");
 }
 
 }  // namespace
