@@ -375,7 +375,9 @@ ScritturaTesto::ScritturaTesto(int cartella, std::string nome, unsigned permessi
         // The protection of a file there is kept as above; a link is only an entry to replace.
         struct stat st;
         const bool esiste = ::fstatat(cartella_, destinazione_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-        if (esiste && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) throw ErroreIO(5);
+        if (esiste && S_ISREG(st.st_mode) &&
+            ((st.st_mode & 0222) == 0 || ::faccessat(cartella_, destinazione_.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0))
+            throw ErroreIO(5);
         platform::RimuoviTemporaneiOrfaniDi(cartella_, destinazione_);
         Apri(esiste);
     } catch (...) {
