@@ -362,11 +362,37 @@ ScritturaTesto::ScritturaTesto(std::string nome, CodePage codifica)
     const bool esiste = ::stat(destinazione_.c_str(), &st) == 0;
     if (esiste && ((st.st_mode & 0222) == 0 || ::access(destinazione_.c_str(), W_OK) != 0)) throw ErroreIO(5);
     platform::RimuoviTemporaneiOrfaniDi(destinazione_);
+    Apri(esiste);
+}
+
+ScritturaTesto::ScritturaTesto(int cartella, std::string nome, unsigned permessi, CodePage codifica)
+    : nome_(std::move(nome)), destinazione_(nome_), codifica_(codifica) {
+    IgnoraLimiteDimensione();
+    permessi_ = static_cast<int>(permessi & 07777);
+    cartella_ = ::fcntl(cartella, F_DUPFD_CLOEXEC, 0);
+    if (cartella_ < 0) throw ErroreIO(5);
+    try {
+        // The protection of a file there is kept as above; a link is only an entry to replace.
+        struct stat st;
+        const bool esiste = ::fstatat(cartella_, destinazione_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        if (esiste && S_ISREG(st.st_mode) &&
+            ((st.st_mode & 0222) == 0 || ::faccessat(cartella_, destinazione_.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0))
+            throw ErroreIO(5);
+        platform::RimuoviTemporaneiOrfaniDi(cartella_, destinazione_);
+        Apri(esiste);
+    } catch (...) {
+        ::close(cartella_);
+        throw;
+    }
+}
+
+void ScritturaTesto::Apri(bool esiste) {
     // Created new, private until Conferma, never through a link; a name taken
     // by anything (a planted link included) is passed over for another.
     // A file that replaces another stays private until it takes the old one's
     // bits in Conferma; a new file gets at once what an ordinary create gives.
-    const int fd = platform::CreaTemporaneo(destinazione_, esiste ? 0600 : 0666, temporaneo_);
+    const int fd = platform::CreaTemporaneoIn(cartella_, destinazione_, esiste || permessi_ >= 0 ? 0600 : 0666,
+                                              temporaneo_);
     if (fd < 0) {
         const int err = errno;
         temporaneo_.clear();
@@ -379,7 +405,7 @@ ScritturaTesto::ScritturaTesto(std::string nome, CodePage codifica)
     file_ = scrittura >= 0 ? ::fdopen(scrittura, "wb") : nullptr;
     if (!file_) {
         if (scrittura >= 0) ::close(scrittura);
-        ::unlink(temporaneo_.c_str());
+        ::unlinkat(cartella_, temporaneo_.c_str(), 0);
         temporaneo_.clear();
         ::close(blocco_);
         blocco_ = -1;
@@ -390,8 +416,9 @@ ScritturaTesto::ScritturaTesto(std::string nome, CodePage codifica)
 
 ScritturaTesto::~ScritturaTesto() {
     if (file_) std::fclose(file_);
-    if (!confermato_ && !temporaneo_.empty()) ::unlink(temporaneo_.c_str());
+    if (!confermato_ && !temporaneo_.empty()) ::unlinkat(cartella_, temporaneo_.c_str(), 0);
     if (blocco_ >= 0) ::close(blocco_);
+    if (cartella_ != AT_FDCWD) ::close(cartella_);
 }
 
 void ScritturaTesto::Svuota() {
@@ -433,9 +460,12 @@ ScritturaTesto& ScritturaTesto::ScriviByte(std::string_view byte) {
 
 void ScritturaTesto::Conferma() {
     Svuota();
-    // The new file takes the permission bits of the one it replaces.
+    // The new file takes the bits asked for, or those of the one it replaces,
+    // on the open file: a name could lead elsewhere.
     struct stat st;
-    const bool permessi = ::stat(destinazione_.c_str(), &st) != 0 || ::fchmod(::fileno(file_), st.st_mode & 0777) == 0;
+    const bool permessi = permessi_ >= 0 ? ::fchmod(::fileno(file_), static_cast<mode_t>(permessi_)) == 0
+                                         : ::stat(destinazione_.c_str(), &st) != 0 ||
+                                               ::fchmod(::fileno(file_), st.st_mode & 0777) == 0;
     // The data must be on the disk before the new file takes the old one's
     // name: a crash in between then leaves the old file, never an empty one.
     const bool sincronizzare = sincronizza && sincronizzaFile_;
@@ -443,7 +473,7 @@ void ScritturaTesto::Conferma() {
     const int esito = std::fclose(file_);
     file_ = nullptr;
     if (!scritto || esito != 0) throw ErroreIO(101);
-    if (std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0)
+    if (::renameat(cartella_, temporaneo_.c_str(), cartella_, destinazione_.c_str()) != 0)
         throw ErroreIO(CodiceApertura(errno, destinazione_));
     confermato_ = true;
     ::close(blocco_);
@@ -452,7 +482,7 @@ void ScritturaTesto::Conferma() {
     // Make the rename itself durable; the file is complete either way.
     std::string cartella = std::filesystem::path(destinazione_).parent_path().string();
     if (cartella.empty()) cartella = ".";
-    const int dir = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::openat(cartella_, cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -15,6 +15,8 @@
 // Files are Windows-1252 (or the code page given) on disk; texts come out UTF-8.
 #pragma once
 
+#include <fcntl.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
@@ -166,6 +168,12 @@ private:
 class ScritturaTesto {
 public:
     explicit ScritturaTesto(std::string nome, CodePage codifica = CodePage::Windows1252);
+    /// Writes the file `nome` (a bare name) of the folder held open by
+    /// `cartella`: the temporary file is made in that folder and renamed there,
+    /// whatever the folder's path comes to name meanwhile, and the new file gets
+    /// the permission bits `permessi` before it takes its name. An entry `nome`
+    /// that is a link is replaced, never followed.
+    ScritturaTesto(int cartella, std::string nome, unsigned permessi, CodePage codifica = CodePage::Windows1252);
     ~ScritturaTesto();
     ScritturaTesto(const ScritturaTesto&) = delete;
     ScritturaTesto& operator=(const ScritturaTesto&) = delete;
@@ -195,12 +203,16 @@ public:
     void SenzaSincronizzazione() { sincronizzaFile_ = false; }
 
 private:
+    /// Makes the temporary file and opens it for writing; `esiste`: a file is there to replace.
+    void Apri(bool esiste);
     void Svuota();
 
     std::string nome_;
     std::string destinazione_;  // nome_, or the final file of the link nome_ is
     std::string temporaneo_;
     int blocco_ = -1;  // holds temporaneo_ against the cleanup of leftovers until it is renamed or removed
+    int cartella_ = AT_FDCWD;  // the folder the names are taken from: the current one, or a folder held open
+    int permessi_ = -1;        // the bits the new file gets; -1: those of the file it replaces
     CodePage codifica_;
     std::FILE* file_ = nullptr;
     std::string buffer_;

@@ -160,12 +160,14 @@ constexpr std::string_view MarcaTemporanei = ".~vux";
 // A name that would pass the folder's limit with the marker is cut (at a
 // character) and ends in a hash of the whole, so long names that begin alike
 // rarely share their temporary names; sharing them costs only a free slot.
-std::string RadiceTemporanei(std::string_view percorso) {
+// `percorso` is taken from the folder `dove` (AT_FDCWD: the current folder).
+std::string RadiceTemporanei(std::string_view percorso, int dove = AT_FDCWD) {
     const std::size_t barra = percorso.rfind('/');
     const std::string_view cartella = barra == std::string_view::npos ? std::string_view() : percorso.substr(0, barra + 1);
     std::string_view nome = barra == std::string_view::npos ? percorso : percorso.substr(barra + 1);
     const std::string perLimite = cartella.empty() ? std::string(".") : std::string(cartella);
-    long limite = ::pathconf(perLimite.c_str(), _PC_NAME_MAX);
+    long limite = dove != AT_FDCWD && cartella.empty() ? ::fpathconf(dove, _PC_NAME_MAX)
+                                                       : ::pathconf(perLimite.c_str(), _PC_NAME_MAX);
     if (limite <= 0) limite = 255;
     const std::size_t aggiunti = 1 + MarcaTemporanei.size() + 1;  // the dot, the marker, the number
     std::string radice(cartella);
@@ -190,14 +192,15 @@ bool StessoFile(const struct stat& a, const struct stat& b) { return a.st_dev ==
 // Removes `nome` when it is a regular file of this user that nobody holds.
 // The lock taken here keeps a second cleanup off it, and the name is checked
 // to be still that file before it goes.
-bool RimuoviSeOrfano(const std::string& nome) {
-    const int fd = ::open(nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+bool RimuoviSeOrfano(const std::string& nome, int dove = AT_FDCWD) {
+    const int fd = ::openat(dove, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     bool rimosso = false;
     struct stat aperto, attuale;
     if (::fstat(fd, &aperto) == 0 && S_ISREG(aperto.st_mode) && aperto.st_uid == ::getuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(nome.c_str(), &attuale) == 0 && StessoFile(aperto, attuale))
-        rimosso = ::unlink(nome.c_str()) == 0;
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dove, nome.c_str(), &attuale, AT_SYMLINK_NOFOLLOW) == 0 &&
+        StessoFile(aperto, attuale))
+        rimosso = ::unlinkat(dove, nome.c_str(), 0) == 0;
     ::close(fd);
     return rimosso;
 }
@@ -218,10 +221,15 @@ std::string NomeTemporaneo(std::string_view percorso, int posto) {
 }
 
 int CreaTemporaneo(std::string_view percorso, unsigned modo, std::string& nome) {
-    const std::string radice = RadiceTemporanei(percorso);
+    return CreaTemporaneoIn(AT_FDCWD, percorso, modo, nome);
+}
+
+int CreaTemporaneoIn(int cartella, std::string_view percorso, unsigned modo, std::string& nome) {
+    const std::string radice = RadiceTemporanei(percorso, cartella);
     for (int posto = 0; posto < PostiTemporanei; ++posto) {
         nome = radice + static_cast<char>('0' + posto);
-        const int fd = ::open(nome.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(modo));
+        const int fd =
+            ::openat(cartella, nome.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(modo));
         if (fd < 0) {
             if (errno != EEXIST) return -1;
             continue;
@@ -232,7 +240,8 @@ int CreaTemporaneo(std::string_view percorso, unsigned modo, std::string& nome) 
         // there removes anything.
         struct stat aperto, attuale;
         const bool tenuto = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-        if (tenuto && ::fstat(fd, &aperto) == 0 && ::lstat(nome.c_str(), &attuale) == 0 && StessoFile(aperto, attuale))
+        if (tenuto && ::fstat(fd, &aperto) == 0 && ::fstatat(cartella, nome.c_str(), &attuale, AT_SYMLINK_NOFOLLOW) == 0 &&
+            StessoFile(aperto, attuale))
             return fd;
         ::close(fd);
     }
@@ -278,12 +287,14 @@ int RimuoviTemporaneiOrfani(const std::string& cartella) {
     return rimossi;
 }
 
-int RimuoviTemporaneiOrfaniDi(const std::string& file) {
+int RimuoviTemporaneiOrfaniDi(const std::string& file) { return RimuoviTemporaneiOrfaniDi(AT_FDCWD, file); }
+
+int RimuoviTemporaneiOrfaniDi(int cartella, const std::string& file) {
     if (file.empty() || file.back() == '/') return 0;
-    const std::string radice = RadiceTemporanei(file);
+    const std::string radice = RadiceTemporanei(file, cartella);
     int rimossi = 0;
     for (int posto = 0; posto < PostiTemporanei; ++posto)
-        if (RimuoviSeOrfano(radice + static_cast<char>('0' + posto))) ++rimossi;
+        if (RimuoviSeOrfano(radice + static_cast<char>('0' + posto), cartella)) ++rimossi;
     return rimossi;
 }
 

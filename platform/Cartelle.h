@@ -58,6 +58,10 @@ std::string NomeTemporaneo(std::string_view percorso, int posto = 0);
 /// The caller owns the descriptor; `nome` is the name taken. -1 with errno set
 /// when none could be created.
 int CreaTemporaneo(std::string_view percorso, unsigned modo, std::string& nome);
+/// The same with `percorso` taken from the folder held open by `cartella`
+/// (AT_FDCWD: the current folder), so that the file lands in that very folder
+/// whatever becomes of its name meanwhile.
+int CreaTemporaneoIn(int cartella, std::string_view percorso, unsigned modo, std::string& nome);
 /// Moves the file `percorso` (whatever it is) to a free temporary name of its
 /// own, `preso`, held as CreaTemporaneo's is: returns the descriptor to close
 /// once the file is dealt with, or -1 when it could not be moved.
@@ -69,5 +73,7 @@ int RimuoviTemporaneiOrfani(const std::string& cartella);
 /// The same beside one file, trying only its own temporary names, as a file
 /// is saved or loaded. Returns how many were removed.
 int RimuoviTemporaneiOrfaniDi(const std::string& file);
+/// The same for `file` taken from the folder held open by `cartella`.
+int RimuoviTemporaneiOrfaniDi(int cartella, const std::string& file);
 
 }  // namespace platform

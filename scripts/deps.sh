@@ -14,6 +14,8 @@ packages=(
   # font sets taken from these (tests/support/fonts).
   fonts-liberation2 fonts-urw-base35
   unrtf desktop-file-utils
+  # setfacl: the installer's tests give folders access-control entries.
+  acl
 )
 packages+=("$@")  # extra packages a script needs (the fuzz build: clang)
 missing=()

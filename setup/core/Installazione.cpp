@@ -62,12 +62,12 @@ std::string SenzaBarra(std::string cartella) {
 }
 
 
-// A rename that fails when the new name exists, as the system's rename does;
-// a plain POSIX rename would replace it.
-bool RinominaSenzaSostituire(const std::string& da, const std::string& a) {
-    if (::link(da.c_str(), a.c_str()) != 0) return false;
-    if (::unlink(da.c_str()) != 0) {
-        ::unlink(a.c_str());
+// A rename inside the folder `cartella` that fails when the new name exists,
+// as the system's rename does; a plain POSIX rename would replace it.
+bool RinominaSenzaSostituire(const HeldFolder& cartella, const std::string& da, const std::string& a) {
+    if (::linkat(cartella.fd(), da.c_str(), cartella.fd(), a.c_str(), 0) != 0) return false;
+    if (::unlinkat(cartella.fd(), da.c_str(), 0) != 0) {
+        ::unlinkat(cartella.fd(), a.c_str(), 0);
         return false;
     }
     return true;
@@ -170,12 +170,16 @@ void Installazione::LasciaPagina1() {
     }
 }
 
+void Installazione::LeggiImpostazioni() {
+    vux::ImpostazioniInstallazione();
+    suite::LeggiConfigurazione(CartellaInstallazione, true, false);
+}
+
 void Installazione::LasciaPagina2() {
     if (pagina2Fatta_) return;
     pagina2Fatta_ = true;
     SocietaInstallazione.clear();
-    vux::ImpostazioniInstallazione();
-    suite::LeggiConfigurazione(CartellaInstallazione, true, false);
+    LeggiImpostazioni();
     const suite::ImpostazioniSuite& imp = suite::Impostazioni();
     if (!imp.NomeUtente.empty()) NomeUtenteInstallazione = imp.NomeUtente;
     if (!imp.NomeSocieta.empty()) SocietaInstallazione = imp.NomeSocieta;
@@ -336,8 +340,16 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
     // user changes meanwhile is found and refused, never written through.
     std::error_code ec;
     const fs::path intera = fs::absolute(platform::RisolviFile(SenzaBarra(target)), ec).lexically_normal();
-    const OpenedTarget cartella = ec ? OpenedTarget() : OpenTarget(SenzaBarra(intera.string()), amb_.BeforeMaking);
+    cartella_ = ec ? OpenedTarget() : OpenTarget(SenzaBarra(intera.string()), amb_.BeforeMaking);
+    const OpenedTarget& cartella = cartella_;
     if (!cartella.Opened()) return rifiuto(cartella.OthersPath());
+    // From here on the folder goes by the name it was opened under: the one
+    // typed may differ in case or pass through links, and may come to name
+    // another folder, which the record, the shortcuts and the start must not.
+    // What the target holds is read there alone, the settings read for page
+    // 2 included: they are read again from it.
+    CartellaInstallazione = vux::AggiungiBarra(cartella.Path());
+    LeggiImpostazioni();
     bool annullato = false;
     std::string destinazione;
     const auto logCodice = [&](int codice) {
@@ -347,7 +359,7 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
     if (!(SceltaReinstallazione && Veloce)) {
         // 3. A precast archive of the old format is set aside while the new one is installed.
         if (ArchivioPrecompressoVecchio(target + "zurivov.cap")) {
-            if (RinominaSenzaSostituire(platform::RisolviFile(target + "zurivov.cap"), target + "travicap.txt")) {
+            if (RinominaSenzaSostituire(cartella.Folder(), EntryName(cartella.Folder(), "zurivov.cap"), "travicap.txt")) {
                 ArchivioRinominato = true;
             } else {
                 InstallazioneRiuscita = 0;
@@ -418,15 +430,12 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
     }
 
     // 9. The settings.
+    // Written into the folder opened above, through its descriptor: the file's
+    // mode is set on the new file before it takes its name.
     Aggiungi(std::string(Puntino) + " " + t.logScrittura + target + "vux.ini");
-    if (vux::ScriviConfigurazione(target) != 0) {
+    if (vux::ScriviConfigurazione(cartella.Folder().fd(), EntryName(cartella.Folder(), "vux.ini"),
+                                  S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) != 0)
         NonScritto(target + "vux.ini");
-    } else {
-        std::error_code ec;
-        fs::permissions(platform::RisolviFile(target + "vux.ini"),
-                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
-                        ec);
-    }
 
     // 10. The previous shortcuts, and the group folders they leave empty.
     {
@@ -516,8 +525,9 @@ EsitoInstallazione Installazione::Installa(const std::string& utente, const std:
 
 void Installazione::FormClose() {
     if (!ArchivioRinominato) return;
-    const std::string target = CartellaInstallazione;
-    if (!RinominaSenzaSostituire(target + "travicap.txt", target + "zurivov.cap"))
+    // Set aside only in a target opened by Installa, which still holds it.
+    if (!cartella_.Opened() ||
+        !RinominaSenzaSostituire(cartella_.Folder(), "travicap.txt", EntryName(cartella_.Folder(), "zurivov.cap")))
         suite::Messaggi().Messaggio(suite::IconaMessaggio::Avviso,
                                     "Il precedente archivio delle travi in cemento\narmato precompresso "
                                     "(zurivov.cap) e' stato\nrinominato come travicap.txt .",

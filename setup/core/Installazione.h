@@ -114,11 +114,14 @@ private:
     /// A file of the suite's own that the media lack: named in the final box.
     void Mancante(const std::string& file);
     void AggiungiOpzioni();
+    /// The suite's defaults with the installer's own, then the target's settings file over them.
+    void LeggiImpostazioni();
 
     Ambiente amb_;
     std::vector<std::string> argomenti_;
     bool opzioneU_ = false, opzioneA_ = false;
     bool pagina1Fatta_ = false, pagina2Fatta_ = false;
+    OpenedTarget cartella_;  ///< the target as Installa opened and checked it
 };
 
 }  // namespace setup

@@ -6,10 +6,12 @@
 #include <limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <random>
@@ -61,16 +63,113 @@ bool OwnGroupAlone(gid_t gid) {
     return alone;
 }
 
-// Whether someone besides the user and root can change what `st` describes:
-// replace a link, or add, remove and rename the entries of a folder. The
-// sticky bit keeps others off the entries they do not own, which is enough for
-// a folder the way passes through (its entry on the way is looked at in turn)
-// but not for the target, whose every entry lies beside the programs.
-bool OthersCanChange(const struct stat& st, bool target) {
+// An access-control list as the system keeps it in a folder's extended
+// attributes: a 4-byte version (2), then 8-byte entries of a tag (2 bytes),
+// the permissions (2) and a user or group id (4), all little-endian.
+constexpr const char* AccessAcl = "system.posix_acl_access";
+constexpr const char* DefaultAcl = "system.posix_acl_default";
+constexpr std::uint32_t AclVersion = 2;
+constexpr std::uint16_t AclUserObj = 0x01, AclUser = 0x02, AclGroupObj = 0x04, AclGroup = 0x08, AclMask = 0x10,
+                        AclOther = 0x20;
+constexpr std::uint16_t AclWrite = 0x02;
+
+std::uint32_t LittleEndian(const unsigned char* p, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// The attribute `name` of the folder held by `fd` into `value`: true when read,
+// or when the folder has none (`value` then empty). The descriptor only holds
+// the folder, so the attribute is read through the process's own view of its
+// descriptors, or, where that is missing, through the folder opened again.
+bool ReadAttribute(int fd, const char* name, std::vector<unsigned char>& value) {
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    int opened = -1;
+    const auto get = [&](void* into, std::size_t size) -> ssize_t {
+        if (opened < 0) {
+            const ssize_t n = ::getxattr(proc.c_str(), name, into, size);
+            if (n >= 0 || errno != ENOENT) return n;
+            opened = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (opened < 0) return -1;
+        }
+        return ::fgetxattr(opened, name, into, size);
+    };
+    value.clear();
+    bool read = false;
+    for (int attempt = 0; attempt < 4 && !read; ++attempt) {
+        const ssize_t size = get(nullptr, 0);
+        if (size < 0) {
+            read = errno == ENODATA || errno == ENOTSUP;
+            break;
+        }
+        value.resize(static_cast<std::size_t>(size));
+        const ssize_t got = get(value.data(), value.size());
+        if (got >= 0) {
+            value.resize(static_cast<std::size_t>(got));
+            read = true;
+        } else if (errno != ERANGE) {  // grown in between: asked again
+            break;
+        }
+    }
+    if (opened >= 0) ::close(opened);
+    if (!read) value.clear();
+    return read;
+}
+
+// Whether the access-control list `name` of the folder held by `fd` (group
+// `group`) lets anyone but its owner write: a user besides the running one
+// and root, or a group other than the user's own alone, through an entry the
+// list's mask leaves writing, or everyone else. A list that cannot be read
+// or understood counts as one that does.
+bool AclLetsOthersWrite(int fd, gid_t group, const char* name) {
+    std::vector<unsigned char> acl;
+    if (!ReadAttribute(fd, name, acl)) return true;
+    if (acl.empty()) return false;
+    if (acl.size() < 4 || (acl.size() - 4) % 8 != 0 || LittleEndian(acl.data(), 4) != AclVersion) return true;
+    std::uint16_t mask = 07;
+    for (std::size_t at = 4; at < acl.size(); at += 8)
+        if (LittleEndian(&acl[at], 2) == AclMask) mask = static_cast<std::uint16_t>(LittleEndian(&acl[at + 2], 2));
+    for (std::size_t at = 4; at < acl.size(); at += 8) {
+        const auto tag = static_cast<std::uint16_t>(LittleEndian(&acl[at], 2));
+        const auto permissions = static_cast<std::uint16_t>(LittleEndian(&acl[at + 2], 2));
+        const std::uint32_t id = LittleEndian(&acl[at + 4], 4);
+        const bool writes = (permissions & mask & AclWrite) != 0;
+        switch (tag) {
+        case AclUserObj:
+        case AclMask: break;
+        case AclUser:
+            if (writes && !UserOrRoot(static_cast<uid_t>(id))) return true;
+            break;
+        case AclGroupObj:
+            if (writes && !OwnGroupAlone(group)) return true;
+            break;
+        case AclGroup:
+            if (writes && !OwnGroupAlone(static_cast<gid_t>(id))) return true;
+            break;
+        case AclOther:
+            if (permissions & AclWrite) return true;
+            break;
+        default: return true;
+        }
+    }
+    return false;
+}
+
+// Whether someone besides the user and root can change what `st` describes
+// (held by `fd`): replace a link, or add, remove and rename the entries of a
+// folder. The sticky bit keeps others off the entries they do not own, which
+// is enough for a folder the way passes through (its entry on the way is
+// looked at in turn) but not for the target, whose every entry lies beside
+// the programs. The mode bits tell only part of who may write: an access-
+// control entry can let another user in whatever they say, and the target's
+// default entries pass on to everything installed into it.
+bool OthersCanChange(int fd, const struct stat& st, bool target) {
     if (!UserOrRoot(st.st_uid)) return true;
     if (!S_ISDIR(st.st_mode)) return false;
     if ((st.st_mode & S_ISVTX) && !target) return false;
-    return (st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !OwnGroupAlone(st.st_gid));
+    if ((st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !OwnGroupAlone(st.st_gid))) return true;
+    return AclLetsOthersWrite(fd, st.st_gid, AccessAcl) || (target && AclLetsOthersWrite(fd, st.st_gid, DefaultAcl));
 }
 
 std::string PassingName(const std::string& prefix) {
@@ -116,6 +215,12 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
+std::string OpenedTarget::Path() const {
+    std::string p;
+    for (const std::string& n : names_) p += "/" + n;
+    return p.empty() ? "/" : p;
+}
+
 HeldFolder::HeldFolder(HeldFolder&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
 HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
@@ -146,7 +251,7 @@ public:
         HeldFolder root(::open("/", FolderFlags));
         struct stat st {};
         if (!root || ::fstat(root.fd(), &st) != 0) return Unwritable();
-        if (OthersCanChange(st, false)) return Others("/");
+        if (OthersCanChange(root.fd(), st, false)) return Others("/");
         t_.way_.push_back(std::move(root));
         return true;
     }
@@ -214,7 +319,7 @@ public:
             HeldFolder folder(fd);
             struct stat st {};
             if (::fstat(fd, &st) != 0) return Unwritable();
-            if (OthersCanChange(st, false)) return Others(path);
+            if (OthersCanChange(fd, st, false)) return Others(path);
             t_.way_.push_back(std::move(folder));
             t_.names_.push_back(part);
         }
@@ -226,7 +331,7 @@ public:
         struct stat st {};
         const int fd = t_.way_.back().fd();
         if (::fstat(fd, &st) != 0) return Unwritable();
-        if (OthersCanChange(st, true)) return Others(Path({}));
+        if (OthersCanChange(fd, st, true)) return Others(t_.Path());
         // Tried rather than read from the mode bits, which say nothing of an
         // administrator or of a read-only file system.
         std::string probe;
@@ -249,10 +354,8 @@ public:
 
 private:
     std::string Path(const std::string& name) const {
-        std::string p;
-        for (const std::string& n : t_.names_) p += "/" + n;
-        if (!name.empty()) p += "/" + name;
-        return p.empty() ? "/" : p;
+        const std::string above = t_.Path();
+        return above == "/" ? above + name : above + "/" + name;
     }
     bool Others(const std::string& path) {
         t_.refusal_ = path;

@@ -50,6 +50,10 @@ public:
     const std::string& OthersPath() const { return refusal_; }
     /// The way is not folders, or a folder of it could not be made or written.
     bool Unwritable() const { return unwritable_; }
+    /// The absolute name of the folder held last, as it was opened: the links
+    /// of the way resolved, each folder under the name it really has. Only
+    /// the user or root can make it name another folder while it is held.
+    std::string Path() const;
 
 private:
     friend class WayWalker;
@@ -66,7 +70,10 @@ private:
 /// others without the sticky bit that keeps them off each other's names, or
 /// by a group the user shares with someone, and when the target itself can be
 /// written by anyone but the user, sticky or not: what others put there would
-/// lie beside the programs. Links of the user or root are followed.
+/// lie beside the programs. Links of the user or root are followed. Who may
+/// write a folder is read from its mode and its access-control entries; the
+/// target's default entries, which pass on to what is installed into it,
+/// count as well.
 OpenedTarget OpenTarget(const std::string& path, const BeforeMakingFolder& beforeMaking = {});
 /// The folder `name` inside an opened target, under the same rules, made when missing.
 OpenedTarget OpenSubfolder(const OpenedTarget& target, const std::string& name,

@@ -1,6 +1,7 @@
 #include "foundation/TxtFls.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -467,9 +468,9 @@ TEST_F(FileTestoTest, OnlyRegularFilesAreOpenedForReading) {
 
 // ---------------------------------------------------------------- the safe writer
 
-std::vector<std::string> NomiCartella() {
+std::vector<std::string> NomiCartella(const std::string& cartella = ".") {
     std::vector<std::string> nomi;
-    for (auto& e : std::filesystem::directory_iterator(".")) nomi.push_back(e.path().filename().string());
+    for (auto& e : std::filesystem::directory_iterator(cartella)) nomi.push_back(e.path().filename().string());
     std::sort(nomi.begin(), nomi.end());
     return nomi;
 }
@@ -633,6 +634,66 @@ TEST_F(FileTestoTest, LeftoversOfKilledSavesGoWhenTheFileIsNextSavedOrRead) {
         }
         ::close(tenuto);
     }
+}
+
+// A save into a folder held open goes into that folder, whatever its path
+// comes to name meanwhile: the new file, its temporary and its rename stay in
+// the folder held, and the file gets the bits asked for before it takes its
+// name. An entry that is a link is replaced, and what it led to keeps its
+// bytes and its bits; a file protected from writing is still refused, and the
+// leftovers of killed saves there are still removed.
+TEST_F(FileTestoTest, WriterIntoAHeldFolderStaysInIt) {
+    std::filesystem::create_directory("dati");
+    test::ScriviFile("privato", "segreto");
+    ASSERT_EQ(::chmod("privato", 0600), 0);
+    test::ScriviFile("dati/vecchio.ini", "vecchio\r\n");
+    ASSERT_EQ(::chmod("dati/vecchio.ini", 0600), 0);
+    test::ScriviFile("dati/protetto.ini", "vecchio\r\n");
+    ASSERT_EQ(::chmod("dati/protetto.ini", 0444), 0);
+    std::filesystem::create_symlink("../privato", "dati/link.ini");
+    // A killed save's leftover, held by nobody.
+    const std::string avanzo = "dati/" + platform::NomeTemporaneo("vecchio.ini", 1);
+    test::ScriviFile(avanzo, "a meta");
+    const int cartella = ::open("dati", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(cartella, 0);
+    // The folder's path now names another folder.
+    std::filesystem::rename("dati", "spostata");
+    std::filesystem::create_directory("dati");
+    const mode_t maschera = ::umask(077);
+    const struct {
+        const char* nome;
+        int codice;
+    } casi[] = {{"nuovo.ini", 0}, {"vecchio.ini", 0}, {"link.ini", 0}, {"protetto.ini", 5}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        int codice = 0;
+        try {
+            ScritturaTesto w(cartella, c.nome, 0644);
+            w.ScriviRiga("nuovo");
+            w.Conferma();
+        } catch (const ErroreIO& e) {
+            codice = e.Codice();
+        }
+        EXPECT_EQ(codice, c.codice);
+        const std::string file = std::string("spostata/") + c.nome;
+        struct stat st;
+        ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, c.codice == 0 ? 0644u : 0444u);
+        EXPECT_EQ(test::LeggiFile(file), c.codice == 0 ? "nuovo\r\n" : "vecchio\r\n");
+    }
+    // A writer dropped before its confirmation leaves nothing.
+    { ScritturaTesto(cartella, "abbandonato.ini", 0644).ScriviRiga("x"); }
+    ::umask(maschera);
+    ::close(cartella);
+    EXPECT_EQ(test::LeggiFile("privato"), "segreto");
+    struct stat st;
+    ASSERT_EQ(::stat("privato", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_TRUE(NomiCartella("dati").empty());
+    EXPECT_EQ(NomiCartella("spostata"),
+              (std::vector<std::string>{"link.ini", "nuovo.ini", "protetto.ini", "vecchio.ini"}));
+    ::chmod("spostata/protetto.ini", 0644);
 }
 
 // A file the user protected from writing is not replaced, whoever saves: the

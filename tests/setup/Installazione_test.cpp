@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
@@ -71,6 +72,19 @@ std::string Chiave(const std::string& desktop, const std::string& chiave) {
     return "<none>";
 }
 
+// The final box of a target refused for a link or folder `altrui` of its way
+// that another user can change.
+std::string TestoAltrui(bool italiano, const std::string& target, const std::string& altrui) {
+    return (italiano ? "Il pacchetto VUX9 non può essere installato nella cartella :\n"
+                     : "VUX9 toolkit cannot be installed in the folder :\n") +
+           target + "\n\n" +
+           (italiano ? "Il percorso passa per un collegamento o una cartella che un altro utente può modificare, "
+                       "dove i programmi potrebbero essere sostituiti:\n"
+                     : "The path goes through a link or folder that another user can change, where the programs "
+                       "could be replaced:\n") +
+           altrui + "\n\n" + (italiano ? "Non è stato modificato nulla." : "Nothing was changed.");
+}
+
 struct Avvio {
     std::string programma, cartella;
 };
@@ -106,6 +120,15 @@ protected:
         a.Data = "16/12/2026";
         a.Avvia = [this](const std::string& p, const std::string& c) { avvii.push_back({p, c}); };
         return a;
+    }
+
+    // Every name under the scratch folder but the media's.
+    std::vector<std::string> Istantanea() const {
+        std::vector<std::string> tutto;
+        for (const auto& f : fs::recursive_directory_iterator(base))
+            if (f.path().string().rfind(media, 0) != 0) tutto.push_back(f.path().string());
+        std::sort(tutto.begin(), tutto.end());
+        return tutto;
     }
 
     // The wizard's path: pages 1 and 2 left, then page 3 confirmed.
@@ -673,13 +696,6 @@ TEST_F(InstallazioneTest, FoldersMadeUnderAnOpenUmaskAreNotRefused) {
 // way and the copy.
 TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
     const std::string registro = base + "/config/Velbrin Soft/VUX9.uninstall";
-    const auto istantanea = [&] {
-        std::vector<std::string> tutto;
-        for (const auto& f : fs::recursive_directory_iterator(base))
-            if (f.path().string().rfind(media, 0) != 0) tutto.push_back(f.path().string());
-        std::sort(tutto.begin(), tutto.end());
-        return tutto;
-    };
     // Another user's folder (or link) in a shared sticky folder, as in /tmp.
     const std::string condivisa = base + "/condivisa";
     fs::create_directories(condivisa);
@@ -762,7 +778,7 @@ TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
         ASSERT_EQ(::chmod(gruppoSticky.c_str(), 03775), 0);
         rifiutati.push_back({"the target is sticky and the group of another user writes it", gruppoSticky, gruppoSticky});
     }
-    const std::vector<std::string> prima = istantanea();
+    const std::vector<std::string> prima = Istantanea();
     for (const bool italiano : {true, false}) {
         for (const Caso& c : rifiutati) {
             SCOPED_TRACE(c.caso);
@@ -788,20 +804,11 @@ TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
             EXPECT_TRUE(esito.errore);
             EXPECT_EQ(esito.testo.find("completata"), std::string::npos);
             EXPECT_EQ(esito.testo.find("completed"), std::string::npos);
-            EXPECT_EQ(esito.testo, (italiano ? "Il pacchetto VUX9 non può essere installato nella cartella :\n"
-                                             : "VUX9 toolkit cannot be installed in the folder :\n") +
-                                       c.target + "\n\n" +
-                                       (italiano ? "Il percorso passa per un collegamento o una cartella che un altro "
-                                                   "utente può modificare, dove i programmi potrebbero essere "
-                                                   "sostituiti:\n"
-                                                 : "The path goes through a link or folder that another user can "
-                                                   "change, where the programs could be replaced:\n") +
-                                       c.altrui + "\n\n" +
-                                       (italiano ? "Non è stato modificato nulla." : "Nothing was changed."));
+            EXPECT_EQ(esito.testo, TestoAltrui(italiano, c.target, c.altrui));
             EXPECT_TRUE(messaggi.testi.empty());  // the final box is the only one
             EXPECT_TRUE(avvii.empty());
             EXPECT_FALSE(fs::exists(registro));
-            EXPECT_EQ(istantanea(), prima);
+            EXPECT_EQ(Istantanea(), prima);
         }
     }
     // The user's own link in the shared sticky folder leads to the user's folder.
@@ -828,6 +835,244 @@ TEST_F(InstallazioneTest, ATargetThroughWhatAnotherUserCanChangeIsRefused) {
         EXPECT_EQ(Installa(nostro).testo, "Installazione VUX9 completata.");
         EXPECT_TRUE(fs::exists(base + "/nostro gruppo/VUX9/vux"));
     }
+}
+
+// The installer against another user in a folder everyone may write under the
+// sticky bit, as the system's temporary folder: the user's earlier
+// installation there, "vux9", is installed again (a fresh record) under the
+// name typed in another case, "VUX9", which the other user may make.
+class CartellaCondivisaTest : public InstallazioneTest {
+protected:
+    static constexpr uid_t Altro = 65534;  // nobody, whose group nogroup is not root's
+
+    void SetUp() override {
+        InstallazioneTest::SetUp();
+        if (::geteuid() != 0) GTEST_SKIP() << "needs another user";
+        // The other user must reach the shared folder.
+        fs::permissions(base, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        condivisa = base + "/S";
+        nostra = condivisa + "/vux9";
+        digitata = condivisa + "/VUX9";
+        fs::create_directories(condivisa);
+        fs::permissions(condivisa, fs::perms::all | fs::perms::sticky_bit);
+        Installazione prima(Utente("anna"), {nostra});
+        ASSERT_EQ(Installa(prima).testo, "Installazione VUX9 completata.");
+        avvii.clear();
+    }
+
+    // Runs `f` as the other user; its result, -1 when it could not run.
+    static int ComeAltro(const std::function<int()>& f) { return suite::test::ComeUtente(Altro, Altro, f); }
+
+    // As the other user: the typed folder made when missing, and `nome` in it
+    // written with `byte` when missing. 0 when both are there.
+    int MetteNellaDigitata(const std::string& nome, const std::string& byte) {
+        return ComeAltro([&] {
+            if (::mkdir(digitata.c_str(), 0755) != 0 && errno != EEXIST) return 1;
+            const std::string file = digitata + "/" + nome;
+            if (::access(file.c_str(), F_OK) == 0) return 0;
+            const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0755);
+            if (fd < 0) return 2;
+            const bool scritto = ::write(fd, byte.data(), byte.size()) == static_cast<ssize_t>(byte.size());
+            return ::close(fd) == 0 && scritto ? 0 : 3;
+        });
+    }
+
+    std::vector<std::string> NomiDigitata() const {
+        std::vector<std::string> nomi;
+        for (const auto& f : fs::directory_iterator(digitata)) nomi.push_back(f.path().filename().string());
+        std::sort(nomi.begin(), nomi.end());
+        return nomi;
+    }
+
+    std::string condivisa, nostra, digitata;
+};
+
+// Once the copy has begun the other user makes the typed folder with a
+// launcher of their own, and keeps a link from its settings name to a private
+// file of the user's. The record, the shortcuts, the program started and the
+// settings all name the folder that was checked and filled; nothing goes into
+// the other user's folder, and the private file keeps its bytes and mode.
+TEST_F(CartellaCondivisaTest, TheRecordShortcutsSettingsAndStartNameTheFolderFilled) {
+    const std::string privato = base + "/privato";
+    ScriviFile(privato, "segreto");
+    ASSERT_EQ(::chmod(privato.c_str(), 0600), 0);
+    const std::string suo = "#!/bin/sh\necho suo\n";
+    Ambiente amb = Utente("anna");
+    amb.Progresso = [&](int, int) {
+        EXPECT_EQ(MetteNellaDigitata("vux", suo), 0);
+        EXPECT_EQ(ComeAltro([&] {
+                      const std::string ini = digitata + "/vux.ini";
+                      struct stat st {};
+                      if (::lstat(ini.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return 0;
+                      ::unlink(ini.c_str());
+                      return ::symlink(privato.c_str(), ini.c_str()) == 0 ? 0 : 1;
+                  }),
+                  0);
+        return true;
+    };
+    Installazione i(amb, {"-U", digitata});
+    ASSERT_TRUE(i.FormCreate());
+    i.LasciaPagina1();
+    EXPECT_TRUE(i.NuovaInstallazione);
+    i.CheckBox2 = true;
+    i.LasciaPagina2();
+    const EsitoInstallazione esito = i.Installa("Luigi", "Altro studio");
+    EXPECT_EQ(esito.testo, "Installazione VUX9 completata.");
+    EXPECT_EQ(i.CartellaInstallazione, nostra + "/");
+    ASSERT_EQ(NomiDigitata(), (std::vector<std::string>{"vux", "vux.ini"}));  // the other user did act
+
+    VoceDisinstallazione voce;
+    ASSERT_TRUE(voce.Leggi(base + "/config/Velbrin Soft/VUX9.uninstall"));
+    EXPECT_EQ(voce.Valore("DisplayIcon"), "\"" + nostra + "/vux\"");
+    EXPECT_EQ(voce.Valore("UninstallString"), "\"" + nostra + "/remove\"");
+    for (const std::string& f : {base + "/anna/applications/Velbrin Soft - VUX9.desktop",
+                                 base + "/anna/Desktop/Velbrin Soft - VUX9.desktop",
+                                 base + "/anna/autostart/Velbrin Soft - VUX9.desktop"}) {
+        const std::string collegamento = LeggiFile(f);
+        EXPECT_EQ(ArgomentoExec(Chiave(collegamento, "Exec")), nostra + "/vux") << f;
+        EXPECT_EQ(Chiave(collegamento, "Path"), nostra) << f;
+        EXPECT_EQ(Chiave(collegamento, "Icon"), nostra + "/vux.svg") << f;
+    }
+    EXPECT_EQ(ArgomentoExec(Chiave(LeggiFile(base + "/anna/applications/Velbrin Soft - VUX9 - Remove.desktop"), "Exec")),
+              nostra + "/remove");
+    ASSERT_EQ(avvii.size(), 1u);
+    EXPECT_EQ(avvii[0].programma, nostra + "/vux");
+    EXPECT_EQ(avvii[0].cartella, nostra);
+
+    // The settings went into the folder filled, readable by all as before.
+    EXPECT_NE(std::find(i.Log.begin(), i.Log.end(), "\u2022 scrittura file " + nostra + "/vux.ini"), i.Log.end());
+    EXPECT_NE(LeggiFile(nostra + "/vux.ini").find("\r\nLuigi\r\nAltro studio\r\n"), std::string::npos);
+    struct stat st {};
+    ASSERT_EQ(::lstat((nostra + "/vux.ini").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    // Nothing went through the other user's folder.
+    EXPECT_EQ(LeggiFile(privato), "segreto");
+    ASSERT_EQ(::stat(privato.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_TRUE(fs::is_symlink(digitata + "/vux.ini"));
+    EXPECT_EQ(LeggiFile(digitata + "/vux"), suo);
+}
+
+// An archive the other user puts under the typed name, marked as customised,
+// is not taken for the user's: the media's archive replaces the user's
+// uncustomised one, and the final box has no note.
+TEST_F(CartellaCondivisaTest, AnotherUsersArchiveUnderTheTypedNameIsNotRead) {
+    ScriviFile(nostra + "/zurivov.acc", "vuxacc1104\r\nvecchio\r\n");
+    const std::string suo = "vuxacc1104*\r\nsuo\r\n";
+    Ambiente amb = Utente("anna");
+    amb.Progresso = [&](int, int) {
+        EXPECT_EQ(MetteNellaDigitata("zurivov.acc", suo), 0);
+        return true;
+    };
+    Installazione i(amb, {"-U", digitata});
+    const EsitoInstallazione esito = Installa(i);
+    EXPECT_EQ(esito.testo, "Installazione VUX9 completata.");
+    EXPECT_FALSE(esito.avviso);
+    EXPECT_EQ(LeggiFile(nostra + "/zurivov.acc"), LeggiFile(media + "/zurivov.acc"));
+    EXPECT_EQ(NomiDigitata(), std::vector<std::string>{"zurivov.acc"});
+    EXPECT_EQ(LeggiFile(digitata + "/zurivov.acc"), suo);
+}
+
+// Settings the other user shows under the typed name while the wizard reads
+// them, and takes away before the installation, do not become the user's:
+// the settings installed are those the folder filled holds.
+TEST_F(CartellaCondivisaTest, AnotherUsersSettingsUnderTheTypedNameAreNotInstalled) {
+    suite::test::AzzeraImpostazioni();
+    ASSERT_EQ(suite::LeggiConfigurazione(nostra, true), 0);
+    suite::Impostazioni().NomiNorme[0] = "norma nostra";
+    ASSERT_EQ(vux::ScriviConfigurazione(nostra), 0);
+    suite::Impostazioni().NomiNorme[0] = "norma sua";
+    suite::Impostazioni().NomeUtente = "Intruso";
+    const std::string sue = base + "/sue";
+    fs::create_directories(sue);
+    ASSERT_EQ(vux::ScriviConfigurazione(sue), 0);
+    suite::test::AzzeraImpostazioni();
+
+    Installazione i(Utente("anna"), {"-U", digitata});
+    ASSERT_TRUE(i.FormCreate());
+    i.LasciaPagina1();
+    ASSERT_EQ(MetteNellaDigitata("vux.ini", LeggiFile(sue + "/vux.ini")), 0);
+    i.LasciaPagina2();
+    ASSERT_EQ(ComeAltro([&] {
+                  return ::unlink((digitata + "/vux.ini").c_str()) == 0 && ::rmdir(digitata.c_str()) == 0 ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(i.Installa("Luigi", "Altro studio").testo, "Installazione VUX9 completata.");
+    suite::test::AzzeraImpostazioni();
+    ASSERT_EQ(suite::LeggiConfigurazione(nostra, true), 0);
+    EXPECT_EQ(suite::Impostazioni().NomiNorme[0], "norma nostra");
+    EXPECT_EQ(suite::Impostazioni().NomeUtente, "Luigi");
+    EXPECT_FALSE(fs::exists(digitata));
+}
+
+// A folder that another user may write through an access-control entry, as
+// the target or on its way, is refused before anything is changed, whatever
+// its mode bits say; so is a target whose default entries would give the
+// files installed into it to that user. Entries that only let others read,
+// a mask that takes the writing away, and the user's own entry are a fine
+// target. Each case first shows, as the other user, whether the entry lets
+// them write.
+TEST_F(InstallazioneTest, AFolderAnotherUserMayWriteThroughAnAccessEntryIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs another user";
+    fs::permissions(base, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const uid_t altro = 65534;  // nobody, in the group nogroup
+    const std::string registro = base + "/config/Velbrin Soft/VUX9.uninstall";
+    // Whether the other user can make a file in `cartella`, or, with
+    // `nuovo`, write a file the user makes there.
+    const auto altroScrive = [&](const std::string& cartella, bool nuovo) {
+        const std::string file = cartella + "/prova";
+        if (nuovo) {
+            const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            if (fd < 0) return false;
+            ::close(fd);
+        }
+        const int esito = suite::test::ComeUtente(altro, altro, [&] {
+            const int fd = ::open(file.c_str(), O_WRONLY | (nuovo ? 0 : O_CREAT | O_EXCL), 0644);
+            return fd >= 0 && ::close(fd) == 0 ? 0 : 1;
+        });
+        fs::remove(file);
+        return esito == 0;
+    };
+    const struct {
+        const char* caso;
+        const char* regole;     ///< setfacl's options for the folder
+        bool sopra;             ///< the folder is a parent of the target
+        bool predefinite;       ///< the entries are default ones: they pass on to new files
+        bool rifiutato;
+    } casi[] = {
+        {"an entry lets another user write the target", "-m u:65534:rwx", false, false, true},
+        {"an entry lets another user write a parent", "-m u:65534:rwx", true, false, true},
+        {"an entry lets another group write the target", "-m g:65534:rwx", false, false, true},
+        {"a default entry lets another user write what is installed", "-d -m u:65534:rwx", false, true, true},
+        {"an entry lets another user only read the target", "-m u:65534:r-x", false, false, false},
+        {"the mask takes the writing from the entry", "-m u:65534:rwx,m::r-x", false, false, false},
+        {"a default entry lets another user only read", "-d -m u:65534:r-x", false, true, false},
+        {"the user's own entry", "-m u:0:rwx", false, false, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const std::string cartella = base + "/acl-" + std::to_string(&c - casi);
+        fs::create_directories(cartella);
+        ASSERT_EQ(::chmod(cartella.c_str(), 0755), 0);
+        ASSERT_EQ(std::system(("setfacl " + std::string(c.regole) + " '" + cartella + "'").c_str()), 0);
+        EXPECT_EQ(altroScrive(cartella, c.predefinite), c.rifiutato);
+        const std::string target = c.sopra ? cartella + "/VUX9" : cartella;
+        const std::vector<std::string> prima = Istantanea();
+        const std::string registroPrima = fs::exists(registro) ? LeggiFile(registro) : "<none>";
+        Installazione i(Utente("anna"), {"-U", target});
+        const EsitoInstallazione esito = Installa(i);
+        if (c.rifiutato) {
+            EXPECT_TRUE(esito.errore);
+            EXPECT_EQ(esito.testo, TestoAltrui(true, target, cartella));
+            EXPECT_EQ(Istantanea(), prima);
+            EXPECT_EQ(fs::exists(registro) ? LeggiFile(registro) : "<none>", registroPrima);
+        } else {
+            EXPECT_EQ(esito.testo, "Installazione VUX9 completata.");
+            EXPECT_TRUE(fs::exists(target + "/kolv"));
+        }
+    }
+    EXPECT_TRUE(messaggi.testi.empty());
 }
 
 TEST(TogliVirgolette, OnlyQuotedTexts) {

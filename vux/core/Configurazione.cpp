@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
@@ -109,17 +110,28 @@ std::string AggiungiBarra(std::string cartella) {
     return cartella;
 }
 
-int ScriviConfigurazione(const std::string& cartella) {
-    // Every program reads this file at start: it is replaced only once the new
-    // one is complete, so a failure leaves the previous settings in place.
+namespace {
+
+// Every program reads this file at start: it is replaced only once the new
+// one is complete, so a failure leaves the previous settings in place.
+template <typename... Dove>
+int ScriviFile(Dove&&... dove) {
     try {
-        suite::ScritturaTesto file(AggiungiBarra(cartella) + "vux.ini");
+        suite::ScritturaTesto file(std::forward<Dove>(dove)...);
         Scrivi(file, suite::Impostazioni());
         file.Conferma();
         return 0;
     } catch (...) {
         return 1;
     }
+}
+
+}  // namespace
+
+int ScriviConfigurazione(const std::string& cartella) { return ScriviFile(AggiungiBarra(cartella) + "vux.ini"); }
+
+int ScriviConfigurazione(int cartella, const std::string& nome, unsigned permessi) {
+    return ScriviFile(cartella, nome, permessi);
 }
 
 }  // namespace vux

@@ -15,6 +15,10 @@ namespace vux {
 /// unit count above 6 or a category count above 20); the previous file is then
 /// left as it was.
 int ScriviConfigurazione(const std::string& cartella);
+/// The same into the folder held open by `cartella`, as its entry `nome` (the
+/// name the file has there, "vux.ini" for a new one), with permission bits
+/// `permessi`: made and renamed inside that folder, never through its path.
+int ScriviConfigurazione(int cartella, const std::string& nome, unsigned permessi);
 
 /// The folder text with a trailing separator added when missing ("" stays "").
 std::string AggiungiBarra(std::string cartella);
