@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -326,6 +327,25 @@ void IntercetteDominio(RisultatiLIMD& r) {
     for (const Ricerca& ric : ricerche) {
         // Projection axes: My -> (Mx, N), Mx -> (My, N), N -> (Mx, My).
         const int g = ric.grandezza, pa = g == 1 ? 2 : 1, pb = g == 0 ? 2 : 0;
+        // A triangle whose projection has no area beyond the rounding of its
+        // own coordinates (points that coincide to the last bits, or lie on
+        // one line) never gives an intercept: rounding alone sets its edge
+        // signs, which may read as the axis on a corner, and the plane
+        // through it is noise.
+        const auto senzaArea = [&](const int(&t)[3]) {
+            double a[3], b[3];
+            for (int e = 0; e < 3; ++e) {
+                a[e] = valore(pa, t[e]);
+                b[e] = valore(pb, t[e]);
+            }
+            const double area = (a[1] - a[0]) * (b[2] - b[0]) - (a[2] - a[0]) * (b[1] - b[0]);
+            const double ampiezzaA = std::max({a[0], a[1], a[2]}) - std::min({a[0], a[1], a[2]});
+            const double ampiezzaB = std::max({b[0], b[1], b[2]}) - std::min({b[0], b[1], b[2]});
+            constexpr double ulp = 8 * std::numeric_limits<double>::epsilon();
+            const double ra = ulp * std::max({std::abs(a[0]), std::abs(a[1]), std::abs(a[2])});
+            const double rb = ulp * std::max({std::abs(b[0]), std::abs(b[1]), std::abs(b[2])});
+            return std::abs(area) <= ra * ampiezzaB + rb * ampiezzaA + ra * rb;
+        };
         *ric.soll = 0;
         ric.etichetta->clear();
         for (int q = 0; q < facce; ++q) {
@@ -336,6 +356,7 @@ void IntercetteDominio(RisultatiLIMD& r) {
             const int triangoli[2][3] = {{q, q + 1, q + N2 + 1}, {q, q + N2 + 1, q + N2}};
             bool trovato = false;
             for (const auto& t : triangoli) {
+                if (senzaArea(t)) continue;
                 int segni[3];
                 for (int e = 0; e < 3; ++e) {
                     const int a = t[e], b = t[(e + 1) % 3];

@@ -40,10 +40,12 @@ struct ChiusuraAttesa {
 // anticlockwise outline), so a cause already told in this calculation, for
 // whichever combination ("comb. k : " in front), is not told again. A box
 // whose every line was told is dropped with its beep; one with new lines
-// shows those. Installed for the calculation's span.
+// shows those. The progress window stays on top of every other, so it is
+// closed before a box is shown rather than left over the box's buttons.
+// Installed for the calculation's span.
 class UnBoxPerCausa final : public suite::InterfacciaMessaggi {
 public:
-    UnBoxPerCausa() : sotto_(suite::Messaggi()) { suite::ImpostaMessaggi(this); }
+    explicit UnBoxPerCausa(UscitaDORVAN& u) : sotto_(suite::Messaggi()), uscita_(u) { suite::ImpostaMessaggi(this); }
     ~UnBoxPerCausa() override {
         suite::ImpostaMessaggi(&sotto_);
         for (; bip_ > 0; --bip_) sotto_.Bip();
@@ -76,6 +78,7 @@ public:
             bip_ = 0;
             return predefinito;
         }
+        if (uscita_.AttesaVisibile()) uscita_.ChiudiAttesa();
         for (; bip_ > 0; --bip_) sotto_.Bip();
         return sotto_.Messaggio(icona, tolte ? std::string_view(nuove) : testo, pulsanti, predefinito, titolo);
     }
@@ -99,6 +102,7 @@ private:
     }
 
     suite::InterfacciaMessaggi& sotto_;
+    UscitaDORVAN& uscita_;
     std::set<std::string> detti_;
     int bip_ = 0;
 };
@@ -133,7 +137,7 @@ void RiempiRisultati(ProgrammaDORVAN& programma, UscitaDORVAN& u) {
 void CalcolaVerifiche(ProgrammaDORVAN& programma, RisultatiDORVAN& r, const MotoriDORVAN& m, UscitaDORVAN& u,
                       bool flessioneSLU, bool taglio) {
     DatiVerifica& v = programma.verifica;
-    const UnBoxPerCausa unBox;
+    const UnBoxPerCausa unBox{u};
     ChiusuraAttesa chiusura{u};
     // Data the engines would still turn into numbers (a safety factor of 0, an
     // outline over itself) are refused before any of them runs.

@@ -234,7 +234,9 @@ void CalcolaVRd(const IngressiSLE& ingressi, const DatiVerifica& v, RisultatiVRd
         const double rhoL = bwd == 0 ? 0.0 : std::min(0.02, (asl / (mm * mm)) / bwd);
         const double fckN = fck / F * mm * mm;
         const double sigmaCp = std::max(0.0, -c.N / ac);
-        const double sigmaCpN = sigmaCp / F * mm * mm;
+        // The concrete's term counts the mean compression only up to 0.2 fcd;
+        // alpha_c below takes it whole.
+        const double sigmaCpN = std::min(sigmaCp, 0.2 * fcd) / F * mm * mm;
         double vrd = (0.18 * kd * std::cbrt(100 * rhoL * fckN) / cls.GammaC + 0.15 * sigmaCpN) * bwd;
         const double vMin = 0.035 * std::pow(kd, 1.5) * std::sqrt(fckN);
         vrd = std::max(vrd, (vMin + 0.15 * sigmaCpN) * bwd);

@@ -199,16 +199,27 @@ bool KestroRett2(int n, int s, const double* X, const double* Y, const GruppoBar
     if (!cramer()) return false;
     if (g[0].reagente && g[1].reagente) return true;
 
-    for (int passo = 1; passo <= 20; ++passo) {
+    // Twenty passes settle most sections. A prestressed one can contract more
+    // slowly (0.7 a pass) and still reach its answer, so past that the
+    // iteration goes on while every pass changes the plane less than the one
+    // before, never beyond a fixed number of passes.
+    constexpr int PassiLiberi = 20, PassiMassimi = 200;
+    double variazionePrima = 0;
+    for (int passo = 1; passo <= PassiMassimi; ++passo) {
         const double r1p = r1, r0p = r0;
         // Section 2's prestress is a stress of section 2 itself, beside eta
         // times the plane of section 1.
         if (!g[0].reagente) reazione(0, r0 + b1, r1 + a1, false);
         if (!g[1].reagente) reazione(1, eta * r0 + b2, eta * r1 + a2, false);
         if (!cramer()) return false;
+        // The pass's change measured against its tolerance, the larger of the two.
+        const double variazione = std::max(std::fabs(r1p - r1) / std::max(1e-4 * std::fabs(r1), 1e-30),
+                                           std::fabs(r0p - r0) / std::max(1e-4 * std::fabs(r0), 1e-30));
         if (std::fabs(r1p - r1) < std::max(1e-4 * std::fabs(r1), 1e-30) &&
             std::fabs(r0p - r0) < std::max(1e-4 * std::fabs(r0), 1e-30))
             return true;
+        if (passo > PassiLiberi && !(variazione < variazionePrima)) break;
+        variazionePrima = variazione;
     }
     messaggio = Prefisso() + suite::TestoNumerato("0607Il problema non converge");
     return false;
@@ -244,10 +255,14 @@ int Incroci(int nv, const std::array<double, MaxVertici + 1>& x, const std::arra
     return cnt;
 }
 
-// Extremes over stored values: from the cleared 0, replaced only by strictly
-// larger or smaller values.
+// Extremes over stored values 1..n: from the first value, so that a wholly
+// compressed cast reports its least compression as the maximum; replaced only
+// by strictly larger or smaller values. Without values they stay cleared.
 void Estremi(const std::vector<double>& valori, int n, double& max, int& iMax, double& min, int& iMin) {
-    for (int i = 1; i <= n; ++i) AggiornaEstremi(valori[static_cast<std::size_t>(i)], i, max, iMax, min, iMin);
+    if (n < 1) return;
+    max = min = valori[1];
+    iMax = iMin = 1;
+    for (int i = 2; i <= n; ++i) AggiornaEstremi(valori[static_cast<std::size_t>(i)], i, max, iMax, min, iMin);
 }
 
 }  // namespace

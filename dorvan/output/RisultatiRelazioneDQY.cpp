@@ -161,8 +161,9 @@ void FormuleTaglio(RelazioneDQY& r) {
     const std::string fyd = r.Simbolo("", "yd"), fcd = r.Simbolo("", "cd");
     const std::string bw = "b{\\sub w}", asw = "A{\\sub SW}";
     const char* p = "\\par ";
-    doc.Riga("V{\\sub Rd} = [0.18·k·(100·" + rl + "·f{\\sub ck})" + "{\\super 1/3}" + "/" + gc + "+0.15·" + scp + "]·" +
-             bw + "·d" + "\\tab\\tab" + "(" + TR("0562Elemento privo di armatura a taglio") + ")" + p);
+    doc.Riga("V{\\sub Rd} = [0.18·k·(100·" + rl + "·f{\\sub ck})" + "{\\super 1/3}" + "/" + gc + "+0.15·min(" + scp +
+             "; 0.2·f" + fcd + ")]·" + bw + "·d" + "\\tab\\tab" + "(" + TR("0562Elemento privo di armatura a taglio") +
+             ")" + p);
     doc.Riga("V{\\sub Rsd} = 0.9·d·(" + asw + "/s)·f" + fyd + "·(ctg" + a + "+ctg" + q + ")·sin" + a + "\\tab\\tab " +
              "(" + TR("0563Rottura armatura trasversale") + ")" + p);
     doc.Riga("V{\\sub Rcd} = 0.9·d·" + bw + "·" + ac + "·0.5·f" + fcd + "·(ctg" + a + "+ctg" + q + ")/(1+ctg" +

@@ -205,8 +205,9 @@ bool Disegnatore::Reagisce(const Sezione& s, int k, bool& tutta) const {
     const RisultatiTensioniSLE& r = a_.Risultati->TensioniSLE;
     const int c = static_cast<int>(PuntiAsse(v_, r, k, s.Numero).size());
     const double massimo = Valore(s.Numero == 1 ? r.TensMaxCls1 : r.TensMaxCls2, k, 0.0);
-    // A stored largest stress never falls below 0 (the two-cast procedure
-    // starts it there), so a cast compressed all over is told by its vertices.
+    // The biaxial procedure stores one pair of extremes for the whole section,
+    // so the cast without the largest stress keeps a cleared 0 there: a cast
+    // compressed all over is told by its vertices as well.
     bool compressa = s.N >= 1;
     for (int i = 1; i <= s.N && compressa; ++i) compressa = TensioneVertice(r, k, s.Numero, i) < 0;
     tutta = s.Materiale->ReagenteTrazione || (c == 0 && (massimo < 0 || compressa));

@@ -97,6 +97,120 @@ TEST(DominioSLU, RectangleAxisInterceptsAgainstClosedForms) {
     EXPECT_EQ(e.attese.back(), 90);
 }
 
+TEST(DominioSLU, BarsOnOneLineLeaveTheMyInterceptsSymmetric) {
+    // A rectangle 30 x 50 symmetric about x = 0 with every bar on x = 0: with
+    // the neutral axis parallel to the bars, many rays meet in one point and
+    // facets collapse in projection; only a facet with an area may give an
+    // intercept.
+    RegistroMessaggi messaggi;
+    SezioneRif s;
+    s.Anelli = {{{-15, 0}, {-15, 50}, {15, 50}, {15, 0}}};
+    for (double y : {4.0, 8.0, 42.0, 46.0}) s.Barre.push_back({0, y, AreaBarra(20)});
+    for (double y : {20.0, 30.0}) s.Barre.push_back({0, y, AreaBarra(16)});
+    const Esito e = Calcola(Verifica(s));
+    ASSERT_TRUE(suite::Condivisi().EsitoOK);
+    const double myMin = e.r.SollMinima[3], myMax = e.r.SollMassima[3];
+    EXPECT_NEAR(myMin, -myMax, 1e-9 * myMax);
+    // Within the mesh's accuracy of the exact resistance: the facets are
+    // chords between directions 20 degrees apart, so they fall inside it.
+    const double my = std::abs(FlessioneSemplice(s, Pi / 2).My);
+    EXPECT_LE(myMax, my * (1 + 1e-6));
+    EXPECT_GE(myMax, 0.96 * my);
+    // The other intercepts: uniform compression and tension in closed form,
+    // Mx against the exact resistance about x.
+    double as = 0;
+    for (const BarraRif& b : s.Barre) as += b.area;
+    const double compressione = -(30 * 50 * 3000 * FattoreCls + as * Fyd);
+    EXPECT_NEAR(e.r.SollMinima[1], compressione, 1e-6 * std::abs(compressione));
+    EXPECT_NEAR(e.r.SollMassima[1], as * Fyd, 1e-6 * as * Fyd);
+    for (double theta : {0.0, Pi}) {
+        const double mx = std::abs(FlessioneSemplice(s, theta).Mx);
+        const double m = theta == 0 ? -e.r.SollMinima[2] : e.r.SollMassima[2];
+        EXPECT_LE(m, mx * (1 + 1e-6)) << theta;
+        EXPECT_GE(m, 0.98 * mx) << theta;
+    }
+}
+
+// A point moved by whole units in the last place.
+double Ulp(double x, int passi) {
+    for (int p = 0; p < std::abs(passi); ++p) x = std::nextafter(x, passi > 0 ? 2 * x : 0.0);
+    return x;
+}
+
+TEST(DominioSLU, ATriangleWithoutAreaGivesNoIntercept) {
+    // A small mesh of four directions at 45 + 90 k degrees (a fifth repeating
+    // the first) and four rays: the uniform tension T' = (Mp, Myp, T), a ray
+    // that meets it again but for the last bits (as rays with every bar
+    // yielded and the concrete cracked do), a ring at N = -h through
+    // (+-c, +-c) and the uniform compression. The facets at the tension end
+    // hold three points that coincide to the last bits: their edge signs are
+    // rounding, and one of them once gave N max from a plane through noise.
+    const double T = 649080.36042863899, Mp = 1234567.8912345678, Myp = 345678.9012345678;
+    const double h = 3e5, C = 2.7e6, c = 6e6 / std::sqrt(2.0);
+    const int direzioni = 4, raggi = 4, punti = (direzioni + 1) * raggi + 1;
+    // Units in the last place of the repeated ray, per direction: N, Mx.
+    const int spostamenti[direzioni + 2][2] = {{0, -2}, {-1, -1}, {0, 2}, {1, 2}, {1, -1}, {1, 2}};
+    RisultatiLIMD r;
+    r.ParametriDominio[13] = direzioni;
+    r.ParametriDominio[14] = raggi;
+    DominioSLU& d = r.Dominio;
+    for (auto* v : {&d.N, &d.Mx, &d.My, &d.EpsClsMin, &d.EpsClsMax, &d.EpsArmMin, &d.EpsArmMax}) v->assign(punti, 0);
+    d.Pivot.assign(punti, {});
+    const double segniX[4] = {1, -1, -1, 1}, segniY[4] = {1, 1, -1, -1};
+    for (int i = 0; i < punti; ++i) {
+        const int j = i / raggi, k = i % raggi;
+        const auto u = static_cast<std::size_t>(i);
+        if (k <= 1) {
+            const int pn = k == 1 ? spostamenti[j][0] : 0, pm = k == 1 ? spostamenti[j][1] : 0;
+            d.N[u] = Ulp(T, pn);
+            d.Mx[u] = Ulp(Mp, pm);
+            d.My[u] = Ulp(Myp, pn + pm);
+        } else if (k == 2) {
+            d.N[u] = -h;
+            d.Mx[u] = segniX[j % 4] * c;
+            d.My[u] = segniY[j % 4] * c;
+        } else {
+            d.N[u] = -C;
+        }
+    }
+    IntercetteDominio(r);
+
+    // By hand: an axis meets the cone from T' to the ring in one of its four
+    // triangles T', A, B; the point P = T' + s (A - T') + t (B - T') with its
+    // two other quantities nil, s, t >= 0 and s + t <= 1.
+    const double polo[3] = {T, Mp, Myp};  // N, Mx, My
+    const auto intercetta = [&](int g, double lato) {
+        const int pa = g == 1 ? 2 : 1, pb = g == 0 ? 2 : 0;
+        for (int j = 0; j < 4; ++j) {
+            const double A[3] = {-h, segniX[j] * c, segniY[j] * c};
+            const double B[3] = {-h, segniX[(j + 1) % 4] * c, segniY[(j + 1) % 4] * c};
+            double a[3], b[3];
+            for (int q = 0; q < 3; ++q) {
+                a[q] = A[q] - polo[q];
+                b[q] = B[q] - polo[q];
+            }
+            const double det = a[pa] * b[pb] - a[pb] * b[pa];
+            const double s = (-polo[pa] * b[pb] + polo[pb] * b[pa]) / det;
+            const double t = (-a[pa] * polo[pb] + a[pb] * polo[pa]) / det;
+            const double valore = polo[g] + s * a[g] + t * b[g];
+            if (s >= 0 && t >= 0 && s + t <= 1 && lato * valore > 0) return valore;
+        }
+        ADD_FAILURE() << "no triangle for " << g;
+        return 0.0;
+    };
+    const double* intercette[3][2] = {{&r.SollMinima[1], &r.SollMassima[1]},
+                                      {&r.SollMinima[2], &r.SollMassima[2]},
+                                      {&r.SollMinima[3], &r.SollMassima[3]}};
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(g);
+        // N min is the uniform compression, on the axis.
+        const double minimo = g == 0 ? -C : intercetta(g, -1), massimo = intercetta(g, 1);
+        EXPECT_NEAR(*intercette[g][0], minimo, 1e-9 * std::abs(minimo));
+        EXPECT_NEAR(*intercette[g][1], massimo, 1e-9 * std::abs(massimo));
+    }
+    EXPECT_NEAR(r.SollMassima[1], 435156.77, 0.01);
+}
+
 TEST(DominioSLU, MeshPointsMatchAFineLayerIntegrationOfTheirPlanes) {
     RegistroMessaggi messaggi;
     std::mt19937 caso(42);

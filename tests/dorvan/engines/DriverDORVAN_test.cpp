@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../../foundation/Supporto.h"
@@ -17,6 +18,7 @@
 #include "dorvan/engines/TensioniDueGetti.h"
 #include "dorvan/engines/TensioniSLE.h"
 #include "foundation/GeneralProc.h"
+#include "foundation/Messaggi.h"
 
 namespace dorvan {
 namespace {
@@ -53,10 +55,11 @@ public:
     bool AggiornaAttesa(double) override { return true; }
 };
 
-/// Engines that record their calls; `fallisce` clears EsitoOK, `lancia` throws.
+/// Engines that record their calls; `fallisce` clears EsitoOK, `lancia` throws,
+/// `avvisa` shows an error box.
 struct MotoriRegistrati {
     std::vector<std::string> chiamate;
-    std::string fallisce, lancia;
+    std::string fallisce, lancia, avvisa;
     MotoriDORVAN motori;
     MotoriRegistrati() {
         auto motore = [this](const std::string& nome) {
@@ -75,7 +78,26 @@ struct MotoriRegistrati {
         chiamate.push_back(nome);
         if (nome == lancia) throw std::runtime_error("proc. prova: errore interno 001");
         if (nome == fallisce) suite::Condivisi().EsitoOK = false;
+        if (nome == avvisa) suite::MostraErrore("proc. prova: " + nome);
     }
+};
+
+/// Boxes that note, for each, whether the progress window was still shown.
+class BoxSopraAttesa final : public suite::InterfacciaMessaggi {
+public:
+    explicit BoxSopraAttesa(const UscitaRegistrata& u) : u_(u) { suite::ImpostaMessaggi(this); }
+    ~BoxSopraAttesa() override { suite::ImpostaMessaggi(nullptr); }
+    void Bip() override {}
+    int Messaggio(suite::IconaMessaggio, std::string_view testo, int, int predefinito, std::string_view) override {
+        testi.emplace_back(testo);
+        attesaAperta.push_back(u_.attesa);
+        return predefinito;
+    }
+    std::vector<std::string> testi;
+    std::vector<bool> attesaAperta;
+
+private:
+    const UscitaRegistrata& u_;
 };
 
 class DriverTest : public ::testing::Test {
@@ -146,6 +168,24 @@ TEST_F(DriverTest, AFailedRunClosesTheWindowsAndAThrowingEngineStillClosesThePro
     EXPECT_FALSE(u.risultati);
     ASSERT_EQ(messaggi.testi.size(), 1u);
     EXPECT_EQ(messaggi.testi[0], "proc. prova: errore interno 001");
+}
+
+TEST_F(DriverTest, NoBoxOfTheRunIsShownUnderTheProgressWindow) {
+    // The progress window stays on top of every window: left open, it would
+    // cover the box's OK button.
+    for (const char* motore : {"dominio", "SLE 1..4", "fessure"}) {
+        SCOPED_TRACE(motore);
+        BoxSopraAttesa box(u);
+        m.chiamate.clear();
+        m.avvisa = motore;
+        p.stato.RichiestaCalcolo = true;
+        AggiornaOutput(p, r, m.motori, u, true, true);
+        ASSERT_EQ(box.testi, std::vector<std::string>{std::string("proc. prova: ") + motore});
+        EXPECT_EQ(box.attesaAperta, std::vector<bool>{false});
+        // The run went on to its end.
+        EXPECT_EQ(m.chiamate.back(), "fessure");
+        EXPECT_FALSE(u.attesa);
+    }
 }
 
 TEST_F(DriverTest, StoredChoicesAboveTheCountsSelectTheLast) {

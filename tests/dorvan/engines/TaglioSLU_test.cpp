@@ -228,8 +228,9 @@ TEST_F(TaglioSLU, CompressionAboveFcdLeavesNoStrutResistance) {
                                      suite::TestoNumerato("0612tensione media di compressione troppo alta"));
     EXPECT_DOUBLE_EQ(r.CoeffSforzoAssiale[1], 0);
     EXPECT_DOUBLE_EQ(r.VRcd[1], 0);
-    const double sigmaCp = 1.01 * FcdTaglio;
-    EXPECT_NEAR(r.VRd[1], (0.035 * std::pow(2.0, 1.5) * std::sqrt(Fck) + 0.15 * sigmaCp) * 250 * 40, 1e-3);
+    // The minimum term counts the compression up to 0.2 fcd only.
+    EXPECT_NEAR(r.TensioneMediaCompressione[1], 1.01 * FcdTaglio * 100, 1e-9);
+    EXPECT_NEAR(r.VRd[1], (0.035 * std::pow(2.0, 1.5) * std::sqrt(Fck) + 0.15 * 0.2 * FcdTaglio) * 250 * 40, 1e-3);
     EXPECT_NEAR(r.VRsd[1], 2 * PiGreco * 16 / 200 * 0.9 * 40 * FydMPa, 1e-3);
 }
 
@@ -425,10 +426,12 @@ TEST_F(TaglioSLU, SeamsToTheVoidsOfAPierWallBoundNoWidth) {
     // C30/37 (Rck 37 MPa) and B450 in kN/m2.
     c.v.MaterialeSez1.Resistenza = 37000;
     c.v.MaterialeArmatureA.Fyk = 450000;
-    c.Combinazioni({Azione(0, 0), Azione(-2000, 0)});
+    c.Combinazioni({Azione(0, 0), Azione(-2000, 0), Azione(0, 0)});
     c.v.CombSLU[1].Mx = -500;  // kN m, the lower face in tension
     c.v.CombSLU[2].N = -2000;
     c.v.CombSLU[2].Mx = -800;
+    c.v.CombSLU[3].N = -8000;  // a mean compression above 0.2 fcd
+    c.v.CombSLU[3].Mx = -800;
     RisultatiVRd risultati;
     RisultatiTensioniSLE sle;
     CalcolaTaglioSLU(IngressiDaVerifica(c.v), c.v, risultati, sle);
@@ -447,6 +450,22 @@ TEST_F(TaglioSLU, SeamsToTheVoidsOfAPierWallBoundNoWidth) {
     EXPECT_NEAR(risultati.TensioneMediaCompressione[2], sigmaCp * 1e3, 1e-6);
     const double vrd2 = VRdEC2(1400, d, risultati.AreaArmaturaTesa[2] * 1e6, fck, 1.5, sigmaCp) / 1e3;
     EXPECT_NEAR(risultati.VRd[2], vrd2, 1e-6 * vrd2);
+
+    // Under 8,000 kN the mean compression, 7.55 MPa, exceeds 0.2 fcd = 3.48 MPa:
+    // (6.2.a) and (6.2.b) count 3.48 MPa, alpha_c the whole 7.55 MPa. The
+    // section is compressed all over: no bar in tension, the minimum governs.
+    const double fcd = 0.85 * fck / 1.5, sigmaCpAlta = 8000e3 / ac;
+    EXPECT_NEAR(0.2 * fcd, 3.48, 0.01);
+    EXPECT_NEAR(sigmaCpAlta, 7.55, 0.01);
+    EXPECT_NEAR(risultati.TensioneMediaCompressione[3], sigmaCpAlta * 1e3, 1e-6);
+    EXPECT_DOUBLE_EQ(risultati.AreaArmaturaTesa[3], 0);
+    EXPECT_NEAR(risultati.AltezzaUtile[3], 0.55, 1e-12);
+    const double kAlta = 1 + std::sqrt(200 / d);
+    const double vrd3 = (0.035 * std::pow(kAlta, 1.5) * std::sqrt(fck) + 0.15 * 0.2 * fcd) * 1400 * d / 1e3;
+    EXPECT_NEAR(vrd3, 705.1, 0.1);
+    EXPECT_NEAR(risultati.VRd[3], vrd3, 1e-6 * vrd3);
+    EXPECT_NEAR(risultati.VRd[3], VRdEC2(1400, d, 0, fck, 1.5, 0.2 * fcd) / 1e3, 1e-6 * vrd3);
+    EXPECT_DOUBLE_EQ(risultati.CoeffSforzoAssiale[3], 1.25);
 }
 
 TEST_F(TaglioSLU, SeamsOfEveryKindLeaveTheWidthOfTheLoops) {

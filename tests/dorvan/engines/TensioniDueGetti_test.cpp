@@ -102,7 +102,12 @@ TEST(TensioniDueGetti, UnloadedCombinationShowsThePrestressClipped) {
     EXPECT_EQ(r.TensioniVertici1[1][3], 0);
     for (int i = 1; i <= 4; ++i) EXPECT_NEAR(r.TensioniArmA[1][i], 15 * -530.0, 1e-9) << i;
     EXPECT_EQ(r.TensMinArmA[1], 15 * -530.0);
-    EXPECT_EQ(r.TensMaxArmA[1], 0.0);  // never negative
+    // Every bar compressed: the maximum is their least compression, the first bar's.
+    EXPECT_EQ(r.TensMaxArmA[1], 15 * -530.0);
+    EXPECT_EQ(r.BarraMaxArmA[1], 1);
+    // The clipped vertices read 0, the first of them is the maximum.
+    EXPECT_EQ(r.TensMaxCls1[1], 0.0);
+    EXPECT_EQ(r.VertMaxCls1[1], 2);
 }
 
 TEST(TensioniDueGetti, TwoTensionResistingCastsReferMToTheUnweightedCentroid) {
@@ -132,9 +137,11 @@ TEST(TensioniDueGetti, TwoTensionResistingCastsReferMToTheUnweightedCentroid) {
     EXPECT_NEAR(r.TensioniVertici1[1][2], s1(40), 1e-9);
     EXPECT_NEAR(r.TensioniVertici2[1][1], eta * s1(40), 1e-9);
     EXPECT_NEAR(r.TensioniVertici2[1][2], eta * s1(50), 1e-9);
-    // Wholly compressed: maxima stay 0, minima are the most compressed values.
-    EXPECT_EQ(r.TensMaxCls1[1], 0.0);
-    EXPECT_EQ(r.TensMaxCls2[1], 0.0);
+    // Wholly compressed: maxima are the least compressed values, minima the most.
+    EXPECT_NEAR(r.TensMaxCls1[1], s1(0), 1e-9);
+    EXPECT_EQ(r.VertMaxCls1[1], 1);
+    EXPECT_NEAR(r.TensMaxCls2[1], eta * s1(40), 1e-9);
+    EXPECT_EQ(r.VertMaxCls2[1], 1);
     EXPECT_NEAR(r.TensMinCls2[1], eta * s1(50), 1e-9);
     EXPECT_EQ(r.VertMinCls2[1], 2);
     EXPECT_NEAR(r.MaxTensioneCls, std::fabs(s1(40)), 1e-9);
@@ -207,6 +214,158 @@ TEST(TensioniDueGetti, EachBarTakesTheFirstStageLineOfItsOwnCast) {
     EXPECT_NEAR(r.TensioniArmB[1][1], n * secondaFase(48), 1e-6);
     // The slab's concrete carries eta times the second stage only.
     EXPECT_NEAR(r.TensioniVertici2[1][2], eta * secondaFase(50), 1e-6);
+}
+
+TEST(TensioniDueGetti, ExtremesAreTheLargestAndSmallestStressesOfTheRun) {
+    // Two casts resisting tension, bars of both types in both casts, under a
+    // force that compresses or stretches the whole section: every extreme is
+    // one of the run's own stresses, the first where several are equal.
+    struct Caso {
+        const char* nome;
+        double N, Mx;
+    };
+    const Caso casi[] = {{"wholly compressed", -3e6, -5e5}, {"wholly stretched", 3e6, 5e5}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CasoDueGetti c;
+        c.Barre({4, 36, 45});
+        c.sez2 = {{-17.5, 40}, {-17.5, 50}, {42.5, 50}, {42.5, 40}};
+        c.v.AbilitaSezione2 = true;
+        c.v.MaterialeSez1.ReagenteTrazione = c.v.MaterialeSez2.ReagenteTrazione = true;
+        c.v.MaterialeSez2.CoeffOmogeneizzazione = 0.8;
+        c.v.AbilitaArmatureB = true;
+        c.v.NArmatureB = 2;
+        c.v.ArmatureB[1] = {10, 8, AreaBarraDueGetti, 14, 1};
+        c.v.ArmatureB[2] = {30, 48, AreaBarraDueGetti, 14, 1};
+        c.Combinazioni({{"", caso.N, 0, 0, caso.Mx, 0, 0}});
+        const auto r = c.Calcola();
+        ASSERT_TRUE(suite::Condivisi().EsitoOK);
+
+        struct Campo {
+            const char* nome;
+            const std::vector<double>& valori;
+            int n;
+            double max, min;
+            int iMax, iMin;
+        };
+        const Campo campi[] = {
+            {"cast 1", r.TensioniVertici1[1], 4, r.TensMaxCls1[1], r.TensMinCls1[1], r.VertMaxCls1[1],
+             r.VertMinCls1[1]},
+            {"cast 2", r.TensioniVertici2[1], 4, r.TensMaxCls2[1], r.TensMinCls2[1], r.VertMaxCls2[1],
+             r.VertMinCls2[1]},
+            {"bars A", r.TensioniArmA[1], 3, r.TensMaxArmA[1], r.TensMinArmA[1], r.BarraMaxArmA[1], r.BarraMinArmA[1]},
+            {"bars B", r.TensioniArmB[1], 2, r.TensMaxArmB[1], r.TensMinArmB[1], r.BarraMaxArmB[1], r.BarraMinArmB[1]},
+        };
+        for (const auto& campo : campi) {
+            SCOPED_TRACE(campo.nome);
+            int iMax = 1, iMin = 1;
+            bool segnoUnico = true;
+            for (int i = 1; i <= campo.n; ++i) {
+                const double s = campo.valori[static_cast<std::size_t>(i)];
+                segnoUnico = segnoUnico && (caso.N < 0 ? s < 0 : s > 0);
+                if (s > campo.valori[static_cast<std::size_t>(iMax)]) iMax = i;
+                if (s < campo.valori[static_cast<std::size_t>(iMin)]) iMin = i;
+            }
+            ASSERT_TRUE(segnoUnico);
+            EXPECT_EQ(campo.iMax, iMax);
+            EXPECT_EQ(campo.iMin, iMin);
+            EXPECT_EQ(campo.max, campo.valori[static_cast<std::size_t>(iMax)]);
+            EXPECT_EQ(campo.min, campo.valori[static_cast<std::size_t>(iMin)]);
+            EXPECT_LT(campo.min, campo.max);
+        }
+    }
+}
+
+// The prestressed rectangle 30 x 50 with 3 bars of 16 mm at y = 4 and 2 of
+// 12 mm at y = 46, its imposed stresses -300 at y = 5 and -100 at y = 45
+// (N/cm2), under N = -90 kN and Mx = 25 kNm: the stresses of the cracked
+// section worked out here, where the neutral axis both bounds the reacting
+// concrete and is where the total stress is nil.
+struct RettangoloPresollecitato {
+    static constexpr double b = 30, h = 50, N = -90000, Mx = 2.5e6;       // cm, N, N cm
+    static constexpr double a = (-100.0 + 300.0) / 40, c = -300 - a * 5;  // imposed line c + a y
+    const double A16 = std::numbers::pi * 0.8 * 0.8, A12 = std::numbers::pi * 0.6 * 0.6;
+    bool barre = true;
+
+    CasoDueGetti Caso() const {
+        CasoDueGetti k;
+        k.sez1 = {{0, 0}, {0, h}, {b, h}, {b, 0}};
+        if (barre) {
+            k.v.NArmatureA = 5;
+            for (int i = 0; i < 3; ++i) k.v.ArmatureA[i + 1] = {5.0 + 10 * i, 4, A16, 16, 1};
+            for (int i = 0; i < 2; ++i) k.v.ArmatureA[i + 4] = {5.0 + 20 * i, 46, A12, 12, 1};
+        }
+        k.v.MaterialeSez1.PresollY1 = 5;
+        k.v.MaterialeSez1.PresollSigma1 = -300;
+        k.v.MaterialeSez1.PresollY2 = 45;
+        k.v.MaterialeSez1.PresollSigma2 = -100;
+        k.Combinazioni({{"", N, 0, 0, Mx, 0, 0}});
+        return k;
+    }
+
+    // The added plane r0 + r1 y carried by the concrete from y = 0 to yn and
+    // the bars (n = 15), in equilibrium with N and the moment about y = 0.
+    std::pair<double, double> Piano(double yn) const {
+        double A = b * yn, S = b * yn * yn / 2, I = b * yn * yn * yn / 3;
+        for (const auto& [y, area] : {std::pair{4.0, 3 * A16}, std::pair{46.0, 2 * A12}}) {
+            A += 15 * area;
+            S += 15 * area * y;
+            I += 15 * area * y * y;
+        }
+        const double M = Mx + N * h / 2;
+        const double det = A * I - S * S;
+        return {(I * N - S * M) / det, (A * M - S * N) / det};
+    }
+    // The total stress at yn: nil at the fixed point.
+    double Residuo(double yn) const {
+        const auto [r0, r1] = Piano(yn);
+        return c + r0 + (a + r1) * yn;
+    }
+    double AsseNeutro() const {
+        double lo = 1, hi = h - 1;
+        EXPECT_LT(Residuo(lo) * Residuo(hi), 0);
+        for (int i = 0; i < 200; ++i) {
+            const double m = (lo + hi) / 2;
+            (Residuo(lo) * Residuo(m) <= 0 ? hi : lo) = m;
+        }
+        return (lo + hi) / 2;
+    }
+};
+
+TEST(TensioniDueGetti, APrestressedRectangleThatContractsSlowlyReachesItsFixedPoint) {
+    const RettangoloPresollecitato caso;
+    const double yn = caso.AsseNeutro();
+    const auto [r0, r1] = caso.Piano(yn);
+    const double sigmaFondo = caso.c + r0;  // y = 0, the most compressed fibre
+    EXPECT_NEAR(yn, 38.31, 0.01);
+    EXPECT_NEAR(sigmaFondo, -592, 1);
+
+    test::RegistroMessaggi registro;
+    auto k = caso.Caso();
+    const auto r = k.Calcola();
+    EXPECT_TRUE(registro.testi.empty());
+    ASSERT_TRUE(suite::Condivisi().EsitoOK);
+    EXPECT_NEAR(r.TensioniVertici1[1][1], sigmaFondo, 1e-3 * std::fabs(sigmaFondo));
+    EXPECT_NEAR(r.TensMinCls1[1], sigmaFondo, 1e-3 * std::fabs(sigmaFondo));
+    EXPECT_EQ(r.TensioniVertici1[1][2], 0.0);
+    ASSERT_EQ(r.NPuntiAsse[1], 2);
+    EXPECT_NEAR(r.PoligonoY[1][1], yn, 1e-2);
+    // The bottom bars: n times the total line at y = 4.
+    const double barraFondo = 15 * (caso.c + r0 + (caso.a + r1) * 4);
+    EXPECT_NEAR(r.TensioniArmA[1][1], barraFondo, 1e-3 * std::fabs(barraFondo));
+}
+
+TEST(TensioniDueGetti, AnIterationThatGrowsStillDoesNotConverge) {
+    // The same rectangle without bars: no plane satisfies it, every pass
+    // changes the plane more than the one before.
+    RettangoloPresollecitato caso;
+    caso.barre = false;
+    test::RegistroMessaggi registro;
+    auto k = caso.Caso();
+    k.Calcola();
+    ASSERT_EQ(registro.testi.size(), 1u);
+    EXPECT_EQ(registro.testi[0], "proc. KestroRett2: " + suite::TestoNumerato("0607Il problema non converge"));
+    EXPECT_FALSE(suite::Condivisi().EsitoOK);
 }
 
 TEST(TensioniDueGetti, TheFirstFailureStopsTheRun) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -276,6 +277,85 @@ TEST(TensioniSLE, BarsInPureTensionCarryTheForce) {
     EXPECT_EQ(r.TensMinCls1[1], 0.0);
     EXPECT_EQ(r.TensMaxCls1[1], 0.0);
     EXPECT_EQ(r.TensioniVertici1[1][1], 0.0);
+}
+
+TEST(TensioniSLE, TheMostStressedBarsKeepTheirTypeAndNumber) {
+    // Three bars of each type in the rectangle under a moment that
+    // compresses the top: the lowest bar is the most stretched, the highest
+    // the most compressed. Each row puts them first or last of a type.
+    struct Riga {
+        const char* nome;
+        bool massimoInA;
+        int massimo;  // 1..3 within its type
+        bool minimoInA;
+        int minimo;
+    };
+    const Riga righe[] = {
+        {"largest first of A, smallest last of B", true, 1, false, 3},
+        {"largest last of A, smallest first of B", true, 3, false, 1},
+        {"largest first of B, smallest last of A", false, 1, true, 3},
+        {"largest last of B, smallest first of A", false, 3, true, 1},
+    };
+    for (const Riga& riga : righe) {
+        SCOPED_TRACE(riga.nome);
+        CasoSLE c = RettangoloSLE();
+        c.barreA = {{5, 12, AreaBarra14}, {12, 10, AreaBarra14}, {19, 14, AreaBarra14}};
+        c.barreB = {{6, 16, AreaBarra14}, {13, 18, AreaBarra14}, {20, 20, AreaBarra14}};
+        (riga.massimoInA ? c.barreA : c.barreB)[static_cast<std::size_t>(riga.massimo - 1)].y = 3;
+        (riga.minimoInA ? c.barreA : c.barreB)[static_cast<std::size_t>(riga.minimo - 1)].y = 37;
+        c.azioni.push_back({0, 0, 0, -3e6, 0});
+        const auto r = c.Calcola(1);
+        const auto& tA = r.TensioniArmA[1];
+        const auto& tB = r.TensioniArmB[1];
+        // The extremes over the per-bar stresses of the run.
+        double massimo = tA[1], minimo = tA[1];
+        for (int i = 1; i <= 3; ++i)
+            for (const auto* t : {&tA, &tB}) {
+                massimo = std::max(massimo, (*t)[static_cast<std::size_t>(i)]);
+                minimo = std::min(minimo, (*t)[static_cast<std::size_t>(i)]);
+            }
+        const auto& tMax = riga.massimoInA ? tA : tB;
+        const auto& tMin = riga.minimoInA ? tA : tB;
+        ASSERT_EQ(tMax[static_cast<std::size_t>(riga.massimo)], massimo);
+        ASSERT_EQ(tMin[static_cast<std::size_t>(riga.minimo)], minimo);
+        ASSERT_GT(massimo, 0);
+        ASSERT_LT(minimo, 0);
+        // The type holding the extreme names it; the other keeps its cleared 0.
+        EXPECT_EQ(riga.massimoInA ? r.TensMaxArmA[1] : r.TensMaxArmB[1], massimo);
+        EXPECT_EQ(riga.massimoInA ? r.BarraMaxArmA[1] : r.BarraMaxArmB[1], riga.massimo);
+        EXPECT_EQ(riga.massimoInA ? r.TensMaxArmB[1] : r.TensMaxArmA[1], 0.0);
+        EXPECT_EQ(riga.massimoInA ? r.BarraMaxArmB[1] : r.BarraMaxArmA[1], 0);
+        EXPECT_EQ(riga.minimoInA ? r.TensMinArmA[1] : r.TensMinArmB[1], minimo);
+        EXPECT_EQ(riga.minimoInA ? r.BarraMinArmA[1] : r.BarraMinArmB[1], riga.minimo);
+        EXPECT_EQ(riga.minimoInA ? r.TensMinArmB[1] : r.TensMinArmA[1], 0.0);
+        EXPECT_EQ(riga.minimoInA ? r.BarraMinArmB[1] : r.BarraMinArmA[1], 0);
+    }
+}
+
+TEST(TensioniSLE, TheNeutralAxisAcrossBothWebsOfAUSection) {
+    // A U open at the top: a slab 60 x 10 and two webs 10 wide up to y = 50,
+    // four bars of 14 mm at y = 4. A moment compressing the top puts the axis
+    // in the webs, which it crosses four times: b n-n is the two webs, 20.
+    CasoSLE c;
+    c.sez1 = {{0, 0}, {0, 50}, {10, 50}, {10, 10}, {50, 10}, {50, 50}, {60, 50}, {60, 0}};
+    for (double x : {5.0, 20.0, 40.0, 55.0}) c.barreA.push_back({x, 4, AreaBarra14});
+    const double M = -3e6;
+    c.azioni.push_back({0, 0, 0, M, 0});
+    const auto r = c.Calcola(1);
+    // By hand, the cracked section of width 20: 20 x^2 / 2 = n As (d - x).
+    const double b = 20, d = 46, nAs = 15 * 4 * AreaBarra14;
+    const double x = (-nAs + std::sqrt(nAs * nAs + 2 * b * nAs * d)) / b;
+    const double Icr = b * x * x * x / 3 + nAs * (d - x) * (d - x);
+    ASSERT_LT(x, 40);  // the axis lies in the webs
+    EXPECT_NEAR(x, 16.5, 0.1);
+    ASSERT_EQ(r.NPuntiAsse[1], 4);
+    EXPECT_NEAR(r.BAsseNeutro[1], 20, 1e-6);
+    for (int j = 1; j <= 4; ++j) {
+        const int p = r.PuntiAsse[1][static_cast<std::size_t>(j)];
+        EXPECT_NEAR(r.PoligonoY[1][static_cast<std::size_t>(p)], 50 - x, 1e-3) << j;
+    }
+    EXPECT_NEAR(r.JAsseNeutro[1], Icr, 1e-3 * Icr);
+    EXPECT_NEAR(r.TensMinCls1[1], M * x / Icr, 1e-3 * std::fabs(M * x / Icr));
 }
 
 TEST(TensioniSLE, TwoCastsStoreEachCastInItsOwnArray) {

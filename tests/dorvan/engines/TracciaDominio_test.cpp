@@ -75,6 +75,38 @@ TEST(TracciaDominio, PointsOnOneRayScaleTheirCoefficients) {
     EXPECT_EQ(e.r.NPuntiTracciati[6], 0);
 }
 
+// A force applied off the centroid is the same action as the force at the
+// centroid with the moments moved by hand: Mx' = Mx + N y, My' = My - N x
+// (My in the user's sign, a compression at +x a positive My).
+TEST(TracciaDominio, AForceOffTheCentroidActsAsItsMovedMoments) {
+    RegistroMessaggi messaggi;
+    SezioneRif s;
+    s.Anelli = {{{0, 0}, {0, 50}, {15, 50}, {15, 15}, {40, 15}, {40, 0}}};
+    const double a = AreaBarra(16);
+    s.Barre = {{4, 4, a}, {36, 4, a}, {36, 11, a}, {4, 46, a}, {11, 46, a}};
+    const double N = -400000, Mx = 3e6, My = -1.5e6;
+    const struct {
+        const char* nome;
+        double x, y;
+    } righe[] = {{"offset in x", 6, 0}, {"offset in y", 0, -4}, {"offset in x and y", -5, 7}};
+    for (const auto& riga : righe) {
+        SCOPED_TRACE(riga.nome);
+        // The same action written at (x, y): its moments there are the ones
+        // that move back to Mx and My.
+        const Combinazione spostata = Comb(N, Mx - N * riga.y, My + N * riga.x, riga.x, riga.y);
+        const Esito e = Traccia(s, {Comb(N, Mx, My), spostata});
+        ASSERT_TRUE(suite::Condivisi().EsitoOK);
+        EXPECT_GT(e.d.CoeffSicurezza[1], 1);
+        EXPECT_NEAR(e.d.CoeffSicurezza[2], e.d.CoeffSicurezza[1], 1e-9 * e.d.CoeffSicurezza[1]);
+        EXPECT_EQ(e.d.CodiceLimite[2], e.d.CodiceLimite[1]);
+        for (int k = 1; k <= 6; ++k) {
+            EXPECT_NEAR(Dato(e, 2, k).Coefficiente, Dato(e, 1, k).Coefficiente, 1e-9) << k;
+            EXPECT_NEAR(Dato(e, 2, k).Mx, Mx, 1e-6) << k;
+            EXPECT_NEAR(Dato(e, 2, k).My, My, 1e-6) << k;
+        }
+    }
+}
+
 // The user's My: a point reached by an ultimate plane of the L section,
 // integrated independently, halved, has coefficient 2; with My turned round
 // it is another point, which the domain of an unsymmetric section does not

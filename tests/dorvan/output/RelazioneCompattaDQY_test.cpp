@@ -434,6 +434,27 @@ TEST_F(CompattaTest, TheSummaryTakesTheMostCompressedConcreteOfBothCastsAgainstI
         EXPECT_NE(u.find("-5586.35"), std::string::npos);
     }
 
+    // The two-cast procedure under a force that compresses both casts all
+    // over: each cast's largest stress is its least compression, and the
+    // summary takes the larger of the two, the web's.
+    const auto estremo = [](std::vector<double>& tensione, std::vector<int>& vertice, double s, int i) {
+        tensione[1] = s;
+        vertice[1] = i;
+    };
+    v.MaterialeSez1.LimiteRare = v.MaterialeSez2.LimiteRare = 18426;
+    estremo(t.TensMaxCls1, t.VertMaxCls1, -7474.91, 2);
+    estremo(t.TensMaxCls2, t.VertMaxCls2, -7600.25, 1);
+    estremo(t.TensMinCls1, t.VertMinCls1, -8000, 1);
+    {
+        const std::string testo = Scrivi();
+        EXPECT_NE(testo.find("\\cell -7474.91\\cell \\cell -9310.58\\cell "), std::string::npos);
+        EXPECT_EQ(testo.find("-7600.25"), std::string::npos);
+        EXPECT_EQ(testo.find("-8000.00"), std::string::npos);
+    }
+    estremo(t.TensMaxCls1, t.VertMaxCls1, 0, 0);
+    estremo(t.TensMaxCls2, t.VertMaxCls2, 0, 0);
+    estremo(t.TensMinCls1, t.VertMinCls1, 0, 0);
+
     // The biaxial procedure keeps each extreme of the whole section in the
     // fields of the cast it lies in, the other cast's pair empty: a wholly
     // compressed section's largest stress in the web (-120) is no 0, and the

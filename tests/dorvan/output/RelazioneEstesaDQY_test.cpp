@@ -327,6 +327,14 @@ TEST_F(EstesaTest, ShearMarksTheCombinationsBeyondTheirResistanceAndTheRatioExtr
     EXPECT_NE(u.find("* Primo avviso"), std::string::npos);
     EXPECT_NE(u.find("* Secondo {avviso}"), std::string::npos);
 
+    // The formula of VRd says that its term counts sigma_cp up to 0.2 fcd
+    // only, so that the printed sigma_cp and VRd agree when recomputed.
+    v.OpzioniVista.ScelteRelazione[1] = true;
+    Scrivi();
+    const std::string formula = Riga(test::Unrtf("estesa.rtf"), "0.18");
+    EXPECT_NE(formula.find("+0.15\u00b7min(scp; 0.2\u00b7fcd)]"), std::string::npos) << formula;
+    v.OpzioniVista.ScelteRelazione[1] = false;
+
     // Stirrups: the resistance is the smaller of VRsd and VRcd (40, 30, 40).
     v.ParametriVerifiche.BracciStaffe = 2;
     v.ParametriVerifiche.PassoStaffe = 20;

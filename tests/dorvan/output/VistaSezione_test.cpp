@@ -10,6 +10,8 @@
 #include "../../foundation/Supporto.h"
 #include "dorvan/core/PreferenzeDORVAN.h"
 #include "dorvan/engines/DriverDORVAN.h"
+#include "dorvan/engines/TensioniDueGetti.h"
+#include "dorvan/engines/TensioniSLE.h"
 #include "dorvan/output/AiutiSezione.h"
 #include "dorvan/output/VistaSezione.h"
 #include "foundation/Initiera.h"
@@ -299,10 +301,42 @@ TEST_F(VistaSezioneTest, ServiceOverlayFillsTheReactingPartAndLabelsIt) {
     EXPECT_GT(stato.Varie[1].N, 0);
 }
 
+TEST_F(VistaSezioneTest, TheLargestStressOfACastCompressedAllOverIsLabelledAtItsVertex) {
+    // The two-cast procedure on the 30 x 60 rectangle under N and a moment
+    // that stretches the top: sigma = N / A + Mx (y - 30) / J, least
+    // compressed on the top edge, whose first vertex is vertex 2, (0, 60).
+    v.NCombRare = 1;
+    v.ProceduraSLE = 2;
+    v.MaterialeSez1.ReagenteTrazione = false;
+    v.MaterialeSez1.LimiteRare = 1000;
+    const double N = -900000, Mx = 1e6, A = 1800, J = 30.0 * 60 * 60 * 60 / 12;
+    v.CombRare[1] = {"rara", N, 0, 0, Mx, 0, 0};
+    CalcolaTensioniDueGetti(IngressiDaVerifica(v), v, r.TensioniSLE);
+    const double sMax = N / A + Mx * 30 / J, sMin = N / A - Mx * 30 / J;
+    EXPECT_NEAR(sMax, -444.44, 0.01);
+    EXPECT_NEAR(r.TensioniSLE.TensMaxCls1[1], sMax, 1e-9);
+    EXPECT_EQ(r.TensioniSLE.VertMaxCls1[1], 2);
+    a.Risultati = &r;
+    v.OpzioniVista.CombinazioneSLEScelta = 1;
+    r.TensioniSLE.MaxTensioneCls = std::fabs(sMin);
+    Disegna(true);
+    EXPECT_TRUE(HaTesto("c min = -555.56"));
+    const auto testo = std::find_if(tela.operations().begin(), tela.operations().end(),
+                                    [](const Op& op) { return op.kind == Op::Text && op.text == "c max = -444.44"; });
+    ASSERT_NE(testo, tela.operations().end());
+    // Nearer vertex 2, (0, 60) -> pixel (100, 300), than any other vertex.
+    const auto distanza = [&](double x, double y) {
+        return std::hypot(testo->points[0].x - x, testo->points[0].y - y);
+    };
+    for (auto [x, y] : {std::pair{100, 900}, std::pair{400, 300}, std::pair{400, 900}})
+        EXPECT_LT(distanza(100, 300), distanza(x, y)) << x << ", " << y;
+}
+
 TEST_F(VistaSezioneTest, ACastCompressedAllOverIsFilledWhateverItsStoredLargestStress) {
-    // The two-cast procedure starts each stored largest stress at 0, so a
-    // flange compressed from -0.21 to -2.91 keeps a largest stress of 0 and
-    // no vertex of its own: the vertices tell that it reacts.
+    // The biaxial procedure keeps one pair of extremes for the whole section,
+    // so the cast without the largest stress keeps a cleared 0 with no vertex
+    // behind it: a flange compressed from -0.21 to -2.91 is told by its
+    // vertices that it reacts.
     v.NCombRare = 1;
     v.MaterialeSez1.LimiteRare = 5;
     Risultati(1, {-0.21, -2.91, -2.91, -0.21}, {});

@@ -427,9 +427,8 @@ TEST_F(Scenario, ATSectionInTwoCastsChecksItsSecondStageAsAHandCalculation) {
     // The flange's bars came with the flange: only the second stage strains them.
     const double barreAla = SezioneT::n * (s.r0 + s.r1 * SezioneT::yB);
     EXPECT_NEAR(r.TensMinArmA[1], barreAla, tolleranza * std::fabs(barreAla));
-    // The stored largest flange stress stays at its cleared 0 (the report and
-    // the exchange files read it so); the drawing still shades the flange.
-    EXPECT_EQ(r.TensMaxCls2[1], 0);
+    // The largest flange stress is its least compression, at its lower edge.
+    EXPECT_NEAR(r.TensMaxCls2[1], ala(SezioneT::h), tolleranza * std::fabs(ala(SezioneT::h)));
     // The stirrups: VRd,s = Asw / s 0.9 d fywd cot(theta), theta 45 degrees.
     const double fyd = programma->verifica.MaterialeArmatureA.Fyk / programma->verifica.MaterialeArmatureA.GammaS;
     const double d = SezioneT::h + SezioneT::hf - SezioneT::yA;
