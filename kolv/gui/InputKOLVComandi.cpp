@@ -221,6 +221,7 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
         for (suite::GraphView* v : {PaintBox1, PaintBox2, PaintBox3})
             v->setBackground(static_cast<suite::Colore>(programma_.impostazioni.ColoreSfondoInput));
         RidisegnaViste();
+        if (ColoriRisultati) ColoriRisultati();
         return;
     }
     if (Ha(dopo, 'X')) {
