@@ -71,6 +71,7 @@ TEST_F(PreferenzeRisultati, TheResultsWindowTakesItsNewBackgroundAtOnce) {
     // Most of the diagram's surface is background.
     EXPECT_GT(Quota(risultati.PaintBox1->grab().toImage(), giallo), 0.3);
     EXPECT_EQ(risultati.palette().color(QPalette::Window), giallo);
+    test::Foto(risultati, "colori-risultati");
 }
 
 // A member under point loads of alternating sign: its moment zigzags, with
