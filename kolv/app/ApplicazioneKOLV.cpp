@@ -22,6 +22,7 @@
 #include "kolv/linked/CollegamentoKOLV.h"
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/project/KOLVProcFileKQV.h"
+#include "kolv/project/ProgettoKOLV.h"
 #include "kolv/report/gui/ParaGeoKOLV.h"
 #include "kolv/results/QuoteElementi.h"
 #include "kolv/results/diagrammi/EsportaDORVAN.h"
@@ -61,6 +62,25 @@ void AvviaProgrammaInstallazione(const std::string& nome, const std::vector<std:
     for (const std::string& a : argomenti) lista << QString::fromStdString(a);
     QProcess::startDetached(QString::fromStdString(percorso), lista,
                             QString::fromStdString(platform::CartellaInstallazione()));
+}
+
+ImpostazioniRelazioneTelaio ImpostazioniRelazioneTelaioKOLV(const ProgrammaKOLV& programma,
+                                                             const ContestoTelaio& telaio) {
+    ImpostazioniRelazioneTelaio imp = ImpostazioniRelazioneDaSuite();
+    const ImpostazioniKOLV& k = programma.impostazioni;
+    const OpzioniMiscellaneaKOLV& o = k.OpzioniMiscellanea;
+    imp.DecimaliLunghezze = o.DecimaliLunghezze;
+    imp.DecimaliPressioni = o.DecimaliPressioni;
+    imp.DecimaliCarichiLineari = o.DecimaliCarichiLineari;
+    imp.DecimaliForzeMomenti = o.DecimaliSollecitazioni;
+    imp.DecimaliAngoli = o.DecimaliAngoli;
+    imp.DecimaliSpostamenti = o.DecimaliSpostamenti;
+    imp.NomeFileProgetto = programma.stato.NomeFileProgetto;
+    imp.FontRelazione = suite::FontRelazioneRTF{k.FontRelazione, k.DimensioneFontRelazione, k.StileFontRelazione};
+    // The unit factors of the last calculation, and its message list: the
+    // envelope searches of the report speak where the calculation does.
+    imp.Contesto = telaio;
+    return imp;
 }
 
 // In the order of their making; they are destroyed the other way round.
@@ -142,6 +162,9 @@ struct ApplicazioneKOLV::Parti {
                 // The dialog is made at each use: the name it proposes is the
                 // program's setting, kept between showings and sessions.
                 dialogo.NomeFileRelazione = &Programma().impostazioni.FileRelazione[2];
+                dialogo.ImpostazioniRelazione = [this] {
+                    return ImpostazioniRelazioneTelaioKOLV(Programma(), calcolo->Telaio);
+                };
                 dialogo.ModelloDaStampare = [](int t, int i) -> TdatiGOLP* {
                     ModelliTelaioKOLV& m = Programma().modelli;
                     if (t == 1) return &m.ModelloFase2;
@@ -209,6 +232,10 @@ ApplicazioneKOLV::ApplicazioneKOLV(const std::vector<std::string>& argomenti) : 
         Programma(), *t.calcolo, finestra, t.risultati, [&t](bool crea) { return t.Risultati(crea); },
         [&t](bool crea) { return t.Anteprima(crea); });
     finestra.AggiornaCalcoloSeam = [&t] { t.driver->AggiornaCalcolo(); };
+    // A results window not yet made takes the colour when it is made.
+    finestra.ColoriRisultati = [&t] {
+        if (TfrmOutputKOLV* o = t.Risultati(false)) o->ImpostaColoreSfondo();
+    };
     finestra.ChiudiFinestreUscita = [&t] {
         for (QWidget* w : std::initializer_list<QWidget*>{t.frmOutputKOLV.get(), t.frmBozza.get(), t.frmParaGeoKOLV.get()})
             if (w && w->isVisible()) w->close();

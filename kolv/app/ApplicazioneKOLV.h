@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "kolv/frame/RelazioneTelaio.h"
+
 namespace suite {
 class TfrmBozza;
 }
@@ -18,6 +20,7 @@ namespace kolv {
 class TfrmInputKOLV;
 class TfrmOutputKOLV;
 class DialoghiKOLV;
+struct ProgrammaKOLV;
 
 class ApplicazioneKOLV {
 public:
@@ -40,6 +43,13 @@ private:
     struct Parti;
     std::unique_ptr<Parti> parti_;
 };
+
+/// What a frame model's report takes from the program: the user's decimals,
+/// the report font and the project's name, with the suite's settings; its
+/// envelope searches report through `telaio` (the calculation's unit factors
+/// and message list).
+ImpostazioniRelazioneTelaio ImpostazioniRelazioneTelaioKOLV(const ProgrammaKOLV& programma,
+                                                             const ContestoTelaio& telaio);
 
 /// Starts a program of the installation folder with its arguments, never
 /// through a shell; a missing program starts nothing.

@@ -769,8 +769,19 @@ void TfrmInputKOLV::CreaGrafici() {
         d.number = numero;
         d.device = dispositivo;
         d.surface = superficie;
-        d.printTitle = [] { return suite::Impostazioni().TitoloApplicazione; };
         const int vista = std::string(superficie) == "PaintBox1" ? 1 : std::string(superficie) == "PaintBox2" ? 2 : 3;
+        // The print job is named after the view and, for a section, where it cuts.
+        d.printTitle = [this, vista] {
+            const ProgettoKOLV& p = programma_.progetto;
+            const int decimali = programma_.impostazioni.OpzioniMiscellanea.DecimaliLunghezze;
+            if (vista == 2)
+                return suite::TestoNumerato("0066Sezione trasversale") + " X=" +
+                       suite::FormatoFisso(p.AscissaSezioneTrasversale, 15, decimali);
+            if (vista == 1)
+                return suite::TestoNumerato("0067Sezione longitudinale") + " Y=" +
+                       suite::FormatoFisso(p.PosizioneSezioneLongitudinale, 15, decimali);
+            return suite::TestoNumerato("0068Schema di calcolo");
+        };
         d.window = [this, vista] { return StatoViste.Finestra[static_cast<std::size_t>(vista)]; };
         grafico_->RegistraGrafico(d);
     }

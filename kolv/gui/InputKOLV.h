@@ -102,6 +102,9 @@ public:
     /// The aperture of the results window, redrawn from the old side to the
     /// new one while its tool shows it; empty until that window exists.
     std::function<void(double latoVecchio, double latoNuovo)> MirinoRisultati;
+    /// The results window takes the results background of the settings and
+    /// repaints; empty until that window exists.
+    std::function<void()> ColoriRisultati;
     /// Writes "DORVAN.GU_" for the current cross-section; true when written.
     std::function<bool()> EsportaSezioneDORVAN;
     /// The Cancel button of the move dialog; when empty the window ends the

@@ -185,6 +185,9 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
         const ProgettoKOLV& p = programma_.progetto;
         programma_.stato.IstanteVisualizzato =
             p.FaseVisualizzata == 1 ? p.IstanteFase1Visualizzato : p.IstanteFase2Visualizzato;
+        // The section of the instant now shown: a tendon grouted only later
+        // is a duct, an open hole, at transfer.
+        ComponiVisteSezione(false, PaintBox2->isVisible());
         RidisegnaViste();
         AggiornaCalcolo();
         // Titles, design code and options are project data like any other:
@@ -203,6 +206,8 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
         return;
     }
     if (Ha(dopo, 'I')) {
+        // Imported strands, tendons and bars change what the section holds.
+        ComponiVisteSezione(false, PaintBox2->isVisible());
         RidisegnaViste();
         NotificaModificaHost(programma_, servizi_);
         AggiornaCalcolo();
@@ -216,6 +221,7 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
         for (suite::GraphView* v : {PaintBox1, PaintBox2, PaintBox3})
             v->setBackground(static_cast<suite::Colore>(programma_.impostazioni.ColoreSfondoInput));
         RidisegnaViste();
+        if (ColoriRisultati) ColoriRisultati();
         return;
     }
     if (Ha(dopo, 'X')) {

@@ -524,9 +524,11 @@ void DisegnaDiagramma(suite::GrafB& grafico, ContestoDiagramma& c, int k, int t,
             else if (t != 1)
                 for (int a = 1; a <= std::min(p.NAppoggi, MaxAppoggi); ++a) appoggi.push_back(p.XAppoggio[Z(a)]);
         } else if (i == 0 || i == 1) {
+            // At strand cutting the beam lies on its storage supports, not on
+            // those of the slab casting.
             for (int b = 1; b <= np; ++b) {
-                appoggi.push_back(p.OrigineAssiPref[Z(b)].X + p.SchemaFase1[Z(b)].Lengths[1]);
-                appoggi.push_back(p.OrigineAssiPref[Z(b)].X + p.LunghezzaPref[Z(b)] - p.SchemaFase1[Z(b)].Lengths[6]);
+                appoggi.push_back(p.OrigineAssiPref[Z(b)].X + p.LimitiFase1Pref[Z(b)][0]);
+                appoggi.push_back(p.OrigineAssiPref[Z(b)].X + p.LunghezzaPref[Z(b)] - p.LimitiFase1Pref[Z(b)][1]);
             }
         } else if (i == 2) {
             for (int b = 1; b <= np; ++b) {

@@ -174,14 +174,8 @@ void TfrmOutputKOLV::FormCreate() {
         Pulsante(1, b)->ImpostaComando(voce, suggerimento);
     }
     for (int b = 1; b <= 7; ++b) Pulsante(2, b)->ImpostaComando(Voce(ComandiVista[Z(b - 1)]), {});
-    // The window takes the colour of the results drawings.
-    const suite::Colore sfondo = static_cast<suite::Colore>(programma_.impostazioni.ColoreSfondoOutput);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(suite::Rosso(sfondo), suite::Verde(sfondo), suite::Blu(sfondo)));
-    setPalette(pal);
     Panel1->setAutoFillBackground(true);
-    Panel1->setPalette(pal);
-    PaintBox1->setBackground(sfondo);
+    ImpostaColoreSfondo();
     Panel6->hide();
     for (const char* p : {"Pan1", "PanNord1", "PanSud1", "PanEst1", "PanOvest1"}) {
         Voce(p)->setEnabled(false);
@@ -192,6 +186,16 @@ void TfrmOutputKOLV::FormCreate() {
     for (const auto& [chiave, p] : pulsanti_) buttonTimer_.Add(p);
     Timer15ms.start();
     ApplicaPosizione(*this, programma_.impostazioni.PosizioneFinestre[WindowResults]);
+}
+
+void TfrmOutputKOLV::ImpostaColoreSfondo() {
+    // The window takes the colour of the results drawings.
+    const suite::Colore sfondo = static_cast<suite::Colore>(programma_.impostazioni.ColoreSfondoOutput);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(suite::Rosso(sfondo), suite::Verde(sfondo), suite::Blu(sfondo)));
+    setPalette(pal);
+    Panel1->setPalette(pal);
+    PaintBox1->setBackground(sfondo);
 }
 
 void TfrmOutputKOLV::CreaPannelli() {

@@ -116,6 +116,9 @@ public:
     void ApriSLE();
     void ApriVisualizza();
     void PaintBox1Paint();
+    /// Takes the results background colour of the settings (made and after
+    /// the colours dialog) and repaints the diagram with it.
+    void ImpostaColoreSfondo();
     /// Follows a change of the length unit by the ratio `l`: the stored view
     /// window of each kind, the zoom history, the queried abscissa and the
     /// query marker, so that the same diagram and section stay in view.

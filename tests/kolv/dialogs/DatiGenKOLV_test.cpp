@@ -14,12 +14,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include <numbers>
+#include <string>
+
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "kolv/dialogs/Situaz.h"
 #include "kolv/dialogs/SollCond.h"
+#include "kolv/gui/InputKOLV.h"
 #include "kolv/project/KOLVProcDefault.h"
+#include "kolv/views/VistaTrasversale.h"
 #include "menu_dialoghi_helpers.h"
+#include "tests/kolv/results/geometria_helpers.h"
 
 namespace kolv {
 namespace {
@@ -124,6 +130,38 @@ TEST_F(DatiGeneraliTest, ABadStepIsRefusedAndCancelLeavesTheProjectSaved) {
     EXPECT_TRUE(p == prima);
     EXPECT_EQ(ricalcoli, 0);
     EXPECT_TRUE(programma->stato.DatiSalvati);
+}
+
+// A 50 x 100 beam with a tendon of its own in an 8 wide duct, seen across at
+// mid-span in phase 1: choosing the instant at strand cutting shows the duct
+// as an open hole at once, the area less the duct's circle.
+TEST_F(DatiGeneraliTest, TheCrossSectionTakesTheInstantChosenAtOnce) {
+    ProgettoKOLV& p = programma->progetto;
+    test::SegmentoRettangolare(p, 1, 1, 0, 1000, 50, 100);
+    p.LunghezzaPref[1] = 1000;
+    test::CavoDiritto(p, 1, 1, 7, 1.39, 8);
+    p.AscissaSezioneTrasversale = 500;
+    p.FaseVisualizzata = 1;
+    p.IstanteFase1Visualizzato = 2;
+    programma->stato.IstanteVisualizzato = 2;
+    AbilitaMenu();
+    finestra->ComponiVisteSezione(true, true);
+    ASSERT_TRUE(finestra->PaintBox2->isVisible());
+    const auto area = [&] {
+        for (const RigaProprieta& r : RigheProprietaSezione(finestra->VisteSezione().Sezione, p, 2))
+            if (r.Testo.starts_with("A=")) return std::stod(r.Testo.substr(2));
+        ADD_FAILURE() << "no area shown";
+        return 0.0;
+    };
+    EXPECT_NEAR(area(), 50.0 * 100, 1e-3);
+    EXPECT_EQ(finestra->VisteSezione().Sezione.NCaviSezione, 1);
+    ASSERT_TRUE(Menu("Datigenerali1", [&] {
+        D().ComboBox2->setCurrentIndex(0);
+        Ok();
+    }));
+    ASSERT_EQ(programma->stato.IstanteVisualizzato, 0);
+    EXPECT_NEAR(area(), 50.0 * 100 - std::numbers::pi * 4 * 4, 1e-3);
+    EXPECT_EQ(finestra->VisteSezione().Sezione.NCaviSezione, 0);
 }
 
 TEST_F(DatiGeneraliTest, TheStepLabelShowsItsMarkedFormWithATableLoaded) {

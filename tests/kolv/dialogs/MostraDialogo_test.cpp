@@ -109,5 +109,41 @@ TEST_F(MostraDialogoTest, ImportedStrandsAreLaidOutAgainInTheCurrentBeam) {
     EXPECT_EQ(posti, 2);
 }
 
+// Bars imported into the beam are in the cross-section as soon as the import
+// is confirmed.
+TEST_F(MostraDialogoTest, ImportedBarsAreInTheCrossSectionAtOnce) {
+    suite::test::CartellaTemporanea cartella;
+    ProgettoKOLV& p = programma->progetto;
+    p.XInizioPref[1] = 0;
+    p.LunghezzaPref[1] = 10;
+    p.AscissaSezioneTrasversale = 5;
+    p.NBarreLongPref[1] = 0;
+    auto altro = std::make_unique<ProgrammaKOLV>(*programma);
+    BarraLongitudinale& barra = altro->progetto.BarraLongPref[1][1];
+    barra.StartRef = barra.EndRef = 1;
+    barra.StartDistance = 1;
+    barra.EndDistance = 9;
+    barra.Count = 2;
+    barra.Diameter = 16;
+    altro->progetto.NBarreLongPref[1] = 1;
+    ASSERT_TRUE(ScriviProgettoKQV(*altro, "altro.KQV"));
+    p.FileImportazione = "altro.KQV";
+    p.ScelteImportazione.fill(false);
+    p.ScelteImportazione[ImpArmaturePref] = true;
+    Pronto();
+    finestra->ComponiVisteSezione(false, true);
+    ASSERT_TRUE(finestra->PaintBox2->isVisible());
+    // The bars at the supports are the current beam's own.
+    const int prima = finestra->VisteSezione().Sezione.NBarreSezione;
+
+    ASSERT_TRUE(Menu("Importa1", [] {
+        auto* d = qobject_cast<TfrmImportaKOLV*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        QTest::mouseClick(d->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.NBarreLongPref[1], 1);
+    EXPECT_EQ(finestra->VisteSezione().Sezione.NBarreSezione, prima + 1);
+}
+
 }  // namespace
 }  // namespace kolv

@@ -63,14 +63,19 @@ protected:
     /// Prints through the menu item to a PDF file of that name; its size.
     qint64 StampaPdf(const char* voce, const std::string& nome) {
         const QString pdf = QString::fromStdString((cartella.Percorso() / nome).string());
-        finestra->DispositiviGrafici().printerDialog = [pdf](QPrinter& stampante) {
+        QPrinter* usata = nullptr;
+        finestra->DispositiviGrafici().printerDialog = [pdf, &usata](QPrinter& stampante) {
             stampante.setOutputFormat(QPrinter::PdfFormat);
             stampante.setOutputFileName(pdf);
+            usata = &stampante;
             return true;
         };
         Comando(voce);
+        TitoloStampa = usata ? usata->docName().toStdString() : std::string();
         return QFileInfo(pdf).size();
     }
+    /// The job title of the last print.
+    std::string TitoloStampa;
     /// Copies the active view to the clipboard; the SVG picture.
     QString CopiaSvg() {
         QApplication::clipboard()->clear();
@@ -109,6 +114,28 @@ TEST_F(DisegniTest, CopyAndPrintOfTheCrossSection) {
     // The clipboard picture carries the heading.
     EXPECT_TRUE(svg.contains("senza titoli"));
     EXPECT_GT(StampaPdf("Stampasezionetrasv1", "sezione.pdf"), 1000);
+}
+
+// Each view's print job is named after the view, a section with where it
+// cuts in the lengths' decimals.
+TEST_F(DisegniTest, PrintsAreTitledAfterTheirView) {
+    ProgettoKOLV& p = programma->progetto;
+    p.AscissaSezioneTrasversale = 437.25;
+    p.PosizioneSezioneLongitudinale = -12.5;
+    programma->impostazioni.OpzioniMiscellanea.DecimaliLunghezze = 3;
+    finestra->ComponiVisteSezione(true, true);
+    const struct {
+        const char* voce;
+        std::string titolo;
+    } casi[] = {
+        {"Stampasezionetrasv1", "Sezione trasversale X=437.250"},
+        {"Stampasezionelongit1", "Sezione longitudinale Y=-12.500"},
+        {"Stampamodellodicalcolo1", "Schema di calcolo"},
+    };
+    for (const auto& c : casi) {
+        StampaPdf(c.voce, std::string(c.voce) + ".pdf");
+        EXPECT_EQ(TitoloStampa, c.titolo) << c.voce;
+    }
 }
 
 TEST_F(DisegniTest, LongitudinalViewIsPaintedCopiedAndPrinted) {

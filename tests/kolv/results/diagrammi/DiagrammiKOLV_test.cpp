@@ -140,6 +140,13 @@ struct Diagrammi : test::GraficoRegistrato {
         DisegnaDiagramma(grafico, c, k, t, r);
     }
     std::vector<suite::DrawOp> Poligoni() const { return Tipo(suite::DrawOp::Polygon); }
+    /// The abscissae of the dash-dot support lines (the world origin lies at pixel 200).
+    std::vector<int> LineeAppoggi() const {
+        std::vector<int> x;
+        for (const suite::DrawOp& op : Tipo(suite::DrawOp::Line))
+            if (op.pen.style == suite::PenStyle::DashDot) x.push_back(op.points[0].x - 200);
+        return x;
+    }
     bool HaTesto(const std::string& t) const {
         for (const suite::DrawOp& op : Tipo(suite::DrawOp::Text))
             if (op.text == t) return true;
@@ -267,30 +274,41 @@ TEST_F(Diagrammi, SupportLinesFollowTheInstant) {
     p.SchemaFase1[1].Props = 2;
     p.SchemaFase1[1].Lengths = {0, 10, 100, 0, 0, 90, 20};
     ris.ScalaDiagrammi[0] = {-100, 100};
-    const auto linee = [&] {
-        std::vector<int> x;
-        for (const suite::DrawOp& op : Tipo(suite::DrawOp::Line))
-            if (op.pen.style == suite::PenStyle::DashDot) x.push_back(op.points[0].x - 200);
-        return x;
-    };
     // After the cast, two span breaks: P1, P2, P4, P5.
     Disegna(0, 4, 0);
-    EXPECT_EQ(linee(), (std::vector<int>{10, 110, 190, 280}));
+    EXPECT_EQ(LineeAppoggi(), (std::vector<int>{10, 110, 190, 280}));
     canvas.clear();
     Disegna(0, 3, 0);
-    EXPECT_TRUE(linee().empty());
+    EXPECT_TRUE(LineeAppoggi().empty());
     canvas.clear();
     Disegna(0, 6, 0);
-    EXPECT_EQ(linee(), (std::vector<int>{0, 300}));
+    EXPECT_EQ(LineeAppoggi(), (std::vector<int>{0, 300}));
     // Crack widths: lifting overhangs at code 0, nothing at transport.
     p.SchemaSollevamento.LeftOverhang[1] = 30;
     p.SchemaSollevamento.RightOverhang[1] = 40;
     canvas.clear();
     Disegna(6, 0, 0);
-    EXPECT_EQ(linee(), (std::vector<int>{30, 260}));
+    EXPECT_EQ(LineeAppoggi(), (std::vector<int>{30, 260}));
     canvas.clear();
     Disegna(6, 1, 0);
-    EXPECT_TRUE(linee().empty());
+    EXPECT_TRUE(LineeAppoggi().empty());
+}
+
+// At strand cutting (code 0) and at the tendons of the beam (code 1) the beam
+// lies on its storage supports: their overhangs place the lines, whatever the
+// slab casting's scheme holds.
+TEST_F(Diagrammi, SupportLinesAtStrandCuttingStandAtTheStorageOverhangs) {
+    ProgettoKOLV& p = programma.progetto;
+    p.OrigineAssiPref[1].X = 0;
+    p.LimitiFase1Pref[1] = {25, 35};
+    p.SchemaFase1[1].Props = 0;
+    p.SchemaFase1[1].Lengths = {0, 10, 0, 0, 0, 0, 20};
+    ris.ScalaDiagrammi[0] = {-100, 100};
+    for (const int t : {0, 1}) {
+        canvas.clear();
+        Disegna(0, t, 0);
+        EXPECT_EQ(LineeAppoggi(), (std::vector<int>{25, 300 - 35})) << "code " << t;
+    }
 }
 
 TEST_F(Diagrammi, AutomaticLabelsWithTheBreakingRatio) {
