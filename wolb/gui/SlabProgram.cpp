@@ -145,6 +145,10 @@ SlabProgram::SlabProgram(const std::vector<std::string>& argomenti)
         analisi_.CapitoloSelezionato = bozza_ ? bozza_->CapitoloSelezionato : -1;
         EseguiAnalisi(Programma(), analisi_, *finestre_);
     };
+    servizi_.AzzeraRisultati = [this] {
+        analisi_.Risultati = RisultatiVOMA{};
+        analisi_.Estremi = EstremiRisultati{};
+    };
     for (const DialogoDati& d : DialoghiDati)
         frmInputWOLB_.ImpostaDialogo(d.voce, static_cast<QDialog&>(*forme_[d.forma]));
     // The slab's own data dialogs, built with the forms above.
