@@ -181,6 +181,8 @@ SlabProgram::SlabProgram(const std::vector<std::string>& argomenti)
     comandi_->CreaModelloVOMA = [] { return GeneraModelloProgetto(Programma()); };
     servizi_.ParamCreazModello = [this] {
         ProgettoPiastra& p = Programma().progetto;
+        // The dialog works on a copy: what it stored before a refused field is
+        // dropped unless a later Ok succeeds, so Annulla changes nothing.
         TParametriCreazione parametri = ParametriDaProgetto(p.ParametriCreazione);
         bool& riuscita = OperazioneRiuscita();
         TfrmParamCreazModello dialogo(parametri, riuscita, suite::Condivisi().DatiSalvati, &frmInputWOLB_);
