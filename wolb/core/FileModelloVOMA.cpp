@@ -509,6 +509,97 @@ bool ModelliUguali(std::string_view a, std::string_view b) {
     return true;
 }
 
+namespace {
+
+bool Vicini(double x, double y) { return std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y)); }
+template <std::size_t N>
+bool Vicini(const std::array<double, N>& a, const std::array<double, N>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), [](double x, double y) { return Vicini(x, y); });
+}
+bool Uguali(const VincoloNodo& a, const VincoloNodo& b) { return a.Codici == b.Codici && Vicini(a.Molle, b.Molle); }
+bool Uguali(const CaricoNodale& a, const CaricoNodale& b) {
+    return a.Condizione == b.Condizione && a.Nodo == b.Nodo && Vicini(a.Valori, b.Valori);
+}
+bool Uguali(const CaricoLinea& a, const CaricoLinea& b) {
+    return a.Condizione == b.Condizione && a.NumNodi == b.NumNodi && a.Nodi == b.Nodi && Vicini(a.Valori, b.Valori);
+}
+bool Uguali(const CaricoSuperficie& a, const CaricoSuperficie& b) {
+    return a.Condizione == b.Condizione && a.Elemento == b.Elemento && Vicini(a.Pressione, b.Pressione);
+}
+bool Uguali(const CaricoVariabile& a, const CaricoVariabile& b) {
+    return a.Condizione == b.Condizione && a.Elemento == b.Elemento && Vicini(a.Valori, b.Valori);
+}
+bool Uguali(const CaricoTermico& a, const CaricoTermico& b) {
+    return a.Condizione == b.Condizione && a.Nodo == b.Nodo && Vicini(a.DeltaT, b.DeltaT);
+}
+bool Uguali(const SpostImposto& a, const SpostImposto& b) {
+    return a.Condizione == b.Condizione && a.Nodo == b.Nodo && a.Componente == b.Componente &&
+           Vicini(a.Valore, b.Valore);
+}
+bool Uguali(const std::array<int, 9>& a, const std::array<int, 9>& b) { return a == b; }
+bool Uguali(int a, int b) { return a == b; }
+
+/// Entries 1..n of two lists agree.
+template <class T>
+bool Uguali(const std::vector<T>& a, const std::vector<T>& b, int n) {
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (k >= a.size() || k >= b.size()) return k >= a.size() && k >= b.size();
+        if (!Uguali(a[k], b[k])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string DifferenzeModelli(const ProgettoPiastra& m, const ProgettoPiastra& g) {
+    std::vector<std::string> parti;
+    const auto conteggi = [&](const char* parte, int a, int b) {
+        parti.push_back(suite::TestoNumerato(parte) + " (" + std::to_string(a) + " " +
+                        suite::TestoNumerato("0000nel modello,") + " " + std::to_string(b) + " " +
+                        suite::TestoNumerato("0000generati") + ")");
+    };
+    const bool stessiNodi = m.NumNodi == g.NumNodi;
+    if (!stessiNodi) {
+        conteggi("0000nodi", m.NumNodi, g.NumNodi);
+    } else {
+        for (int i = 1; i <= m.NumNodi; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (!Vicini(m.NodoX[k], g.NodoX[k]) || !Vicini(m.NodoY[k], g.NodoY[k])) {
+                parti.push_back(suite::TestoNumerato("0000nodi"));
+                break;
+            }
+        }
+    }
+    if (m.NumElementi != g.NumElementi) {
+        conteggi("0000elementi", m.NumElementi, g.NumElementi);
+    } else if (!Uguali(m.ElemNumNodi, g.ElemNumNodi, m.NumElementi) || !Uguali(m.ElemNodi, g.ElemNodi, m.NumElementi) ||
+               !Uguali(m.ElemRegola, g.ElemRegola, m.NumElementi) ||
+               !Uguali(m.ElemGruppo, g.ElemGruppo, m.NumElementi)) {
+        parti.push_back(suite::TestoNumerato("0000elementi"));
+    }
+    // Restraints of different nodes say nothing more than the nodes do.
+    if (stessiNodi && !Uguali(m.VincoliNodi, g.VincoliNodi, m.NumNodi))
+        parti.push_back(suite::TestoNumerato("0000vincoli"));
+    bool gruppi = m.NumGruppiProprieta == g.NumGruppiProprieta;
+    for (int k = 1; gruppi && k <= m.NumGruppiProprieta; ++k)
+        gruppi = Vicini(m.GruppiProprieta[static_cast<std::size_t>(k)], g.GruppiProprieta[static_cast<std::size_t>(k)]);
+    if (!gruppi) parti.push_back(suite::TestoNumerato("0000gruppi di proprietà"));
+    if (m.TerrenoModello.Tipo != g.TerrenoModello.Tipo || !Vicini(m.TerrenoModello.Costanti, g.TerrenoModello.Costanti))
+        parti.push_back(suite::TestoNumerato("0000terreno"));
+    const auto& n = m.NumeriCarichiVOMA;
+    const bool carichi = n == g.NumeriCarichiVOMA && Uguali(m.CarichiNodali, g.CarichiNodali, n[CarNodali]) &&
+                         Uguali(m.CarichiLinea, g.CarichiLinea, n[CarLinea]) &&
+                         Uguali(m.CarichiSuperficie, g.CarichiSuperficie, n[CarSuperficie]) &&
+                         Uguali(m.CarichiVariabili, g.CarichiVariabili, n[CarVariabili]) &&
+                         Uguali(m.CarichiTermici, g.CarichiTermici, n[CarTermici]) &&
+                         Uguali(m.SpostImposti, g.SpostImposti, n[CarSpostImposti]);
+    if (!carichi) parti.push_back(suite::TestoNumerato("0000carichi"));
+    std::string testo;
+    for (const std::string& parte : parti) testo += (testo.empty() ? "" : ", ") + parte;
+    return testo;
+}
+
 void LeggiFileVOMA(ProgrammaWOLB& programma, const std::string& nomeFile) {
     ProgettoPiastra& p = programma.progetto;
     OperazioneRiuscita() = false;

@@ -31,6 +31,13 @@ std::string TestoModelloVOMA(ProgrammaWOLB& programma);
 /// moves the last of a value's 15 digits).
 bool ModelliUguali(std::string_view a, std::string_view b);
 
+/// What differs between the model `modello` and the model `generato`, as the
+/// user is told before one replaces the other: the parts, comma-separated
+/// ("nodi", "elementi" with both counts when the counts differ; "vincoli",
+/// "gruppi di proprietà", "terreno", "carichi"); empty when they agree
+/// (numbers to 1e-9 of their size).
+std::string DifferenzeModelli(const ProgettoPiastra& modello, const ProgettoPiastra& generato);
+
 /// Reads a model file into the model arrays. A failure is reported to the user;
 /// what was read before it stays, every count within its capacity and within
 /// the items actually read. OperazioneRiuscita() is true only for a whole file.

@@ -32,6 +32,9 @@ struct FormaPunto {
 void FunzioniForma(int tipo, double c1, double c2, double c3, FormaPunto& f);
 /// Element type for the shape functions: 4 for 6 nodes, 9 for 8.
 inline int TipoElemento(int numNodi) { return numNodi == 6 ? 4 : 9; }
+/// The integration rule the generator gives an element of that many nodes:
+/// 2 for the 6-node triangle, 12 for the 8-node quadrilateral.
+inline int RegolaGenerata(int numNodi) { return numNodi == 6 ? 2 : 12; }
 
 /// Three-node side at s in [-1, 1]; false (all zero) for a tipo other than 3.
 struct FormaLinea {

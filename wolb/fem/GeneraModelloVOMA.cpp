@@ -351,7 +351,7 @@ bool ModelloGenerato(const IngressoGeneratore& in, const GeneratoreVOMA& g, cons
     for (int e = 1; e <= d.NElementi; ++e) {
         const TElementoGen& el = g.ElementiGen[static_cast<std::size_t>(e)];
         d.ElNumNodi[e] = 2 * el.NumVertici;
-        d.ElRegola[e] = el.NumVertici == 3 ? 2 : 12;
+        d.ElRegola[e] = RegolaGenerata(d.ElNumNodi[e]);
         d.ElMateriale[e] = el.Gruppo;
         for (int k = 1; k <= d.ElNumNodi[e]; ++k)
             d.ElNodi[e][k] = g.NuovoNumeroNodo[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)])];

@@ -253,7 +253,8 @@ public:
 class Fattorizzazione {
 public:
     virtual ~Fattorizzazione() = default;
-    /// False with the message on a zero pivot of a free equation or on memory.
+    /// False with the message on a zero pivot of a free equation, on a free
+    /// equation left without stiffness of its own (a mechanism), or on memory.
     /// The last factorisation of the phase (`ultima`) keeps its matrix and the
     /// coefficients of the prescribed equations, and frees the blocks: the
     /// factor then takes the blocks' place in memory.
@@ -381,12 +382,66 @@ public:
             Api::factorize(A_.get(), L_.get(), &ch_.c);
             if (ch_.c.status == CHOLMOD_OUT_OF_MEMORY) return MemoriaMancante(ctx, memoriaFasi + fattore, messaggio);
             if (ch_.c.status == CHOLMOD_OK) {
+                const int labile = EquazioneLabile();
+                if (labile != 0) {
+                    messaggio = MessaggioPivotNullo(labile);
+                    return false;
+                }
                 if (!ultima) A_.reset();  // the residuals are summed from the blocks
                 return true;
             }
         }
         messaggio = MessaggioPivotNullo(equazioni_[std::min<std::size_t>(L_->minor, n - 1)]);
         return false;
+    }
+
+    /// The first free equation whose pivot is lost in the rounding of its own
+    /// assembled stiffness; 0 when none is. A structure free to move as a
+    /// rigid body (no support, or a single point that lets it turn) has
+    /// stiffness left on no equation of that motion: rounding never leaves an
+    /// exact zero, and the factorisation goes through with a pivot many
+    /// orders below the equation's diagonal, which would give displacements
+    /// of that size over the pivot. A pivot against its own diagonal does not
+    /// depend on the units of the equation (a rotation or a deflection).
+    int EquazioneLabile() const {
+        constexpr double Soglia = 1e-10;
+        const cholmod_factor& L = *L_;
+        const auto* a = static_cast<const double*>(A_->x);
+        const auto* ap = static_cast<const I*>(A_->p);
+        const auto* l = static_cast<const double*>(L.x);
+        const auto n = equazioni_.size();
+        int labile = 0;
+        auto controlla = [&](std::size_t j, double pivot) {
+            const double diagonale = a[ap[j]];
+            if (std::fabs(pivot) <= Soglia * std::fabs(diagonale)) {
+                const int t = equazioni_[j];
+                if (labile == 0 || t < labile) labile = t;
+            }
+        };
+        if (L.is_super) {
+            // Supernodal L L': each supernode's columns are a dense block, its
+            // rows pi[s]..pi[s + 1] - 1 stored from px[s] column after column.
+            const auto* super = static_cast<const I*>(L.super);
+            const auto* pi = static_cast<const I*>(L.pi);
+            const auto* px = static_cast<const I*>(L.px);
+            for (std::size_t s = 0; s < L.nsuper; ++s) {
+                const auto righe = static_cast<std::size_t>(pi[s + 1] - pi[s]);
+                for (auto j = static_cast<std::size_t>(super[s]); j < static_cast<std::size_t>(super[s + 1]); ++j) {
+                    const std::size_t k = j - static_cast<std::size_t>(super[s]);
+                    const double ljj = l[static_cast<std::size_t>(px[s]) + k * righe + k];
+                    controlla(j, ljj * ljj);
+                }
+            }
+        } else {
+            // Simplicial: the first entry of each column is L's diagonal (L L')
+            // or D itself (L D L').
+            const auto* lp = static_cast<const I*>(L.p);
+            for (std::size_t j = 0; j < n; ++j) {
+                const double v = l[lp[j]];
+                controlla(j, L.is_ll ? v * v : v);
+            }
+        }
+        return labile;
     }
 
     void Risolvi(const std::vector<double>& b, std::vector<double>& x, std::vector<long double>& r) override {

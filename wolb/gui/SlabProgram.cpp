@@ -145,6 +145,10 @@ SlabProgram::SlabProgram(const std::vector<std::string>& argomenti)
         analisi_.CapitoloSelezionato = bozza_ ? bozza_->CapitoloSelezionato : -1;
         EseguiAnalisi(Programma(), analisi_, *finestre_);
     };
+    servizi_.AzzeraRisultati = [this] {
+        analisi_.Risultati = RisultatiVOMA{};
+        analisi_.Estremi = EstremiRisultati{};
+    };
     for (const DialogoDati& d : DialoghiDati)
         frmInputWOLB_.ImpostaDialogo(d.voce, static_cast<QDialog&>(*forme_[d.forma]));
     // The slab's own data dialogs, built with the forms above.
@@ -177,6 +181,8 @@ SlabProgram::SlabProgram(const std::vector<std::string>& argomenti)
     comandi_->CreaModelloVOMA = [] { return GeneraModelloProgetto(Programma()); };
     servizi_.ParamCreazModello = [this] {
         ProgettoPiastra& p = Programma().progetto;
+        // The dialog works on a copy: what it stored before a refused field is
+        // dropped unless a later Ok succeeds, so Annulla changes nothing.
         TParametriCreazione parametri = ParametriDaProgetto(p.ParametriCreazione);
         bool& riuscita = OperazioneRiuscita();
         TfrmParamCreazModello dialogo(parametri, riuscita, suite::Condivisi().DatiSalvati, &frmInputWOLB_);

@@ -197,6 +197,48 @@ TEST_F(FileModello, TheSameModelIsTheSameThroughARoundTripOfUnitsAndNoEditIsLost
     EXPECT_FALSE(ModelliUguali(prima, ""));
 }
 
+TEST_F(FileModello, TheDifferencesOfTwoModelsNameTheirParts) {
+    struct Caso {
+        const char* nome;
+        std::function<void(ProgettoPiastra&)> modifica;
+        const char* differenze;
+    };
+    const std::vector<Caso> casi = {
+        {"the same", [](ProgettoPiastra&) {}, ""},
+        {"the last digits of a node", [](ProgettoPiastra& q) { q.NodoX[3] *= 1 + 1e-12; }, ""},
+        {"a node moved", [](ProgettoPiastra& q) { q.NodoY[3] = -1.5; }, "nodi"},
+        {"a node more",
+         [](ProgettoPiastra& q) {
+             DimensionaModello(q, 4, q.NumElementi, q.NumeriCarichiVOMA);
+             q.NumNodi = 4;
+             q.NodoX[4] = 5;
+         },
+         "nodi (4 nel modello, 3 generati)"},
+        {"an element's group", [](ProgettoPiastra& q) { q.ElemGruppo[1] = 2; }, "elementi"},
+        {"an element's rule", [](ProgettoPiastra& q) { q.ElemRegola[1] = 2; }, "elementi"},
+        {"no element", [](ProgettoPiastra& q) { q.NumElementi = 0; }, "elementi (0 nel modello, 1 generati)"},
+        {"a spring", [](ProgettoPiastra& q) { q.VincoliNodi[3].Molle[0] *= 2; }, "vincoli"},
+        {"a thickness", [](ProgettoPiastra& q) { q.GruppiProprieta[1][3] = 0.3; }, "gruppi di proprietà"},
+        {"the soil", [](ProgettoPiastra& q) { q.TerrenoModello = {"W", {2, 0, 0}}; }, "terreno"},
+        {"a surface load", [](ProgettoPiastra& q) { q.CarichiSuperficie[1].Pressione = -4000; }, "carichi"},
+        {"a thermal load less", [](ProgettoPiastra& q) { q.NumeriCarichiVOMA[CarTermici] = 0; }, "carichi"},
+        {"a node moved and a load",
+         [](ProgettoPiastra& q) {
+             q.NodoX[2] = 1;
+             q.CarichiNodali[1].Valori[2] = 0;
+         },
+         "nodi, carichi"},
+    };
+    const auto generato = std::make_unique<ProgettoPiastra>();
+    ModelloGolden(*generato);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ModelloGolden(p());
+        c.modifica(p());
+        EXPECT_EQ(DifferenzeModelli(p(), *generato), c.differenze);
+    }
+}
+
 TEST_F(FileModello, ConstraintRunsEndAtTheirLastNodeAndTheLastNodeIsAlwaysWritten) {
     ModelloGolden(p());
     auto vincoli = [&] {

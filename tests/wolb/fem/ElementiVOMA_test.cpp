@@ -39,19 +39,35 @@ TEST(ElementiVOMA, ShapeFunctionsAreOneAtTheirNodeAndSumToOne) {
         FunzioniForma(4, tri[k][0], tri[k][1], 1 - tri[k][0] - tri[k][1], f);
         for (int j = 1; j <= 6; ++j) EXPECT_NEAR(f.N[j], j == k ? 1 : 0, 1e-15) << k << j;
     }
-    // Derivatives against central differences at an arbitrary point.
-    const double xi = 0.31, eta = -0.47, h = 1e-6;
-    FormaPunto f, fx, fy;
-    FunzioniForma(9, xi, eta, 0, f);
-    FunzioniForma(9, xi + h, eta, 0, fx);
-    FunzioniForma(9, xi, eta + h, 0, fy);
-    double somma = 0;
-    for (int j = 1; j <= 8; ++j) {
-        somma += f.N[j];
-        EXPECT_NEAR(f.Dxi[j], (fx.N[j] - f.N[j]) / h, 1e-5);
-        EXPECT_NEAR(f.Deta[j], (fy.N[j] - f.N[j]) / h, 1e-5);
+    // Derivatives against central differences at an arbitrary point of each
+    // element type; the triangle's third area coordinate follows xi and eta.
+    // The functions are quadratic, so the central difference is exact but for
+    // rounding.
+    struct Tipo {
+        const char* nome;
+        int tipo, nodi;
+        double xi, eta;
+        bool triangolo;
+    };
+    for (const Tipo& c : {Tipo{"8-node quadrilateral", 9, 8, 0.31, -0.47, false},
+                          Tipo{"6-node triangle", 4, 6, 0.23, 0.41, true}}) {
+        const auto forma = [&](double xi, double eta) {
+            FormaPunto f;
+            FunzioniForma(c.tipo, xi, eta, c.triangolo ? 1 - xi - eta : 0, f);
+            return f;
+        };
+        const double h = 1e-5;
+        const FormaPunto f = forma(c.xi, c.eta);
+        const FormaPunto xp = forma(c.xi + h, c.eta), xm = forma(c.xi - h, c.eta);
+        const FormaPunto ep = forma(c.xi, c.eta + h), em = forma(c.xi, c.eta - h);
+        double somma = 0;
+        for (int j = 1; j <= c.nodi; ++j) {
+            somma += f.N[j];
+            EXPECT_NEAR(f.Dxi[j], (xp.N[j] - xm.N[j]) / (2 * h), 1e-9) << c.nome << ", node " << j;
+            EXPECT_NEAR(f.Deta[j], (ep.N[j] - em.N[j]) / (2 * h), 1e-9) << c.nome << ", node " << j;
+        }
+        EXPECT_NEAR(somma, 1, 1e-15) << c.nome;
     }
-    EXPECT_NEAR(somma, 1, 1e-15);
     FormaLinea l;
     EXPECT_TRUE(FunzioniFormaLinea(3, 0.3, l));
     EXPECT_NEAR(l.N[1] + l.N[2] + l.N[3], 1, 1e-15);

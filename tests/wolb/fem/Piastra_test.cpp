@@ -35,10 +35,16 @@ struct Errori {
     double W = 0, Mx = 0, CentroLiscio = 0, Wc = 0, Mc = 0;
 };
 
+/// A failed analysis or a short result file is recorded as a failure of the
+/// calling test and gives no errors: the caller's own checks then fail on
+/// their own, and the other tests still run and report.
 Errori ControllaNavier(int n, bool triangoli, double t) {
     Analisi an;
     Maglia m = Quadrata(n, triangoli, t);
-    EXPECT_TRUE(an.Calcola(m.d)) << an.messaggio;
+    if (!an.Calcola(m.d)) {
+        ADD_FAILURE() << "analysis failed: " << an.messaggio;
+        return {};
+    }
     const test::Navier serie{A, Q, Rigidezza(t), Nu};
     const auto centro = serie.Valori(A / 2, A / 2);
     Errori err;
@@ -49,18 +55,27 @@ Errori ControllaNavier(int n, bool triangoli, double t) {
     err.Wc = wSerie(A / 2, A / 2);
     err.Mc = centro[1];
     const auto sp = an.File("LAST.SP", 1);
+    const auto sam = test::LeggiDoppi(an.Nome("LAST.SAM"));
+    const auto te = an.File("LAST.TE", 1);
+    const auto tn = an.File("LAST.TN", 1);
+    std::size_t nodiElementi = 0;
+    for (int e = 1; e <= m.d.NElementi; ++e) nodiElementi += static_cast<std::size_t>(m.d.ElNumNodi[e]);
+    if (sp.size() < 3 * static_cast<std::size_t>(m.d.NNodi) || sam.size() % 2 != 0 || te.size() < 5 * (sam.size() / 2) ||
+        tn.size() < 5 * nodiElementi) {
+        ADD_FAILURE() << "result files too short: " << sp.size() << " displacements for " << m.d.NNodi << " nodes, "
+                      << sam.size() << " point coordinates, " << te.size() << " point values, " << tn.size()
+                      << " nodal values for " << nodiElementi << " element nodes";
+        return {};
+    }
     m.PerNodo([&](int, int, int k) {
         const double w = sp[static_cast<std::size_t>(3 * (k - 1))];
         err.W = std::max(err.W, std::fabs(w - wSerie(m.X(k), m.Y(k))) / err.Wc);
     });
-    const auto sam = test::LeggiDoppi(an.Nome("LAST.SAM"));
-    const auto te = an.File("LAST.TE", 1);
     EXPECT_EQ(sam.size() / 2, te.size() / 5);
     for (std::size_t g = 0; g < sam.size() / 2; ++g) {
         const double atteso = serie.Valori(sam[2 * g], sam[2 * g + 1])[1];
         err.Mx = std::max(err.Mx, std::fabs(te[5 * g] - atteso) / err.Mc);
     }
-    const auto tn = an.File("LAST.TN", 1);
     const int c = m.Nodo(n, n);
     std::size_t pos = 0;
     for (int e = 1; e <= m.d.NElementi; ++e)
@@ -305,6 +320,69 @@ TEST(Piastra, VerticalReactionsBalanceTheLoad) {
         for (int n = 1; n <= m.d.NNodi; ++n) somma += rz[static_cast<std::size_t>(3 * (n - 1))];
         const double carico = Q * 400 * 400 - 700;
         EXPECT_NEAR(somma, -carico, (triangoli ? 2e-6 : 1e-9) * carico);
+    }
+}
+
+TEST(Piastra, APlateFreeToMoveIsRefusedAndOneHeldCarriesItsLoad) {
+    // A plate 4 x 4 m, 20 cm, under Q, on what each row gives it. A plate that
+    // can translate or turn as a rigid body has no defined displacement: the
+    // analysis stops naming an equation of that motion and writes nothing.
+    // Held against every rigid motion, its supports carry the whole load.
+    enum class Appoggio { Nessuno, UnPunto, DuePunti, TrePunti, Molle, Terreno };
+    struct Caso {
+        const char* nome;
+        Appoggio appoggio;
+        bool triangoli;
+        bool risolto;
+    };
+    const double L = 400, t = 20, k = 0.8;
+    for (const Caso& c : {Caso{"no support", Appoggio::Nessuno, false, false},
+                          Caso{"no support, triangles", Appoggio::Nessuno, true, false},
+                          Caso{"one point held vertically", Appoggio::UnPunto, false, false},
+                          Caso{"two points held vertically", Appoggio::DuePunti, false, false},
+                          Caso{"three points held vertically", Appoggio::TrePunti, false, true},
+                          Caso{"one point on three springs", Appoggio::Molle, false, true},
+                          Caso{"one point on three springs, triangles", Appoggio::Molle, true, true},
+                          Caso{"soil alone", Appoggio::Terreno, false, true}}) {
+        SCOPED_TRACE(c.nome);
+        Analisi an;
+        Maglia m = MagliaRettangolare(4, 4, L, L, c.triangoli);
+        test::Materiale(m.d, 1, t, E, Nu, Kappa);
+        test::CaricoUniforme(m.d, Q);
+        const int centro = m.Nodo(4, 4);
+        switch (c.appoggio) {
+        case Appoggio::UnPunto: m.d.CodiciVincolo[centro][0] = 1; break;
+        case Appoggio::DuePunti:
+            for (int n : {m.Nodo(0, 0), m.Nodo(8, 8)}) m.d.CodiciVincolo[n][0] = 1;
+            break;
+        case Appoggio::TrePunti:
+            for (int n : {m.Nodo(0, 0), m.Nodo(8, 0), m.Nodo(4, 8)}) m.d.CodiciVincolo[n][0] = 1;
+            break;
+        case Appoggio::Molle: m.d.CostantiMolla[centro] = {1e6, 1e9, 1e9}; break;
+        case Appoggio::Terreno: m.d.ModelloTerreno = {"W", {k, 0, 0}}; break;
+        case Appoggio::Nessuno: break;
+        }
+        const bool riuscito = an.Calcola(m.d);
+        ASSERT_EQ(riuscito, c.risolto) << an.messaggio;
+        if (!c.risolto) {
+            ASSERT_FALSE(an.box.testi.empty());
+            EXPECT_EQ(an.box.testi.back().rfind("VOMA 6.0 - SOLUTOR2: Elemento diagonale nullo! eq.", 0), 0u)
+                << an.box.testi.back();
+            EXPECT_NE(an.box.testi.back().find("\r\nProbabile labilita'."), std::string::npos) << an.box.testi.back();
+            EXPECT_EQ(an.memo.Righe.back().rfind("Calcolo interrotto", 0), 0u);
+            continue;
+        }
+        const double carico = Q * L * L;
+        if (c.appoggio == Appoggio::Terreno) {
+            // Free on soil, the plate settles Q / k everywhere.
+            for (int n = 1; n <= m.d.NNodi; ++n) EXPECT_NEAR(an.Spost(1, n, 0), Q / k, 1e-9 * Q / k) << n;
+            continue;
+        }
+        const auto rz = an.File("LAST.RZ", 1);
+        ASSERT_GE(rz.size(), 3 * static_cast<std::size_t>(m.d.NNodi));
+        double somma = 0;
+        for (int n = 1; n <= m.d.NNodi; ++n) somma += rz[static_cast<std::size_t>(3 * (n - 1))];
+        EXPECT_NEAR(somma, -carico, (c.triangoli ? 2e-6 : 1e-9) * carico);
     }
 }
 

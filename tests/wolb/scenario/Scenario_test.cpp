@@ -132,8 +132,10 @@ protected:
         a->trigger();
     }
 
-    /// Adds columns 30 x 30 at the positions, after those in the dialog, and confirms.
-    void AggiungiPilastri(const std::vector<std::array<double, 2>>& posizioni) {
+    /// Adds columns 30 x 30 at the positions, after those in the dialog, and
+    /// confirms; held rigidly unless an elastic modulus and a height are given.
+    void AggiungiPilastri(const std::vector<std::array<double, 2>>& posizioni, const QString& modulo = {},
+                          const QString& altezza = {}) {
         ASSERT_TRUE(NelDialogo([&] { Menu("Pilastri1"); }, [&](QDialog& d) {
             auto& c = dynamic_cast<TfrmPilastri&>(d);
             const int primo = c.StringGrid1->RowCount() - 1, ultimo = primo + int(posizioni.size()) - 1;
@@ -146,6 +148,8 @@ protected:
                 ScriviCella(*c.StringGrid1, 4, k, QString::number(posizioni[std::size_t(k - primo)][1]));
                 ScriviCella(*c.StringGrid1, 5, k, "30");
                 ScriviCella(*c.StringGrid1, 6, k, "30");
+                if (!modulo.isEmpty()) ScriviCella(*c.StringGrid1, 8, k, modulo);
+                if (!altezza.isEmpty()) ScriviCella(*c.StringGrid1, 9, k, altezza);
             }
             QTest::mouseClick(c.Button1, Qt::LeftButton);
         }));
@@ -197,17 +201,18 @@ protected:
     /// a thousandth of the sag) and too narrow to hold the edges from turning
     /// (their rotational stiffness is under 2 % of the plate's own): simple supports.
     void PiastraAppoggiata(double a, double b, double t, const std::vector<std::array<std::array<double, 2>, 2>>& assi) {
+        PiastraAppoggiata({{t, {{0, 0}, {a, 0}, {a, b}, {0, b}}}}, assi);
+    }
+    /// A zone: its thickness and its outline.
+    struct Zona {
+        double t;
+        std::vector<std::array<double, 2>> vertici;
+    };
+    /// Zones that make one slab, on walls along the given axes (as above).
+    void PiastraAppoggiata(const std::vector<Zona>& zone,
+                           const std::vector<std::array<std::array<double, 2>, 2>>& assi) {
         ProgettoPiastra& p = Programma().progetto;
-        ASSERT_TRUE(NelDialogo([&] { Menu("Zoneefori1"); }, [&](QDialog& d) {
-            auto& z = dynamic_cast<TfrmZoneFori&>(d);
-            QTest::mouseClick(z.Button1, Qt::LeftButton);
-            ScriviCella(*z.StringGrid1, 2, 1, QString::number(t));
-            EXPECT_TRUE(NelDialogo([&] { CliccaCella(*z.StringGrid1, 3, 1); }, [&](QDialog& v) {
-                ScriviVertici(dynamic_cast<TfrmVertici&>(v), {{0, 0}, {a, 0}, {a, b}, {0, b}});
-            }));
-            QTest::mouseClick(z.Button3, Qt::LeftButton);
-        }));
-        ASSERT_EQ(p.NumZone, 1);
+        ASSERT_NO_FATAL_FAILURE(Zone(zone));
         const int n = static_cast<int>(assi.size());
         ASSERT_TRUE(NelDialogo([&] { Menu("Pareti1"); }, [&](QDialog& d) {
             auto& w = dynamic_cast<TfrmWOLBPareti&>(d);
@@ -236,6 +241,34 @@ protected:
             QTest::mouseClick(c.Button1, Qt::LeftButton);
         }));
         ASSERT_EQ(p.NumCondizioni, 1);
+    }
+
+    /// The slab on Winkler soil of modulus k, chosen in the general data.
+    void SuTerreno(double k) {
+        ASSERT_TRUE(NelDialogo([&] { Menu("Datigenerali2"); }, [&](QDialog& d) {
+            auto& g = dynamic_cast<TfrmDatiGenWOLB&>(d);
+            QTest::mouseClick(g.RadioButton2, Qt::LeftButton);
+            QTest::mouseClick(g.RadioButton3, Qt::LeftButton);
+            test::ScriviCampo(*g.Edit1, QString::number(k));
+            QTest::mouseClick(g.Button1, Qt::LeftButton);
+        }));
+    }
+    /// Enters the zones, one row each, and confirms.
+    void Zone(const std::vector<Zona>& zone) {
+        const int n = static_cast<int>(zone.size());
+        ASSERT_TRUE(NelDialogo([&] { Menu("Zoneefori1"); }, [&](QDialog& d) {
+            auto& z = dynamic_cast<TfrmZoneFori&>(d);
+            for (int k = 1; k <= n; ++k) QTest::mouseClick(z.Button1, Qt::LeftButton);
+            for (int k = 1; k <= n; ++k) {
+                const Zona& zona = zone[std::size_t(k - 1)];
+                ScriviCella(*z.StringGrid1, 2, k, QString::number(zona.t));
+                EXPECT_TRUE(NelDialogo([&] { CliccaCella(*z.StringGrid1, 3, k); }, [&](QDialog& v) {
+                    ScriviVertici(dynamic_cast<TfrmVertici&>(v), zona.vertici);
+                }));
+            }
+            QTest::mouseClick(z.Button3, Qt::LeftButton);
+        }));
+        ASSERT_EQ(Programma().progetto.NumZone, n);
     }
 
     /// Deletes the last row of a grid dialog's data and confirms.
@@ -638,6 +671,212 @@ TEST_F(Scenario, AThicknessChangedInTheModelChangesItsStiffnessAndRegeneratingAs
     EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
 }
 
+TEST_F(Scenario, DeletedAndInsertedElementRowsKeepEachElementsRuleAndGroup) {
+    // Two zones, 30 and 20 cm, side by side on walls along the outline: the
+    // generated model has one property group per thickness.
+    TfrmInputWOLB& f = Avvia();
+    ProgettoPiastra& p = Programma().progetto;
+    ASSERT_NO_FATAL_FAILURE(PiastraAppoggiata(
+        {{30, {{0, 0}, {400, 0}, {400, 400}, {0, 400}}}, {20, {{400, 0}, {800, 0}, {800, 400}, {400, 400}}}},
+        {{{{0, 0}, {800, 0}}}, {{{800, 0}, {800, 400}}}, {{{800, 400}, {0, 400}}}, {{{0, 400}, {0, 0}}}}));
+    Menu("Creamodello1");
+    ASSERT_TRUE(p.ModelloGenerato);
+    const ProgettoPiastra generato = p;
+    const int n = generato.NumElementi;
+    const auto spessore = [&](int e) {
+        return generato.GruppiProprieta[std::size_t(generato.ElemGruppo[std::size_t(e)])][3];
+    };
+    // The first element of the 20 cm zone after a 30 cm one.
+    int secondo = 0;
+    for (int e = 2; e < n && secondo == 0; ++e)
+        if (spessore(e) == 20 && spessore(e - 1) == 30) secondo = e;
+    ASSERT_GT(secondo, 1);
+
+    // Element `e` of the model is element `origine(e)` of the generated one.
+    const auto controlla = [&](const std::function<int(int)>& origine, const char* passo) {
+        for (int e = 1; e <= p.NumElementi; ++e) {
+            const auto i = std::size_t(e), o = std::size_t(origine(e));
+            if (o == 0) continue;
+            ASSERT_EQ(p.ElemNumNodi[i], generato.ElemNumNodi[o]) << passo << ", element " << e;
+            ASSERT_EQ(p.ElemNodi[i], generato.ElemNodi[o]) << passo << ", element " << e;
+            ASSERT_EQ(p.ElemRegola[i], generato.ElemRegola[o]) << passo << ", element " << e;
+            ASSERT_EQ(p.ElemGruppo[i], generato.ElemGruppo[o]) << passo << ", element " << e;
+        }
+    };
+
+    // Rows `secondo` and 1 deleted: every other element keeps its own.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Elementi1"); }, [&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmElemVOMA&>(d);
+        for (int r : {secondo, 1}) {
+            CliccaCella(*c.StringGrid1, 4, r);
+            QTest::mouseClick(c.Button4, Qt::LeftButton);
+        }
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.NumElementi, n - 2);
+    ASSERT_NO_FATAL_FAILURE(controlla([&](int e) { return e + 1 < secondo ? e + 1 : e + 2; }, "deleted"));
+
+    // The two typed back in where they were: each new row is a quadrilateral
+    // (a triangle when its shape is switched) with the generator's rule for
+    // its shape and the group of the element that stood at its row.
+    ASSERT_TRUE(NelDialogo([&] { Menu("Elementi1"); }, [&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmElemVOMA&>(d);
+        suite::StringGrid& g = *c.StringGrid1;
+        for (int r : {1, secondo}) {
+            CliccaCella(g, 4, r);
+            QTest::mouseClick(c.Button3, Qt::LeftButton);
+            const auto o = std::size_t(r);
+            if (generato.ElemNumNodi[o] == 6) {
+                CliccaCella(g, 2, r);
+                CliccaCella(g, 3, r);
+            }
+            for (int k = 1; k <= 8; ++k) ScriviCella(g, 3 + k, r, QString::number(generato.ElemNodi[o][std::size_t(k)]));
+        }
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.NumElementi, n);
+    for (int r : {1, secondo}) {
+        const auto i = std::size_t(r);
+        EXPECT_EQ(p.ElemNumNodi[i], generato.ElemNumNodi[i]) << r;
+        EXPECT_EQ(p.ElemNodi[i], generato.ElemNodi[i]) << r;
+        EXPECT_EQ(p.ElemRegola[i], generato.ElemNumNodi[i] == 6 ? 2 : 12) << r;
+        EXPECT_EQ(p.ElemGruppo[i], generato.ElemGruppo[i + 1]) << r;
+    }
+    ASSERT_NO_FATAL_FAILURE(controlla([&](int e) { return e == 1 || e == secondo ? 0 : e; }, "inserted"));
+
+    // The edited model is solved as it stands.
+    messaggi.testi.clear();
+    Menu("Calcolo2");
+    test::Attendi();
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    EXPECT_EQ(programma->Analisi().Risultati.NumCondizioni, 1);
+    (void)f;
+}
+
+TEST_F(Scenario, AProjectWithoutAStoredModelShowsOnlyItsOwnAndAStaleOneIsNamed) {
+    // A project whose model was generated, edited and solved, saved in model mode.
+    TfrmInputWOLB& f = Avvia();
+    ProgettoPiastra& p = Programma().progetto;
+    const double A = 400;
+    ASSERT_NO_FATAL_FAILURE(PiastraAppoggiata(
+        A, A, 20, {{{{0, 0}, {0, A}}}, {{{A, 0}, {A, A}}}, {{{0, 0}, {A, 0}}}, {{{0, A}, {A, A}}}}));
+    Menu("Creamodello1");
+    ASSERT_GT(p.NumElementi, 0);
+    ASSERT_TRUE(NelDialogo([&] { Menu("Materiali1"); }, [&](QDialog& d) {
+        auto& m = dynamic_cast<TfrmMaterialiWOLB&>(d);
+        ScriviCella(*m.StringGrid1, 4, p.Zone[1].GruppoProprieta, "25");
+        QTest::mouseClick(m.Button1, Qt::LeftButton);
+    }));
+    messaggi.testi.clear();
+    Menu("Calcolo2");
+    test::Attendi();
+    ASSERT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    ASSERT_GT(programma->Analisi().Risultati.NumNodi, 0);
+    ASSERT_FALSE(p.ParametriCreazione.InputDaPiastra);
+    std::string scelto = installazione.File("modello.WLB");
+    programma->Comandi().SceltaFile = [&](const std::string&, const std::string&, const std::string&, bool) {
+        return scelto;
+    };
+    Menu("Salvapiastra1");
+    ASSERT_TRUE(suite::Condivisi().DatiSalvati);
+
+    // The same slab in files whose model section ends after its flag, as an
+    // older writer left it: at the end of the file, or before the end-of-text
+    // mark after which every read gives nothing.
+    const std::string testo = suite::test::LeggiByte(scelto);
+    const std::size_t inizio = testo.find("FEM model");
+    ASSERT_NE(inizio, std::string::npos);
+    const std::size_t flag = testo.find('\n', inizio);
+    ASSERT_NE(flag, std::string::npos);
+    const std::size_t fine = testo.find('\n', flag + 1);
+    ASSERT_NE(fine, std::string::npos);
+    ASSERT_EQ(testo.substr(flag + 1, fine - flag - 1).find("FALSE"), 0u) << testo.substr(flag + 1, 20);
+    struct Caso {
+        const char* nome;
+        std::string coda;
+        std::vector<std::string> messaggi;
+    };
+    const std::string senza = installazione.File("senza.WLB");
+    for (const Caso& c : {Caso{"cut at the flag", "", {"Errore di formato nel file " + senza}},
+                          Caso{"ended by the end-of-text mark", "\x1a", {}}}) {
+        SCOPED_TRACE(c.nome);
+        suite::test::ScriviByte(senza, testo.substr(0, fine + 1) + c.coda);
+        // Opened over the edited, solved model: no model is shown, as the file
+        // has none, and going to the model makes one without a question.
+        scelto = senza;
+        messaggi.testi.clear();
+        Menu("Caricapiastra1");
+        EXPECT_EQ(messaggi.testi, c.messaggi);
+        EXPECT_EQ(p.NumZone, 1);
+        EXPECT_EQ(p.NumNodi, 0);
+        EXPECT_EQ(p.NumElementi, 0);
+        EXPECT_EQ(p.NumGruppiProprieta, 0);
+        EXPECT_EQ(programma->Disegni().Viste.Lati.NumLati, 0);
+        EXPECT_EQ(Programma().disegno.NumLatiModello, 0);
+        EXPECT_EQ(programma->Analisi().Risultati.NumCondizioni, 0);
+        EXPECT_EQ(programma->Analisi().Risultati.NumNodi, 0);
+        EXPECT_FALSE(programma->Risultati() && programma->Risultati()->isVisible());
+        messaggi.testi.clear();
+        if (p.ParametriCreazione.InputDaPiastra) QTest::mouseClick(f.Bottone(6, 2), Qt::LeftButton);
+        else Menu("Creamodello1");
+        test::Attendi();
+        EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+        EXPECT_GT(p.NumElementi, 0);
+        EXPECT_EQ(p.GruppiProprieta[std::size_t(p.Zone[1].GruppoProprieta)][3], 20);
+        suite::Condivisi().DatiSalvati = true;
+    }
+
+    // The edited file made wider and saved without a new model; opened by a
+    // fresh program, the question says what differs from the new model and
+    // speaks of no edit.
+    scelto = installazione.File("modello.WLB");
+    TfrmInputWOLB& g = Avvia();
+    ProgettoPiastra& q = Programma().progetto;
+    programma->Comandi().SceltaFile = [&](const std::string&, const std::string&, const std::string&, bool) {
+        return scelto;
+    };
+    Menu("Caricapiastra1");
+    ASSERT_GT(q.NumNodi, 0);
+    if (!q.ParametriCreazione.InputDaPiastra) QTest::mouseClick(g.Bottone(6, 1), Qt::LeftButton);
+    ASSERT_TRUE(NelDialogo([&] { Menu("Zoneefori1"); }, [&](QDialog& d) {
+        auto& z = dynamic_cast<TfrmZoneFori&>(d);
+        EXPECT_TRUE(NelDialogo([&] { CliccaCella(*z.StringGrid1, 3, 1); }, [&](QDialog& v) {
+            auto& vertici = dynamic_cast<TfrmVertici&>(v);
+            for (int r = 1; r <= 4; ++r)
+                if (LeggiNumero(vertici.StringGrid1->Cell(1, r)).value_or(0) == A)
+                    ScriviCella(*vertici.StringGrid1, 1, r, "500");
+            QTest::mouseClick(vertici.Button1, Qt::LeftButton);
+        }));
+        QTest::mouseClick(z.Button3, Qt::LeftButton);
+    }));
+    ASSERT_FALSE(q.ModelloGenerato);
+    Menu("Salvapiastra1");
+    const int nodi = q.NumNodi, elementi = q.NumElementi;
+    Avvia();
+    ProgettoPiastra& r = Programma().progetto;
+    programma->Comandi().SceltaFile = [&](const std::string&, const std::string&, const std::string&, bool) {
+        return scelto;
+    };
+    Menu("Caricapiastra1");
+    ASSERT_EQ(r.NumNodi, nodi);
+    messaggi.testi.clear();
+    messaggi.risposta = suite::PulsanteSi;
+    Menu("Creamodello1");
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    ASSERT_NE(r.NumNodi, nodi);
+    const std::string& domanda = messaggi.testi.front();
+    const std::string conteggi = "Il modello VOMA letto dal file è diverso da quello generato dalla piastra (nodi (" +
+                                 std::to_string(nodi) + " nel modello, " + std::to_string(r.NumNodi) +
+                                 " generati), elementi (" + std::to_string(elementi) + " nel modello, " +
+                                 std::to_string(r.NumElementi) + " generati)";
+    EXPECT_EQ(domanda.rfind(conteggi, 0), 0u) << domanda;
+    // The stored model's 25 cm against the slab's 20.
+    EXPECT_NE(domanda.find("gruppi di proprietà"), std::string::npos) << domanda;
+    EXPECT_EQ(domanda.find("modifiche"), std::string::npos) << domanda;
+    EXPECT_TRUE(domanda.ends_with("). Sostituirlo?")) << domanda;
+    messaggi.risposta = 0;
+}
+
 class SolaioElle : public Scenario {
 protected:
     static constexpr double G2 = 0.3, Qv = 0.2, F = 50000;   ///< N/cm2, N/cm2, N
@@ -902,10 +1141,14 @@ TEST_F(SolaioElle, EachRowOfTheModeBoxChoosesWhatItSays) {
         if (s == 2) {
             // The principal moments are drawn with horizontal vectors only: the
             // other modes' rows are grey, and a click there chooses nothing.
-            p.SceltaRisultato.Grandezza[2] = 5;
-            p.SceltaRisultato.Modo[2] = 3;
-            clicca(2);
-            EXPECT_EQ(p.SceltaRisultato.Modo[2], 3);
+            for (int grandezza : {5, 6}) {
+                p.SceltaRisultato.Grandezza[2] = grandezza;
+                p.SceltaRisultato.Modo[2] = 3;
+                for (int riga : {0, 1, 2}) {
+                    clicca(riga);
+                    EXPECT_EQ(p.SceltaRisultato.Modo[2], 3) << "quantity " << grandezza << ", row " << riga;
+                }
+            }
             p.SceltaRisultato.Grandezza[2] = 0;
         }
         for (int riga : {2, 0, 1, 3}) {
@@ -968,13 +1211,7 @@ protected:
             QTest::mouseClick(z.Button3, Qt::LeftButton);
         }));
         ASSERT_EQ(p.NumZone, 1);
-        ASSERT_TRUE(NelDialogo([&] { Menu("Datigenerali2"); }, [&](QDialog& d) {
-            auto& g = dynamic_cast<TfrmDatiGenWOLB&>(d);
-            QTest::mouseClick(g.RadioButton2, Qt::LeftButton);
-            QTest::mouseClick(g.RadioButton3, Qt::LeftButton);
-            test::ScriviCampo(*g.Edit1, QString::number(K));
-            QTest::mouseClick(g.Button1, Qt::LeftButton);
-        }));
+        ASSERT_NO_FATAL_FAILURE(SuTerreno(K));
         ASSERT_EQ(p.DatiGeneraliPiastra[0], 0);
         ASSERT_EQ(p.DatiGeneraliPiastra[1], 0);
         ASSERT_EQ(p.DatiGeneraliPiastra[2], K);
@@ -1201,6 +1438,58 @@ TEST_F(Platea, APerimeterWallOnTheOutlineCarriesItsWholeLoad) {
     ASSERT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
     ASSERT_TRUE(p.ModelloGenerato);
     EXPECT_NEAR(ReazioneSuolo(p, r, 2, K), 500 * A, 1e-9 * 500 * A);
+}
+
+TEST_F(Scenario, ASlabFreeToMoveIsRefusedAndOneHeldSolves) {
+    // A square slab 6 x 6 m, 25 cm, under its own weight, on what each row
+    // gives it. Without a support, or on one column that holds it only
+    // vertically (the slab can turn about it), no displacement is defined:
+    // the run stops on the equation left without stiffness and shows nothing.
+    constexpr double A = 600, T = 25, K = 3;   // cm, cm, N/cm3
+    enum class Appoggio { Nessuno, PilastroRigido, PilastroElastico, Terreno };
+    struct Caso {
+        const char* nome;
+        Appoggio appoggio;
+        bool risolto;
+    };
+    for (const Caso& c : {Caso{"no support", Appoggio::Nessuno, false},
+                          Caso{"one rigid column", Appoggio::PilastroRigido, false},
+                          Caso{"one elastic column", Appoggio::PilastroElastico, true},
+                          Caso{"soil alone", Appoggio::Terreno, true}}) {
+        SCOPED_TRACE(c.nome);
+        Avvia();
+        ProgettoPiastra& p = Programma().progetto;
+        ASSERT_NO_FATAL_FAILURE(Zone({{T, {{0, 0}, {A, 0}, {A, A}, {0, A}}}}));
+        AggiungiCondizioni({"G"}, true);
+        ASSERT_EQ(p.NumCondizioni, 1);
+        if (c.appoggio == Appoggio::PilastroRigido) AggiungiPilastri({{A / 2, A / 2}});
+        if (c.appoggio == Appoggio::PilastroElastico) AggiungiPilastri({{A / 2, A / 2}}, "3000000", "300");
+        if (c.appoggio == Appoggio::Terreno) {
+            ASSERT_NO_FATAL_FAILURE(SuTerreno(K));
+        }
+        messaggi.testi.clear();
+        Menu("Calcolo2");
+        test::Attendi();
+        ASSERT_TRUE(p.ModelloGenerato);
+        const RisultatiVOMA& r = programma->Analisi().Risultati;
+        const bool mostrati = programma->Risultati() && programma->Risultati()->isVisible();
+        if (!c.risolto) {
+            ASSERT_EQ(messaggi.testi.size(), 1u) << (messaggi.testi.empty() ? "" : messaggi.testi.back());
+            EXPECT_EQ(messaggi.testi.front().rfind("VOMA 6.0 - SOLUTOR2: Elemento diagonale nullo! eq.", 0), 0u)
+                << messaggi.testi.front();
+            EXPECT_NE(messaggi.testi.front().find("Probabile labilita'."), std::string::npos) << messaggi.testi.front();
+            EXPECT_EQ(r.NumCondizioni, 0);
+            EXPECT_FALSE(mostrati);
+            continue;
+        }
+        ASSERT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+        ASSERT_EQ(r.NumCondizioni, 1);
+        EXPECT_TRUE(mostrati);
+        // Whatever holds it carries the slab's weight.
+        const double peso = p.DatiGeneraliPiastra[9] * T * A * A;
+        if (c.appoggio == Appoggio::Terreno) EXPECT_NEAR(ReazioneSuolo(p, r, 1, K), peso, 1e-9 * peso);
+        else EXPECT_NEAR(SommaReazioni(r, 1), -peso, 1e-6 * peso);
+    }
 }
 
 }  // namespace

@@ -309,6 +309,11 @@ void ComandiInputWOLB::Nuovapiastra1Click() {
 void ComandiInputWOLB::ModelloLetto() {
     const ProgettoPiastra& p = programma_.progetto;
     modelloGenerato_ = p.NumNodi > 0 && p.ModelloGenerato ? TestoModelloVOMA(programma_) : std::string();
+    // The results in memory are the previous project's: drawn over this one
+    // (its reactions in the model view) or shown by a refresh they would pass
+    // for its own.
+    programma_.disegno.ModelloVOMAModificato = false;
+    if (servizi_.AzzeraRisultati) servizi_.AzzeraRisultati();
 }
 
 void ComandiInputWOLB::DopoLettura() {
@@ -477,6 +482,19 @@ void ComandiInputWOLB::Paramgenmodello1Click() {
     Ridisegna();
 }
 
+std::string ComandiInputWOLB::DomandaSostituzione(const ProgettoPiastra& precedente) const {
+    // A model generated in this session and then changed holds the user's
+    // edits. A model as read from the file may hold edits or simply predate a
+    // change of the slab: the file cannot tell, so the user is told what
+    // differs and decides.
+    if (!modelloGenerato_.empty())
+        return T("0000Il modello VOMA in memoria è diverso da quello generato dalla piastra: "
+                 "le sue modifiche andranno perse. Sostituirlo?");
+    const std::string differenze = DifferenzeModelli(precedente, programma_.progetto);
+    return T("0000Il modello VOMA letto dal file è diverso da quello generato dalla piastra") +
+           (differenze.empty() ? std::string() : " (" + differenze + ")") + ". " + T("0000Sostituirlo?");
+}
+
 bool ComandiInputWOLB::Creamodello1Click() {
     ProgettoPiastra& p = programma_.progetto;
     // Generation is deterministic: a stored model that differs from what the
@@ -495,9 +513,7 @@ bool ComandiInputWOLB::Creamodello1Click() {
     LeggiFileVOMA(programma_, programma_.opzioni.CartellaProgetto + "LAST.PBB");
     const std::string generato = TestoModelloVOMA(programma_);
     if (precedente && !ModelliUguali(testoPrecedente, generato) &&
-        suite::Messaggi().Messaggio(suite::IconaMessaggio::Domanda,
-                                    T("0000Il modello VOMA in memoria è diverso da quello generato dalla piastra: "
-                                      "le sue modifiche andranno perse. Sostituirlo?"),
+        suite::Messaggi().Messaggio(suite::IconaMessaggio::Domanda, DomandaSostituzione(*precedente),
                                     suite::PulsanteSi | suite::PulsanteNo, suite::PulsanteNo) != suite::PulsanteSi) {
         p = std::move(*precedente);
         return false;

@@ -124,6 +124,9 @@ private:
     /// Icon slot at x of the status bar (0..8), -1 before the icon panel, 9 beyond it.
     int SlotIcone(int x) const;
     void LarghezzaPannelloIcone(int larghezza);
+    /// The question before a generated model replaces `precedente`, the one
+    /// in memory that differs from it (the generated one is in the project).
+    std::string DomandaSostituzione(const ProgettoPiastra& precedente) const;
 
     TfrmInputWOLB& finestra_;
     ProgrammaWOLB& programma_;

@@ -1,6 +1,7 @@
 #include "wolb/core/gui/GrigliaPiastra.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -236,8 +237,16 @@ TfrmGrigliaPiastra::TfrmGrigliaPiastra(ProgrammaWOLB& programma, const char* tit
 
     GrigliaDialogo& g = *StringGrid1;
     g.SetColCount(static_cast<int>(colonne_.size()));
+    const QFont fontTitoli("Arial", 8);
+    const QFontMetrics metrica(fontTitoli);
     QStringList titoli;
     for (int c = 0; c < static_cast<int>(colonne_.size()); ++c) {
+        // A label column is only as wide as its check mark needs, but the
+        // words of its title stay whole: with a font a little wider than the
+        // one the width was chosen for, "etichetta" would be cut in two.
+        if (colonne_[c].Ruolo == RuoloColonna::Etichetta)
+            for (const QString& parola : colonne_[c].Titolo.split(' ', Qt::SkipEmptyParts))
+                colonne_[c].Larghezza = std::max(colonne_[c].Larghezza, metrica.horizontalAdvance(parola) + 4);
         g.SetColWidth(c, colonne_[c].Larghezza);
         titoli << colonne_[c].Titolo;
         const RuoloColonna ruolo = colonne_[c].Ruolo;
@@ -250,8 +259,8 @@ TfrmGrigliaPiastra::TfrmGrigliaPiastra(ProgrammaWOLB& programma, const char* tit
         if (ruolo == RuoloColonna::Numero || ruolo == RuoloColonna::Intero) convalida_.push_back(c);
     }
     AltezzaRighe(23);
-    suite::ImpostaIntestazioneGriglia(titoli, g, QFont("Arial", 8));
-    g.verticalHeader()->setFont(QFont("Arial", 8));
+    suite::ImpostaIntestazioneGriglia(titoli, g, fontTitoli);
+    g.verticalHeader()->setFont(fontTitoli);
     g.SetRowCount(2);
     g.Modificabile = [this](int c, int r) {
         if (!RigaDati(r) || c < 1 || c >= static_cast<int>(colonne_.size())) return false;

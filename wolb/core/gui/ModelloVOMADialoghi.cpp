@@ -177,15 +177,45 @@ void TfrmElemVOMA::NuovaRiga(int r) { StringGrid1->SetCell(3, r, QStringLiteral(
 
 void TfrmElemVOMA::Memorizza(int n) {
     ProgettoPiastra& p = programma_.progetto;
+    // The grid shows neither the integration rule nor the property group: both
+    // travel with the element its row was filled from (Righe moves with every
+    // Insert and Delete), so they are read from the model as it was before any
+    // row is written back.
+    const std::vector<int> numNodiPrima = p.ElemNumNodi, regolePrima = p.ElemRegola, gruppiPrima = p.ElemGruppo,
+                           strutturaliPrima = p.ElemStrutturale;
+    const auto prima = [](const std::vector<int>& v, int k) {
+        return k >= 0 && k < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(k)] : 0;
+    };
+    // A new row has no element of its own: it takes the group of the element
+    // that stood where it was inserted (the nearest filled row below it, then
+    // above it for a row added at the end).
+    const auto origineVicina = [this, n](int r) {
+        for (int q = r + 1; q <= n; ++q)
+            if (Righe[static_cast<std::size_t>(q - 1)].Origine > 0)
+                return Righe[static_cast<std::size_t>(q - 1)].Origine;
+        for (int q = r - 1; q >= 1; --q)
+            if (Righe[static_cast<std::size_t>(q - 1)].Origine > 0)
+                return Righe[static_cast<std::size_t>(q - 1)].Origine;
+        return 0;
+    };
     DimensionaModello(p, p.NumNodi, n, p.NumeriCarichiVOMA);
     p.NumElementi = n;
     const suite::StringGrid& g = *StringGrid1;
     for (int r = 1; r <= n; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        p.ElemStrutturale[i] = IndiceLista(1, r, p.ElemStrutturale[i]);
-        // Triangle, then quadrilateral: both on make 8 nodes, neither keeps the count.
-        if (g.Cell(2, r) == " ") p.ElemNumNodi[i] = 6;
-        if (g.Cell(3, r) == " ") p.ElemNumNodi[i] = 8;
+        const int origine = Righe[i - 1].Origine;
+        p.ElemStrutturale[i] = IndiceLista(1, r, prima(strutturaliPrima, origine));
+        // Triangle, then quadrilateral: both on make 8 nodes, neither keeps the
+        // element's count (a new row's is the quadrilateral it was given).
+        int numNodi = origine > 0 ? prima(numNodiPrima, origine) : 8;
+        if (g.Cell(2, r) == " ") numNodi = 6;
+        if (g.Cell(3, r) == " ") numNodi = 8;
+        p.ElemNumNodi[i] = numNodi;
+        // The solver integrates each element by its own rule: one that no longer
+        // goes with the element's shape is replaced by the generator's.
+        p.ElemRegola[i] = origine > 0 && prima(numNodiPrima, origine) == numNodi ? prima(regolePrima, origine)
+                                                                                 : RegolaGenerata(numNodi);
+        p.ElemGruppo[i] = prima(gruppiPrima, origine > 0 ? origine : origineVicina(r));
         for (int k = 1; k <= 8; ++k) p.ElemNodi[i][static_cast<std::size_t>(k)] = Intero(3 + k, r);
     }
 }

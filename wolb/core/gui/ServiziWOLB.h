@@ -28,6 +28,9 @@ struct ServiziWOLB {
     std::function<void()> CostruisciLatiModello;
     /// The analysis refresh after a confirmed dialog. Empty: nothing.
     std::function<void()> EseguiAnalisi;
+    /// Empties the result store, whose results belong to data no longer in
+    /// memory. Empty: nothing.
+    std::function<void()> AzzeraRisultati;
     /// Draws, or erases when drawn again, the marker of a plan point on the
     /// input drawing. Empty: nothing is drawn.
     std::function<void(double x, double y)> EvidenziaPunto;

@@ -86,8 +86,11 @@ void TfrmParamCreazModello::FormShow() {
 void TfrmParamCreazModello::Button1Click() {
     for (QLineEdit* edit : {Edit1, Edit2, Edit3})
         if (!suite::ControllaEditReale(*edit)) return;
-    // Each field is stored as soon as it converts; a count that is not a whole
-    // number stops here with the earlier fields already stored.
+    // Each field is stored into the parameters the dialog was given as soon
+    // as it converts; a count that is not a whole number stops here with the
+    // earlier fields stored there. The program hands the dialog a copy and
+    // takes it into the project only after a successful Ok, so a refused Ok
+    // followed by Annulla leaves the project's parameters as they were.
     if (!suite::LeggiInteroEdit(*Edit1, parametri_.LineeX)) return;
     if (!suite::LeggiInteroEdit(*Edit2, parametri_.LineeY)) return;
     double spaziatura = 0;

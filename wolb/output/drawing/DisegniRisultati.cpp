@@ -307,8 +307,10 @@ void DisegniRisultati::DisegnaIsolinee(int vista, int grandezza, const std::vect
                 g_.TracciaA(q.x, q.y);
             }
             if (!etichette || s.size() <= 4) continue;
+            // The chain's segments are counted from 1: the label goes on
+            // segment count / 2 (halves to even), element m - 1 of the list.
             const std::size_t m = static_cast<std::size_t>(suite::Arrotonda(static_cast<double>(s.size()) / 2));
-            const SegmentoIsolinea& t = s[m];
+            const SegmentoIsolinea& t = s[m - 1];
             double a = suite::AngoloSegmento(t[0], t[1], t[2], t[3]);
             if (a > pi / 2 && a <= 3 * pi / 2) a -= pi;
             else if (a > 3 * pi / 2) a -= 2 * pi;

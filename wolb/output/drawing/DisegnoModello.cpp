@@ -299,10 +299,11 @@ std::vector<bool> DisegnoModello::RigheRiquadro(int vista, int indice) const {
         break;
     }
     case 4:
-        // Deflections and pressures have no horizontal vectors; the first row
-        // of a single-choice box is never greyed.
+        // Deflections and pressures have no horizontal vectors; the principal
+        // moments and their direction have nothing else (3D would draw a flat
+        // surface, vertical vectors and isolines nothing).
         righe.assign(vista == 1 || vista == 3 ? 3 : 4, true);
-        if (vista == 2 && p.SceltaRisultato.Grandezza[2] > 4) righe[1] = righe[2] = false;
+        if (vista == 2 && p.SceltaRisultato.Grandezza[2] > 4) righe[0] = righe[1] = righe[2] = false;
         break;
     default: break;
     }

@@ -646,7 +646,7 @@ Riquadro SimboliWOLB::DisegnaLegendaScelta(int n, std::span<const std::string> n
                                            double ancoraY, int posizione) {
     const std::unique_ptr<bool[]> neri(new bool[n + 1]), pieni(new bool[n + 1]);
     for (int k = 0; k <= n; ++k) {
-        neri[k] = k == 0 || (k < static_cast<int>(abilitate.size()) && abilitate[k]);
+        neri[k] = k < static_cast<int>(abilitate.size()) && abilitate[k];
         pieni[k] = k == scelta;
     }
     return Legenda(0, n, nomi, colori, {pieni.get(), static_cast<std::size_t>(n + 1)},

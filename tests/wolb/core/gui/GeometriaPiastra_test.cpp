@@ -90,6 +90,36 @@ TEST_F(GrigliePiastra, EmptyListsShowHeaderAndEndRowAndStoreNothing) {
     EXPECT_FALSE(suite::Condivisi().DatiSalvati);
 }
 
+TEST_F(GrigliePiastra, TheLabelColumnsTitleKeepsItsWordsWhole) {
+    struct Caso {
+        const char* nome;
+        std::function<std::unique_ptr<TfrmGrigliaPiastra>()> crea;
+    };
+    const std::vector<Caso> casi = {
+        {"ribs", [&] { return std::make_unique<TfrmNervature>(*programma); }},
+        {"columns", [&] { return std::make_unique<TfrmPilastri>(*programma); }},
+        {"walls", [&] { return std::make_unique<TfrmWOLBPareti>(*programma); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto d = c.crea();
+        d->show();
+        const suite::StringGrid& g = *d->StringGrid1;
+        const int colonna = d->ColonneSpeciali[ColEtichetta];
+        ASSERT_NE(colonna, NessunaColonna);
+        // The title's lines as the header draws them.
+        const suite::IntestazioneColonna& t = g.Intestazione[static_cast<std::size_t>(colonna)];
+        QStringList righe;
+        for (int k = 1; k <= t.Righe; ++k) {
+            const int da = t.Interruzioni[static_cast<std::size_t>(k)];
+            const int a = k < t.Righe ? t.Interruzioni[static_cast<std::size_t>(k + 1)] : int(t.Titolo.size()) + 1;
+            righe << t.Titolo.mid(da - 1, a - da).trimmed();
+        }
+        EXPECT_EQ(righe.join(" / ").toStdString(), "Disegna / etichetta");
+        d->close();
+    }
+}
+
 TEST_F(GrigliePiastra, InsertStopsAtEachDialogsMaximum) {
     struct Caso {
         std::function<std::unique_ptr<TfrmGrigliaPiastra>()> crea;

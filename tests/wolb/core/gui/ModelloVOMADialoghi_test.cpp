@@ -141,6 +141,87 @@ TEST_F(ModelloDialoghi, ElementShapeAndStructuralElement) {
     EXPECT_EQ(p.ElemStrutturale[3], 0);
 }
 
+TEST_F(ModelloDialoghi, ASwitchedShapeTakesTheRuleOfItsShapeAndAKeptOneKeepsItsOwn) {
+    // Rules the generator gives: 2 for the 6-node triangle, 12 for the 8-node
+    // quadrilateral; 3 and 13 are other valid rules a model file may hold.
+    struct Caso {
+        const char* nome;
+        int nodi, regola;
+        int colonna;  // the shape cell clicked, 0 none
+        int nodiDopo, regolaDopo;
+    };
+    for (const Caso& c :
+         {Caso{"quadrilateral made a triangle", 8, 13, 2, 6, 2}, Caso{"triangle made a quadrilateral", 6, 3, 3, 8, 12},
+          Caso{"quadrilateral kept", 8, 13, 0, 8, 13}, Caso{"triangle kept", 6, 3, 0, 6, 3}}) {
+        SCOPED_TRACE(c.nome);
+        Nodi(8);
+        p.NumElementi = 1;
+        DimensionaModello(p, 8, 1, p.NumeriCarichiVOMA);
+        p.ElemNumNodi[1] = c.nodi;
+        p.ElemNodi[1] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+        p.ElemRegola[1] = c.regola;
+        p.ElemGruppo[1] = 4;
+        TfrmElemVOMA d(*programma, servizi);
+        d.show();
+        suite::StringGrid& g = *d.StringGrid1;
+        if (c.colonna != 0) {
+            // The other shape's box off, this one's on.
+            test::CliccaCella(g, c.colonna == 2 ? 3 : 2, 1);
+            test::CliccaCella(g, c.colonna, 1);
+        }
+        d.Button1->click();
+        ASSERT_TRUE(OperazioneRiuscita());
+        EXPECT_EQ(p.ElemNumNodi[1], c.nodiDopo);
+        EXPECT_EQ(p.ElemRegola[1], c.regolaDopo);
+        EXPECT_EQ(p.ElemGruppo[1], 4);
+    }
+}
+
+TEST_F(ModelloDialoghi, RowsDeletedAndInsertedKeepEachElementsRuleAndGroup) {
+    // Five elements, each with its own rule and group; row 2 deleted, then a
+    // row inserted before row 4 and one added at the end.
+    Nodi(8);
+    p.NumElementi = 5;
+    DimensionaModello(p, 8, 5, p.NumeriCarichiVOMA);
+    const int regole[6] = {0, 12, 2, 13, 3, 12}, gruppi[6] = {0, 1, 2, 3, 4, 5}, nodi[6] = {0, 8, 6, 8, 6, 8};
+    for (int e = 1; e <= 5; ++e) {
+        p.ElemNumNodi[std::size_t(e)] = nodi[e];
+        p.ElemRegola[std::size_t(e)] = regole[e];
+        p.ElemGruppo[std::size_t(e)] = gruppi[e];
+        p.ElemNodi[std::size_t(e)] = {0, e, e, e, e, e, e, e, e};
+    }
+    TfrmElemVOMA d(*programma, servizi);
+    d.show();
+    suite::StringGrid& g = *d.StringGrid1;
+    g.SetCurrent(1, 2);
+    d.Button4->click();
+    g.SetCurrent(1, 3);  // element 4's row
+    d.Button3->click();
+    g.SetCurrent(1, g.RowCount() - 1);
+    d.Button3->click();
+    d.Button1->click();
+    ASSERT_EQ(p.NumElementi, 6);
+    // Rows: elements 1 and 3, a new one, elements 4 and 5, a new one. A new
+    // row is a quadrilateral with the generator's rule and the group of the
+    // element that stood at its row (the last row: of the one above it).
+    const int origine[7] = {0, 1, 3, 0, 4, 5, 0};
+    const int gruppoNuovo[7] = {0, 0, 0, 4, 0, 0, 5};
+    for (int r = 1; r <= 6; ++r) {
+        SCOPED_TRACE(r);
+        const auto i = std::size_t(r);
+        if (origine[r] > 0) {
+            EXPECT_EQ(p.ElemNumNodi[i], nodi[origine[r]]);
+            EXPECT_EQ(p.ElemRegola[i], regole[origine[r]]);
+            EXPECT_EQ(p.ElemGruppo[i], gruppi[origine[r]]);
+            EXPECT_EQ(p.ElemNodi[i][1], origine[r]);
+        } else {
+            EXPECT_EQ(p.ElemNumNodi[i], 8);
+            EXPECT_EQ(p.ElemRegola[i], 12);
+            EXPECT_EQ(p.ElemGruppo[i], gruppoNuovo[r]);
+        }
+    }
+}
+
 TEST_F(ModelloDialoghi, NodesShowTheirRestraintsAndMarkTheChosenPoint) {
     Nodi(3);
     p.VincoliNodi[2] = {{1, 0, 1}, {0, 2.5, 0}};   // Wz and Ry restrained, an Rx spring

@@ -475,9 +475,11 @@ TEST(Risultati, IsolineColoursAndLevelLabels) {
     EXPECT_EQ(b.Linee(0x000000).size(), 12u);
     const auto testi = b.Operazioni(DrawOp::Text);
     ASSERT_EQ(testi.size(), 2u);   // four segments carry no label
-    // Segment 2 of 5 is centred at x = 2.5, segment 4 of 7 at x = 4.5.
+    // Counted from 1, the label sits on segment 2 of 5 (5 / 2 = 2.5, the
+    // half to the even 2), which runs from x = 1 to 2, and on segment 4 of 7
+    // (3.5 to 4), from x = 3 to 4.
     for (std::size_t k = 0; k < 2; ++k) {
-        const double medio = k == 0 ? 2.5 : 4.5;
+        const double medio = k == 0 ? 1.5 : 3.5;
         const double w = std::abs(b.grafica.MisuraTesto(testi[k].text).x);
         EXPECT_NEAR(testi[k].points[0].x, 300 + 10 * medio - w / 2, 1) << k;
     }

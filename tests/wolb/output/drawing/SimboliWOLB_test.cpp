@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -313,15 +314,17 @@ TEST(Legende, LayoutPlacementsAndMarkers) {
     EXPECT_EQ(ancorato.Sinistra, 310);
     EXPECT_EQ(ancorato.Alto, 221);
 
-    b.canvas.clear();
-    const bool abilitate[] = {true, false, true, true};
-    b.simboli.DisegnaLegendaScelta(3, nomi, colori, abilitate, 2, 0, 0, 1);
-    const auto scelte = b.Operazioni(suite::DrawOp::Text);
-    ASSERT_EQ(scelte.size(), 4u);
-    EXPECT_EQ(scelte[0].font.color, 0u);
-    EXPECT_EQ(scelte[1].font.color, 0xC0C0C0u);
-    EXPECT_EQ(scelte[2].font.color, 0u);
-    EXPECT_EQ(b.Operazioni(suite::DrawOp::Ellipse).size(), 1u);
+    // A single choice: a row that cannot be chosen is grey, the first one
+    // like any other; the chosen row has the one filled circle.
+    const std::array<std::array<bool, 4>, 2> casi = {{{true, false, true, true}, {false, true, true, true}}};
+    for (const auto& abilitate : casi) {
+        b.canvas.clear();
+        b.simboli.DisegnaLegendaScelta(3, nomi, colori, abilitate, 2, 0, 0, 1);
+        const auto scelte = b.Operazioni(suite::DrawOp::Text);
+        ASSERT_EQ(scelte.size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(scelte[k].font.color, abilitate[k] ? 0u : 0xC0C0C0u) << k;
+        EXPECT_EQ(b.Operazioni(suite::DrawOp::Ellipse).size(), 1u);
+    }
 }
 
 }  // namespace
