@@ -1,10 +1,14 @@
 // The start of the second phase: the sample sections, the first load
 // condition of the second-phase tendons, the first-phase end state carried to
 // the second-phase sections, the increment of the composite section under the
-// restraint-change forces, and the creep loss ratios of the change.
+// restraint-change forces with the strand stress and the bending resistance
+// that follow, the axial force along the beam line where the members slope,
+// and the creep loss ratios of the change.
 #include "prima_fase_helpers.h"
 
+#include "kolv/engine/MaterialiCalcolo.h"
 #include "kolv/engine/SecondaFase.h"
+#include "kolv/frame/RisolviTelaio.h"
 
 #include <algorithm>
 #include <utility>
@@ -242,6 +246,44 @@ TEST_F(CambioVincoliTest, CompositeSectionIncrementUnderARestraintChangeForce) {
     const double tolleranza = 1e-4 * 4 * 160000 / 1.15 * 80;
     EXPECT_NEAR(r.TaglioTorsioneFase2[1][q][1], -MSopra, tolleranza);
     EXPECT_NEAR(r.TaglioTorsioneFase2[2][q][1], -MSotto, tolleranza);
+}
+
+TEST_F(CambioVincoliTest, AlongTheBeamLineTheAxialForceIsTheHorizontalPullOnTaperedStretches) {
+    // End blocks twice as deep as the span, tapering into it: there the final
+    // model's members follow the centroid and slope. Vertical loads on every
+    // node inside the span and a horizontal pull H at the sliding support:
+    // by statics every section between the supports carries H along the beam
+    // line and nothing else horizontally, whatever the members' slope.
+    p.NTrattiPref[1] = 0;
+    Segmento(1, 1, 0, 100, 30, 120);
+    Segmento(1, 2, 150, 850, 30, 60);
+    Segmento(1, 3, 900, 1000, 30, 120);
+    Genera();
+    ASSERT_TRUE(calcolo.ModelliGenerati) << (messaggi.empty() ? "" : messaggi[0]);
+    TdatiGOLP& t = m.ModelloFase2;
+    ASSERT_GE(t.NCondizioni, 2);
+    const double H = 5000, P = 800;
+    const auto nodale = [&](int n, int dir, double v) {
+        const int k = ++t.NCarichiNodali;
+        t.NodoCaricoNodale[k] = n, t.DirCaricoNodale[k] = dir, t.ValoreCaricoNodale[k] = v, t.CondCaricoNodale[k] = 2;
+    };
+    for (int n = 1; n <= t.NNodi; ++n) {
+        if (t.XNodo[n] > 0 && t.XNodo[n] < 1000) nodale(n, 1, -P);
+        if (t.XNodo[n] == 1000 && t.VincoloYNodo[n] != 0) nodale(n, 0, H);
+    }
+    messaggi.clear();
+    ASSERT_TRUE(RisolviTelaio(t, calcolo.Telaio)) << (messaggi.empty() ? "" : messaggi[0]);
+    double pendenza = 0;
+    for (int a = 1; a <= t.NAste; ++a) pendenza = std::max(pendenza, std::abs(t.SinAsta[a]));
+    ASSERT_GT(pendenza, 0.3);
+    for (double x = 2.5; x < 1000; x += 5) {
+        int a = 0;
+        double d = 0;
+        AstaInAscissa(calcolo, t, x, a, d);
+        EffettiSezione e;
+        ASSERT_TRUE(EffettiCondizione(t, a, d, 2, e)) << x;
+        EXPECT_NEAR(e.N, H, 1e-6 * H) << x << " on member " << a;
+    }
 }
 
 TEST_F(CambioVincoliTest, CreepLossRatioOfTheRestraintChangeIsTheMeanOverTheExtent) {
