@@ -278,6 +278,7 @@ TEST_F(TensioniPrimaFaseTest, RelaxationAndCreepFromTransferToTheEndOfThePhaseWi
     // From the cast to 28 days after it, creep under the stress of the beam
     // after the cast (nothing cast on it: its self weight alone).
     const PianoTensioni t4 = PianoPrecompresso(f2, sigma0, yp);
+    ASSERT_LT(t4.In(60), 0);
     const double gamma3 = -phi * 0.67 * f28 * 6 * t4.In(yp) / sigma0;
     EXPECT_NEAR(r.CaduteCaviPunti[1][1][s][3], gamma3, 1e-12);
     const double f3 = f2 - rho3 - lambda3 - gamma3;
