@@ -1,15 +1,68 @@
 // The start of the second phase: the sample sections, the first load
 // condition of the second-phase tendons, the first-phase end state carried to
 // the second-phase sections, the increment of the composite section under the
-// restraint-change forces, and the creep loss ratios of the change.
+// restraint-change forces with the strand stress and the bending resistance
+// that follow, the axial force along the beam line where the members slope,
+// and the creep loss ratios of the change.
 #include "prima_fase_helpers.h"
 
+#include "kolv/engine/MaterialiCalcolo.h"
 #include "kolv/engine/SecondaFase.h"
+#include "kolv/frame/RisolviTelaio.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace kolv::test {
 namespace {
 
 using CambioVincoliTest = PrimaFaseTest;
+
+// The ultimate moment of the 30 x 60 beam with its 100 x 20 slab and four
+// strands of 1 at 10, by layers 0.005 thick: parabola-rectangle concrete of
+// strength fcd in every layer, none in tension; elastic-perfectly plastic
+// strands from their initial strain e0; failure at -0.0035 on the compressed
+// face or at a strand strain of 0.01 beyond e0, whichever comes first; no
+// axial force. The moment is about the unweighted centroid of the concrete,
+// negative with the top compressed (sopra), positive with the bottom.
+double MomentoUltimoTraveSoletta(bool sopra, double fcd, double e0) {
+    constexpr double H = 80, yp = 10, Ap = 4, fpd = 160000 / 1.15, Ep = 1.95e7, dy = 0.005;
+    const double yG = (1800 * 30 + 2000 * 70) / 3800.0;
+    const auto calcestruzzo = [&](double e) {
+        if (e >= 0) return 0.0;
+        if (e <= -0.002) return -fcd;
+        const double r = 1 + e / 0.002;
+        return -fcd * (1 - r * r);
+    };
+    const auto curvatura = [&](double x) {
+        // The pivot reached first: the smallest curvature of the right sign.
+        const double candidati[] = {sopra ? -0.0035 / (H - x) : 0.0035 / x, 0.01 / (yp - x)};
+        double k = sopra ? -1e30 : 1e30;
+        for (double c : candidati)
+            if (sopra ? (c < 0 && c > k) : (c > 0 && c < k)) k = c;
+        return k;
+    };
+    const auto forze = [&](double x) {
+        const double k = curvatura(x);
+        double n = 0, m = 0;
+        for (int i = 0; i < static_cast<int>(H / dy); ++i) {
+            const double y = (i + 0.5) * dy;
+            const double f = calcestruzzo(k * (y - x)) * (y < 60 ? 30 : 100) * dy;
+            n += f, m += f * (y - yG);
+        }
+        const double e = k * (yp - x) + e0;
+        const double f = Ap * std::clamp(Ep * e, -fpd, fpd);
+        return std::pair{n + f, m + f * (yp - yG)};
+    };
+    // The axial force rises with x for the top compressed and falls for the
+    // bottom compressed; bisection on the neutral axis inside the section.
+    double lo = 1e-6, hi = H - 1e-6;
+    for (int i = 0; i < 200; ++i) {
+        const double x = (lo + hi) / 2;
+        ((forze(x).first < 0) == sopra ? lo : hi) = x;
+    }
+    return forze((lo + hi) / 2).second;
+}
 
 TEST_F(CambioVincoliTest, RegularCalculationPoints) {
     struct Caso {
@@ -161,6 +214,76 @@ TEST_F(CambioVincoliTest, CompositeSectionIncrementUnderARestraintChangeForce) {
     EXPECT_NEAR(r.TensioniFase2[7][q][0], sigma0, 1e-6 * std::abs(sigma0));
     EXPECT_NEAR(r.TensioniFase2[13][q][0], nc * (sigma0 + 80 * kappa), 1e-6);
     EXPECT_NEAR(r.TensioniFase2[15][q][0], nc * (sigma0 + 60 * kappa), 1e-6);
+
+    // The strands: their stress at the end of the first phase plus np times
+    // the concrete's at their level in the plane after the change.
+    // The first phase's strand stress at 750, between its sections about it.
+    const auto& x1 = r.XPuntiFase1[1];
+    int k = 2;
+    while (k < r.NPuntiFase1[1] && x1[k] < 750) ++k;
+    ASSERT_LE(x1[k - 1], 750);
+    ASSERT_GE(x1[k], 750);
+    const double sigma1 = Tcp(1, k - 1)[3] + (Tcp(1, k)[3] - Tcp(1, k - 1)[3]) * (750 - x1[k - 1]) / (x1[k] - x1[k - 1]);
+    ASSERT_GT(sigma1, 0);
+    const double dopo = np * (sigma00 + sigma0 + 10 * (kappa0 + kappa));
+    EXPECT_NEAR(r.FlessioneSLUFase2Cavi[5][1][1][q], dopo, 1e-6);
+    const double trefoli = sigma1 + dopo;
+    EXPECT_NEAR(r.TensioniAcciaiFase2Cavi[6][1][1][q][0], trefoli, 1e-6);
+    EXPECT_EQ(r.TensioniAcciaiFase2Cavi[7][1][1][q][0], r.TensioniAcciaiFase2Cavi[6][1][1][q][0]);
+
+    // The bending resistance at that instant, from that strand stress: with
+    // the top compressed the slab's concrete for the whole section, with the
+    // bottom compressed the beam's; both moments with the sign that makes a
+    // resistance positive when it sags or hogs as the search's compressed
+    // face says.
+    const double fcdGetto = 0.85 * 0.83 * 3000 / 1.5, fcdPref = 0.85 * 0.83 * 4000 / 1.5;
+    const double MSopra = MomentoUltimoTraveSoletta(true, fcdGetto, trefoli / 1.95e7);
+    const double MSotto = MomentoUltimoTraveSoletta(false, fcdPref, trefoli / 1.95e7);
+    ASSERT_LT(MSopra, 0);
+    ASSERT_GT(MSotto, 0);
+    // The search stops on an axial force within 1e-4 of the strands' yield
+    // force: over the depth of the section, that much moment.
+    const double tolleranza = 1e-4 * 4 * 160000 / 1.15 * 80;
+    EXPECT_NEAR(r.TaglioTorsioneFase2[1][q][1], -MSopra, tolleranza);
+    EXPECT_NEAR(r.TaglioTorsioneFase2[2][q][1], -MSotto, tolleranza);
+}
+
+TEST_F(CambioVincoliTest, AlongTheBeamLineTheAxialForceIsTheHorizontalPullOnTaperedStretches) {
+    // End blocks twice as deep as the span, tapering into it: there the final
+    // model's members follow the centroid and slope. Vertical loads on every
+    // node inside the span and a horizontal pull H at the sliding support:
+    // by statics every section between the supports carries H along the beam
+    // line and nothing else horizontally, whatever the members' slope.
+    p.NTrattiPref[1] = 0;
+    Segmento(1, 1, 0, 100, 30, 120);
+    Segmento(1, 2, 150, 850, 30, 60);
+    Segmento(1, 3, 900, 1000, 30, 120);
+    Genera();
+    ASSERT_TRUE(calcolo.ModelliGenerati) << (messaggi.empty() ? "" : messaggi[0]);
+    TdatiGOLP& t = m.ModelloFase2;
+    ASSERT_GE(t.NCondizioni, 2);
+    const double H = 5000, P = 800;
+    const auto nodale = [&](int n, int dir, double v) {
+        const int k = ++t.NCarichiNodali;
+        t.NodoCaricoNodale[k] = n, t.DirCaricoNodale[k] = dir, t.ValoreCaricoNodale[k] = v, t.CondCaricoNodale[k] = 2;
+    };
+    for (int n = 1; n <= t.NNodi; ++n) {
+        if (t.XNodo[n] > 0 && t.XNodo[n] < 1000) nodale(n, 1, -P);
+        if (t.XNodo[n] == 1000 && t.VincoloYNodo[n] != 0) nodale(n, 0, H);
+    }
+    messaggi.clear();
+    ASSERT_TRUE(RisolviTelaio(t, calcolo.Telaio)) << (messaggi.empty() ? "" : messaggi[0]);
+    double pendenza = 0;
+    for (int a = 1; a <= t.NAste; ++a) pendenza = std::max(pendenza, std::abs(t.SinAsta[a]));
+    ASSERT_GT(pendenza, 0.3);
+    for (double x = 2.5; x < 1000; x += 5) {
+        int a = 0;
+        double d = 0;
+        AstaInAscissa(calcolo, t, x, a, d);
+        EffettiSezione e;
+        ASSERT_TRUE(EffettiCondizione(t, a, d, 2, e)) << x;
+        EXPECT_NEAR(e.N, H, 1e-6 * H) << x << " on member " << a;
+    }
 }
 
 TEST_F(CambioVincoliTest, CreepLossRatioOfTheRestraintChangeIsTheMeanOverTheExtent) {
@@ -171,6 +294,14 @@ TEST_F(CambioVincoliTest, CreepLossRatioOfTheRestraintChangeIsTheMeanOverTheExte
     p.XInizioPref[1] = 0;
     p.CalcestruzzoPref.Creep = 2;
     calcolo.CRest = 0.6;
+    // A second-phase tendon over the same stretch creeps with the cast
+    // concrete, over the whole time after the change.
+    p.CalcestruzzoGetto.Creep = 3;
+    p.NCaviB = 1;
+    p.CavoB[1].InitialStress = 15000;
+    p.TracciatoCavoB[1].N = 2;
+    p.TracciatoCavoB[1].Points[1] = {100, 0, 10};
+    p.TracciatoCavoB[1].Points[2] = {900, 0, 10};
     auto& zt = calcolo.ZoneTrasferimento[1];
     zt.N = 4;
     zt.X = {0, 100, 900, 100, 900};
@@ -184,10 +315,12 @@ TEST_F(CambioVincoliTest, CreepLossRatioOfTheRestraintChangeIsTheMeanOverTheExte
     // Linear between 100 and 900: -10 + 0.02 (x - 100); outside, values that
     // must not count.
     for (int g = 1; g <= 2; ++g) rv.FlessioneSLUFase2Cavi[5][1][g] = {0, 999, -10, -2, 6, 999};
+    rv.FlessioneSLUFase2CaviB[6][1] = {0, 999, -10, -2, 6, 999};
     CaduteCambioVincoli(programma, calcolo);
     const double media = (-10 + 6) / 2.0;
     EXPECT_NEAR(rv.CaduteCaviValori[1][1], -2 * 0.6 * media / 12000, 1e-15);
     EXPECT_EQ(rv.CaduteCaviValori[1][2], 0);
+    EXPECT_NEAR(rv.CaduteCaviB[1], -3 * media / 15000, 1e-15);
 }
 
 }  // namespace

@@ -38,6 +38,18 @@ protected:
         const double An = 1800 - Ah, yn = (1800 * 30 - Ah * 20) / An;
         return {An, yn, 30 * 60.0 * 60 * 60 / 12 + 1800 * (30 - yn) * (30 - yn) - Ih - Ah * (20 - yn) * (20 - yn)};
     }
+    /// The plane of the beam alone under its self weight on the supports and
+    /// four strands of area 1 at yp pulling f sigma0 each, from the
+    /// transformed section about the gross centroid y = 30 (A + np Ap, np = 6),
+    /// the whole section compressed.
+    static PianoTensioni PianoPrecompresso(double f, double sigma0, double yp) {
+        const double P = 4 * sigma0, e = 30 - yp, q = 0.0025 * 30 * 60, L = 1000;
+        const double N = -f * P, M = f * P * e - q * L * L / 8;  // hogging positive, about y = 30
+        const double Ai = 1800 + 6 * 4, Si = 6 * 4 * (yp - 30), Ii = 30 * 60.0 * 60 * 60 / 12 + 6 * 4 * e * e;
+        const double det = Ai * Ii - Si * Si;
+        const double a = (N * Ii - Si * M) / det, kappa = (Ai * M - Si * N) / det;
+        return {kappa, a - 30 * kappa};
+    }
     /// Two bars of 16 mm on the top face from end to end, anchored 64 from
     /// each end: without prestress nothing carries the tension of a sagging
     /// moment with compression above it, and concrete that takes no tension
@@ -56,12 +68,9 @@ TEST_F(TensioniPrimaFaseTest, TransferAtMidSpanFollowsTheTransformedSection) {
 
     // Shrinkage before cutting: 25 % of eps Ep / sigma0; relaxation class 0: none.
     const double f1 = 1 - 0.25 * 0.0002 * 1.95e7 / 10000;
-    const double P = 4 * 10000.0, e = 30 - 10, q = 0.0025 * 30 * 60, L = 1000;
-    const double N = -f1 * P, M = f1 * P * e - q * L * L / 8;  // hogging positive, about y = 30
-    // Transformed section about the gross centroid: A + np Ap, np = 6.
-    const double Ai = 1800 + 6 * 4, Si = 6 * 4 * (10 - 30.0), Ii = 30 * 60.0 * 60 * 60 / 12 + 6 * 4 * 400.0;
-    const double det = Ai * Ii - Si * Si;
-    const double a = (N * Ii - Si * M) / det, kappa = (Ai * M - Si * N) / det;
+    const double P = 4 * 10000.0, N = -f1 * P;
+    const PianoTensioni piano = PianoPrecompresso(f1, 10000, 10);
+    const double a = piano.In(30), kappa = piano.Kappa;
     const double top = a + kappa * 30, bottom = a - kappa * 30;
     EXPECT_NEAR(Tens(1, s)[0], kappa, 1e-9 * std::abs(kappa));
     EXPECT_NEAR(Tens(2, s)[0], a - 30 * kappa, 1e-6);
@@ -225,6 +234,56 @@ TEST_F(TensioniPrimaFaseTest, LossesUpToTheSlabCast) {
     // After the cast the strands start from there.
     EXPECT_NEAR(Acciaio(3, 1, s)[4], dopo + 6 * Piano(s, 4).In(10), 1e-6);
     EXPECT_LT(Tcp(1, s)[3], Tcp(1, s)[2]);
+}
+
+TEST_F(TensioniPrimaFaseTest, RelaxationAndCreepFromTransferToTheEndOfThePhaseWithALateCast) {
+    // Relaxation of class 2 split 40/30 % before cutting and up to the cast,
+    // a cast on day 9930 so that 28 days after it are 28/70 of what is left
+    // to t = inf, and no tension anywhere in the section: every plane below
+    // is the transformed section's.
+    const double sigma0 = 100000, yp = 22, phi = 2, f28 = 28.0 / (10000 - 9930);
+    Trefoli(yp, 4, sigma0);
+    p.CalcestruzzoPref.Creep = phi;
+    p.CalcestruzzoPref.Shrinkage = -0.0003;
+    p.CalcestruzzoPref.ShrinkageBeforeCutting = 20;
+    p.CalcestruzzoPref.ShrinkageToCast = 30;
+    p.AcciaioPrec[1].RelaxationClass = 2;
+    p.AcciaioPrec[1].RelaxationBeforeCutting = 40;
+    p.AcciaioPrec[1].RelaxationToCast = 30;
+    p.SviluppoViscosita = {33, 67};
+    p.TempiCostruzione[3] = 9930;
+    Esegui();
+    const int s = S(500);
+    ASSERT_EQ(r.TipoPuntiFase1[1][s], 2);
+
+    // EN 1992-1-1 (3.29) at 500 000 h, rho1000 2.5 %, mu = sigma0 / (1.1 fp1k).
+    const double mu = sigma0 / (1.1 * 160000);
+    const double lambda = 0.66 * 2.5 * std::exp(9.1 * mu) * std::pow(500.0, 0.75 * (1 - mu)) * 1e-5;
+    const double ritiro = 0.0003 * 1.95e7 / sigma0;
+    const double rho1 = 0.2 * ritiro, rho2 = 0.3 * ritiro, rho3 = 0.5 * ritiro * f28;
+    const double lambda1 = 0.4 * lambda, lambda2 = 0.3 * lambda, lambda3 = 0.3 * lambda * f28;
+
+    // Transfer: the strands lose shrinkage and relaxation before cutting.
+    const double f1 = 1 - rho1 - lambda1;
+    const PianoTensioni t0 = PianoPrecompresso(f1, sigma0, yp);
+    ASSERT_LT(t0.In(60), 0);
+    EXPECT_NEAR(Tcp(1, s)[1], sigma0 * f1, 1e-6);
+    EXPECT_NEAR(Acciaio(3, 1, s)[0], sigma0 * f1 + 6 * t0.In(yp), 1e-6);
+
+    // Up to the cast, creep under the concrete stress at the strands.
+    const double gamma2 = -phi * 0.33 * 6 * t0.In(yp) / sigma0;
+    const double f2 = f1 - rho2 - lambda2 - gamma2;
+    EXPECT_NEAR(Tcp(1, s)[2], sigma0 * f2, 1e-6);
+
+    // From the cast to 28 days after it, creep under the stress of the beam
+    // after the cast (nothing cast on it: its self weight alone).
+    const PianoTensioni t4 = PianoPrecompresso(f2, sigma0, yp);
+    ASSERT_LT(t4.In(60), 0);
+    const double gamma3 = -phi * 0.67 * f28 * 6 * t4.In(yp) / sigma0;
+    EXPECT_NEAR(r.CaduteCaviPunti[1][1][s][3], gamma3, 1e-12);
+    const double f3 = f2 - rho3 - lambda3 - gamma3;
+    EXPECT_NEAR(Tcp(1, s)[3], sigma0 * f3, 1e-6);
+    EXPECT_NEAR(r.SollecitazioniFase1[10][1][s], f3 * r.ValoriFase1Punti[1][1][1][s], 1e-6);
 }
 
 TEST_F(TensioniPrimaFaseTest, FailureLinesNameTheInstantAndTheCase) {

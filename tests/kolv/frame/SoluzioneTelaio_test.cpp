@@ -119,6 +119,27 @@ TEST(SoluzioneTelaio, CantileverTipLoadWithRotationInDegrees) {
         EXPECT_NEAR(f.D(m, x).second, -P * x * x * (3 * L - x) / (6 * EJ), 1e-12) << x;
 }
 
+TEST(SoluzioneTelaio, InclinedCantileverDeflectsAcrossItsAxisUnderAVerticalTipLoad) {
+    // A cantilever rising at 45 degrees with a vertical tip load: only the
+    // component P cos(a) across the member bends it, so the deflection across
+    // the axis is P cos(a) x²(3L - x)/(6EJ), downhill (negative) for a load
+    // pointing down; the stretch along the axis must not leak into it.
+    Telaio f;
+    const double L = 4, P = 10, a = std::numbers::pi / 4;
+    const int n1 = f.Nodo(0, 0, 1, 1, 1), n2 = f.Nodo(L * std::cos(a), L * std::sin(a));
+    const int m = f.Asta(n1, n2, EAsta, AAsta, JAsta);
+    f.Nodale(n2, 1, -P);
+    ASSERT_TRUE(f.Risolvi());
+    auto attraverso = [&](double x) { return -P * std::cos(a) * x * x * (3 * L - x) / (6 * EJ); };
+    const int ns = f.t.NStazioniAsta[m];
+    ASSERT_DOUBLE_EQ(f.t.StazioniAsta[m][ns], L);
+    EXPECT_NEAR(f.t.SpostStazione[m][1][ns], -0.3017, 5e-5);
+    for (int g = 1; g <= ns; ++g) {
+        const double x = f.t.StazioniAsta[m][g];
+        EXPECT_NEAR(f.t.SpostStazione[m][1][g], attraverso(x), 1e-12) << x;
+    }
+}
+
 TEST(SoluzioneTelaio, SettlementAndImposedRotationOfAFixedFixedMember) {
     // Chord rotation ψ = δ/L gives M_i = M_j = -6EJδ/L² (anticlockwise end
     // moments on the member) and shears ∓12EJδ/L³; a rotation θ imposed at j
@@ -206,6 +227,15 @@ TEST(SoluzioneTelaio, PortalFrameUnderHorizontalLoadMatchesSlopeDeflection) {
         EXPECT_NEAR(std::abs(f.M(col, h)), 3 * H * h / 14, tol);
         EXPECT_LT(f.M(col, 0) * f.M(col, h), 0);
         EXPECT_NEAR(std::abs(f.V(col, 1)), H / 2, 1e-6 * H);
+        // Both columns rise along global Y, so their deflection across the
+        // axis is the sway along -X: a clamped foot, a top moved by ψh and
+        // turned by -0.6ψ give the cubic -ψh(3ξ² - 2ξ³) - 0.6ψh(ξ³ - ξ²).
+        const int ns = f.t.NStazioniAsta[col];
+        for (int g = 1; g <= ns; ++g) {
+            const double xi = f.t.StazioniAsta[col][g] / h;
+            const double v = -psi * h * (3 * xi * xi - 2 * xi * xi * xi) - 0.6 * psi * h * (xi * xi * xi - xi * xi);
+            EXPECT_NEAR(f.t.SpostStazione[col][1][g], v, 1e-6 * psi * h) << col << " " << xi;
+        }
     }
     EXPECT_NEAR(std::abs(f.M(tr, 0)), 3 * H * h / 14, tol);
     EXPECT_NEAR(f.M(tr, h / 2), 0, tol);
