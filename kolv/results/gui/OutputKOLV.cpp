@@ -703,8 +703,13 @@ void TfrmOutputKOLV::ZoomEstensione1Click() {
     od.ScalaOrdinateDiagramma = 1.0;
     EstensioneDiagrammaRis e = EstensioneDiagramma(programma_, risultati_, k, PaintBox1->width(), misura);
     const double cw = PaintBox1->width(), ch = PaintBox1->height();
+    // The ordinates alone set the scale: the labels' room is a length of the
+    // drawing that no scale changes, and counted here it outweighs ordinates
+    // that are small beside the beam's length (stresses in N/mm2 over a
+    // girder in mm), which then came out a few pixels tall.
+    const double ordinate = e.YMax - e.YMin - e.SpazioEtichette;
     double c = 0;
-    if (e.YMax - e.YMin != 0 && cw > 0) c = (ch / cw) * (e.XMax - e.XMin) / (e.YMax - e.YMin);
+    if (ordinate != 0 && cw > 0) c = (ch / cw) * (e.XMax - e.XMin) / ordinate;
     if (c != 0 && std::isfinite(c)) od.ScalaOrdinateDiagramma = k == 0 ? -1 / c : 1 / c;
     e = EstensioneDiagramma(programma_, risultati_, k, PaintBox1->width(), misura);
     FinestraVista[Z(k)] = {(e.XMin + e.XMax) / 2, (e.YMin + e.YMax) / 2, e.XMax - e.XMin, e.YMax - e.YMin};

@@ -449,6 +449,36 @@ TEST_F(Risultati, QuerySnapsTheAbscissaAndShowsTheValues) {
     EXPECT_FALSE(f->Panel6->isVisible());
 }
 
+// A kind with no scale yet takes it from the first fit, which makes its
+// ordinates fill the window whatever their size beside the beam's length:
+// stresses of a few N/mm2 over a girder 30 m long in mm as well as in cm.
+TEST_F(Risultati, TheFirstFitMakesTheOrdinatesFillTheWindowInEveryUnit) {
+    struct Caso {
+        const char* nome;
+        double lunghezza, minimo, massimo;
+    };
+    for (const Caso& c : {Caso{"cm", 3000, -2000, 500}, Caso{"mm", 30000, -20, 5}, Caso{"m", 30, -20000, 5000}}) {
+        SCOPED_TRACE(c.nome);
+        ProgettoKOLV& p = programma->progetto;
+        p.LunghezzaPref[1] = c.lunghezza;
+        p.XAppoggio[2] = c.lunghezza / 3, p.XAppoggio[3] = c.lunghezza;
+        verifiche.XPuntiFase2 = {0, 0, c.lunghezza / 2, c.lunghezza};
+        verifiche.NPuntiFase2 = 3;
+        programma->impostazioni.GriglieGrafici[1].Step = c.lunghezza / 30;
+        ris.ScalaDiagrammi[4] = {c.minimo, c.massimo};
+        Opzioni(4).ScalaOrdinateDiagramma = 0;
+        p.OpzioniVistaOutput.DiagrammaCorrente = 4;
+        Crea();
+        const double scala = Opzioni(4).ScalaOrdinateDiagramma;
+        ASSERT_NE(scala, 0);
+        // The ordinates' height in the drawing against the window's.
+        const double altezza = (c.massimo - c.minimo) / std::abs(scala);
+        EXPECT_GT(altezza / Vista(4).height, 0.5) << "scale " << scala << " window " << Vista(4).height;
+        EXPECT_LE(altezza / Vista(4).height, 1.0);
+        TearDown();
+    }
+}
+
 TEST_F(Risultati, SelectionBoxEntriesAndDragAnchoring) {
     catalogo.TempiDiagramma[0] = {};
     for (int t : {0, 2, 4, 6}) catalogo.TempiDiagramma[0].Aggiungi(t, "t" + std::to_string(t));
