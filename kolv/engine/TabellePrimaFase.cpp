@@ -39,10 +39,16 @@ struct ValoriPunto {
 };
 ValoriPunto Valori(const TdatiGOLP& t, int c, double xg) {
     const int m = AstaTabella(t, xg);
-    const double x[2] = {0, (xg - t.XNodo[m]) / t.CosAsta[m]};
+    const double d = (xg - t.XNodo[m]) / t.CosAsta[m];
+    const double x[2] = {0, d};
+    // The beam's far end reads the shear just inside it, as its first end
+    // does: a load standing on that end goes into the support there. The
+    // moment and the deflection, which a point load does not make jump, are
+    // read at the end itself, where a support gives them exactly.
+    const double xv[2] = {0, DistanzaLetturaAsta(t, m, d)};
     double M[2] = {}, V[2] = {}, dx[2] = {}, dy[2] = {}, pr[2] = {};
     MomentoAsta(m, c, 1, x, M, t);
-    TaglioAsta(m, c, 1, x, V, t);
+    TaglioAsta(m, c, 1, xv, V, t);
     SpostamentoAsta(m, c, 1, x, dx, dy, pr, t);
     return {M[1], V[1], dy[1]};
 }

@@ -34,6 +34,21 @@ bool NumeroIntero(const std::string& testo, long long& valore) {
     return true;
 }
 
+/// True when the companion file of a project opened by name is there. A
+/// missing one would leave the companion data at their defaults (no strands,
+/// no tendon, no combinations) under the project's name, a beam other than
+/// the one saved: the user is told so by the file's name.
+bool CompagnoPresente(const std::string& nomeKQV) {
+    if (platform::TrovaFile(platform::PercorsoLocale(nomeKQV))) return true;
+    suite::Bip();
+    suite::Messaggi().Messaggio(
+        suite::IconaMessaggio::Avviso,
+        "KOLV - " + suite::TestoNumerato("0000File dei dati complementari non trovato:") + " " + nomeKQV + "\n" +
+            suite::TestoNumerato("0000I dati complementari sono stati riportati ai valori iniziali."),
+        suite::PulsanteOK, suite::PulsanteOK);
+    return false;
+}
+
 void IstanteDaFase(ProgrammaKOLV& programma) {
     const ProgettoKOLV& p = programma.progetto;
     programma.stato.IstanteVisualizzato =
@@ -152,9 +167,12 @@ void AvvioDatiKOLV(ProgrammaKOLV& programma, const std::vector<std::string>& arg
     AllineaDatiCompagni(programma, servizi);
 
     // Read in every case: with no project the name is ".KQV", which is
-    // normally absent and leaves the defaults without a word.
+    // normally absent and leaves the defaults without a word. A project
+    // named on the command line has its companion file looked for first, as
+    // when it is opened from the menu. A linked host's new beam has none yet.
     const std::string compagno = s.NomeFileProgetto + ".KQV";
-    Chiama(servizi.LeggiProgettoKQV, programma, compagno);
+    if (s.NomeFileProgetto.empty() || s.ModoCollegato || CompagnoPresente(compagno))
+        Chiama(servizi.LeggiProgettoKQV, programma, compagno);
 
     suite::ImpostaUnitaCorrenti();
     suite::ScalaCostantiMateriali();
@@ -200,17 +218,7 @@ bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const S
         ControllaAppoggi(programma);
         AllineaDatiCompagni(programma, servizi);
         const std::string nomeKQV = nome + ".KQV";
-        if (platform::TrovaFile(platform::PercorsoLocale(nomeKQV))) {
-            compagno = Chiama(servizi.LeggiProgettoKQV, programma, nomeKQV);
-        } else {
-            suite::Bip();
-            suite::Messaggi().Messaggio(
-                suite::IconaMessaggio::Avviso,
-                "KOLV - " + suite::TestoNumerato("0000File dei dati complementari non trovato:") + " " + nomeKQV +
-                    "\n" + suite::TestoNumerato("0000I dati complementari sono stati riportati ai valori iniziali."),
-                suite::PulsanteOK, suite::PulsanteOK);
-            compagno = true;
-        }
+        compagno = !CompagnoPresente(nomeKQV) || Chiama(servizi.LeggiProgettoKQV, programma, nomeKQV);
         p.SollecitazioniEsterne = false;
     } else {
         s.NomeFileProgetto.clear();

@@ -39,7 +39,8 @@ void AllineaDatiCompagni(ProgrammaKOLV& programma, const ServiziKOLV& servizi);
 /// The data steps of the main window's creation, from the text-id flag to the
 /// conversion into the current units (suite settings from the working folder).
 /// The linked start runs through `servizi`; a project named on the command line
-/// is read and, when read, becomes the project's name.
+/// is read and, when read, becomes the project's name; its companion file, when
+/// missing, is reported as on opening.
 void AvvioDatiKOLV(ProgrammaKOLV& programma, const std::vector<std::string>& argomenti,
                    const ServiziKOLV& servizi);
 

@@ -97,10 +97,10 @@ void CapitoloTrefoliPretesi(RelazioneKOLV& r, int trave, int gruppo) {
     const std::string tensione = "[" + f + "/" + l + "²]";
     const double fl = FattoreLunghezza();
     RigaDati(r, 1, T("1385trefoli") + " : ", E(g.StrandType), "");
-    RigaDati(r, 2, T("1386area trefolo") + " = ", Fisso(g.Area / (fl * fl) * 100, dl + 1), "[mm²]");
+    RigaDati(r, 2, T("1386area trefolo") + " = ", Dato(g.Area / (fl * fl) * 100, dl + 1), "[mm²]");
     RigaDati(r, 3, T("1387acciaio") + " : ", NomeAcciaio(p, g.Material), "");
     RigaDati(r, 4, T("1388tensione di tesatura") + " = ", Fisso(g.InitialStress, o.DecimaliPressioni), tensione);
-    RigaDati(r, 5, T("1389area totale") + " A{\\sub p} = ", Fisso(ap, dl + 1), "[" + l + "²]");
+    RigaDati(r, 5, T("1389area totale") + " A{\\sub p} = ", Dato(ap, dl + 1), "[" + l + "²]");
     RigaDati(r, 6, T("1390precompressione totale") + " N{\\sub p} = ", Fisso(ap * g.InitialStress, o.DecimaliForze),
              "[" + f + "]");
     if (g.Straight && ap != 0)
@@ -284,7 +284,7 @@ void CapitoloCavoPostTeso(RelazioneKOLV& r, const DatiCavoRelazione& d) {
         RigaDati(r, riga, std::move(e), std::move(v), std::move(u));
     };
     dato(1, T("1385trefoli") + " : ", E(c.StrandType), "");
-    dato(2, T("0565area") + " = ", Fisso(c.Area, dl + 1), "[" + l + "²]");
+    dato(2, T("0565area") + " = ", Dato(c.Area, dl + 1), "[" + l + "²]");
     dato(3, T("0663numero trefoli") + " : ", Intero(c.Strands), "");
     dato(4, T("1387acciaio") + " : ", NomeAcciaio(p, c.Material), "");
     dato(5, T("1404giorno di tesatura") + " : ", Intero(c.ReportInteger), "[" + T("1405gg") + "]");
@@ -292,8 +292,8 @@ void CapitoloCavoPostTeso(RelazioneKOLV& r, const DatiCavoRelazione& d) {
          "[" + f + "/" + l + "²]");
     dato(7, T("1406lato di tesatura") + " : ", lato, "");
     dato(8, T("1410diametro guaina") + " = ", Fisso(c.DuctDiameter, dl), "[" + l + "]");
-    dato(9, T("1411coefficiente di attrito trefoli-guaina") + " = ", Fisso(c.Friction, 3), "[1/" + a + "]");
-    dato(10, T("1412ondulazione convenzionale") + " = ", Fisso(c.Wobble, 4), "[" + a + "/" + l + "]");
+    dato(9, T("1411coefficiente di attrito trefoli-guaina") + " = ", Dato(c.Friction, 3), "[1/" + a + "]");
+    dato(10, T("1412ondulazione convenzionale") + " = ", Dato(c.Wobble, 4), "[" + a + "/" + l + "]");
     dato(11, T("1413lunghezza totale cavo") + " = ", Fisso(lunghezza, dl), "[" + l + "]");
     BloccoDati(r, 11, 4400);
     r.Riga("\\par");

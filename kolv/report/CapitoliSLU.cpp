@@ -37,6 +37,12 @@ lettura::Intervallo Campioni(const RisultatiVerifiche& ris, int istante, int b, 
     return lettura::IntervalloCampioni(ris.XPuntiFase2, ris.NPuntiFase2, x);
 }
 
+/// Whether a row of prestressing steel holds steel of the section: the
+/// engine stores a height of 0 for a group with no bonded area in the
+/// section and no prestrain for steel not acting there. A row with both (a
+/// joint past the beam's strands) would print a steel that takes no part.
+bool AcciaioInSezione(double z, double deformazione) { return z != 0 || deformazione != 0; }
+
 std::string Nullo(const std::string& testo) { return "<" + T(testo) + ">" + "\\par"; }
 
 /// The angle column of the shear and torsion tables: its header and factor.
@@ -83,21 +89,27 @@ void CapitoloFlessioneSLU(RelazioneKOLV& r, int istante, double x) {
             r.Valore(k, 2) = in(At(ris.FlessioneSLUFase1[std::size_t(Negativo1[k])], b), slot);
         }
         const int gruppi = p.NGruppiTrefoli.at(std::size_t(b));
-        const auto presollecitazione = [&](int k) {
+        // The row's text after its caption, empty for steel not in the section.
+        const auto presollecitazione = [&](int k) -> std::string {
             const double z = I(At(At(ris.ValoriFase1Punti[5], b), k), c.i1, c.i2, c.x1, c.x2, x);
             const double e = in(At(At(ris.FlessioneSLUFase1_13, b), k), slot);
+            if (!AcciaioInSezione(z, e)) return {};
             return ": " + suite::SimboliRTF("e", "sp,z=" + Fisso(z, dl)) + "=" + Fisso(e, 5) + "\\par";
         };
         for (int g = 1; g <= gruppi; ++g) {
+            const std::string valori = presollecitazione(g);
+            if (valori.empty()) continue;
             std::string riga = T("1452Presollecitazione armature pretese") + " ";
             if (gruppi > 1) riga += T("0558gruppo") + " " + Intero(g);
-            r.Riga(riga + presollecitazione(g));
+            r.Riga(riga + valori);
         }
         for (int k = 1; k <= p.NCaviA.at(std::size_t(b)); ++k)
-            r.Riga(T("1453Presollecitazione cavo posteso") + " " + Intero(k) + presollecitazione(gruppi + k));
+            if (const std::string valori = presollecitazione(gruppi + k); !valori.empty())
+                r.Riga(T("1453Presollecitazione cavo posteso") + " " + Intero(k) + valori);
     } else {
         int m = 0;
         const auto riga = [&](std::string etichetta, double z, double e) {
+            if (!AcciaioInSezione(z, e)) return;
             ++m;
             r.Cella(0, m) = std::move(etichetta);
             r.Valore(0, m) = z;

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "foundation/Initiera.h"
+#include "foundation/NumeroLeggibile.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 
@@ -158,6 +159,10 @@ std::string Fisso(double x, int decimali) {
     if (!Convergente(x)) ++segniNonConvergenti;
     return TestoRisultato(x, 15, decimali);
 }
+std::string Dato(double x, int decimali) {
+    if (!Convergente(x)) return Fisso(x, decimali);
+    return suite::FormatoFissoLeggibile(x, 15, decimali);
+}
 std::string Generale(double x) {
     if (Convergente(x)) return suite::FormatoGenerale(x, 15);
     ++segniNonConvergenti;
@@ -206,8 +211,8 @@ std::vector<std::pair<std::string, std::string>> DatiCalcestruzzoPrefabbricato(c
             {T("1019resistenza al taglio dei trefoli") + " R{\\sub ckj,cub}", Fisso(c.Rckj, dp)},
             {T("1020coefficiente sicurezza verifiche a rottura"), Fisso(c.SafetyFactor, 3)},
             {T("1021modulo elastico"), Fisso(c.E, dp)},
-            {T("1022peso specifico"), Fisso(c.UnitWeight, o.DecimaliPesiSpecifici)},
-            {T("1023ritiro totale"), Fisso(c.Shrinkage, 5)},
+            {T("1022peso specifico"), Dato(c.UnitWeight, o.DecimaliPesiSpecifici)},
+            {T("1023ritiro totale"), Dato(c.Shrinkage, 5)},
             {T("1025  % ritiro prima del taglio trefoli"), percento(c.ShrinkageBeforeCutting)},
             {T("1026  % ritiro taglio trefoli-getto soletta"), percento(c.ShrinkageToCast)},
             {T("1027  % ritiro da getto soletta a t=inf."), percento(100 - c.ShrinkageBeforeCutting - c.ShrinkageToCast)},
@@ -223,7 +228,7 @@ void SchemaFase1Relazione(RelazioneKOLV& r, int b, const std::string& rompitratt
     const SchemaFase1Trave& s = p.SchemaFase1.at(std::size_t(b));
     // Lengths 1..6 hold d0..d5, Springs 1..3 K1..K3.
     const auto d = [&](int i) { return s.Lengths[std::size_t(i + 1)]; };
-    const auto k = [&](int i) { return Fisso(s.Springs[std::size_t(i)], o.DecimaliCarichiLineari); };
+    const auto k = [&](int i) { return Dato(s.Springs[std::size_t(i)], o.DecimaliCarichiLineari); };
     const double l = p.LunghezzaPref.at(std::size_t(b));
     const auto riga = [&](double x, const std::string& rigidezza) {
         r.Riga(rompitratta + Fisso(x, dl));

@@ -132,6 +132,11 @@ std::string E(std::string_view testo);
 /// Fixed notation with d decimals (precision 15, no exponent); the mark for a
 /// value not converged, counted for the report's closing note.
 std::string Fisso(double x, int decimali);
+/// A datum of the project (a material constant, a coefficient) in fixed
+/// notation with d decimals, or in the general form with its exponent where
+/// those decimals would show as 0 a value that is not (a unit weight in
+/// N/mm3, a wobble in rad/mm).
+std::string Dato(double x, int decimali);
 /// The count of marks the text lines of the report printed: reset when a
 /// report starts, read when it ends.
 void AzzeraSegniNonConvergenti();

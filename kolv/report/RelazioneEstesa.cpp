@@ -370,7 +370,7 @@ void CalcestruzzoGettoEstesa(RelazioneKOLV& r, const StatoRelazioneEstesa& s, co
                           {T("1018resistenza caratteristica") + " R{\\sub ck,cub}", Fisso(c.Rck, dp)},
                           {T("1192coefficiente sicurezza del materiale"), Generale(c.SafetyFactor)},
                           {T("1021modulo elastico"), Fisso(c.E, dp)},
-                          {T("1022peso specifico"), Fisso(c.UnitWeight, o.DecimaliPesiSpecifici)},
+                          {T("1022peso specifico"), Dato(c.UnitWeight, o.DecimaliPesiSpecifici)},
                           {T("1039coeff. di omogeneizzazione con cls travi"), Fisso(ePref != 0 ? c.E / ePref : 0, 3)}});
     const std::string infinito = T("1175a tempo infinito");
     TabellaFormule(r, T("1177Resistenza caratteristica cilindrica a compressione"),

@@ -50,7 +50,7 @@ void Materiali(RelazioneKOLV& r, int n) {
             {T("1018resistenza caratteristica") + " R{\\sub ck28,cub}", Fisso(c.Rck, dp)},
             {resistenza, Generale(c.SafetyFactor)},
             {T("1021modulo elastico"), Fisso(c.E, dp)},
-            {T("1022peso specifico"), Fisso(c.UnitWeight, dw)},
+            {T("1022peso specifico"), Dato(c.UnitWeight, dw)},
             {T("1039coeff. di omogeneizzazione con cls travi"), Fisso(ePref != 0 ? c.E / ePref : 0, 3)}};
         if (SpecificaRFIApplicata(p)) {
             righe.push_back({rfi + T("1035max trazione cls ove precompresso"), Fisso(LimiteTrazioneCls(r, 3), dp)});
@@ -95,10 +95,10 @@ void Azioni(RelazioneKOLV& r, int n, const ConteggioCombinazioni& conteggi) {
                               2);
         if (p.NPref > 0)
             r.Riga(T("1048peso specifico calcestruzzo travi prefabbricate") + " = " +
-                   Fisso(p.CalcestruzzoPref.UnitWeight, o.DecimaliPesiSpecifici) + "\\par");
+                   Dato(p.CalcestruzzoPref.UnitWeight, o.DecimaliPesiSpecifici) + "\\par");
         if (p.NGetti > 0)
             r.Riga(T("1049peso specifico calcestruzzo getto in opera") + " = " +
-                   Fisso(p.CalcestruzzoGetto.UnitWeight, o.DecimaliPesiSpecifici) + "\\par");
+                   Dato(p.CalcestruzzoGetto.UnitWeight, o.DecimaliPesiSpecifici) + "\\par");
         r.Riga(T("1050coeff. sicurezza carichi permanenti") + "  " + suite::SimboliRTF("g", "sup") + " = " +
                Fisso(p.CoeffCarichiFase1[0], 2) + "  " + suite::SimboliRTF("g", "inf") + " = " +
                Fisso(p.CoeffCarichiFase1[1], 2) + "\\par");

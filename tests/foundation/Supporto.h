@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +107,32 @@ inline bool UnitaMetriKiloNewton() {
     s.NomiUnita[Lunghezza] = "m";
     s.NomiUnita[Forza] = "kN";
     return ImpostaUnitaCorrenti() == 0;
+}
+
+/// What a shown number reads as: its value and half the unit of its last
+/// digit, the most by which it may differ from the value it stands for.
+struct NumeroLetto {
+    double valore = 0, mezzaUnita = 0;
+};
+inline NumeroLetto LeggiNumero(const std::string& testo) {
+    const std::size_t e = testo.find_first_of("Ee");
+    const std::string mantissa = testo.substr(0, e);
+    const std::size_t punto = mantissa.find_first_of(".,");
+    const int decimali = punto == std::string::npos ? 0 : static_cast<int>(mantissa.size() - punto - 1);
+    const int esponente = e == std::string::npos ? 0 : std::atoi(testo.c_str() + e + 1);
+    std::string conPunto = testo;
+    if (punto != std::string::npos) conPunto[punto] = '.';
+    return {std::strtod(conPunto.c_str(), nullptr), 0.5 * std::pow(10.0, esponente - decimali)};
+}
+
+/// Whether `testo` shows x as itself: within half its last digit (or of the
+/// last of `cifre` significant digits, where a format keeps no more), of the
+/// same sign, and not as zero when x is not.
+inline bool MostraIlValore(const std::string& testo, double x, int cifre = 17) {
+    const NumeroLetto l = LeggiNumero(testo);
+    const double precisione = x != 0 ? 0.5 * std::pow(10.0, std::floor(std::log10(std::abs(x))) - cifre + 1) : 0;
+    if (!(std::abs(l.valore - x) <= std::max(l.mezzaUnita, precisione) * (1 + 1e-9))) return false;
+    return x == 0 || (l.valore != 0 && (l.valore < 0) == (x < 0));
 }
 
 }  // namespace suite::test

@@ -181,7 +181,8 @@ EstensioneDiagrammaRis EstensioneDiagramma(const ProgrammaKOLV& programma, const
         if (misura && programma.impostazioni.GriglieGrafici[1].Step > 0) {
             const double h =
                 2 + std::max(misura(suite::FormatoGenerale(e.XMin + w * pixel)), misura(suite::FormatoGenerale(e.XMax)));
-            (e.YMax >= e.YMin ? e.YMax : e.YMin) += h * pixel;
+            e.SpazioEtichette = h * pixel;
+            (e.YMax >= e.YMin ? e.YMax : e.YMin) += e.SpazioEtichette;
         }
     }
     return e;

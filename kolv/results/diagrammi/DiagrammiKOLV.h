@@ -74,6 +74,7 @@ void AssiDiagramma(suite::GrafA* g, int decimali, double b, double c, double d, 
 /// pixels with the axis font).
 struct EstensioneDiagrammaRis {
     double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+    double SpazioEtichette = 0;  ///< room above the ordinates for the abscissa labels, in the Y extent [L]
 };
 EstensioneDiagrammaRis EstensioneDiagramma(const ProgrammaKOLV& programma, const RisultatiDiagrammi& r, int k,
                                            double larghezza, const std::function<double(const std::string&)>& misura);

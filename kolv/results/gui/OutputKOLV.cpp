@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -19,6 +21,7 @@
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
+#include "foundation/NumeroLeggibile.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
@@ -40,6 +43,34 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+/// The pixels a line edit gives its text: its contents less the margin the
+/// edit keeps each side and the cursor's column.
+int SpazioTesto(const QLineEdit* e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e) - e->textMargins();
+    return r.width() - 2 * 2 - 1;
+}
+
+/// v after `prefisso` as text that a box `spazio` pixels wide shows whole in
+/// its font: fewer decimals or an exponent where the box is too narrow, for
+/// a box clips what does not fit and a clipped number reads as another one.
+std::string TestoCheEntra(const QWidget* w, int spazio, const std::string& prefisso, double v, int precisione,
+                          int decimali) {
+    const QFontMetrics fm(w->font());
+    return prefisso + suite::NumeroCheEntra(v, precisione, decimali, [&](std::string_view t) {
+               return fm.horizontalAdvance(Q(prefisso + std::string(t))) <= spazio;
+           });
+}
+std::string TestoCheEntra(const QLabel* l, const std::string& prefisso, double v, int precisione, int decimali) {
+    return TestoCheEntra(l, l->contentsRect().width(), prefisso, v, precisione, decimali);
+}
+std::string TestoCheEntra(const QLineEdit* e, double v, int precisione, int decimali) {
+    return TestoCheEntra(e, SpazioTesto(e), {}, v, precisione, decimali);
+}
 
 /// The kind commands: menu item, picture, letters, kind (10: the query).
 struct ComandoTipo {
@@ -555,7 +586,7 @@ void TfrmOutputKOLV::MostraScala(double s) {
     const DatiTipoDiagramma d = DatiDiagramma(programma_, Tipo());
     const bool prima = suite::Condivisi().GestoriAttivi;
     GestoriAttivi(false);
-    Edit2->setText(Q(suite::FormatoFisso(s, 7, d.Decimali + 3)));
+    Edit2->setText(Q(TestoCheEntra(Edit2, s, 7, d.Decimali + 3)));
     GestoriAttivi(prima);
 }
 
@@ -571,7 +602,7 @@ void TfrmOutputKOLV::AggiornaToolBar() {
     GestoriAttivi(false);
     Edit2->setText(QString());
     GestoriAttivi(true);
-    Edit2->setText(Q(suite::FormatoFisso(d.Scala, 7, d.Decimali + 3)));
+    Edit2->setText(Q(TestoCheEntra(Edit2, d.Scala, 7, d.Decimali + 3)));
     GestoriAttivi(prima);
     Label1->setText(Q(d.Unita));
     Label1->adjustSize();
@@ -707,8 +738,13 @@ void TfrmOutputKOLV::ZoomEstensione1Click() {
     od.ScalaOrdinateDiagramma = 1.0;
     EstensioneDiagrammaRis e = EstensioneDiagramma(programma_, risultati_, k, PaintBox1->width(), misura);
     const double cw = PaintBox1->width(), ch = PaintBox1->height();
+    // The ordinates alone set the scale: the labels' room is a length of the
+    // drawing that no scale changes, and counted here it outweighs ordinates
+    // that are small beside the beam's length (stresses in N/mm2 over a
+    // girder in mm), which then came out a few pixels tall.
+    const double ordinate = e.YMax - e.YMin - e.SpazioEtichette;
     double c = 0;
-    if (e.YMax - e.YMin != 0 && cw > 0) c = (ch / cw) * (e.XMax - e.XMin) / (e.YMax - e.YMin);
+    if (ordinate != 0 && cw > 0) c = (ch / cw) * (e.XMax - e.XMin) / ordinate;
     if (c != 0 && std::isfinite(c)) od.ScalaOrdinateDiagramma = k == 0 ? -1 / c : 1 / c;
     e = EstensioneDiagramma(programma_, risultati_, k, PaintBox1->width(), misura);
     FinestraVista[Z(k)] = {(e.XMin + e.XMax) / 2, (e.YMin + e.YMax) / 2, e.XMax - e.XMin, e.YMax - e.YMin};
@@ -1418,11 +1454,17 @@ TfrmOutputKOLV::Marcatore TfrmOutputKOLV::LetturaInterrogazione(double x) {
     const auto tratto = [](double v) { return Convergente(v) ? v : 0.0; };
     const int decL = programma_.impostazioni.OpzioniMiscellanea.DecimaliLunghezze;
     EtichetteLettura[3]->setText(Q("[" + d.Unita + "]"));
-    EtichetteLettura[8]->setText(Q("X=" + suite::FormatoFisso(x, 15, decL)));
-    EtichetteLettura[10]->setText(Q(TestoRisultato(dmax, 15, d.Decimali)));
-    EtichetteLettura[12]->setText(Q(TestoRisultato(dmin, 15, d.Decimali)));
-    EtichetteLettura[5]->setText(Q(suite::FormatoFisso(rmax, 15, d.Decimali)));
-    EtichetteLettura[7]->setText(Q(suite::FormatoFisso(rmin, 15, d.Decimali)));
+    // The boxes at their own width first: the values are fitted to it.
+    LetturaNonEseguita(5, {});
+    const auto mostra = [&](int i, const std::string& prefisso, double v, int decimali) {
+        QLabel* l = EtichetteLettura[Z(i)];
+        l->setText(Q(Convergente(v) ? TestoCheEntra(l, prefisso, v, 15, decimali) : std::string(SegnoNonConvergente)));
+    };
+    mostra(8, "X=", x, decL);
+    mostra(10, {}, dmax, d.Decimali);
+    mostra(12, {}, dmin, d.Decimali);
+    mostra(5, {}, rmax, d.Decimali);
+    mostra(7, {}, rmin, d.Decimali);
     // A check that could not be made reads as the engine's reason across the
     // row of what it would have compared (the resistances, or for kind 3 the
     // utilisation), never as a zero resistance or a capped utilisation.

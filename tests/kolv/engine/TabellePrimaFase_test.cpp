@@ -211,5 +211,121 @@ TEST_F(TabellePrimaFaseTest, APointOnANodeTakesTheMemberThatEndsOrStartsThere) {
     EXPECT_NEAR(r.ValoriFase1Punti[3][1][1][1], inizio, 1e-6 * P);
 }
 
+// A point load of the slab-cast stage at the beam's ends, at mid-span and on
+// a prop at mid-span: the shear along the whole table against the statics of
+// the beam, the self weight on the storage supports (the ends) and the slab
+// and the load on the slab-cast scheme. At each end the table reads just
+// inside the beam, so that a load standing on a support goes into it at
+// either end alike.
+struct CaricoPuntuale {
+    const char* nome;
+    double X;      ///< where the load stands [cm]
+    double molla;  ///< stiffness of a prop at mid-span, 0 for none [N/cm]
+};
+
+class CarichiPuntualiTest : public TabellePrimaFaseTest {
+protected:
+    static constexpr double L = 1200, w = 30, h = 60, P = 100000;
+
+    /// Beam 1 on its ends, its slab cast on the ends too and, with `molla`,
+    /// on a spring at mid-span, with a load P down at each of `xs`.
+    void Calcola(std::initializer_list<double> xs, double molla) {
+        Segmento(1, 1, 0, L, w, h);
+        Getto(1, 0, L, 100, 10, h);
+        Appoggio(0, true);
+        Appoggio(L, false);
+        p.XPuntoCampione[2] = L;
+        auto& getto = p.SchemaFase1[1];
+        if (molla > 0) {
+            getto.Props = 1;
+            getto.Lengths[2] = L / 2;
+            getto.Springs[1] = molla;
+        }
+        auto& carichi = p.CarichiConcFase1[1];
+        for (double x : xs) {
+            const int k = ++carichi.N;
+            carichi.Carichi[k].Stage = 3;
+            carichi.Carichi[k].X = x;
+            carichi.Carichi[k].Intensity = -P;
+        }
+        Genera();
+        ASSERT_TRUE(calcolo.ModelliGenerati);
+        EseguiVerifiche(programma, calcolo);
+        ASSERT_TRUE(calcolo.CalcoloCompleto);
+    }
+};
+
+class CaricoPuntualeTest : public CarichiPuntualiTest, public testing::WithParamInterface<CaricoPuntuale> {};
+
+TEST_P(CaricoPuntualeTest, TheShearAlongTheBeamMatchesStatics) {
+    const CaricoPuntuale& caso = GetParam();
+    Calcola({caso.X}, caso.molla);
+
+    // The simple beam 0..L under the self weight q, the slab qc and P at X;
+    // a prop at mid-span takes R, which makes the deflection there of the
+    // beam without it equal to R's own deflection plus the spring's.
+    const double EJ = 300000 * w * h * h * h / 12;
+    const double q = 0.0025 * w * h, qc = 0.0025 * 100 * 10;
+    double R = 0;
+    if (caso.molla > 0) {
+        const double a = std::min(caso.X, L - caso.X);
+        const double freccia = 5 * qc * std::pow(L, 4) / (384 * EJ) + P * a * (3 * L * L / 4 - a * a) / (12 * EJ);
+        R = freccia / (1 / caso.molla + std::pow(L, 3) / (48 * EJ));
+    }
+    const double RA = (q + qc) * L / 2 + P * (L - caso.X) / L - R / 2;
+    // Just inside the beam at its ends: a load at 0 has acted, one at L not.
+    const auto passato = [](double x, double a) { return x > a || (x == 0 && a == 0); };
+    const auto taglio = [&](double x) {
+        return RA - (q + qc) * x - (passato(x, caso.X) ? P : 0) + (caso.molla > 0 && passato(x, L / 2) ? R : 0);
+    };
+
+    const auto& t = p.TabelleFase1Pref[1].Set1;
+    ASSERT_EQ(t.X[1], 0);
+    ASSERT_EQ(t.X[t.NPunti], L);
+    for (int b = 1; b <= t.NPunti; ++b) {
+        const double x = t.X[b];
+        // On a load or a prop inside the beam the table reads one side of it.
+        if ((x == caso.X && x != 0 && x != L) || (caso.molla > 0 && x == L / 2)) continue;
+        EXPECT_NEAR(t.Blocchi[6].Valori[2][b], taglio(x), 1e-7 * P) << "x " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CaricoPuntualeTest,
+                         testing::Values(CaricoPuntuale{"LeftEnd", 0, 0}, CaricoPuntuale{"RightEnd", 1200, 0},
+                                         CaricoPuntuale{"MidSpan", 600, 0}, CaricoPuntuale{"OnAProp", 600, 5000},
+                                         CaricoPuntuale{"QuarterWithAProp", 300, 5000},
+                                         CaricoPuntuale{"RightEndWithAProp", 1200, 5000}),
+                         [](const testing::TestParamInfo<CaricoPuntuale>& i) { return std::string(i.param.nome); });
+
+// Two equal loads standing symmetrically, at the ends and inside the span,
+// give tables that mirror about mid-span: the same moment and deflection,
+// the shear with its sign turned.
+class CoppiaSimmetricaTest : public CarichiPuntualiTest, public testing::WithParamInterface<double> {};
+
+TEST_P(CoppiaSimmetricaTest, GivesMirroredTables) {
+    const double a = GetParam();
+    Calcola({a, L - a}, 0);
+    const auto& t = p.TabelleFase1Pref[1].Set1;
+    int coppie = 0;
+    for (int b = 1; b <= t.NPunti; ++b)
+        for (int c = 1; c <= t.NPunti; ++c) {
+            if (std::abs(t.X[b] + t.X[c] - L) > 1e-9 * L) continue;
+            ++coppie;
+            for (int k = 1; k <= 6; ++k) {
+                const auto& v = t.Blocchi[k].Valori;
+                EXPECT_NEAR(v[1][b], v[1][c], 1e-9 * P * L) << "kind " << k << " x " << t.X[b];
+                EXPECT_NEAR(v[2][b], -v[2][c], 1e-9 * P) << "kind " << k << " x " << t.X[b];
+                EXPECT_NEAR(v[4][b], v[4][c], 1e-9) << "kind " << k << " x " << t.X[b];
+            }
+        }
+    // Every abscissa of the 50 steps has its mirror.
+    EXPECT_GE(coppie, 51);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CoppiaSimmetricaTest, testing::Values(0.0, 300.0),
+                         [](const testing::TestParamInfo<double>& i) {
+                             return i.param == 0 ? std::string("AtTheEnds") : std::string("InsideTheSpan");
+                         });
+
 }  // namespace
 }  // namespace kolv::test

@@ -258,12 +258,40 @@ TEST_F(ProgettoTest, StartWithoutArgumentsAsksForDotKQVSilently) {
 TEST_F(ProgettoTest, StartOpensTheProjectOnTheCommandLine) {
     programma->progetto.TitoliLavoro[1] = "Da file";
     ASSERT_TRUE(servizi.ScriviProgettoJWX(*programma, "ponte.JWX"));
+    ASSERT_TRUE(servizi.ScriviProgettoKQV(*programma, "ponte.JWX.KQV"));
     AvvioDatiKOLV(*programma, {"kolv", "ponte.JWX", "FDT"}, servizi);
     EXPECT_EQ(programma->stato.NomeFileProgetto, "ponte.JWX");
     EXPECT_EQ(programma->progetto.TitoliLavoro[1], "Da file");
     EXPECT_EQ(file.Letti, (std::vector<std::string>{"ponte.JWX", "ponte.JWX.KQV"}));
+    for (const std::string& t : messaggi.testi) EXPECT_EQ(t.find("KQV"), std::string::npos) << t;
     EXPECT_TRUE(suite::Impostazioni().MostraIdTesti);
     suite::Impostazioni().MostraIdTesti = false;
+}
+
+// A project named on the command line whose companion file is missing is
+// announced as when it is opened from the menu, by the file's name: its
+// companion data stay at their defaults, which are another beam.
+TEST_F(ProgettoTest, StartAndOpenBothNameAMissingCompanionFile) {
+    programma->progetto.TitoliLavoro[1] = "Da file";
+    ASSERT_TRUE(servizi.ScriviProgettoJWX(*programma, "s7.JWX"));
+    ASSERT_FALSE(std::filesystem::exists("s7.JWX.KQV"));
+
+    AvvioDatiKOLV(*programma, {"kolv", "s7.JWX"}, servizi);
+    EXPECT_EQ(programma->stato.NomeFileProgetto, "s7.JWX");
+    EXPECT_EQ(programma->progetto.TitoliLavoro[1], "Da file");
+    EXPECT_EQ(file.Letti, std::vector<std::string>{"s7.JWX"});
+    std::vector<std::string> avvisi;
+    for (const std::string& t : messaggi.testi)
+        if (t.find("KQV") != std::string::npos) avvisi.push_back(t);
+    ASSERT_EQ(avvisi.size(), 1u);
+    const std::string avvio = avvisi[0];
+    EXPECT_NE(avvio.find("s7.JWX.KQV"), std::string::npos) << avvio;
+    EXPECT_NE(avvio.find("non trovato"), std::string::npos) << avvio;
+
+    messaggi.testi.clear();
+    ASSERT_TRUE(ApriProgettoKOLV(*programma, "s7.JWX", servizi));
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], avvio);
 }
 
 TEST_F(ProgettoTest, StartInLinkedModeGoesToTheLinkedStart) {

@@ -7,6 +7,7 @@
 
 #include "foundation/Numeri.h"
 #include "report_helpers.h"
+#include "tests/foundation/Supporto.h"
 
 namespace kolv {
 namespace {
@@ -331,6 +332,36 @@ TEST(NomiRelazione, BeamAndPartNames) {
                                                 {0, ""},
                                                 {5, ""}};
     for (const auto& [codice, testo] : casi) EXPECT_EQ(NomeParteSezione(codice), testo) << codice;
+}
+
+// The tendon's data in any unit system: a wobble or a friction too small for
+// their decimals (rad/mm) print with their exponent, never as 0.
+TEST_F(Armature, TendonCoefficientsAreNeverPrintedAsZero) {
+    struct Caso {
+        double ondulazione, attrito, area;
+    };
+    for (const Caso& c : {Caso{1e-5, 0.19, 1.5}, Caso{0.001, 0.19, 0.00015}, Caso{0.01, 0.0004, 150},
+                          Caso{-2.5e-7, 0.2, 1.5}}) {
+        SCOPED_TRACE(testing::Message() << c.ondulazione << " " << c.attrito << " " << c.area);
+        prova::Banco m;
+        m.CopiaDa(b);
+        CavoPostesoA& cavo = m.p().CavoA[1][1];
+        cavo.Wobble = c.ondulazione;
+        cavo.Friction = c.attrito;
+        cavo.Area = c.area;
+        cavo.Path.N = 2;
+        cavo.Path.Points[2] = {600, 0, 0};
+        m.calcolo->Risultati.CaviA.resize(2);
+        m.calcolo->Risultati.CaviA[1].resize(2);
+        CapitoloCavoPostTeso(*m.r, DatiCavo(*m.r, 1, 1));
+        const auto righe = Righe(m.Testo());
+        const std::string ondulazione = Riga(righe, "ondulazione convenzionale = ").at(1);
+        const std::string attrito = Riga(righe, "coefficiente di attrito trefoli-guaina = ").at(1);
+        const std::string area = Riga(righe, "area = ").at(1);
+        EXPECT_TRUE(suite::test::MostraIlValore(ondulazione, c.ondulazione)) << ondulazione;
+        EXPECT_TRUE(suite::test::MostraIlValore(attrito, c.attrito)) << attrito;
+        EXPECT_TRUE(suite::test::MostraIlValore(area, c.area)) << area;
+    }
 }
 
 }  // namespace

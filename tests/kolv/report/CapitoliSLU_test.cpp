@@ -105,6 +105,8 @@ TEST_F(SLU, BendingRatioAndNegativeMoments) {
     Costante(ris.FlessioneSLUFase1[1][1], 2, 500);
     Costante(ris.FlessioneSLUFase1[7][1], 2, -600);
     p.NGruppiTrefoli[1] = 2;
+    ris.ValoriFase1Punti[5][1][1] = {0, 4, 6};
+    ris.ValoriFase1Punti[5][1][2] = {0, 8, 8};
     CapitoloFlessioneSLU(*b.r, 4, 25);
     const std::string& t = b.Testo();
     EXPECT_NE(t.find("M{\\sub d,max} = 400.00  < 500.00  K{\\sub r}=" + F(500.0 / 400, 3) + "\\par"), std::string::npos);
@@ -223,6 +225,57 @@ TEST_F(SLU, AtAButtJointThePrestressTableReadsTheBeamTheEngineTook) {
         ASSERT_GE(righe.size(), 3u) << c.x;
         EXPECT_EQ(righe[1], c.trefoli) << c.x;
         EXPECT_EQ(righe[2], c.cavo) << c.x;
+    }
+}
+
+// A section that holds no steel of a group or tendon (a joint past the
+// beam's strands): the engine stores neither height nor prestrain for it
+// there, and the chapter prints no row for it, in either phase; the steel
+// the section holds keeps its row, a row between a sample with steel and one
+// without included.
+TEST_F(SLU, SteelNotInTheSectionHasNoRow) {
+    Inviluppo(1, 100, 100);
+    p.NGruppiTrefoli[1] = 2;
+    p.GruppoTrefoli[1][1].Description = "trefoli A";
+    p.GruppoTrefoli[1][2].Description = "trefoli B";
+    p.NCaviA[1] = 1;
+    for (auto& a : ris.ValoriFase1Punti) a.assign(2, std::vector<std::vector<double>>(4, std::vector<double>(3)));
+    ris.FlessioneSLUFase1_13.assign(2, std::vector<std::vector<R3>>(4, std::vector<R3>(3, R3{})));
+    // Group 1 everywhere, group 2 at the first sample only, the tendon nowhere.
+    ris.ValoriFase1Punti[5][1][1] = {0, 5, 5};
+    ris.FlessioneSLUFase1_13[1][1][1][2] = ris.FlessioneSLUFase1_13[1][1][2][2] = 0.006;
+    ris.ValoriFase1Punti[5][1][2] = {0, 8, 0};
+    ris.FlessioneSLUFase1_13[1][2][1][2] = 0.004;
+    for (int v : {1, 7}) ris.FlessioneSLUFase2Cavi[std::size_t(v)].assign(2, std::vector<std::vector<double>>(4));
+    ris.FlessioneSLUFase2Cavi[1][1][1] = {0, 5, 5};
+    ris.FlessioneSLUFase2Cavi[7][1][1] = {0, 0.005, 0.005};
+    ris.FlessioneSLUFase2Cavi[1][1][2] = {0, 8, 0};
+    ris.FlessioneSLUFase2Cavi[7][1][2] = {0, 0.004, 0};
+    ris.FlessioneSLUFase2Cavi[1][1][3] = {0, 0, 0};
+    ris.FlessioneSLUFase2Cavi[7][1][3] = {0, 0, 0};
+    struct Caso {
+        double x;
+        bool secondo;  ///< group 2 in the section there
+    };
+    for (const Caso& c : {Caso{100, false}, Caso{50, true}, Caso{0, true}}) {
+        SCOPED_TRACE(c.x);
+        prova::Banco uno;
+        uno.CopiaDa(b);
+        CapitoloFlessioneSLU(*uno.r, 4, c.x);
+        const std::string& t = uno.Testo();
+        EXPECT_NE(t.find("Presollecitazione armature pretese gruppo 1: "), std::string::npos);
+        EXPECT_EQ(t.find("Presollecitazione armature pretese gruppo 2: ") != std::string::npos, c.secondo);
+        EXPECT_EQ(t.find("Presollecitazione cavo posteso"), std::string::npos);
+
+        prova::Banco due;
+        due.CopiaDa(b);
+        CapitoloFlessioneSLU(*due.r, 6, c.x);
+        const Righe_t righe = Righe(due.Testo());
+        std::vector<std::string> nomi;
+        for (const auto& r : righe)
+            if (!r.empty() && r[0].rfind("trefoli", 0) == 0) nomi.push_back(r[0]);
+        EXPECT_EQ(nomi, c.secondo ? (std::vector<std::string>{"trefoli A", "trefoli B"})
+                                  : std::vector<std::string>{"trefoli A"});
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "kolv/report/RelazioniKOLV.h"
 #include "report_helpers.h"
+#include "tests/foundation/Supporto.h"
 
 #include <algorithm>
 
@@ -171,6 +172,31 @@ TEST_F(Sintetica, RailwayRowsOfTheConcretes) {
     EXPECT_EQ(trova("IFS002A-2.2.1: max trazione cls ove precompresso", 0), "15.00");
     // The railway option adds the ninth kind to the combinations table.
     EXPECT_EQ(righe.back(), (std::vector<std::string>{"GEO", "0"}));
+}
+
+// A unit weight too small for its decimals (N/mm3 in mm and N) prints in the
+// general form with its exponent, never as 0; one that shows keeps its
+// decimals. The summary's concrete tables and the report's data list alike.
+TEST_F(Sintetica, AUnitWeightIsNeverPrintedAsZero) {
+    p.NGetti = 1;
+    for (const double peso : {2.45e-5, 2.45e-8, 0.0025, 24.5, 2450.0}) {
+        SCOPED_TRACE(peso);
+        prova::Banco m;
+        m.CopiaDa(b);
+        m.p().CalcestruzzoPref.UnitWeight = peso;
+        m.p().CalcestruzzoGetto.UnitWeight = 2 * peso;
+        DatiTraveSintetica(*m.r, ContaCombinazioni(m.p()));
+        std::vector<std::string> stampati;
+        for (const auto& r : Righe(m.Testo()))
+            if (r.size() >= 2 && r[0] == "peso specifico") stampati.push_back(r[1]);
+        ASSERT_EQ(stampati.size(), 2u);
+        EXPECT_TRUE(suite::test::MostraIlValore(stampati[0], peso)) << stampati[0];
+        EXPECT_TRUE(suite::test::MostraIlValore(stampati[1], 2 * peso)) << stampati[1];
+        for (const auto& [etichetta, valore] : DatiCalcestruzzoPrefabbricato(*m.r))
+            if (etichetta == "peso specifico") {
+                EXPECT_TRUE(suite::test::MostraIlValore(valore, peso)) << valore;
+            }
+    }
 }
 
 }  // namespace

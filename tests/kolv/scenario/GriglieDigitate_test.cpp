@@ -57,7 +57,10 @@ TEST_F(GriglieDigitate, ProgettoDallaSuaCartellaERigheBattuteSenzaClic) {
     ASSERT_EQ(P().NPref, 1) << "the project named on the command line was not opened";
     EXPECT_EQ(P().NomePref[1], "Trave 1");
     EXPECT_EQ(fs::weakly_canonical(Programma().stato.NomeFileProgetto), fs::weakly_canonical(lavori.Percorso() / "ponte.JWX"));
-    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    // The sample project comes without its companion file: the start says so
+    // by the file's name, and nothing else.
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_NE(messaggi.testi[0].find("ponte.JWX.KQV"), std::string::npos) << messaggi.testi[0];
     Foto(*finestra, "g00-avvio");
 
     // ---- Sample sections: each row inserted and typed into right away, the

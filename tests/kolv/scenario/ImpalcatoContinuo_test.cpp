@@ -505,9 +505,11 @@ TEST_F(ImpalcatoContinuo, TwoArchiveGirdersMadeContinuousReadTheSameOnBothSidesO
         std::snprintf(mrdTesto, sizeof mrdTesto, "%.2f", mrd);
         EXPECT_NE(riga.find(mrdTesto), std::string::npos) << riga << " " << mrdTesto;
         // Its ultimate bending check at t = inf lists the steel of girder 1,
-        // whose section the engine took at the joint and stored there: the
-        // strands (not yet transferred at the girder's end) and the tendon,
-        // each as the store holds it at the joint and just inside girder 1.
+        // whose section the engine took at the joint and stored there, each
+        // as the store holds it at the joint and just inside girder 1: the
+        // tendon, and the strands where they take part (not yet transferred
+        // at the girder's end they hold neither height nor prestrain there,
+        // and have no row).
         const std::size_t tabella = testo.find("presollecitazione nelle armature di precompressione", capitolo);
         ASSERT_NE(tabella, std::string::npos);
         ASSERT_LT(tabella, testo.find("Verifica sezione X=20.00"));
@@ -524,8 +526,13 @@ TEST_F(ImpalcatoContinuo, TwoArchiveGirdersMadeContinuousReadTheSameOnBothSidesO
             return std::string(t);
         };
         for (int q : {giunto, accanto}) {
-            EXPECT_EQ(riga2("Armature pretese"),
-                      attesa(r.FlessioneSLUFase2Cavi[1][1][1][q], r.FlessioneSLUFase2Cavi[7][1][1][q])) << q;
+            const double zp = r.FlessioneSLUFase2Cavi[1][1][1][q], ep = r.FlessioneSLUFase2Cavi[7][1][1][q];
+            if (zp == 0 && ep == 0) {
+                const std::size_t a = testo.find("\nArmature pretese\n", tabella);
+                EXPECT_TRUE(a == std::string::npos || a > testo.find("Verifica sezione X=20.00")) << q;
+            } else {
+                EXPECT_EQ(riga2("Armature pretese"), attesa(zp, ep)) << q;
+            }
             EXPECT_EQ(riga2("Armature postese"), attesa(r.FlessioneSLUFase2CaviB[2][1][q], r.FlessioneSLUFase2CaviB[8][1][q]))
                 << q;
         }

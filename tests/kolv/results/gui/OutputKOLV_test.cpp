@@ -431,7 +431,12 @@ TEST_F(Risultati, QuerySnapsTheAbscissaAndShowsTheValues) {
     const double x = Mondo(p).x;
     const double atteso = std::nearbyint(x / 0.5) * 0.5;
     EXPECT_EQ(f->AscissaInterrogata, atteso);
-    EXPECT_EQ(f->EtichetteLettura[8]->text().toStdString(), "X=" + suite::FormatoFisso(atteso, 15, 2));
+    // The abscissa with as many of its decimals as its box shows whole.
+    const QString ascissa = f->EtichetteLettura[8]->text();
+    ASSERT_TRUE(ascissa.startsWith("X="));
+    EXPECT_TRUE(suite::test::MostraIlValore(ascissa.mid(2).toStdString(), atteso)) << ascissa.toStdString();
+    EXPECT_LE(f->EtichetteLettura[8]->fontMetrics().horizontalAdvance(ascissa),
+              f->EtichetteLettura[8]->contentsRect().width());
     EXPECT_EQ(f->EtichetteLettura[10]->text().toStdString(), suite::FormatoFisso(atteso / 10, 15, 2));
     EXPECT_EQ(f->EtichetteLettura[7]->text().toStdString(), "-500.00");
     EXPECT_NEAR(f->MarcatorePrecedente.DMax, atteso / 10 / Opzioni(0).ScalaOrdinateDiagramma, 1e-9);
@@ -447,6 +452,89 @@ TEST_F(Risultati, QuerySnapsTheAbscissaAndShowsTheValues) {
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_EQ(f->ModoDiagramma, 0);
     EXPECT_FALSE(f->Panel6->isVisible());
+}
+
+// The query's read-out boxes and the scale box show each value whole: within
+// the box at its font, as itself to the last digit shown, never a value that
+// is not zero as 0; a box too narrow takes fewer decimals or an exponent.
+// Values of every size, as the three length units give them.
+TEST_F(Risultati, TheReadOutAndTheScaleShowEveryValueWhole) {
+    struct Caso {
+        const char* unita;
+        int tipo;
+        double dmax, dmin, rmax, rmin, scala;
+    };
+    const Caso casi[] = {
+        {"cm", 0, 198257275.47, -198257275.47, 285379047.3, -285379047.3, -9160.8},
+        {"cm", 0, 12.5, -0.004, 1.5e12, -7.25e-9, -1239160.8},
+        {"m", 0, 1982.57275, -1982.57275, 2853.79047, -2853.79047, -0.91608},
+        {"m", 4, 12345.678, -2.45e-5, 98765432.1, -98765432.1, 2.5e10},
+        {"mm", 4, 12.3456, -2.45e-5, 1e-5, -45.6, 1.1721e-4},
+        {"mm", 0, 1982572754.7, -1982572754.7, 2853790473.0, -2853790473.0, -91608000.5},
+    };
+    Crea();
+    f->PaintBox1->repaint();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.unita << " kind " << c.tipo << " " << c.dmax << " " << c.dmin);
+        suite::Impostazioni().NomiUnita[0] = c.unita;
+        ris.ValoreDiagramma = [&c](int, int, int, int, double, double& mx, double& mn) { mx = c.dmax, mn = c.dmin; };
+        ris.TensioniSezione = [&c](int, int, int, int, double, bool, double& s, double& i) { s = c.rmax, i = c.rmin; };
+        f->ScegliTipo(c.tipo);
+        Opzioni(c.tipo).ScalaOrdinateDiagramma = c.scala;
+        f->AggiornaToolBar();
+        const std::string scala = f->Edit2->text().toStdString();
+        EXPECT_LE(f->Edit2->fontMetrics().horizontalAdvance(f->Edit2->text()), f->Edit2->width() - 8) << scala;
+        // The scale box keeps 7 significant digits.
+        EXPECT_TRUE(suite::test::MostraIlValore(scala, c.scala, 7)) << scala;
+        // The scale is kept as shown.
+        EXPECT_TRUE(suite::test::MostraIlValore(scala, Opzioni(c.tipo).ScalaOrdinateDiagramma)) << scala;
+
+        f->Interrogazionediagrammi1Click();
+        // A move to another pixel each time: the query reads where the mouse moves.
+        QTest::mouseMove(f->PaintBox1, Pixel(1234 + 100 * static_cast<double>(&c - casi), 0));
+        const std::pair<int, double> letture[] = {{10, c.dmax}, {12, c.dmin}, {5, c.rmax}, {7, c.rmin}};
+        for (const auto& [i, valore] : letture) {
+            const QLabel* l = f->EtichetteLettura[static_cast<std::size_t>(i)];
+            const std::string t = l->text().toStdString();
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << "box " << i << " " << t;
+            EXPECT_TRUE(suite::test::MostraIlValore(t, valore)) << "box " << i << " " << t;
+        }
+        const QLabel* x = f->EtichetteLettura[8];
+        EXPECT_LE(x->fontMetrics().horizontalAdvance(x->text()), x->contentsRect().width()) << x->text().toStdString();
+        ASSERT_TRUE(x->text().startsWith("X="));
+        EXPECT_TRUE(suite::test::MostraIlValore(x->text().mid(2).toStdString(), f->AscissaInterrogata));
+        QTest::keyClick(f.get(), Qt::Key_Escape);
+    }
+}
+
+// A kind with no scale yet takes it from the first fit, which makes its
+// ordinates fill the window whatever their size beside the beam's length:
+// stresses of a few N/mm2 over a girder 30 m long in mm as well as in cm.
+TEST_F(Risultati, TheFirstFitMakesTheOrdinatesFillTheWindowInEveryUnit) {
+    struct Caso {
+        const char* nome;
+        double lunghezza, minimo, massimo;
+    };
+    for (const Caso& c : {Caso{"cm", 3000, -2000, 500}, Caso{"mm", 30000, -20, 5}, Caso{"m", 30, -20000, 5000}}) {
+        SCOPED_TRACE(c.nome);
+        ProgettoKOLV& p = programma->progetto;
+        p.LunghezzaPref[1] = c.lunghezza;
+        p.XAppoggio[2] = c.lunghezza / 3, p.XAppoggio[3] = c.lunghezza;
+        verifiche.XPuntiFase2 = {0, 0, c.lunghezza / 2, c.lunghezza};
+        verifiche.NPuntiFase2 = 3;
+        programma->impostazioni.GriglieGrafici[1].Step = c.lunghezza / 30;
+        ris.ScalaDiagrammi[4] = {c.minimo, c.massimo};
+        Opzioni(4).ScalaOrdinateDiagramma = 0;
+        p.OpzioniVistaOutput.DiagrammaCorrente = 4;
+        Crea();
+        const double scala = Opzioni(4).ScalaOrdinateDiagramma;
+        ASSERT_NE(scala, 0);
+        // The ordinates' height in the drawing against the window's.
+        const double altezza = (c.massimo - c.minimo) / std::abs(scala);
+        EXPECT_GT(altezza / Vista(4).height, 0.5) << "scale " << scala << " window " << Vista(4).height;
+        EXPECT_LE(altezza / Vista(4).height, 1.0);
+        TearDown();
+    }
 }
 
 TEST_F(Risultati, SelectionBoxEntriesAndDragAnchoring) {
