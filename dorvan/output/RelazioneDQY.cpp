@@ -238,7 +238,7 @@ void RelazioneDQY::Tabella(std::string_view didascalia, int livello, int righe,
                    suite::CorpoTabellaRTF{font.value_or(FontTabelle()), 0, annidata});
 }
 
-std::string RelazioneDQY::Reale(double x, int decimali) { return suite::FormatoFisso(x, 15, decimali); }
+std::string RelazioneDQY::Reale(double x, int decimali) { return suite::FormatoFissoLeggibile(x, 15, decimali); }
 std::string RelazioneDQY::Breve(double x) { return suite::FormatoGenerale(x); }
 std::string RelazioneDQY::Lunghezza(double x, int extra) const {
     return Reale(x, Preferenze.DecimaliLunghezze + extra);
