@@ -14,6 +14,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 #include "foundation/TxtFls.h"
 
 namespace suite {

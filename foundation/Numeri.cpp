@@ -1,4 +1,5 @@
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 #include "foundation/FormatoNumero.h"
 
 #include <algorithm>

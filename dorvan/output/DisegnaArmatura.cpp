@@ -9,6 +9,7 @@
 #include "dorvan/output/AiutiSezione.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 #include "foundation/Testi.h"
 
 namespace dorvan {

@@ -22,6 +22,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 #include "foundation/Testi.h"
 #include "foundation/TxtFls.h"
 

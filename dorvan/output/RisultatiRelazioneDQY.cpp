@@ -15,6 +15,7 @@
 #include "dorvan/output/TabelleRelazione.h"
 #include "foundation/GeneralProcRTF.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 
 namespace dorvan {
 

@@ -11,6 +11,7 @@
 #include "foundation/GrafA.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 #include "foundation/Testi.h"
 
 namespace dorvan {

@@ -1,5 +1,6 @@
 #include "foundation/Numeri.h"
 #include "foundation/FormatoNumero.h"
+#include "foundation/NumeriAccorciati.h"
 
 #include <gtest/gtest.h>
 
