@@ -742,7 +742,9 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
     // would break over two lines, so it is written shorter, as the preview
     // writes it; a header that would break takes a smaller font.
     const int puntiTabella = t.corpo ? t.corpo->DimensioneFont : font_.Dimensione - 1;
+    const bool adatta = t.corpo && t.corpo->AdattaCelle;
     const auto adattaNumero = [&](std::string testo, std::size_t c) {
+        if (!adatta) return testo;
         const int spazio = SpazioCella(larghezza(c));
         const auto entra = [&](std::string_view t) { return LarghezzaEm(t) * 20 * puntiTabella <= spazio; };
         if (entra(testo)) return testo;
@@ -761,6 +763,7 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
         return scritto(0);
     };
     const auto adattaIntestazione = [&](std::string_view testo, std::size_t c) -> std::string {
+        if (!adatta) return std::string(testo);
         const double em = LarghezzaEm(testo);
         const int spazio = SpazioCella(larghezza(c));
         if (em * 20 * puntiTabella <= spazio || em <= 0) return std::string(testo);

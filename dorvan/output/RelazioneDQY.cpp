@@ -236,7 +236,7 @@ void RelazioneDQY::Tabella(std::string_view didascalia, int livello, int righe,
     const int n = static_cast<int>(intestazioni.size()) - 1;
     const std::vector<int> adattate = LarghezzeNellaPagina(larghezze, annidata);
     Doc.TabellaRTF(didascalia, livello, righe, n, intestazioni, adattate, tipi, dati, decimali,
-                   suite::CorpoTabellaRTF{font.value_or(FontTabelle()), 0, annidata});
+                   suite::CorpoTabellaRTF{font.value_or(FontTabelle()), 0, annidata, true});
 }
 
 std::string RelazioneDQY::Reale(double x, int decimali) { return suite::FormatoFissoLeggibile(x, 15, decimali); }

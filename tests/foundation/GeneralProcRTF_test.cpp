@@ -509,7 +509,6 @@ TEST(TabellaRTFEstesa, WordProcessorFlavour) {
     std::vector<double> lunghi{1.0 / 3.0, 2.0 / 3.0};
     t.dati[1] = lunghi.data();
     t.decimali[1] = 14;
-    t.larghezze[2] = -2400;  // room for all sixteen characters
     DocumentoRTF doc;
     Preparato(doc, false).TabellaRTFEstesa("", 1, 2, 3, t.intestazioni, 1, ah, ac, t.larghezze, t.tipi, t.dati,
                                            t.decimali);
@@ -558,9 +557,7 @@ TEST(TabellaRTF, ProgramVariantWithFontGroupIndentAndNesting) {
         R"({\sl240\slmult1\trowd \itap1 \trgaph70\trleft200)",
         R"(\cellx1200\cellx2200\cellx2700)",
         R"({\fs16 \b \trhdr )",
-        // A bold "Conta" (2.9 em, 470 twips at 8 points) would break in the
-        // 500 - 140 twips of its cell: a font of 6 points keeps it whole.
-        R"(\qc\intbl {\qr Nome\cell A{\sub s}\cell {\fs12 Conta}\cell }\intbl\row})",
+        R"(\qc\intbl {\qr Nome\cell A{\sub s}\cell Conta\cell }\intbl\row})",
         R"({\fs16 )",
         R"(\qc\intbl {\qr trave A\cell 1.50\cell 3\cell }\intbl\row)",
         "}",
@@ -576,7 +573,7 @@ TEST(TabellaRTF, ProgramVariantWithFontGroupIndentAndNesting) {
     ConfrontaRighe(annidata.Testo(), {
         R"({\sl240\slmult1)",
         R"({\fs16 \b )",
-        R"(\qc\intbl\itap2 {\qr Nome\nestcell A{\sub s}\nestcell {\fs12 Conta}\nestcell })"
+        R"(\qc\intbl\itap2 {\qr Nome\nestcell A{\sub s}\nestcell Conta\nestcell })"
         R"({\*\nesttableprops \trowd \itap2 \trhdr \trgaph70\trleft200\cellx1200\cellx2200\cellx2700\nestrow})"
         R"({\nonesttables \par}})",
         R"({\fs16 )",
@@ -621,7 +618,7 @@ TEST(TabellaRTF, WordProcessorCellsKeepTheirNumbersAndHeadersOnOneLine) {
         std::string intestazione, numero;
     } casi[] = {{10, "{\\fs18 comb}", "20532.3"}, {9, "comb", "20532.25"}};
     for (const Caso& c : casi) {
-        CorpoTabellaRTF corpo{c.punti, 0, false};
+        CorpoTabellaRTF corpo{c.punti, 0, false, true};
         DocumentoRTF doc;
         Preparato(doc, false).ColoreBordiTabelleRTF = -1;
         doc.TabellaRTF("", 1, 1, 3, h, w, tipi, dati, dec, corpo);
@@ -630,6 +627,14 @@ TEST(TabellaRTF, WordProcessorCellsKeepTheirNumbersAndHeadersOnOneLine) {
         EXPECT_EQ(righe[3], "\\qc\\intbl {\\qr " + c.intestazione + "\\cell s\\cell c\\cell }\\intbl\\row}") << c.punti;
         EXPECT_EQ(righe[5], "\\qc\\intbl {\\qr 1\\cell " + c.numero + "\\cell 4\\cell }\\intbl\\row") << c.punti;
     }
+    // A table that does not ask for it keeps its texts as they are.
+    DocumentoRTF doc;
+    Preparato(doc, false).ColoreBordiTabelleRTF = -1;
+    doc.TabellaRTF("", 1, 1, 3, h, w, tipi, dati, dec, CorpoTabellaRTF{10, 0, false});
+    const std::vector<std::string> righe = Righe(doc.Testo());
+    ASSERT_GE(righe.size(), 6u);
+    EXPECT_EQ(righe[3], "\\qc\\intbl {\\qr comb\\cell s\\cell c\\cell }\\intbl\\row}");
+    EXPECT_EQ(righe[5], "\\qc\\intbl {\\qr 1\\cell 20532.25\\cell 4\\cell }\\intbl\\row");
 }
 
 // Stress tables of a slab report: element, X, Y and five forces, 10,100 twips
