@@ -14,6 +14,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 #include "foundation/TxtFls.h"
 
 namespace suite {
@@ -303,6 +304,35 @@ int CaratteriInTwips(int twips, int punti) {
     return static_cast<int>(std::floor(twips / (20.0 * punti * AvanzamentoFisso)));
 }
 
+// Word-processor flavour: a cell keeps \trgaph70 blank on either side.
+constexpr int MargineCellaRTF = 2 * 70;
+
+// The em width an RTF fragment shows in the proportional report faces (Arial
+// and its metric stand-ins), bold at its widest: figures 0.556, the point and
+// the comma 0.278, the minus 0.333, narrow letters, wide ones, capitals, the
+// rest (escapes and symbols among them) as an average lower-case letter.
+double LarghezzaEm(std::string_view rtf) {
+    double em = 0;
+    for (std::size_t i = 0; i < rtf.size();) {
+        const Pezzo p = ProssimoPezzo(rtf, i);
+        if (p.visibili > 0) {
+            const char c = p.fine == i + 1 ? rtf[i] : '\0';
+            if (c >= '0' && c <= '9') em += 0.556;
+            else if (c == '.' || c == ',') em += 0.278;
+            else if (c == '-') em += 0.333;
+            else if (c != '\0' && std::string_view("iljtfrI:;' |()").find(c) != std::string_view::npos) em += 0.35;
+            else if (c == 'm' || c == 'w' || c == 'M' || c == 'W') em += 0.9;
+            else if (c >= 'A' && c <= 'Z') em += 0.73;
+            else em += 0.62 * p.visibili;
+        }
+        i = p.fine;
+    }
+    return em;
+}
+
+// The room a word-processor cell of `larghezza` twips leaves its text [twip].
+int SpazioCella(int larghezza) { return std::max(Modulo(larghezza) - MargineCellaRTF, 0); }
+
 // Narrows the cells of a preview table row (`caratteri`, per column) so that
 // the row holds at most `massimo` characters. Only blanks are given up: a
 // column keeps `necessari` characters, room for its widest text and the blank
@@ -381,41 +411,6 @@ std::optional<CellaNumero> NumeroNellaCella(std::string_view testo, char sep) {
     if (!x || !std::isfinite(*x)) return std::nullopt;
     c.valore = *x;
     return c;
-}
-
-// The number of a cell written in at most `spazio` characters: of the fixed
-// forms with fewer decimals and the forms with an exponent, the one closest to
-// the value, the shortest of equally close ones. A form that misses the value
-// by more than half a percent (three significant digits) does not read as the
-// same number (a utilisation of 1.049 is not "1"); when none of the others
-// fits, the shortest of them is returned, wider than the room (a number is
-// never cut).
-std::string NumeroAccorciato(double x, int spazio, char sep) {
-    const auto letto = [sep](std::string t) {
-        std::replace(t.begin(), t.end(), sep, '.');
-        return ConvertiReale(t).value_or(std::numeric_limits<double>::quiet_NaN());
-    };
-    std::string migliore, piuCorto;
-    double erroreMigliore = std::numeric_limits<double>::infinity();
-    const auto prova = [&](std::string forma) {
-        const double errore = std::fabs(letto(forma) - x);
-        if (!(errore <= 0.005 * std::fabs(x))) return;
-        if (piuCorto.empty() || forma.size() < piuCorto.size()) piuCorto = forma;
-        // Of forms equally close (an exact value), the shortest.
-        const bool meglio =
-            errore < erroreMigliore || (errore == erroreMigliore && forma.size() < migliore.size());
-        if (static_cast<int>(forma.size()) <= spazio && meglio) {
-            erroreMigliore = errore;
-            migliore = std::move(forma);
-        }
-    };
-    for (int d = 14; d >= 0; --d) prova(FormatoFisso(x, 15, d, sep));
-    for (int m = 15; m >= 1; --m) {
-        std::string e = FormatoEsponente(x, m, 0, sep);
-        if (const std::size_t p = e.find("E+"); p != std::string::npos) e.erase(p + 1, 1);
-        prova(std::move(e));
-    }
-    return migliore.empty() ? piuCorto : migliore;
 }
 
 }  // namespace
@@ -722,8 +717,18 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
     const bool annidata = t.corpo && t.corpo->Annidata;
     const int precisione = t.estesa ? 12 : 15;
     const int twipsPerCarattere = t.estesa ? 100 : 120;
-    const std::string inizioRiga = annidata ? "\\qc " : "\\qc\\intbl ";
-    const std::string fineRiga = annidata ? "}\\row" : "}\\intbl\\row";
+    // A table nested in a cell of another is written as a word processor
+    // reads one: its paragraphs at depth 2, its cells ended by \nestcell and
+    // each row's definition after the row, in the nested-table properties,
+    // with a paragraph mark for the readers that know no nested tables.
+    const std::string inizioRiga = annidata ? "\\qc\\intbl\\itap2 " : "\\qc\\intbl ";
+    const std::string fineCella = annidata ? "\\nestcell " : "\\cell ";
+    std::string definizioneAnnidata;  // the nested row's definition, header mark apart
+    const auto fineRiga = [&](bool intestazione) -> std::string {
+        if (!annidata) return "}\\intbl\\row";
+        return "}{\\*\\nesttableprops \\trowd \\itap2 " + std::string(intestazione ? "\\trhdr " : "") +
+               definizioneAnnidata + "\\nestrow}{\\nonesttables \\par}";
+    };
     const auto larghezza = [&t](std::size_t c) { return t.larghezze[c]; };
 
     auto valore = [&](std::size_t c, int r) -> std::string {
@@ -732,6 +737,39 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
         if (auto p = std::get_if<const int*>(&d)) return Intero((*p)[i]);
         if (auto p = std::get_if<const double*>(&d)) return FormatoFisso((*p)[i], precisione, t.decimali[c]);
         return std::get<const std::string*>(d)[i];
+    };
+    // Word-processor flavour: a number wider than its cell at the table's font
+    // would break over two lines, so it is written shorter, as the preview
+    // writes it; a header that would break takes a smaller font.
+    const int puntiTabella = t.corpo ? t.corpo->DimensioneFont : font_.Dimensione - 1;
+    const bool adatta = t.corpo && t.corpo->AdattaCelle;
+    const auto adattaNumero = [&](std::string testo, std::size_t c) {
+        if (!adatta) return testo;
+        const int spazio = SpazioCella(larghezza(c));
+        const auto entra = [&](std::string_view t) { return LarghezzaEm(t) * 20 * puntiTabella <= spazio; };
+        if (entra(testo)) return testo;
+        const char sep = SeparatoreDecimale();
+        const std::optional<CellaNumero> numero = NumeroNellaCella(testo, sep);
+        if (!numero) return testo;
+        const auto scritto = [&](int caratteri) {
+            return std::string(numero->prima) + NumeroAccorciato(numero->valore, caratteri, sep) +
+                   std::string(numero->dopo);
+        };
+        // The longest form that fits, else the shortest that reads the same.
+        for (int k = static_cast<int>(numero->numero.size()) - 1; k >= 1; --k) {
+            std::string corto = scritto(k);
+            if (entra(corto)) return corto;
+        }
+        return scritto(0);
+    };
+    const auto adattaIntestazione = [&](std::string_view testo, std::size_t c) -> std::string {
+        if (!adatta) return std::string(testo);
+        const double em = LarghezzaEm(testo);
+        const int spazio = SpazioCella(larghezza(c));
+        if (em * 20 * puntiTabella <= spazio || em <= 0) return std::string(testo);
+        // Half points; never below 5 points, where a header stops being read.
+        const int mezziPunti = std::max(static_cast<int>(std::floor(spazio / (em * 10))), 10);
+        return "{\\fs" + Intero(mezziPunti) + " " + std::string(testo) + "}";
     };
     // Preview flavour: the characters of each cell, from its width in twips,
     // narrowed when the row would not fit in the text of the page (a word
@@ -782,9 +820,11 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
     if (!t.corpo) {
         Riga("{\\sl240\\slmult1\\fs" + Intero(2 * font_.Dimensione - 2));
         if (wp) Riga("\\trowd \\trgaph70\\trleft0 " + definizioneCelle(0));
+    } else if (wp && annidata) {
+        definizioneAnnidata = "\\trgaph70\\trleft" + Intero(t.corpo->Rientro) + definizioneCelle(t.corpo->Rientro);
+        Riga("{\\sl240\\slmult1");
     } else if (wp) {
-        Riga("{\\sl240\\slmult1\\trowd \\itap" + Intero(annidata ? 2 : 1) + " \\trgaph70\\trleft" +
-             Intero(t.corpo->Rientro));
+        Riga("{\\sl240\\slmult1\\trowd \\itap1 \\trgaph70\\trleft" + Intero(t.corpo->Rientro));
         Riga(definizioneCelle(t.corpo->Rientro));
     } else {
         Riga("{\\sl240\\slmult1");
@@ -793,18 +833,18 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
     const std::string gruppoFont = t.corpo ? "{\\fs" + Intero(2 * t.corpo->DimensioneFont) + " " : "";
     if (t.mostraIntestazione) {
         std::string riga;
-        if (t.corpo) Riga(gruppoFont + "\\b \\trhdr ");
+        if (t.corpo) Riga(gruppoFont + (annidata && wp ? "\\b " : "\\b \\trhdr "));
         else riga = "{\\b \\trhdr ";
         if (wp) {
             riga += inizioRiga;
-            if (larghezza(0) != 0) riga += std::string(SenzaPrefisso(t.intestazioni[0], larghezza(0))) + "\\cell ";
+            if (larghezza(0) != 0) riga += adattaIntestazione(SenzaPrefisso(t.intestazioni[0], larghezza(0)), 0) + fineCella;
             riga += t.estesa ? "{\\qc " : "{\\qr ";
             for (std::size_t c = 1; c <= n; ++c) {
                 if (larghezza(c) == 0) continue;
-                riga += SenzaPrefisso(t.intestazioni[c], larghezza(c));
-                riga += "\\cell ";
+                riga += adattaIntestazione(SenzaPrefisso(t.intestazioni[c], larghezza(c)), c);
+                riga += fineCella;
             }
-            riga += fineRiga;
+            riga += fineRiga(true);
         } else {
             for (std::size_t c = 0; c <= n; ++c) {
                 if (larghezza(c) == 0) continue;
@@ -823,15 +863,15 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
         riga.clear();
         if (wp) {
             riga += inizioRiga;
-            if (larghezza(0) != 0) riga += Intero(r) + "\\cell ";
+            if (larghezza(0) != 0) riga += Intero(r) + fineCella;
             riga += t.estesa ? "{" : "{\\qr ";
             for (std::size_t c = 1; c <= n; ++c) {
                 if (larghezza(c) == 0) continue;
                 if (t.estesa) riga += "\\" + t.allineamentiColonne[c] + " ";
-                riga += valore(c - 1, r);
-                riga += "\\cell ";
+                riga += adattaNumero(valore(c - 1, r), c);
+                riga += fineCella;
             }
-            riga += fineRiga;
+            riga += fineRiga(false);
         } else {
             if (larghezza(0) != 0) {
                 const int w = caratteri[0];

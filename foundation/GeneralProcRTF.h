@@ -73,6 +73,10 @@ struct CorpoTabellaRTF {
     int DimensioneFont = 9;  ///< table font size in points
     int Rientro = 0;         ///< left indent in twips
     bool Annidata = false;   ///< the table sits inside a cell of an outer table
+    /// Word-processor flavour: a number wider than its cell at the table's
+    /// font is written in a shorter form that fits, and a header that would
+    /// break takes a smaller font, so that no cell breaks over two lines.
+    bool AdattaCelle = false;
 };
 
 /// Chapter titles of a preview report, in document order, for the preview

@@ -1,6 +1,8 @@
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 #include "foundation/FormatoNumero.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -365,6 +367,49 @@ std::optional<double> ConvertiRealeSistema(std::string_view t) {
     for (char& c : testo)
         if (c == separatore) c = '.';
     return ConvertiReale(testo);
+}
+
+std::string NumeroAccorciato(double x, int spazio, char sep) {
+    const auto letto = [sep](std::string t) {
+        std::replace(t.begin(), t.end(), sep, '.');
+        return ConvertiReale(t).value_or(std::numeric_limits<double>::quiet_NaN());
+    };
+    std::string migliore, piuCorto;
+    double erroreMigliore = std::numeric_limits<double>::infinity();
+    const auto prova = [&](std::string forma) {
+        const double errore = std::fabs(letto(forma) - x);
+        if (!(errore <= 0.005 * std::fabs(x))) return;
+        if (piuCorto.empty() || forma.size() < piuCorto.size()) piuCorto = forma;
+        // Of forms equally close (an exact value), the shortest.
+        const bool meglio =
+            errore < erroreMigliore || (errore == erroreMigliore && forma.size() < migliore.size());
+        if (static_cast<int>(forma.size()) <= spazio && meglio) {
+            erroreMigliore = errore;
+            migliore = std::move(forma);
+        }
+    };
+    for (int d = 14; d >= 0; --d) prova(FormatoFisso(x, 15, d, sep));
+    for (int m = 15; m >= 1; --m) {
+        std::string e = FormatoEsponente(x, m, 0, sep);
+        if (const std::size_t p = e.find("E+"); p != std::string::npos) e.erase(p + 1, 1);
+        prova(std::move(e));
+    }
+    return migliore.empty() ? piuCorto : migliore;
+}
+
+std::string NumeroAccorciato(double x, int spazio) { return NumeroAccorciato(x, spazio, separatoreSistema); }
+
+std::string FormatoFissoLeggibile(double x, int precisione, int decimali, int spazio) {
+    return FormatoFissoLeggibile(x, precisione, decimali, spazio, separatoreSistema);
+}
+
+std::string FormatoFissoLeggibile(double x, int precisione, int decimali, int spazio, char sep) {
+    std::string fisso = FormatoFisso(x, precisione, decimali, sep);
+    if (x == 0 || !std::isfinite(x)) return fisso;
+    // Only a text without any nonzero digit loses the value; an exponent form
+    // from the fixed format's fallback carries its digits.
+    if (fisso.find_first_of("123456789") != std::string::npos) return fisso;
+    return NumeroAccorciato(x, spazio > 0 ? spazio : static_cast<int>(fisso.size()), sep);
 }
 
 }  // namespace suite

@@ -43,6 +43,11 @@ struct AzioniCombinazione {
     double N = 0, X = 0, Y = 0, Mx = 0, My = 0;
     double LimiteFessure = 0;  ///< crack-width limit [L]; 0 for rare and ultimate
     std::string Descrizione;
+    /// The moments about the centre of the axes that every check uses: N at
+    /// (X, Y) adds N Y about x and takes N X from the moment about y (a
+    /// compression at +x bends as a positive My).
+    double MxTotale() const { return Mx + N * Y; }
+    double MyTotale() const { return My - N * X; }
 };
 AzioniCombinazione DatiCombinazione(const DatiVerifica& v, int k);
 

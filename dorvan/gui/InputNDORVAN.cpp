@@ -1,6 +1,7 @@
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/output/EstensioneDisegno.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDialog>
 #include <QApplication>
@@ -721,7 +722,27 @@ void TfrmInputNDORVAN::CreaPannelliDati() {
         pannelli_[static_cast<std::size_t>(i)] = p;
     }
     ScrollBox1->setWidget(contenutoScroll_);
-    connect(ScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ScrollBox1Resize(); });
+    connect(ScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        ScrollBox1Resize();
+        FuocoFuoriVista();
+    });
+}
+
+void TfrmInputNDORVAN::FuocoFuoriVista() {
+    QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco || !contenutoScroll_->isAncestorOf(fuoco)) return;
+    QWidget* vista = ScrollBox1->viewport();
+    QRect area(fuoco->mapTo(vista, QPoint(0, 0)), fuoco->size());
+    // In a table (or the editor of one of its cells) what the keys change is
+    // the current cell, not the whole table.
+    for (QWidget* w = fuoco; w && w != contenutoScroll_; w = w->parentWidget())
+        if (auto* t = qobject_cast<QAbstractItemView*>(w)) {
+            const QRect cella = t->visualRect(t->currentIndex());
+            if (cella.isValid()) area = QRect(t->viewport()->mapTo(vista, cella.topLeft()), cella.size());
+            break;
+        }
+    // Typing must never change a value the user cannot see.
+    if (!vista->rect().intersects(area)) fuoco->clearFocus();
 }
 
 QFrame* TfrmInputNDORVAN::PannelloDati(const QString& nome) const {
@@ -797,7 +818,7 @@ void TfrmInputNDORVAN::AggiornaBarraStato() {
     std::array<std::string, 6> nomi;
     for (int k = 0; k < 6; ++k) nomi[static_cast<std::size_t>(k)] = suite::Impostazioni().NomiUnita[static_cast<std::size_t>(k)];
     const QFontMetrics metrica = StatusBar1->fontMetrics();
-    dorvan::AggiornaBarraStato(StatusBar1->Barra, StatusBar1->width(), aggiornamentoOfferto_, nomi,
+    dorvan::AggiornaBarraStato(StatusBar1->Barra, StatusBar1->width(), Voce("Scaricanuovarevisione1")->isVisible(), nomi,
                                suite::Impostazioni().UnitaNonUsate, suite::Condivisi().NomeFileProgetto,
                                [&metrica](const std::string& t) {
                                    return metrica.horizontalAdvance(QString::fromStdString(t));
@@ -1112,12 +1133,22 @@ bool TfrmInputNDORVAN::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void TfrmInputNDORVAN::StatusBar1MouseDown(int pannello) {
-    if (pannello < 1 || pannello > 6) return;
-    suite::Impostazioni().PaginaUnita = pannello;
-    // The units dialog leaves the old-to-new ratios in FattoriUnita, which
-    // the recalculation converts with.
-    static_cast<QDialog*>(Forma("TfrmUnita"))->exec();
-    if (suite::Condivisi().EsitoOK) RicalcolaTutto();
+    if (pannello == 7) {
+        Scaricanuovarevisione1Click();
+    } else if (pannello >= 1 && pannello <= 6) {
+        // The units change only while the File menu may be used.
+        if (!Voce("File1")->isEnabled()) {
+            suite::Bip();
+            return;
+        }
+        suite::Impostazioni().PaginaUnita = pannello;
+        // The units dialog leaves the old-to-new ratios in FattoriUnita, which
+        // the recalculation converts with.
+        static_cast<QDialog*>(Forma("TfrmUnita"))->exec();
+        if (suite::Condivisi().EsitoOK) RicalcolaTutto();
+    } else {
+        return;
+    }
     PaintBox1->invalidate();
 }
 

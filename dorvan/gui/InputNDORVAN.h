@@ -103,6 +103,9 @@ public:
     /// The properties of the selection, by the edit mode: vertices, bars,
     /// dimension lines or labels.
     void Proprieta1Click();
+    /// Takes the focus from a data-pane control whose focused cell the pane
+    /// has scrolled out of view.
+    void FuocoFuoriVista();
     void ScrollBox1Resize();
     void Panel1Resize();
     /// Lays the data pane's stored share of the width on the splitter.
@@ -311,7 +314,6 @@ private:
     bool chiusuraInAttesa_ = false;
     bool mostrata_ = false;
     bool inPanel1Resize_ = false;
-    bool aggiornamentoOfferto_ = false;
     QMenu* popupDisegno_ = nullptr;
     /// The mouse in world coordinates, snapped to the snap step.
     PuntoEdit PuntoMondo(const QPoint& pixel, Qt::KeyboardModifiers tasti, bool aggancio);

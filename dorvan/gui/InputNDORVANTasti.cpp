@@ -1,5 +1,6 @@
-// The keys of the main window: Delete, Esc, Enter and the "c" that closes
-// the outline being entered.
+// The keys of the main window: Delete, Esc (which ends the tool, the edit
+// mode or an open material list), Enter and the "c" that closes the outline
+// being entered.
 #include "dorvan/gui/InputNDORVAN.h"
 
 #include <QKeyEvent>
@@ -27,14 +28,24 @@ bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
         return true;
     }
     if (tasto == Qt::Key_Escape) {
-        if (s.StatoZoomPan == 0 && s.ModoEditInput != 0) {
-            const EditMode m = ModeOf(s.ModoEditInput);
-            if (IsMeshOrCircle(m)) {
-                suite::Bip();
-            } else if (!IsMirrorFirstPoint(m) && !IsMirrorSecondPoint(m)) {
-                ImpostaModoEditInput(0);
-                PaintBox1->invalidate();
+        if (Dati) Dati->NascondiListeAperte();
+        switch (EscapeKey(s.StatoZoomPan, s.ModoEditInput)) {
+        case EscapeOutcome::EndZoomWindow: ZoomWindow1Click(); break;
+        case EscapeOutcome::EndPan: Pan1Click(); break;
+        case EscapeOutcome::Beep: suite::Bip(); break;
+        case EscapeOutcome::CancelMirror:
+            // The dialog's close leaves the mode and repaints; without the
+            // dialog on screen the mode is left here.
+            if (frmSpecchia && frmSpecchia->isVisible()) {
+                frmSpecchia->Button2Click();
+                break;
             }
+            [[fallthrough]];
+        case EscapeOutcome::LeaveMode:
+            ImpostaModoEditInput(0);
+            PaintBox1->invalidate();
+            break;
+        case EscapeOutcome::Nothing: break;
         }
         event->accept();  // Enter and Esc never beep in the edit controls
         return true;

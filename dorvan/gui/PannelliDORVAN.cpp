@@ -638,10 +638,10 @@ bool PannelliDatiDORVAN::FiltroPannelli(QObject* oggetto, QEvent* evento) {
 
 // ------------------------------------------------------------ fillers
 
-void PannelliDatiDORVAN::ScriviCasella(const char* nome, double valore) {
+void PannelliDatiDORVAN::ScriviCasella(const char* nome, double valore, bool angolo) {
     auto* e = Controllo<QLineEdit>(nome);
     if (!e) return;
-    e->setText(Q(TestoCella(valore)));
+    e->setText(Q(angolo ? TestoAngolo(valore) : TestoCella(valore)));
     // A value longer than the box (an angle in radians) is read from its
     // start: the box would otherwise show the end of the text, where the
     // cursor lands.
@@ -751,13 +751,13 @@ void PannelliDatiDORVAN::RiempiParametriTaglio() {
     const ParametriVerificheTaglio& t = programma_.verifica.ParametriVerifiche;
     Controllo<QLineEdit>("Edit19")->setText(QString::number(t.BracciStaffe));
     ScriviCasella("Edit20", t.DiametroStaffe);
-    ScriviCasella("Edit21", t.InclinazioneStaffe);
+    ScriviCasella("Edit21", t.InclinazioneStaffe, true);
     ScriviCasella("Edit22", t.PassoStaffe);
     Controllo<QLineEdit>("Edit23")->setText(QString::number(t.FerriPiegati));
     ScriviCasella("Edit24", t.DiametroPiegati);
-    ScriviCasella("Edit25", t.InclinazionePiegati);
+    ScriviCasella("Edit25", t.InclinazionePiegati, true);
     ScriviCasella("Edit26", t.PassoPiegati);
-    ScriviCasella("Edit27", t.InclinazioneBielle);
+    ScriviCasella("Edit27", t.InclinazioneBielle, true);
     ScriviCasella("Edit28", t.LarghezzaAnima);
     Controllo<QCheckBox>("CheckBox9")->setChecked(t.FlagInclinazioneBielle);
     Controllo<QCheckBox>("CheckBox10")->setChecked(t.FlagLarghezzaAnima);
@@ -1007,6 +1007,11 @@ void PannelliDatiDORVAN::NascondiLista(int k) {
     liste_[static_cast<std::size_t>(k)]->hide();
     nomiMateriale_[static_cast<std::size_t>(k)]->show();
     frecce_[static_cast<std::size_t>(k)]->show();
+}
+
+void PannelliDatiDORVAN::NascondiListeAperte() {
+    for (int k = 1; k <= 4; ++k)
+        if (liste_[static_cast<std::size_t>(k)]->isVisible()) NascondiLista(k);
 }
 
 void PannelliDatiDORVAN::ListaClick(int k, int riga) {

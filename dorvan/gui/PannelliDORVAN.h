@@ -151,6 +151,8 @@ public:
     /// The drop-down material lists 1..4 (ListBox1 .. ListBox4).
     void MostraLista(int lista);
     void NascondiLista(int lista);
+    /// Hides every open material list (Esc).
+    void NascondiListeAperte();
     /// A click on entry `riga` (0-based) of list 1..4.
     void ListaClick(int lista, int riga);
 
@@ -226,7 +228,7 @@ private:
     QLabel* NuovaEtichetta(QWidget* genitore, const char* nome, const QString& testo);
     void Aggiorna(int a, int b, int c, int d) { if (AggiornaOutput) AggiornaOutput(a, b, c, d); }
     bool LeggiCasella(QLineEdit* casella);
-    void ScriviCasella(const char* nome, double valore);
+    void ScriviCasella(const char* nome, double valore, bool angolo = false);
     void RiempiMateriale(int pannello);
 
     /// What each box of the panels holds: its exit group and its item.

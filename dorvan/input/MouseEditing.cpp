@@ -576,4 +576,15 @@ MoveOutcome MouseMove(int mode, const MoveContext& c, const DatiVerifica& v, Buf
     return r;
 }
 
+EscapeOutcome EscapeKey(int zoomPan, int mode) {
+    if (zoomPan == 1 || zoomPan == 2) return EscapeOutcome::EndZoomWindow;
+    if (zoomPan >= 4 && zoomPan <= 6) return EscapeOutcome::EndPan;
+    if (zoomPan != 0) return EscapeOutcome::Nothing;
+    const EditMode m = ModeOf(mode);
+    if (m == EditMode::None) return EscapeOutcome::Nothing;
+    if (IsMeshOrCircle(m)) return EscapeOutcome::Beep;
+    if (IsMirrorFirstPoint(m) || IsMirrorSecondPoint(m)) return EscapeOutcome::CancelMirror;
+    return EscapeOutcome::LeaveMode;
+}
+
 }  // namespace dorvan

@@ -224,4 +224,17 @@ double OffsetAtCursor(int mode, const DatiVerifica& v, const BufferEdit& b, cons
 /// with the selection empty or not.
 bool EditOperationEnabled(int mode, bool emptySelection, std::string_view item);
 
+/// What Esc ends in the input drawing, besides the open material lists it
+/// always closes: the zoom or pan tool first, then the edit mode.
+enum class EscapeOutcome {
+    Nothing,        ///< no tool and no edit mode
+    EndZoomWindow,  ///< the zoom-window command again, which ends it
+    EndPan,         ///< the pan command again, which ends it
+    Beep,           ///< the mesh and circle modes end only through their dialog
+    CancelMirror,   ///< the mirror dialog's cancel, which also leaves the mode
+    LeaveMode,      ///< back to mode 0 and a repaint
+};
+/// Esc with the zoom/pan state `zoomPan` (StatoZoomPan) and the edit mode `mode`.
+EscapeOutcome EscapeKey(int zoomPan, int mode);
+
 }  // namespace dorvan

@@ -56,6 +56,12 @@ std::optional<CellaArmatura> LeggiCellaArmatura(std::string_view testo, double f
 }
 
 std::string TestoCella(double x) { return suite::FormatoGenerale(x, 15, suite::SeparatoreDecimale()); }
+std::string TestoAngolo(double x) {
+    const std::string breve = suite::FormatoGenerale(x, 6, '.');
+    const double letto = suite::ConvertiReale(breve).value_or(x);
+    if (std::abs(letto - x) <= 1e-6 * std::abs(x)) return suite::FormatoGenerale(x, 6, suite::SeparatoreDecimale());
+    return TestoCella(x);
+}
 
 std::string TestoCellaArmatura(const Armatura& a) {
     if (a.Numero == 0 && a.Diametro == 0) return TestoCella(a.Area);

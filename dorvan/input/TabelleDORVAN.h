@@ -37,6 +37,11 @@ std::optional<CellaArmatura> LeggiCellaArmatura(std::string_view testo, double f
 std::string TestoCellaArmatura(const Armatura& a);
 /// A value of a table cell: the shortest general form.
 std::string TestoCella(double x);
+/// An angle of the data panels. The unit table's degree and grade sizes carry
+/// seven significant digits, so an angle converted through them is off by up
+/// to a millionth (pi/2 into degrees: 90.0000129944): an angle within a
+/// millionth of its six-digit form shows that form, any other as TestoCella.
+std::string TestoAngolo(double x);
 
 /// The eight tables in the order of their reading codes 1..8.
 enum CodiceTabella : int {

@@ -140,8 +140,15 @@ RisultatoDiagramma DisegnaDiagrammiMateriali(suite::GrafA& g, const ArgomentiDia
     }
     r.EstensioneX = 2 * eMax;
     r.EstensioneY = 2 * sMax;
+    // The curve keeps clear of the title in the top corner: in a small
+    // picture (a report cell) three quarters of the height would reach into it.
+    font(4, suite::FontBold);
+    const suite::PointD mt = g.MisuraTesto(a.Titolo);
+    font(0, f.Stile);
+    const double sottoTitolo = t + 4 + std::abs(mt.y);
+    const double altezzaCurva = std::min(std::round(altezza) * 0.75, std::max(altezza - 2 * sottoTitolo, altezza / 4));
     double sx = 0, sy = 0;
-    if (!Scala(std::round(larghezza) * 0.75, r.EstensioneX, sx) || !Scala(std::round(altezza) * 0.75, r.EstensioneY, sy))
+    if (!Scala(std::round(larghezza) * 0.75, r.EstensioneX, sx) || !Scala(altezzaCurva, r.EstensioneY, sy))
         return r;
     const double cx = x0 + larghezza / 2, cy = y0 + altezza / 2;
     auto px = [&](double e) { return PuntoScalato(sx, 0, e, cx); };
@@ -172,7 +179,6 @@ RisultatoDiagramma DisegnaDiagrammiMateriali(suite::GrafA& g, const ArgomentiDia
     font(0, f.Stile);
     g.ScriviTesto(unita, cx + meta + 2 + ms.x, y0 + 2 + std::abs(ms.y));
     font(4, suite::FontBold);
-    const suite::PointD mt = g.MisuraTesto(a.Titolo);
     g.ScriviTesto(a.Titolo, x1 - t - 4 - mt.x, y0 + t + 2 + std::abs(mt.y));
     font(0, f.Stile);
 

@@ -9,6 +9,7 @@
 #include "dorvan/output/AiutiSezione.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 #include "foundation/Testi.h"
 
 namespace dorvan {
@@ -67,7 +68,7 @@ void DisegnaArmatura(suite::GrafA& g, const DatiVerifica& v, int i, int tipo, su
     }
     if (!prima.empty()) righe.push_back(prima);
     if (et.Flag[2])
-        righe.push_back({{suite::FormatoFisso(b.Area, 15, decimali) + " [" +
+        righe.push_back({{suite::FormatoFissoLeggibile(b.Area, 15, decimali) + " [" +
                           suite::Impostazioni().NomiUnita[suite::Lunghezza] + "²]"}});
     if (et.Flag[3]) {
         const std::string& nome = a ? v.MaterialeArmatureA.Nome : v.MaterialeArmatureB.Nome;

@@ -72,7 +72,7 @@ struct Azioni {
 };
 Azioni AzioniTotali(const DatiVerifica& v, int k) {
     const AzioniCombinazione a = DatiCombinazione(v, k);
-    return {a.N, a.N * a.Y + a.Mx, a.N * a.X + a.My, suite::EscapeRtf(a.Descrizione)};
+    return {a.N, a.MxTotale(), a.MyTotale(), suite::EscapeRtf(a.Descrizione)};
 }
 
 /// The row definition of a two-cell result row.
@@ -427,6 +427,7 @@ void TabellaFessure(RelazioneDQY& r, int offset, int conta, const std::string& t
         tab.Colonne[8].push_back(Cella(r, 11, i));
     }
     tab.Scrivi(r, simboli ? "" : titolo, 3, !bozza, bozza ? std::optional<int>(r.DimensioneTabelle) : std::nullopt);
+    NoteFessure(r, offset, righe);
 }
 
 /// The crack block: the picture of the combination closer to its limit and

@@ -22,6 +22,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 #include "foundation/Testi.h"
 #include "foundation/TxtFls.h"
 
@@ -235,10 +236,10 @@ void RelazioneDQY::Tabella(std::string_view didascalia, int livello, int righe,
     const int n = static_cast<int>(intestazioni.size()) - 1;
     const std::vector<int> adattate = LarghezzeNellaPagina(larghezze, annidata);
     Doc.TabellaRTF(didascalia, livello, righe, n, intestazioni, adattate, tipi, dati, decimali,
-                   suite::CorpoTabellaRTF{font.value_or(FontTabelle()), 0, annidata});
+                   suite::CorpoTabellaRTF{font.value_or(FontTabelle()), 0, annidata, true});
 }
 
-std::string RelazioneDQY::Reale(double x, int decimali) { return suite::FormatoFisso(x, 15, decimali); }
+std::string RelazioneDQY::Reale(double x, int decimali) { return suite::FormatoFissoLeggibile(x, 15, decimali); }
 std::string RelazioneDQY::Breve(double x) { return suite::FormatoGenerale(x); }
 std::string RelazioneDQY::Lunghezza(double x, int extra) const {
     return Reale(x, Preferenze.DecimaliLunghezze + extra);

@@ -133,7 +133,8 @@ public:
     std::string Lunghezza(double x, int extra = 0) const;
     std::string Pressione(double x) const;
     std::string Forza(double x) const;
-    /// Fixed notation, precision 15, `decimali` decimals.
+    /// Fixed notation, precision 15, `decimali` decimals; a nonzero value
+    /// those decimals would show as 0 in the shortened form instead.
     static std::string Reale(double x, int decimali);
     /// The shortest decimal form of a coefficient.
     static std::string Breve(double x);
@@ -215,6 +216,13 @@ int ColonneTaglio(RelazioneDQY& r);
 /// the total moments about x and y. Returns the combination (joint number) with
 /// the largest crack width, 0 when none.
 int RigheFessurazione(RelazioneDQY& r, int offset, int count);
+/// Whether the crack procedure found no bar in the effective zone of
+/// combination k (a wholly compressed section): it has no crack row, only
+/// that message, as in the results window.
+bool SenzaArmaturaEfficace(const RelazioneDQY& r, int k);
+/// The lines under a crack table for its rows `righe` (numbers 1..count of
+/// the combinations offset + i) that have no effective bar.
+void NoteFessure(RelazioneDQY& r, int offset, const std::vector<int>& righe);
 /// The compression limits of the concrete of each cast in one service group.
 struct LimitiCalcestruzzo {
     double Getto1 = 0, Getto2 = 0;

@@ -15,6 +15,7 @@
 #include "dorvan/output/TabelleRelazione.h"
 #include "foundation/GeneralProcRTF.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 
 namespace dorvan {
 
@@ -117,8 +118,8 @@ EstremiFlessione ColonneFlessione(RelazioneDQY& r) {
         const AzioniCombinazione a = DatiCombinazione(v, -i);
         Metti(r, 1, i, RelazioneDQY::Reale(c, 4));
         Metti(r, 4, i, r.Forza(a.N));
-        Metti(r, 5, i, r.Forza(a.N * a.Y + a.Mx));
-        Metti(r, 6, i, r.Forza(a.N * a.X + a.My));
+        Metti(r, 5, i, r.Forza(a.MxTotale()));
+        Metti(r, 6, i, r.Forza(a.MyTotale()));
         AggiornaEstremi(c, i, massimo, e.Massimo, minimo, e.Minimo);
     }
     if (v.NCombSLU > 1 && e.Massimo > 0) {
@@ -361,7 +362,7 @@ void TensioniCombinazione(RelazioneDQY& r, int k, const LimitiCalcestruzzo& limi
     const RisultatiTensioniSLE& t = r.Risultati.TensioniSLE;
     const AzioniCombinazione a = DatiCombinazione(v, k);
     const int dl = r.Preferenze.DecimaliLunghezze;
-    auto L7 = [dl](double x) { return suite::FormatoFisso(x, 7, dl); };
+    auto L7 = [dl](double x) { return suite::FormatoFissoLeggibile(x, 7, dl); };
     const int nAsse = ValoreRisultato(t.NPuntiAsse, k);
     if (nAsse > 0) {
         auto punto = [&](int j, double& x, double& y) {
@@ -503,33 +504,49 @@ int RigheFessurazione(RelazioneDQY& r, int offset, int count) {
         // A bar with no cover gets no width, nor the values that lead to it:
         // a 0 would read as a check passed. Its cover stays, as the cause.
         const bool senzaAmpiezza = ValoreRisultato(f.BarraSenzaCopriferro, k) != 0;
+        // No effective bar: no row of zeros, the message under the table.
+        const bool senzaArmatura = SenzaArmaturaEfficace(r, k);
         const std::string celle[] = {
             r.Lunghezza(ValoreRisultato(f.AreaArmatureEfficaci, k)),
             r.Lunghezza(ValoreRisultato(f.AreaEfficace, k)),
             RelazioneDQY::Reale(ValoreRisultato(f.RoEff, k), 4),
             r.Pressione(ValoreRisultato(f.TensioneArmatura, k)),
-            suite::FormatoFisso(ValoreRisultato(f.Copriferro, k), 7, dl),
-            suite::FormatoFisso(ValoreRisultato(f.DiametroEquivalente, k), 7, 1),
-            suite::FormatoFisso(ValoreRisultato(f.DeformazioneMedia, k) * 1000, 7, 3),
+            suite::FormatoFissoLeggibile(ValoreRisultato(f.Copriferro, k), 7, dl),
+            suite::FormatoFissoLeggibile(ValoreRisultato(f.DiametroEquivalente, k), 7, 1),
+            suite::FormatoFissoLeggibile(ValoreRisultato(f.DeformazioneMedia, k) * 1000, 7, 3),
             RelazioneDQY::Reale(ValoreRisultato(f.CoeffK2, k), 2),
-            suite::FormatoFisso(ValoreRisultato(f.SrMax, k), 7, dl),
-            suite::FormatoFisso(wk, 7, 4),
+            suite::FormatoFissoLeggibile(ValoreRisultato(f.SrMax, k), 7, dl),
+            suite::FormatoFissoLeggibile(wk, 7, 4),
             std::string(wk > a.LimiteFessure ? "*(>" : "(<") + RelazioneDQY::Breve(a.LimiteFessure) + ")"};
         constexpr int colonnaCopriferro = 4, colonnaEsito = 10;
         for (int j = 0; j < 11; ++j) {
             std::string cella = celle[j];
             if (senzaAmpiezza && j != colonnaCopriferro) cella = j == colonnaEsito ? "" : "-";
+            if (senzaArmatura) cella = j == colonnaEsito ? "" : "-";
             Metti(r, j + 1, i, cella);
         }
         MettiValore(r, 1, i, a.N);
-        MettiValore(r, 2, i, a.N * a.Y + a.Mx);
-        MettiValore(r, 3, i, a.N * a.X + a.My);
+        MettiValore(r, 2, i, a.MxTotale());
+        MettiValore(r, 3, i, a.MyTotale());
         if (wk > massimo) {
             massimo = wk;
             kMax = k;
         }
     }
     return kMax;
+}
+
+bool SenzaArmaturaEfficace(const RelazioneDQY& r, int k) {
+    const auto& messaggi = r.Risultati.Fessurazione.MessaggioFessurazione;
+    if (k < 0 || static_cast<std::size_t>(k) >= messaggi.size()) return false;
+    return messaggi[static_cast<std::size_t>(k)].find(TR("0597Nessuna armatura efficace.")) != std::string::npos;
+}
+
+void NoteFessure(RelazioneDQY& r, int offset, const std::vector<int>& righe) {
+    for (int i : righe)
+        if (SenzaArmaturaEfficace(r, offset + i))
+            r.Doc.Riga(TR("0506comb") + " " + I(i) + ": " + TR("0597Nessuna armatura efficace.") +
+                       "\\par ");
 }
 
 namespace {
@@ -548,6 +565,12 @@ void FormuleFessure(RelazioneDQY& r) {
              " - K{\\sub t}·f{\\sub ct,eff}/" + reff + "·(1+E{\\sub s}/E{\\sub c}·" + reff + ")] / E{\\sub s}      " +
              r.Simbolo("³") + " 0.6·" + ss + "/E{\\sub s}" + "\\par ");
     doc.Riga("\\par ");
+}
+
+std::vector<int> TutteLeRighe(int count) {
+    std::vector<int> righe;
+    for (int i = 1; i <= count; ++i) righe.push_back(i);
+    return righe;
 }
 
 void TabellaFessure(RelazioneDQY& r, int count) {
@@ -585,11 +608,13 @@ bool SezioneFessure(RelazioneDQY& r, const std::string& numero, int k) {
         r.TitoloSottocapitolo(base + "." + I(j++) + " ", TR("0552Combinazioni frequenti"), 3);
         RigheFessurazione(r, primoF, v.NCombFrequenti);
         TabellaFessure(r, v.NCombFrequenti);
+        NoteFessure(r, primoF, TutteLeRighe(v.NCombFrequenti));
     }
     if (v.NCombQuasiPerm > 0) {
         r.TitoloSottocapitolo(base + "." + I(j++) + " ", TR("0553Combinazioni quasi permanenti"), 3);
         RigheFessurazione(r, primoQ, v.NCombQuasiPerm);
         TabellaFessure(r, v.NCombQuasiPerm);
+        NoteFessure(r, primoQ, TutteLeRighe(v.NCombQuasiPerm));
     }
     return true;
 }

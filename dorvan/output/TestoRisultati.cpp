@@ -11,6 +11,7 @@
 #include "foundation/GrafA.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 #include "foundation/Testi.h"
 
 namespace dorvan {
@@ -54,9 +55,9 @@ double ScriviTestoRisultati(suite::GrafA& g, const DatiVerifica& v, const Prefer
     const auto& imp = suite::Impostazioni();
     const std::string unitaL = imp.NomiUnita[suite::Lunghezza];
     const int dL = p.DecimaliLunghezze, dF = p.DecimaliForze;
-    auto L7 = [dL](double x) { return suite::FormatoFisso(x, 7, dL); };
-    auto L12 = [dL](double x) { return suite::FormatoFisso(x, 12, dL); };
-    auto F12 = [dF](double x) { return suite::FormatoFisso(x, 12, dF); };
+    auto L7 = [dL](double x) { return suite::FormatoFissoLeggibile(x, 7, dL); };
+    auto L12 = [dL](double x) { return suite::FormatoFissoLeggibile(x, 12, dL); };
+    auto F12 = [dF](double x) { return suite::FormatoFissoLeggibile(x, 12, dF); };
 
     grassetto(v.TitoloVerifica);
     t.ScriviRigaTesto(T("0443Unità di misura:") + " " + "[L]=" + unitaL + "  " + "[F]=" + imp.NomiUnita[suite::Forza]);

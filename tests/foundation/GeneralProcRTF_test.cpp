@@ -568,10 +568,21 @@ TEST(TabellaRTF, ProgramVariantWithFontGroupIndentAndNesting) {
     DocumentoRTF annidata;
     Preparato(annidata, false).ColoreBordiTabelleRTF = -1;
     annidata.TabellaRTF("", 1, 1, 3, t.intestazioni, t.larghezze, t.tipi, t.dati, t.decimali, corpo);
-    std::vector<std::string> righe = Righe(annidata.Testo());
-    EXPECT_EQ(righe[0], R"({\sl240\slmult1\trowd \itap2 \trgaph70\trleft200)");
-    EXPECT_EQ(righe[3], R"(\qc {\qr Nome\cell A{\sub s}\cell Conta\cell }\row})");
-    EXPECT_EQ(righe[5], R"(\qc {\qr trave A\cell 1.50\cell 3\cell }\row)");
+    // Nested: paragraphs at depth 2, \nestcell, and each row's definition after
+    // it in the nested-table properties (the header's marked as such).
+    ConfrontaRighe(annidata.Testo(), {
+        R"({\sl240\slmult1)",
+        R"({\fs16 \b )",
+        R"(\qc\intbl\itap2 {\qr Nome\nestcell A{\sub s}\nestcell Conta\nestcell })"
+        R"({\*\nesttableprops \trowd \itap2 \trhdr \trgaph70\trleft200\cellx1200\cellx2200\cellx2700\nestrow})"
+        R"({\nonesttables \par}})",
+        R"({\fs16 )",
+        R"(\qc\intbl\itap2 {\qr trave A\nestcell 1.50\nestcell 3\nestcell })"
+        R"({\*\nesttableprops \trowd \itap2 \trgaph70\trleft200\cellx1200\cellx2200\cellx2700\nestrow})"
+        R"({\nonesttables \par})",
+        "}",
+        R"(\pard })",
+    });
 
     // Preview widths: 1000/120 = 8.3 -> 8 and 500/120 = 4.2 -> 4, so "Conta" is cut.
     DocumentoRTF anteprima;
@@ -586,6 +597,44 @@ TEST(TabellaRTF, ProgramVariantWithFontGroupIndentAndNesting) {
         "}",
         R"(\pard })",
     });
+}
+
+// Word-processor flavour: a cell keeps 70 twips blank on either side. In
+// Arial a figure is 0.556 em wide and the point 0.278, so "20532.25" is
+// 4.17 em: 834 twips at 10 points, more than the 960 - 140 = 820 its cell
+// holds, and it would break over two lines; it is written as "20532.3"
+// (3.61 em, 723 twips). At 9 points (751 twips) it fits as it is. A bold
+// "comb" (about 2.76 em) needs 552 twips at 10 points, more than the 500 of a
+// 640-twip cell: it takes a font of 500 / (2.76 x 10) = 18 half points; at 9
+// points (497) it fits.
+TEST(TabellaRTF, WordProcessorCellsKeepTheirNumbersAndHeadersOnOneLine) {
+    std::vector<std::string> h{"", "comb", "2.s", "c"};
+    std::vector<int> w{0, 640, -960, 600};
+    std::vector<std::string> c0{"1"}, c1{"20532.25"}, c2{"4"};
+    std::vector<int> tipi(3, ColonnaTesto), dec(3, 0);
+    std::vector<DatiColonnaRTF> dati{c0.data(), c1.data(), c2.data()};
+    struct Caso {
+        int punti;
+        std::string intestazione, numero;
+    } casi[] = {{10, "{\\fs18 comb}", "20532.3"}, {9, "comb", "20532.25"}};
+    for (const Caso& c : casi) {
+        CorpoTabellaRTF corpo{c.punti, 0, false, true};
+        DocumentoRTF doc;
+        Preparato(doc, false).ColoreBordiTabelleRTF = -1;
+        doc.TabellaRTF("", 1, 1, 3, h, w, tipi, dati, dec, corpo);
+        const std::vector<std::string> righe = Righe(doc.Testo());
+        ASSERT_GE(righe.size(), 6u);
+        EXPECT_EQ(righe[3], "\\qc\\intbl {\\qr " + c.intestazione + "\\cell s\\cell c\\cell }\\intbl\\row}") << c.punti;
+        EXPECT_EQ(righe[5], "\\qc\\intbl {\\qr 1\\cell " + c.numero + "\\cell 4\\cell }\\intbl\\row") << c.punti;
+    }
+    // A table that does not ask for it keeps its texts as they are.
+    DocumentoRTF doc;
+    Preparato(doc, false).ColoreBordiTabelleRTF = -1;
+    doc.TabellaRTF("", 1, 1, 3, h, w, tipi, dati, dec, CorpoTabellaRTF{10, 0, false});
+    const std::vector<std::string> righe = Righe(doc.Testo());
+    ASSERT_GE(righe.size(), 6u);
+    EXPECT_EQ(righe[3], "\\qc\\intbl {\\qr comb\\cell s\\cell c\\cell }\\intbl\\row}");
+    EXPECT_EQ(righe[5], "\\qc\\intbl {\\qr 1\\cell 20532.25\\cell 4\\cell }\\intbl\\row");
 }
 
 // Stress tables of a slab report: element, X, Y and five forces, 10,100 twips

@@ -1,5 +1,6 @@
 #include "foundation/Numeri.h"
 #include "foundation/FormatoNumero.h"
+#include "foundation/NumeriAccorciati.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,37 @@ TEST(FormatoFisso, DecimalsAndPrecision) {
     for (const Caso& c : casi)
         EXPECT_EQ(FormatoFisso(c.x, c.precisione, c.decimali, '.'), c.testo)
             << c.x << " " << c.precisione << " " << c.decimali;
+}
+
+// Only a nonzero value the decimals would show as 0 changes form: it reads
+// within half a percent (three significant digits) and as short as the room
+// allows, the fixed text's own length when no room is given.
+TEST(FormatoFissoLeggibile, ANonzeroValueNeverReadsAsZero) {
+    struct Caso {
+        double x;
+        int precisione, decimali, spazio;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {0.000308, 15, 2, 0, "3.08E-4"},    // an area in m2: "0.00" would be none
+        {-0.000308, 15, 2, 0, "-3.08E-4"},  // the sign stays
+        {0.004, 15, 2, 0, "4E-3"},          // exact in the room of "0.00"
+        {0.0049, 15, 2, 0, "0.0049"},       // exact: the first of the shortest forms
+        {0.0123456, 15, 0, 0, "0.0123"},    // 0.37 % off, shorter than 1.23E-2
+        {1.2e-9, 15, 3, 12, "1.2E-9"},
+        {6.6667e-5, 7, 2, 0, "6.7E-5"},     // 0.5 % off: the shortest within half a percent
+        {0, 15, 2, 0, "0.00"},              // a zero stays a zero
+        {0.2, 15, 2, 0, "0.20"},            // a digit shows: the fixed text as it is
+        {0.005, 15, 2, 0, "0.01"},
+        {20532.25, 15, 2, 0, "20532.25"},
+        {12345678, 7, 2, 0, "1.234568E7"},  // the fallback of the fixed format has its digits
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(FormatoFissoLeggibile(c.x, c.precisione, c.decimali, c.spazio, '.'), c.testo) << c.x;
+    // The system separator of the short form.
+    ImpostaSeparatoreDecimale(',');
+    EXPECT_EQ(FormatoFissoLeggibile(0.0049, 15, 2), "0,0049");
+    ImpostaSeparatoreDecimale('.');
 }
 
 TEST(FormatoNumero, GroupsTheIntegerPartByThrees) {

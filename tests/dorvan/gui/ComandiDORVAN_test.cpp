@@ -296,6 +296,46 @@ TEST_F(Comandi, OpenReadsTheCheckBackAndAFailedReadKeepsNoName) {
     EXPECT_EQ(messaggi.bip, 1);
 }
 
+// A file refused as malformed leaves on screen what the check holds after
+// it (the items read before the fault): the previous section's dimension
+// lines are gone from the drawing as from the check.
+TEST_F(Comandi, AFileRefusedAsMalformedLeavesNothingOfThePreviousDrawing) {
+    DatiVerifica& v = programma->verifica;
+    // The file: a triangle without dimension lines, cut short.
+    Vertice(1, 0, 0);
+    Vertice(1, 60, 0);
+    Vertice(1, 30, 20);
+    const std::string nome = (cartella.Percorso() / "rotto.DQY").string();
+    risposta = nome;
+    finestra->Voce("Salvaverificacome1")->trigger();
+    const auto dimensione = fs::file_size(nome);
+    ASSERT_GT(dimensione, 200u);
+    fs::resize_file(nome, dimensione / 2);
+
+    // On screen: a rectangle with two dimension lines.
+    finestra->Voce("Nuovaverifica1")->trigger();
+    Rettangolo();
+    v.NQuotature = 2;
+    v.Quotature[1] = {1, 1, 4, 1, 0, -8};
+    v.Quotature[2] = {1, 1, 2, 1, 1, -8};
+    finestra->ZoomEstensione1Click();
+    finestra->PaintBox1->repaint();
+    const QImage sezione = finestra->PaintBox1->image();
+
+    Azzera();
+    finestra->Voce("Caricaverifica1")->trigger();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_NE(messaggi.testi[0].find("Errore di formato"), std::string::npos) << messaggi.testi[0];
+    EXPECT_EQ(v.NQuotature, 0);
+    finestra->PaintBox1->repaint();
+    const QImage rifiutato = finestra->PaintBox1->image();
+    EXPECT_NE(rifiutato, sezione);
+    // What a fresh drawing of the check shows.
+    finestra->PaintBox1->invalidate();
+    finestra->PaintBox1->repaint();
+    EXPECT_EQ(rifiutato, finestra->PaintBox1->image()) << v.NVerticiSez1;
+}
+
 TEST_F(Comandi, EditMenuFollowsWhatTheCheckHolds) {
     DatiVerifica& v = programma->verifica;
     v.AbilitaSezione2 = true;

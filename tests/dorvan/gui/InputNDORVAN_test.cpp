@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
@@ -642,6 +643,53 @@ TEST_F(FinestraTest, StatusBarShowsTheUsedUnitsAndTheFileName) {
     EXPECT_GT(coperti, 50);
     EXPECT_EQ(diversi, 0);
     EXPECT_EQ(barra.pixel(sinistra8 + 2, barra.height() / 2), barra.pixel(sinistra8 + 2, 1));
+}
+
+// A click on a unit opens the units dialog only while the File menu may be
+// used; the download panel, once offered, opens the download page.
+TEST_F(FinestraTest, StatusBarClicksOnTheUnitsAndTheDownloadPanel) {
+    Crea({"dorvan"});
+    QStringList indirizzi;
+    finestra->ApriIndirizzo = [&indirizzi](const QUrl& u) { indirizzi << u.toString(); };
+    finestra->Voce("Scaricanuovarevisione1")->setVisible(true);
+    finestra->AggiornaBarraStato();
+    const BarraStatoDORVAN& b = finestra->StatusBar1->Barra;
+    ASSERT_EQ(b.Larghezze[7], 24);
+    const auto centro = [&b](int k) {
+        int x = 0;
+        for (int j = 0; j < k; ++j) x += b.Larghezze[static_cast<std::size_t>(j)];
+        return QPoint(x + b.Larghezze[static_cast<std::size_t>(k)] / 2, 5);
+    };
+    // Whatever opens modally is noted and closed.
+    QStringList aperte;
+    const auto click = [&](int k) {
+        QTimer::singleShot(0, [&aperte] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                aperte << m->objectName();
+                static_cast<QDialog*>(m)->reject();
+            }
+        });
+        QTest::mouseClick(finestra->StatusBar1, Qt::LeftButton, {}, centro(k));
+        QApplication::processEvents();
+    };
+
+    click(7);
+    ASSERT_EQ(indirizzi.size(), 1);
+    EXPECT_TRUE(indirizzi[0].startsWith("http://"));
+    EXPECT_TRUE(indirizzi[0].endsWith("/sito_nuovo/download.php"));
+    EXPECT_TRUE(aperte.isEmpty());
+
+    messaggi.bip = 0;
+    finestra->Voce("File1")->setEnabled(false);
+    click(1);
+    EXPECT_TRUE(aperte.isEmpty());
+    EXPECT_EQ(messaggi.bip, 1);
+
+    finestra->Voce("File1")->setEnabled(true);
+    click(1);
+    EXPECT_EQ(aperte, QStringList{"frmUnita"});
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_EQ(suite::Impostazioni().PaginaUnita, 1);
 }
 
 TEST_F(FinestraTest, CheckFileOfTheCommandLineFillsTheTablesAndTheStatusBar) {

@@ -63,6 +63,17 @@ protected:
     }
     int Modo() const { return programma->stato.ModoEditInput; }
     Selezione& Scelti() { return finestra->Edit.SelezioneInput; }
+    /// The three vertices of the mirror tests picked with a window, then the
+    /// mirror dialog open at its first point.
+    void SpecchioDelTriangolo() {
+        finestra->ImpostaModoEditInput(1);
+        Premi(-30, -30);
+        Muovi(50, 50);
+        Premi(50, 50);
+        ASSERT_EQ(Scelti().size(), 3u);
+        finestra->frmSpecchia->show();
+        ASSERT_EQ(Modo(), 31);
+    }
 };
 
 TEST_F(ModificaMouse, ReadOutShowsTheSnappedPositionAndCtrlAloneDoesNotSnapToAVertex) {
@@ -368,13 +379,7 @@ TEST_F(ModificaMouse, MirrorAxisByTwoPicks) {
     Vertice(1, 0, 0);
     Vertice(1, 20, 0);
     Vertice(1, 20, 10);
-    finestra->ImpostaModoEditInput(1);
-    Premi(-30, -30);
-    Muovi(50, 50);
-    Premi(50, 50);
-    ASSERT_EQ(Scelti().size(), 3u);
-    finestra->frmSpecchia->show();
-    ASSERT_EQ(Modo(), 31);
+    SpecchioDelTriangolo();
     EXPECT_EQ(finestra->PopupDisegno(), nullptr);
     Muovi(-60, 7);
     EXPECT_EQ(finestra->frmSpecchia->Edit1->text(), "-60");
@@ -539,6 +544,78 @@ TEST_F(ModificaMouse, MeshPreviewFollowsTheMouseAndAPressPlacesTheMesh) {
     EXPECT_EQ(d->E[10]->text(), "-20");
     ASSERT_EQ(v.NArmatureA, 8);  // the ring of a 3 x 3 mesh
     EXPECT_DOUBLE_EQ(v.ArmatureA[1].X, -20);
+}
+
+// Esc ends whatever tool is under way, as the user meets it: the zoom window
+// before and after its first corner, the pan, the mirror at either point;
+// the mesh mode only beeps; an open material list closes.
+TEST_F(ModificaMouse, EscapeEndsTheToolUnderWay) {
+    StatoDORVAN& s = programma->stato;
+    auto* zoom = finestra->PannelloBarra("Panel16")->findChild<QLabel*>("Image13");
+    auto* pan = finestra->PannelloBarra("Panel16")->findChild<QLabel*>("Image18");
+    ASSERT_TRUE(zoom && pan);
+    const auto esc = [this] { QTest::keyClick(finestra.get(), Qt::Key_Escape); };
+    const Qt::CursorShape normale = finestra->PaintBox1->cursor().shape();
+
+    QTest::mouseClick(zoom, Qt::LeftButton);
+    ASSERT_EQ(s.StatoZoomPan, 1);
+    EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::CrossCursor);
+    esc();
+    EXPECT_EQ(s.StatoZoomPan, 0);
+    EXPECT_EQ(finestra->PaintBox1->cursor().shape(), normale);
+    EXPECT_NE(finestra->PopupDisegno(), nullptr);  // the drawing's pop-up is back
+
+    QTest::mouseClick(zoom, Qt::LeftButton);
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, {}, Pixel(-40, -40));
+    Muovi(30, 30);
+    ASSERT_EQ(s.StatoZoomPan, 2);
+    const suite::WorldWindow prima = s.FinestraGrafico1;
+    esc();
+    EXPECT_EQ(s.StatoZoomPan, 0);
+    // The rectangle's second corner no longer zooms.
+    Premi(30, 30);
+    EXPECT_EQ(s.FinestraGrafico1.width, prima.width);
+    EXPECT_EQ(s.FinestraGrafico1.cx, prima.cx);
+
+    QTest::mouseClick(pan, Qt::LeftButton);
+    ASSERT_EQ(s.StatoZoomPan, 4);
+    esc();
+    EXPECT_EQ(s.StatoZoomPan, 0);
+    EXPECT_EQ(finestra->PaintBox1->cursor().shape(), normale);
+
+    // The mirror at its first and at its second point: the dialog closes.
+    Vertice(1, 0, 0);
+    Vertice(1, 20, 0);
+    Vertice(1, 20, 10);
+    for (bool secondo : {false, true}) {
+        SpecchioDelTriangolo();
+        ASSERT_TRUE(finestra->frmSpecchia->isVisible());
+        if (secondo) {
+            Premi(-60, 7);
+            ASSERT_EQ(Modo(), 310);
+        }
+        esc();
+        EXPECT_EQ(Modo(), 0) << secondo;
+        EXPECT_FALSE(finestra->frmSpecchia->isVisible()) << secondo;
+    }
+    EXPECT_EQ(programma->verifica.NVerticiSez1, 3);  // nothing mirrored
+
+    // The mesh mode is left only through its dialog.
+    finestra->ImpostaModoEditInput(12);
+    messaggi.bip = 0;
+    esc();
+    EXPECT_EQ(Modo(), 12);
+    EXPECT_EQ(messaggi.bip, 1);
+    finestra->ImpostaModoEditInput(0);
+
+    // An open material list: its arrow opens it, Esc closes it.
+    auto* freccia = dati->Controllo<QLabel>("Image70");
+    ASSERT_NE(freccia, nullptr);
+    QTest::mousePress(freccia, Qt::LeftButton);
+    ASSERT_TRUE(dati->Controllo("ListBox1")->isVisible());
+    esc();
+    EXPECT_FALSE(dati->Controllo("ListBox1")->isVisible());
+    EXPECT_TRUE(dati->Controllo("Edit43")->isVisible());
 }
 
 }  // namespace

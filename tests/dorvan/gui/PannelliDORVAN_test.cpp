@@ -348,6 +348,25 @@ TEST_F(PannelliDORVAN, ReadingEveryPanelStopsAtTheFirstBadBox) {
     EXPECT_DOUBLE_EQ(v.ParametriGenerali.WkFrequenti, 0.05);
 }
 
+// The default stirrups (pi/2) and bent bars (pi/4) brought into degrees
+// through the unit table's 0.01745329: the boxes show 90 and 45, and reading
+// the panels stores what they show.
+TEST_F(PannelliDORVAN, AnglesInDegreesShowWithoutTheUnitTablesRounding) {
+    ParametriVerificheTaglio& p = programma->verifica.ParametriVerifiche;
+    const double grado = 0.01745329;
+    p.InclinazioneStaffe = std::acos(-1.0) / 2 / grado;
+    p.InclinazionePiegati = std::acos(-1.0) / 4 / grado;
+    p.InclinazioneBielle = 21.8014;
+    dati->RiempiParametriTaglio();
+    EXPECT_EQ(Casella("Edit21")->text(), "90");
+    EXPECT_EQ(Casella("Edit25")->text(), "45");
+    EXPECT_EQ(Casella("Edit27")->text(), "21.8014");
+    ASSERT_TRUE(dati->LeggiPannelli());
+    EXPECT_EQ(p.InclinazioneStaffe, 90);
+    EXPECT_EQ(p.InclinazionePiegati, 45);
+    EXPECT_EQ(p.InclinazioneBielle, 21.8014);
+}
+
 TEST_F(PannelliDORVAN, ViewfinderBoxAndTrackBarFollowEachOther) {
     Unita("m", "N");
     auto* barra = dati->Controllo<QSlider>("TrackBar1");

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "FinestraDORVAN.h"
@@ -348,6 +349,53 @@ TEST_F(TabelleInput, FrequentAddButtonClickAndHold) {
     EXPECT_FALSE(dati->Timer1.isActive());
     EXPECT_EQ(v.NCombFrequenti, 1);
     EXPECT_EQ(dati->Griglia(TabellaFrequenti)->RowCount(), 3);
+}
+
+// The user works in the frequent table at the bottom of the data pane, turns
+// the wheel to the bar table at the top and types a bar area: the frequent
+// combination, now out of sight, must not take the digits.
+TEST_F(TabelleInput, TypingAfterTheWheelScrolledTheFocusedCellAwayChangesNothingUnseen) {
+    DatiVerifica& v = programma->verifica;
+    v.AbilitaFessurazione = true;
+    v.NCombFrequenti = 1;
+    v.CombFrequenti[1] = {"f1", -90, 0, 0, 25, 0, 0};
+    finestra->resize(900, 500);
+    QApplication::processEvents();
+    finestra->ScrollBox1Resize();
+    dati->AggiornaGriglie();
+    QScrollBar* barra = finestra->ScrollBox1->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    barra->setValue(barra->maximum());
+    QApplication::processEvents();
+    StringGrid& g = *dati->Griglia(TabellaFrequenti);
+    finestra->activateWindow();
+    g.setFocus();
+    g.SetCurrent(1, 1);
+    QApplication::processEvents();
+    ASSERT_TRUE(g.hasFocus());
+    // Up to the top with the wheel over the pane.
+    const QPoint sopra = finestra->Panel57->rect().center();
+    for (int i = 0; i < 200 && barra->value() > 0; ++i) {
+        QWheelEvent rotella(QPointF(sopra), QPointF(finestra->Panel57->mapToGlobal(sopra)), QPoint(), QPoint(0, 120),
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(finestra.get(), &rotella);
+    }
+    ASSERT_EQ(barra->value(), 0);
+    EXPECT_FALSE(g.hasFocus());
+    QWidget* destinatario = QApplication::focusWidget() ? QApplication::focusWidget() : finestra.get();
+    QTest::keyClicks(destinatario, "55");
+    QTest::keyClick(destinatario, Qt::Key_Return);
+    Leggi();
+    EXPECT_EQ(g.Cell(1, 1).toStdString().find("55"), std::string::npos);
+    EXPECT_DOUBLE_EQ(v.CombFrequenti[1].N, -90);
+    EXPECT_DOUBLE_EQ(v.CombFrequenti[1].Mx, 25);
+
+    // A cell still in view keeps the focus while the pane moves.
+    barra->setValue(barra->maximum());
+    g.setFocus();
+    g.SetCurrent(1, 1);
+    barra->setValue(barra->maximum() - barra->singleStep());
+    EXPECT_TRUE(g.hasFocus());
 }
 
 TEST_F(TabelleInput, PasteABlockAndDropWhatFallsOutside) {

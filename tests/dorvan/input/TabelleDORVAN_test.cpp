@@ -43,6 +43,28 @@ TEST(TabelleDORVAN, BarCellForms) {
     EXPECT_EQ(TestoCellaArmatura({0, 0, 2.5, 0, 0}), "2.5");
 }
 
+// The degree and grade sizes of the unit table have seven digits
+// (0.01745329, 0.01570796): an angle converted through them lands a
+// millionth away from the round value, which the panels do not show; an
+// angle typed with more digits keeps them.
+TEST(TabelleDORVAN, AnglesHideTheUnitTablesRoundingOnly) {
+    const double pi = std::acos(-1.0);
+    struct Caso {
+        const char* nome;
+        double angolo;
+        std::string testo;
+    } casi[] = {
+        {"stirrups in degrees", pi / 2 / 0.01745329, "90"},
+        {"bent bars in degrees", pi / 4 / 0.01745329, "45"},
+        {"stirrups in grades", pi / 2 / 0.01570796, "100"},
+        {"a typed angle", 21.8014, "21.8014"},
+        {"radians keep every digit", pi / 2, TestoCella(pi / 2)},
+        {"a typed angle with more digits", 1.23456789, "1.23456789"},
+        {"zero", 0, "0"},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(TestoAngolo(c.angolo), c.testo) << c.nome;
+}
+
 TEST(TabelleDORVAN, ColumnWidthsGiveColumnZeroTheRest) {
     std::vector<int> w;
     ASSERT_TRUE(LarghezzeColonne({3, 40, 40}, 201, w));

@@ -137,6 +137,55 @@ TEST_F(DiagrammiMaterialiTest, SteelLawExtentsAndMarkers) {
     EXPECT_EQ(Disegna().Marcatore1, (std::array<double, 4>{}));
 }
 
+// A report cell's picture is small against its title's font: the curve stays
+// below the title in the top corner instead of running through it, and a
+// large picture keeps three quarters of its height for the curve.
+TEST_F(DiagrammiMaterialiTest, TheCurveStaysBelowTheTitleOfASmallPicture) {
+    a.Legge = &B450C;
+    a.FattoreTensione = 1;
+    a.Titolo = "B450C";
+    a.Font.Dimensione = 14;
+    struct Caso {
+        double larghezza, altezza;
+        bool treQuarti;  // the title leaves the curve three quarters of the height
+    } casi[] = {{295, 221, false}, {200, 150, false}, {400, 300, true}, {1200, 900, true}};
+    for (const Caso& c : casi) {
+        a.LarghezzaDisegno = a.Larghezza = c.larghezza;
+        a.AltezzaDisegno = a.Altezza = c.altezza;
+        const RisultatoDiagramma r = Disegna();
+        const Op* titolo = nullptr;
+        for (const Op& op : tela.operations())
+            if (op.kind == Op::Text && op.text == "B450C") titolo = &op;
+        ASSERT_NE(titolo, nullptr);
+        tela.setFont(titolo->font);
+        const suite::Size misura = tela.textExtent(titolo->text);
+        const double sinistraTitolo = titolo->points[0].x, fondoTitolo = titolo->points[0].y + misura.height;
+        // The curve: black solid segments off the two axes through the centre.
+        const double cx = c.larghezza / 2, cy = c.altezza / 2;
+        double cima = c.altezza, cimaSottoTitolo = c.altezza;
+        for (const Op& op : tela.operations()) {
+            if (op.kind != Op::Line || op.pen.color != 0 || op.pen.style != suite::PenStyle::Solid) continue;
+            const suite::Point& p = op.points[0];
+            const suite::Point& q = op.points[1];
+            if ((p.y == q.y && std::abs(p.y - cy) <= 1) || (p.x == q.x && std::abs(p.x - cx) <= 1)) continue;
+            for (const suite::Point& v : {p, q}) {
+                cima = std::min(cima, static_cast<double>(v.y));
+                if (v.x >= sinistraTitolo) cimaSottoTitolo = std::min(cimaSottoTitolo, static_cast<double>(v.y));
+            }
+        }
+        EXPECT_GE(cimaSottoTitolo, fondoTitolo) << c.larghezza;
+        // fyk + 0.075 x 123711.3 = 53,999.998 is the top of the law, drawn at
+        // three quarters of the height where the title leaves that room.
+        const double treQuarti = cy - 0.75 * c.altezza / 2;
+        if (c.treQuarti) {
+            EXPECT_NEAR(cima, treQuarti, 1.5) << c.larghezza;
+        } else {
+            EXPECT_GT(cima, treQuarti + 1) << c.larghezza;
+        }
+        EXPECT_EQ(r.Campioni.size(), 41u);
+    }
+}
+
 TEST_F(DiagrammiMaterialiTest, PlacementsAndDegenerateLaws) {
     struct Caso {
         int collocazione;

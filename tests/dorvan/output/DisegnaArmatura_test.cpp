@@ -74,6 +74,10 @@ TEST_F(DisegnaArmaturaTest, ASingleBarIsACircleOfItsArea) {
     Disegna();
     ASSERT_NE(Primo(suite::DrawOp::Ellipse), nullptr);
     EXPECT_EQ(Primo(suite::DrawOp::Ellipse)->points[1].x - Primo(suite::DrawOp::Ellipse)->points[0].x, 17);
+    // Its area, pi 0.008^2 = 2.01E-4 m2, would read 0.00 at two decimals.
+    suite::Impostazioni().NomiUnita[suite::Lunghezza] = "m";
+    Disegna();
+    EXPECT_EQ(Testi().back(), "2.01E-4 [m²]");
 }
 
 TEST_F(DisegnaArmaturaTest, GroupsAndGenericAreasAreRectanglesOfTheSameArea) {

@@ -19,6 +19,7 @@
 #include "dorvan/output/RelazioneDQY.h"
 #include "foundation/CodePage.h"
 #include "foundation/GeneralProc.h"
+#include "foundation/Numeri.h"
 #include "foundation/TxtFls.h"
 
 namespace dorvan {
@@ -30,6 +31,16 @@ using suite::test::LeggiFile;
 using test::Unrtf;
 
 using test::Conta;
+
+/// The nested table, as the standard reads the document, with a cell holding
+/// `testo`; empty when there is none.
+std::vector<test::RigaLetta> TabellaConCella(const std::string& rtf, const std::string& testo) {
+    for (const auto& t : test::LeggiTabelleRTF(rtf).Annidate)
+        for (const auto& r : t)
+            for (const std::string& c : r.Celle)
+                if (test::Compatto(c) == testo) return t;
+    return {};
+}
 
 /// Devices that note which service combination was chosen while a picture was rasterised.
 struct Dispositivi : suite::test::FakeGraphDevices {
@@ -180,12 +191,22 @@ TEST_F(CompattaTest, WorstRareCombinationIsDrawnAndDecidesThePicture) {
     // Three rare combinations: every one in the table, the over-stressed cells marked.
     const std::string u = Unrtf("compatta.rtf");
     for (int i = 1; i <= 3; ++i) EXPECT_NE(u.find("Rara" + std::to_string(i)), std::string::npos);
-    EXPECT_NE(u.find("36500.00"), std::string::npos);
-    EXPECT_NE(u.find("-1900.00"), std::string::npos);
-    // Marked: the steel above 36000 and the concrete below -1842.6, nothing else.
-    EXPECT_NE(testo.find("36500.00\\cell *\\cell "), std::string::npos);
-    EXPECT_NE(testo.find("-1900.00\\cell *\\cell "), std::string::npos);
-    EXPECT_EQ(Conta(testo, "*\\cell "), 2);
+    // Marked: the steel above 36000 and the concrete below -1842.6, nothing
+    // else. The cells are narrow: a value may be written shorter, within half
+    // a percent.
+    const auto tabella = TabellaConCella(testo, "Rara2");
+    ASSERT_EQ(tabella.size(), 4u);
+    std::vector<std::pair<double, std::size_t>> segnati;  // value, row
+    for (std::size_t r = 1; r < tabella.size(); ++r) {
+        const auto& c = tabella[r].Celle;
+        for (std::size_t j = 1; j < c.size(); ++j)
+            if (test::Compatto(c[j]) == "*") segnati.push_back({std::stod(c[j - 1]), r});
+    }
+    ASSERT_EQ(segnati.size(), 2u);
+    EXPECT_NEAR(segnati[0].first, 36500, 0.005 * 36500);
+    EXPECT_EQ(segnati[0].second, 2u);
+    EXPECT_NEAR(segnati[1].first, -1900, 0.005 * 1900);
+    EXPECT_EQ(segnati[1].second, 3u);
 
     // Within the limits: the satisfied picture.
     t.TensMaxArmA[2] = 30000;
@@ -405,9 +426,9 @@ TEST_F(CompattaTest, TheSummaryTakesTheMostCompressedConcreteOfBothCastsAgainstI
     t.VertMinCls2[2] = 4;
     // The cell of sigma_c,min and its mark in the nested table.
     const auto cella = [](const std::string& testo, const std::string& valore) {
-        const std::size_t i = testo.find("\\cell " + valore + "\\cell ");
+        const std::size_t i = testo.find("\\nestcell " + valore + "\\nestcell ");
         if (i == std::string::npos) return std::string("missing");
-        const std::size_t a = i + 6 + valore.size() + 6, b = testo.find("\\cell ", a);
+        const std::size_t a = i + 10 + valore.size() + 10, b = testo.find("\\nestcell ", a);
         return testo.substr(a, b - a);
     };
     struct Caso {
@@ -474,6 +495,106 @@ TEST_F(CompattaTest, TheSummaryTakesTheMostCompressedConcreteOfBothCastsAgainstI
     const std::string senza = Scrivi();
     EXPECT_EQ(cella(senza, "-120.00"), "*");
     EXPECT_EQ(senza.find("-4321.50"), std::string::npos);
+}
+
+/// The nested table whose header holds `colonna`, as the standard reads the
+/// document; empty when there is none.
+std::vector<test::RigaLetta> TabellaCon(const std::string& rtf, const std::string& colonna) {
+    for (const auto& t : test::LeggiTabelleRTF(rtf).Annidate)
+        for (const std::string& c : t.front().Celle)
+            if (test::Compatto(c) == colonna) return t;
+    return {};
+}
+/// The cell of `riga` under the header `colonna` ("" when there is none).
+std::string Sotto(const std::vector<test::RigaLetta>& t, const std::string& colonna, std::size_t riga) {
+    const auto& h = t.front().Celle;
+    for (std::size_t j = 0; j < h.size(); ++j)
+        if (test::Compatto(h[j]) == colonna && riga < t.size() && j < t[riga].Celle.size())
+            return test::Compatto(t[riga].Celle[j]);
+    return "";
+}
+
+TEST_F(CompattaTest, NestedTablesKeepTheirColumnsAsTheStandardReadsThem) {
+    CombinazioniSLU(3);
+    DatiVerifica& v = programma->verifica;
+    v.AbilitaTaglio = true;
+    risultati.VRd.VRd.assign(4, 1.0);
+    const std::string testo = Scrivi();
+    const test::TabelleLette t = test::LeggiTabelleRTF(testo);
+    // Every row of the page, and every row of every nested table, has the
+    // cells its definition gives.
+    ASSERT_FALSE(t.Righe.empty());
+    for (const auto& r : t.Righe) EXPECT_EQ(static_cast<int>(r.Celle.size()), r.Colonne);
+    ASSERT_GE(t.Annidate.size(), 3u);  // resisting actions, bending, shear
+    for (const auto& tab : t.Annidate) {
+        EXPECT_GT(tab.front().Colonne, 2);
+        for (const auto& r : tab) EXPECT_EQ(static_cast<int>(r.Celle.size()), r.Colonne);
+    }
+    // The bending table: its header, then one row per combination.
+    const auto flessione = TabellaCon(testo, "Coeff. sic.");
+    ASSERT_EQ(flessione.size(), 4u);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(Sotto(flessione, "Descrizione", i), "CombU" + std::to_string(i));
+        EXPECT_EQ(Sotto(flessione, "MD,x", i), suite::FormatoFisso(1000.0 * static_cast<double>(i), 15,
+                                                                   programma->preferenze.DecimaliForze));
+    }
+    const auto taglio = TabellaCon(testo, "VRd");
+    ASSERT_EQ(taglio.size(), 4u);
+    EXPECT_EQ(Sotto(taglio, "Descrizione", 2), "CombU2");
+}
+
+// A force N at (ex, ey) = (14, -6) beside its own moments: the rows print
+// the moments the checks used, Mx + N ey and My - N ex (a compression at +x
+// bends as a positive My).
+TEST_F(CompattaTest, MomentsWithEccentricitiesAreTheOnesTheChecksUsed) {
+    DatiVerifica& v = programma->verifica;
+    const int df = programma->preferenze.DecimaliForze;
+    const auto forza = [df](double x) { return suite::FormatoFisso(x, 15, df); };
+    const double ex = 14, ey = -6;
+    const auto azioni = [&](Combinazione& c, double k) {
+        c.N = -2500 * k;
+        c.X = ex;
+        c.Y = ey;
+        c.Mx = 1000 * k;
+        c.My = 300 * k;
+    };
+    // Up to four combinations all rows; eleven the least safe (the third).
+    for (int n : {2, 11}) {
+        CombinazioniSLU(n);
+        for (int i = 1; i <= n; ++i) azioni(v.CombSLU[i], i);
+        const auto tab = TabellaCon(Scrivi(), "Coeff. sic.");
+        ASSERT_FALSE(tab.empty()) << n;
+        for (std::size_t r = 1; r < tab.size(); ++r) {
+            const double k = std::stod(Sotto(tab, "comb", r));
+            EXPECT_EQ(Sotto(tab, "MD,x", r), forza(1000 * k + (-2500 * k) * ey)) << n;
+            EXPECT_EQ(Sotto(tab, "MD,y", r), forza(300 * k - (-2500 * k) * ex)) << n;
+            EXPECT_EQ(Sotto(tab, "MD,y", r), forza(35300 * k)) << n;
+        }
+        if (n == 11) {
+            ASSERT_EQ(tab.size(), 2u);
+            EXPECT_EQ(Sotto(tab, "Descrizione", 1), "CombU3");
+        }
+    }
+    // The crack rows of two frequent combinations.
+    v.AbilitaSLU = false;
+    v.AbilitaFessurazione = true;
+    v.ParametriGenerali.WkFrequenti = 0.04;
+    v.NCombFrequenti = 2;
+    for (int i = 1; i <= 2; ++i) {
+        v.CombFrequenti[i].Nome = "Freq" + std::to_string(i);
+        azioni(v.CombFrequenti[i], 0.5 * i);
+    }
+    risultati.Fessurazione.Wk = {0, 0.01, 0.02};
+    risultati.Fessurazione.BarraSenzaCopriferro.assign(3, 0);
+    const auto fessure = TabellaCon(Scrivi(), "Wk");
+    ASSERT_EQ(fessure.size(), 3u);
+    for (std::size_t r = 1; r <= 2; ++r) {
+        const double k = 0.5 * static_cast<double>(r);
+        EXPECT_EQ(Sotto(fessure, "desc", r), "Freq" + std::to_string(r));
+        EXPECT_EQ(Sotto(fessure, "ND", r), forza(-2500 * k));
+        EXPECT_EQ(Sotto(fessure, "MD,x", r), forza(1000 * k + 2500 * k * 6));
+        EXPECT_EQ(Sotto(fessure, "MD,y", r), forza(300 * k + 2500 * k * 14));
+    }
 }
 
 TEST_F(CompattaTest, AnEmptyTitleTakesTheDefault) {

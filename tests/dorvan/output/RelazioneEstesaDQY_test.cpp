@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "foundation/Testi.h"
 
 namespace dorvan {
 namespace {
@@ -288,6 +290,30 @@ TEST_F(EstesaTest, CrackLimitComesFromTheFrequentElseTheQuasiPermanentCombinatio
     EXPECT_EQ(test::Unrtf("estesa.rtf").find("Verifiche a fessurazione"), std::string::npos);
 }
 
+// A wholly compressed combination has no bar in the effective zone: its row
+// holds no width of zeros, and the message the results window shows is
+// printed under the table.
+TEST_F(EstesaTest, ACombinationWithoutEffectiveBarsPrintsTheMessageNotARowOfZeros) {
+    DatiVerifica& v = programma->verifica;
+    v.AbilitaFessurazione = true;
+    v.ProceduraSLE = 1;
+    v.NCombFrequenti = 2;
+    v.ParametriGenerali.WkFrequenti = 0.03;
+    auto& f = risultati.Fessurazione;
+    f.Wk = {0, 0.012, 0};
+    f.AreaArmatureEfficaci = {0, 0.000308, 0};  // 3.08 cm2 in m2: two decimals would read 0.00
+    f.MessaggioFessurazione = {"", "", "\r\n" + suite::TestoNumerato("0597Nessuna armatura efficace.")};
+    const std::string testo = Scrivi();
+    const std::string u = test::Unrtf("estesa.rtf");
+    EXPECT_EQ(Conta(u, "Nessuna armatura efficace."), 1) << u;
+    EXPECT_NE(u.find("comb 2: Nessuna armatura efficace."), std::string::npos) << u;
+    // The first row as computed; the second one without a width or a verdict.
+    EXPECT_NE(testo.find("\\cell 0.0120\\cell (<0.03)\\cell "), std::string::npos);
+    EXPECT_NE(testo.find("\\cell -\\cell -\\cell \\cell "), std::string::npos);
+    EXPECT_EQ(Conta(testo, "(<0.03)"), 1);
+    EXPECT_NE(testo.find("3.08E-4\\cell "), std::string::npos);
+}
+
 TEST_F(EstesaTest, UserTextsAppearLiterally) {
     DatiVerifica& v = programma->verifica;
     Scelte(true, false, false, false, false);
@@ -387,9 +413,25 @@ TEST_F(EstesaTest, StressesAreMarkedAgainstTheLimitOfTheirOwnMaterial) {
     EXPECT_NE(u.find("1234.50"), std::string::npos);  // N = 0, no tension: the cracked section's J
     EXPECT_NE(testo.find("1\\cell 37000.00\\cell *\\cell "), std::string::npos);
     EXPECT_NE(testo.find("1\\cell 50000.00\\cell \\cell "), std::string::npos);
-    // The maximum stresses: concrete and bars A beyond their limits, bars B within theirs.
-    EXPECT_NE(testo.find("-1600.00\\cell *\\cell 37000.00\\cell *\\cell 0.00\\cell \\cell 50000.00\\cell \\cell "),
-              std::string::npos);
+    // The maximum stresses: concrete and bars A beyond their limits, bars B
+    // within theirs. Each value with its mark after it; a narrow cell may
+    // hold a shorter form, within half a percent.
+    const auto righe = test::LeggiTabelleRTF(testo).Righe;
+    const auto riga = std::find_if(righe.begin(), righe.end(), [](const test::RigaLetta& r) {
+        return std::count(r.Celle.begin(), r.Celle.end(), "*") == 2 && r.Celle.size() >= 9;
+    });
+    ASSERT_NE(riga, righe.end());
+    const auto& c = riga->Celle;
+    const auto coppia = [&](double valore, const char* segno) {
+        for (std::size_t j = 0; j + 1 < c.size(); ++j) {
+            const std::optional<double> x = suite::ConvertiReale(test::Compatto(c[j]));
+            if (x && std::abs(*x - valore) <= 0.005 * std::abs(valore)) return test::Compatto(c[j + 1]) == segno;
+        }
+        return false;
+    };
+    EXPECT_TRUE(coppia(-1600, "*"));
+    EXPECT_TRUE(coppia(37000, "*"));
+    EXPECT_TRUE(coppia(50000, ""));
 }
 
 TEST_F(EstesaTest, TheMaximumStressesTakeTheSlabsCompressionAgainstTheSlabsLimit) {

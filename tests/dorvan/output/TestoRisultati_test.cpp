@@ -138,6 +138,16 @@ TEST_F(TestoRisultatiTest, CrackedSectionWithItsNeutralAxis) {
     const auto u = Testi();
     EXPECT_EQ(u[4], "Sezione reagente a trazione");
     EXPECT_EQ(u[7], "S n-n= 20.00");  // no J for a concrete that reacts in tension
+    // In metres a 0.20 m web: J = 0.20 x 0.10^3 / 3 = 6.6667E-5 and S = 0.20 x
+    // 0.10^2 / 2 = 1E-3 would read 0.00 at two decimals; each takes the shortest
+    // form within half a percent (6.7E-5 is 0.5 % off), b = 0.20 stays.
+    v.MaterialeSez1.ReagenteTrazione = false;
+    s.JAsseNeutro.assign(3, 0.2 * 0.001 / 3);
+    s.SAsseNeutro.assign(3, 0.2 * 0.01 / 2);
+    s.BAsseNeutro.assign(3, 0.2);
+    const auto m = Testi();
+    EXPECT_EQ(std::vector<std::string>(m.begin() + 7, m.begin() + 10),
+              (std::vector<std::string>{"J n-n= 6.7E-5", "S n-n= 1E-3", "b n-n= 0.20"}));
     // An axis index outside the stored polygon draws zeros, never crashes.
     s.PuntiAsse[1] = {0, 7, 99};
     EXPECT_EQ(Testi()[5], "asse neutro: da x=0.00 y=0.00");
