@@ -21,12 +21,6 @@ bool SembraZero(std::string_view testo) {
 
 }  // namespace
 
-std::string FormatoFissoLeggibile(double x, int precisione, int decimali) {
-    std::string fisso = FormatoFisso(x, precisione, decimali);
-    if (x == 0 || !std::isfinite(x) || !SembraZero(fisso)) return fisso;
-    return FormatoGenerale(x, precisione);
-}
-
 std::string NumeroCheEntra(double x, int precisione, int decimali,
                            const std::function<bool(std::string_view)>& entra) {
     std::string piuCorto = FormatoFissoLeggibile(x, precisione, decimali);

@@ -10,7 +10,7 @@
 namespace suite {
 namespace {
 
-TEST(FormatoFissoLeggibile, ANonzeroValueNeverReadsAsZero) {
+TEST(FormatoFissoLeggibile, ProjectDataInMillimetresAndNewtonsNeverReadAsZero) {
     struct Caso {
         double x;
         int decimali;
@@ -21,7 +21,7 @@ TEST(FormatoFissoLeggibile, ANonzeroValueNeverReadsAsZero) {
         {1e-5, 4, "1E-5"},         // a wobble in rad/mm
         {-3e-7, 2, "-3E-7"},
         {0.4, 0, "0.4"},
-        {0.0004, 2, "0.0004"},     // general form, still without exponent
+        {0.0004, 2, "4E-4"},       // exact in the room of "0.00"
         {2.45e-5, 5, "0.00002"},   // a digit left: the fixed form stays
         {0, 4, "0.0000"},          // zero is zero
         {123.456, 2, "123.46"},
