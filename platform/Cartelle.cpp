@@ -294,7 +294,7 @@ std::string DialogFolder(std::string_view progetto, std::string_view ultimo) {
         return ec ? std::string() : assoluto.parent_path().string();
     };
     if (!progetto.empty()) {
-        if (std::string c = cartellaDi(progetto); !c.empty()) return c;
+        if (std::string c = cartellaDi(progetto); !c.empty() && fs::is_directory(c, ec)) return c;
     }
     // A bare name of the last project says nothing of where it was.
     if (!ultimo.empty() && fs::path(PercorsoLocale(ultimo)).has_parent_path()) {

@@ -35,8 +35,8 @@ std::string CartellaAvvio();
 std::string PercorsoArgomento(std::string_view argomento);
 
 /// The folder a project's file dialog opens in: that of `progetto` (the open
-/// project's file; a relative name is taken from the current folder) when one
-/// is named; else that of `ultimo` (the last project's file, or a folder
+/// project's file; a relative name is taken from the current folder) when it
+/// exists; else that of `ultimo` (the last project's file, or a folder
 /// ending in "/") when it names a folder that exists; else the folder the
 /// program was started from, unless that is the installation folder; else the
 /// user's home folder. A project saved at once so never lands among the

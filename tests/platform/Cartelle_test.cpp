@@ -200,6 +200,8 @@ TEST_F(CartelleTest, ProjectDialogsOpenBesideTheProjectNeverInTheInstallation) {
     const Caso casi[] = {
         {"the open project's folder", (radice_ / "lavori/ponti/p.JWX").string(), "q.JWX", radice_ / "lavori/ponti"},
         {"a project of the working folder", "p.JWX", "", radice_ / "casa"},
+        {"the open project's folder gone", (radice_ / "sparita/p.JWX").string(),
+         (radice_ / "lavori/ponti/q.JWX").string(), radice_ / "lavori/ponti"},
         {"the last project's folder", "", (radice_ / "lavori/ponti/q.JWX").string(), radice_ / "lavori/ponti"},
         {"a last folder ending in a slash", "", (radice_ / "lavori/ponti").string() + "/", radice_ / "lavori/ponti"},
         {"the last project's folder gone", "", (radice_ / "sparita/q.JWX").string(), radice_ / "lavori"},
