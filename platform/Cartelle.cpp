@@ -298,6 +298,26 @@ int RimuoviTemporaneiOrfaniDi(int cartella, const std::string& file) {
     return rimossi;
 }
 
+std::string DialogFolder(std::string_view progetto, std::string_view ultimo) {
+    std::error_code ec;
+    const auto cartellaDi = [&ec](std::string_view nome) {
+        const fs::path assoluto = fs::absolute(fs::path(PercorsoLocale(nome)), ec);
+        return ec ? std::string() : assoluto.parent_path().string();
+    };
+    if (!progetto.empty()) {
+        if (std::string c = cartellaDi(progetto); !c.empty() && fs::is_directory(c, ec)) return c;
+    }
+    // A bare name of the last project says nothing of where it was.
+    if (!ultimo.empty() && fs::path(PercorsoLocale(ultimo)).has_parent_path()) {
+        if (std::string c = cartellaDi(ultimo); !c.empty() && fs::is_directory(c, ec)) return c;
+    }
+    const std::string avvio = CartellaAvvio();
+    const bool installazione = fs::equivalent(avvio, CartellaInstallazione(), ec) && !ec;
+    if (!avvio.empty() && !installazione && fs::is_directory(avvio, ec)) return avvio;
+    if (const char* casa = std::getenv("HOME"); casa && *casa && fs::is_directory(casa, ec)) return casa;
+    return avvio;
+}
+
 std::string PercorsoInstallazione(std::string_view nome) {
     return (fs::path(CartellaInstallazione()) / PercorsoLocale(nome)).string();
 }

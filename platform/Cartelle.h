@@ -34,6 +34,15 @@ std::string CartellaAvvio();
 /// taken from CartellaAvvio. Absolute and empty names come back as they are.
 std::string PercorsoArgomento(std::string_view argomento);
 
+/// The folder a project's file dialog opens in: that of `progetto` (the open
+/// project's file; a relative name is taken from the current folder) when it
+/// exists; else that of `ultimo` (the last project's file, or a folder
+/// ending in "/") when it names a folder that exists; else the folder the
+/// program was started from, unless that is the installation folder; else the
+/// user's home folder. A project saved at once so never lands among the
+/// program's files, unless it came from there.
+std::string DialogFolder(std::string_view progetto, std::string_view ultimo);
+
 /// A stored path with "\" separators turned into "/".
 std::string PercorsoLocale(std::string_view percorso);
 /// The existing file whose name matches `percorso` case-insensitively, folder by

@@ -85,6 +85,10 @@ struct ArchivioZurivov {
     std::int32_t NGruppi() const { return static_cast<std::int32_t>(Gruppi.size()) - 1; }
     SezioneZurivov& Sezione(int g, int t, int s) { return Gruppi.at(g).Tipi.at(t).Sezioni.at(s); }
     const SezioneZurivov& Sezione(int g, int t, int s) const { return Gruppi.at(g).Tipi.at(t).Sezioni.at(s); }
+    /// Whether group g exists and, where t or s is above 0, its type t and
+    /// that type's section s: the window's current indexes name nothing in an
+    /// empty archive, or after the entry they named was deleted.
+    bool Contiene(int g, int t = 0, int s = 0) const;
     /// SezioneDiLavoro: the section (0, 0, 0).
     SezioneZurivov& SezioneDiLavoro() { return Gruppi[0].Tipi[0].Sezioni[0]; }
     /// Empties the archive; the working section stays.

@@ -226,6 +226,14 @@ void SezioneZurivov::DimensionaVertici(std::int32_t n) {
 
 void ArchivioZurivov::Svuota() { Gruppi.resize(1); }
 
+bool ArchivioZurivov::Contiene(int g, int t, int s) const {
+    if (g < 1 || g > NGruppi() || t < 0 || s < 0 || (s > 0 && t == 0)) return false;
+    const GruppoZurivov& gruppo = Gruppi[static_cast<std::size_t>(g)];
+    if (t == 0) return true;
+    if (t > gruppo.NTipi()) return false;
+    return s <= gruppo.Tipi[static_cast<std::size_t>(t)].NZurivov();
+}
+
 TotaliArchivio ContaArchivio(const ArchivioZurivov& archivio) {
     TotaliArchivio t;
     t.Gruppi = archivio.NGruppi();

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "dorvan/core/FileVerifica.h"
@@ -26,6 +27,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
+#include "foundation/gui/FileDialog.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/ModalDialog.h"
@@ -59,9 +61,9 @@ constexpr std::pair<const char*, EditMode> VociModo[] = {
 
 void TfrmInputNDORVAN::CollegaComandi() {
     ScegliFile = [this](bool salva, const std::string& proposto) {
-        // Qt's dialogs never change the working folder; names match without case.
-        // Saving onto an existing file asks first: a check chosen by mistake
-        // would otherwise be replaced at once, and with it a project.
+        // Qt's dialogs never change the working folder. The dialog opens where
+        // the check is (or the last one was), and a save onto a file whose name
+        // differs only in case asks first (RunFileDialog).
         QFileDialog dialogo(this);
         dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -74,22 +76,8 @@ void TfrmInputNDORVAN::CollegaComandi() {
         }
         dialogo.setNameFilters(filtri);
         dialogo.setDefaultSuffix("DQY");
-        if (!proposto.empty()) dialogo.selectFile(QString::fromStdString(proposto));
-        while (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()) {
-            const std::string scelto = dialogo.selectedFiles().front().toStdString();
-            if (!salva) return scelto;
-            // The dialog asks only about a file of the very same name; the
-            // writer replaces one whose name differs only in case ("trave"
-            // becomes "trave.DQY" and finds "trave.dqy"): that is asked too.
-            const std::optional<std::string> esistente = platform::TrovaFile(scelto);
-            if (!esistente || *esistente == scelto) return scelto;
-            const std::string domanda = suite::TestoNumerato("0000Il file") + " \"" + *esistente + "\" " +
-                                        suite::TestoNumerato("0000esiste già. Sostituirlo?");
-            if (suite::Messaggi().Messaggio(suite::IconaMessaggio::Domanda, domanda, suite::PulsanteSi | suite::PulsanteNo,
-                                            suite::PulsanteNo) == suite::PulsanteSi)
-                return scelto;
-        }
-        return std::string();
+        const std::string cartella = platform::DialogFolder(proposto, programma_.preferenze.UltimoFileVerifica);
+        return suite::RunFileDialog(dialogo, cartella, std::filesystem::path(proposto).filename().string());
     };
     ApriIndirizzo = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     Cancella1Click = [this] { CancellaSelezione(); };

@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/FileDialog.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/Unita.h"
 #include "kolv/drawings/DisegniInput.h"
@@ -101,7 +103,9 @@ bool Ha(const char* dopo, char c) { return std::strchr(dopo, c) != nullptr; }
 void TfrmInputKOLV::ImpostaSeamPredefiniti() {
     ScegliFile = [this](bool salva, const std::string& iniziale) {
         // Qt's dialogs never change the working folder, which must stay the
-        // installation folder.
+        // installation folder. The dialog opens where the project is (or the
+        // last one was), and a save onto a file whose name differs only in
+        // case asks first (RunFileDialog).
         QFileDialog dialogo(this);
         dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -109,9 +113,8 @@ void TfrmInputKOLV::ImpostaSeamPredefiniti() {
         if (!salva) filtri << Q(suite::TestoNumerato("0308Tutti i file")) + " (*)";
         dialogo.setNameFilters(filtri);
         dialogo.setDefaultSuffix("JWX");
-        if (!iniziale.empty()) dialogo.selectFile(Q(iniziale));
-        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::string();
-        return dialogo.selectedFiles().front().toStdString();
+        const std::string cartella = platform::DialogFolder(iniziale, programma_.impostazioni.FileProgettoIniziale);
+        return suite::RunFileDialog(dialogo, cartella, std::filesystem::path(iniziale).filename().string());
     };
     ApriIndirizzo = [](const std::string& indirizzo) { QDesktopServices::openUrl(QUrl(Q(indirizzo))); };
     ZoomEstensioneSeam = [this] { ZoomEstensioneVistaAttiva(); };

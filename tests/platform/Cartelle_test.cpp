@@ -179,6 +179,46 @@ TEST_F(CartelleTest, CommandLineNamesAreMeantFromTheFolderOfTheStart) {
     EXPECT_EQ(PercorsoArgomento("ponte.JWX"), "ponte.JWX");
 }
 
+// A project's file dialog opens beside the project, else where the last one
+// was, else where the program was started, and never among the program's
+// files unless the project lies there.
+TEST_F(CartelleTest, ProjectDialogsOpenBesideTheProjectNeverInTheInstallation) {
+    fs::create_directories("casa");
+    fs::create_directories("lavori/ponti");
+    fs::create_directories("utente");
+    ::setenv("VUX_HOME", (radice_ / "casa").string().c_str(), 1);
+    std::optional<std::string> utente;
+    if (const char* h = std::getenv("HOME")) utente = h;
+    ::setenv("HOME", (radice_ / "utente").string().c_str(), 1);
+    fs::current_path(radice_ / "lavori");
+    ASSERT_TRUE(EntraCartellaInstallazione());
+    struct Caso {
+        const char* nome;
+        std::string progetto, ultimo;
+        fs::path atteso;
+    };
+    const Caso casi[] = {
+        {"the open project's folder", (radice_ / "lavori/ponti/p.JWX").string(), "q.JWX", radice_ / "lavori/ponti"},
+        {"a project of the working folder", "p.JWX", "", radice_ / "casa"},
+        {"the open project's folder gone", (radice_ / "sparita/p.JWX").string(),
+         (radice_ / "lavori/ponti/q.JWX").string(), radice_ / "lavori/ponti"},
+        {"the last project's folder", "", (radice_ / "lavori/ponti/q.JWX").string(), radice_ / "lavori/ponti"},
+        {"a last folder ending in a slash", "", (radice_ / "lavori/ponti").string() + "/", radice_ / "lavori/ponti"},
+        {"the last project's folder gone", "", (radice_ / "sparita/q.JWX").string(), radice_ / "lavori"},
+        {"a bare last name", "", "q.JWX", radice_ / "lavori"},
+        {"nothing known", "", "", radice_ / "lavori"},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(fs::path(DialogFolder(c.progetto, c.ultimo)), c.atteso) << c.nome;
+    // Started in the installation folder itself: the home folder instead.
+    ASSERT_TRUE(EntraCartellaInstallazione());
+    EXPECT_EQ(fs::path(DialogFolder("", "")), radice_ / "utente");
+    EXPECT_EQ(fs::path(DialogFolder("", "q.JWX")), radice_ / "utente");
+    if (utente)
+        ::setenv("HOME", utente->c_str(), 1);
+    else
+        ::unsetenv("HOME");
+}
+
 TEST_F(CartelleTest, WithoutVuxHomeTheFolderOfTheProgram) {
     ::unsetenv("VUX_HOME");
     EXPECT_EQ(CartellaInstallazione(), fs::canonical("/proc/self/exe").parent_path().string());

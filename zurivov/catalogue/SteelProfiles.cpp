@@ -191,7 +191,16 @@ SezioneZurivov SectionU(const ProfileU& d) {
         {{0, 0}}, {{0, h}}, {{b, h}}, {{b, h - t(b)}, r2}, {{tw, h - t(tw)}, r1}, {{tw, t(tw)}, r1}, {{b, t(b)}, r2},
         {{b, 0}},
     };
-    const double jt = (2 * b * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3)) / 3;
+    // The torsion constant of rolled channels as the standard computes it, in
+    // the same way as the I sections': the flanges at their tabulated
+    // thickness, the web between them, and each web-to-flange fillet as a
+    // corner junction with the diameter N of the circle inscribed in it.
+    const double rapporto = tw / tf, raggio = r1 / tf;
+    const double alfa = -0.0908 + 0.2621 * rapporto + 0.1231 * raggio - 0.0752 * rapporto * rapporto -
+                        0.0945 * raggio * rapporto;
+    const double N = 2 * ((3 * r1 + tw + tf) - std::sqrt(2 * (2 * r1 + tw) * (2 * r1 + tf)));
+    const double jt = 2.0 / 3 * (b - 0.63 * tf) * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3) / 3 +
+                      2 * alfa * std::pow(N, 4);
     return Section("UPN " + std::string(d.size), spigoli, h, b, jt, ClassC);
 }
 

@@ -16,10 +16,11 @@ constexpr int ChordsPerRadius = 4;
 /// HE B, HE M), "Profilati a U" (UPN) and "Angolari" (equal and unequal legs).
 /// Each section carries its outline (clockwise, lower left corner of its
 /// bounding box at the origin), the properties the archive editor computes
-/// from it, a torsion constant from the standard's formula (thin-walled for
-/// channels and angles), the buckling class, Wpl/Wel about x as its plastic
-/// coefficient, Aeff/A = 1, an open section for torsion, the principal minimum
-/// second moment and the height and width dimension lines.
+/// from it, a torsion constant from the standard's formula (fillets included
+/// for I sections and channels, thin-walled for angles), the buckling class,
+/// Wpl/Wel about x as its plastic coefficient, Aeff/A = 1, an open section for
+/// torsion, the principal minimum second moment and the height and width
+/// dimension lines.
 ArchivioZurivov SteelArchive();
 
 }  // namespace zurivov::catalogue

@@ -367,15 +367,17 @@ void TfrmInputZURIVOV::CreaMenu() {
         {&Inseriscitipo1, "0093Inserisci &tipo", [this] { NuovoTipo(programma.TipoCorrente, false); }},
         {&Aggiungitipo1, "0094Aggiungi t&ipo",
          [this] {
-             const auto& g = programma.archivio.Gruppi.at(static_cast<std::size_t>(programma.GruppoCorrente));
-             NuovoTipo(g.NTipi() + 1, true);
+             const ArchivioZurivov& a = programma.archivio;
+             if (!a.Contiene(programma.GruppoCorrente)) return;
+             NuovoTipo(a.Gruppi[static_cast<std::size_t>(programma.GruppoCorrente)].NTipi() + 1, true);
          }},
         {&Inseriscisezione1, "0095Inserisci &sezione", [this] { NuovaSezione(programma.SezioneCorrente, false); }},
         {&Aggiungisezione1, "0096Aggiungi s&ezione",
          [this] {
-             const auto& t = programma.archivio.Gruppi.at(static_cast<std::size_t>(programma.GruppoCorrente))
-                                 .Tipi.at(static_cast<std::size_t>(programma.TipoCorrente));
-             NuovaSezione(t.NZurivov() + 1, true);
+             const ArchivioZurivov& a = programma.archivio;
+             const int g = programma.GruppoCorrente, t = programma.TipoCorrente;
+             if (t < 1 || !a.Contiene(g, t)) return;
+             NuovaSezione(a.Gruppi[static_cast<std::size_t>(g)].Tipi[static_cast<std::size_t>(t)].NZurivov() + 1, true);
          }},
         {&Cancellagruppo1, "0097Cancella &gruppo", [this] { CancellaNodo(); }},
         {&Cancellatipo1, "0098Cancella &tipo", [this] { CancellaNodo(); }},
@@ -763,6 +765,7 @@ void TfrmInputZURIVOV::TreeView1Selezione() {
     programma.impostazioni.NodoSelezionato = IndiceNodo(nodo);
     const int g = programma.GruppoCorrente, t = programma.TipoCorrente, s = programma.SezioneCorrente;
     const ArchivioZurivov& a = programma.archivio;
+    if (!a.Contiene(g, t, s)) return;
     if (s == 0) {
         const bool gruppo = t == 0;
         Edit15->setText(Q(gruppo ? a.Gruppi[static_cast<std::size_t>(g)].Nome
@@ -803,6 +806,7 @@ void TfrmInputZURIVOV::Edit1Click() {
 
 void TfrmInputZURIVOV::NuovoGruppo(int posizione, bool aggiungi) {
     ArchivioZurivov& a = programma.archivio;
+    if (posizione < 1 || posizione > a.NGruppi() + 1) return;
     if (a.NGruppi() >= MaxGruppi) {
         suite::Bip();
         suite::MostraErrore(S(T("0118Raggiunto massimo numero di gruppi")));
@@ -824,13 +828,15 @@ void TfrmInputZURIVOV::NuovoGruppo(int posizione, bool aggiungi) {
 void TfrmInputZURIVOV::NuovoTipo(int posizione, bool aggiungi) {
     ArchivioZurivov& a = programma.archivio;
     const int g = programma.GruppoCorrente;
-    GruppoZurivov& gruppo = a.Gruppi.at(static_cast<std::size_t>(g));
+    QTreeWidgetItem* nodoGruppo = TreeView1->topLevelItem(g - 1);
+    if (!a.Contiene(g) || !nodoGruppo) return;
+    GruppoZurivov& gruppo = a.Gruppi[static_cast<std::size_t>(g)];
     if (gruppo.NTipi() >= MaxTipi) {
         suite::Bip();
         suite::MostraErrore(S(T("0119Raggiunto massimo numero di tipi")) + " \"" + gruppo.Nome + "\"");
         return;
     }
-    QTreeWidgetItem* nodoGruppo = TreeView1->topLevelItem(g - 1);
+    if (programma.TipoCorrente > 0 && (posizione < 1 || posizione > gruppo.NTipi() + 1)) return;
     const QSignalBlocker blocco(TreeView1);
     if (programma.TipoCorrente > 0) {
         InserisciTipo(a, g, posizione);
@@ -850,13 +856,16 @@ void TfrmInputZURIVOV::NuovoTipo(int posizione, bool aggiungi) {
 void TfrmInputZURIVOV::NuovaSezione(int posizione, bool aggiungi) {
     ArchivioZurivov& a = programma.archivio;
     const int g = programma.GruppoCorrente, t = programma.TipoCorrente;
-    TipoZurivov& tipo = a.Gruppi.at(static_cast<std::size_t>(g)).Tipi.at(static_cast<std::size_t>(t));
+    QTreeWidgetItem* nodoGruppo = TreeView1->topLevelItem(g - 1);
+    QTreeWidgetItem* nodoTipo = nodoGruppo ? nodoGruppo->child(t - 1) : nullptr;
+    if (t < 1 || !a.Contiene(g, t) || !nodoTipo) return;
+    TipoZurivov& tipo = a.Gruppi[static_cast<std::size_t>(g)].Tipi[static_cast<std::size_t>(t)];
     if (tipo.NZurivov() >= MaxZurivov) {
         suite::Bip();
         suite::MostraErrore(S(T("0120Raggiunto massimo numero di sezioni di tipo")) + " \"" + tipo.Nome + "\"");
         return;
     }
-    QTreeWidgetItem* nodoTipo = TreeView1->topLevelItem(g - 1)->child(t - 1);
+    if (programma.SezioneCorrente > 0 && (posizione < 1 || posizione > tipo.NZurivov() + 1)) return;
     const QSignalBlocker blocco(TreeView1);
     if (programma.SezioneCorrente > 0) {
         InserisciSezione(a, g, t, posizione);
@@ -875,8 +884,8 @@ void TfrmInputZURIVOV::NuovaSezione(int posizione, bool aggiungi) {
 
 void TfrmInputZURIVOV::CancellaNodo() {
     QTreeWidgetItem* nodo = TreeView1->currentItem();
-    if (!nodo) return;
     const int g = programma.GruppoCorrente, t = programma.TipoCorrente, s = programma.SezioneCorrente;
+    if (!nodo || !programma.archivio.Contiene(g, t, s)) return;
     if (s > 0)
         CancellaSezione(programma.archivio, g, t, s);
     else if (t > 0)
@@ -892,8 +901,8 @@ void TfrmInputZURIVOV::CancellaNodo() {
 void TfrmInputZURIVOV::Button6Click() {
     const int g = programma.GruppoCorrente, t = programma.TipoCorrente, s = programma.SezioneCorrente;
     QTreeWidgetItem* nodo = TreeView1->currentItem();
-    if (!nodo) return;
     ArchivioZurivov& a = programma.archivio;
+    if (!nodo || !a.Contiene(g, t, s)) return;
     if (s > 0) {
         if (!CaricaDatiNelleVariabili(g, t, s)) return;
         nodo->setText(0, Q(a.Sezione(g, t, s).Nome));
@@ -910,14 +919,18 @@ void TfrmInputZURIVOV::Button6Click() {
 
 void TfrmInputZURIVOV::Button10Click() {
     const int g = programma.GruppoCorrente, t = programma.TipoCorrente, s = programma.SezioneCorrente;
-    if (s > 0) {
-        CaricaDatiNeiControlli(g, t, s);
-        CaricaDatiNelleVariabili(0, 0, 0);
-        RidisegnaSezione();
-    } else if (g > 0) {
-        ControlliSpenti spenti(ControlliAttivi);
-        const GruppoZurivov& gruppo = programma.archivio.Gruppi[static_cast<std::size_t>(g)];
-        Edit15->setText(Q(t > 0 ? gruppo.Tipi[static_cast<std::size_t>(t)].Nome : gruppo.Nome));
+    // With nothing selected (an empty archive, where opening the list menu
+    // makes group 1 current) there is nothing to go back to: the edit only ends.
+    if (programma.archivio.Contiene(g, t, s)) {
+        if (s > 0) {
+            CaricaDatiNeiControlli(g, t, s);
+            CaricaDatiNelleVariabili(0, 0, 0);
+            RidisegnaSezione();
+        } else {
+            ControlliSpenti spenti(ControlliAttivi);
+            const GruppoZurivov& gruppo = programma.archivio.Gruppi[static_cast<std::size_t>(g)];
+            Edit15->setText(Q(t > 0 ? gruppo.Tipi[static_cast<std::size_t>(t)].Nome : gruppo.Nome));
+        }
     }
     FineModifica();
 }
@@ -1093,7 +1106,10 @@ void TfrmInputZURIVOV::Button7Click() {
         suite::Bip();
         suite::MostraErrore(S(T("0117Descrivere la sezione in senso orario")));
     }
-    auto testo = [](double x) { return Q(suite::FormatoFisso(x, 7, 3)); };
+    // Seven significant digits, with an exponent where fixed decimals would
+    // lose them: in metres a second moment is a few ten-thousandths, and the
+    // section keeps what the fields show.
+    auto testo = [](double x) { return Q(suite::FormatoGenerale(x, 7)); };
     Edit2->setText(testo(p.xG));
     Edit3->setText(testo(p.yG));
     Edit4->setText(testo(p.A));

@@ -28,6 +28,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/Info.h"
+#include "tests/support/DialogoFile.h"
 
 namespace dorvan::test {
 namespace {
@@ -105,18 +106,7 @@ protected:
     decltype(TfrmInputNDORVAN::ScegliFile) dialogoFile;  // the program's own file dialog
 };
 
-/// Once a visible top-level widget of type W shows, runs `azione` on it.
-template <class W, class F>
-void QuandoAppare(F azione) {
-    QTimer::singleShot(10, [azione] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* trovato = qobject_cast<W*>(w); trovato && trovato->isVisible()) {
-                azione(trovato);
-                return;
-            }
-        QuandoAppare<W>(azione);
-    });
-}
+using suite::test::QuandoAppare;
 
 TEST_F(Comandi, SaveAsOntoAnExistingFileAsksAndNoLeavesTheFile) {
     Vertice(1, 0, 0);
@@ -211,6 +201,47 @@ TEST_F(Comandi, SaveAsOntoAFileOfAnotherCaseAsksAndNoLeavesTheFile) {
             EXPECT_TRUE(C().NomeFileProgetto.empty());
         } else {
             EXPECT_TRUE(contenuto().starts_with("vuxdqy")) << "the check was not written";
+            EXPECT_TRUE(C().DatiSalvati);
+        }
+    }
+    messaggi.risposta = 0;
+}
+
+// "TRAVE.DQY" typed where "trave.dqy" holds another check, the open check
+// being in "altra.DQY": the writer would replace trave.dqy, so that is the
+// file asked about and, on Yes, the one written and shown; No leaves both
+// files as they were and writes no third. The dialog opens beside the check.
+TEST_F(Comandi, SaveAsOntoAnotherCheckInAnotherCaseAsksByItsNameAndNoKeepsBoth) {
+    Rettangolo();
+    finestra->ScegliFile = dialogoFile;
+    const fs::path altra = cartella.Percorso() / "altra.DQY", trave = cartella.Percorso() / "trave.dqy";
+    const fs::path digitato = cartella.Percorso() / "TRAVE.DQY";
+    const std::string primaAltra = "the open check's own file\r\n", primaTrave = "another check\r\n";
+    suite::test::ScriviFile(altra, primaAltra);
+    suite::test::ScriviFile(trave, primaTrave);
+    for (const int risposta : {suite::PulsanteNo, suite::PulsanteSi}) {
+        SCOPED_TRACE(risposta == suite::PulsanteNo ? "no" : "yes");
+        C().NomeFileProgetto = altra.string();
+        C().DatiSalvati = false;
+        messaggi.testi.clear();
+        messaggi.risposta = risposta;
+        suite::test::DialogoVisto visto;
+        suite::test::DigitaNelDialogoFile("TRAVE.DQY", visto, risposta == suite::PulsanteNo);
+        finestra->Voce("Salvaverificacome1")->trigger();
+        EXPECT_TRUE(fs::equivalent(visto.cartella.toStdString(), cartella.Percorso()));
+        ASSERT_EQ(messaggi.testi.size(), 1u);
+        EXPECT_NE(messaggi.testi[0].find("\"" + trave.string() + "\""), std::string::npos) << messaggi.testi[0];
+        EXPECT_FALSE(fs::exists(digitato));
+        EXPECT_TRUE(suite::test::LeggiFile(altra) == primaAltra) << "the open check's file was written";
+        if (risposta == suite::PulsanteNo) {
+            EXPECT_TRUE(visto.riaperto);
+            EXPECT_TRUE(suite::test::LeggiFile(trave) == primaTrave) << "the other check was replaced";
+            EXPECT_EQ(C().NomeFileProgetto, altra.string());
+            EXPECT_FALSE(C().DatiSalvati);
+        } else {
+            EXPECT_TRUE(suite::test::LeggiFile(trave).starts_with("vuxdqy")) << "the check was not written";
+            EXPECT_EQ(C().NomeFileProgetto, trave.string());
+            EXPECT_EQ(finestra->StatusBar1->toolTip().toStdString(), trave.string());
             EXPECT_TRUE(C().DatiSalvati);
         }
     }

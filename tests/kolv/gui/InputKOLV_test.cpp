@@ -35,6 +35,7 @@
 #include "tests/foundation/Supporto.h"
 #include "tests/kolv/gui/inquadratura.h"
 #include "tests/kolv/results/geometria_helpers.h"
+#include "tests/support/DialogoFile.h"
 #include "tests/support/Grabs.h"
 #include "tests/support/ServiziQtAssenti.h"
 
@@ -60,6 +61,7 @@ protected:
         programma = std::make_unique<ProgrammaKOLV>();
         servizi = file.Servizi();
         finestra = std::make_unique<TfrmInputKOLV>(*programma, servizi, argomenti);
+        dialogoFile = finestra->ScegliFile;
         finestra->ScegliFile = [this](bool, const std::string&) { return sceltaFile; };
         finestra->show();
         // After the first showing, which places the window as the settings say.
@@ -80,6 +82,7 @@ protected:
     ServiziKOLV servizi;
     std::unique_ptr<TfrmInputKOLV> finestra;
     std::string sceltaFile;
+    decltype(TfrmInputKOLV::ScegliFile) dialogoFile;  // the program's own file dialog
 };
 
 TEST_F(FinestraTest, MainWindowShowsTheProjectFileAndTheMessages) {
@@ -800,6 +803,64 @@ TEST_F(FinestraTest, FirstStartShowsTheWindowAndAMessageOnlyWithoutTheSuiteSetti
         EXPECT_EQ(messaggi.testi, c.testi);
         finestra->hide();
     }
+}
+
+// "TRAVE.JWX" typed where "trave.jwx" holds another beam, the open project
+// being "altra.JWX": the writers would replace trave.jwx, so that is the file
+// asked about and, on Yes, the name written and shown; No leaves both
+// projects as they were and writes nothing. The dialog opens beside the
+// project, and for a new one where the last project was.
+TEST_F(FinestraTest, SaveAsOntoAnotherProjectInAnotherCaseAsksByItsNameAndNoKeepsBoth) {
+    Crea({"kolv"});
+    finestra->ScegliFile = dialogoFile;
+    namespace fs = std::filesystem;
+    const fs::path lavori = cartella.Percorso() / "lavori";
+    const fs::path altra = lavori / "altra.JWX", trave = lavori / "trave.jwx";
+    const std::string primaAltra = "the open project's own file\r\n", primaTrave = "another beam\r\n";
+    suite::test::ScriviFile(altra, primaAltra);
+    suite::test::ScriviFile(trave, primaTrave);
+    for (const int risposta : {suite::PulsanteNo, suite::PulsanteSi}) {
+        SCOPED_TRACE(risposta == suite::PulsanteNo ? "no" : "yes");
+        programma->stato.NomeFileProgetto = altra.string();
+        programma->stato.DatiSalvati = false;
+        file.Scritti.clear();
+        messaggi.testi.clear();
+        messaggi.risposta = risposta;
+        suite::test::DialogoVisto visto;
+        suite::test::DigitaNelDialogoFile("TRAVE.JWX", visto, risposta == suite::PulsanteNo);
+        Voce("Salvacome1")->trigger();
+        EXPECT_TRUE(fs::equivalent(visto.cartella.toStdString(), lavori));
+        ASSERT_EQ(messaggi.testi.size(), 1u);
+        EXPECT_NE(messaggi.testi[0].find("\"" + trave.string() + "\""), std::string::npos) << messaggi.testi[0];
+        EXPECT_EQ(messaggi.predefiniti.back(), suite::PulsanteNo);
+        EXPECT_FALSE(fs::exists(lavori / "TRAVE.JWX"));
+        EXPECT_TRUE(suite::test::LeggiFile(altra) == primaAltra) << "the open project's file was written";
+        if (risposta == suite::PulsanteNo) {
+            EXPECT_TRUE(visto.riaperto);
+            EXPECT_TRUE(file.Scritti.empty());
+            EXPECT_TRUE(suite::test::LeggiFile(trave) == primaTrave) << "the other project was replaced";
+            EXPECT_EQ(programma->stato.NomeFileProgetto, altra.string());
+            EXPECT_FALSE(programma->stato.DatiSalvati);
+        } else {
+            EXPECT_EQ(file.Scritti, (std::vector<std::string>{trave.string(), trave.string() + ".KQV"}));
+            EXPECT_EQ(programma->stato.NomeFileProgetto, trave.string());
+            EXPECT_TRUE(finestra->StatusBar1->Barra.Testi[0].ends_with("trave.jwx.KQV"))
+                << finestra->StatusBar1->Barra.Testi[0];
+            EXPECT_TRUE(programma->stato.DatiSalvati);
+        }
+    }
+    messaggi.risposta = 0;
+
+    // A new project: the dialog opens where the last project was.
+    programma->stato.NomeFileProgetto.clear();
+    programma->impostazioni.FileProgettoIniziale = altra.string();
+    suite::test::DialogoVisto visto;
+    suite::test::QuandoAppare<QFileDialog>([&visto](QFileDialog* d) {
+        visto.cartella = d->directory().absolutePath();
+        d->reject();
+    });
+    Voce("Salvacome1")->trigger();
+    EXPECT_TRUE(fs::equivalent(visto.cartella.toStdString(), lavori));
 }
 
 TEST_F(FinestraTest, ProjectFileDialogsOfferTheBeamFilesFirst) {

@@ -329,6 +329,26 @@ TEST(ShippedSteelArchive, TorsionPlasticCoefficientAndMinimumSecondMomentFollowT
     EXPECT_NEAR(s["L 200x20"].Jmin, 1176, 0.01 * 1176);
 }
 
+// The channels' torsion constant It [cm⁴] as the UPN tables print it, within
+// the hundredth the I sections meet above. The sum of the plates' b t³ / 3
+// alone, without the web-to-flange fillets, falls 3 to 8 % short of them.
+TEST(ShippedSteelArchive, ChannelsTorsionConstantFollowsTheTablesWithTheFillets) {
+    MessaggiRegistrati messaggi;
+    const Shipped s;
+    struct Caso {
+        const char* name;
+        double h, b, tw, tf;  // [mm]
+        double It;
+    };
+    for (const Caso& c : {Caso{"UPN 80", 80, 45, 6, 8, 2.16}, Caso{"UPN 200", 200, 75, 8.5, 11.5, 11.9},
+                          Caso{"UPN 300", 300, 100, 10, 16, 37.4}, Caso{"UPN 400", 400, 110, 14, 18, 81.6}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(s[c.name].Jt, c.It, 0.01 * c.It);
+        const double piastre = (2 * c.b * std::pow(c.tf, 3) + (c.h - 2 * c.tf) * std::pow(c.tw, 3)) / 3 / 1e4;
+        EXPECT_GT(s[c.name].Jt, 1.02 * piastre);
+    }
+}
+
 // Buckling curves about the weak axis of rolled sections: b for I sections
 // with h/b > 1.2 and flanges up to 40 mm, c for the wider ones, channels and
 // angles (Omega table classes 2 and 3).

@@ -82,16 +82,22 @@ protected:
         return *finestra;
     }
     // The metre chosen in the units dialog, as a user does.
-    void InMetri(TfrmInputZURIVOV& f) {
+    void InMetri(TfrmInputZURIVOV& f) { ScegliUnita(f, "m"); }
+    // The length unit `nome` ("cm", or "m" and "mm" offered as a user's
+    // settings offer them) chosen in the units dialog.
+    void ScegliUnita(TfrmInputZURIVOV& f, const char* nome) {
         suite::TabellaUnita& lunghezze = suite::Impostazioni().Unita[suite::Lunghezza];
-        ++lunghezze.N;
-        lunghezze.Nomi[lunghezze.N] = "m";
-        lunghezze.Fattori[lunghezze.N] = 0.01;
+        for (const auto& [altra, fattore] : {std::pair{"m", 0.01}, std::pair{"mm", 10.0}}) {
+            ++lunghezze.N;
+            lunghezze.Nomi[lunghezze.N] = altra;
+            lunghezze.Fattori[lunghezze.N] = fattore;
+        }
         suite::TfrmUnita unita(&f);
         f.frmUnita = &unita;
-        QTimer::singleShot(0, &unita, [&unita] {
+        const QString voce = QString("[%1]").arg(nome);
+        QTimer::singleShot(0, &unita, [&unita, voce] {
             for (QRadioButton* r : unita.findChildren<QRadioButton*>())
-                if (r->text() == QStringLiteral("[m]")) r->click();
+                if (r->text() == voce) r->click();
             for (QPushButton* b : unita.findChildren<QPushButton*>())
                 if (b->text() == "Ok") b->click();
         });
@@ -333,6 +339,73 @@ TEST_F(Finestra, EmptyArchiveOffersOnlyInsertGroup) {
     EXPECT_EQ(f.Label16->text(), "Numero di gruppi: 1");
 }
 
+// On an empty archive opening the list menu makes group 1 current though
+// there is none: no command that acts on the current group, type or section
+// may then read one. Each row is a user's sequence on a fresh start; the
+// commands the menu greys are also reached as a stale menu state would reach
+// them.
+TEST_F(Finestra, EmptyArchiveSurvivesEveryCommandOnTheCurrentNode) {
+    using Passo = std::function<void(TfrmInputZURIVOV&)>;
+    const auto menu = [](QMenu* TfrmInputZURIVOV::*quale) {
+        return Passo([quale](TfrmInputZURIVOV& f) {
+            QMenu* m = f.*quale;
+            m->popup(f.mapToGlobal(QPoint(40, 40)));
+            QTest::keyClick(m, Qt::Key_Escape);
+            EXPECT_FALSE(m->isVisible());
+        });
+    };
+    const Passo lista = menu(&TfrmInputZURIVOV::Edit1), contesto = menu(&TfrmInputZURIVOV::PopupMenu1);
+    const Passo calcola = [](TfrmInputZURIVOV& f) { f.Button7->click(); };
+    const Passo annulla = [](TfrmInputZURIVOV& f) { f.Button10->click(); };
+    const Passo registra = [](TfrmInputZURIVOV& f) { f.Button6->click(); };
+    const Passo nome = [](TfrmInputZURIVOV& f) { QTest::keyClicks(f.Edit15, "X"); };
+    const Passo righe = [](TfrmInputZURIVOV& f) {
+        for (QPushButton* b : {f.Button1, f.Button2, f.Button3, f.Button4, f.Button5, f.Button8, f.Button9}) b->click();
+    };
+    const auto forzato = [](QAction* TfrmInputZURIVOV::*quale) {
+        return Passo([quale](TfrmInputZURIVOV& f) {
+            QAction* a = f.*quale;
+            a->setEnabled(true);
+            a->trigger();
+        });
+    };
+    struct Sequenza {
+        const char* nome;
+        std::vector<Passo> passi;
+    };
+    const std::vector<Sequenza> sequenze = {
+        {"list menu, Esc, compute, cancel", {lista, calcola, annulla}},
+        {"pop-up menu, Esc, compute, cancel", {contesto, calcola, annulla}},
+        {"list menu, Esc, a name typed, cancel", {lista, nome, annulla}},
+        {"list menu, Esc, compute, register, cancel", {lista, calcola, registra, annulla}},
+        {"compute, cancel, list menu, compute, cancel", {calcola, annulla, lista, calcola, annulla}},
+        {"list menu, Esc, the row buttons, cancel", {lista, righe, annulla}},
+        {"insert type", {lista, forzato(&TfrmInputZURIVOV::Inseriscitipo1), calcola, annulla}},
+        {"append type", {lista, forzato(&TfrmInputZURIVOV::Aggiungitipo1), calcola, annulla}},
+        {"insert section", {lista, forzato(&TfrmInputZURIVOV::Inseriscisezione1), calcola, annulla}},
+        {"append section", {contesto, forzato(&TfrmInputZURIVOV::Aggiungisezione1), calcola, annulla}},
+        {"delete group", {lista, forzato(&TfrmInputZURIVOV::Cancellagruppo1), calcola, annulla}},
+        {"delete type", {contesto, forzato(&TfrmInputZURIVOV::Cancellatipo1), calcola, annulla}},
+        {"delete section", {lista, forzato(&TfrmInputZURIVOV::Cancellasezione1), nome, annulla}},
+    };
+    for (const Sequenza& q : sequenze) {
+        SCOPED_TRACE(q.nome);
+        finestra.reset();
+        programma = ProgrammaZurivov{};
+        TfrmInputZURIVOV& f = Avvia();
+        ASSERT_EQ(f.TreeView1->topLevelItemCount(), 0);
+        for (const Passo& p : q.passi) p(f);
+        // Nothing reported (a command stopped by an exception says so in a box),
+        // nothing added, and the edit state over.
+        EXPECT_TRUE(messaggi.testi.empty()) << (messaggi.testi.empty() ? "" : messaggi.testi.front());
+        EXPECT_EQ(programma.archivio.NGruppi(), 0);
+        EXPECT_EQ(f.TreeView1->topLevelItemCount(), 0);
+        EXPECT_TRUE(f.TreeView1->isEnabled());
+        EXPECT_FALSE(f.Button10->isEnabled());
+        EXPECT_TRUE(programma.ArchivioSalvato);
+    }
+}
+
 TEST_F(Finestra, DefaultTypeNamesFillTheGaps) {
     ArchivioZurivov a;
     InserisciGruppo(a, 1);
@@ -571,10 +644,10 @@ TEST_F(Finestra, PropertiesOfTheOutlineFillTheEdits) {
     TfrmInputZURIVOV& f = Avvia(ArchivioDi({r, i, c}));
     Seleziona(1, 1, 1);
     f.Button7->click();
-    EXPECT_EQ(f.Edit2->text(), "10.000");
-    EXPECT_EQ(f.Edit3->text(), "5.000");
-    EXPECT_EQ(f.Edit4->text(), "200.000");
-    EXPECT_EQ(f.Edit5->text(), suite::FormatoFisso(20.0 * 1000 / 12, 7, 3).c_str());
+    EXPECT_EQ(f.Edit2->text(), "10");
+    EXPECT_EQ(f.Edit3->text(), "5");
+    EXPECT_EQ(f.Edit4->text(), "200");
+    EXPECT_EQ(f.Edit5->text(), suite::FormatoGenerale(20.0 * 1000 / 12, 7).c_str());
     EXPECT_EQ(f.Edit5->text(), "1666.667");
     EXPECT_EQ(f.Edit6->text(), "6666.667");
     EXPECT_EQ(f.Edit7->text(), "0");
@@ -585,16 +658,73 @@ TEST_F(Finestra, PropertiesOfTheOutlineFillTheEdits) {
 
     Seleziona(1, 1, 2);
     f.Button7->click();
-    EXPECT_EQ(f.Edit4->text(), "3440.000");
+    EXPECT_EQ(f.Edit4->text(), "3440");
     EXPECT_EQ(f.Edit5->text(), "2.195467E7");
-    EXPECT_EQ(f.Edit6->text(), "1674347.000");
+    EXPECT_EQ(f.Edit6->text(), "1674347");
     f.Button10->click();
 
     Seleziona(1, 1, 3);
     f.Button7->click();
     EXPECT_EQ(messaggi.testi, (std::vector<std::string>{"Descrivere la sezione in senso orario"}));
-    EXPECT_EQ(f.Edit4->text(), "-200.000");
-    EXPECT_EQ(f.Edit2->text(), "10.000");
+    EXPECT_EQ(f.Edit4->text(), "-200");
+    EXPECT_EQ(f.Edit2->text(), "10");
+}
+
+// A welded I (h 500, b 250, flanges 20, web 12 mm) computed in cm, m and mm:
+// the fields, the section registered and the file saved all hold its
+// properties to seven significant digits, whatever the unit, against the
+// values worked out from its plates.
+TEST_F(Finestra, ComputedPropertiesKeepSevenDigitsInEveryUnit) {
+    const double h = 50, b = 25, tf = 2, tw = 1.2;  // [cm]
+    const double A = 2 * b * tf + (h - 2 * tf) * tw;
+    const double Jx = (b * std::pow(h, 3) - (b - tw) * std::pow(h - 2 * tf, 3)) / 12;
+    const double Jy = (2 * tf * std::pow(b, 3) + (h - 2 * tf) * std::pow(tw, 3)) / 12;
+    ASSERT_NEAR(A, 155.2, 1e-9);
+    SezioneZurivov saldata;
+    saldata.Nome = "I saldata";
+    const double x1 = (b - tw) / 2, x2 = (b + tw) / 2;
+    saldata.XVertici = {0, 0, 0, x1, x1, 0, 0, b, b, x2, x2, b, b};
+    saldata.YVertici = {0, 0, tf, tf, h - tf, h - tf, h, h, h - tf, h - tf, tf, tf, 0};
+    const std::string archivio = ArchivioDi({saldata});
+    // Seven significant digits: within half a unit of the seventh.
+    const auto setteCifre = [](double atteso) { return 5e-7 * std::abs(atteso); };
+    struct Caso {
+        const char* unita;
+        double L;  // per cm
+    };
+    for (const Caso& c : {Caso{"cm", 1}, Caso{"m", 0.01}, Caso{"mm", 10}}) {
+        SCOPED_TRACE(c.unita);
+        finestra.reset();
+        suite::test::AzzeraImpostazioni();
+        suite::ImpostaSeparatoreDecimale('.');
+        programma = ProgrammaZurivov{};
+        TfrmInputZURIVOV& f = Avvia(archivio);
+        ScegliUnita(f, c.unita);
+        ASSERT_EQ(f.Label19->text(), QString("Unità lunghezze : [%1]").arg(c.unita));
+        Seleziona(1, 1, 1);
+        f.Button7->click();
+        const double L2 = c.L * c.L, L4 = L2 * L2;
+        EXPECT_NEAR(f.Edit2->text().toDouble(), b / 2 * c.L, setteCifre(b / 2 * c.L));
+        EXPECT_NEAR(f.Edit3->text().toDouble(), h / 2 * c.L, setteCifre(h / 2 * c.L));
+        EXPECT_NEAR(f.Edit4->text().toDouble(), A * L2, setteCifre(A * L2)) << f.Edit4->text().toStdString();
+        EXPECT_NEAR(f.Edit5->text().toDouble(), Jx * L4, setteCifre(Jx * L4)) << f.Edit5->text().toStdString();
+        EXPECT_NEAR(f.Edit6->text().toDouble(), Jy * L4, setteCifre(Jy * L4)) << f.Edit6->text().toStdString();
+        f.Button6->click();  // "Registra sezione"
+        EXPECT_TRUE(messaggi.testi.empty());
+        const SezioneZurivov& s = programma.archivio.Sezione(1, 1, 1);
+        EXPECT_NEAR(s.A, A * L2, setteCifre(A * L2));
+        EXPECT_NEAR(s.Jx, Jx * L4, setteCifre(Jx * L4));
+        EXPECT_NEAR(s.Jy, Jy * L4, setteCifre(Jy * L4));
+        f.Salva1->trigger();  // "Registra file": base units
+        ArchivioZurivov letto;
+        ASSERT_TRUE(LeggiArchivioZurivov("ZURIVOV.ACC", letto));
+        const SezioneZurivov& r = letto.Sezione(1, 1, 1);
+        EXPECT_NEAR(r.Xg, b / 2, setteCifre(b / 2));
+        EXPECT_NEAR(r.Yg, h / 2, setteCifre(h / 2));
+        EXPECT_NEAR(r.A, A, setteCifre(A));
+        EXPECT_NEAR(r.Jx, Jx, setteCifre(Jx));
+        EXPECT_NEAR(r.Jy, Jy, setteCifre(Jy));
+    }
 }
 
 // A number longer than its field is read from its first digit after every

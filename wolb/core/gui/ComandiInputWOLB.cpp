@@ -28,8 +28,10 @@
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/FileDialog.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/PropEti.h"
+#include "platform/Cartelle.h"
 #include "wolb/core/FileModelloVOMA.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
@@ -80,9 +82,10 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
         for (int k = 0; k + 1 < parti.size(); k += 2) filtri << parti[k] + " (" + parti[k + 1] + ")";
         dialogo.setNameFilters(filtri);
         dialogo.setDefaultSuffix(QString::fromStdString(estensione).remove('.'));
-        dialogo.selectFile(QString::fromStdString(iniziale));
-        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::string();
-        return dialogo.selectedFiles().front().toStdString();
+        // Where the project is, or else its folder; a save onto a file whose
+        // name differs only in case asks first (RunFileDialog).
+        const std::string cartella = platform::DialogFolder(iniziale, programma_.opzioni.CartellaProgetto);
+        return suite::RunFileDialog(dialogo, cartella, fs::path(iniziale).filename().string());
     };
     sposta_->Applica = [this](double dx, double dy) { ApplicaSpostamento(dx, dy); };
     sposta_->Chiusura = [this] {
@@ -374,7 +377,10 @@ void ComandiInputWOLB::Salvapiastra1Click() {
 
 void ComandiInputWOLB::Salvapiastracome1Click() {
     suite::StatoCondiviso& c = suite::Condivisi();
-    const std::string scelto = SceltaFile(T("0000File di WOLB") + "(*.wlb)|*.WLB", ".WLB", c.NomeFileProgetto, true);
+    // The project's own name where it has one, so the dialog opens beside it.
+    const std::string progetto =
+        c.NomeFileProgetto.empty() ? std::string() : programma_.opzioni.CartellaProgetto + c.NomeFileProgetto;
+    const std::string scelto = SceltaFile(T("0000File di WOLB") + "(*.wlb)|*.WLB", ".WLB", progetto, true);
     if (scelto.empty()) return;
     ScriviFilePiastra(programma_, scelto);
     if (!OperazioneRiuscita()) {
@@ -401,7 +407,11 @@ void ComandiInputWOLB::Salvapiastracome1Click() {
     const std::string cartella = percorso.parent_path().string();
     programma_.opzioni.CartellaProgetto = cartella.empty() ? std::string() : cartella + "/";
     c.NomeFileProgetto = percorso.filename().string();
+    // As after Save, the name is wiped from the status bar and shown again:
+    // the new one, so a wipe of the old still under way ends first.
+    finestra_.TimerCancellazione.stop();
     finestra_.AggiornaStatusBar(finestra_.Menu("File1")->isEnabled(), false);
+    finestra_.CancellaPannelloFile();
     OperazioneRiuscita() = true;
     c.DatiSalvati = true;
 }

@@ -19,6 +19,7 @@
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
 #include "foundation/gui/GraphView.h"
+#include "tests/support/DialogoFile.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/FileModelloVOMA.h"
@@ -50,6 +51,7 @@ protected:
         modi = std::make_unique<ModiInputWOLB>(*finestra);
         CollegaModi(servizi, disegni->Modi, *modi);
         comandi = std::make_unique<ComandiInputWOLB>(*finestra, programma, servizi, *disegni);
+        dialogoFile = comandi->SceltaFile;
         comandi->SceltaFile = [this](const std::string&, const std::string&, const std::string&, bool) { return scelto; };
         comandi->CreaModelloVOMA = [this] {
             ++generazioni;
@@ -157,6 +159,7 @@ protected:
     std::unique_ptr<ComandiInputWOLB> comandi;
     std::string scelto;
     int analisi = 0, generazioni = 0;
+    decltype(ComandiInputWOLB::SceltaFile) dialogoFile;  // the program's own file dialog
 };
 
 TEST(LetturaCoordinate, SnapsToTheStepWithTheLengthDecimals) {
@@ -534,6 +537,61 @@ TEST_F(Comandi, SaveOpenAndCompanionFiles) {
     scelto = dir + "rotto.WLB";
     Esegui("Caricapiastra1");
     EXPECT_TRUE(c.NomeFileProgetto.empty());
+}
+
+// "FLAT.WLB" typed where "flat.WLB" holds another slab, the open project
+// being "altro.WLB": the writer would replace flat.WLB, so that is the file
+// asked about and, on Yes, the one written and shown, wiped from the status
+// bar and shown again as after Save; No leaves both projects as they were and
+// writes no third. The dialog opens in the project's folder.
+TEST_F(Comandi, SaveAsOntoAnotherSlabInAnotherCaseAsksByItsNameAndNoKeepsBoth) {
+    suite::StatoCondiviso& c = suite::Condivisi();
+    const std::string dir = cartella.Percorso() + "/lavori/";
+    fs::create_directories(dir);
+    scelto = dir + "altro.WLB";
+    Esegui("Salvapiastracome1");
+    ASSERT_EQ(c.NomeFileProgetto, "altro.WLB");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finestra->TimerCancellazione.isActive(); }, 10000));
+    { std::ofstream(dir + "flat.WLB", std::ios::binary) << "another slab\r\n"; }
+    auto contenuto = [](const std::string& nome) {
+        std::ifstream f(nome, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string primaAltro = contenuto(dir + "altro.WLB"), primaFlat = contenuto(dir + "flat.WLB");
+    comandi->SceltaFile = dialogoFile;
+    for (const int risposta : {suite::PulsanteNo, suite::PulsanteSi}) {
+        SCOPED_TRACE(risposta == suite::PulsanteNo ? "no" : "yes");
+        programma.opzioni.CartellaProgetto = dir;
+        c.NomeFileProgetto = "altro.WLB";
+        c.DatiSalvati = false;
+        messaggi.testi.clear();
+        messaggi.risposta = risposta;
+        suite::test::DialogoVisto visto;
+        suite::test::DigitaNelDialogoFile("FLAT.WLB", visto, risposta == suite::PulsanteNo);
+        Esegui("Salvapiastracome1");
+        EXPECT_TRUE(fs::equivalent(visto.cartella.toStdString(), dir));
+        ASSERT_EQ(messaggi.testi.size(), 1u);
+        EXPECT_NE(messaggi.testi[0].find("\"" + dir + "flat.WLB\""), std::string::npos) << messaggi.testi[0];
+        EXPECT_FALSE(fs::exists(dir + "FLAT.WLB"));
+        EXPECT_TRUE(contenuto(dir + "altro.WLB") == primaAltro) << "the open project's file was written";
+        if (risposta == suite::PulsanteNo) {
+            EXPECT_TRUE(visto.riaperto);
+            EXPECT_TRUE(contenuto(dir + "flat.WLB") == primaFlat) << "the other slab was replaced";
+            EXPECT_EQ(c.NomeFileProgetto, "altro.WLB");
+            EXPECT_FALSE(c.DatiSalvati);
+            EXPECT_FALSE(finestra->TimerCancellazione.isActive());
+        } else {
+            EXPECT_TRUE(contenuto(dir + "flat.WLB").starts_with("vuxwlb0118")) << "the slab was not written";
+            EXPECT_EQ(c.NomeFileProgetto, "flat.WLB");
+            EXPECT_TRUE(c.DatiSalvati);
+            // The new name is wiped character by character and comes back.
+            EXPECT_TRUE(finestra->TimerCancellazione.isActive());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !finestra->TimerCancellazione.isActive(); }, 10000));
+            EXPECT_TRUE(finestra->StatusBar1->Pannelli().Testi[0].ends_with("flat.WLB"))
+                << finestra->StatusBar1->Pannelli().Testi[0];
+        }
+    }
+    messaggi.risposta = 0;
 }
 
 TEST_F(Comandi, CombinationsGenerationAnalysisAndModes) {
