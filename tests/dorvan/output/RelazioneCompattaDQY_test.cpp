@@ -468,7 +468,7 @@ TEST_F(CompattaTest, TheSummaryTakesTheMostCompressedConcreteOfBothCastsAgainstI
     estremo(t.TensMinCls1, t.VertMinCls1, -8000, 1);
     {
         const std::string testo = Scrivi();
-        EXPECT_NE(testo.find("\\cell -7474.91\\cell \\cell -9310.58\\cell "), std::string::npos);
+        EXPECT_NE(testo.find("\\nestcell -7474.91\\nestcell \\nestcell -9310.58\\nestcell "), std::string::npos);
         EXPECT_EQ(testo.find("-7600.25"), std::string::npos);
         EXPECT_EQ(testo.find("-8000.00"), std::string::npos);
     }
