@@ -36,13 +36,14 @@
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/QtCanvas.h"
+#include "foundation/gui/TestoQt.h"
 #include "sections/ZurivovStato.h"
 
 namespace dorvan {
 namespace {
 
 QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 
 /// Exit groups of the panels' boxes.
 enum GruppoCasella : int { GruppoTesto = 0, GruppoEdit10, GruppoEdit8, GruppoEdit16, GruppoEdit19, GruppoEdit31 };
