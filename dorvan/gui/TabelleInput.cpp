@@ -26,12 +26,13 @@
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/QtCanvas.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace dorvan {
 namespace {
 
 QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 
 constexpr int AltezzaRiga = 18;      ///< default row height of the tables [px]
 constexpr int TopGriglia = 30;       ///< the tables start below their buttons

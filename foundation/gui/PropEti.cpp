@@ -9,14 +9,9 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace suite {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 TfrmPropEti::TfrmPropEti(QWidget* parent) : QDialog(parent) {
     setObjectName("frmPropEti");

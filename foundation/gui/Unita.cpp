@@ -13,11 +13,10 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace suite {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Tab captions by kind.
 constexpr const char* NomiTipi[NumeroTipiUnita] = {"0018Lunghezza", "0017Massa", "0016Forza",

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "foundation/gui/TestoQt.h"
 #include "kolv/drawings/SelezioneInput.h"
 
 namespace kolv {
@@ -42,7 +43,7 @@ const VarianteArmatura BarreSoletta{
     "0150Armatura longitudinale in soletta", false, MaxBarreLong, false, false,
     ColonneBarra(TitoliSoletta, 120, {"0157etichetta     sez.long.", "0158etichetta     sez.trasv."})};
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "foundation/gui/GeneralProcInput.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace kolv {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 /// The phase-2 instants in the order of their list.
 constexpr int IstantiFase2[3] = {5, 7, 6};
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 
 }  // namespace
 

@@ -31,6 +31,7 @@
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
+#include "foundation/gui/TestoQt.h"
 #include "kolv/dialogs/Aggeggi.h"
 #include "kolv/drawings/MarcheInput.h"
 
@@ -45,7 +46,7 @@ constexpr int LarghezzeColonne[7] = {80, 120, 90, 90, 90, 90, 90};
 
 quint64 Chiave(int punto, int colonna) { return (static_cast<quint64>(punto) << 8) | static_cast<quint64>(colonna); }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 
 /// Value k (0..9) of point p of a combination.
 double Valore(const CombinazioneLocale& c, int k, int p) { return c.Valore(k, p); }

@@ -27,6 +27,7 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/GuardedCommand.h"
+#include "foundation/gui/TestoQt.h"
 #include "kolv/gui/ImmaginiKOLV.h"
 #include "kolv/gui/PosizioneFinestre.h"
 #include "kolv/gui/PulsanteKOLV.h"
@@ -44,7 +45,7 @@ namespace {
 
 TfrmInputKOLV* istanza = nullptr;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 
 /// One image button of a tool group: its image name, the command it runs
 /// (which also names its picture), its own hint when it has one, and its

@@ -19,6 +19,7 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/FileDialog.h"
 #include "foundation/gui/Info.h"
+#include "foundation/gui/TestoQt.h"
 #include "foundation/gui/Unita.h"
 #include "kolv/drawings/DisegniInput.h"
 #include "kolv/gui/InputKOLV.h"
@@ -38,7 +39,7 @@
 namespace kolv {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 
 /// One data or preferences dialog and what follows its confirmation: the four
 /// flags of AggiornaGraficiInput (l, t, s, c) or another refresh.

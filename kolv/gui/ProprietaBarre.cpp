@@ -11,13 +11,14 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
+#include "foundation/gui/TestoQt.h"
 #include "kolv/drawings/SelezioneInput.h"
 #include "kolv/gui/InputKOLV.h"
 
 namespace kolv {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 QString T(const char* s) { return Q(suite::TestoNumerato(s)); }
 
 /// The value of `campo` when every group shares it.

@@ -10,14 +10,13 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
+#include "foundation/gui/TestoQt.h"
 #include "kolv/drawings/ComandiEdit.h"
 #include "kolv/gui/InputKOLV.h"
 
 namespace kolv {
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+using suite::Q;
 
 TfrmSposta::TfrmSposta(TfrmInputKOLV& finestra, ProgrammaKOLV& programma)
     : QDialog(&finestra, Qt::Tool | Qt::WindowStaysOnTopHint), finestra_(finestra), programma_(programma) {

@@ -23,6 +23,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/TestoQt.h"
 #include "setup/core/TestiSetup.h"
 
 namespace setup {
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int XPagine = 152;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 
 QPixmap Bandiera(bool italiana) {
     QPixmap p(30, 20);

@@ -38,6 +38,7 @@
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/PostoFinestra.h"
+#include "foundation/gui/TestoQt.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "foundation/gui/Unita.h"
 #include "platform/Cartelle.h"
@@ -54,7 +55,7 @@ namespace zurivov {
 namespace {
 
 QString T(std::string_view letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 std::string S(const QString& s) { return s.toStdString(); }
 std::string Virgolette(const QString& s) { return "\"" + S(s) + "\""; }
 

@@ -28,11 +28,12 @@
 #include "foundation/gui/DestinazioniRelazione.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/QtGraphDevices.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace dorvan {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 QString T(const char* letterale) { return Q(suite::TestoNumerato(letterale)); }
 
 QImage ImmagineQt(const suite::PixelImage& p) {

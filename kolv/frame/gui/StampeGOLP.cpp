@@ -19,11 +19,12 @@
 #include "foundation/gui/DestinazioniRelazione.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/RtfReader.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace kolv {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 QString T(const char* letterale) { return Q(suite::TestoNumerato(letterale)); }
 std::string S(const QString& s) { return s.toStdString(); }
 

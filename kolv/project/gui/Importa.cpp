@@ -19,6 +19,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
+#include "foundation/gui/TestoQt.h"
 #include "kolv/results/GeometriaTrave.h"
 #include "platform/Cartelle.h"
 
@@ -26,7 +27,7 @@ namespace kolv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 std::string T(const char* letterale) { return suite::TestoNumerato(letterale); }
 
 // Check boxes top to bottom, and the group each one chooses (0: the tendons of

@@ -25,13 +25,14 @@
 #include "foundation/gui/DestinazioniRelazione.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/GeneralProcInput.h"
+#include "foundation/gui/TestoQt.h"
 #include "kolv/report/RelazioniKOLV.h"
 #include "kolv/report/gui/AnteprimaRelazione.h"
 
 namespace kolv {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 QString T(const char* letterale) { return Q(suite::TestoNumerato(letterale)); }
 std::string S(const QString& s) { return s.toStdString(); }
 

@@ -27,6 +27,7 @@
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/PropEti.h"
+#include "foundation/gui/TestoQt.h"
 #include "kolv/drawings/MarcheInput.h"
 #include "kolv/gui/ImmaginiKOLV.h"
 #include "kolv/gui/PosizioneFinestre.h"
@@ -41,7 +42,7 @@ namespace kolv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 /// The pixels a line edit gives its text: its contents less the margin the

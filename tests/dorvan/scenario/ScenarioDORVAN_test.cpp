@@ -32,7 +32,7 @@
 #include "../gui/InstalledProgram.h"
 #include "dorvan/core/FileVerifica.h"
 #include "dorvan/core/MaterialiDORVAN.h"
-#include "dorvan/core/dialoghi/AutoArm.h"
+#include "dorvan/dialoghi/AutoArm.h"
 #include "kolv/results/diagrammi/EsportaDORVAN.h"
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/gui/PannelliDORVAN.h"

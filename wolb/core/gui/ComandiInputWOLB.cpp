@@ -31,6 +31,7 @@
 #include "foundation/gui/FileDialog.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/PropEti.h"
+#include "foundation/gui/TestoQt.h"
 #include "platform/Cartelle.h"
 #include "wolb/core/FileModelloVOMA.h"
 #include "wolb/core/FilePiastra.h"
@@ -774,7 +775,7 @@ void ComandiInputWOLB::StatusBar1MouseDown(int x) {
 
 QString ComandiInputWOLB::SuggerimentoStatusBar(int x) {
     const PannelliStato& p = finestra_.StatusBar1->Pannelli();
-    const auto Q = [](const std::string& s) { return QString::fromStdString(s); };
+    using suite::Q;
     if (x < p.Larghezze[0]) return Q(suite::Condivisi().NomeFileProgetto);
     int fine6 = 0;
     for (int k = 0; k <= 6; ++k) fine6 += p.Larghezze[k];

@@ -14,6 +14,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/TestoQt.h"
 #include "wolb/core/CombinazioniSL.h"
 #include "wolb/core/gui/CombTA.h"
 #include "wolb/core/gui/FormeWOLB.h"
@@ -24,7 +25,7 @@ namespace wolb {
 namespace {
 
 QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 constexpr int RigheMostrate = 10;
 
 }  // namespace

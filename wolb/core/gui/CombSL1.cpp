@@ -17,6 +17,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/TestoQt.h"
 #include "wolb/core/CombinazioniSL.h"
 #include "wolb/core/RoutineWOLB.h"
 #include "wolb/core/gui/FormeWOLB.h"
@@ -27,7 +28,7 @@ namespace wolb {
 namespace {
 
 QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 
 constexpr suite::Colore VerdeInsieme = 85 << 16 | 242 << 8 | 132;   // RGB(132, 242, 85)
 constexpr suite::Colore RossoMai = 102 << 16 | 102 << 8 | 255;      // RGB(255, 102, 102)

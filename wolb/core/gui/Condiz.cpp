@@ -13,6 +13,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/TestoQt.h"
 #include "wolb/core/RoutineWOLB.h"
 #include "wolb/core/gui/FormeWOLB.h"
 #include "wolb/core/gui/GrigliaWOLB.h"
@@ -22,7 +23,7 @@ namespace wolb {
 namespace {
 
 QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 constexpr int RigheMostrate = 8;
 
 }  // namespace

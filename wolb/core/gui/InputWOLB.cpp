@@ -25,6 +25,7 @@
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/ImmaginiPronte.h"
 #include "foundation/gui/PostoFinestra.h"
+#include "foundation/gui/TestoQt.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "wolb/core/AvvioWOLB.h"
 #include "wolb/core/FilePiastra.h"
@@ -45,7 +46,7 @@ extern const int LatoImmaginiPronte;
 namespace {
 
 QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 
 QColor ColoreQt(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 

@@ -25,6 +25,7 @@
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/GuardedCommand.h"
+#include "foundation/gui/TestoQt.h"
 #include "wolb/core/gui/BottoneWOLB.h"
 #include "wolb/core/gui/InputWOLB.h"
 
@@ -35,7 +36,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using suite::Q;
 
 struct DatiBottone {
     const char* immagine;

@@ -13,7 +13,7 @@
 
 #include "dorvan/core/PreferenzeDORVAN.h"
 #include "dorvan/core/ProgrammaDORVAN.h"
-#include "dorvan/core/dialoghi/DialoghiModifica.h"
+#include "dorvan/dialoghi/DialoghiModifica.h"
 #include "foundation/Testi.h"
 #include "tests/dorvan/core/SupportoDORVAN.h"
 #include "tests/support/RegistroMessaggi.h"

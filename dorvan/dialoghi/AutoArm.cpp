@@ -1,4 +1,4 @@
-#include "dorvan/core/dialoghi/AutoArm.h"
+#include "dorvan/dialoghi/AutoArm.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "dorvan/core/dialoghi/DialoghiModifica.h"
+#include "dorvan/dialoghi/DialoghiModifica.h"
 
 class QComboBox;
 

@@ -13,8 +13,8 @@
 
 #include "dorvan/core/DatiVerifica.h"
 #include "dorvan/core/TxtBmp.h"
-#include "dorvan/core/dialoghi/BitmapQt.h"
-#include "dorvan/core/dialoghi/DxfToCheck.h"
+#include "dorvan/dialoghi/BitmapQt.h"
+#include "dorvan/dialoghi/DxfToCheck.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
 #include "foundation/TxtFls.h"

@@ -1,4 +1,4 @@
-#include "dorvan/core/dialoghi/ControlliDialoghi.h"
+#include "dorvan/dialoghi/ControlliDialoghi.h"
 
 #include <QDialog>
 #include <QGridLayout>

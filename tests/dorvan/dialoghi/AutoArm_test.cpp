@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "dorvan/core/PreferenzeDORVAN.h"
-#include "dorvan/core/dialoghi/AutoArm.h"
+#include "dorvan/dialoghi/AutoArm.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
 #include "tests/foundation/Supporto.h"

@@ -1,4 +1,4 @@
-#include "dorvan/core/dialoghi/DialoghiProprieta.h"
+#include "dorvan/dialoghi/DialoghiProprieta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "dorvan/core/PreferenzeDORVAN.h"
-#include "dorvan/core/dialoghi/ControlliDialoghi.h"
+#include "dorvan/dialoghi/ControlliDialoghi.h"
 #include "dorvan/input/ProprietaDORVAN.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"

@@ -1,4 +1,4 @@
-#include "dorvan/core/dialoghi/BitmapQt.h"
+#include "dorvan/dialoghi/BitmapQt.h"
 
 #include <QImage>
 

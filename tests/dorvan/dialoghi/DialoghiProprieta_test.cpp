@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "dorvan/core/PreferenzeDORVAN.h"
-#include "dorvan/core/dialoghi/DialoghiProprieta.h"
+#include "dorvan/dialoghi/DialoghiProprieta.h"
 #include "dorvan/input/ProprietaDORVAN.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"

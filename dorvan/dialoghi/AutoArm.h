@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "dorvan/core/dialoghi/DialoghiModifica.h"
+#include "dorvan/dialoghi/DialoghiModifica.h"
 
 class QSpinBox;
 class QToolButton;

@@ -1,5 +1,5 @@
-#include "dorvan/core/dialoghi/DialoghiModifica.h"
-#include "dorvan/core/dialoghi/ControlliDialoghi.h"
+#include "dorvan/dialoghi/DialoghiModifica.h"
+#include "dorvan/dialoghi/ControlliDialoghi.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "dorvan/core/dialoghi/DxfToCheck.h"
+#include "dorvan/dialoghi/DxfToCheck.h"
 
 #include "dorvan/core/DatiVerifica.h"
 #include "dorvan/core/DxfHandOver.h"
