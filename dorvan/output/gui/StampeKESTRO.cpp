@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDate>
-#include <QEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -25,7 +24,6 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
-#include "foundation/gui/DestinazioniRelazione.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/QtGraphDevices.h"
 #include "foundation/gui/TestoQt.h"
@@ -34,7 +32,6 @@ namespace dorvan {
 namespace {
 
 using suite::Q;
-QString T(const char* letterale) { return Q(suite::TestoNumerato(letterale)); }
 
 QImage ImmagineQt(const suite::PixelImage& p) {
     QImage immagine(p.width, p.height, QImage::Format_RGB32);
@@ -58,7 +55,7 @@ suite::PixelImage ImmaginePixel(const QImage& sorgente) {
 
 TfrmStampeKESTRO::TfrmStampeKESTRO(ProgrammaDORVAN& programma, const RisultatiDORVAN& risultati,
                                    suite::TfrmBozza& bozza, QWidget* parent)
-    : QDialog(parent),
+    : suite::DialogoStampe(parent, "0432File RichTextFormat", NomeFileWordProcessorDQY, suite::DopoBozzaFallita::Resta),
       programma_(programma),
       risultati_(risultati),
       bozza_(bozza),
@@ -118,37 +115,18 @@ TfrmStampeKESTRO::TfrmStampeKESTRO(ProgrammaDORVAN& programma, const RisultatiDO
     Edit2->setGeometry(10, 66, 152, 21);
     Panel2 = nome(new QLabel(GroupBox2), "Panel2");
     Panel2->setGeometry(10, 100, 152, 88);
-    Panel2->setAutoFillBackground(true);
-    Panel2->setAlignment(Qt::AlignCenter);
+    PreparaPannelloFont(*Panel2);
     Panel2->setWordWrap(true);
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setFrameShadow(QFrame::Sunken);
-    Panel2->installEventFilter(this);
 
-    Button1 = nome(new QPushButton(this), "Button1");
-    Button2 = nome(new QPushButton(this), "Button2");
-    Button3 = nome(new QPushButton(this), "Button3");
-    Button4 = nome(new QPushButton(this), "Button4");
+    CreaPulsanti();
     int x = 6;
     for (QPushButton* b : {Button1, Button2, Button3, Button4}) {
         b->setGeometry(x, 210, 98, 25);
-        b->setAutoDefault(false);
         x += 104;
     }
 
     connect(RadioButton1, &QRadioButton::toggled, this, [this] { RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::toggled, this, [this] { RadioButton1Click(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-
-    ChiediNomeFile = [this](const std::string& proposto) {
-        return suite::ChiediFileRelazioneRTF(this, suite::TestoNumerato("0432File RichTextFormat"), proposto);
-    };
-    CartellaDocumenti = suite::CartellaDocumentiUtente;
-    ApriDocumento = suite::ApriDocumentoDesktop;
-    ScegliFont = [this](const QFont& iniziale) { return suite::ScegliFontStandard(iniziale, this); };
 
     FormCreate();
 }
@@ -180,18 +158,11 @@ void TfrmStampeKESTRO::FormCreate() {
     Button3->setText(T("0414Esporta") + " ...");
     Button4->setText(T("0415Chiudi"));
     Panel2->setText(QString());
-    Panel2->setCursor(Qt::PointingHandCursor);
 }
 
 void TfrmStampeKESTRO::showEvent(QShowEvent* event) {
     if (const QScreen* schermo = screen()) move(schermo->availableGeometry().center() - rect().center());
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TfrmStampeKESTRO::ImpostaFontPannello(const QFont& font, int colore) {
-    colorePannello_ = colore;
-    suite::MostraFontPannello(*Panel2, font, colore);
+    suite::DialogoStampe::showEvent(event);
 }
 
 void TfrmStampeKESTRO::FormShow() {
@@ -220,21 +191,6 @@ void TfrmStampeKESTRO::RadioButton1Click() {
     CheckBox6->setEnabled(RadioButton2->isChecked());
 }
 
-void TfrmStampeKESTRO::Panel2Click() {
-    if (!ScegliFont) return;
-    const std::optional<QFont> scelto = ScegliFont(Panel2->font());
-    if (!scelto) return;
-    ImpostaFontPannello(*scelto, colorePannello_);
-}
-
-bool TfrmStampeKESTRO::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == Panel2 && evento->type() == QEvent::MouseButtonRelease) {
-        Panel2Click();
-        return true;
-    }
-    return QDialog::eventFilter(oggetto, evento);
-}
-
 void TfrmStampeKESTRO::MemorizzaScelte() {
     DatiVerifica& v = programma_.verifica;
     std::array<bool, 6>& scelte = v.OpzioniVista.ScelteRelazione;
@@ -251,7 +207,7 @@ void TfrmStampeKESTRO::MemorizzaScelte() {
     FontDORVAN& f = programma_.preferenze.FontRelazione();
     f.Nome = font.family().toStdString();
     f.Dimensione = font.pointSize();
-    f.Colore = colorePannello_;
+    f.Colore = ColorePannello();
     f.Stile = suite::StileFont(font) & 0xFF;
 
     bool& esito = suite::Condivisi().EsitoOK;
@@ -276,7 +232,9 @@ AmbienteRelazioneDQY TfrmStampeKESTRO::Ambiente(suite::ReportChapters* capitoli)
     return a;
 }
 
-bool TfrmStampeKESTRO::Scrivi(const std::string& nomeFile) {
+std::string& TfrmStampeKESTRO::FileEsportato() { return programma_.preferenze.FileRelazioneEsportata; }
+
+bool TfrmStampeKESTRO::ScriviRelazione(const std::string& nomeFile) {
     suite::ReportChapters capitoli;
     return ScriviRelazioneDQY(nomeFile, programma_, risultati_, Ambiente(&capitoli));
 }
@@ -292,35 +250,5 @@ bool TfrmStampeKESTRO::AggiornaBozza(const std::string& nomeFile) {
     suite::Condivisi().EsitoOK = false;
     return false;
 }
-
-void TfrmStampeKESTRO::Button1Click() {
-    MemorizzaScelte();
-    if (!suite::Condivisi().EsitoOK) return;
-    // The preview copy has no folder: that name alone gives the fixed-pitch
-    // form with its chapter tree.
-    if (!AggiornaBozza(NomeFileBozzaDQY)) return;
-    accept();
-}
-
-void TfrmStampeKESTRO::Button2Click() {
-    MemorizzaScelte();
-    if (!suite::Condivisi().EsitoOK) return;
-    // The documents folder, or the current one when the desktop has none.
-    const std::string nome = (CartellaDocumenti ? CartellaDocumenti() : std::string()) + NomeFileWordProcessorDQY;
-    if (!Scrivi(nome)) return;
-    if (ApriDocumento) ApriDocumento(nome);
-    accept();
-}
-
-void TfrmStampeKESTRO::Button3Click() {
-    MemorizzaScelte();
-    if (!suite::Condivisi().EsitoOK) return;
-    std::string& proposto = programma_.preferenze.FileRelazioneEsportata;
-    const std::string nome = ChiediNomeFile ? ChiediNomeFile(proposto) : std::string();
-    if (nome.empty()) return;
-    if (Scrivi(nome)) proposto = nome;
-}
-
-void TfrmStampeKESTRO::Button4Click() { reject(); }
 
 }  // namespace dorvan

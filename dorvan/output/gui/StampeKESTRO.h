@@ -9,21 +9,16 @@
 // The recalculation rewrites a visible preview through AggiornaBozza.
 #pragma once
 
-#include <QDialog>
-
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "dorvan/output/RelazioneDQY.h"
+#include "foundation/gui/DialogoStampe.h"
 
 class QCheckBox;
-class QFont;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
@@ -37,18 +32,12 @@ namespace dorvan {
 /// The file the word processor opens, in the user's documents folder.
 inline constexpr const char* NomeFileWordProcessorDQY = "REL2DQY.RTF";
 
-class TfrmStampeKESTRO : public QDialog {
+class TfrmStampeKESTRO : public suite::DialogoStampe {
     Q_OBJECT
 public:
     TfrmStampeKESTRO(ProgrammaDORVAN& programma, const RisultatiDORVAN& risultati, suite::TfrmBozza& bozza,
                      QWidget* parent = nullptr);
     ~TfrmStampeKESTRO() override;
-
-    // The desktop's dialogs and programs; tests put their own in their place.
-    std::function<std::string(const std::string& proposto)> ChiediNomeFile;  ///< "" = cancelled
-    std::function<std::string()> CartellaDocumenti;                         ///< "" = current folder
-    std::function<void(const std::string& file)> ApriDocumento;
-    std::function<std::optional<QFont>(const QFont& iniziale)> ScegliFont;  ///< nullopt = cancelled
 
     QGroupBox *GroupBox1, *GroupBox2;
     QRadioButton *RadioButton1, *RadioButton2;
@@ -58,19 +47,13 @@ public:
     QSpinBox* SpinEdit1;
     QLineEdit* Edit2;
     QLabel* Panel2;
-    QPushButton *Button1, *Button2, *Button3, *Button4;
 
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     void RadioButton1Click();
-    void Panel2Click();
     /// Copies the controls into the check and the settings; EsitoOK false
     /// (after the message) when no chapter box is checked.
-    void MemorizzaScelte();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
+    void MemorizzaScelte() override;
 
     /// What the report needs besides the check: the pictures rasterised by
     /// Qt, date and time in the system's short formats, the check pictures.
@@ -83,17 +66,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    bool ScriviRelazione(const std::string& nomeFile) override;
+    /// The preview copy, which has no folder: that name alone gives the
+    /// fixed-pitch form with its chapter tree. A failure leaves the dialog open.
+    bool MostraBozza() override { return AggiornaBozza(NomeFileBozzaDQY); }
+    std::string& FileEsportato() override;
 
 private:
-    void ImpostaFontPannello(const QFont& font, int colore);
-    bool Scrivi(const std::string& nomeFile);
-
     ProgrammaDORVAN& programma_;
     const RisultatiDORVAN& risultati_;
     suite::TfrmBozza& bozza_;
     std::unique_ptr<suite::QtGraphDevices> dispositivi_;
-    int colorePannello_ = 0;
 };
 
 }  // namespace dorvan

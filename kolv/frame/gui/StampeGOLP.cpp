@@ -16,7 +16,6 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
-#include "foundation/gui/DestinazioniRelazione.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/RtfReader.h"
 #include "foundation/gui/TestoQt.h"
@@ -25,15 +24,14 @@ namespace kolv {
 namespace {
 
 using suite::Q;
-QString T(const char* letterale) { return Q(suite::TestoNumerato(letterale)); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 /// The shortest text of a real, with the system's decimal separator.
 QString TestoReale(double x) { return Q(suite::FormatoGenerale(x, 15, suite::SeparatoreDecimale())); }
 
 }  // namespace
 
-TfrmStampeGOLP::TfrmStampeGOLP(QWidget* parent) : QDialog(parent) {
+TfrmStampeGOLP::TfrmStampeGOLP(QWidget* parent)
+    : suite::DialogoStampe(parent, "0741File RichTextFormat", "REL2TEL.RTF", suite::DopoBozzaFallita::Resta) {
     setObjectName("frmStampeGOLP");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -121,16 +119,7 @@ TfrmStampeGOLP::TfrmStampeGOLP(QWidget* parent) : QDialog(parent) {
     pagina->addWidget(Label15, 1, 0);
     pagina->addWidget(Edit2, 1, 1);
 
-    auto nuovoPulsante = [&](const char* nome) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(nome);
-        b->setAutoDefault(false);
-        return b;
-    };
-    Button1 = nuovoPulsante("Button1");
-    Button2 = nuovoPulsante("Button2");
-    Button3 = nuovoPulsante("Button3");
-    Button4 = nuovoPulsante("Button4");
+    CreaPulsanti();
     auto* pulsanti = new QHBoxLayout;
     for (QPushButton* b : {Button1, Button2, Button3, Button4}) pulsanti->addWidget(b);
 
@@ -139,17 +128,6 @@ TfrmStampeGOLP::TfrmStampeGOLP(QWidget* parent) : QDialog(parent) {
     principale->addWidget(GroupBox2);
     principale->addLayout(pulsanti);
     resize(421, 431);
-
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-
-    ChiediNomeFile = [this](const std::string& proposto) {
-        return suite::ChiediFileRelazioneRTF(this, suite::TestoNumerato("0741File RichTextFormat"), proposto);
-    };
-    CartellaDocumenti = suite::CartellaDocumentiUtente;
-    ApriDocumento = suite::ApriDocumentoDesktop;
 
     FormCreate();
 }
@@ -183,11 +161,6 @@ void TfrmStampeGOLP::FormCreate() {
     Button2->setText(T("0721WordProcessor"));
     Button3->setText(T("0722Esporta") + " ...");
     Button4->setText(T("0723Chiudi"));
-}
-
-void TfrmStampeGOLP::showEvent(QShowEvent* event) {
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 TdatiGOLP* TfrmStampeGOLP::Modello() const {
@@ -289,40 +262,20 @@ bool TfrmStampeGOLP::Scrivi(const std::string& nomeFile, suite::ReportChapters* 
     return esito;
 }
 
-void TfrmStampeGOLP::Button1Click() {
-    MemorizzaScelte();
-    if (!suite::Condivisi().EsitoOK) return;
+bool TfrmStampeGOLP::MostraBozza() {
     suite::ReportChapters capitoli;
-    if (!Scrivi("REL1TEL.RTF", &capitoli)) return;
+    if (!Scrivi("REL1TEL.RTF", &capitoli)) return false;
     if (frmBozza) {
         // The preview shows this report under its own caption and index, not
         // those of the report it showed before.
-        frmBozza->setWindowTitle(QString::fromStdString(" " + suite::Impostazioni().TitoloApplicazione + " - " +
-                                                        suite::TestoNumerato("0743Stampe modello di calcolo a telaio piano")));
-        if (!suite::CaricaOChiudi(*frmBozza, [&] { frmBozza->CaricaRelazione("REL1TEL.RTF", capitoli); })) return;
+        frmBozza->setWindowTitle(
+            QString::fromStdString(" " + suite::Impostazioni().TitoloApplicazione + " - " +
+                                   suite::TestoNumerato("0743Stampe modello di calcolo a telaio piano")));
+        if (!suite::CaricaOChiudi(*frmBozza, [&] { frmBozza->CaricaRelazione("REL1TEL.RTF", capitoli); })) return false;
         frmBozza->show();
         frmBozza->raise();
     }
-    accept();
+    return true;
 }
-
-void TfrmStampeGOLP::Button2Click() {
-    MemorizzaScelte();
-    if (!suite::Condivisi().EsitoOK) return;
-    const std::string nome = (CartellaDocumenti ? CartellaDocumenti() : std::string()) + "REL2TEL.RTF";
-    if (!Scrivi(nome)) return;
-    if (ApriDocumento) ApriDocumento(nome);
-    accept();
-}
-
-void TfrmStampeGOLP::Button3Click() {
-    MemorizzaScelte();
-    if (!suite::Condivisi().EsitoOK) return;
-    const std::string nome = ChiediNomeFile ? ChiediNomeFile(*NomeFileRelazione) : std::string();
-    if (nome.empty()) return;
-    if (Scrivi(nome)) *NomeFileRelazione = nome;
-}
-
-void TfrmStampeGOLP::Button4Click() { reject(); }
 
 }  // namespace kolv

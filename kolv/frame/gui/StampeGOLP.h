@@ -4,11 +4,10 @@
 // desktop's program for it) and an export under a name the user chooses.
 #pragma once
 
-#include <QDialog>
-
 #include <functional>
 #include <string>
 
+#include "foundation/gui/DialogoStampe.h"
 #include "kolv/frame/RelazioneTelaio.h"
 #include "kolv/frame/TdatiGOLP.h"
 
@@ -17,7 +16,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace suite {
 class TfrmBozza;
@@ -25,7 +23,7 @@ class TfrmBozza;
 
 namespace kolv {
 
-class TfrmStampeGOLP : public QDialog {
+class TfrmStampeGOLP : public suite::DialogoStampe {
     Q_OBJECT
 public:
     explicit TfrmStampeGOLP(QWidget* parent = nullptr);
@@ -45,13 +43,6 @@ public:
     /// The preview window; not owned; null: no preview shown.
     suite::TfrmBozza* frmBozza = nullptr;
 
-    /// Asks for the export file name proposing `proposto`; empty when cancelled.
-    std::function<std::string(const std::string& proposto)> ChiediNomeFile;
-    /// The user's documents folder, with a trailing separator; empty when unknown.
-    std::function<std::string()> CartellaDocumenti;
-    /// Opens a document with the desktop's program for it.
-    std::function<void(const std::string& file)> ApriDocumento;
-
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9, *Label15;
@@ -59,20 +50,19 @@ public:
         *CheckBox9, *CheckBox10, *CheckBox11, *CheckBox60;
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
     QComboBox* ComboBox1;
-    QPushButton *Button1, *Button2, *Button3, *Button4;
 
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     /// Stores the controls into the selected model and NomeSocieta; sets
     /// EsitoOK when at least one topic is chosen.
-    void MemorizzaScelte();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
+    void MemorizzaScelte() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool ScriviRelazione(const std::string& nomeFile) override { return Scrivi(nomeFile); }
+    /// The report written for the preview and shown there under its own
+    /// caption; a failure leaves the dialog open.
+    bool MostraBozza() override;
+    std::string& FileEsportato() override { return *NomeFileRelazione; }
 
 private:
     TdatiGOLP* Modello() const;

@@ -1,10 +1,7 @@
 #include "kolv/report/gui/StampeKOLV.h"
 
 #include <QCheckBox>
-#include <QEvent>
-#include <QFontDialog>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +19,6 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
-#include "foundation/gui/DestinazioniRelazione.h"
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/TestoQt.h"
@@ -33,8 +29,6 @@ namespace kolv {
 namespace {
 
 using suite::Q;
-QString T(const char* letterale) { return Q(suite::TestoNumerato(letterale)); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr int RigheMostrate = 5;
 
@@ -45,7 +39,10 @@ const CalcoloKOLV& CalcoloVuoto() {
 
 }  // namespace
 
-TfrmStampeKOLV::TfrmStampeKOLV(ProgrammaKOLV& programma, QWidget* parent) : QDialog(parent), programma_(programma) {
+TfrmStampeKOLV::TfrmStampeKOLV(ProgrammaKOLV& programma, QWidget* parent)
+    : suite::DialogoStampe(parent, "0741File RichTextFormat", NomeFileWordProcessorKOLV,
+                           suite::DopoBozzaFallita::Chiude),
+      programma_(programma) {
     setObjectName("frmStampeKOLV");
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMinMaxButtonsHint) |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -65,12 +62,7 @@ TfrmStampeKOLV::TfrmStampeKOLV(ProgrammaKOLV& programma, QWidget* parent) : QDia
     Label2->setGeometry(8, 80, 200, 13);
     Panel1 = static_cast<QLabel*>(nome(new QLabel(this), "Panel1"));
     Panel1->setGeometry(8, 93, 201, 33);
-    Panel1->setAutoFillBackground(true);
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Sunken);
-    Panel1->setCursor(Qt::PointingHandCursor);
-    Panel1->installEventFilter(this);
+    PreparaPannelloFont(*Panel1);
 
     GroupBox1 = static_cast<QGroupBox*>(nome(new QGroupBox(this), "GroupBox1"));
     GroupBox1->setGeometry(4, 133, 208, 129);
@@ -119,30 +111,15 @@ TfrmStampeKOLV::TfrmStampeKOLV(ProgrammaKOLV& programma, QWidget* parent) : QDia
     Edit2 = static_cast<QLineEdit*>(nome(new QLineEdit(GroupBox2), "Edit2"));
     Edit2->setGeometry(94, 50, 391, 21);
 
-    Button1 = static_cast<QPushButton*>(nome(new QPushButton(this), "Button1"));
-    Button2 = static_cast<QPushButton*>(nome(new QPushButton(this), "Button2"));
-    Button3 = static_cast<QPushButton*>(nome(new QPushButton(this), "Button3"));
-    Button4 = static_cast<QPushButton*>(nome(new QPushButton(this), "Button4"));
+    CreaPulsanti();
     int x = 14;
     for (QPushButton* b : {Button1, Button2, Button3, Button4}) {
         b->setGeometry(x, 366, 110, 25);
-        b->setAutoDefault(false);
         x += 122;
     }
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
-
-    ChiediNomeFile = [this](const std::string& proposto) {
-        return suite::ChiediFileRelazioneRTF(this, suite::TestoNumerato("0741File RichTextFormat"), proposto);
-    };
-    CartellaDocumenti = suite::CartellaDocumentiUtente;
-    ApriDocumento = suite::ApriDocumentoDesktop;
-    ScegliFont = [this](const QFont& iniziale) { return suite::ScegliFontStandard(iniziale, this); };
 
     FormCreate();
 }
@@ -223,16 +200,6 @@ void TfrmStampeKOLV::FormCreate() {
         Edit2->resize(Edit2->width() + extra, Edit2->height());
         setFixedSize(width() + extra, height());
     }
-}
-
-void TfrmStampeKOLV::showEvent(QShowEvent* event) {
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TfrmStampeKOLV::ImpostaFontPannello(const QFont& font, int colore) {
-    colorePannello_ = colore;
-    suite::MostraFontPannello(*Panel1, font, colore);
 }
 
 void TfrmStampeKOLV::FormShow() {
@@ -318,7 +285,7 @@ void TfrmStampeKOLV::MemorizzaScelte() {
     const QFont font = Panel1->font();
     k.FontRelazione = S(font.family());
     k.DimensioneFontRelazione = font.pointSize();
-    k.ColoreFontRelazione = colorePannello_;
+    k.ColoreFontRelazione = ColorePannello();
     k.StileFontRelazione = suite::StileFont(font);
     s.DatiInput = CheckBox1->isChecked();
     s.Voci[1] = CheckBox3->isChecked();
@@ -340,42 +307,18 @@ void TfrmStampeKOLV::MemorizzaScelte() {
     esito = true;
 }
 
-bool TfrmStampeKOLV::Scrivi(const std::string& nomeFile) {
+bool TfrmStampeKOLV::ScriviRelazione(const std::string& nomeFile) {
     suite::ReportChapters capitoli;
     return RelazioneScelta(nomeFile, programma_, Calcolo ? *Calcolo : CalcoloVuoto(), capitoli);
 }
 
-void TfrmStampeKOLV::Button1Click() {
-    MemorizzaScelte();
-    if (!suite::Condivisi().EsitoOK) return;
-    if (frmBozza) {
-        frmBozza->show();
-        frmBozza->raise();
-        AnteprimaRelazione(*frmBozza, programma_, Calcolo ? *Calcolo : CalcoloVuoto());
-    }
-    accept();
+bool TfrmStampeKOLV::MostraBozza() {
+    if (!frmBozza) return true;
+    frmBozza->show();
+    frmBozza->raise();
+    AnteprimaRelazione(*frmBozza, programma_, Calcolo ? *Calcolo : CalcoloVuoto());
+    return suite::Condivisi().EsitoOK;
 }
-
-void TfrmStampeKOLV::Button2Click() {
-    MemorizzaScelte();
-    if (!suite::Condivisi().EsitoOK) return;
-    // The documents folder, or the current one: never the root of a drive.
-    const std::string nome = (CartellaDocumenti ? CartellaDocumenti() : std::string()) + NomeFileWordProcessorKOLV;
-    if (!Scrivi(nome)) return;
-    if (ApriDocumento) ApriDocumento(nome);
-    accept();
-}
-
-void TfrmStampeKOLV::Button3Click() {
-    MemorizzaScelte();
-    if (!suite::Condivisi().EsitoOK) return;
-    std::string& proposto = programma_.impostazioni.FileRelazione[1];
-    const std::string nome = ChiediNomeFile ? ChiediNomeFile(proposto) : std::string();
-    if (nome.empty()) return;
-    if (Scrivi(nome)) proposto = nome;
-}
-
-void TfrmStampeKOLV::Button4Click() { reject(); }
 
 suite::StringGrid& TfrmStampeKOLV::GrigliaCorrente() const {
     return *StringGrid[std::size_t(std::clamp(PageControl1->currentIndex(), 0, 2))];
@@ -397,22 +340,6 @@ void TfrmStampeKOLV::Button6Click() {
     griglia.ChiudiEditor();
     if (suite::TogliRigaCorrente(griglia) == 0) return;
     Numera(griglia);
-}
-
-void TfrmStampeKOLV::Panel1Click() {
-    if (!ScegliFont) return;
-    QFont iniziale = Panel1->font();
-    const std::optional<QFont> scelto = ScegliFont(iniziale);
-    if (!scelto) return;
-    ImpostaFontPannello(*scelto, colorePannello_);
-}
-
-bool TfrmStampeKOLV::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == Panel1 && evento->type() == QEvent::MouseButtonRelease) {
-        Panel1Click();
-        return true;
-    }
-    return QDialog::eventFilter(oggetto, evento);
 }
 
 }  // namespace kolv

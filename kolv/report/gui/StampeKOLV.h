@@ -8,18 +8,14 @@
 // closing it discards the changes.
 #pragma once
 
-#include <QDialog>
-
 #include <array>
-#include <functional>
-#include <optional>
 #include <string>
 
+#include "foundation/gui/DialogoStampe.h"
 #include "kolv/engine/ModelliFase.h"
 #include "kolv/project/ProgettoKOLV.h"
 
 class QCheckBox;
-class QFont;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -35,7 +31,7 @@ class TfrmBozza;
 
 namespace kolv {
 
-class TfrmStampeKOLV : public QDialog {
+class TfrmStampeKOLV : public suite::DialogoStampe {
     Q_OBJECT
 public:
     explicit TfrmStampeKOLV(ProgrammaKOLV& programma, QWidget* parent = nullptr);
@@ -45,15 +41,6 @@ public:
     /// The preview window; not owned; null: no preview.
     suite::TfrmBozza* frmBozza = nullptr;
 
-    /// Asks for the export file name proposing `proposto`; empty when cancelled.
-    std::function<std::string(const std::string& proposto)> ChiediNomeFile;
-    /// The user's documents folder with a trailing separator; empty: the current folder.
-    std::function<std::string()> CartellaDocumenti;
-    /// Opens a document with the desktop's program for it.
-    std::function<void(const std::string& file)> ApriDocumento;
-    /// The font dialog on the panel's font; nullopt when cancelled.
-    std::function<std::optional<QFont>(const QFont& iniziale)> ScegliFont;
-
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
     QLabel *Label1, *Label2, *Label15;
     QLabel* Panel1;
@@ -61,35 +48,30 @@ public:
     QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox60;
     QTabWidget* PageControl1;
     std::array<suite::StringGrid*, 3> StringGrid{};
-    QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6;
+    QPushButton *Button5, *Button6;
     QSpinBox *SpinEdit1, *SpinEdit2;
     QLineEdit* Edit2;
 
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     /// Copies the controls into the data; EsitoOK true only when every cell
     /// was read and everything stored.
-    void MemorizzaScelte();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
+    void MemorizzaScelte() override;
     void Button5Click();
     void Button6Click();
-    void Panel1Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    bool ScriviRelazione(const std::string& nomeFile) override;
+    /// The preview window shown and the report written into it; the dialog
+    /// closes even when the report failed (the preview then closed).
+    bool MostraBozza() override;
+    std::string& FileEsportato() override { return programma_.impostazioni.FileRelazione[1]; }
 
 private:
     suite::StringGrid& GrigliaCorrente() const;
     void Numera(suite::StringGrid& griglia);
-    void ImpostaFontPannello(const QFont& font, int colore);
-    bool Scrivi(const std::string& nomeFile);
 
     ProgrammaKOLV& programma_;
-    int colorePannello_ = 0;
 };
 
 }  // namespace kolv
