@@ -10,6 +10,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/GuardedApplication.h"
 #include "foundation/gui/MessaggiQt.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "platform/Cartelle.h"
@@ -19,7 +20,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> argomenti(argv, argv + argc);
-    QApplication app(argc, argv);
+    suite::GuardedApplication app(argc, argv);
     platform::EntraCartellaInstallazione();
     suite::MessaggiQt messaggi;
     suite::ImpostaMessaggi(&messaggi);

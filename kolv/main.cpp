@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Initiera.h"
+#include "foundation/gui/GuardedApplication.h"
 #include "foundation/gui/MessaggiQt.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "kolv/app/ApplicazioneKOLV.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     // So is the system's font configuration, which the window's first text
     // would read otherwise.
     platform::ConfigurazioneCaratteri caratteri;
-    QApplication app(argc, argv);
+    suite::GuardedApplication app(argc, argv);
     // The menu bars' overflow arrows are looked up when first drawn.
     QApplication::setStyle(new platform::StileIconeDifferite);
     // The program ends with its main window, as a modal dialog's loop or an

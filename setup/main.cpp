@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "foundation/Initiera.h"
+#include "foundation/gui/GuardedApplication.h"
 #include "foundation/gui/MessaggiQt.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "setup/core/Installazione.h"
@@ -37,7 +38,7 @@ std::string Cartella(QStandardPaths::StandardLocation dove) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    suite::GuardedApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("KELPinstall 4.0"));
     suite::MessaggiQt messaggi;
     suite::ImpostaMessaggi(&messaggi);

@@ -3,13 +3,14 @@
 #include <QApplication>
 
 #include "foundation/Initiera.h"
+#include "foundation/gui/GuardedApplication.h"
 #include "foundation/gui/MessaggiQt.h"
 #include "platform/Cartelle.h"
 #include "vux/gui/VUXCasa.h"
 #include "vux/gui/VUXunit.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    suite::GuardedApplication app(argc, argv);
     const QString titolo = QStringLiteral("VUX ed. 9.4 - 02/2019");
     QApplication::setApplicationDisplayName(titolo);
     platform::EntraCartellaInstallazione();

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "foundation/Initiera.h"
+#include "foundation/gui/GuardedApplication.h"
 #include "foundation/gui/MessaggiQt.h"
 #include "platform/Cartelle.h"
 #include "wolb/gui/SlabProgram.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> argomenti(argv, argv + argc);
-    QApplication app(argc, argv);
+    suite::GuardedApplication app(argc, argv);
     platform::EntraCartellaInstallazione();
     suite::MessaggiQt messaggi;
     suite::ImpostaMessaggi(&messaggi);

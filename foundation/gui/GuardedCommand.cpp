@@ -26,21 +26,30 @@ void ReportFailedCommand(const char* detail) {
 
 }  // namespace
 
+void ReportCurrentException() noexcept {
+    static bool reporting = false;
+    if (reporting) return;
+    reporting = true;
+    // The report itself may fail (memory exhausted): the window still stays.
+    try {
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            ReportFailedCommand(e.what());
+        } catch (...) {
+            ReportFailedCommand(nullptr);
+        }
+    } catch (...) {
+    }
+    reporting = false;
+}
+
 bool RunGuarded(const std::function<void()>& command) {
     try {
         command();
         return true;
-    } catch (const std::exception& e) {
-        // The report itself may fail (memory exhausted): the window still stays.
-        try {
-            ReportFailedCommand(e.what());
-        } catch (...) {
-        }
     } catch (...) {
-        try {
-            ReportFailedCommand(nullptr);
-        } catch (...) {
-        }
+        ReportCurrentException();
     }
     return false;
 }

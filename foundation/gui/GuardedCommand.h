@@ -16,6 +16,12 @@ namespace suite {
 /// before the command) and not passed on. True when the command ran through.
 bool RunGuarded(const std::function<void()>& command);
 
+/// The report of RunGuarded for the exception being handled; called only from
+/// inside a catch block. While its box is on screen a further failure (a
+/// drawing that throws at every repaint behind the box) is not reported again,
+/// so that the boxes do not pile up without end.
+void ReportCurrentException() noexcept;
+
 /// Connects the action's trigger to `command`, run through RunGuarded while
 /// `context` lives. `command` is a callable taking nothing or the action's
 /// checked state, or a member function of `context` taking either.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace kolv {
 
@@ -26,19 +27,25 @@ double RilassamentoEC2(int classe, double mu) {
 
 namespace {
 
-/// Stress in current units to base units over 100 (MPa), and the factor back:
-/// the current units' factors are worked out from the unit names, whatever the
-/// array holds at the call, and the array is left as found. The strength
-/// formulas take no calculation context (the reports and the section export
-/// call them as well), so the names are the one source they can trust.
+/// The current unit's factor of kind `tipo`, worked out from its name, whatever
+/// the shared factors hold at the call (right after a units dialog they hold
+/// old-to-new ratios).
+double FattoreCorrente(int tipo) {
+    std::string nome = suite::Impostazioni().NomiUnita[tipo];
+    double fattore = 1;
+    suite::FattoreUnita(tipo, nome, fattore);
+    return fattore;
+}
+
+/// Stress in current units to base units over 100 (MPa), and the factor back.
+/// The strength formulas take no calculation context (the reports and the
+/// section export call them as well), so the unit names are the one source
+/// they can trust.
 struct FattoreTensione {
     double VersoBase = 1;
     FattoreTensione() {
-        auto& f = suite::Impostazioni().FattoriUnita;
-        const auto salvati = f;
-        suite::ImpostaUnitaCorrenti();
-        VersoBase = f[suite::Lunghezza] * f[suite::Lunghezza] / f[suite::Forza];
-        f = salvati;
+        const double l = FattoreCorrente(suite::Lunghezza);
+        VersoBase = l * l / FattoreCorrente(suite::Forza);
     }
 };
 

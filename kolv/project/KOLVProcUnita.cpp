@@ -439,21 +439,14 @@ void ConvertAtStart(ProgrammaKOLV& programma) {
 }
 
 void ConCostantiInUnitaBase(ProgrammaKOLV& programma, const std::function<void()>& azione) {
-    suite::ImpostaUnitaCorrenti();
-    suite::InvertiFattoriUnita();
-    suite::ScalaCostantiMateriali();
-    ConvertiUnitaImpostazioni(programma.impostazioni);
     // The constants go back to the current units also when `azione` throws, so
     // that a failed reset leaves no value in base units under current-unit labels.
-    struct Ritorno {
-        ProgrammaKOLV& programma;
-        ~Ritorno() {
-            suite::ImpostaUnitaCorrenti();
+    InBaseUnits(
+        [&programma] {
             suite::ScalaCostantiMateriali();
             ConvertiUnitaImpostazioni(programma.impostazioni);
-        }
-    } ritorno{programma};
-    azione();
+        },
+        azione);
 }
 
 void ResetProjectInCurrentUnits(ProgrammaKOLV& programma) {
@@ -477,10 +470,12 @@ void InBaseUnits(const std::function<void()>& conversione, const std::function<v
     suite::ImpostaUnitaCorrenti();
     suite::InvertiFattoriUnita();
     conversione();
+    // Back with the current factors worked out afresh rather than the
+    // reciprocals inverted again, which may miss them by a rounding.
     struct Ritorno {
         const std::function<void()>& conversione;
         ~Ritorno() {
-            suite::InvertiFattoriUnita();
+            suite::ImpostaUnitaCorrenti();
             conversione();
         }
     } ritorno{conversione};

@@ -71,7 +71,7 @@ void ResetProjectInCurrentUnits(ProgrammaKOLV& programma);
 void ConvertAfterOpen(ProgettoKOLV& progetto, bool modoCollegato);
 
 /// Runs `azione` (typically writing a file) with one group in base units:
-/// current factors, their reciprocals, `conversione`; then the reciprocals again
+/// current factors, their reciprocals, `conversione`; then the current factors
 /// and `conversione` once more, also when `azione` throws (the exception goes on).
 void InBaseUnits(const std::function<void()>& conversione, const std::function<void()>& azione);
 

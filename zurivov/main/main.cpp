@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "foundation/Initiera.h"
+#include "foundation/gui/GuardedApplication.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/MessaggiQt.h"
 #include "foundation/gui/TelCasa.h"
@@ -13,7 +14,7 @@
 #include "zurivov/gui/InputZURIVOV.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    suite::GuardedApplication app(argc, argv);
     platform::EntraCartellaInstallazione();
     suite::MessaggiQt messaggi;
     suite::ImpostaMessaggi(&messaggi);
