@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "foundation/gui/Bozza.h"
-#include "wolb/core/gui/ComandiInputWOLB.h"
-#include "wolb/core/gui/InputWOLB.h"
-#include "wolb/core/gui/ModelloVOMADialoghi.h"
-#include "wolb/core/gui/ServiziWOLB.h"
 #include "wolb/fem/VOMAProg.h"
-#include "wolb/output/drawing/DisegniWOLB.h"
-#include "wolb/output/results/AnalisiWOLB.h"
+#include "wolb/gui/ComandiInputWOLB.h"
+#include "wolb/gui/InputWOLB.h"
+#include "wolb/gui/ModelloVOMADialoghi.h"
+#include "wolb/gui/ServiziWOLB.h"
+#include "wolb/input/DisegniWOLB.h"
+#include "wolb/results/AnalisiWOLB.h"
 
 namespace wolb {
 

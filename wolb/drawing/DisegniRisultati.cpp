@@ -1,4 +1,4 @@
-#include "wolb/output/drawing/DisegniRisultati.h"
+#include "wolb/drawing/DisegniRisultati.h"
 
 #include <algorithm>
 #include <cmath>

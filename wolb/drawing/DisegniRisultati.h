@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "wolb/output/drawing/DisegnoModello.h"
-#include "wolb/output/results/EstremiRisultati.h"
-#include "wolb/output/results/Isolinee.h"
+#include "wolb/drawing/DisegnoModello.h"
+#include "wolb/results/EstremiRisultati.h"
+#include "wolb/results/Isolinee.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/output/drawing/DisegnoModello.h"
+#include "wolb/drawing/DisegnoModello.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "wolb/output/drawing/SimboliWOLB.h"
-#include "wolb/output/results/RisultatiVOMA.h"
+#include "wolb/drawing/SimboliWOLB.h"
+#include "wolb/results/RisultatiVOMA.h"
 
 namespace wolb {
 

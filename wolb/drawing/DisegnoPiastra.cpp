@@ -1,4 +1,4 @@
-#include "wolb/output/drawing/DisegnoPiastra.h"
+#include "wolb/drawing/DisegnoPiastra.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-#include "wolb/output/drawing/SimboliWOLB.h"
+#include "wolb/drawing/SimboliWOLB.h"
 
 namespace wolb {
 

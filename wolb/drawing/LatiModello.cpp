@@ -1,4 +1,4 @@
-#include "wolb/output/drawing/LatiModello.h"
+#include "wolb/drawing/LatiModello.h"
 
 #include <algorithm>
 

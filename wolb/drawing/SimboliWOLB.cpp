@@ -1,4 +1,4 @@
-#include "wolb/output/drawing/SimboliWOLB.h"
+#include "wolb/drawing/SimboliWOLB.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "wolb/output/drawing/VisteWOLB.h"
+#include "wolb/drawing/VisteWOLB.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/output/drawing/VisteWOLB.h"
+#include "wolb/drawing/VisteWOLB.h"
 
 #include <chrono>
 #include <cmath>

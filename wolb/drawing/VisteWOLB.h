@@ -14,7 +14,7 @@
 
 #include "foundation/GrafA.h"
 #include "wolb/core/DatiPiastra.h"
-#include "wolb/output/drawing/LatiModello.h"
+#include "wolb/drawing/LatiModello.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/core/gui/BottoneWOLB.h"
+#include "wolb/gui/BottoneWOLB.h"
 
 #include <QPainter>
 

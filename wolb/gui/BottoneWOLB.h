@@ -6,7 +6,7 @@
 #include <QPixmap>
 
 #include "foundation/gui/AnimatedToolButton.h"
-#include "wolb/core/RegoleFinestra.h"
+#include "wolb/input/RegoleFinestra.h"
 
 namespace wolb {
 

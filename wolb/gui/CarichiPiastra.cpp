@@ -1,4 +1,4 @@
-#include "wolb/core/gui/CarichiPiastra.h"
+#include "wolb/gui/CarichiPiastra.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/gui/GeneralProcLayout.h"
 #include "wolb/core/RoutineWOLB.h"
-#include "wolb/core/gui/GrigliaWOLB.h"
+#include "wolb/gui/GrigliaWOLB.h"
 
 namespace wolb {
 

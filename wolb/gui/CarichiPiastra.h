@@ -3,7 +3,7 @@
 // anywhere on the slab.
 #pragma once
 
-#include "wolb/core/gui/GrigliaPiastra.h"
+#include "wolb/gui/GrigliaPiastra.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/core/gui/CarichiVOMA.h"
+#include "wolb/gui/CarichiVOMA.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "foundation/Numeri.h"
-#include "wolb/core/gui/CarichiPiastra.h"
-#include "wolb/core/gui/GrigliaWOLB.h"
+#include "wolb/gui/CarichiPiastra.h"
+#include "wolb/gui/GrigliaWOLB.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/core/gui/ColoriGOLP.h"
+#include "wolb/gui/ColoriGOLP.h"
 
 #include <QColorDialog>
 #include <QFontDialog>
@@ -11,7 +11,7 @@
 
 #include "foundation/Testi.h"
 #include "wolb/core/DatiPiastra.h"
-#include "wolb/core/gui/FormeWOLB.h"
+#include "wolb/gui/FormeWOLB.h"
 
 namespace wolb {
 

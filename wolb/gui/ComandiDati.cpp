@@ -1,7 +1,7 @@
-#include "wolb/core/gui/ComandiDati.h"
+#include "wolb/gui/ComandiDati.h"
 
-#include "wolb/core/gui/CarichiVOMA.h"
-#include "wolb/core/gui/DatiGenerali.h"
+#include "wolb/gui/CarichiVOMA.h"
+#include "wolb/gui/DatiGenerali.h"
 
 namespace wolb {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "wolb/core/gui/ModelloVOMADialoghi.h"
+#include "wolb/gui/ModelloVOMADialoghi.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/core/gui/ComandiInputWOLB.h"
+#include "wolb/gui/ComandiInputWOLB.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,8 +38,8 @@
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/RoutineWOLB.h"
 #include "wolb/core/UnitaPiastra.h"
-#include "wolb/core/gui/BottoneWOLB.h"
-#include "wolb/output/drawing/SceltaInput.h"
+#include "wolb/gui/BottoneWOLB.h"
+#include "wolb/input/SceltaInput.h"
 
 namespace wolb {
 

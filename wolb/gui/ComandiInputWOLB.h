@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "wolb/core/gui/InputWOLB.h"
-#include "wolb/core/gui/Sposta.h"
-#include "wolb/output/drawing/DisegniWOLB.h"
+#include "wolb/gui/InputWOLB.h"
+#include "wolb/gui/Sposta.h"
+#include "wolb/input/DisegniWOLB.h"
 
 class QDialog;
 class QMouseEvent;

@@ -1,4 +1,4 @@
-#include "wolb/core/gui/CombSL.h"
+#include "wolb/gui/CombSL.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,9 +16,9 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/TestoQt.h"
 #include "wolb/core/CombinazioniSL.h"
-#include "wolb/core/gui/CombTA.h"
-#include "wolb/core/gui/FormeWOLB.h"
-#include "wolb/core/gui/GrigliaWOLB.h"
+#include "wolb/gui/CombTA.h"
+#include "wolb/gui/FormeWOLB.h"
+#include "wolb/gui/GrigliaWOLB.h"
 
 namespace wolb {
 

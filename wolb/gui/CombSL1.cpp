@@ -1,4 +1,4 @@
-#include "wolb/core/gui/CombSL1.h"
+#include "wolb/gui/CombSL1.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -20,8 +20,8 @@
 #include "foundation/gui/TestoQt.h"
 #include "wolb/core/CombinazioniSL.h"
 #include "wolb/core/RoutineWOLB.h"
-#include "wolb/core/gui/FormeWOLB.h"
-#include "wolb/core/gui/GrigliaWOLB.h"
+#include "wolb/gui/FormeWOLB.h"
+#include "wolb/gui/GrigliaWOLB.h"
 
 namespace wolb {
 

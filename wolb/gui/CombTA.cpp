@@ -1,4 +1,4 @@
-#include "wolb/core/gui/CombTA.h"
+#include "wolb/gui/CombTA.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -12,8 +12,8 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "wolb/core/CombinazioniSL.h"
-#include "wolb/core/gui/FormeWOLB.h"
-#include "wolb/core/gui/GrigliaWOLB.h"
+#include "wolb/gui/FormeWOLB.h"
+#include "wolb/gui/GrigliaWOLB.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/core/gui/Condiz.h"
+#include "wolb/gui/Condiz.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +15,8 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/TestoQt.h"
 #include "wolb/core/RoutineWOLB.h"
-#include "wolb/core/gui/FormeWOLB.h"
-#include "wolb/core/gui/GrigliaWOLB.h"
+#include "wolb/gui/FormeWOLB.h"
+#include "wolb/gui/GrigliaWOLB.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/core/gui/DatiGenerali.h"
+#include "wolb/gui/DatiGenerali.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -20,8 +20,8 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
-#include "wolb/core/gui/FormeWOLB.h"
-#include "wolb/core/gui/GrigliaWOLB.h"
+#include "wolb/gui/FormeWOLB.h"
+#include "wolb/gui/GrigliaWOLB.h"
 
 namespace wolb {
 

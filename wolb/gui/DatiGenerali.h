@@ -7,7 +7,7 @@
 #include <array>
 
 #include "wolb/core/DatiPiastra.h"
-#include "wolb/core/gui/GrigliaPiastra.h"
+#include "wolb/gui/GrigliaPiastra.h"
 
 class QCheckBox;
 class QGroupBox;

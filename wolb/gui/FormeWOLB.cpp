@@ -1,4 +1,4 @@
-#include "wolb/core/gui/FormeWOLB.h"
+#include "wolb/gui/FormeWOLB.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "wolb/core/gui/GeometriaPiastra.h"
+#include "wolb/gui/GeometriaPiastra.h"
 
 #include <QComboBox>
 

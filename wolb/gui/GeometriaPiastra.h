@@ -1,7 +1,7 @@
 // The slab's geometry dialogs: ribs, columns and walls.
 #pragma once
 
-#include "wolb/core/gui/GrigliaPiastra.h"
+#include "wolb/gui/GrigliaPiastra.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/core/gui/GrigliaPiastra.h"
+#include "wolb/gui/GrigliaPiastra.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -23,7 +23,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcLayout.h"
-#include "wolb/core/gui/GrigliaWOLB.h"
+#include "wolb/gui/GrigliaWOLB.h"
 
 namespace wolb {
 

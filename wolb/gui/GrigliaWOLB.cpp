@@ -1,4 +1,4 @@
-#include "wolb/core/gui/GrigliaWOLB.h"
+#include "wolb/gui/GrigliaWOLB.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "wolb/core/gui/InputWOLB.h"
+#include "wolb/gui/InputWOLB.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,14 +27,14 @@
 #include "foundation/gui/PostoFinestra.h"
 #include "foundation/gui/TestoQt.h"
 #include "foundation/gui/TraduzioniQt.h"
-#include "wolb/core/AvvioWOLB.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/core/RoutineWOLB.h"
 #include "wolb/core/UnitaPiastra.h"
-#include "wolb/core/gui/BottoneWOLB.h"
-#include "wolb/core/gui/ColoriGOLP.h"
-#include "wolb/core/gui/MiscellaneaWOLB.h"
+#include "wolb/gui/BottoneWOLB.h"
+#include "wolb/gui/ColoriGOLP.h"
+#include "wolb/gui/MiscellaneaWOLB.h"
+#include "wolb/input/AvvioWOLB.h"
 
 namespace wolb {
 

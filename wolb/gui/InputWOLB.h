@@ -23,9 +23,9 @@
 #include "foundation/gui/QtGraphDevices.h"
 #include "wolb/core/DatiPiastra.h"
 #include "wolb/core/GraficiWOLB.h"
-#include "wolb/core/RegoleFinestra.h"
-#include "wolb/core/gui/ModelloVOMADialoghi.h"
-#include "wolb/core/gui/ServiziWOLB.h"
+#include "wolb/gui/ModelloVOMADialoghi.h"
+#include "wolb/gui/ServiziWOLB.h"
+#include "wolb/input/RegoleFinestra.h"
 
 class QAction;
 class QLabel;

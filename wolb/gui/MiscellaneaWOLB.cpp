@@ -1,4 +1,4 @@
-#include "wolb/core/gui/MiscellaneaWOLB.h"
+#include "wolb/gui/MiscellaneaWOLB.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,7 +15,7 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcLayout.h"
 #include "wolb/core/DatiPiastra.h"
-#include "wolb/core/gui/FormeWOLB.h"
+#include "wolb/gui/FormeWOLB.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/core/gui/ModelloVOMADialoghi.h"
+#include "wolb/gui/ModelloVOMADialoghi.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -15,7 +15,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
-#include "wolb/core/gui/GrigliaWOLB.h"
+#include "wolb/gui/GrigliaWOLB.h"
 
 namespace wolb {
 

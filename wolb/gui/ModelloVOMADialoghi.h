@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "wolb/core/gui/GrigliaPiastra.h"
 #include "wolb/fem/ElementiVOMA.h"
+#include "wolb/gui/GrigliaPiastra.h"
 
 class QLineEdit;
 class QFrame;

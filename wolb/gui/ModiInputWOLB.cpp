@@ -1,4 +1,4 @@
-#include "wolb/core/gui/ModiInputWOLB.h"
+#include "wolb/gui/ModiInputWOLB.h"
 
 #include <QMenu>
 

@@ -2,8 +2,8 @@
 // cursor and pop-up menu of its paint box.
 #pragma once
 
-#include "wolb/core/gui/InputWOLB.h"
-#include "wolb/output/drawing/ModiWOLB.h"
+#include "wolb/gui/InputWOLB.h"
+#include "wolb/input/ModiWOLB.h"
 
 namespace wolb {
 

@@ -6,26 +6,18 @@
 
 #include <functional>
 
+#include "wolb/input/ServiziDisegni.h"
+
 class QWidget;
 
 namespace wolb {
 
-struct ServiziWOLB {
-    /// Paints a view slot on the open graph. Empty: the window draws the grid
-    /// and the outlines of zones and holes.
-    std::function<void(int vista, int grandezza, int modo)> DisegnaVista;
+/// The drawing entries come from the plain side (ServiziDisegni); the rest
+/// are the window's own.
+struct ServiziWOLB : ServiziDisegni {
     /// The interaction-mode setter. Empty: the code is stored, and mode 0
     /// enables the menus, restores the cursor and the drawing's pop-up menu.
     std::function<void(int codice)> ImpostaModo;
-    /// The extents of a view slot (0 the input drawing, -1 everything). Empty:
-    /// the zones' vertices, or the drawing grid when there are none.
-    std::function<void(int vista, double& xmin, double& ymin, double& xmax, double& ymax)> CalcolaEstensione;
-    /// Picking tolerance and symbol size from the extents. Empty: nothing.
-    std::function<void(double larghezza, double altezza)> ImpostaTolleranze;
-    /// Prepares the projection of a view slot. Empty: nothing (plan view).
-    std::function<void(int vista)> ImpostaVista;
-    /// Rebuilds the model's edge tables. Empty: nothing.
-    std::function<void()> CostruisciLatiModello;
     /// The analysis refresh after a confirmed dialog. Empty: nothing.
     std::function<void()> EseguiAnalisi;
     /// Empties the result store, whose results belong to data no longer in

@@ -1,4 +1,4 @@
-#include "wolb/core/gui/Sposta.h"
+#include "wolb/gui/Sposta.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "wolb/core/gui/ZoneFori.h"
+#include "wolb/gui/ZoneFori.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -14,7 +14,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcLayout.h"
-#include "wolb/core/gui/GrigliaWOLB.h"
+#include "wolb/gui/GrigliaWOLB.h"
 
 namespace wolb {
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "wolb/core/gui/GrigliaPiastra.h"
+#include "wolb/gui/GrigliaPiastra.h"
 
 class QFrame;
 class QLabel;

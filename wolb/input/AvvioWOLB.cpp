@@ -1,4 +1,4 @@
-#include "wolb/core/AvvioWOLB.h"
+#include "wolb/input/AvvioWOLB.h"
 
 #include <filesystem>
 
@@ -8,8 +8,8 @@
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/OpzioniWOLB.h"
 #include "wolb/core/ProgettoPiastra.h"
-#include "wolb/core/RegoleFinestra.h"
 #include "wolb/core/UnitaPiastra.h"
+#include "wolb/input/RegoleFinestra.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/output/drawing/DisegniWOLB.h"
+#include "wolb/input/DisegniWOLB.h"
 
 #include <cmath>
 
@@ -103,7 +103,7 @@ void DisegniWOLB::EvidenziaCaricoDistribuito(int i, double dx, double dy) {
                           base + std::abs(c.Pressione) * Piastra.ScalaPressioniCarichi, 0, 0, 0, dx, dy, 0, grigio);
 }
 
-void DisegniWOLB::Collega(ServiziWOLB& servizi) {
+void DisegniWOLB::Collega(ServiziDisegni& servizi) {
     servizi.DisegnaVista = [this](int vista, int grandezza, int modo) { DisegnaVista(vista, grandezza, modo); };
     servizi.CalcolaEstensione = [this](int vista, double& xmin, double& ymin, double& xmax, double& ymax) {
         Viste.CalcolaEstensione(vista, xmin, ymin, xmax, ymax);

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "wolb/core/gui/ServiziWOLB.h"
-#include "wolb/output/drawing/DisegniRisultati.h"
-#include "wolb/output/drawing/DisegnoPiastra.h"
-#include "wolb/output/drawing/ModiWOLB.h"
+#include "wolb/drawing/DisegniRisultati.h"
+#include "wolb/drawing/DisegnoPiastra.h"
+#include "wolb/input/ModiWOLB.h"
+#include "wolb/input/ServiziDisegni.h"
 
 namespace wolb {
 
@@ -52,7 +52,7 @@ public:
 
     /// Fills the window's drawing entries: painting slot 0, extents, drawing
     /// sizes, view preparation and the edge table.
-    void Collega(ServiziWOLB& servizi);
+    void Collega(ServiziDisegni& servizi);
     /// Takes the output's size for the placements of the slot's drawing.
     void ImpostaDimensioni();
 

@@ -1,4 +1,4 @@
-#include "wolb/output/drawing/ModiWOLB.h"
+#include "wolb/input/ModiWOLB.h"
 
 #include <algorithm>
 

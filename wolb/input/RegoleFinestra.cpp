@@ -1,4 +1,4 @@
-#include "wolb/core/RegoleFinestra.h"
+#include "wolb/input/RegoleFinestra.h"
 
 #include <algorithm>
 #include <cmath>

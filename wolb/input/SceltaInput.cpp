@@ -1,4 +1,4 @@
-#include "wolb/output/drawing/SceltaInput.h"
+#include "wolb/input/SceltaInput.h"
 
 #include <algorithm>
 #include <cmath>

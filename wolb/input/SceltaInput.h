@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "wolb/output/drawing/DisegnoPiastra.h"
-#include "wolb/output/drawing/ModiWOLB.h"
+#include "wolb/drawing/DisegnoPiastra.h"
+#include "wolb/input/ModiWOLB.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/output/results/AnalisiWOLB.h"
+#include "wolb/results/AnalisiWOLB.h"
 
 #include <algorithm>
 #include <array>

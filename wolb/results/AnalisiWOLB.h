@@ -9,8 +9,8 @@
 
 #include "wolb/core/DatiPiastra.h"
 #include "wolb/fem/CalcoloVOMA.h"
-#include "wolb/output/results/EstremiRisultati.h"
-#include "wolb/output/results/RisultatiVOMA.h"
+#include "wolb/results/EstremiRisultati.h"
+#include "wolb/results/RisultatiVOMA.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/output/results/EstremiRisultati.h"
+#include "wolb/results/EstremiRisultati.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "wolb/core/DatiPiastra.h"
-#include "wolb/output/results/RisultatiVOMA.h"
+#include "wolb/results/RisultatiVOMA.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/output/results/GeneratoreWOLB.h"
+#include "wolb/results/GeneratoreWOLB.h"
 
 #include <algorithm>
 

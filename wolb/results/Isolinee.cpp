@@ -1,4 +1,4 @@
-#include "wolb/output/results/Isolinee.h"
+#include "wolb/results/Isolinee.h"
 
 #include <algorithm>
 #include <cmath>

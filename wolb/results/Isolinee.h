@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "wolb/core/DatiPiastra.h"
-#include "wolb/output/results/EstremiRisultati.h"
-#include "wolb/output/results/RisultatiVOMA.h"
+#include "wolb/results/EstremiRisultati.h"
+#include "wolb/results/RisultatiVOMA.h"
 
 namespace wolb {
 

@@ -1,4 +1,4 @@
-#include "wolb/output/results/RelazioneWLB.h"
+#include "wolb/results/RelazioneWLB.h"
 
 #include <algorithm>
 #include <array>

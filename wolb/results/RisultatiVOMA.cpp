@@ -1,4 +1,4 @@
-#include "wolb/output/results/RisultatiVOMA.h"
+#include "wolb/results/RisultatiVOMA.h"
 
 #include <algorithm>
 #include <bit>

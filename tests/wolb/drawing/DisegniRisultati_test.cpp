@@ -10,7 +10,7 @@
 #include "foundation/Canvas.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
-#include "wolb/output/drawing/DisegniWOLB.h"
+#include "wolb/input/DisegniWOLB.h"
 
 namespace wolb {
 namespace {

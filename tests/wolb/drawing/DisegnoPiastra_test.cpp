@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "foundation/Canvas.h"
-#include "wolb/output/drawing/DisegnoPiastra.h"
+#include "wolb/drawing/DisegnoPiastra.h"
 
 namespace wolb {
 namespace {

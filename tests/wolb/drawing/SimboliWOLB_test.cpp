@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "foundation/Canvas.h"
-#include "wolb/output/drawing/SimboliWOLB.h"
+#include "wolb/drawing/SimboliWOLB.h"
 
 namespace wolb {
 namespace {

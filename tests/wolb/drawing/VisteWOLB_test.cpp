@@ -8,8 +8,8 @@
 #include "foundation/Canvas.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/GraficiWOLB.h"
-#include "wolb/output/drawing/ModiWOLB.h"
-#include "wolb/output/drawing/VisteWOLB.h"
+#include "wolb/drawing/VisteWOLB.h"
+#include "wolb/input/ModiWOLB.h"
 
 namespace wolb {
 namespace {

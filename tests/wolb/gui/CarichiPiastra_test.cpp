@@ -12,7 +12,7 @@
 #include "dialoghi_helpers.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/ProgettoPiastra.h"
-#include "wolb/core/gui/CarichiPiastra.h"
+#include "wolb/gui/CarichiPiastra.h"
 
 namespace wolb {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "dialoghi_helpers.h"
 #include "modello_helpers.h"
-#include "wolb/core/gui/CarichiVOMA.h"
+#include "wolb/gui/CarichiVOMA.h"
 
 namespace wolb {
 namespace {

@@ -10,9 +10,9 @@
 #include "foundation/Initiera.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
-#include "wolb/core/gui/ComandiDati.h"
-#include "wolb/core/gui/DatiGenerali.h"
-#include "wolb/core/gui/InputWOLB.h"
+#include "wolb/gui/ComandiDati.h"
+#include "wolb/gui/DatiGenerali.h"
+#include "wolb/gui/InputWOLB.h"
 
 namespace wolb {
 namespace {

@@ -24,10 +24,10 @@
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/FileModelloVOMA.h"
 #include "wolb/core/FilePiastra.h"
-#include "wolb/core/gui/BottoneWOLB.h"
-#include "wolb/core/gui/ComandiInputWOLB.h"
-#include "wolb/core/gui/InputWOLB.h"
-#include "wolb/core/gui/ModiInputWOLB.h"
+#include "wolb/gui/BottoneWOLB.h"
+#include "wolb/gui/ComandiInputWOLB.h"
+#include "wolb/gui/InputWOLB.h"
+#include "wolb/gui/ModiInputWOLB.h"
 
 namespace wolb {
 namespace {

@@ -10,7 +10,7 @@
 #include "foundation/Initiera.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/ProgettoPiastra.h"
-#include "wolb/core/gui/CombSL1.h"
+#include "wolb/gui/CombSL1.h"
 
 namespace wolb {
 namespace {

@@ -16,7 +16,7 @@
 #include "foundation/Numeri.h"
 #include "wolb/core/CombinazioniSL.h"
 #include "wolb/core/ProgettoPiastra.h"
-#include "wolb/core/gui/CombSL.h"
+#include "wolb/gui/CombSL.h"
 
 namespace wolb {
 namespace {

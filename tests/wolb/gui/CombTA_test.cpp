@@ -13,7 +13,7 @@
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/CombinazioniSL.h"
 #include "wolb/core/ProgettoPiastra.h"
-#include "wolb/core/gui/CombTA.h"
+#include "wolb/gui/CombTA.h"
 #include "dialoghi_helpers.h"
 
 namespace wolb {

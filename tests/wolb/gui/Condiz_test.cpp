@@ -15,7 +15,7 @@
 #include "foundation/Messaggi.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/ProgettoPiastra.h"
-#include "wolb/core/gui/Condiz.h"
+#include "wolb/gui/Condiz.h"
 #include "dialoghi_helpers.h"
 
 namespace wolb {

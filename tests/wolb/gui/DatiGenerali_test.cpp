@@ -12,7 +12,7 @@
 #include "dialoghi_helpers.h"
 #include "foundation/Initiera.h"
 #include "tests/support/RegistroMessaggi.h"
-#include "wolb/core/gui/DatiGenerali.h"
+#include "wolb/gui/DatiGenerali.h"
 
 namespace wolb {
 namespace {

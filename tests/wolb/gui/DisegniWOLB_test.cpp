@@ -11,9 +11,9 @@
 #include "foundation/gui/GraphView.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
-#include "wolb/core/gui/InputWOLB.h"
-#include "wolb/core/gui/ModiInputWOLB.h"
-#include "wolb/output/drawing/DisegniWOLB.h"
+#include "wolb/gui/InputWOLB.h"
+#include "wolb/gui/ModiInputWOLB.h"
+#include "wolb/input/DisegniWOLB.h"
 
 namespace wolb {
 namespace {

@@ -16,7 +16,7 @@
 #include "dialoghi_helpers.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/ProgettoPiastra.h"
-#include "wolb/core/gui/GeometriaPiastra.h"
+#include "wolb/gui/GeometriaPiastra.h"
 
 namespace wolb {
 namespace {

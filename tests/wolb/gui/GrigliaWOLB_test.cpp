@@ -8,7 +8,7 @@
 #include "foundation/Messaggi.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/ProgettoPiastra.h"
-#include "wolb/core/gui/GrigliaWOLB.h"
+#include "wolb/gui/GrigliaWOLB.h"
 
 namespace wolb {
 namespace {

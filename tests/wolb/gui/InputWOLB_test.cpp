@@ -26,10 +26,10 @@
 #include "platform/Cartelle.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/core/ProgettoPiastra.h"
-#include "wolb/core/gui/BottoneWOLB.h"
-#include "wolb/core/gui/ColoriGOLP.h"
-#include "wolb/core/gui/InputWOLB.h"
-#include "wolb/core/gui/MiscellaneaWOLB.h"
+#include "wolb/gui/BottoneWOLB.h"
+#include "wolb/gui/ColoriGOLP.h"
+#include "wolb/gui/InputWOLB.h"
+#include "wolb/gui/MiscellaneaWOLB.h"
 
 namespace wolb {
 

@@ -14,7 +14,7 @@
 #include "dialoghi_helpers.h"
 #include "modello_helpers.h"
 #include "tests/support/RegistroMessaggi.h"
-#include "wolb/core/gui/ModelloVOMADialoghi.h"
+#include "wolb/gui/ModelloVOMADialoghi.h"
 
 namespace wolb {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/DatiPiastra.h"
-#include "wolb/core/gui/ModelloVOMADialoghi.h"
+#include "wolb/gui/ModelloVOMADialoghi.h"
 
 namespace wolb::test {
 

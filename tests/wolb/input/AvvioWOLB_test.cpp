@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/Initiera.h"
-#include "wolb/core/AvvioWOLB.h"
-#include "wolb_core_helpers.h"
+#include "tests/wolb/core/wolb_core_helpers.h"
+#include "wolb/input/AvvioWOLB.h"
 
 namespace wolb {
 namespace {
@@ -66,7 +66,8 @@ TEST_F(Avvio, WithoutArgumentsStartsANewProject) {
 
 TEST_F(Avvio, ProjectOnTheCommandLineIsReadBeforeTheZoom) {
     CartellaProva progetti;
-    std::filesystem::copy_file(std::string(SUITE_TEST_DATA) + "/golden.WLB", progetti.File("golden.WLB"));
+    std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/tests/wolb/core/data/golden.WLB",
+                               progetti.File("golden.WLB"));
     AvvioDatiWOLB(*programma, {"wolb", progetti.File("golden.WLB")}, hooks);
 
     // The small project of the golden file: two zones, the first 0.25 thick.

@@ -3,7 +3,7 @@
 
 #include <numbers>
 
-#include "wolb/core/RegoleFinestra.h"
+#include "wolb/input/RegoleFinestra.h"
 
 namespace wolb {
 namespace {

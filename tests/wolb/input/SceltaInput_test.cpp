@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "wolb/output/drawing/SceltaInput.h"
+#include "wolb/input/SceltaInput.h"
 
 namespace wolb {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "tests/foundation/Supporto.h"
 #include "wolb/core/ProgettoPiastra.h"
-#include "wolb/output/results/AnalisiWOLB.h"
+#include "wolb/results/AnalisiWOLB.h"
 
 namespace wolb {
 namespace {

@@ -10,7 +10,7 @@
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/FileModelloVOMA.h"
-#include "wolb/output/results/GeneratoreWOLB.h"
+#include "wolb/results/GeneratoreWOLB.h"
 
 namespace wolb {
 namespace {

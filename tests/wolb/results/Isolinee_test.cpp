@@ -6,7 +6,7 @@
 
 #include "tests/foundation/Supporto.h"
 #include "wolb/core/ProgettoPiastra.h"
-#include "wolb/output/results/Isolinee.h"
+#include "wolb/results/Isolinee.h"
 
 namespace wolb {
 namespace {

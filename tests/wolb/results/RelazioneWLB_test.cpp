@@ -1,7 +1,7 @@
 // The slab program's calculation report: the body written for a two-condition
 // model, compared with text composed here line by line, its chapter tree, the
 // failure to write, and the file as an independent RTF reader shows it.
-#include "wolb/output/results/RelazioneWLB.h"
+#include "wolb/results/RelazioneWLB.h"
 
 #include <gtest/gtest.h>
 

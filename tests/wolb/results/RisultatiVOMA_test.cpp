@@ -16,8 +16,8 @@
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/fem/CalcoloVOMA.h"
 #include "wolb/fem/FileRisultatiVOMA.h"
-#include "wolb/output/results/EstremiRisultati.h"
-#include "wolb/output/results/RisultatiVOMA.h"
+#include "wolb/results/EstremiRisultati.h"
+#include "wolb/results/RisultatiVOMA.h"
 
 namespace wolb {
 namespace {

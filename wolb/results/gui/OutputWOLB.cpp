@@ -1,4 +1,4 @@
-#include "wolb/output/gui/OutputWOLB.h"
+#include "wolb/results/gui/OutputWOLB.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,8 +26,8 @@
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/TestoQt.h"
-#include "wolb/core/gui/BottoneWOLB.h"
-#include "wolb/core/gui/InputWOLB.h"
+#include "wolb/gui/BottoneWOLB.h"
+#include "wolb/gui/InputWOLB.h"
 
 namespace wolb {
 

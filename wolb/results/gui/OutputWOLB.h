@@ -14,9 +14,9 @@
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
 #include "wolb/core/GraficiWOLB.h"
-#include "wolb/core/RegoleFinestra.h"
-#include "wolb/output/drawing/DisegniWOLB.h"
-#include "wolb/output/results/AnalisiWOLB.h"
+#include "wolb/input/DisegniWOLB.h"
+#include "wolb/input/RegoleFinestra.h"
+#include "wolb/results/AnalisiWOLB.h"
 
 class QAction;
 class QLabel;

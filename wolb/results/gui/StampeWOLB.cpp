@@ -1,4 +1,4 @@
-#include "wolb/output/gui/StampeWOLB.h"
+#include "wolb/results/gui/StampeWOLB.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -9,8 +9,8 @@
 
 #include "foundation/gui/Bozza.h"
 #include "wolb/core/DatiPiastra.h"
-#include "wolb/output/results/RelazioneWLB.h"
-#include "wolb/output/results/RisultatiVOMA.h"
+#include "wolb/results/RelazioneWLB.h"
+#include "wolb/results/RisultatiVOMA.h"
 
 class QCheckBox;
 class QPushButton;

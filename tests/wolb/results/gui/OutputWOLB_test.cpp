@@ -19,9 +19,9 @@
 #include "foundation/Initiera.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
-#include "wolb/core/gui/BottoneWOLB.h"
-#include "wolb/core/gui/InputWOLB.h"
-#include "wolb/output/gui/OutputWOLB.h"
+#include "wolb/gui/BottoneWOLB.h"
+#include "wolb/gui/InputWOLB.h"
+#include "wolb/results/gui/OutputWOLB.h"
 
 namespace wolb {
 namespace {

@@ -2,7 +2,7 @@
 // project's chapter choices, "Bozza" writes the report into the preview with
 // its chapter tree and closes, and a report that cannot be written keeps the
 // dialog open with an empty tree.
-#include "wolb/output/gui/StampeWOLB.h"
+#include "wolb/results/gui/StampeWOLB.h"
 
 #include <gtest/gtest.h>
 
