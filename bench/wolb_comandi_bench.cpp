@@ -8,8 +8,8 @@
 
 #include "bench/AvvioProgramma.h"
 #include "foundation/gui/GraphView.h"
-#include "wolb/core/gui/ComandiInputWOLB.h"
-#include "wolb/core/gui/ModiInputWOLB.h"
+#include "wolb/gui/ComandiInputWOLB.h"
+#include "wolb/gui/ModiInputWOLB.h"
 
 namespace {
 

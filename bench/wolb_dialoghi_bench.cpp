@@ -13,9 +13,9 @@
 #include "bench/ApplicazioneBench.h"
 #include "foundation/Initiera.h"
 #include "wolb/core/ProgettoPiastra.h"
-#include "wolb/core/gui/CarichiPiastra.h"
-#include "wolb/core/gui/GeometriaPiastra.h"
-#include "wolb/core/gui/ModelloVOMADialoghi.h"
+#include "wolb/gui/CarichiPiastra.h"
+#include "wolb/gui/GeometriaPiastra.h"
+#include "wolb/gui/ModelloVOMADialoghi.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "foundation/gui/QtCanvas.h"
-#include "wolb/output/drawing/DisegniWOLB.h"
+#include "wolb/input/DisegniWOLB.h"
 
 namespace {
 

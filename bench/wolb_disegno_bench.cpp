@@ -1,7 +1,7 @@
 // The slab drawings: the depth order of a view change, and a repaint of the
 // slab input drawing into a view's backing store.
 #include "foundation/gui/QtCanvas.h"
-#include "wolb/output/drawing/DisegnoPiastra.h"
+#include "wolb/drawing/DisegnoPiastra.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -11,7 +11,7 @@
 #include "bench/Silenzio.h"
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
-#include "wolb/output/results/RelazioneWLB.h"
+#include "wolb/results/RelazioneWLB.h"
 
 namespace {
 

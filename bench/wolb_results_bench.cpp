@@ -14,9 +14,9 @@
 #include "foundation/Messaggi.h"
 #include "wolb/core/ProgettoPiastra.h"
 #include "wolb/fem/FileRisultatiVOMA.h"
-#include "wolb/output/results/EstremiRisultati.h"
-#include "wolb/output/results/Isolinee.h"
-#include "wolb/output/results/RisultatiVOMA.h"
+#include "wolb/results/EstremiRisultati.h"
+#include "wolb/results/Isolinee.h"
+#include "wolb/results/RisultatiVOMA.h"
 
 namespace {
 

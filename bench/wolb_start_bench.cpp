@@ -11,7 +11,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
-#include "wolb/core/gui/InputWOLB.h"
+#include "wolb/gui/InputWOLB.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 # not built) is passed over.
 
 set(SUITE_ENGINE_LIBRARIES kolv_frame kolv_engine dorvan_engines wolb_fem)
-set(SUITE_DRAWING_LIBRARIES kolv_drawings kolv_views kolv_results_diagrams dorvan_output wolb_drawing)
+set(SUITE_DRAWING_LIBRARIES kolv_drawings kolv_views kolv_results_diagrams dorvan_output wolb_drawing wolb_input)
 
 # The target named by a link item, or empty: generator expressions that only
 # qualify a target (LINK_ONLY, TARGET_NAME_IF_EXISTS) are opened; any other is

@@ -8,7 +8,7 @@
 #include "foundation/gui/GuardedApplication.h"
 #include "foundation/gui/MessaggiQt.h"
 #include "platform/Cartelle.h"
-#include "wolb/gui/SlabProgram.h"
+#include "wolb/app/SlabProgram.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> argomenti(argv, argv + argc);

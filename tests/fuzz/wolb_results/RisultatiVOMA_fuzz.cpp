@@ -7,8 +7,8 @@
 #include "foundation/Initiera.h"
 #include "tests/fuzz/Supporto.h"
 #include "wolb/core/ProgettoPiastra.h"
-#include "wolb/output/results/EstremiRisultati.h"
-#include "wolb/output/results/RisultatiVOMA.h"
+#include "wolb/results/EstremiRisultati.h"
+#include "wolb/results/RisultatiVOMA.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     suite::fuzz::Prepara();

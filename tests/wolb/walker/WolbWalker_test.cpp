@@ -9,9 +9,9 @@
 #include "foundation/Initiera.h"
 #include "tests/foundation/Supporto.h"
 #include "tests/support/Walker.h"
+#include "wolb/app/SlabProgram.h"
 #include "wolb/core/FilePiastra.h"
-#include "wolb/core/gui/ComandiInputWOLB.h"
-#include "wolb/gui/SlabProgram.h"
+#include "wolb/gui/ComandiInputWOLB.h"
 
 namespace wolb {
 namespace {

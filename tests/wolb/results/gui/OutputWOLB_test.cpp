@@ -1,0 +1,399 @@
+// The results window offscreen: zoom history, panels, scale and track bar,
+// isolines, the floating boxes and the mouse, tool buttons, print and copy.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QSlider>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+#include <filesystem>
+
+#include "foundation/Initiera.h"
+#include "tests/support/FileProva.h"
+#include "tests/support/RegistroMessaggi.h"
+#include "wolb/gui/BottoneWOLB.h"
+#include "wolb/gui/InputWOLB.h"
+#include "wolb/results/gui/OutputWOLB.h"
+
+namespace wolb {
+namespace {
+
+class Risultati : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vecchia = std::filesystem::current_path();
+        std::filesystem::current_path(cartella.Percorso());
+        suite::Impostazioni().TitoloApplicazione = "WOLB ed. 9.4 02/2020";
+        input = std::make_unique<TfrmInputWOLB>(programma, servizi, std::vector<std::string>{"wolb"});
+        disegni = std::make_unique<DisegniWOLB>(programma, input->Grafici().Grafica(), analisi.Risultati, analisi.Estremi);
+        disegni->Collega(servizi);
+        input->Grafici().ImpostaVista = [this](int s) { disegni->Viste.ImpostaVista(s); };
+        Modello();
+        finestra = std::make_unique<TfrmOutputWOLB>(programma, input->Grafici(), input->Dispositivi(), *disegni, analisi);
+        finestra->resize(700, 500);
+        finestra->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        finestra.reset();
+        input.reset();
+        std::filesystem::current_path(vecchia);
+    }
+    /// A 4 x 2 mesh of 8-node squares of side 100, two conditions, results
+    /// that grow with x.
+    void Modello() {
+        ProgettoPiastra& p = programma.progetto;
+        p.ParametriCreazione.InputDaPiastra = false;
+        const auto nodo = [&](double x, double y) {
+            for (int i = 1; i <= p.NumNodi; ++i)
+                if (p.NodoX[i] == x && p.NodoY[i] == y) return i;
+            p.NodoX.resize(p.NumNodi + 1);
+            p.NodoY.resize(p.NumNodi + 1);
+            p.NodoX.push_back(x);
+            p.NodoY.push_back(y);
+            return ++p.NumNodi;
+        };
+        p.ElemNumNodi.assign(1, 0);
+        p.ElemNodi.assign(1, {});
+        p.ElemGruppo.assign(1, 0);
+        p.ElemStrutturale.assign(1, 0);
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 2; ++j) {
+                const double x = 100 * i, y = 100 * j;
+                const double px[8] = {100, 100, 100, 50, 0, 0, 0, 50}, py[8] = {100, 50, 0, 0, 0, 50, 100, 100};
+                std::array<int, 9> n{};
+                for (int k = 0; k < 8; ++k) n[k + 1] = nodo(x + px[k], y + py[k]);
+                ++p.NumElementi;
+                p.ElemNumNodi.push_back(8);
+                p.ElemNodi.push_back(n);
+                p.ElemGruppo.push_back(1);
+                p.ElemStrutturale.push_back(1);
+            }
+        p.VincoliNodi.assign(p.NumNodi + 1, {});
+        p.ElementiStrutturali.Num = 1;
+        p.ElementiStrutturali.Nomi[1] = "Piastra";
+        for (auto& v : p.ElementiStrutturali.Visibili) v.fill(true);
+        p.NumCondizioni = 2;
+        p.NomiCondizioni[1] = "Permanenti";
+        p.NomiCondizioni[2] = "Variabili";
+        for (auto& c : p.CondizioniVisibili) c.fill(true);
+        p.IndiceVista = 1;
+        p.RotazioneXVista.fill(0);
+        p.RotazioneZVista.fill(0);
+        programma.disegno.ImpostazioniIsolinee.Interi.fill(5);
+        CostruisciLatiModello(programma, disegni->Viste.Lati);
+
+        RisultatiVOMA& r = analisi.Risultati;
+        const int C = 2, N = p.NumNodi, E = p.NumElementi;
+        r.NumCondizioni = C;
+        r.NumNodi = N;
+        r.NumElementi = E;
+        r.NPuntiTotale = E;
+        r.NNodiElementiTotale = 8 * E;
+        r.NumPunti.assign(E + 1, 1);
+        r.NumNodiEl.assign(E + 1, 8);
+        r.PrimoPunto.assign(E + 1, 0);
+        r.PrimoNodoEl.assign(E + 1, 0);
+        r.PuntoIntX.assign(E + 1, 0);
+        r.PuntoIntY.assign(E + 1, 0);
+        for (int e = 1; e <= E; ++e) {
+            r.PrimoPunto[e] = e - 1;
+            r.PrimoNodoEl[e] = 8 * (e - 1);
+        }
+        for (auto* t : {&r.SpostamentoWz, &r.RotazioneRx, &r.RotazioneRy, &r.ReazioneZ, &r.ReazioneMx, &r.ReazioneMy,
+                        &r.PressioneSuolo})
+            t->assign(std::size_t(C + 1) * (N + 1), 0);
+        for (int c = 1; c <= C; ++c)
+            for (int n = 1; n <= N; ++n) {
+                r.SpostamentoWz[r.IndiceNodo(c, n)] = -0.001 * c * p.NodoX[n];
+                r.PressioneSuolo[r.IndiceNodo(c, n)] = 0.01 * p.NodoX[n];
+            }
+        r.SollecitazioniPunti.assign(std::size_t(C + 1) * (E + 1), {});
+        for (auto* t : {&r.MomentoM1, &r.MomentoM2, &r.AngoloAlfa}) t->assign(std::size_t(C + 1) * (E + 1), 0);
+        r.SollecitazioniNodi.assign(std::size_t(C + 1) * (8 * E + 1), {});
+        analisi.Estremi.CalcolaEstremi(p, r);
+        programma.disegno.ModelloVOMAModificato = true;
+    }
+    QAction* Voce(const char* nome) { return finestra->Voce(nome); }
+    FinestraGrafica& Finestra() { return programma.disegno.FinestraVista[programma.progetto.IndiceVista]; }
+    void Rotella(QPoint punto, int delta) {
+        QWheelEvent e(QPointF(punto), QPointF(finestra->PaintBox1->mapToGlobal(punto)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(finestra->PaintBox1, &e);
+    }
+    void ZoomFinestra(QPoint a, QPoint b) {
+        finestra->ZoomWindow1Click();
+        QTest::mouseClick(finestra->PaintBox1, Qt::LeftButton, {}, a);
+        QTest::mouseMove(finestra->PaintBox1, b);
+        QTest::mouseClick(finestra->PaintBox1, Qt::LeftButton, {}, b);
+    }
+    int Fotogramma(int gruppo, int bottone) { return finestra->Bottone(gruppo, bottone)->Animazione().Fotogramma; }
+
+    suite::test::CartellaProva cartella;
+    std::filesystem::path vecchia;
+    suite::test::RegistroMessaggi messaggi;
+    ServiziWOLB servizi;
+    ProgrammaWOLB programma;
+    AnalisiWOLB analisi;
+    std::unique_ptr<TfrmInputWOLB> input;
+    std::unique_ptr<DisegniWOLB> disegni;
+    std::unique_ptr<TfrmOutputWOLB> finestra;
+};
+
+TEST_F(Risultati, ShowingStartsAtTheExtentsAndTheHistoryFollowsTheRing) {
+    // The extents of the mesh: 400 x 200 about (200, 100).
+    EXPECT_EQ(Finestra(), (FinestraGrafica{200, 100, 400, 200}));
+    EXPECT_FALSE(Voce("ZoomPrecedente1")->isEnabled());
+    EXPECT_EQ(Fotogramma(3, 3), 6);
+    ZoomFinestra({100, 100}, {300, 250});
+    EXPECT_TRUE(Voce("ZoomPrecedente1")->isEnabled());
+    EXPECT_NE(Fotogramma(3, 3), 6);
+    EXPECT_LT(Finestra()[2], 400);
+    EXPECT_EQ(finestra->StatoMouse(), 0);
+    Voce("ZoomPrecedente1")->trigger();
+    EXPECT_EQ(Finestra(), (FinestraGrafica{200, 100, 400, 200}));
+    EXPECT_FALSE(Voce("ZoomPrecedente1")->isEnabled());
+
+    // Two wheel notches and a pan are one run: going back gives the window before it.
+    ZoomFinestra({100, 100}, {400, 300});
+    const FinestraGrafica prima = Finestra();
+    Rotella({200, 200}, 120);
+    Rotella({200, 200}, 120);
+    EXPECT_NEAR(Finestra()[2], prima[2] / std::pow(1.1, 2.0 / 3), 1e-9);
+    QTest::mousePress(finestra->PaintBox1, Qt::MiddleButton, {}, {200, 200});
+    QTest::mouseMove(finestra->PaintBox1, {250, 220});
+    QMouseEvent muovi(QEvent::MouseMove, QPointF(260, 230), QPointF(finestra->PaintBox1->mapToGlobal(QPoint(260, 230))),
+                      Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(finestra->PaintBox1, &muovi);
+    QTest::mouseRelease(finestra->PaintBox1, Qt::MiddleButton, {}, {260, 230});
+    EXPECT_EQ(finestra->StatoMouse(), 0);
+    EXPECT_NE(Finestra()[0], prima[0]);
+    Voce("ZoomPrecedente1")->trigger();
+    EXPECT_EQ(Finestra(), prima);
+
+    // Coinciding corners give a window of zero size, drawn without dividing by zero.
+    ZoomFinestra({150, 150}, {150, 150});
+    EXPECT_EQ(Finestra()[2], 0);
+    finestra->PaintBox1->repaint();
+}
+
+TEST_F(Risultati, ZoomWindowStatesRightPressBeepsAndEsc) {
+    finestra->ZoomWindow1Click();
+    EXPECT_EQ(finestra->StatoMouse(), 1);
+    EXPECT_FALSE(finestra->Menu("Stampa1")->isEnabled());
+    const int bip = messaggi.bip;
+    QTest::mouseClick(finestra->PaintBox1, Qt::RightButton, {}, {50, 50});
+    EXPECT_EQ(messaggi.bip, bip + 1);
+    QTest::mouseClick(finestra->PaintBox1, Qt::LeftButton, {}, {50, 50});
+    EXPECT_EQ(finestra->StatoMouse(), 2);
+    QTest::mouseClick(finestra->PaintBox1, Qt::RightButton, {}, {80, 80});
+    EXPECT_EQ(finestra->StatoMouse(), 1);
+    QTest::keyClick(finestra.get(), Qt::Key_Escape);
+    EXPECT_EQ(finestra->StatoMouse(), 0);
+    EXPECT_TRUE(finestra->Menu("Stampa1")->isEnabled());
+    finestra->Pan1Click();
+    EXPECT_EQ(finestra->StatoMouse(), 4);
+    QTest::keyClick(finestra.get(), Qt::Key_Escape);
+    EXPECT_EQ(finestra->StatoMouse(), 0);
+    finestra->Interrogazionediagrammi1Click();
+    EXPECT_EQ(finestra->Modo(), 15);
+    QTest::keyClick(finestra.get(), Qt::Key_Escape);
+    EXPECT_EQ(finestra->Modo(), 0);
+}
+
+TEST_F(Risultati, ScaleEditAndTrackBarFollowTheRange) {
+    ProgettoPiastra& p = programma.progetto;
+    // Slot 1 quantity 0: A = the largest |Wz| = 0.8 (condition 2 at x = 400).
+    const double dg = disegni->Viste.DimGraficaGrande();
+    const double r = 0.8 / (40 * dg);
+    finestra->Edit1->setText("0.05");
+    EXPECT_EQ(p.ScaleRisultati[1], 0.05);
+    EXPECT_EQ(finestra->TrackBar1->value(), std::lround(50 * r / 0.05));
+    finestra->TrackBar1->setValue(10);
+    EXPECT_NEAR(p.ScaleRisultati[1], 50.0 / 10 * r, 1e-15);
+    finestra->Edit1->setText("0");
+    EXPECT_EQ(finestra->TrackBar1->value(), 0);
+    finestra->TrackBar1->setValue(5);
+    finestra->TrackBar1->setValue(0);
+    EXPECT_EQ(p.ScaleRisultati[1], 0);
+    const int bip = messaggi.bip;
+    finestra->Edit1->setText("abc");
+    EXPECT_EQ(messaggi.bip, bip + 1);
+    EXPECT_EQ(p.ScaleRisultati[1], 0);
+
+    // A slab on supports has no soil pressures.
+    p.DatiGeneraliPiastra[0] = 1;
+    finestra->AggiornaToolBar();
+    EXPECT_FALSE(Voce("Pressioni1")->isEnabled());
+    EXPECT_EQ(Fotogramma(1, 3), 6);
+    p.DatiGeneraliPiastra[0] = 0;
+    finestra->AggiornaToolBar();
+    EXPECT_TRUE(Voce("Pressioni1")->isEnabled());
+}
+
+TEST_F(Risultati, IsolinesKeepOneConditionAndRefuseBadInput) {
+    ProgettoPiastra& p = programma.progetto;
+    p.SceltaRisultato.Modo[3] = 2;
+    finestra->SelezionaVista(3);
+    EXPECT_TRUE(finestra->Pannello("Panel7")->isVisibleTo(finestra.get()));
+    EXPECT_FALSE(disegni->Isolinee.IsolineeCalcolate.empty());
+    EXPECT_TRUE(p.CondizioniVisibili[3][1]);
+    EXPECT_FALSE(p.CondizioniVisibili[3][2]);
+    finestra->Edit2->setText("xyz");
+    finestra->Button1Click();
+    ASSERT_FALSE(messaggi.testi.empty());
+    EXPECT_NE(messaggi.testi.back().find("Input non valido"), std::string::npos);
+    EXPECT_EQ(QApplication::focusWidget(), finestra->Edit2);
+    // A negative level shows whole, its sign first.
+    programma.disegno.ImpostazioniIsolinee.Reali[3][1] = -0.00235277;
+    finestra->AggiornaToolBar();
+    QLineEdit& minimo = *finestra->Edit3;
+    EXPECT_EQ(minimo.text(), QStringLiteral("-0.00235277"));
+    EXPECT_EQ(minimo.cursorPosition(), 0);
+    EXPECT_GT(minimo.width(), minimo.fontMetrics().horizontalAdvance(minimo.text()));
+}
+
+TEST_F(Risultati, FloatingBoxesSnapToCornersAndTheirRowsChooseTheMode) {
+    ProgettoPiastra& p = programma.progetto;
+    VoceSelezione& box = p.StatoSelezione.Viste[1][5];
+    box.Visibile = true;
+    box.Posizione = 1;
+    finestra->PaintBox1->invalidate();
+    finestra->PaintBox1->repaint();
+    const Riquadro r = disegni->Modello.RiquadriMenu[1][4];
+    ASSERT_GT(r.Destra, r.Sinistra);
+    const int W = finestra->PaintBox1->width(), H = finestra->PaintBox1->height();
+    const auto trascina = [&](int distanza) {
+        const QPoint presa(r.Sinistra + 5, r.Alto + 5);
+        QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, {}, presa);
+        EXPECT_EQ(finestra->Modo(), 10);
+        const int w = r.Destra - r.Sinistra, h = r.Basso - r.Alto;
+        const QPoint arrivo(W - distanza - w + 5, H - h + 5);
+        QTest::mouseMove(finestra->PaintBox1, arrivo);
+        QTest::mouseRelease(finestra->PaintBox1, Qt::LeftButton, {}, arrivo);
+        EXPECT_EQ(finestra->Modo(), 0);
+    };
+    const double x = box.X, y = box.Y;
+    trascina(19);
+    EXPECT_EQ(box.Posizione, 4);
+    EXPECT_EQ(box.X, x);
+    EXPECT_EQ(box.Y, y);
+    box.Posizione = 1;
+    finestra->PaintBox1->invalidate();
+    finestra->PaintBox1->repaint();
+    trascina(20);
+    EXPECT_EQ(box.Posizione, 0);
+
+    // The third row of the mode box (deflections have three modes): isolines, computed at once.
+    box.Posizione = 1;
+    finestra->PaintBox1->invalidate();
+    finestra->PaintBox1->repaint();
+    const Riquadro q = disegni->Modello.RiquadriMenu[1][4];
+    const double h = (q.Basso - q.Alto - 13) / 3.0;
+    QTest::mouseClick(finestra->PaintBox1, Qt::LeftButton, {}, QPoint(q.Sinistra + 20, int(q.Alto + 10 + 2.5 * h)));
+    EXPECT_EQ(p.SceltaRisultato.Modo[1], 2);
+    EXPECT_FALSE(disegni->Isolinee.IsolineeCalcolate.empty());
+}
+
+TEST_F(Risultati, ToolButtonFramesAndHoverAnimation) {
+    BottoneWOLB* b = finestra->Bottone(3, 1);
+    b->ImpostaSopra(false);
+    const std::array<std::pair<int, int>, 4> stati{{{0, 6}, {1, 7}, {2, 0}, {3, 8}}};
+    for (const auto& [stato, fotogramma] : stati) {
+        finestra->StatoPulsante(3, 1, stato);
+        EXPECT_EQ(Fotogramma(3, 1), fotogramma) << stato;
+    }
+    finestra->StatoPulsante(3, 1, 2);
+    finestra->StatoPulsante(3, 1, AnimazioneBottone::Clic);
+    EXPECT_EQ(Fotogramma(3, 1), 5);
+    for (int i = 0; i < 40; ++i) finestra->Timer15msTimer();
+    EXPECT_EQ(Fotogramma(3, 1) % 4, 0);
+    // Hovering climbs one frame every four ticks (60 ms), leaving goes back.
+    finestra->StatoPulsante(3, 1, 3);
+    finestra->StatoPulsante(3, 1, 2);
+    EXPECT_EQ(Fotogramma(3, 1), 0);
+    b->ImpostaSopra(true);
+    finestra->Timer15msTimer();
+    EXPECT_EQ(Fotogramma(3, 1), 1);
+    for (int i = 0; i < 4; ++i) finestra->Timer15msTimer();
+    EXPECT_EQ(Fotogramma(3, 1), 2);
+    for (int i = 0; i < 20; ++i) finestra->Timer15msTimer();
+    EXPECT_EQ(Fotogramma(3, 1), 4);
+    b->ImpostaSopra(false);
+    for (int i = 0; i < 20; ++i) finestra->Timer15msTimer();
+    EXPECT_EQ(Fotogramma(3, 1), 0);
+}
+
+TEST_F(Risultati, PrintCopyAndScreenshotsOfEachSlot) {
+    const QString pdf = QString::fromStdString(cartella.Percorso() + "/risultati.pdf");
+    input->Dispositivi().printerDialog = [pdf](QPrinter& stampante) {
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(pdf);
+        return true;
+    };
+    // The legends stand from the right and bottom edges of the output drawn
+    // on: each drawing is placed on the page it prints on, or the picture it
+    // copies, not on the window.
+    struct Misura {
+        int dispositivo;
+        double larghezza, altezza, areaX, areaY;
+    };
+    std::vector<Misura> misure;
+    const auto modello = disegni->Pittori.Modello;
+    disegni->Pittori.Modello = [&](int vista, bool soloBordi) {
+        const suite::PointD area = input->Grafici().Grafi().AreaDispositivo;
+        misure.push_back({input->Grafici().Grafica().CodiceDispositivo, disegni->Simboli.LarghezzaDisegno,
+                          disegni->Simboli.AltezzaDisegno, area.x + 1, area.y + 1});
+        modello(vista, soloBordi);
+    };
+    Voce("Grafico2")->trigger();
+    ASSERT_FALSE(misure.empty());
+    EXPECT_EQ(misure.back().dispositivo, GraficoOutputStampa);
+    EXPECT_GT(misure.back().areaX, 2.0 * finestra->PaintBox1->width());
+    EXPECT_EQ(misure.back().larghezza, misure.back().areaX);
+    EXPECT_EQ(misure.back().altezza, misure.back().areaY);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray dati = f.readAll();
+    EXPECT_EQ(dati.count("/Type /Page\n") + dati.count("/Type /Page\r") + dati.count("/Type /Page>") +
+                  dati.count("/Type /Page "),
+              1);
+    QApplication::clipboard()->clear();
+    finestra->resize(640, 420);
+    finestra->PaintBox1->repaint();
+    Voce("Grafico3")->trigger();
+    EXPECT_EQ(misure.back().dispositivo, GraficoOutputAppunti);
+    EXPECT_EQ(misure.back().larghezza, misure.back().areaX);
+    EXPECT_EQ(misure.back().altezza, misure.back().areaY);
+    EXPECT_NEAR(misure.back().larghezza, finestra->PaintBox1->width(), 1);
+    disegni->Pittori.Modello = modello;
+    const QMimeData* appunti = QApplication::clipboard()->mimeData();
+    ASSERT_NE(appunti, nullptr);
+    EXPECT_TRUE(appunti->hasFormat("image/svg+xml"));
+    EXPECT_TRUE(appunti->hasImage());
+
+    ProgettoPiastra& p = programma.progetto;
+    p.SceltaRisultato.Modo = {0, 0, 3, 0, 0, 0};
+    p.RotazioneXVista.fill(AssonometriaX);
+    p.RotazioneZVista.fill(AssonometriaZ);
+    for (int s = 1; s <= 5; ++s) {
+        finestra->SelezionaVista(s);
+        programma.disegno.VistaImpostata = -1;
+        finestra->Zoomestensione1Click();
+        finestra->PaintBox1->repaint();
+        const QImage immagine = finestra->PaintBox1->image();
+        ASSERT_FALSE(immagine.isNull());
+        immagine.save(QString(SUITE_BIN_DIR "/../tests/wolb_risultati_vista%1.png").arg(s));
+    }
+}
+
+}  // namespace
+}  // namespace wolb

@@ -1,0 +1,93 @@
+#include "wolb/input/ModiWOLB.h"
+
+#include <algorithm>
+
+#include "foundation/Geometria.h"
+
+namespace wolb {
+
+void ImpostaModo(StatoModi& stato, FinestraModi* finestra, int codice) {
+    if (stato.ModoInterazione == 0) {
+        stato.NumSelezionati = 0;
+        if (finestra) finestra->MenuContestuale(MenuNormale);
+    }
+    stato.ModoInterazione = codice;
+    const auto menu = [&](bool abilitati, CursoreModo cursore, int popup) {
+        if (!finestra) return;
+        finestra->AbilitaMenu(abilitati);
+        finestra->Cursore(cursore);
+        finestra->MenuContestuale(popup);
+    };
+    switch (codice) {
+    case 0: menu(true, CursoreModo::Normale, MenuNormale); break;
+    case 7: menu(false, CursoreModo::Mano, MenuEtichette); break;
+    case 13: menu(false, CursoreModo::Mano, MenuCarichiDistribuiti); break;
+    case 10:
+        stato.RiquadroX = -1000;
+        stato.RiquadroY = -1000;
+        break;
+    case 52:
+    case 55:
+        menu(false, CursoreModo::Croce, 0);
+        stato.Elastico.fill(1e30);
+        break;
+    case 71:
+        if (finestra) {
+            finestra->Cursore(CursoreModo::Croce);
+            finestra->MenuContestuale(0);
+        }
+        break;
+    case 72:
+        stato.BaseX = stato.PuntoCorrenteX;
+        stato.BaseY = stato.PuntoCorrenteY;
+        stato.Elastico.fill(-1e30);
+        break;
+    case 131:
+        if (finestra) finestra->MenuContestuale(0);
+        stato.BaseX = stato.PuntoCorrenteX;
+        stato.BaseY = stato.PuntoCorrenteY;
+        stato.Elastico = {stato.PuntoCorrenteX, stato.PuntoCorrenteY, stato.PuntoCorrenteX, stato.PuntoCorrenteY};
+        break;
+    default: break;
+    }
+}
+
+void ImpostaModoRisultati(StatoModi& stato, FinestraModi* finestra, int codice) {
+    if (stato.ModoRisultati == 0) stato.NumSelezionati = 0;
+    stato.ModoRisultati = codice;
+    if (codice == 0 && finestra) {
+        finestra->Cursore(CursoreModo::Normale);
+        finestra->MenuContestuale(0);
+    } else if (codice == 10) {
+        stato.RiquadroRisultatiX = -1000;
+        stato.RiquadroRisultatiY = -1000;
+    }
+}
+
+int PosizioneSelezione(const StatoModi& stato, int tipo, int numero) {
+    for (int i = 1; i <= stato.NumSelezionati; ++i)
+        if (stato.Selezionati[i].Tipo == tipo && stato.Selezionati[i].Numero == numero) return i;
+    return 0;
+}
+
+int CommutaSelezione(StatoModi& stato, int tipo, int numero) {
+    if (const int i = PosizioneSelezione(stato, tipo, numero)) {
+        std::copy(stato.Selezionati.begin() + i + 1, stato.Selezionati.begin() + stato.NumSelezionati + 1,
+                  stato.Selezionati.begin() + i);
+        --stato.NumSelezionati;
+        return 0;
+    }
+    // A full list refuses the entry instead of writing past its end.
+    if (stato.NumSelezionati >= MaxSelezionati) return -1;
+    stato.Selezionati[++stato.NumSelezionati] = {tipo, numero};
+    return stato.NumSelezionati;
+}
+
+bool PoligonoInFinestra(int n, const double* xs, const double* ys, int modo, double x1, double y1, double x2,
+                        double y2) {
+    if (n < 1) return false;
+    const std::size_t k = static_cast<std::size_t>(n) + 1;
+    return suite::PuntiInRettangolo(n, {xs, k}, {ys, k}, x1, y1, x2, y2, modo);
+}
+
+}  // namespace wolb
