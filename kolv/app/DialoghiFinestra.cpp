@@ -1,4 +1,4 @@
-#include "kolv/dialogs/DialoghiFinestra.h"
+#include "kolv/app/DialoghiFinestra.h"
 
 #include "kolv/dialogs/DialoghiKOLV.h"
 #include "kolv/dialogs/Postesi2.h"

@@ -1,4 +1,4 @@
-#include "kolv/results/CatalogoDiagrammi.h"
+#include "kolv/geometry/CatalogoDiagrammi.h"
 
 #include "foundation/Testi.h"
 

@@ -1,4 +1,4 @@
-#include "kolv/results/ControllaAppoggi.h"
+#include "kolv/geometry/ControllaAppoggi.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"

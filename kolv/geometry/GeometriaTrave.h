@@ -5,8 +5,8 @@
 // Vertex lists are 1-based (entry 0 unused) and grow with what is appended.
 #pragma once
 
+#include "kolv/geometry/SezioneCorrente.h"
 #include "kolv/project/ProgettoKOLV.h"
-#include "kolv/results/SezioneCorrente.h"
 
 #include <span>
 #include <vector>

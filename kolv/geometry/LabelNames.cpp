@@ -1,4 +1,4 @@
-#include "kolv/results/LabelNames.h"
+#include "kolv/geometry/LabelNames.h"
 
 namespace kolv {
 

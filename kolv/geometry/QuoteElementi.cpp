@@ -1,4 +1,4 @@
-#include "kolv/results/QuoteElementi.h"
+#include "kolv/geometry/QuoteElementi.h"
 
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"

@@ -1,4 +1,4 @@
-#include "kolv/results/diagrammi/DiagrammiKOLV.h"
+#include "kolv/results/DiagrammiKOLV.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 #include "kolv/views/ContestoViste.h"
 
 namespace kolv {

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "foundation/GrafB.h"
-#include "kolv/drawings/DisegniInput.h"
-#include "kolv/drawings/SelezioneInput.h"
 #include "kolv/engine/RisultatiVerifiche.h"
+#include "kolv/geometry/CatalogoDiagrammi.h"
 #include "kolv/project/ProgettoKOLV.h"
-#include "kolv/results/CatalogoDiagrammi.h"
+#include "kolv/views/DisegniInput.h"
+#include "kolv/views/SelezioneInput.h"
 
 namespace kolv {
 

@@ -1,4 +1,4 @@
-#include "kolv/results/diagrammi/DriverCalcolo.h"
+#include "kolv/results/DriverCalcolo.h"
 
 #include <chrono>
 #include <ctime>

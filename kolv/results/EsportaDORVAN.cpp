@@ -1,4 +1,4 @@
-#include "kolv/results/diagrammi/EsportaDORVAN.h"
+#include "kolv/results/EsportaDORVAN.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "foundation/Unita.h"
 #include "kolv/engine/MaterialiCalcolo.h"
 #include "kolv/engine/ValoreInAscissa.h"
-#include "kolv/results/diagrammi/DiagrammiKOLV.h"
+#include "kolv/results/DiagrammiKOLV.h"
 
 namespace kolv {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "kolv/engine/RisultatiVerifiche.h"
+#include "kolv/geometry/SezioneCorrente.h"
 #include "kolv/project/ProgettoKOLV.h"
-#include "kolv/results/SezioneCorrente.h"
 
 namespace kolv {
 

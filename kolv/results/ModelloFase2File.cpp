@@ -1,4 +1,4 @@
-#include "kolv/results/diagrammi/ModelloFase2File.h"
+#include "kolv/results/ModelloFase2File.h"
 
 #include <array>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "kolv/results/diagrammi/RisultatiCalcolo.h"
+#include "kolv/results/RisultatiCalcolo.h"
 
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"

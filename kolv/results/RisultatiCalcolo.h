@@ -4,7 +4,7 @@
 #pragma once
 
 #include "kolv/engine/ModelliFase.h"
-#include "kolv/results/diagrammi/DiagrammiKOLV.h"
+#include "kolv/results/DiagrammiKOLV.h"
 
 namespace kolv {
 

@@ -1,12 +1,12 @@
-#include "kolv/drawings/ComandiEdit.h"
+#include "kolv/views/ComandiEdit.h"
 
-#include "kolv/drawings/PickingInput.h"
+#include "kolv/views/PickingInput.h"
 
 #include <algorithm>
 
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 
 namespace kolv {
 

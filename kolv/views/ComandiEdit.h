@@ -3,9 +3,9 @@
 // into its hole pattern again, and putting labels back to their defaults.
 #pragma once
 
-#include "kolv/drawings/SelezioneInput.h"
 #include "kolv/frame/TdatiGOLP.h"
 #include "kolv/project/ProgettoKOLV.h"
+#include "kolv/views/SelezioneInput.h"
 
 namespace kolv {
 

@@ -1,7 +1,7 @@
-#include "kolv/results/ComponiSezioneCorrente.h"
+#include "kolv/views/ComponiSezioneCorrente.h"
 
 #include "foundation/Geometria.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // of the view apply there.
 #pragma once
 
+#include "kolv/geometry/SezioneCorrente.h"
 #include "kolv/project/ProgettoKOLV.h"
-#include "kolv/results/SezioneCorrente.h"
 
 #include <functional>
 

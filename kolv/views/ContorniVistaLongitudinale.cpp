@@ -1,10 +1,10 @@
-#include "kolv/results/ContorniVistaLongitudinale.h"
+#include "kolv/views/ContorniVistaLongitudinale.h"
 
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
-#include "kolv/results/SezioneCorrente.h"
+#include "kolv/geometry/SezioneCorrente.h"
 
 #include <algorithm>
 

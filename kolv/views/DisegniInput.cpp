@@ -1,4 +1,4 @@
-#include "kolv/drawings/DisegniInput.h"
+#include "kolv/views/DisegniInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/NumeriGriglia.h"
 #include "foundation/Testi.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 
 namespace kolv {
 

@@ -1,4 +1,4 @@
-#include "kolv/drawings/DisegnoTelaio.h"
+#include "kolv/views/DisegnoTelaio.h"
 
 #include <algorithm>
 #include <cmath>

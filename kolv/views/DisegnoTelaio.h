@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/GrafB.h"
-#include "kolv/drawings/DisegniInput.h"
 #include "kolv/frame/TdatiGOLP.h"
+#include "kolv/views/DisegniInput.h"
 
 namespace kolv {
 

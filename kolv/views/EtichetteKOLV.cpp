@@ -1,4 +1,4 @@
-#include "kolv/results/EtichetteKOLV.h"
+#include "kolv/views/EtichetteKOLV.h"
 
 namespace kolv {
 

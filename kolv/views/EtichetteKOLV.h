@@ -3,8 +3,8 @@
 // labels of the input views (kinds 700 to 706).
 #pragma once
 
+#include "kolv/geometry/SezioneCorrente.h"
 #include "kolv/project/ProgettoKOLV.h"
-#include "kolv/results/SezioneCorrente.h"
 
 #include <functional>
 

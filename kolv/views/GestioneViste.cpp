@@ -1,10 +1,10 @@
-#include "kolv/drawings/GestioneViste.h"
+#include "kolv/views/GestioneViste.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "foundation/GeneralProcQuote.h"
-#include "kolv/drawings/QuoteVisteInput.h"
+#include "kolv/views/QuoteVisteInput.h"
 
 namespace kolv {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "foundation/GrafB.h"
-#include "kolv/drawings/DisegniInput.h"
 #include "kolv/project/ProgettoKOLV.h"
+#include "kolv/views/DisegniInput.h"
 
 namespace kolv {
 

@@ -1,4 +1,4 @@
-#include "kolv/drawings/MarcheInput.h"
+#include "kolv/views/MarcheInput.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "kolv/drawings/PickingInput.h"
+#include "kolv/views/PickingInput.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 // snaps to while moving objects in the longitudinal view. Plain C++.
 #pragma once
 
-#include "kolv/drawings/DisegniInput.h"
-#include "kolv/drawings/StrumentiInput.h"
 #include "kolv/project/ProgettoKOLV.h"
+#include "kolv/views/DisegniInput.h"
+#include "kolv/views/StrumentiInput.h"
 
 namespace kolv {
 

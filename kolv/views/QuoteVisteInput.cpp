@@ -1,4 +1,4 @@
-#include "kolv/drawings/QuoteVisteInput.h"
+#include "kolv/views/QuoteVisteInput.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "kolv/drawings/SelezioneInput.h"
+#include "kolv/views/SelezioneInput.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "foundation/GrafA.h"
-#include "kolv/drawings/DisegniInput.h"
-#include "kolv/drawings/DisegnoTelaio.h"
+#include "kolv/geometry/LabelNames.h"
 #include "kolv/project/DatiProgettoKQV.h"
-#include "kolv/results/EtichetteKOLV.h"
-#include "kolv/results/LabelNames.h"
+#include "kolv/views/DisegniInput.h"
+#include "kolv/views/DisegnoTelaio.h"
+#include "kolv/views/EtichetteKOLV.h"
 
 namespace kolv {
 

@@ -1,4 +1,4 @@
-#include "kolv/drawings/StrumentiInput.h"
+#include "kolv/views/StrumentiInput.h"
 
 #include <algorithm>
 #include <cmath>

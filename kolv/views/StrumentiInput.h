@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
-#include "kolv/drawings/SelezioneInput.h"
 #include "kolv/project/ProgettoKOLV.h"
+#include "kolv/views/SelezioneInput.h"
 
 namespace kolv {
 

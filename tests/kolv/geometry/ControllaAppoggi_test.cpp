@@ -1,4 +1,4 @@
-#include "kolv/results/ControllaAppoggi.h"
+#include "kolv/geometry/ControllaAppoggi.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
+#include "kolv/geometry/GeometriaTrave.h"
 #include "kolv/project/KOLVProcCatalogo.h"
-#include "kolv/results/GeometriaTrave.h"
 #include "tests/kolv/project/kolv_project_helpers.h"
 
 namespace kolv {

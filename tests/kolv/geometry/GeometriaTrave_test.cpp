@@ -1,10 +1,10 @@
 // Where an abscissa falls among beams, segments and cast parts; the blended
 // section rings; the supports of the first-phase scheme; duct octagons.
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 
 #include "foundation/Initiera.h"
 
-#include "tests/kolv/results/geometria_helpers.h"
+#include "tests/kolv/geometry/geometria_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Default dimension lines of the input views and structural elements of the
 // phase models.
-#include "kolv/results/QuoteElementi.h"
+#include "kolv/geometry/QuoteElementi.h"
 
 #include "foundation/Initiera.h"
-#include "tests/kolv/results/geometria_helpers.h"
+#include "tests/kolv/geometry/geometria_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kolv/results/diagrammi/DiagrammiKOLV.h"
+#include "kolv/results/DiagrammiKOLV.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
-#include "kolv/results/diagrammi/RisultatiCalcolo.h"
-#include "tests/kolv/drawings/disegno_test.h"
+#include "kolv/results/RisultatiCalcolo.h"
+#include "tests/kolv/views/disegno_test.h"
 
 namespace kolv {
 namespace {

@@ -1,4 +1,4 @@
-#include "kolv/results/diagrammi/EsportaDORVAN.h"
+#include "kolv/results/EsportaDORVAN.h"
 
 #include <gtest/gtest.h>
 

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Messaggi.h"
-#include "kolv/drawings/DisegniInput.h"
-#include "kolv/drawings/QuoteVisteInput.h"
-#include "kolv/drawings/SelezioneInput.h"
 #include "disegno_test.h"
+#include "foundation/Messaggi.h"
+#include "kolv/views/DisegniInput.h"
+#include "kolv/views/QuoteVisteInput.h"
+#include "kolv/views/SelezioneInput.h"
 
 namespace kolv {
 namespace {
 
 using suite::DrawOp;
 
-using Vista = test::GraficoRegistrato;
+using AiutiViste = test::GraficoRegistrato;
 
 class Beep : public suite::InterfacciaMessaggi {
 public:
@@ -37,7 +37,7 @@ TEST(DisegnaGriglia, DotsPerGridStep) {
         EXPECT_EQ(PuntiReticoloGriglia(c.pixel), c.punti) << c.pixel;
 }
 
-TEST_F(Vista, GridLineOnTheDeviceEdgeIsNotDrawn) {
+TEST_F(AiutiViste, GridLineOnTheDeviceEdgeIsNotDrawn) {
     // x = -200 falls on pixel 0, x = -100 and 0 inside.
     DisegnaGriglia(grafico, {-200, 0, 0, 100, 100}, false);
     std::vector<int> verticali;
@@ -49,7 +49,7 @@ TEST_F(Vista, GridLineOnTheDeviceEdgeIsNotDrawn) {
 // However close the grid lines (a small window, a fine step), the numbers of
 // neighbouring lines stand a number's height apart across the lines, and the
 // lines through 0 keep theirs.
-TEST_F(Vista, GridNumbersNeverOverlap) {
+TEST_F(AiutiViste, GridNumbersNeverOverlap) {
     const double h = -g.MisuraTesto("0").y;
     for (const double passo : {100.0, 20.0, 10.0, 4.0, 1.0}) {  // one pixel per unit
         canvas.clear();
@@ -73,7 +73,7 @@ TEST_F(Vista, GridNumbersNeverOverlap) {
     }
 }
 
-TEST_F(Vista, LabelOutlinesHaveThreePointsPerLinePlusTwo) {
+TEST_F(AiutiViste, LabelOutlinesHaveThreePointsPerLinePlusTwo) {
     ContornoEtichetta c;
     DisegnaEtichette(g, {"AB", "CDEF"}, 0, 10, 20, 30, 40, suite::Bianco, c);
     ASSERT_EQ(c.N, 8);
@@ -89,7 +89,7 @@ TEST_F(Vista, LabelOutlinesHaveThreePointsPerLinePlusTwo) {
     EXPECT_DOUBLE_EQ((*ymin + *ymax) / 2, 60);
 }
 
-TEST_F(Vista, FramedValueBoxPlacementAndMarks) {
+TEST_F(AiutiViste, FramedValueBoxPlacementAndMarks) {
     const double h = -g.MisuraTesto("H").y;
     const double w = g.MisuraTesto("Mmax=12.5").x;
     const double q = std::round(h / std::abs(g.RapportoPixel));
@@ -121,7 +121,7 @@ TEST_F(Vista, FramedValueBoxPlacementAndMarks) {
     EXPECT_TRUE(canvas.operations().empty());
 }
 
-TEST_F(Vista, OutlineRecordDrawsCirclesAndClosedPolygonsDisplaced) {
+TEST_F(AiutiViste, OutlineRecordDrawsCirclesAndClosedPolygonsDisplaced) {
     TipoTrefolo t;
     t.NFili = 1;
     t.XFilo[1] = 1, t.YFilo[1] = 2, t.DFilo[1] = 4;
@@ -197,7 +197,7 @@ TEST(QuoteVisteInput, ReferencePointsAndModes) {
     for (const auto& t : trasversale) EXPECT_EQ(ModoQuotaTrasversale(t[0]), t[1]) << t[0];
 }
 
-TEST_F(Vista, SectionMarkerSizeGripsAndRubberBand) {
+TEST_F(AiutiViste, SectionMarkerSizeGripsAndRubberBand) {
     EXPECT_EQ(DimensioneMarcatore(-1, 0, 100), 4);
     EXPECT_EQ(DimensioneMarcatore(-10, 0, 100), 20);
     EXPECT_EQ(DimensioneMarcatore(-0.1, 0, 100), 4);
@@ -303,7 +303,7 @@ ContornoEtichetta Quadrato(double cx, double cy) {
     return c;
 }
 
-TEST_F(Vista, DraggedOutlineIsXorAndUndrawnLabelsAreIgnored) {
+TEST_F(AiutiViste, DraggedOutlineIsXorAndUndrawnLabelsAreIgnored) {
     ArchivioEtichette a;
     a.Input.BarrePrefSezione[5] = Quadrato(0, 0);
     SagomaTrascinata(g, a, 70, 702, 5, 3, 4);
@@ -321,7 +321,7 @@ TEST_F(Vista, DraggedOutlineIsXorAndUndrawnLabelsAreIgnored) {
     EXPECT_TRUE(canvas.operations().empty());
 }
 
-TEST_F(Vista, ResultsLabelPickers) {
+TEST_F(AiutiViste, ResultsLabelPickers) {
     ArchivioEtichette a;
     EtichetteUtenteDiagrammaLista utente;
     utente.N = 3;
@@ -359,7 +359,7 @@ TEST_F(Vista, ResultsLabelPickers) {
     EXPECT_EQ(beep.bip, 2);
 }
 
-TEST_F(Vista, HeadingJoinsTheChosenPartsOrDrawsNothing) {
+TEST_F(AiutiViste, HeadingJoinsTheChosenPartsOrDrawsNothing) {
     struct Caso {
         bool titoli, nomeFile, dataOra;
         std::string titolo1, titolo2, nome, atteso;

@@ -1,6 +1,6 @@
 // Deleting tendons and bar groups, laying strands out again and resetting
 // labels: the project changes of the input views' edit commands.
-#include "kolv/drawings/ComandiEdit.h"
+#include "kolv/views/ComandiEdit.h"
 
 #include <gtest/gtest.h>
 

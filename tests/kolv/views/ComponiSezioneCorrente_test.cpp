@@ -1,10 +1,10 @@
 // Composition of the section of the cross-section view.
-#include "kolv/results/ComponiSezioneCorrente.h"
+#include "kolv/views/ComponiSezioneCorrente.h"
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
-#include "kolv/results/GeometriaTrave.h"
-#include "tests/kolv/results/geometria_helpers.h"
+#include "kolv/geometry/GeometriaTrave.h"
+#include "tests/kolv/geometry/geometria_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Section rings cut by the plane of the longitudinal view.
-#include "kolv/results/ContorniVistaLongitudinale.h"
+#include "kolv/views/ContorniVistaLongitudinale.h"
 
-#include "tests/kolv/results/geometria_helpers.h"
+#include "tests/kolv/geometry/geometria_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kolv/drawings/DisegnoTelaio.h"
+#include "kolv/views/DisegnoTelaio.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "kolv/drawings/DisegniInput.h"
 #include "disegno_test.h"
+#include "kolv/views/DisegniInput.h"
 
 namespace kolv {
 namespace {

@@ -1,5 +1,5 @@
 // Label fields of the beam program's objects, by object kind.
-#include "kolv/results/EtichetteKOLV.h"
+#include "kolv/views/EtichetteKOLV.h"
 
 #include <gtest/gtest.h>
 

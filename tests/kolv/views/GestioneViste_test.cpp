@@ -1,4 +1,4 @@
-#include "kolv/drawings/GestioneViste.h"
+#include "kolv/views/GestioneViste.h"
 
 #include <gtest/gtest.h>
 

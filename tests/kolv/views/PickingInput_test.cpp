@@ -1,6 +1,6 @@
 // Object codes, distances, the segment rule of window selections and the
 // snap onto the supports.
-#include "kolv/drawings/PickingInput.h"
+#include "kolv/views/PickingInput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The tool codes of the input views, the snap of the mouse coordinates and
 // the animation of the image tool buttons.
-#include "kolv/drawings/StrumentiInput.h"
+#include "kolv/views/StrumentiInput.h"
 
 #include <gtest/gtest.h>
 
