@@ -10,11 +10,11 @@
 #include "Silenzio.h"
 #include "foundation/Initiera.h"
 #include "kolv/engine/KOLVCalcolo.h"
+#include "kolv/geometry/ControllaAppoggi.h"
 #include "kolv/report/CapitoliEstesa.h"
 #include "kolv/report/DettagliVerifica.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/RelazioniKOLV.h"
-#include "kolv/results/ControllaAppoggi.h"
 
 namespace {
 

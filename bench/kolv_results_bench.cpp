@@ -3,12 +3,12 @@
 // bar entries, 30 tendons; target under 200 us) and the cut outlines of the
 // longitudinal view for 10 beams and 24 cast parts of 6 segments of 100
 // vertices (target under 2 ms).
-#include "kolv/results/ComponiSezioneCorrente.h"
-#include "kolv/results/ContorniVistaLongitudinale.h"
+#include "kolv/views/ComponiSezioneCorrente.h"
+#include "kolv/views/ContorniVistaLongitudinale.h"
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
-#include "tests/kolv/results/geometria_helpers.h"
+#include "tests/kolv/geometry/geometria_helpers.h"
 
 #include <benchmark/benchmark.h>
 

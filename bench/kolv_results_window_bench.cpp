@@ -4,7 +4,7 @@
 // under 5 ms).
 #include "foundation/Initiera.h"
 #include "foundation/gui/QtCanvas.h"
-#include "kolv/results/diagrammi/DiagrammiKOLV.h"
+#include "kolv/results/DiagrammiKOLV.h"
 #include "tests/foundation/FakeGraphDevices.h"
 
 #include <QGuiApplication>

@@ -11,9 +11,9 @@
 #include "bench/AvvioProgramma.h"
 #include "foundation/Initiera.h"
 #include "foundation/gui/QtCanvas.h"
-#include "kolv/drawings/DisegniInput.h"
+#include "kolv/geometry/ControllaAppoggi.h"
 #include "kolv/project/KOLVProcCatalogo.h"
-#include "kolv/results/ControllaAppoggi.h"
+#include "kolv/views/DisegniInput.h"
 #include "kolv/views/VistaLongitudinale.h"
 
 namespace {

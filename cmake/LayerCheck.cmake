@@ -4,15 +4,16 @@
 #
 #  - A plain library (suite_library without QT) reaches no Qt library through
 #    its link libraries, however deep.
-#  - An engine library reaches no library of the window side: no library marked
-#    QT and none of the plain libraries that draw what the windows show.
+#  - An engine library, and a report writer beside the engines, reaches no
+#    library of the window side: no library marked QT and none of the plain
+#    libraries that draw what the windows show.
 #
 # suite_library records every library it makes as plain or QT; the lists below
-# name the engines and the drawing libraries. A name without a target (a folder
-# not built) is passed over.
+# name the libraries that must stay below the windows and the drawing
+# libraries. A name without a target (a folder not built) is passed over.
 
-set(SUITE_ENGINE_LIBRARIES kolv_frame kolv_engine dorvan_engines wolb_fem)
-set(SUITE_DRAWING_LIBRARIES kolv_drawings kolv_views kolv_results_diagrams dorvan_output wolb_drawing wolb_input)
+set(SUITE_ENGINE_LIBRARIES kolv_frame kolv_engine kolv_report dorvan_engines wolb_fem)
+set(SUITE_DRAWING_LIBRARIES kolv_views kolv_results dorvan_output wolb_drawing wolb_input)
 
 # The target named by a link item, or empty: generator expressions that only
 # qualify a target (LINK_ONLY, TARGET_NAME_IF_EXISTS) are opened; any other is

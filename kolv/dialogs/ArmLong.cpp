@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/gui/TestoQt.h"
-#include "kolv/drawings/SelezioneInput.h"
+#include "kolv/views/SelezioneInput.h"
 
 namespace kolv {
 namespace {

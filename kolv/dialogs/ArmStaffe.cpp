@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kolv/dialogs/ArmLong.h"
-#include "kolv/drawings/SelezioneInput.h"
+#include "kolv/views/SelezioneInput.h"
 
 namespace kolv {
 namespace {

@@ -19,7 +19,7 @@
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
-#include "kolv/drawings/DisegnoTelaio.h"
+#include "kolv/views/DisegnoTelaio.h"
 
 namespace kolv {
 namespace {

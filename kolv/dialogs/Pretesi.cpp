@@ -20,7 +20,7 @@
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "kolv/dialogs/regole/TrefoliPretesi.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 
 namespace kolv {
 namespace {

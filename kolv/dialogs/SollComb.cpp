@@ -33,7 +33,7 @@
 #include "foundation/gui/QtGraphDevices.h"
 #include "foundation/gui/TestoQt.h"
 #include "kolv/dialogs/Aggeggi.h"
-#include "kolv/drawings/MarcheInput.h"
+#include "kolv/views/MarcheInput.h"
 
 namespace kolv {
 namespace {

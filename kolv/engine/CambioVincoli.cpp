@@ -14,7 +14,7 @@
 #include "kolv/engine/SecondaFase.h"
 #include "kolv/engine/Verifiche.h"
 #include "kolv/frame/SollecitazioniAsta.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 
 #include <algorithm>
 #include <cmath>

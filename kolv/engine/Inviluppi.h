@@ -5,8 +5,8 @@
 #pragma once
 
 #include "kolv/engine/RisultatiVerifiche.h"
+#include "kolv/geometry/CatalogoDiagrammi.h"
 #include "kolv/project/ProgettoKOLV.h"
-#include "kolv/results/CatalogoDiagrammi.h"
 
 #include <array>
 #include <vector>

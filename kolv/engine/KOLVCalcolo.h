@@ -8,9 +8,9 @@
 // ones (duct holes) negative.
 #pragma once
 
+#include "kolv/geometry/GeometriaTrave.h"
+#include "kolv/geometry/SezioneCorrente.h"
 #include "kolv/project/ProgettoKOLV.h"
-#include "kolv/results/GeometriaTrave.h"
-#include "kolv/results/SezioneCorrente.h"
 
 #include <span>
 #include <vector>

@@ -5,7 +5,7 @@
 
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 
 #include <algorithm>
 #include <cmath>

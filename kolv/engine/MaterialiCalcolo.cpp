@@ -3,7 +3,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
 #include "kolv/engine/KestroRett2.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include "kolv/engine/RevIzez.h"
 #include "kolv/engine/RisultatiVerifiche.h"
 #include "kolv/frame/TdatiGOLP.h"
+#include "kolv/geometry/SezioneCorrente.h"
 #include "kolv/project/ProgettoKOLV.h"
-#include "kolv/results/SezioneCorrente.h"
 
 #include <vector>
 

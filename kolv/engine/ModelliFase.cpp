@@ -3,8 +3,8 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
-#include "kolv/results/GeometriaTrave.h"
-#include "kolv/results/QuoteElementi.h"
+#include "kolv/geometry/GeometriaTrave.h"
+#include "kolv/geometry/QuoteElementi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,8 +13,8 @@
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/RisultatiVerifiche.h"
 #include "kolv/frame/RisolviTelaio.h"
+#include "kolv/geometry/GeometriaTrave.h"
 #include "kolv/project/ProgettoKOLV.h"
-#include "kolv/results/GeometriaTrave.h"
 
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "kolv/engine/MaterialiCalcolo.h"
-#include "kolv/results/SezioneCorrente.h"
+#include "kolv/geometry/SezioneCorrente.h"
 
 #include <string>
 #include <vector>

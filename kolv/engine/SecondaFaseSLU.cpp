@@ -12,7 +12,7 @@
 #include "kolv/engine/SecondaFase.h"
 #include "kolv/engine/ValoreInAscissa.h"
 #include "kolv/engine/Verifiche.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 
 #include <algorithm>
 #include <cmath>

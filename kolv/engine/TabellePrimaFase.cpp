@@ -7,7 +7,7 @@
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/Verifiche.h"
 #include "kolv/frame/SollecitazioniAsta.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 
 #include <algorithm>
 #include <cmath>

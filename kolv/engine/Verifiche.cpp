@@ -7,8 +7,8 @@
 #include "kolv/engine/MaterialiCalcolo.h"
 #include "kolv/engine/SecondaFase.h"
 #include "kolv/frame/RisolviTelaio.h"
-#include "kolv/results/GeometriaTrave.h"
-#include "kolv/results/LabelNames.h"
+#include "kolv/geometry/GeometriaTrave.h"
+#include "kolv/geometry/LabelNames.h"
 
 #include <algorithm>
 #include <cmath>

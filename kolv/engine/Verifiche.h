@@ -9,8 +9,8 @@
 
 #include "kolv/engine/ModelliFase.h"
 #include "kolv/engine/PrimaFase.h"
+#include "kolv/geometry/SezioneCorrente.h"
 #include "kolv/project/ProgettoKOLV.h"
-#include "kolv/results/SezioneCorrente.h"
 
 #include <string>
 

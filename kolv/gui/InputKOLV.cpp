@@ -28,6 +28,7 @@
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/TestoQt.h"
+#include "kolv/geometry/QuoteElementi.h"
 #include "kolv/gui/ImmaginiKOLV.h"
 #include "kolv/gui/PosizioneFinestre.h"
 #include "kolv/gui/PulsanteKOLV.h"
@@ -36,8 +37,7 @@
 #include "kolv/input/InputKOLVBarra.h"
 #include "kolv/project/KOLVProcFileKQV.h"
 #include "kolv/project/KOLVProcImpostazioni.h"
-#include "kolv/results/ComponiSezioneCorrente.h"
-#include "kolv/results/QuoteElementi.h"
+#include "kolv/views/ComponiSezioneCorrente.h"
 #include "platform/gui/IconeDifferite.h"
 
 namespace kolv {

@@ -15,13 +15,13 @@
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
-#include "foundation/Unita.h"
 #include "foundation/Testi.h"
+#include "foundation/Unita.h"
 #include "foundation/gui/FileDialog.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/TestoQt.h"
 #include "foundation/gui/Unita.h"
-#include "kolv/drawings/DisegniInput.h"
+#include "kolv/geometry/ControllaAppoggi.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/ProprietaBarre.h"
 #include "kolv/gui/ProprietaCavi.h"
@@ -29,7 +29,7 @@
 #include "kolv/input/InputKOLVAvvio.h"
 #include "kolv/input/InputKOLVBarra.h"
 #include "kolv/project/KOLVProcUnita.h"
-#include "kolv/results/ControllaAppoggi.h"
+#include "kolv/views/DisegniInput.h"
 #include "platform/Cartelle.h"
 
 #ifndef KOLV_WEB_HOST

@@ -5,12 +5,12 @@
 #include <map>
 
 #include "foundation/Testi.h"
-#include "kolv/drawings/ComandiEdit.h"
-#include "kolv/drawings/MarcheInput.h"
+#include "kolv/geometry/GeometriaTrave.h"
+#include "kolv/geometry/QuoteElementi.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/InputKOLVAvvio.h"
-#include "kolv/results/GeometriaTrave.h"
-#include "kolv/results/QuoteElementi.h"
+#include "kolv/views/ComandiEdit.h"
+#include "kolv/views/MarcheInput.h"
 
 namespace kolv {
 

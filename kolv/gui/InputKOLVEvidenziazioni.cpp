@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "foundation/gui/PropEti.h"
-#include "kolv/drawings/MarcheInput.h"
-#include "kolv/drawings/PickingInput.h"
 #include "kolv/gui/InputKOLV.h"
+#include "kolv/views/MarcheInput.h"
+#include "kolv/views/PickingInput.h"
 
 namespace kolv {
 

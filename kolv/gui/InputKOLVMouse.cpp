@@ -12,9 +12,9 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
 #include "kolv/dialogs/regole/GeneratoreTracciato.h"
-#include "kolv/drawings/MarcheInput.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/InputKOLVAvvio.h"
+#include "kolv/views/MarcheInput.h"
 
 namespace kolv {
 

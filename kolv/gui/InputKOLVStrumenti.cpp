@@ -11,9 +11,9 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Unita.h"
-#include "kolv/drawings/MarcheInput.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/PulsanteKOLV.h"
+#include "kolv/views/MarcheInput.h"
 
 namespace kolv {
 

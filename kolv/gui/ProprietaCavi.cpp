@@ -16,8 +16,8 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/TestoQt.h"
-#include "kolv/drawings/SelezioneInput.h"
 #include "kolv/gui/InputKOLV.h"
+#include "kolv/views/SelezioneInput.h"
 
 namespace kolv {
 

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "foundation/gui/AnimatedToolButton.h"
-#include "kolv/drawings/StrumentiInput.h"
 #include "kolv/gui/ImmaginiKOLV.h"
+#include "kolv/views/StrumentiInput.h"
 
 class QAction;
 

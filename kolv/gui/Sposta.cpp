@@ -11,8 +11,8 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/TestoQt.h"
-#include "kolv/drawings/ComandiEdit.h"
 #include "kolv/gui/InputKOLV.h"
+#include "kolv/views/ComandiEdit.h"
 
 namespace kolv {
 

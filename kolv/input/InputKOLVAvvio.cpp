@@ -9,12 +9,12 @@
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "kolv/frame/FileTelaio.h"
+#include "kolv/geometry/ControllaAppoggi.h"
 #include "kolv/project/KOLVProcCatalogo.h"
 #include "kolv/project/KOLVProcDefault.h"
 #include "kolv/project/KOLVProcImpostazioni.h"
 #include "kolv/project/KOLVProcUnita.h"
 #include "kolv/project/MascheraTrefoli.h"
-#include "kolv/results/ControllaAppoggi.h"
 #include "platform/Cartelle.h"
 
 namespace kolv {

@@ -5,10 +5,10 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
-#include "kolv/drawings/SelezioneInput.h"
+#include "kolv/geometry/GeometriaTrave.h"
+#include "kolv/geometry/LabelNames.h"
 #include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
-#include "kolv/results/GeometriaTrave.h"
 
 namespace kolv {
 

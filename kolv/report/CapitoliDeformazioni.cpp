@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "foundation/Geometria.h"
-#include "kolv/drawings/SelezioneInput.h"
+#include "kolv/geometry/LabelNames.h"
 #include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/LetturaRisultati.h"

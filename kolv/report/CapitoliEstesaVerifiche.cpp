@@ -6,11 +6,11 @@
 #include "foundation/Geometria.h"
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/MaterialiCalcolo.h"
+#include "kolv/geometry/GeometriaTrave.h"
 #include "kolv/report/CapitoliEstesa.h"
 #include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/LetturaRisultati.h"
 #include "kolv/report/VerificheSezione.h"
-#include "kolv/results/GeometriaTrave.h"
 
 namespace kolv {
 

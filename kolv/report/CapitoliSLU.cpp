@@ -7,10 +7,10 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "kolv/engine/ValoreInAscissa.h"
+#include "kolv/geometry/GeometriaTrave.h"
 #include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/LetturaRisultati.h"
-#include "kolv/results/GeometriaTrave.h"
 
 namespace kolv {
 

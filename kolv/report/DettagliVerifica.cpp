@@ -5,17 +5,17 @@
 #include <utility>
 
 #include "foundation/Initiera.h"
-#include "kolv/drawings/SelezioneInput.h"
 #include "kolv/engine/Inviluppi.h"
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/MaterialiCalcolo.h"
 #include "kolv/engine/ValoreInAscissa.h"
+#include "kolv/geometry/CatalogoDiagrammi.h"
+#include "kolv/geometry/LabelNames.h"
 #include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/LetturaRisultati.h"
 #include "kolv/report/RelazioniKOLV.h"
 #include "kolv/report/VerificheSezione.h"
-#include "kolv/results/CatalogoDiagrammi.h"
 
 namespace kolv {
 

@@ -26,8 +26,8 @@
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/ModelliFase.h"
 #include "kolv/engine/RisultatiVerifiche.h"
+#include "kolv/geometry/SezioneCorrente.h"
 #include "kolv/project/ProgettoKOLV.h"
-#include "kolv/results/SezioneCorrente.h"
 
 namespace kolv {
 

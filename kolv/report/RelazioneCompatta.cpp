@@ -16,12 +16,12 @@
 #include "foundation/GeneralProcRTF.h"
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/ValoreInAscissa.h"
+#include "kolv/geometry/GeometriaTrave.h"
 #include "kolv/report/ColonneRelazione.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/LetturaRisultati.h"
-#include "kolv/report/VerificheSezione.h"
 #include "kolv/report/RelazioniKOLV.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/report/VerificheSezione.h"
 
 namespace kolv {
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "kolv/geometry/SezioneCorrente.h"
 #include "kolv/report/KOLVRTF.h"
 #include "kolv/report/LetturaRisultati.h"
-#include "kolv/results/SezioneCorrente.h"
 
 namespace kolv {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/GrafB.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 #include "kolv/views/ContestoViste.h"
 
 namespace kolv {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "foundation/Canvas.h"
-#include "kolv/drawings/DisegniInput.h"
-#include "kolv/drawings/DisegnoTelaio.h"
-#include "kolv/drawings/GestioneViste.h"
-#include "kolv/drawings/SelezioneInput.h"
+#include "kolv/geometry/SezioneCorrente.h"
 #include "kolv/project/ProgettoKOLV.h"
-#include "kolv/results/ContorniVistaLongitudinale.h"
-#include "kolv/results/SezioneCorrente.h"
+#include "kolv/views/ContorniVistaLongitudinale.h"
+#include "kolv/views/DisegniInput.h"
+#include "kolv/views/DisegnoTelaio.h"
+#include "kolv/views/GestioneViste.h"
+#include "kolv/views/SelezioneInput.h"
 
 namespace kolv {
 

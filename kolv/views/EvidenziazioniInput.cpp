@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "kolv/dialogs/regole/GeneratoreTracciato.h"
-#include "kolv/drawings/DisegniInput.h"
-#include "kolv/drawings/MarcheInput.h"
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/dialogs/regole/GeneratoreTracciato.h"
+#include "kolv/geometry/GeometriaTrave.h"
+#include "kolv/views/DisegniInput.h"
+#include "kolv/views/MarcheInput.h"
 
 namespace kolv {
 

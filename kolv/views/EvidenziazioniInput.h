@@ -8,9 +8,9 @@
 #include <span>
 
 #include "foundation/GrafB.h"
-#include "kolv/drawings/GestioneViste.h"
-#include "kolv/results/SezioneCorrente.h"
+#include "kolv/geometry/SezioneCorrente.h"
 #include "kolv/views/ContestoViste.h"
+#include "kolv/views/GestioneViste.h"
 
 namespace kolv {
 

@@ -8,8 +8,8 @@
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
 #include "kolv/dialogs/regole/GeneratoreTracciato.h"
-#include "kolv/drawings/MarcheInput.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
+#include "kolv/views/MarcheInput.h"
 
 namespace kolv {
 

@@ -2,10 +2,10 @@
 // the objects a rubber-band rectangle holds or crosses, by the tool in use.
 #pragma once
 
-#include "kolv/drawings/PickingInput.h"
-#include "kolv/drawings/SelezioneInput.h"
 #include "kolv/frame/TdatiGOLP.h"
 #include "kolv/views/EvidenziazioniInput.h"
+#include "kolv/views/PickingInput.h"
+#include "kolv/views/SelezioneInput.h"
 
 namespace kolv {
 

@@ -10,9 +10,9 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
-#include "kolv/drawings/QuoteVisteInput.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 #include "kolv/views/ArmaturaLongitudinale.h"
+#include "kolv/views/QuoteVisteInput.h"
 
 namespace kolv {
 

@@ -9,8 +9,8 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
-#include "kolv/drawings/QuoteVisteInput.h"
 #include "kolv/engine/KOLVCalcolo.h"
+#include "kolv/views/QuoteVisteInput.h"
 
 namespace kolv {
 

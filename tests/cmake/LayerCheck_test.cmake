@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 set(cases
   "layers_hold|"
   "plain_reaches_qt_two_links_down|plain library suite_foundation reaches Qt6::Core"
-  "engine_reaches_a_drawing_library|engine library kolv_engine reaches kolv_drawings of the window side"
+  "engine_reaches_a_drawing_library|engine library kolv_engine reaches kolv_views of the window side"
   "engine_reaches_a_window_library|engine library kolv_engine reaches window of the window side")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/source)

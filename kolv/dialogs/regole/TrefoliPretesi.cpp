@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 
 namespace kolv {
 

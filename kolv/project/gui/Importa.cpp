@@ -20,7 +20,7 @@
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/TestoQt.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 #include "platform/Cartelle.h"
 
 namespace kolv {

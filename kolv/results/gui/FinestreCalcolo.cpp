@@ -11,7 +11,7 @@
 #include "kolv/report/gui/AnteprimaRelazione.h"
 #include "kolv/report/gui/ParaGeoKOLV.h"
 #include "kolv/report/gui/StampeKOLV.h"
-#include "kolv/results/diagrammi/RisultatiCalcolo.h"
+#include "kolv/results/RisultatiCalcolo.h"
 #include "kolv/results/gui/OutputKOLV.h"
 
 namespace kolv {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "kolv/engine/ModelliFase.h"
-#include "kolv/results/diagrammi/DriverCalcolo.h"
+#include "kolv/results/DriverCalcolo.h"
 
 namespace suite {
 class TfrmBozza;

@@ -21,22 +21,22 @@
 
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
-#include "foundation/NumeroLeggibile.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeroLeggibile.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/PropEti.h"
 #include "foundation/gui/TestoQt.h"
-#include "kolv/drawings/MarcheInput.h"
+#include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/gui/ImmaginiKOLV.h"
 #include "kolv/gui/PosizioneFinestre.h"
 #include "kolv/gui/PulsanteKOLV.h"
-#include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/report/DettagliVerifica.h"
 #include "kolv/report/gui/ParaGeoKOLV.h"
-#include "kolv/results/diagrammi/EsportaDORVAN.h"
-#include "kolv/results/diagrammi/ModelloFase2File.h"
+#include "kolv/results/EsportaDORVAN.h"
+#include "kolv/results/ModelloFase2File.h"
+#include "kolv/views/MarcheInput.h"
 
 namespace kolv {
 

@@ -23,9 +23,9 @@
 #include "foundation/gui/AnimatedToolButton.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
-#include "kolv/drawings/GestioneViste.h"
-#include "kolv/drawings/SelezioneInput.h"
-#include "kolv/results/diagrammi/DiagrammiKOLV.h"
+#include "kolv/results/DiagrammiKOLV.h"
+#include "kolv/views/GestioneViste.h"
+#include "kolv/views/SelezioneInput.h"
 
 class QAction;
 class QLabel;

@@ -32,12 +32,11 @@
 #include "../gui/InstalledProgram.h"
 #include "dorvan/core/FileVerifica.h"
 #include "dorvan/core/MaterialiDORVAN.h"
+#include "dorvan/core/TxtBmp.h"
 #include "dorvan/dialoghi/AutoArm.h"
-#include "kolv/results/diagrammi/EsportaDORVAN.h"
 #include "dorvan/gui/InputNDORVAN.h"
 #include "dorvan/gui/PannelliDORVAN.h"
 #include "dorvan/input/AvvioDORVAN.h"
-#include "dorvan/core/TxtBmp.h"
 #include "dorvan/output/RelazioneCompattaDQY.h"
 #include "dorvan/output/RelazioneDQY.h"
 #include "dorvan/output/gui/OutputNDORVAN.h"
@@ -45,10 +44,11 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
+#include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/RtfReader.h"
+#include "kolv/results/EsportaDORVAN.h"
 #include "tests/support/CodiciSymbol.h"
-#include "foundation/gui/GeneralProcGriglia.h"
 
 namespace dorvan {
 namespace {

@@ -25,7 +25,7 @@
 #include "kolv/project/KOLVProcDefault.h"
 #include "kolv/views/VistaTrasversale.h"
 #include "menu_dialoghi_helpers.h"
-#include "tests/kolv/results/geometria_helpers.h"
+#include "tests/kolv/geometry/geometria_helpers.h"
 
 namespace kolv {
 namespace {

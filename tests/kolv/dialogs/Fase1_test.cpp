@@ -19,7 +19,7 @@
 
 #include "foundation/gui/GeneralProcGriglia.h"
 #include "foundation/gui/GraphView.h"
-#include "kolv/results/ControllaAppoggi.h"
+#include "kolv/geometry/ControllaAppoggi.h"
 #include "menu_dialoghi_helpers.h"
 
 namespace kolv {

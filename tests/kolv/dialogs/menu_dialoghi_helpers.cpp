@@ -8,7 +8,7 @@
 
 #include "foundation/GeneralProc.h"
 #include "foundation/gui/GeneralProcGriglia.h"
-#include "kolv/dialogs/DialoghiFinestra.h"
+#include "kolv/app/DialoghiFinestra.h"
 #include "kolv/project/KOLVProcFileJWX.h"
 #include "kolv/project/KOLVProcFileKQV.h"
 

@@ -6,7 +6,7 @@
 
 #include "kolv/engine/SecondaFase.h"
 #include "kolv/engine/ValoreInAscissa.h"
-#include "kolv/results/ComponiSezioneCorrente.h"
+#include "kolv/views/ComponiSezioneCorrente.h"
 
 #include <algorithm>
 #include <numbers>

@@ -4,7 +4,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
-#include "tests/kolv/results/geometria_helpers.h"
+#include "tests/kolv/geometry/geometria_helpers.h"
 
 #include <gtest/gtest.h>
 

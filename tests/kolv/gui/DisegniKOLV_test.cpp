@@ -14,12 +14,12 @@
 #include <cmath>
 #include <memory>
 
+#include "kolv/geometry/ControllaAppoggi.h"
 #include "kolv/gui/InputKOLV.h"
-#include "tests/kolv/gui/finestra_test.h"
 #include "kolv/project/KOLVProcFileJWX.h"
-#include "kolv/results/ControllaAppoggi.h"
 #include "tests/foundation/Supporto.h"
-#include "tests/kolv/results/geometria_helpers.h"
+#include "tests/kolv/geometry/geometria_helpers.h"
+#include "tests/kolv/gui/finestra_test.h"
 
 namespace kolv {
 namespace {

@@ -14,10 +14,10 @@
 #include <numbers>
 
 #include "foundation/Initiera.h"
-#include "kolv/drawings/SelezioneInput.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/ProprietaBarre.h"
 #include "kolv/gui/ProprietaCavi.h"
+#include "kolv/views/SelezioneInput.h"
 #include "tests/kolv/gui/finestra_test.h"
 
 namespace kolv {

@@ -23,13 +23,13 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/PropEti.h"
 #include "foundation/gui/QtCanvas.h"
-#include "kolv/drawings/MarcheInput.h"
-#include "kolv/views/EvidenziazioniInput.h"
-#include "tests/foundation/FakeGraphDevices.h"
 #include "kolv/gui/InputKOLV.h"
-#include "tests/kolv/gui/finestra_test.h"
 #include "kolv/gui/PulsanteKOLV.h"
+#include "kolv/views/EvidenziazioniInput.h"
+#include "kolv/views/MarcheInput.h"
+#include "tests/foundation/FakeGraphDevices.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/kolv/gui/finestra_test.h"
 
 namespace kolv {
 namespace {

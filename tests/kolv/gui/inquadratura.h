@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "kolv/drawings/GestioneViste.h"
+#include "kolv/views/GestioneViste.h"
 
 namespace kolv::test {
 

@@ -10,7 +10,7 @@
 
 #include "foundation/GeneralProc.h"
 #include "kolv/engine/KOLVCalcolo.h"
-#include "kolv/results/ControllaAppoggi.h"
+#include "kolv/geometry/ControllaAppoggi.h"
 #include "report_helpers.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "kolv/engine/KOLVCalcolo.h"
-#include "kolv/results/ControllaAppoggi.h"
+#include "kolv/geometry/ControllaAppoggi.h"
 #include "kolv/report/CapitoliEstesa.h"
 #include "kolv/report/DettagliVerifica.h"
 #include "kolv/report/RelazioniKOLV.h"

@@ -10,8 +10,8 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/GeneralProcRTF.h"
 #include "kolv/engine/KOLVCalcolo.h"
+#include "kolv/geometry/ControllaAppoggi.h"
 #include "kolv/report/RelazioniKOLV.h"
-#include "kolv/results/ControllaAppoggi.h"
 #include "report_helpers.h"
 #include "tests/support/RegistroMessaggi.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "kolv/engine/KOLVCalcolo.h"
-#include "kolv/results/ControllaAppoggi.h"
+#include "kolv/geometry/ControllaAppoggi.h"
 #include "report_helpers.h"
 #include "tests/support/RegistroMessaggi.h"
 

@@ -11,9 +11,9 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "kolv/engine/ModelliFase.h"
+#include "kolv/geometry/ControllaAppoggi.h"
 #include "kolv/project/ProgettoKOLV.h"
 #include "kolv/report/KOLVRTF.h"
-#include "kolv/results/ControllaAppoggi.h"
 
 namespace kolv::prova {
 

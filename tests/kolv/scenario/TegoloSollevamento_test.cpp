@@ -41,7 +41,7 @@
 #include "kolv/engine/ModelliFase.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/report/gui/StampeKOLV.h"
-#include "kolv/results/diagrammi/EsportaDORVAN.h"
+#include "kolv/results/EsportaDORVAN.h"
 #include "kolv/results/gui/OutputKOLV.h"
 #include "scenario_helpers.h"
 #include "sections/gui/Zurivov.h"

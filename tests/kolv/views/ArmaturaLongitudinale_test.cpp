@@ -9,10 +9,10 @@
 
 #include "foundation/GeneralProcQuote.h"
 #include "foundation/Initiera.h"
-#include "kolv/results/ControllaAppoggi.h"
+#include "kolv/geometry/ControllaAppoggi.h"
 #include "kolv/views/ArmaturaLongitudinale.h"
 #include "kolv/views/VistaLongitudinale.h"
-#include "tests/kolv/results/geometria_helpers.h"
+#include "tests/kolv/geometry/geometria_helpers.h"
 #include "tests/kolv/views/viste_test.h"
 
 namespace kolv {

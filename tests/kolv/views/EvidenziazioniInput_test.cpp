@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "kolv/drawings/SelezioneInput.h"
-#include "kolv/results/GeometriaTrave.h"
+#include "kolv/geometry/GeometriaTrave.h"
 #include "kolv/views/EvidenziazioniInput.h"
+#include "kolv/views/SelezioneInput.h"
 #include "tests/kolv/views/viste_test.h"
 
 namespace kolv {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "foundation/Initiera.h"
-#include "kolv/drawings/DisegniInput.h"
-#include "kolv/results/ControllaAppoggi.h"
+#include "kolv/geometry/ControllaAppoggi.h"
+#include "kolv/views/DisegniInput.h"
 #include "kolv/views/VistaLongitudinale.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/kolv/geometry/geometria_helpers.h"
 #include "tests/kolv/views/viste_test.h"
-#include "tests/kolv/results/geometria_helpers.h"
 
 namespace kolv {
 namespace {

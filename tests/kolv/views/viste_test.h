@@ -10,8 +10,8 @@
 #include "foundation/Initiera.h"
 #include "kolv/views/ContestoViste.h"
 #include "tests/foundation/Supporto.h"
-#include "tests/kolv/drawings/disegno_test.h"
-#include "tests/kolv/results/geometria_helpers.h"
+#include "tests/kolv/geometry/geometria_helpers.h"
+#include "tests/kolv/views/disegno_test.h"
 
 namespace kolv::test {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "foundation/GeneralProc.h"
-#include "kolv/dialogs/DialoghiFinestra.h"
+#include "kolv/app/DialoghiFinestra.h"
 #include "kolv/dialogs/DialoghiKOLV.h"
 #include "kolv/dialogs/GeomPref.h"
 #include "kolv/gui/InputKOLV.h"

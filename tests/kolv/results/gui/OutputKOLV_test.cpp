@@ -32,11 +32,11 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/gui/PropEti.h"
-#include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/engine/ModelliFase.h"
 #include "kolv/engine/RisultatiVerifiche.h"
+#include "kolv/gui/PulsanteKOLV.h"
 #include "kolv/report/gui/ParaGeoKOLV.h"
-#include "kolv/results/diagrammi/ModelloFase2File.h"
+#include "kolv/results/ModelloFase2File.h"
 #include "tests/foundation/Supporto.h"
 #include "tests/support/Grabs.h"
 
