@@ -7,10 +7,14 @@
 #  - An engine library, and a report writer beside the engines, reaches no
 #    library of the window side: no library marked QT and none of the plain
 #    libraries that draw what the windows show.
+#  - A library includes from another library's folder only when it links that
+#    library, directly or through others: an include the links do not show
+#    would be a dependency (even a cycle) the two rules above cannot see.
 #
-# suite_library records every library it makes as plain or QT; the lists below
-# name the libraries that must stay below the windows and the drawing
-# libraries. A name without a target (a folder not built) is passed over.
+# suite_library records every library it makes as plain or QT, with the folder
+# it is built from (SUITE_SOURCE_FOLDER); the lists below name the libraries
+# that must stay below the windows and the drawing libraries. A name without a
+# target (a folder not built) is passed over.
 
 set(SUITE_ENGINE_LIBRARIES kolv_frame kolv_engine kolv_report dorvan_engines wolb_fem)
 set(SUITE_DRAWING_LIBRARIES kolv_views kolv_results dorvan_output wolb_drawing wolb_input)
@@ -63,11 +67,48 @@ function(suite_reached_targets start out)
   set(${out} "${reached}" PARENT_SCOPE)
 endfunction()
 
+# Sets `out` to every quoted include in the sources of the libraries given
+# whose folder is another library's folder that the includer does not reach
+# through its links. Include paths are read from the top of the source tree,
+# as every library's include directory gives them; a folder that no library is
+# built from is passed over.
+function(_suite_check_includes libraries out)
+  set(found)
+  foreach(library IN LISTS libraries)
+    get_target_property(folder ${library} SUITE_SOURCE_FOLDER)
+    if(folder)
+      file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}" "${folder}")
+      set(_library_of_${folder} ${library})
+    endif()
+  endforeach()
+  foreach(library IN LISTS libraries)
+    get_target_property(folder ${library} SUITE_SOURCE_FOLDER)
+    if(NOT folder)
+      continue()
+    endif()
+    suite_reached_targets(${library} reached)
+    file(GLOB sources "${folder}/*.cpp" "${folder}/*.h")
+    foreach(source IN LISTS sources)
+      file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/")
+      foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
+        get_filename_component(into "${included}" DIRECTORY)
+        set(owner "${_library_of_${into}}")
+        if(owner AND NOT owner STREQUAL library AND NOT owner IN_LIST reached)
+          file(RELATIVE_PATH shown "${CMAKE_SOURCE_DIR}" "${source}")
+          list(APPEND found "${shown} includes ${included} of ${owner}, which ${library} does not link")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 function(suite_check_layers)
   get_property(plain GLOBAL PROPERTY SUITE_PLAIN_LIBRARIES)
   get_property(qt GLOBAL PROPERTY SUITE_QT_LIBRARIES)
   set(window_side ${qt} ${SUITE_DRAWING_LIBRARIES})
-  set(faults)
+  _suite_check_includes("${plain};${qt}" faults)
   foreach(library IN LISTS plain)
     suite_reached_targets(${library} reached)
     foreach(target IN LISTS reached)
@@ -90,6 +131,6 @@ function(suite_check_layers)
   endforeach()
   if(faults)
     list(JOIN faults "\n  " faults)
-    message(FATAL_ERROR "Layers broken by the link libraries:\n  ${faults}")
+    message(FATAL_ERROR "Layers broken by the link libraries or the includes:\n  ${faults}")
   endif()
 endfunction()

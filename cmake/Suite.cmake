@@ -22,6 +22,8 @@ function(suite_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # The layer check maps an include's folder back to the library built from it.
+  set_target_properties(${name} PROPERTIES SUITE_SOURCE_FOLDER ${ARG_DIR})
   if(ARG_QT)
     set_property(GLOBAL APPEND PROPERTY SUITE_QT_LIBRARIES ${name})
   else()

@@ -6,10 +6,10 @@ set(cases
   "layers_hold|"
   "plain_reaches_qt_two_links_down|plain library suite_foundation reaches Qt6::Core"
   "engine_reaches_a_drawing_library|engine library kolv_engine reaches kolv_views of the window side"
-  "engine_reaches_a_window_library|engine library kolv_engine reaches window of the window side")
+  "engine_reaches_a_window_library|engine library kolv_engine reaches window of the window side"
+  "engine_includes_a_drawing_library|kolv/engine/Motore.cpp includes kolv/views/Vista.h of kolv_views, which kolv_engine does not link"
+  "window_includes_a_library_it_does_not_link|window/Finestra.cpp includes helper/Aiuto.h of helper, which window does not link")
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/source)
-configure_file(${SUITE_SOURCE_DIR}/tests/cmake/LayerCheckProject.cmake ${WORK}/source/CMakeLists.txt COPYONLY)
 set(faults)
 foreach(entry IN LISTS cases)
   string(REPLACE "|" ";" parts "${entry}")
@@ -19,7 +19,11 @@ foreach(entry IN LISTS cases)
   if(n GREATER 1)
     list(GET parts 1 expected)
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK}/source -B ${WORK}/${case}
+  # Each case has a source folder of its own: the project writes the sources
+  # whose includes it checks there.
+  configure_file(${SUITE_SOURCE_DIR}/tests/cmake/LayerCheckProject.cmake
+                 ${WORK}/${case}/source/CMakeLists.txt COPYONLY)
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK}/${case}/source -B ${WORK}/${case}/build
                           -DCASE=${case} -DSUITE_SOURCE_DIR=${SUITE_SOURCE_DIR}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(REGEX REPLACE "[ \n]+" " " err_flat "${err}")

@@ -16,7 +16,7 @@
 
 #include "foundation/GeneralProc.h"
 #include "wolb/core/OpzioniWOLB.h"
-#include "wolb/fem/LimitiVOMA.h"
+#include "wolb/core/LimitiVOMA.h"
 
 namespace wolb {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "wolb/fem/LimitiVOMA.h"
+#include "wolb/core/LimitiVOMA.h"
 #include "wolb/fem/MemoriaGrande.h"
 
 namespace wolb {

@@ -1,5 +1,6 @@
 // Limits of the plate model that the model file, the solver and the slab
-// program's model arrays share. Header only, so that either side can include it.
+// program's model arrays share. It lives with the writer of the model file
+// (FileModelloVOMA), below the solver that reads it.
 #pragma once
 
 namespace wolb {
