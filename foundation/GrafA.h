@@ -22,6 +22,7 @@ namespace suite {
 /// A point in pixels or world units, not yet rounded.
 struct PointD {
     double x = 0, y = 0;
+    bool operator==(const PointD&) const = default;
 };
 
 /// Bit of a colour that asks ColorePenna for an exclusive-or pen.

@@ -1,0 +1,107 @@
+#include "foundation/ZoomPan.h"
+
+namespace suite {
+
+ZoomPanEffects ZoomPan::ZoomWindowCommand() {
+    ZoomPanEffects e;
+    switch (state_) {
+    case ZoomPanState::Idle:
+        state_ = ZoomPanState::WindowArmed;
+        e.Change = ZoomPanChange::WindowStarted;
+        e.Handled = true;
+        break;
+    case ZoomPanState::WindowArmed:
+    case ZoomPanState::WindowDragged:
+        // Armed or with its first corner taken, the command ends it alike.
+        e.EraseBand = state_ == ZoomPanState::WindowDragged;
+        state_ = ZoomPanState::Idle;
+        e.Change = ZoomPanChange::WindowEnded;
+        e.Handled = true;
+        break;
+    default:
+        break;  // a pan is on: the zoom window waits under it
+    }
+    return e;
+}
+
+ZoomPanEffects ZoomPan::PanCommand() {
+    ZoomPanEffects e;
+    e.Handled = true;
+    if (IsPanning()) {
+        state_ = static_cast<ZoomPanState>(Code() - 4);
+        e.Change = IsIdle() ? ZoomPanChange::PanEnded : ZoomPanChange::PanBackToWindow;
+    } else {
+        e.Change = IsIdle() ? ZoomPanChange::PanStarted : ZoomPanChange::PanOverWindow;
+        state_ = static_cast<ZoomPanState>(Code() + 4);
+    }
+    return e;
+}
+
+ZoomPanEffects ZoomPan::Press(ZoomPanButton button, bool panGesture, PointD p) {
+    ZoomPanEffects e;
+    switch (state_) {
+    case ZoomPanState::WindowArmed:
+        e.Handled = true;
+        if (button != ZoomPanButton::Left) {
+            e.Beep = true;
+            break;
+        }
+        FirstCorner = LastCorner = p;
+        state_ = ZoomPanState::WindowDragged;
+        e.DrawBand = true;
+        break;
+    case ZoomPanState::WindowDragged:
+        e.Handled = true;
+        if (button == ZoomPanButton::Left) {
+            e = ZoomWindowCommand();
+            e.ZoomToWindow = true;
+            e.ZoomCorners[0] = FirstCorner;
+            e.ZoomCorners[1] = p;
+        } else if (button == ZoomPanButton::Right) {
+            // The first corner goes; the window waits for a new one.
+            e.EraseBand = true;
+            state_ = ZoomPanState::WindowArmed;
+        } else {
+            e.Beep = true;
+        }
+        break;
+    case ZoomPanState::Idle:
+        if (!panGesture) break;
+        e = PanCommand();
+        e.Grab = true;
+        PanAnchor = p;
+        break;
+    default:  // panning
+        e.Handled = true;
+        if (panGesture) {
+            e.Grab = true;
+            PanAnchor = p;
+        }
+        break;
+    }
+    return e;
+}
+
+ZoomPanEffects ZoomPan::Move(PointD p, bool panHeld) {
+    ZoomPanEffects e;
+    if (IsIdle()) return e;
+    e.Handled = true;
+    if (state_ == ZoomPanState::WindowDragged) {
+        e.EraseBand = true;
+        LastCorner = p;
+        e.DrawBand = true;
+    } else if (IsPanning()) {
+        e.PanView = panHeld;
+    }
+    return e;
+}
+
+ZoomPanEffects ZoomPan::Release() { return IsPanning() ? PanCommand() : ZoomPanEffects{}; }
+
+ZoomPanEffects ZoomPan::Escape() {
+    if (IsPanning()) return PanCommand();
+    if (IsWindowPending()) return ZoomWindowCommand();
+    return {};
+}
+
+}  // namespace suite
