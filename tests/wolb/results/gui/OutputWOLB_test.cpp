@@ -323,6 +323,23 @@ TEST_F(Risultati, ASecondPanGestureGrabsAnewAndAPlainPressLeavesThePan) {
     EXPECT_EQ(finestra->StatoMouse(), 0);
 }
 
+TEST_F(Risultati, TheWheelZoomsAboutThePointerAndAHugeTurnStaysFinite) {
+    const QPoint p(300, 200);
+    QTest::mouseMove(finestra->PaintBox1, p);
+    const suite::PointD sotto = Mondo(p);
+    Rotella(p, 120);
+    const QPoint dopo = Pixel(sotto);
+    EXPECT_LE(std::abs(dopo.x() - p.x()), 1);
+    EXPECT_LE(std::abs(dopo.y() - p.y()), 1);
+    for (const int delta : {120000000, -120000000, -120000000}) {
+        SCOPED_TRACE(delta);
+        Rotella(p, delta);
+        EXPECT_TRUE(std::isfinite(Finestra()[2]) && Finestra()[2] > 0);
+        EXPECT_TRUE(std::isfinite(Finestra()[3]) && Finestra()[3] > 0);
+        EXPECT_TRUE(std::isfinite(Finestra()[0]) && std::isfinite(Finestra()[1]));
+    }
+}
+
 TEST_F(Risultati, ScaleEditAndTrackBarFollowTheRange) {
     ProgettoPiastra& p = programma.progetto;
     // Slot 1 quantity 0: A = the largest |Wz| = 0.8 (condition 2 at x = 400).
