@@ -863,16 +863,13 @@ void TfrmOutputKOLV::EffettiZoomPan(const suite::ZoomPanEffects& e) {
         ImpostaBottone(2, 7, 2);
     };
     switch (e.Change) {
-    case ZoomPanChange::None:
-        break;
+    case ZoomPanChange::None: break;
     case ZoomPanChange::WindowStarted:
         prendiDisegno();
         ImpostaCursore(Qt::CrossCursor);
         ImpostaBottone(2, 2, 3);
         break;
-    case ZoomPanChange::WindowEnded:
-        restituisciDisegno();
-        break;
+    case ZoomPanChange::WindowEnded: restituisciDisegno(); break;
     case ZoomPanChange::PanStarted:
         prendiDisegno();
         Voce("Selezioneetichette1")->setEnabled(false);

@@ -808,8 +808,7 @@ void TfrmOutputWOLB::EffettiZoomPan(const suite::ZoomPanEffects& e) {
     };
     const bool query = Modo() == 15;
     switch (e.Change) {
-    case ZoomPanChange::None:
-        break;
+    case ZoomPanChange::None: break;
     case ZoomPanChange::WindowStarted:
         AbilitaMenu(false);
         StatoPulsante(1, 6, query ? 1 : 0);
@@ -831,12 +830,8 @@ void TfrmOutputWOLB::EffettiZoomPan(const suite::ZoomPanEffects& e) {
         StatoPulsante(3, 2, 1);
         PaintBox1->setCursor(CursoreWOLB(1));
         break;
-    case ZoomPanChange::PanEnded:
-        restituisciDisegno();
-        break;
-    case ZoomPanChange::PanBackToWindow:
-        PaintBox1->setCursor(Qt::CrossCursor);
-        break;
+    case ZoomPanChange::PanEnded: restituisciDisegno(); break;
+    case ZoomPanChange::PanBackToWindow: PaintBox1->setCursor(Qt::CrossCursor); break;
     }
     const int s = Vista();
     if (e.ZoomToWindow) {
@@ -850,7 +845,8 @@ void TfrmOutputWOLB::EffettiZoomPan(const suite::ZoomPanEffects& e) {
     if (e.Grab) PaintBox1->setCursor(CursoreWOLB(2));
     if (e.PanView) {
         SalvaZoom(false);
-        const suite::PointD a = PuntoVista(zoomPan_.PanAnchor.x, zoomPan_.PanAnchor.y), b = PuntoVista(mouseX_, mouseY_);
+        const suite::PointD a = PuntoVista(zoomPan_.PanAnchor.x, zoomPan_.PanAnchor.y),
+                            b = PuntoVista(mouseX_, mouseY_);
         auto& w = programma_.disegno.FinestraVista[s];
         w[0] -= b.x - a.x;
         w[1] -= b.y - a.y;
@@ -922,8 +918,7 @@ void TfrmOutputWOLB::MouseDown(QMouseEvent* e) {
         EffettiZoomPan(z);
         return;
     }
-    if (Modo() == 0 && b == Qt::LeftButton)
-        ClicRiquadri(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
+    if (Modo() == 0 && b == Qt::LeftButton) ClicRiquadri(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
 }
 
 void TfrmOutputWOLB::ClicRiquadri(int x, int y) {
@@ -1078,8 +1073,7 @@ void TfrmOutputWOLB::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (const suite::ZoomPanEffects z = zoomPan_.Escape(); z.Handled)
-        EffettiZoomPan(z);
+    if (const suite::ZoomPanEffects z = zoomPan_.Escape(); z.Handled) EffettiZoomPan(z);
     else if (Modo() != 0) {
         ImpostaModoRisultati(disegni_.Modi, this, 0);
         StatoPulsante(1, 6, 2);
