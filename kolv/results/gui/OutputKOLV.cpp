@@ -24,6 +24,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/NumeroLeggibile.h"
 #include "foundation/Testi.h"
+#include "foundation/WheelZoom.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/PropEti.h"
@@ -519,7 +520,8 @@ void TfrmOutputKOLV::FormShow() {
     Voce("Interrogazionediagrammi1")->setEnabled(true);
     ImpostaBottone(1, 10, 2);
     Voce("Selezioneetichette1")->setEnabled(true);
-    StatoZoomPan = 0;
+    zoomPan_.Reset();
+    banda_.reset();
     Voce("ZoomWindow1")->setEnabled(true);
     ImpostaBottone(2, 2, 2);
     ImpostaBottone(2, 7, 2);
@@ -782,16 +784,10 @@ void TfrmOutputKOLV::ZoomOut1Click() {
 bool TfrmOutputKOLV::FormMouseWheel(int delta, const QPoint& globale) {
     const QPoint p = PaintBox1->mapFromGlobal(globale);
     if (p.x() < 0 || p.y() < 0 || p.x() > PaintBox1->width() || p.y() > PaintBox1->height()) return false;
-    // Huge deltas must not turn the window into zero or infinity.
-    const double f = std::clamp(std::pow(1.1, delta / 360.0), 1e-6, 1e6);
     MouseInMondo(p.x(), p.y());
     VistaDiagramma(false);
     suite::WorldWindow& w = FinestraVista[Z(Tipo())];
-    const suite::PointD c = PuntoMouseDiagramma;
-    w.width /= f;
-    w.height /= f;
-    w.cx = c.x + (w.cx - c.x) / f;
-    w.cy = c.y + (w.cy - c.y) / f;
+    suite::ZoomAbout(w.cx, w.cy, w.width, w.height, PuntoMouseDiagramma, suite::WheelZoomFactor(delta));
     return true;
 }
 
@@ -820,72 +816,99 @@ void TfrmOutputKOLV::RiabilitaComandi() {
     }
 }
 
-void TfrmOutputKOLV::ZoomWindow1Click() {
-    if (StatoZoomPan >= 4) return;
-    if (StatoZoomPan == 0) {
-        StatoZoomPan = 1;
+void TfrmOutputKOLV::ZoomWindow1Click() { EffettiZoomPan(zoomPan_.ZoomWindowCommand()); }
+
+void TfrmOutputKOLV::Pan1Click() { EffettiZoomPan(zoomPan_.PanCommand()); }
+
+void TfrmOutputKOLV::ElasticoZoom(suite::PointD angolo) {
+    ElasticoRettangolo(*grafica_, zoomPan_.FirstCorner.x, zoomPan_.FirstCorner.y, angolo.x, angolo.y);
+}
+
+void TfrmOutputKOLV::EffettiZoomPan(const suite::ZoomPanEffects& e) {
+    using suite::ZoomPanChange;
+    if (e.EraseBand || e.DrawBand) {
+        Sovrapponi([&] {
+            if (e.EraseBand && banda_) ElasticoZoom(*banda_);
+            banda_.reset();
+            if (e.DrawBand) {
+                ElasticoZoom(zoomPan_.LastCorner);
+                banda_ = zoomPan_.LastCorner;
+            }
+        });
+    }
+    // The tools take the drawing from its own modes: the kind commands and
+    // the query are greyed, the cursor and the pop-up menu are kept to give back.
+    const auto prendiDisegno = [this] {
         AbilitaMenu(false);
         Voce("Interrogazionediagrammi1")->setEnabled(false);
         ImpostaBottone(1, 10, ModoDiagramma == 15 ? 1 : 0);
         cursoreSalvato_ = PaintBox1->cursor();
         menuSalvato_ = popupCorrente_;
         popupCorrente_ = nullptr;
-        ImpostaCursore(Qt::CrossCursor);
-        ImpostaBottone(2, 2, 3);
-        return;
-    }
-    FineZoomWindow();
-}
-
-void TfrmOutputKOLV::FineZoomWindow() {
-    if (StatoZoomPan == 2) {
-        Sovrapponi([&] {
-            ElasticoRettangolo(*grafica_, AngoloFinestraA.x, AngoloFinestraA.y, AngoloFinestraB.x, AngoloFinestraB.y);
-        });
-    }
-    StatoZoomPan = 0;
-    RiabilitaComandi();
-    ImpostaCursore(cursoreSalvato_);
-    popupCorrente_ = menuSalvato_;
-    ImpostaBottone(2, 2, 2);
-}
-
-void TfrmOutputKOLV::Pan1Click() {
-    if (StatoZoomPan < 4) {
-        StatoZoomPan += 4;
-        if (StatoZoomPan == 4) {
-            AbilitaMenu(false);
-            Voce("Interrogazionediagrammi1")->setEnabled(false);
-            ImpostaBottone(1, 10, ModoDiagramma == 15 ? 1 : 0);
-            Voce("Selezioneetichette1")->setEnabled(false);
-            cursoreSalvato_ = PaintBox1->cursor();
-            menuSalvato_ = popupCorrente_;
-            popupCorrente_ = nullptr;
-            ImpostaBottone(2, 2, 0);
-            PanInCorso = true;
-            PaintBox1->invalidate();
-        } else {
-            ImpostaBottone(2, 2, 1);
-        }
+    };
+    const auto restituisciDisegno = [this] {
+        RiabilitaComandi();
+        ImpostaCursore(cursoreSalvato_);
+        popupCorrente_ = menuSalvato_;
+        ImpostaBottone(2, 2, 2);
+    };
+    // While the pan is on, the zoom window waits and the hand shows.
+    const auto panAcceso = [this] {
         Voce("ZoomWindow1")->setEnabled(false);
         ImpostaCursore(CursoreMano());
         ImpostaBottone(2, 7, 3);
-    } else {
-        StatoZoomPan -= 4;
-        if (StatoZoomPan == 0) {
-            RiabilitaComandi();
-            ImpostaCursore(cursoreSalvato_);
-            popupCorrente_ = menuSalvato_;
-            ImpostaBottone(2, 2, 2);
-            PanInCorso = false;
-            PaintBox1->invalidate();
-        } else {
-            ImpostaCursore(Qt::CrossCursor);
-            ImpostaBottone(2, 2, 3);
-        }
+    };
+    const auto panSpento = [this] {
         Voce("ZoomWindow1")->setEnabled(true);
         ImpostaBottone(2, 7, 2);
+    };
+    switch (e.Change) {
+    case ZoomPanChange::None: break;
+    case ZoomPanChange::WindowStarted:
+        prendiDisegno();
+        ImpostaCursore(Qt::CrossCursor);
+        ImpostaBottone(2, 2, 3);
+        break;
+    case ZoomPanChange::WindowEnded: restituisciDisegno(); break;
+    case ZoomPanChange::PanStarted:
+        prendiDisegno();
+        Voce("Selezioneetichette1")->setEnabled(false);
+        ImpostaBottone(2, 2, 0);
+        // The picture is drawn without its grid while it follows the mouse.
+        PanInCorso = true;
+        PaintBox1->invalidate();
+        panAcceso();
+        break;
+    case ZoomPanChange::PanOverWindow:
+        ImpostaBottone(2, 2, 1);
+        panAcceso();
+        break;
+    case ZoomPanChange::PanEnded:
+        restituisciDisegno();
+        PanInCorso = false;
+        PaintBox1->invalidate();
+        panSpento();
+        break;
+    case ZoomPanChange::PanBackToWindow:
+        ImpostaCursore(Qt::CrossCursor);
+        ImpostaBottone(2, 2, 3);
+        panSpento();
+        break;
     }
+    if (e.ZoomToWindow) {
+        const suite::PointD a = e.ZoomCorners[0], b = e.ZoomCorners[1];
+        VistaDiagramma(true);
+        FinestraVista[Z(Tipo())] = {(a.x + b.x) / 2, (a.y + b.y) / 2, std::abs(a.x - b.x), std::abs(a.y - b.y)};
+        PaintBox1->invalidate();
+    }
+    if (e.Grab) ImpostaCursore(CursorePugno());
+    if (e.PanView) {
+        VistaDiagramma(false);
+        suite::WorldWindow& w = FinestraVista[Z(Tipo())];
+        w.cx -= PuntoMouseDiagramma.x - zoomPan_.PanAnchor.x;
+        w.cy -= PuntoMouseDiagramma.y - zoomPan_.PanAnchor.y;
+    }
+    if (e.Beep) suite::Bip();
 }
 
 // ---- Mouse ---------------------------------------------------------------------
@@ -934,41 +957,15 @@ bool TfrmOutputKOLV::eventFilter(QObject* oggetto, QEvent* event) {
 
 void TfrmOutputKOLV::PaintBox1MouseDown(Qt::MouseButton tasto, Qt::KeyboardModifiers stato, int x, int y) {
     MouseInMondo(x, y);
-    // Zoom window and pan come first.
-    if (StatoZoomPan == 1) {
-        if (tasto == Qt::LeftButton) {
-            AngoloFinestraA = AngoloFinestraB = PuntoMouseDiagramma;
-            Sovrapponi([&] { ElasticoRettangolo(*grafica_, AngoloFinestraA.x, AngoloFinestraA.y, AngoloFinestraB.x, AngoloFinestraB.y); });
-            StatoZoomPan = 2;
-        } else {
-            suite::Bip();
-        }
+    // Zoom window and pan come first; the middle button pans.
+    const suite::ZoomPanButton bottone = tasto == Qt::LeftButton    ? suite::ZoomPanButton::Left
+                                         : tasto == Qt::RightButton ? suite::ZoomPanButton::Right
+                                                                    : suite::ZoomPanButton::Other;
+    const suite::ZoomPanEffects e = zoomPan_.Press(bottone, tasto == Qt::MiddleButton, PuntoMouseDiagramma);
+    if (e.Handled) {
+        EffettiZoomPan(e);
         return;
     }
-    if (StatoZoomPan == 2) {
-        if (tasto == Qt::LeftButton) {
-            const suite::PointD a = AngoloFinestraA, b = PuntoMouseDiagramma;
-            ZoomWindow1Click();
-            VistaDiagramma(true);
-            FinestraVista[Z(Tipo())] = {(a.x + b.x) / 2, (a.y + b.y) / 2, std::abs(a.x - b.x), std::abs(a.y - b.y)};
-            PaintBox1->invalidate();
-        } else if (tasto == Qt::RightButton) {
-            Sovrapponi([&] { ElasticoRettangolo(*grafica_, AngoloFinestraA.x, AngoloFinestraA.y, AngoloFinestraB.x, AngoloFinestraB.y); });
-            StatoZoomPan = 1;
-        } else {
-            suite::Bip();
-        }
-        return;
-    }
-    if (tasto == Qt::MiddleButton) {
-        if (StatoZoomPan == 0) Pan1Click();
-        if (StatoZoomPan >= 4) {
-            ImpostaCursore(CursorePugno());
-            InizioPan = PuntoMouseDiagramma;
-        }
-        return;
-    }
-    if (StatoZoomPan >= 4) return;
 
     const int k = Tipo();
     OpzioniDiagramma& od = Opzioni();
@@ -1088,26 +1085,11 @@ void TfrmOutputKOLV::PaintBox1MouseDown(Qt::MouseButton tasto, Qt::KeyboardModif
 
 void TfrmOutputKOLV::PaintBox1MouseMove(Qt::MouseButtons tasti, int x, int y) {
     MouseInMondo(x, y);
-    if (StatoZoomPan == 2) {
-        Sovrapponi([&] {
-            ElasticoRettangolo(*grafica_, AngoloFinestraA.x, AngoloFinestraA.y, AngoloFinestraB.x, AngoloFinestraB.y);
-            ElasticoRettangolo(*grafica_, AngoloFinestraA.x, AngoloFinestraA.y, PuntoMouseDiagramma.x,
-                               PuntoMouseDiagramma.y);
-        
-        });
-        AngoloFinestraB = PuntoMouseDiagramma;
+    const suite::ZoomPanEffects e = zoomPan_.Move(PuntoMouseDiagramma, tasti.testFlag(Qt::MiddleButton));
+    if (e.Handled) {
+        EffettiZoomPan(e);
         return;
     }
-    if (StatoZoomPan >= 4) {
-        if (tasti & Qt::MiddleButton) {
-            VistaDiagramma(false);
-            suite::WorldWindow& w = FinestraVista[Z(Tipo())];
-            w.cx = w.cx - PuntoMouseDiagramma.x + InizioPan.x;
-            w.cy = w.cy - PuntoMouseDiagramma.y + InizioPan.y;
-        }
-        return;
-    }
-    if (StatoZoomPan != 0) return;
     const int k = Tipo();
     switch (ModoDiagramma) {
     case 0: {
@@ -1182,8 +1164,8 @@ void TfrmOutputKOLV::PaintBox1MouseMove(Qt::MouseButtons tasti, int x, int y) {
 }
 
 void TfrmOutputKOLV::PaintBox1MouseUp(Qt::MouseButton tasto, int x, int y) {
-    if (StatoZoomPan >= 4) {
-        Pan1Click();
+    if (const suite::ZoomPanEffects e = zoomPan_.Release(); e.Handled) {
+        EffettiZoomPan(e);
         return;
     }
     if (ModoDiagramma != 10) return;
@@ -1213,17 +1195,15 @@ void TfrmOutputKOLV::keyPressEvent(QKeyEvent* event) {
 
 void TfrmOutputKOLV::FormKeyDown(int tasto) {
     if (tasto != Qt::Key_Escape) return;
-    if (StatoZoomPan == 0) {
-        if (ModoDiagramma == 7) Selezioneetichette1Click();
-        else if (ModoDiagramma == 15) Interrogazionediagrammi1Click();
-        else if (ModoDiagramma != 0) {
-            ImpostaModoDiagramma(0);
-            PaintBox1->invalidate();
-        }
-    } else if (StatoZoomPan == 1 || StatoZoomPan == 2) {
-        ZoomWindow1Click();
-    } else {
-        Pan1Click();
+    if (const suite::ZoomPanEffects e = zoomPan_.Escape(); e.Handled) {
+        EffettiZoomPan(e);
+        return;
+    }
+    if (ModoDiagramma == 7) Selezioneetichette1Click();
+    else if (ModoDiagramma == 15) Interrogazionediagrammi1Click();
+    else if (ModoDiagramma != 0) {
+        ImpostaModoDiagramma(0);
+        PaintBox1->invalidate();
     }
 }
 
@@ -1514,8 +1494,7 @@ void TfrmOutputKOLV::ElasticoBox() {
 }
 
 void TfrmOutputKOLV::DisegnaSovrapposizioni() {
-    if (StatoZoomPan % 4 == 2)
-        ElasticoRettangolo(*grafica_, AngoloFinestraA.x, AngoloFinestraA.y, AngoloFinestraB.x, AngoloFinestraB.y);
+    if (banda_) ElasticoZoom(*banda_);
     if (ModoDiagramma == 7 || ModoDiagramma == 71 || ModoDiagramma == 72) EvidenziaSelezione(0, 0);
     if (ModoDiagramma == 71)
         ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y);

@@ -15,11 +15,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/GrafA.h"
 #include "foundation/GrafB.h"
+#include "foundation/ZoomPan.h"
 #include "foundation/gui/AnimatedToolButton.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
@@ -65,14 +67,23 @@ public:
     std::array<suite::WorldWindow, NumeroTipiDiagramma> FinestraVista{};
     /// The windows filed for zoom previous, per kind (view 0 of each).
     std::array<StoriaZoomInput, NumeroTipiDiagramma> StoriaVista;
-    /// 0 idle, 1 zoom window armed, 2 first corner set; +4 while panning.
-    int StatoZoomPan = 0;
+    /// The zoom-window and pan code, read-only: 0 idle, 1 zoom window armed,
+    /// 2 first corner set; +4 while panning.
+    class CodiceZoomPan {
+    public:
+        explicit CodiceZoomPan(const suite::ZoomPan& strumenti) : strumenti_(strumenti) {}
+        operator int() const { return strumenti_.Code(); }
+
+    private:
+        const suite::ZoomPan& strumenti_;
+    };
+    const CodiceZoomPan StatoZoomPan{zoomPan_};
     /// 0 normal, 7 label selection, 10 box drag, 15 query, 71 window selection,
     /// 72 moving labels.
     int ModoDiagramma = 0;
     bool PanInCorso = false;
     double AscissaInterrogata = 0;
-    suite::PointD PuntoMouseDiagramma, AngoloFinestraA, AngoloFinestraB, InizioPan;
+    suite::PointD PuntoMouseDiagramma;
     suite::PointD AngoloSelezione, UltimoPunto{1e30, -1e30}, OrigineSpostamento;
     /// The query marker last drawn: abscissa and four ordinates; valid when set.
     struct Marcatore {
@@ -199,7 +210,13 @@ private:
     void Sovrapponi(const std::function<void()>& disegno);
     void RegistraVista(int k);
     void AggiornaZoomPrecedente();
-    void FineZoomWindow();
+    /// Carries out what a call of the zoom-window and pan tools asks, in
+    /// their order: the rubber band, the commands, buttons, cursor and pop-up
+    /// menu the tools take and give back, the zoom, the grab and the pan.
+    void EffettiZoomPan(const suite::ZoomPanEffects& e);
+    /// The zoom window's rubber band from its first corner to `angolo`, drawn
+    /// or erased (exclusive or) on the picture shown.
+    void ElasticoZoom(suite::PointD angolo);
     void RiabilitaComandi();
     void MostraScala(double s);
     void ImpostaCursore(const QCursor& c);
@@ -227,6 +244,9 @@ private:
     std::unique_ptr<suite::GrafA> grafica_;
     std::unique_ptr<suite::QtGraphDevices> dispositivi_;
     std::unique_ptr<suite::GrafB> grafico_;
+    suite::ZoomPan zoomPan_;
+    /// Where the rubber band is drawn to on the picture; none when not drawn.
+    std::optional<suite::PointD> banda_;
     QCursor cursoreSalvato_;
     QMenu* menuSalvato_ = nullptr;
     QMenu* popupCorrente_ = nullptr;

@@ -22,6 +22,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "foundation/WheelZoom.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/GuardedCommand.h"
@@ -322,7 +323,7 @@ void TfrmOutputWOLB::FormCreate() {
     const int sfondo = programma_.opzioni.Colori[ColSfondo];
     tavolozza.setColor(QPalette::Window, QColor(sfondo & 0xFF, (sfondo >> 8) & 0xFF, (sfondo >> 16) & 0xFF));
     setPalette(tavolozza);
-    statoMouse_ = 0;
+    zoomPan_.Reset();
     ImpostaModoRisultati(disegni_.Modi, this, 0);
     Label3->clear();
     pannelli_["Panel5"]->hide();
@@ -370,7 +371,7 @@ void TfrmOutputWOLB::FormShow() {
     disegni_.Viste.CalcolaEstensione(corrente, xmin, ymin, xmax, ymax);
     d.VistaImpostata = -1;
     ImpostaModoRisultati(disegni_.Modi, this, 0);
-    statoMouse_ = 0;
+    zoomPan_.Reset();
     Voce("ZoomWindow1")->setEnabled(true);
     StatoPulsante(3, 2, 2);
     // The results may have changed while the window was hidden.
@@ -779,53 +780,79 @@ void TfrmOutputWOLB::RuotaA(double x, double z, bool storia, int bottone) {
     Ridisegna();
 }
 
-void TfrmOutputWOLB::ZoomWindow1Click() {
-    if (statoMouse_ >= 4) return;
-    const bool query = Modo() == 15;
-    if (statoMouse_ == 0) {
-        statoMouse_ = 1;
-        AbilitaMenu(false);
-        StatoPulsante(1, 6, query ? 1 : 0);
-        cursoreSalvato_ = PaintBox1->cursor();
-        PaintBox1->setCursor(Qt::CrossCursor);
-        menuSalvato_ = PaintBox1->contextMenuPolicy();
-        PaintBox1->setContextMenuPolicy(Qt::NoContextMenu);
-        StatoPulsante(3, 2, 3);
-        return;
-    }
-    if (statoMouse_ == 2) {
+void TfrmOutputWOLB::ZoomWindow1Click() { EffettiZoomPan(zoomPan_.ZoomWindowCommand()); }
+
+void TfrmOutputWOLB::Pan1Click() { EffettiZoomPan(zoomPan_.PanCommand()); }
+
+void TfrmOutputWOLB::EffettiZoomPan(const suite::ZoomPanEffects& e) {
+    using suite::ZoomPanChange;
+    const suite::PointD angolo = zoomPan_.FirstCorner;
+    if (e.EraseBand || e.DrawBand) {
         ApriGrafico();
-        disegni_.Simboli.DisegnaFinestraZoom(angoloX_, angoloY_, mouseX_, mouseY_);
+        if (e.EraseBand) disegni_.Simboli.DisegnaFinestraZoom(angolo.x, angolo.y, banda_.x, banda_.y);
+        if (e.DrawBand) {
+            banda_ = zoomPan_.LastCorner;
+            disegni_.Simboli.DisegnaFinestraZoom(angolo.x, angolo.y, banda_.x, banda_.y);
+        }
         PaintBox1->update();
     }
-    statoMouse_ = 0;
-    if (Modo() == 0) AbilitaMenu(true);
-    StatoPulsante(1, 6, query ? 3 : 2);
-    PaintBox1->setCursor(cursoreSalvato_);
-    PaintBox1->setContextMenuPolicy(menuSalvato_);
-    StatoPulsante(3, 2, 2);
-}
-
-void TfrmOutputWOLB::Pan1Click() {
-    if (statoMouse_ >= 4) {
-        statoMouse_ -= 4;
-        if (statoMouse_ > 0) {
-            PaintBox1->setCursor(Qt::CrossCursor);
-        } else {
-            PaintBox1->setCursor(cursoreSalvato_);
-            PaintBox1->setContextMenuPolicy(menuSalvato_);
-        }
-        return;
-    }
-    statoMouse_ += 4;
-    if (statoMouse_ == 4) {
+    // The tools keep the cursor and the context menu to give them back.
+    const auto prendiDisegno = [this] {
         cursoreSalvato_ = PaintBox1->cursor();
         menuSalvato_ = PaintBox1->contextMenuPolicy();
         PaintBox1->setContextMenuPolicy(Qt::NoContextMenu);
-    } else {
+    };
+    const auto restituisciDisegno = [this] {
+        PaintBox1->setCursor(cursoreSalvato_);
+        PaintBox1->setContextMenuPolicy(menuSalvato_);
+    };
+    const bool query = Modo() == 15;
+    switch (e.Change) {
+    case ZoomPanChange::None: break;
+    case ZoomPanChange::WindowStarted:
+        AbilitaMenu(false);
+        StatoPulsante(1, 6, query ? 1 : 0);
+        prendiDisegno();
+        PaintBox1->setCursor(Qt::CrossCursor);
+        StatoPulsante(3, 2, 3);
+        break;
+    case ZoomPanChange::WindowEnded:
+        if (Modo() == 0) AbilitaMenu(true);
+        StatoPulsante(1, 6, query ? 3 : 2);
+        restituisciDisegno();
+        StatoPulsante(3, 2, 2);
+        break;
+    case ZoomPanChange::PanStarted:
+        prendiDisegno();
+        PaintBox1->setCursor(CursoreWOLB(1));
+        break;
+    case ZoomPanChange::PanOverWindow:
         StatoPulsante(3, 2, 1);
+        PaintBox1->setCursor(CursoreWOLB(1));
+        break;
+    case ZoomPanChange::PanEnded: restituisciDisegno(); break;
+    case ZoomPanChange::PanBackToWindow: PaintBox1->setCursor(Qt::CrossCursor); break;
     }
-    PaintBox1->setCursor(CursoreWOLB(1));
+    const int s = Vista();
+    if (e.ZoomToWindow) {
+        SalvaZoom(true);
+        const suite::PointD a = PuntoVista(e.ZoomCorners[0].x, e.ZoomCorners[0].y),
+                            c = PuntoVista(e.ZoomCorners[1].x, e.ZoomCorners[1].y);
+        programma_.disegno.FinestraVista[s] = {(a.x + c.x) / 2, (a.y + c.y) / 2, std::abs(c.x - a.x),
+                                               std::abs(c.y - a.y)};
+        Ridisegna();
+    }
+    if (e.Grab) PaintBox1->setCursor(CursoreWOLB(2));
+    if (e.PanView) {
+        SalvaZoom(false);
+        const suite::PointD a = PuntoVista(zoomPan_.PanAnchor.x, zoomPan_.PanAnchor.y),
+                            b = PuntoVista(mouseX_, mouseY_);
+        auto& w = programma_.disegno.FinestraVista[s];
+        w[0] -= b.x - a.x;
+        w[1] -= b.y - a.y;
+        Ridisegna();
+    }
+    if (e.Beep) suite::Bip();
 }
 
 void TfrmOutputWOLB::Interrogazionediagrammi1Click() {
@@ -865,13 +892,8 @@ bool TfrmOutputWOLB::eventFilter(QObject* oggetto, QEvent* evento) {
 
 void TfrmOutputWOLB::Wheel(QWheelEvent* e) {
     SalvaZoom(false);
-    const double f = std::pow(1.1, e->angleDelta().y() / 360.0);
     auto& w = programma_.disegno.FinestraVista[Vista()];
-    w[2] /= f;
-    w[3] /= f;
-    const suite::PointD m = PuntoVista(mouseX_, mouseY_);
-    w[0] = m.x + (w[0] - m.x) / f;
-    w[1] = m.y + (w[1] - m.y) / f;
+    suite::ZoomAbout(w[0], w[1], w[2], w[3], PuntoVista(mouseX_, mouseY_), suite::WheelZoomFactor(e->angleDelta().y()));
     e->accept();
     Ridisegna();
 }
@@ -884,50 +906,19 @@ void TfrmOutputWOLB::MouseDown(QMouseEvent* e) {
     const suite::PointD m = disegni_.Viste.SchermoAVista(s, pos.x(), pos.y());
     mouseX_ = m.x;
     mouseY_ = m.y;
+    // The middle button pans, and so does the left one with Ctrl.
     const Qt::MouseButton b = e->button();
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    if ((statoMouse_ == 0 || statoMouse_ >= 4) && (b == Qt::MiddleButton || (b == Qt::LeftButton && ctrl))) {
-        Pan1Click();
-        ApriGrafico();
-    }
-    if (statoMouse_ >= 4) {
-        PaintBox1->setCursor(CursoreWOLB(2));
-        ancoraX_ = mouseX_;
-        ancoraY_ = mouseY_;
+    const suite::ZoomPanButton bottone = b == Qt::LeftButton    ? suite::ZoomPanButton::Left
+                                         : b == Qt::RightButton ? suite::ZoomPanButton::Right
+                                                                : suite::ZoomPanButton::Other;
+    const bool gestoPan = b == Qt::MiddleButton || (b == Qt::LeftButton && ctrl);
+    const suite::ZoomPanEffects z = zoomPan_.Press(bottone, gestoPan, m);
+    if (z.Handled) {
+        EffettiZoomPan(z);
         return;
     }
-    if (statoMouse_ == 1) {
-        if (b != Qt::LeftButton) {
-            suite::Bip();
-            return;
-        }
-        angoloX_ = mouseX_;
-        angoloY_ = mouseY_;
-        disegni_.Simboli.DisegnaFinestraZoom(angoloX_, angoloY_, mouseX_, mouseY_);
-        PaintBox1->update();
-        statoMouse_ = 2;
-        return;
-    }
-    if (statoMouse_ == 2) {
-        if (b == Qt::LeftButton) {
-            const double x1 = angoloX_, y1 = angoloY_, x2 = mouseX_, y2 = mouseY_;
-            ZoomWindow1Click();
-            SalvaZoom(true);
-            const suite::PointD a = PuntoVista(x1, y1), c = PuntoVista(x2, y2);
-            programma_.disegno.FinestraVista[s] = {(a.x + c.x) / 2, (a.y + c.y) / 2, std::abs(c.x - a.x),
-                                                   std::abs(c.y - a.y)};
-            Ridisegna();
-        } else if (b == Qt::RightButton) {
-            disegni_.Simboli.DisegnaFinestraZoom(angoloX_, angoloY_, mouseX_, mouseY_);
-            PaintBox1->update();
-            statoMouse_ = 1;
-        } else {
-            suite::Bip();
-        }
-        return;
-    }
-    if (statoMouse_ == 0 && Modo() == 0 && b == Qt::LeftButton)
-        ClicRiquadri(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
+    if (Modo() == 0 && b == Qt::LeftButton) ClicRiquadri(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
 }
 
 void TfrmOutputWOLB::ClicRiquadri(int x, int y) {
@@ -1005,33 +996,21 @@ void TfrmOutputWOLB::ContornoTrascinato() {
 void TfrmOutputWOLB::MouseMove(QMouseEvent* e) {
     const int s = Vista();
     const QPointF pos = e->position();
-    if (statoMouse_ != 0 || Modo() == 10) {
+    if (!zoomPan_.IsIdle() || Modo() == 10) {
         PaintBox1->repaint();
         ApriGrafico();
     } else {
         grafici_.ApriGrafico(GraficoOutput);
     }
     const suite::PointD m = disegni_.Viste.SchermoAVista(s, pos.x(), pos.y());
-    if (statoMouse_ == 2) {
-        disegni_.Simboli.DisegnaFinestraZoom(angoloX_, angoloY_, mouseX_, mouseY_);
-        disegni_.Simboli.DisegnaFinestraZoom(angoloX_, angoloY_, m.x, m.y);
-        PaintBox1->update();
-    }
     mouseX_ = m.x;
     mouseY_ = m.y;
-    if (statoMouse_ >= 4) {
-        const bool ctrl = e->modifiers() & Qt::ControlModifier;
-        if ((e->buttons() & Qt::MiddleButton) || ((e->buttons() & Qt::LeftButton) && ctrl)) {
-            SalvaZoom(false);
-            const suite::PointD a = PuntoVista(ancoraX_, ancoraY_), b = PuntoVista(mouseX_, mouseY_);
-            auto& w = programma_.disegno.FinestraVista[s];
-            w[0] -= b.x - a.x;
-            w[1] -= b.y - a.y;
-            Ridisegna();
-        }
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const bool panTenuto = (e->buttons() & Qt::MiddleButton) || ((e->buttons() & Qt::LeftButton) && ctrl);
+    if (const suite::ZoomPanEffects z = zoomPan_.Move(m, panTenuto); z.Handled) {
+        EffettiZoomPan(z);
         return;
     }
-    if (statoMouse_ != 0) return;
     const int x = static_cast<int>(pos.x()), y = static_cast<int>(pos.y());
     if (Modo() == 0) {
         bool sopra = false;
@@ -1067,11 +1046,11 @@ void TfrmOutputWOLB::MouseMove(QMouseEvent* e) {
 }
 
 void TfrmOutputWOLB::MouseUp(QMouseEvent*) {
-    if (statoMouse_ >= 4) {
-        Pan1Click();
+    if (const suite::ZoomPanEffects z = zoomPan_.Release(); z.Handled) {
+        EffettiZoomPan(z);
         return;
     }
-    if (statoMouse_ != 0 || Modo() != 10) return;
+    if (!zoomPan_.IsIdle() || Modo() != 10) return;
     const int s = Vista();
     if (riquadro_ >= 0 && contornoDisegnato_) {
         VoceSelezione& box = programma_.progetto.StatoSelezione.Viste[s][riquadro_ + 1];
@@ -1094,10 +1073,7 @@ void TfrmOutputWOLB::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (statoMouse_ == 1 || statoMouse_ == 2)
-        ZoomWindow1Click();
-    else if (statoMouse_ >= 4)
-        Pan1Click();
+    if (const suite::ZoomPanEffects z = zoomPan_.Escape(); z.Handled) EffettiZoomPan(z);
     else if (Modo() != 0) {
         ImpostaModoRisultati(disegni_.Modi, this, 0);
         StatoPulsante(1, 6, 2);

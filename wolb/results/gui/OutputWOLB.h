@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 
+#include "foundation/ZoomPan.h"
 #include "foundation/gui/AnimatedToolButton.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
@@ -72,7 +73,9 @@ public:
     QMenu* Menu(const QString& nome) const;
     BottoneWOLB* Bottone(int gruppo, int bottone) const { return bottoni_[gruppo][bottone]; }
     QWidget* Pannello(const QString& nome) const;
-    int StatoMouse() const { return statoMouse_; }
+    /// The zoom-window and pan code: 0 idle, 1 zoom window armed, 2 first
+    /// corner set; +4 while panning.
+    int StatoMouse() const { return zoomPan_.Code(); }
     int Modo() const { return disegni_.Modi.ModoRisultati; }
 
     /// The report chapters dialog ("Tabulato"). Empty: nothing.
@@ -134,6 +137,10 @@ private:
     void MouseMove(QMouseEvent* e);
     void MouseUp(QMouseEvent* e);
     void Wheel(QWheelEvent* e);
+    /// Carries out what a call of the zoom-window and pan tools asks, in
+    /// their order: the rubber band, the buttons, cursor and context menu the
+    /// tools take and give back, the zoom, the grab and the pan.
+    void EffettiZoomPan(const suite::ZoomPanEffects& e);
     void ClicRiquadri(int x, int y);
     void ContornoTrascinato();
     suite::PointD PuntoVista(double x, double y) const;
@@ -147,10 +154,10 @@ private:
     std::map<QString, QWidget*> pannelli_;
     std::array<std::array<BottoneWOLB*, 7>, 5> bottoni_{};
     suite::ToolButtonTimer buttonTimer_{Timer15ms};
-    int statoMouse_ = 0;
-    double mouseX_ = 0, mouseY_ = 0;         ///< last mouse point [plan]
-    double angoloX_ = 0, angoloY_ = 0;       ///< first corner of the zoom window [plan]
-    double ancoraX_ = 0, ancoraY_ = 0;       ///< pan anchor [plan]
+    /// The zoom window and the pan, with their corners and anchor [plan].
+    suite::ZoomPan zoomPan_;
+    suite::PointD banda_;             ///< where the zoom window's band was drawn to [plan]
+    double mouseX_ = 0, mouseY_ = 0;  ///< last mouse point [plan]
     // Box drag: the press pixel, the box, the outline drawn and its corner code.
     int pressioneX_ = 0, pressioneY_ = 0, riquadro_ = -1, codiceAngolo_ = 0;
     Riquadro contorno_{};

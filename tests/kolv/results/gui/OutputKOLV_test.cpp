@@ -381,6 +381,68 @@ TEST_F(Risultati, PanWithTheMiddleButtonKeepsTheGrabbedPoint) {
     f->PaintBox1->repaint();
 }
 
+TEST_F(Risultati, EscMidWayLeavesTheViewAndGivesEveryCommandBack) {
+    Crea();
+    const suite::WorldWindow w0 = Vista(0);
+    const Qt::CursorShape prima = f->PaintBox1->cursor().shape();
+    const char* comandi[] = {"M1", "V1", "Deformazioni1", "Copiagrafico1", "Interrogazionediagrammi1"};
+    f->Voce("ZoomWindow1")->trigger();
+    for (const char* v : comandi) EXPECT_FALSE(f->Voce(v)->isEnabled()) << v;
+    EXPECT_EQ(f->Pulsante(2, 2)->Stato(), 3);
+    EXPECT_EQ(f->Pulsante(1, 2)->Stato(), 0);
+    EXPECT_EQ(f->PaintBox1->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(f->PaintBox1, QPoint(300, 250));
+    EXPECT_EQ(f->StatoZoomPan, 2);
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    EXPECT_EQ(f->StatoZoomPan, 0);
+    EXPECT_EQ(Vista(0), w0);
+    EXPECT_FALSE(f->Voce("ZoomPrecedente1")->isEnabled());  // nothing was filed
+    for (const char* v : comandi) EXPECT_TRUE(f->Voce(v)->isEnabled()) << v;
+    EXPECT_EQ(f->Pulsante(2, 2)->Stato(), 2);
+    EXPECT_EQ(f->Pulsante(1, 2)->Stato(), 2);
+    EXPECT_EQ(f->Pulsante(1, 10)->Stato(), 2);
+    EXPECT_EQ(f->PaintBox1->cursor().shape(), prima);
+    f->PaintBox1->repaint();
+
+    // Over a query the zoom window leaves the query on and its button lit.
+    f->Interrogazionediagrammi1Click();
+    ASSERT_EQ(f->ModoDiagramma, 15);
+    f->Voce("ZoomWindow1")->trigger();
+    EXPECT_EQ(f->Pulsante(1, 10)->Stato(), 1);
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    EXPECT_EQ(f->ModoDiagramma, 15);
+    EXPECT_TRUE(f->Voce("Interrogazionediagrammi1")->isEnabled());
+    EXPECT_EQ(f->Pulsante(1, 10)->Stato(), 3);
+    EXPECT_EQ(f->PaintBox1->cursor().shape(), Qt::WhatsThisCursor);
+}
+
+TEST_F(Risultati, APanTakesTheCommandsAndGivesThemBack) {
+    Crea();
+    const char* comandi[] = {"M1", "Copiagrafico1", "Interrogazionediagrammi1", "Selezioneetichette1", "ZoomWindow1"};
+    const Qt::CursorShape prima = f->PaintBox1->cursor().shape();
+    QTest::mousePress(f->PaintBox1, Qt::MiddleButton, {}, QPoint(200, 200));
+    for (const char* v : comandi) EXPECT_FALSE(f->Voce(v)->isEnabled()) << v;
+    EXPECT_EQ(f->Pulsante(2, 2)->Stato(), 0);
+    EXPECT_EQ(f->Pulsante(2, 7)->Stato(), 3);
+    // The zoom-window command waits while the pan is on.
+    f->ZoomWindow1Click();
+    EXPECT_EQ(f->StatoZoomPan, 4);
+    // A left press belongs to the pan: no mode of the diagram starts.
+    const suite::WorldWindow ferma = Vista(0);
+    QTest::mousePress(f->PaintBox1, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(f->StatoZoomPan, 4);
+    EXPECT_EQ(f->ModoDiagramma, 0);
+    EXPECT_EQ(Vista(0), ferma);
+    QTest::mouseRelease(f->PaintBox1, Qt::MiddleButton, {}, QPoint(200, 200));
+    EXPECT_EQ(f->StatoZoomPan, 0);
+    EXPECT_FALSE(f->PanInCorso);
+    for (const char* v : comandi) EXPECT_TRUE(f->Voce(v)->isEnabled()) << v;
+    EXPECT_EQ(f->Pulsante(2, 2)->Stato(), 2);
+    EXPECT_EQ(f->Pulsante(2, 7)->Stato(), 2);
+    EXPECT_EQ(f->PaintBox1->cursor().shape(), prima);
+}
+
 TEST_F(Risultati, ShownAgainTheWindowKeepsNothingOfTheLastQuery) {
     // A query left on when the window was closed, as when another project is
     // opened: shown again (F3), the window is out of the query and the

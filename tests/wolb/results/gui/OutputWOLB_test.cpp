@@ -135,6 +135,26 @@ protected:
         QTest::mouseMove(finestra->PaintBox1, b);
         QTest::mouseClick(finestra->PaintBox1, Qt::LeftButton, {}, b);
     }
+    /// The drawing's point under a pixel of the paint box, and back, as the
+    /// results graph maps them with the view window of now.
+    suite::PointD Mondo(QPoint p) {
+        input->Grafici().ApriGrafico(GraficoOutput);
+        const suite::PointD m = input->Grafici().Grafica().PixelAMondo(p.x(), p.y());
+        input->Grafici().ApriGrafico(0);
+        return m;
+    }
+    QPoint Pixel(suite::PointD m) {
+        input->Grafici().ApriGrafico(GraficoOutput);
+        const suite::PointD p = input->Grafici().Grafica().MondoAPixel(m.x, m.y);
+        input->Grafici().ApriGrafico(0);
+        return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+    }
+    /// A move with buttons held, as the platform sends it.
+    void Trascina(QPoint p, Qt::MouseButtons tasti, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(finestra->PaintBox1->mapToGlobal(p)), Qt::NoButton, tasti,
+                      modificatori);
+        QApplication::sendEvent(finestra->PaintBox1, &e);
+    }
     int Fotogramma(int gruppo, int bottone) { return finestra->Bottone(gruppo, bottone)->Animazione().Fotogramma; }
 
     suite::test::CartellaProva cartella;
@@ -207,6 +227,117 @@ TEST_F(Risultati, ZoomWindowStatesRightPressBeepsAndEsc) {
     EXPECT_EQ(finestra->Modo(), 15);
     QTest::keyClick(finestra.get(), Qt::Key_Escape);
     EXPECT_EQ(finestra->Modo(), 0);
+}
+
+TEST_F(Risultati, ZoomWindowFramesTheTwoCornersAndEscMidWayLeavesTheView) {
+    QWidget* box = finestra->PaintBox1;
+    const Qt::ContextMenuPolicy menu = box->contextMenuPolicy();
+    const QPoint p1(120, 90), p2(380, 260);
+    const suite::PointD a = Mondo(p1), b = Mondo(p2);
+    Voce("ZoomWindow1")->trigger();
+    EXPECT_EQ(finestra->StatoMouse(), 1);
+    EXPECT_EQ(box->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(box->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(finestra->Bottone(3, 2)->State(), 3);
+    QTest::mouseClick(box, Qt::LeftButton, {}, p1);
+    QTest::mouseMove(box, {250, 200});
+    QTest::mouseClick(box, Qt::LeftButton, {}, p2);
+    EXPECT_EQ(finestra->StatoMouse(), 0);
+    EXPECT_NEAR(Finestra()[0], (a.x + b.x) / 2, 1e-9);
+    EXPECT_NEAR(Finestra()[1], (a.y + b.y) / 2, 1e-9);
+    EXPECT_NEAR(Finestra()[2], std::abs(b.x - a.x), 1e-9);
+    EXPECT_NEAR(Finestra()[3], std::abs(b.y - a.y), 1e-9);
+    EXPECT_TRUE(finestra->Menu("Stampa1")->isEnabled());
+    EXPECT_EQ(box->contextMenuPolicy(), menu);
+    EXPECT_EQ(finestra->Bottone(3, 2)->State(), 2);
+
+    // Esc with the band on screen: the view stays, the commands come back.
+    const FinestraGrafica prima = Finestra();
+    Voce("ZoomWindow1")->trigger();
+    QTest::mouseClick(box, Qt::LeftButton, {}, {100, 100});
+    QTest::mouseMove(box, {200, 150});
+    EXPECT_EQ(finestra->StatoMouse(), 2);
+    QTest::keyClick(finestra.get(), Qt::Key_Escape);
+    EXPECT_EQ(finestra->StatoMouse(), 0);
+    EXPECT_EQ(Finestra(), prima);
+    EXPECT_TRUE(finestra->Menu("Stampa1")->isEnabled());
+    EXPECT_EQ(box->contextMenuPolicy(), menu);
+    EXPECT_EQ(finestra->Bottone(3, 2)->State(), 2);
+}
+
+TEST_F(Risultati, PanWithTheMiddleButtonOrCtrlLeftKeepsTheGrabbedPoint) {
+    const struct {
+        const char* what;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+    } gestures[] = {
+        {"middle button", Qt::MiddleButton, Qt::NoModifier},
+        {"left with Ctrl", Qt::LeftButton, Qt::ControlModifier},
+    };
+    QWidget* box = finestra->PaintBox1;
+    const Qt::ContextMenuPolicy menu = box->contextMenuPolicy();
+    const Qt::CursorShape cursore = box->cursor().shape();
+    for (const auto& g : gestures) {
+        SCOPED_TRACE(g.what);
+        const QPoint presa(200, 200), arrivo(330, 260);
+        const suite::PointD afferrato = Mondo(presa);
+        QTest::mousePress(box, g.button, g.modifiers, presa);
+        EXPECT_EQ(finestra->StatoMouse(), 4);
+        EXPECT_EQ(box->contextMenuPolicy(), Qt::NoContextMenu);
+        Trascina(arrivo, g.button, g.modifiers);
+        const QPoint ora = Pixel(afferrato);
+        EXPECT_LE(std::abs(ora.x() - arrivo.x()), 1);
+        EXPECT_LE(std::abs(ora.y() - arrivo.y()), 1);
+        QTest::mouseRelease(box, g.button, g.modifiers, arrivo);
+        EXPECT_EQ(finestra->StatoMouse(), 0);
+        EXPECT_EQ(box->contextMenuPolicy(), menu);
+        EXPECT_EQ(box->cursor().shape(), cursore);
+        // Released, a drag moves the view no more.
+        const FinestraGrafica dopo = Finestra();
+        Trascina({100, 100}, g.button, g.modifiers);
+        EXPECT_EQ(Finestra(), dopo);
+    }
+}
+
+TEST_F(Risultati, ASecondPanGestureGrabsAnewAndAPlainPressLeavesThePan) {
+    QWidget* box = finestra->PaintBox1;
+    const suite::PointD primo = Mondo({200, 200});
+    QTest::mousePress(box, Qt::MiddleButton, {}, {200, 200});
+    // A plain press while panning neither ends the pan nor takes the grab.
+    QTest::mousePress(box, Qt::RightButton, {}, {50, 50});
+    EXPECT_EQ(finestra->StatoMouse(), 4);
+    Trascina({240, 230}, Qt::MiddleButton | Qt::RightButton);
+    const QPoint tenuto = Pixel(primo);
+    EXPECT_LE(std::abs(tenuto.x() - 240), 1);
+    EXPECT_LE(std::abs(tenuto.y() - 230), 1);
+    // The other gesture while panning keeps the pan and grabs its own point.
+    const QPoint seconda(100, 120), arrivo(160, 90);
+    const suite::PointD afferrato = Mondo(seconda);
+    QTest::mousePress(box, Qt::LeftButton, Qt::ControlModifier, seconda);
+    EXPECT_EQ(finestra->StatoMouse(), 4);
+    Trascina(arrivo, Qt::MiddleButton | Qt::LeftButton, Qt::ControlModifier);
+    const QPoint ora = Pixel(afferrato);
+    EXPECT_LE(std::abs(ora.x() - arrivo.x()), 1);
+    EXPECT_LE(std::abs(ora.y() - arrivo.y()), 1);
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::ControlModifier, arrivo);
+    EXPECT_EQ(finestra->StatoMouse(), 0);
+}
+
+TEST_F(Risultati, TheWheelZoomsAboutThePointerAndAHugeTurnStaysFinite) {
+    const QPoint p(300, 200);
+    QTest::mouseMove(finestra->PaintBox1, p);
+    const suite::PointD sotto = Mondo(p);
+    Rotella(p, 120);
+    const QPoint dopo = Pixel(sotto);
+    EXPECT_LE(std::abs(dopo.x() - p.x()), 1);
+    EXPECT_LE(std::abs(dopo.y() - p.y()), 1);
+    for (const int delta : {120000000, -120000000, -120000000}) {
+        SCOPED_TRACE(delta);
+        Rotella(p, delta);
+        EXPECT_TRUE(std::isfinite(Finestra()[2]) && Finestra()[2] > 0);
+        EXPECT_TRUE(std::isfinite(Finestra()[3]) && Finestra()[3] > 0);
+        EXPECT_TRUE(std::isfinite(Finestra()[0]) && std::isfinite(Finestra()[1]));
+    }
 }
 
 TEST_F(Risultati, ScaleEditAndTrackBarFollowTheRange) {
