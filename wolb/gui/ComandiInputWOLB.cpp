@@ -918,14 +918,14 @@ bool ComandiInputWOLB::ClicRiquadri(int x, int y) {
 
 void ComandiInputWOLB::OggettoNelPunto(double px, double py, int& tipo, int& indice) {
     const VoceSelezionata v = wolb::OggettoNelPunto(programma_.progetto, disegni_.Piastra, disegni_.Viste,
-                                                    finestra_.ModoInput(), px, py);
+                                                    ModeOf(finestra_.ModoInput()), px, py);
     tipo = v.Tipo;
     indice = v.Numero;
 }
 
 void ComandiInputWOLB::SelezionaNellaFinestra(bool shift, double x1, double y1, double x2, double y2) {
     for (const VoceSelezionata& v : wolb::SelezionaNellaFinestra(disegni_.Modi, programma_.progetto, disegni_.Piastra,
-                                                                 disegni_.Viste, finestra_.ModoInput(), shift, x1,
+                                                                 disegni_.Viste, ModeOf(finestra_.ModoInput()), shift, x1,
                                                                  y1, x2, y2)) {
         if (v.Tipo == SelCarichiDistribuiti)
             disegni_.EvidenziaCaricoDistribuito(v.Numero, 0, 0);

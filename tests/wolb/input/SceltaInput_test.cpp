@@ -59,7 +59,7 @@ struct BancoScelta {
         c.Vertici[3] = {x + lato, y + lato};
         c.Vertici[4] = {x + lato, y};
     }
-    VoceSelezionata Punto(int modo, double x, double y) const {
+    VoceSelezionata Punto(InputMode modo, double x, double y) const {
         return OggettoNelPunto(p, piastra, viste, modo, x, y);
     }
 };
@@ -142,17 +142,17 @@ TEST(SceltaInput, PointPicksTheFirstLabelInPickingOrder) {
     b.Contorno(SelEtichetteZone, 1, 10, 10, 60, 60);
     b.Contorno(SelEtichetteDistribuiti, 1, 40, 40, 90, 90);
 
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, 50, 50), {SelEtichetteZone, 1}));
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, 80, 80), {SelEtichetteDistribuiti, 1}));
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, 95, 95), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, 50, 50), {SelEtichetteZone, 1}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, 80, 80), {SelEtichetteDistribuiti, 1}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, 95, 95), {}));
     // A hidden zone label lets the one below it be picked.
     b.p.EtichetteZone[1].Visibile = false;
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, 50, 50), {SelEtichetteDistribuiti, 1}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, 50, 50), {SelEtichetteDistribuiti, 1}));
     // Labels are picked in the label mode only, and only in slab input.
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, 80, 80), {}));
-    EXPECT_TRUE(StessaVoce(b.Punto(0, 80, 80), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, 80, 80), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::Normal, 80, 80), {}));
     b.p.ParametriCreazione.InputDaPiastra = false;
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, 80, 80), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, 80, 80), {}));
 }
 
 TEST(SceltaInput, OutlineOfFewerThanThreePointsIsNeverHit) {
@@ -160,7 +160,7 @@ TEST(SceltaInput, OutlineOfFewerThanThreePointsIsNeverHit) {
     b.Zona(1);
     b.Contorno(SelEtichetteZone, 1, 10, 10, 60, 60);
     const_cast<Sagoma&>(*LabelOutline(b.piastra.Sagome, SelEtichetteZone, 1)).NumPunti = 2;
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, 30, 30), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, 30, 30), {}));
 }
 
 TEST(SceltaInput, LoadIsPickedByItsFootprintAtTheHeightItIsDrawnAt) {
@@ -185,16 +185,16 @@ TEST(SceltaInput, LoadIsPickedByItsFootprintAtTheHeightItIsDrawnAt) {
     // In this view the height moves the footprint on the screen by more than
     // its size: the slab-level outline misses where the drawn load is hit.
     const suite::PointD piede1 = b.viste.ProiettaSchermo(50, 50, 0);
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, piede1.x, piede1.y), {}));
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, centro1.x, centro1.y), {SelCarichiDistribuiti, 1}));
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, centro2.x, centro2.y), {SelCarichiDistribuiti, 2}));
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, fuori.x, fuori.y), {}));
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, centro1.x, centro1.y), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, piede1.x, piede1.y), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, centro1.x, centro1.y), {SelCarichiDistribuiti, 1}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, centro2.x, centro2.y), {SelCarichiDistribuiti, 2}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, fuori.x, fuori.y), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, centro1.x, centro1.y), {}));
     // A load whose condition is hidden, or all loads when loads are not shown.
     b.p.CondizioniVisibili[0][2] = false;
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, centro2.x, centro2.y), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, centro2.x, centro2.y), {}));
     b.p.OpzioniVistaInput[6] = false;
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, centro1.x, centro1.y), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, centro1.x, centro1.y), {}));
 }
 
 TEST(SceltaInput, WindowTakesWhatLiesInsideOrWithShiftWhatItMeets) {
@@ -204,7 +204,7 @@ TEST(SceltaInput, WindowTakesWhatLiesInsideOrWithShiftWhatItMeets) {
     b.Contorno(SelEtichetteZone, 1, 10, 10, 30, 30);
     b.Contorno(SelEtichetteZone, 2, 50, 10, 70, 30);
     const auto seleziona = [&](bool shift, double x1, double y1, double x2, double y2) {
-        return SelezionaNellaFinestra(b.modi, b.p, b.piastra, b.viste, ModoEtichette, shift, x1, y1, x2, y2);
+        return SelezionaNellaFinestra(b.modi, b.p, b.piastra, b.viste, InputMode::SelectLabels, shift, x1, y1, x2, y2);
     };
 
     // Corners in any order; the window [0, 60] x [0, 40] holds label 1 and cuts label 2.
@@ -232,7 +232,7 @@ TEST(SceltaInput, WindowInTheLoadModeTakesLoadFootprints) {
     const suite::PointD a = b.viste.ProiettaSchermo(-10, -10, 0);
     const suite::PointD c = b.viste.ProiettaSchermo(110, 110, 0);
     const std::vector<VoceSelezionata> presi =
-        SelezionaNellaFinestra(b.modi, b.p, b.piastra, b.viste, ModoCarichiDistribuiti, false, a.x, a.y, c.x, c.y);
+        SelezionaNellaFinestra(b.modi, b.p, b.piastra, b.viste, InputMode::SelectLoads, false, a.x, a.y, c.x, c.y);
     ASSERT_EQ(presi.size(), 1u);
     EXPECT_TRUE(StessaVoce(presi[0], {SelCarichiDistribuiti, 1}));
     EXPECT_EQ(b.modi.Selezionati[1].Tipo, SelCarichiDistribuiti);
