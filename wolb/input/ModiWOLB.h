@@ -51,6 +51,7 @@ constexpr int MaxSelezionati = 4000;
 
 struct VoceSelezionata {
     int Tipo = 0, Numero = 0;
+    bool operator==(const VoceSelezionata&) const = default;
 };
 
 struct StatoModi {
