@@ -103,10 +103,26 @@ DockedBox DockBox(const Riquadro& r, int dx, int dy, int width, int height) {
         return (ax - bx) * (ax - bx) + (ay - by) * (ay - by) < RaggioAggancio2;
     };
     int nx = sx, ny = sy, codice = 0;
-    if (vicino(sx, sy, 0, 0)) { nx = 0; ny = 0; codice = 1; }
-    if (vicino(sx, sy + h, 0, H)) { nx = 0; ny = H - h; codice = 2; }
-    if (vicino(sx + w, sy, W, 0)) { nx = W - w; ny = 0; codice = 3; }
-    if (vicino(sx + w, sy + h, W, H)) { nx = W - w; ny = H - h; codice = 4; }
+    if (vicino(sx, sy, 0, 0)) {
+        nx = 0;
+        ny = 0;
+        codice = 1;
+    }
+    if (vicino(sx, sy + h, 0, H)) {
+        nx = 0;
+        ny = H - h;
+        codice = 2;
+    }
+    if (vicino(sx + w, sy, W, 0)) {
+        nx = W - w;
+        ny = 0;
+        codice = 3;
+    }
+    if (vicino(sx + w, sy + h, W, H)) {
+        nx = W - w;
+        ny = H - h;
+        codice = 4;
+    }
     return {{nx, ny, nx + w, ny + h}, codice};
 }
 
@@ -176,8 +192,8 @@ PressOutcome MousePress(int mode, const PressContext& c, ProgettoPiastra& p, Sta
     case InputMode::SelectLabels:
     case InputMode::SelectLoads: {
         if (!sinistro) break;
-        const VoceSelezionata v = scelta ? OggettoNelPunto(p, *c.Piastra, *c.Viste, m, c.Pixel.x, c.Pixel.y)
-                                         : VoceSelezionata{};
+        const VoceSelezionata v =
+            scelta ? OggettoNelPunto(p, *c.Piastra, *c.Viste, m, c.Pixel.x, c.Pixel.y) : VoceSelezionata{};
         if (v.Tipo != 0) {
             CommutaSelezione(modi, v.Tipo, v.Numero);
             r.Redraw.push_back(v);
@@ -203,10 +219,8 @@ PressOutcome MousePress(int mode, const PressContext& c, ProgettoPiastra& p, Sta
     }
     case InputMode::MoveLabels: {
         const suite::PointD s = Differenza(d.Pointer, d.Base);
-        if (sinistro)
-            OffsetSelectedLabels(p, modi, s.x, s.y);
-        else
-            r.Beep = true;
+        if (sinistro) OffsetSelectedLabels(p, modi, s.x, s.y);
+        else r.Beep = true;
         r.NewMode = InputMode::Normal;
         r.Repaint = r.RepaintNow = true;
         r.Modified = true;
@@ -234,8 +248,7 @@ PressOutcome MousePress(int mode, const PressContext& c, ProgettoPiastra& p, Sta
             r.Beep = true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return r;
 }
@@ -249,7 +262,8 @@ MoveOutcome MouseMove(int mode, const MoveContext& c, const ProgettoPiastra& p, 
         bool sopra = false;
         for (const OnScreenBox& b : c.Boxes) {
             const Riquadro& q = b.Rect;
-            if (b.Shown && px > q.Sinistra && px < q.Destra && py >= q.Alto && py < q.Alto + StrisciaTitolo) sopra = true;
+            if (b.Shown && px > q.Sinistra && px < q.Destra && py >= q.Alto && py < q.Alto + StrisciaTitolo)
+                sopra = true;
         }
         r.Cursor = sopra ? PointerShape::PointingHand : PointerShape::Default;
         break;
@@ -257,8 +271,8 @@ MoveOutcome MouseMove(int mode, const MoveContext& c, const ProgettoPiastra& p, 
     case InputMode::DragBox: {
         if (d.Box < 0) break;
         if (d.OutlineShown) r.EraseOutline = d.Outline;
-        const DockedBox n = DockBox(c.Boxes[static_cast<std::size_t>(d.Box)].Rect, px - d.PressX, py - d.PressY,
-                                    c.Width, c.Height);
+        const DockedBox n =
+            DockBox(c.Boxes[static_cast<std::size_t>(d.Box)].Rect, px - d.PressX, py - d.PressY, c.Width, c.Height);
         d.Outline = n.Rect;
         d.Docking = n.Docking;
         d.OutlineShown = true;
@@ -290,8 +304,7 @@ MoveOutcome MouseMove(int mode, const MoveContext& c, const ProgettoPiastra& p, 
         r.MoveDelta = d.Offset;
         r.DrawSelectionAt = d.Offset;
         break;
-    default:
-        break;
+    default: break;
     }
     return r;
 }

@@ -30,8 +30,8 @@ suite::PointD AgganciaVerticeZona(const ProgettoPiastra& p, double dimensioneMir
 
 /// One of the two on-screen boxes (0 structural elements, 1 load conditions).
 struct OnScreenBox {
-    Riquadro Rect;        ///< as last drawn [pixel]
-    bool Shown = false;   ///< drawn now, so it takes clicks
+    Riquadro Rect;       ///< as last drawn [pixel]
+    bool Shown = false;  ///< drawn now, so it takes clicks
     bool operator==(const OnScreenBox&) const = default;
 };
 /// The boxes of the drawing the window shows: in slab input only the
@@ -41,8 +41,8 @@ std::array<OnScreenBox, 2> OnScreenBoxes(const ProgettoPiastra& p, const Riquadr
 
 /// Where a dragged box lands and how it is docked.
 struct DockedBox {
-    Riquadro Rect;     ///< [pixel]
-    int Docking = 0;   ///< 0 free, 1 top-left, 2 bottom-left, 3 top-right, 4 bottom-right corner
+    Riquadro Rect;    ///< [pixel]
+    int Docking = 0;  ///< 0 free, 1 top-left, 2 bottom-left, 3 top-right, 4 bottom-right corner
     bool operator==(const DockedBox&) const = default;
 };
 /// The box r moved by (dx, dy) on a paint box of width x height pixels: when
@@ -53,18 +53,18 @@ DockedBox DockBox(const Riquadro& r, int dx, int dy, int width, int height);
 
 /// What the input drawing keeps between mouse events.
 struct InputDrag {
-    suite::PointD Pointer;        ///< the pointer's last view point [L]; the window keeps it at every event
-    suite::PointD WindowCorner;   ///< first corner of a selection window [L]
-    suite::PointD WindowLast;     ///< the corner its band was last drawn to [L]
-    suite::PointD Base;           ///< drag start of the labels, base point of the loads' move [L]
-    suite::PointD Offset;         ///< offset the moved items were last drawn at [L]
-    suite::PointD Viewfinder;     ///< where the viewfinder was last drawn [L]
+    suite::PointD Pointer;       ///< the pointer's last view point [L]; the window keeps it at every event
+    suite::PointD WindowCorner;  ///< first corner of a selection window [L]
+    suite::PointD WindowLast;    ///< the corner its band was last drawn to [L]
+    suite::PointD Base;          ///< drag start of the labels, base point of the loads' move [L]
+    suite::PointD Offset;        ///< offset the moved items were last drawn at [L]
+    suite::PointD Viewfinder;    ///< where the viewfinder was last drawn [L]
     bool ViewfinderShown = false;
-    int Box = -1;                 ///< the box being dragged (0, 1), -1 none
-    int PressX = 0, PressY = 0;   ///< the press that started the box drag [pixel]
-    Riquadro Outline;             ///< the dragged box's outline as last drawn [pixel]
+    int Box = -1;                ///< the box being dragged (0, 1), -1 none
+    int PressX = 0, PressY = 0;  ///< the press that started the box drag [pixel]
+    Riquadro Outline;            ///< the dragged box's outline as last drawn [pixel]
     bool OutlineShown = false;
-    int Docking = 0;              ///< that outline's docking code (DockedBox)
+    int Docking = 0;  ///< that outline's docking code (DockedBox)
 };
 
 /// Where the viewfinder and its snap square are on the drawing: only in the
@@ -100,10 +100,10 @@ bool PanGesture(int mode, PressButton button, bool ctrl);
 /// What the window read for one press.
 struct PressContext {
     PressButton Button = PressButton::Other;
-    suite::PointD Pixel;              ///< the pointer on the paint box [pixel]
-    bool Shift = false;               ///< a selection window takes what it meets, not only what lies inside
-    bool CtrlAlone = false;           ///< Ctrl held without Shift or Alt: no vertex snap
-    double ViewfinderSize = 0;        ///< [L]
+    suite::PointD Pixel;        ///< the pointer on the paint box [pixel]
+    bool Shift = false;         ///< a selection window takes what it meets, not only what lies inside
+    bool CtrlAlone = false;     ///< Ctrl held without Shift or Alt: no vertex snap
+    double ViewfinderSize = 0;  ///< [L]
     std::array<OnScreenBox, 2> Boxes{};
     /// The label outlines and load footprints picked from, through the open
     /// graph's projections; without them nothing is picked.
@@ -121,15 +121,15 @@ struct Band {
 /// inverting mode, the mode change, the items drawn, the move dialog's OK,
 /// the repaint, the data marked changed, the beep.
 struct PressOutcome {
-    std::optional<Band> EraseBand;                   ///< in the style of the selection window the press ended
-    std::optional<suite::PointD> EraseViewfinder;    ///< the viewfinder and snap square drawn there
-    std::optional<suite::PointD> EraseSelectionAt;   ///< the selected items' preview at that offset
+    std::optional<Band> EraseBand;                  ///< in the style of the selection window the press ended
+    std::optional<suite::PointD> EraseViewfinder;   ///< the viewfinder and snap square drawn there
+    std::optional<suite::PointD> EraseSelectionAt;  ///< the selected items' preview at that offset
     std::optional<InputMode> NewMode;
-    std::vector<VoceSelezionata> Redraw;             ///< items toggled, drawn in inverting mode where they lie
-    bool ConfirmMove = false;                        ///< the move dialog's OK
-    bool Repaint = false;                            ///< the drawing drawn again
-    bool RepaintNow = false;                         ///< ... and shown at once
-    bool Modified = false;                           ///< the data are no longer saved
+    std::vector<VoceSelezionata> Redraw;  ///< items toggled, drawn in inverting mode where they lie
+    bool ConfirmMove = false;             ///< the move dialog's OK
+    bool Repaint = false;                 ///< the drawing drawn again
+    bool RepaintNow = false;              ///< ... and shown at once
+    bool Modified = false;                ///< the data are no longer saved
     bool Beep = false;
 
     bool operator==(const PressOutcome&) const = default;
@@ -140,11 +140,11 @@ PressOutcome MousePress(int mode, const PressContext& c, ProgettoPiastra& p, Sta
 
 /// What the window read for one move.
 struct MoveContext {
-    suite::PointD Pixel;           ///< the pointer on the paint box [pixel]
-    bool CtrlAlone = false;        ///< Ctrl held without Shift or Alt: no vertex snap
-    double ViewfinderSize = 0;     ///< [L]
+    suite::PointD Pixel;        ///< the pointer on the paint box [pixel]
+    bool CtrlAlone = false;     ///< Ctrl held without Shift or Alt: no vertex snap
+    double ViewfinderSize = 0;  ///< [L]
     std::array<OnScreenBox, 2> Boxes{};
-    int Width = 0, Height = 0;     ///< the paint box [pixel]
+    int Width = 0, Height = 0;  ///< the paint box [pixel]
 };
 
 enum class PointerShape { Unchanged, Default, PointingHand };
@@ -153,11 +153,11 @@ enum class PointerShape { Unchanged, Default, PointingHand };
 /// inverting mode, the move dialog's fields, the drawings at the new place,
 /// the cursor. A box outline is drawn on the picture as the user sees it.
 struct MoveOutcome {
-    std::optional<Riquadro> EraseOutline, DrawOutline;   ///< the dragged box [pixel]
-    std::optional<Band> EraseBand, DrawBand;             ///< in the style of the mode's selection window
+    std::optional<Riquadro> EraseOutline, DrawOutline;  ///< the dragged box [pixel]
+    std::optional<Band> EraseBand, DrawBand;            ///< in the style of the mode's selection window
     std::optional<suite::PointD> EraseSelectionAt, DrawSelectionAt;
     std::optional<suite::PointD> EraseViewfinder, DrawViewfinder;
-    std::optional<suite::PointD> MoveDelta;              ///< the offset the move dialog shows [L]
+    std::optional<suite::PointD> MoveDelta;  ///< the offset the move dialog shows [L]
     PointerShape Cursor = PointerShape::Unchanged;
 
     bool operator==(const MoveOutcome&) const = default;

@@ -524,6 +524,21 @@ TEST(LoadMove, TheOffsetRunsFromTheSnappedBasePointAndMovesTheSelectedLoads) {
     EXPECT_FALSE(b.p.ModelloGenerato);
 }
 
+TEST(LoadMove, TheViewfinderIsOnScreenOnlyInTheMoveOnceDrawn) {
+    InputDrag d;
+    d.Viewfinder = {3, 4};
+    EXPECT_EQ(ViewfinderOnScreen(Code(InputMode::MoveLoadsBase), d), std::nullopt);
+    d.ViewfinderShown = true;
+    EXPECT_EQ(ViewfinderOnScreen(Code(InputMode::MoveLoadsBase), d), (PointD{3, 4}));
+    EXPECT_EQ(ViewfinderOnScreen(Code(InputMode::MoveLoadsTarget), d), (PointD{3, 4}));
+    // Once the move has ended, what the flag says is stale.
+    EXPECT_EQ(ViewfinderOnScreen(Code(InputMode::Normal), d), std::nullopt);
+    EXPECT_EQ(ViewfinderOnScreen(Code(InputMode::MoveLabels), d), std::nullopt);
+    // A new move draws it afresh.
+    EXPECT_EQ(StartLoadMove(d), InputMode::MoveLoadsBase);
+    EXPECT_EQ(ViewfinderOnScreen(Code(InputMode::MoveLoadsBase), d), std::nullopt);
+}
+
 TEST(LabelMove, StartsAtThePointerAndTheResetPutsLabelsBack) {
     BancoMouse b;
     b.d.Pointer = {12, 34};
