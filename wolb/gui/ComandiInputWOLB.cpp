@@ -856,13 +856,8 @@ bool ComandiInputWOLB::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void ComandiInputWOLB::Wheel(QWheelEvent* e) {
-    const double f = std::pow(1.1, e->angleDelta().y() / 360.0);
-    auto& w = programma_.disegno.FinestraInput;
-    w[2] /= f;
-    w[3] /= f;
-    const suite::PointD m = disegni_.Viste.ProiettaVista(drag_.Pointer.x, drag_.Pointer.y, 0);
-    w[0] = m.x + (w[0] - m.x) / f;
-    w[1] = m.y + (w[1] - m.y) / f;
+    ZoomRotella(programma_.disegno.FinestraInput, disegni_.Viste.ProiettaVista(drag_.Pointer.x, drag_.Pointer.y, 0),
+                e->angleDelta().y());
     e->accept();
     Ridisegna();
 }

@@ -84,6 +84,14 @@ suite::PointD AgganciaVerticeZona(const ProgettoPiastra& p, double dimensioneMir
     return vertice;
 }
 
+void ZoomRotella(FinestraGrafica& finestra, suite::PointD punto, int delta) {
+    const double f = std::pow(1.1, delta / 360.0);
+    finestra[2] /= f;
+    finestra[3] /= f;
+    finestra[0] = punto.x + (finestra[0] - punto.x) / f;
+    finestra[1] = punto.y + (finestra[1] - punto.y) / f;
+}
+
 std::array<OnScreenBox, 2> OnScreenBoxes(const ProgettoPiastra& p, const Riquadro& legend, const RiquadriVista& model) {
     std::array<OnScreenBox, 2> riquadri{};
     if (p.ParametriCreazione.InputDaPiastra) {

@@ -28,6 +28,11 @@ std::pair<std::string, std::string> LetturaCoordinate(double x, double y, double
 /// the viewfinder size; q itself when there is none, or when Ctrl alone is held.
 suite::PointD AgganciaVerticeZona(const ProgettoPiastra& p, double dimensioneMirino, bool soloCtrl, suite::PointD q);
 
+/// The wheel's zoom about `punto` (the pointer projected into the view plane):
+/// the window's width and height shrink by f = 1.1^(delta / 360) and its centre
+/// moves towards the point so that the point stays where it was on screen.
+void ZoomRotella(FinestraGrafica& finestra, suite::PointD punto, int delta);
+
 /// One of the two on-screen boxes (0 structural elements, 1 load conditions).
 struct OnScreenBox {
     Riquadro Rect;       ///< as last drawn [pixel]

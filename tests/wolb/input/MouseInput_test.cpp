@@ -118,6 +118,25 @@ TEST(DockBox, SnapsOntoTheCornerItComesNearOrStaysFree) {
     EXPECT_EQ(DockBox(alto, 3, 2, 900, 700), (DockedBox{{0, 0, 100, 699}, 2}));
 }
 
+TEST(ZoomRotella, ShrinksTheWindowAboutThePointWhichStaysPut) {
+    struct Caso {
+        int delta;
+        double f;   // 1.1^(delta / 360)
+    };
+    // 1.1^(1/3) = 1.0322801..., its cube is 1.1.
+    const Caso casi[] = {{360, 1.1}, {-360, 1 / 1.1}, {120, 1.0322801154563672}, {0, 1}};
+    for (const Caso& c : casi) {
+        FinestraGrafica w{100, 50, 400, 300};
+        const PointD punto{180, -10};
+        ZoomRotella(w, punto, c.delta);
+        EXPECT_NEAR(w[2], 400 / c.f, 1e-9) << c.delta;
+        EXPECT_NEAR(w[3], 300 / c.f, 1e-9) << c.delta;
+        // The point keeps its place relative to the window: (p - centre) / size unchanged.
+        EXPECT_NEAR((punto.x - w[0]) / w[2], (180.0 - 100) / 400, 1e-12) << c.delta;
+        EXPECT_NEAR((punto.y - w[1]) / w[3], (-10.0 - 50) / 300, 1e-12) << c.delta;
+    }
+}
+
 TEST(OnScreenBoxes, TheSlabShowsItsLegendTheModelItsTwoSwitchedBoxes) {
     BancoMouse b;
     const RiquadriVista modello{Riquadro{20, 20, 120, 73}, Riquadro{20, 80, 120, 133}};
