@@ -39,6 +39,7 @@
 #include "wolb/core/RoutineWOLB.h"
 #include "wolb/core/UnitaPiastra.h"
 #include "wolb/gui/BottoneWOLB.h"
+#include "wolb/input/MouseInput.h"
 #include "wolb/input/SceltaInput.h"
 
 namespace wolb {
@@ -51,6 +52,11 @@ constexpr double pi = std::numbers::pi;
 constexpr int NumeroIcone = 8;
 
 std::string T(const char* letterale) { return suite::TestoNumerato(letterale); }
+
+/// Ctrl held without Shift or Alt: the vertex snap is off.
+bool SoloCtrl(Qt::KeyboardModifiers tasti) {
+    return (tasti & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+}
 
 void ErroreSalvataggio() {
     suite::Bip();
@@ -186,14 +192,9 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
         Ridisegna();
         suite::Condivisi().DatiSalvati = false;
     });
-    Comando("Sposta1", [this] {
-        ancoraX_ = x_;
-        ancoraY_ = y_;
-        spostX_ = spostY_ = 0;
-        finestra_.ImpostaModo(72);
-    });
+    Comando("Sposta1", [this] { finestra_.ImpostaModo(Code(StartLabelMove(drag_))); });
     Comando("Riposiziona1", [this] {
-        SpostaEtichette(0, 0, true);
+        ResetSelectedLabels(programma_.progetto, disegni_.Modi);
         finestra_.ImpostaModo(0);
         Ridisegna();
     });
@@ -203,8 +204,7 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
         Ridisegna();
     });
     Comando("Sposta4", [this] {
-        finestra_.ImpostaModo(55);
-        mirinoDisegnato_ = false;
+        finestra_.ImpostaModo(Code(StartLoadMove(drag_)));
         sposta_->Mostra(finestra_);
     });
     connect(finestra_.PopupMenu4, &QMenu::aboutToShow, this, [this] {
@@ -600,55 +600,94 @@ void ComandiInputWOLB::ZoomPrecedente1Click() {
 }
 
 void ComandiInputWOLB::ZoomWindow1Click() {
-    if (statoZoomPan_ >= 4) return;
-    if (statoZoomPan_ == 0) {
-        statoZoomPan_ = 1;
-        finestra_.AbilitaMenu(false);
-        cursoreSalvato_ = finestra_.PaintBox1->cursor();
-        menuSalvato_ = finestra_.PaintBox1->contextMenuPolicy();
-        finestra_.PaintBox1->setCursor(Qt::CrossCursor);
-        finestra_.PaintBox1->setContextMenuPolicy(Qt::NoContextMenu);
-        finestra_.ImpostaStatoBottone(2, 2, 3);
-        return;
-    }
-    if (statoZoomPan_ == 2) {
-        ApriGrafico();
-        disegni_.Simboli.DisegnaFinestraZoom(angoloX_, angoloY_, ultimoX_, ultimoY_);
-        finestra_.PaintBox1->update();
-    }
-    statoZoomPan_ = 0;
-    finestra_.AbilitaMenu(finestra_.ModoInput() == 0);
-    finestra_.PaintBox1->setCursor(cursoreSalvato_);
-    finestra_.PaintBox1->setContextMenuPolicy(menuSalvato_);
-    finestra_.ImpostaStatoBottone(2, 2, 2);
+    Strumenti([](suite::ZoomPan& z) { return z.ZoomWindowCommand(); });
 }
 
 void ComandiInputWOLB::Pan1Click() {
+    Strumenti([](suite::ZoomPan& z) { return z.PanCommand(); });
+}
+
+bool ComandiInputWOLB::Strumenti(const std::function<suite::ZoomPanEffects(suite::ZoomPan&)>& evento) {
+    // The band is erased where it was drawn before the event moved it.
+    const suite::PointD primo = zoomPan_.FirstCorner, ultimo = zoomPan_.LastCorner;
+    const suite::ZoomPanEffects e = evento(zoomPan_);
     QWidget* box = finestra_.PaintBox1;
-    if (statoZoomPan_ < 4) {
-        statoZoomPan_ += 4;
-        if (statoZoomPan_ == 4) {
-            finestra_.AbilitaMenu(false);
-            cursoreSalvato_ = box->cursor();
-            menuSalvato_ = box->contextMenuPolicy();
-            box->setContextMenuPolicy(Qt::NoContextMenu);
-        }
-        finestra_.Voce("ZoomWindow1")->setEnabled(false);
-        finestra_.ImpostaStatoBottone(2, 2, 0);
-        box->setCursor(CursoreWOLB(1));
-        return;
+    if (e.EraseBand || e.DrawBand) {
+        // A band that follows the pointer goes onto the picture as the user sees it.
+        if (e.EraseBand && e.DrawBand) box->repaint();
+        ApriGrafico();
     }
-    statoZoomPan_ -= 4;
-    if (statoZoomPan_ > 0) {
-        box->setCursor(Qt::CrossCursor);
-        finestra_.ImpostaStatoBottone(2, 2, 3);
-    } else {
+    if (e.EraseBand) {
+        disegni_.Simboli.DisegnaFinestraZoom(primo.x, primo.y, ultimo.x, ultimo.y);
+        box->update();
+    }
+    const auto prendi = [&] {
+        finestra_.AbilitaMenu(false);
+        cursoreSalvato_ = box->cursor();
+        menuSalvato_ = box->contextMenuPolicy();
+        box->setContextMenuPolicy(Qt::NoContextMenu);
+    };
+    const auto restituisci = [&] {
         finestra_.AbilitaMenu(finestra_.ModoInput() == 0);
         box->setCursor(cursoreSalvato_);
         box->setContextMenuPolicy(menuSalvato_);
         finestra_.ImpostaStatoBottone(2, 2, 2);
+    };
+    const auto finestraZoom = [&] {
+        box->setCursor(Qt::CrossCursor);
+        finestra_.ImpostaStatoBottone(2, 2, 3);
+    };
+    const auto pan = [&] {
+        finestra_.Voce("ZoomWindow1")->setEnabled(false);
+        finestra_.ImpostaStatoBottone(2, 2, 0);
+        box->setCursor(CursoreWOLB(1));
+    };
+    switch (e.Change) {
+    case suite::ZoomPanChange::None: break;
+    case suite::ZoomPanChange::WindowStarted:
+        prendi();
+        finestraZoom();
+        break;
+    case suite::ZoomPanChange::WindowEnded: restituisci(); break;
+    case suite::ZoomPanChange::PanStarted:
+        prendi();
+        pan();
+        break;
+    case suite::ZoomPanChange::PanOverWindow: pan(); break;
+    case suite::ZoomPanChange::PanEnded:
+        restituisci();
+        finestra_.Voce("ZoomWindow1")->setEnabled(true);
+        break;
+    case suite::ZoomPanChange::PanBackToWindow:
+        finestraZoom();
+        finestra_.Voce("ZoomWindow1")->setEnabled(true);
+        break;
     }
-    finestra_.Voce("ZoomWindow1")->setEnabled(true);
+    if (e.DrawBand) {
+        disegni_.Simboli.DisegnaFinestraZoom(zoomPan_.FirstCorner.x, zoomPan_.FirstCorner.y, zoomPan_.LastCorner.x,
+                                             zoomPan_.LastCorner.y);
+        box->update();
+    }
+    if (e.ZoomToWindow) {
+        SalvaStoria(true);
+        const suite::PointD a = disegni_.Viste.ProiettaVista(e.ZoomCorners[0].x, e.ZoomCorners[0].y, 0);
+        const suite::PointD c = disegni_.Viste.ProiettaVista(e.ZoomCorners[1].x, e.ZoomCorners[1].y, 0);
+        programma_.disegno.FinestraInput = {(a.x + c.x) / 2, (a.y + c.y) / 2, std::abs(c.x - a.x), std::abs(c.y - a.y)};
+        Ridisegna();
+    }
+    if (e.Grab) box->setCursor(CursoreWOLB(2));
+    if (e.PanView) {
+        SalvaStoria(false);
+        // The grabbed point stays under the pointer.
+        const suite::PointD a = disegni_.Viste.ProiettaVista(zoomPan_.PanAnchor.x, zoomPan_.PanAnchor.y, 0);
+        const suite::PointD b = disegni_.Viste.ProiettaVista(drag_.Pointer.x, drag_.Pointer.y, 0);
+        auto& w = programma_.disegno.FinestraInput;
+        w[0] -= b.x - a.x;
+        w[1] -= b.y - a.y;
+        Ridisegna();
+    }
+    if (e.Beep) suite::Bip();
+    return e.Handled;
 }
 
 void ComandiInputWOLB::RuotaA(double x, double z, bool storia, int bottone) {
@@ -791,35 +830,6 @@ QString ComandiInputWOLB::SuggerimentoStatusBar(int x) {
 
 // The pointer.
 
-std::pair<std::string, std::string> ComandiInputWOLB::LetturaCoordinate(double x, double y, double passo, int decimali) {
-    if (passo > 0) {
-        x = passo * static_cast<double>(suite::Arrotonda(x / passo));
-        y = passo * static_cast<double>(suite::Arrotonda(y / passo));
-    }
-    return {"x=" + suite::FormatoFisso(x, 7, decimali), "y=" + suite::FormatoFisso(y, 7, decimali)};
-}
-
-void ComandiInputWOLB::AgganciaVerticeZona(double& x, double& y, Qt::KeyboardModifiers tasti) const {
-    if ((tasti & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier) return;
-    const ProgettoPiastra& p = programma_.progetto;
-    const double mezzo = programma_.opzioni.DimensioneMirino / 2;
-    double migliore = 1e300, bx = x, by = y;
-    for (int i = 1; i <= std::min(p.NumZone, MaxZone); ++i)
-        for (int k = 1; k <= p.Zone[i].NumVertici; ++k) {
-            const Punto2& v = p.Zone[i].Vertici[k];
-            const double dx = std::abs(v.X - x), dy = std::abs(v.Y - y);
-            if (dx >= mezzo || dy >= mezzo) continue;
-            const double d = dx * dx + dy * dy;
-            if (d < migliore) {
-                migliore = d;
-                bx = v.X;
-                by = v.Y;
-            }
-        }
-    x = bx;
-    y = by;
-}
-
 bool ComandiInputWOLB::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == finestra_.StatusBar1) {
         if (evento->type() == QEvent::MouseButtonPress) {
@@ -846,151 +856,74 @@ bool ComandiInputWOLB::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void ComandiInputWOLB::Wheel(QWheelEvent* e) {
-    const double f = std::pow(1.1, e->angleDelta().y() / 360.0);
-    auto& w = programma_.disegno.FinestraInput;
-    w[2] /= f;
-    w[3] /= f;
-    const suite::PointD m = disegni_.Viste.ProiettaVista(x_, y_, 0);
-    w[0] = m.x + (w[0] - m.x) / f;
-    w[1] = m.y + (w[1] - m.y) / f;
+    ZoomRotella(programma_.disegno.FinestraInput, disegni_.Viste.ProiettaVista(drag_.Pointer.x, drag_.Pointer.y, 0),
+                e->angleDelta().y());
     e->accept();
     Ridisegna();
 }
 
 void ComandiInputWOLB::Esc() {
-    if (statoZoomPan_ == 1 || statoZoomPan_ == 2) {
-        ZoomWindow1Click();
-        return;
-    }
-    if (statoZoomPan_ >= 4) {
-        Pan1Click();
-        return;
-    }
-    const int modo = finestra_.ModoInput();
-    if (modo == 0) return;
-    if (modo == 55 || modo == 551) {
-        sposta_->reject();
-        return;
-    }
-    finestra_.ImpostaModo(0);
-    Ridisegna();
-}
-
-bool ComandiInputWOLB::ClicRiquadri(int x, int y) {
-    ProgettoPiastra& p = programma_.progetto;
-    const bool piastra = p.ParametriCreazione.InputDaPiastra;
-    for (int k = 0; k < 2; ++k) {
-        Riquadro r;
-        bool mostrato = false;
-        if (piastra) {
-            // The slab drawing shows the conditions' box only.
-            if (k == 1) {
-                r = disegni_.Piastra.RiquadroLegenda;
-                mostrato = r.Destra > r.Sinistra;
-            }
-        } else {
-            r = disegni_.Modello.RiquadriMenu[0][k];
-            mostrato = p.StatoSelezione.Viste[0][k + 1].Visibile;
-        }
-        if (!mostrato || !(x > r.Sinistra && x < r.Destra && y > r.Alto && y < r.Basso)) continue;
-        if (y < r.Alto + 10) {
-            pressioneX_ = x;
-            pressioneY_ = y;
-            riquadro_ = k;
-            contornoDisegnato_ = false;
-            finestra_.ImpostaModo(10);
-            return true;
-        }
-        const int n = k == 0 ? p.ElementiStrutturali.Num : std::min(p.NumCondizioni, MaxCondizioni);
-        if (n <= 0) return true;
-        const double h = double(r.Basso - r.Alto - 13) / n;
-        for (int e = 1; e <= n; ++e)
-            if (y < r.Alto + 10 + e * h) {
-                bool& v = k == 0 ? p.ElementiStrutturali.Visibili[0][e] : p.CondizioniVisibili[0][e];
-                v = !v;
-                Ridisegna();
-                break;
-            }
-        return true;
-    }
-    return false;
-}
-
-void ComandiInputWOLB::OggettoNelPunto(double px, double py, int& tipo, int& indice) {
-    const VoceSelezionata v = wolb::OggettoNelPunto(programma_.progetto, disegni_.Piastra, disegni_.Viste,
-                                                    finestra_.ModoInput(), px, py);
-    tipo = v.Tipo;
-    indice = v.Numero;
-}
-
-void ComandiInputWOLB::SelezionaNellaFinestra(bool shift, double x1, double y1, double x2, double y2) {
-    for (const VoceSelezionata& v : wolb::SelezionaNellaFinestra(disegni_.Modi, programma_.progetto, disegni_.Piastra,
-                                                                 disegni_.Viste, finestra_.ModoInput(), shift, x1,
-                                                                 y1, x2, y2)) {
-        if (v.Tipo == SelCarichiDistribuiti)
-            disegni_.EvidenziaCaricoDistribuito(v.Numero, 0, 0);
-        else
-            disegni_.DisegnaTrascinamento(v.Tipo, v.Numero, 0, 0);
-    }
-    finestra_.PaintBox1->update();
-}
-
-void ComandiInputWOLB::DisegnaSelezionate(double dx, double dy) {
-    for (int k = 1; k <= disegni_.Modi.NumSelezionati; ++k) {
-        const VoceSelezionata& v = disegni_.Modi.Selezionati[k];
-        if (v.Tipo == SelCarichiDistribuiti)
-            disegni_.EvidenziaCaricoDistribuito(v.Numero, dx, dy);
-        else
-            disegni_.DisegnaTrascinamento(v.Tipo, v.Numero, dx, dy);
+    if (Strumenti([](suite::ZoomPan& z) { return z.Escape(); })) return;
+    switch (EscapeKey(finestra_.ModoInput())) {
+    case EscapeOutcome::Nothing: break;
+    case EscapeOutcome::CancelMove: sposta_->reject(); break;
+    case EscapeOutcome::LeaveMode:
+        finestra_.ImpostaModo(0);
+        Ridisegna();
+        break;
     }
 }
 
-void ComandiInputWOLB::SpostaEtichette(double dx, double dy, bool azzera) {
-    for (int k = 1; k <= disegni_.Modi.NumSelezionati; ++k) {
-        const VoceSelezionata& v = disegni_.Modi.Selezionati[k];
-        Etichetta* e = LabelOf(programma_.progetto, v.Tipo, v.Numero);
-        if (!e) continue;
-        if (azzera) {
-            e->Posizione[0] = e->Posizione[1] = 0;
-        } else {
-            e->Posizione[0] += dx;
-            e->Posizione[1] += dy;
-        }
-    }
+std::array<OnScreenBox, 2> ComandiInputWOLB::Riquadri() const {
+    return OnScreenBoxes(programma_.progetto, disegni_.Piastra.RiquadroLegenda, disegni_.Modello.RiquadriMenu[0]);
 }
 
-void ComandiInputWOLB::Mirino(double x, double y) {
-    disegni_.Simboli.DisegnaMirino(x, y);
-    disegni_.Simboli.DisegnaQuadratoCattura(programma_.opzioni.DimensioneMirino, x, y);
+void ComandiInputWOLB::DisegnaVoce(const VoceSelezionata& v, suite::PointD scostamento) {
+    if (v.Tipo == SelCarichiDistribuiti)
+        disegni_.EvidenziaCaricoDistribuito(v.Numero, scostamento.x, scostamento.y);
+    else
+        disegni_.DisegnaTrascinamento(v.Tipo, v.Numero, scostamento.x, scostamento.y);
+}
+
+void ComandiInputWOLB::DisegnaSelezionate(suite::PointD scostamento) {
+    for (int k = 1; k <= disegni_.Modi.NumSelezionati; ++k) DisegnaVoce(disegni_.Modi.Selezionati[k], scostamento);
+}
+
+void ComandiInputWOLB::Banda(int modo, const Band& b) {
+    if (ModeOf(modo) == InputMode::LabelWindow)
+        disegni_.Simboli.DisegnaFinestraZoom(b.From.x, b.From.y, b.To.x, b.To.y);
+    else
+        disegni_.Simboli.DisegnaFinestraSelezione(b.From.x, b.From.y, b.To.x, b.To.y);
+}
+
+void ComandiInputWOLB::Contorno(const Riquadro& r) {
+    suite::GrafA& g = finestra_.Grafici().Grafica();
+    g.ColorePenna(suite::ColoreXor);
+    g.SpessorePenna(2);
+    g.ColorePennello(0xFFFFFFFF);
+    g.Rettangolo(r.Sinistra, r.Alto, r.Destra, r.Basso);
+    g.SpessorePenna(1);
+}
+
+void ComandiInputWOLB::Mirino(suite::PointD punto) {
+    disegni_.Simboli.DisegnaMirino(punto.x, punto.y);
+    disegni_.Simboli.DisegnaQuadratoCattura(programma_.opzioni.DimensioneMirino, punto.x, punto.y);
 }
 
 void ComandiInputWOLB::ImpostaDimensioneMirino(double dimensione) {
-    const int modo = finestra_.ModoInput();
-    if ((modo == 55 || modo == 551) && mirinoDisegnato_) {
+    if (const std::optional<suite::PointD> mirino = ViewfinderOnScreen(finestra_.ModoInput(), drag_)) {
         ApriGrafico();
-        disegni_.Simboli.DisegnaQuadratoCattura(programma_.opzioni.DimensioneMirino, mirinoX_, mirinoY_);
-        disegni_.Simboli.DisegnaQuadratoCattura(dimensione, mirinoX_, mirinoY_);
+        disegni_.Simboli.DisegnaQuadratoCattura(programma_.opzioni.DimensioneMirino, mirino->x, mirino->y);
+        disegni_.Simboli.DisegnaQuadratoCattura(dimensione, mirino->x, mirino->y);
         finestra_.PaintBox1->update();
     }
     programma_.opzioni.DimensioneMirino = dimensione;
 }
 
 void ComandiInputWOLB::ApplicaSpostamento(double dx, double dy) {
-    ProgettoPiastra& p = programma_.progetto;
-    if (finestra_.ModoInput() == 551)
-        for (int k = 1; k <= disegni_.Modi.NumSelezionati; ++k) {
-            const VoceSelezionata& v = disegni_.Modi.Selezionati[k];
-            if (v.Tipo != SelCarichiDistribuiti || v.Numero < 1 || v.Numero > p.CarichiDistribuiti.Num) continue;
-            CaricoDistribuito& c = p.CarichiDistribuiti.Voci[v.Numero];
-            for (int j = 1; j <= c.NumVertici; ++j) {
-                c.Vertici[j].X += dx;
-                c.Vertici[j].Y += dy;
-            }
-        }
+    ApplyLoadMove(finestra_.ModoInput(), programma_.progetto, disegni_.Modi, dx, dy);
     suite::Condivisi().DatiSalvati = false;
     programma_.disegno.ModelloVOMAModificato = false;
-    // The generated model no longer carries the moved loads.
-    p.ModelloGenerato = false;
     sposta_->reject();
     if (servizi_.EseguiAnalisi) servizi_.EseguiAnalisi();
 }
@@ -1000,297 +933,101 @@ void ComandiInputWOLB::MouseDown(QMouseEvent* e) {
     box->repaint();
     ApriGrafico();
     const QPointF pos = e->position();
-    const suite::PointD m = disegni_.Viste.SchermoAVista(0, pos.x(), pos.y());
-    x_ = m.x;
-    y_ = m.y;
+    drag_.Pointer = disegni_.Viste.SchermoAVista(0, pos.x(), pos.y());
+    const int modo = finestra_.ModoInput();
     const Qt::MouseButton b = e->button();
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    // Pan: middle button, or left with Ctrl.
-    if (b == Qt::MiddleButton || (b == Qt::LeftButton && ctrl && finestra_.ModoInput() != 55 && finestra_.ModoInput() != 551)) {
-        if (statoZoomPan_ != 1 && statoZoomPan_ != 2) {
-            Pan1Click();
-            if (statoZoomPan_ >= 4) {
-                box->setCursor(CursoreWOLB(2));
-                ancoraX_ = x_;
-                ancoraY_ = y_;
-            }
-            return;
-        }
-    }
-    if (statoZoomPan_ == 1) {
-        if (b != Qt::LeftButton) {
-            suite::Bip();
-            return;
-        }
-        angoloX_ = ultimoX_ = x_;
-        angoloY_ = ultimoY_ = y_;
-        disegni_.Simboli.DisegnaFinestraZoom(angoloX_, angoloY_, ultimoX_, ultimoY_);
-        box->update();
-        statoZoomPan_ = 2;
-        return;
-    }
-    if (statoZoomPan_ == 2) {
-        if (b == Qt::LeftButton) {
-            const double x1 = angoloX_, y1 = angoloY_, x2 = x_, y2 = y_;
-            ZoomWindow1Click();
-            SalvaStoria(true);
-            const suite::PointD a = disegni_.Viste.ProiettaVista(x1, y1, 0), c = disegni_.Viste.ProiettaVista(x2, y2, 0);
-            programma_.disegno.FinestraInput = {(a.x + c.x) / 2, (a.y + c.y) / 2, std::abs(c.x - a.x), std::abs(c.y - a.y)};
-            Ridisegna();
-        } else if (b == Qt::RightButton) {
-            disegni_.Simboli.DisegnaFinestraZoom(angoloX_, angoloY_, ultimoX_, ultimoY_);
-            box->update();
-            statoZoomPan_ = 1;
-        } else {
-            suite::Bip();
-        }
-        return;
-    }
-    if (statoZoomPan_ >= 4) return;
-    const int px = static_cast<int>(pos.x()), py = static_cast<int>(pos.y());
-    switch (finestra_.ModoInput()) {
-    case 0:
-        if (b == Qt::LeftButton) ClicRiquadri(px, py);
-        break;
-    case 7:
-    case 13:
-        if (b == Qt::LeftButton) {
-            int tipo = 0, indice = 0;
-            OggettoNelPunto(pos.x(), pos.y(), tipo, indice);
-            if (tipo) {
-                CommutaSelezione(disegni_.Modi, tipo, indice);
-                if (tipo == SelCarichiDistribuiti)
-                    disegni_.EvidenziaCaricoDistribuito(indice, 0, 0);
-                else
-                    disegni_.DisegnaTrascinamento(tipo, indice, 0, 0);
-                box->update();
-            } else {
-                angoloX_ = ultimoX_ = x_;
-                angoloY_ = ultimoY_ = y_;
-                finestra_.ImpostaModo(finestra_.ModoInput() == 7 ? 71 : 131);
-            }
-        }
-        break;
-    case 71:
-    case 131: {
-        const bool etichette = finestra_.ModoInput() == 71;
-        if (etichette)
-            disegni_.Simboli.DisegnaFinestraZoom(angoloX_, angoloY_, ultimoX_, ultimoY_);
-        else
-            disegni_.Simboli.DisegnaFinestraSelezione(angoloX_, angoloY_, ultimoX_, ultimoY_);
-        finestra_.ImpostaModo(etichette ? 7 : 13);
-        if (b == Qt::LeftButton) {
-            const suite::PointD a = disegni_.Viste.ProiettaSchermo(angoloX_, angoloY_, 0);
-            const suite::PointD c = disegni_.Viste.ProiettaSchermo(x_, y_, 0);
-            SelezionaNellaFinestra(e->modifiers() & Qt::ShiftModifier, a.x, a.y, c.x, c.y);
-        }
-        box->update();
-        break;
-    }
-    case 72:
-        if (b == Qt::LeftButton)
-            SpostaEtichette(x_ - ancoraX_, y_ - ancoraY_, false);
-        else
-            suite::Bip();
-        finestra_.ImpostaModo(0);
-        Ridisegna();
-        box->repaint();
-        suite::Condivisi().DatiSalvati = false;
-        break;
-    case 55:
-        if (b == Qt::LeftButton) {
-            double x = x_, y = y_;
-            AgganciaVerticeZona(x, y, e->modifiers());
-            ancoraX_ = x;
-            ancoraY_ = y;
-            spostX_ = spostY_ = 0;
-            finestra_.ImpostaModo(551);
-        } else {
-            suite::Bip();
-        }
-        break;
-    case 551:
-        if (b == Qt::LeftButton) {
-            sposta_->Button1Click();
-        } else if (b == Qt::RightButton) {
-            if (mirinoDisegnato_) Mirino(mirinoX_, mirinoY_);
-            mirinoDisegnato_ = false;
-            DisegnaSelezionate(spostX_, spostY_);
-            box->update();
-            finestra_.ImpostaModo(55);
-        } else {
-            suite::Bip();
-        }
-        break;
-    default: break;
-    }
+    const PressButton tasto = b == Qt::LeftButton     ? PressButton::Left
+                              : b == Qt::RightButton  ? PressButton::Right
+                              : b == Qt::MiddleButton ? PressButton::Middle
+                                                      : PressButton::Other;
+    const bool gestoPan = PanGesture(modo, tasto, e->modifiers() & Qt::ControlModifier);
+    const auto strumento = tasto == PressButton::Left    ? suite::ZoomPanButton::Left
+                           : tasto == PressButton::Right ? suite::ZoomPanButton::Right
+                                                         : suite::ZoomPanButton::Other;
+    if (Strumenti([&](suite::ZoomPan& z) { return z.Press(strumento, gestoPan, drag_.Pointer); })) return;
+
+    PressContext c;
+    c.Button = tasto;
+    c.Pixel = {pos.x(), pos.y()};
+    c.Shift = e->modifiers() & Qt::ShiftModifier;
+    c.CtrlAlone = SoloCtrl(e->modifiers());
+    c.ViewfinderSize = programma_.opzioni.DimensioneMirino;
+    c.Boxes = Riquadri();
+    c.Piastra = &disegni_.Piastra;
+    c.Viste = &disegni_.Viste;
+    const PressOutcome r = MousePress(modo, c, programma_.progetto, disegni_.Modi, drag_);
+    if (r.EraseBand) Banda(modo, *r.EraseBand);
+    if (r.EraseViewfinder) Mirino(*r.EraseViewfinder);
+    if (r.EraseSelectionAt) DisegnaSelezionate(*r.EraseSelectionAt);
+    if (r.NewMode) finestra_.ImpostaModo(Code(*r.NewMode));
+    for (const VoceSelezionata& v : r.Redraw) DisegnaVoce(v, {});
+    if (r.EraseBand || r.EraseViewfinder || r.EraseSelectionAt || !r.Redraw.empty()) box->update();
+    if (r.ConfirmMove) sposta_->Button1Click();
+    if (r.Repaint) Ridisegna();
+    if (r.RepaintNow) box->repaint();
+    if (r.Modified) suite::Condivisi().DatiSalvati = false;
+    if (r.Beep) suite::Bip();
 }
 
 void ComandiInputWOLB::MouseMove(QMouseEvent* e) {
     QWidget* box = finestra_.PaintBox1;
     ApriGrafico();
     const QPointF pos = e->position();
-    const suite::PointD m = disegni_.Viste.SchermoAVista(0, pos.x(), pos.y());
-    const auto [tx, ty] = LetturaCoordinate(m.x, m.y, programma_.opzioni.PassoSnap, programma_.opzioni.Decimali[DecLunghezze]);
+    drag_.Pointer = disegni_.Viste.SchermoAVista(0, pos.x(), pos.y());
+    const auto [tx, ty] = LetturaCoordinate(drag_.Pointer.x, drag_.Pointer.y, programma_.opzioni.PassoSnap,
+                                            programma_.opzioni.Decimali[DecLunghezze]);
     finestra_.Label3->setText(QString::fromStdString(tx));
     finestra_.Label4->setText(QString::fromStdString(ty));
-    x_ = m.x;
-    y_ = m.y;
-    if (statoZoomPan_ == 2) {
+    const Qt::MouseButtons tasti = e->buttons();
+    const bool panTenuto =
+        (tasti & Qt::MiddleButton) || ((tasti & Qt::LeftButton) && (e->modifiers() & Qt::ControlModifier));
+    if (Strumenti([&](suite::ZoomPan& z) { return z.Move(drag_.Pointer, panTenuto); })) return;
+
+    const int modo = finestra_.ModoInput();
+    MoveContext c;
+    c.Pixel = {pos.x(), pos.y()};
+    c.CtrlAlone = SoloCtrl(e->modifiers());
+    c.ViewfinderSize = programma_.opzioni.DimensioneMirino;
+    c.Boxes = Riquadri();
+    c.Width = box->width();
+    c.Height = box->height();
+    const MoveOutcome r = wolb::MouseMove(modo, c, programma_.progetto, drag_);
+    if (r.EraseOutline || r.DrawOutline) {
+        // The outline goes onto the picture as the user sees it.
         box->repaint();
         ApriGrafico();
-        disegni_.Simboli.DisegnaFinestraZoom(angoloX_, angoloY_, ultimoX_, ultimoY_);
-        ultimoX_ = x_;
-        ultimoY_ = y_;
-        disegni_.Simboli.DisegnaFinestraZoom(angoloX_, angoloY_, ultimoX_, ultimoY_);
-        box->update();
-        return;
     }
-    if (statoZoomPan_ >= 4) {
-        const bool ctrl = e->modifiers() & Qt::ControlModifier;
-        if ((e->buttons() & Qt::MiddleButton) || ((e->buttons() & Qt::LeftButton) && ctrl)) {
-            SalvaStoria(false);
-            // The grabbed point stays under the pointer.
-            const suite::PointD a = disegni_.Viste.ProiettaVista(ancoraX_, ancoraY_, 0);
-            const suite::PointD b = disegni_.Viste.ProiettaVista(x_, y_, 0);
-            auto& w = programma_.disegno.FinestraInput;
-            w[0] -= b.x - a.x;
-            w[1] -= b.y - a.y;
-            Ridisegna();
-        }
-        return;
+    if (r.EraseOutline) Contorno(*r.EraseOutline);
+    if (r.EraseBand) Banda(modo, *r.EraseBand);
+    if (r.EraseSelectionAt) DisegnaSelezionate(*r.EraseSelectionAt);
+    if (r.EraseViewfinder) Mirino(*r.EraseViewfinder);
+    if (r.MoveDelta) {
+        suite::StatoCondiviso& condivisi = suite::Condivisi();
+        condivisi.GestoriAttivi = false;
+        sposta_->Edit1->setText(QString::number(r.MoveDelta->x, 'g', 15));
+        sposta_->Edit2->setText(QString::number(r.MoveDelta->y, 'g', 15));
+        condivisi.GestoriAttivi = true;
     }
-    if (statoZoomPan_ != 0) return;
-    const int px = static_cast<int>(pos.x()), py = static_cast<int>(pos.y());
-    switch (finestra_.ModoInput()) {
-    case 0: {
-        bool sopra = false;
-        const ProgettoPiastra& p = programma_.progetto;
-        for (int k = 0; k < 2; ++k) {
-            Riquadro r;
-            bool mostrato = false;
-            if (p.ParametriCreazione.InputDaPiastra) {
-                if (k == 1) {
-                    r = disegni_.Piastra.RiquadroLegenda;
-                    mostrato = r.Destra > r.Sinistra;
-                }
-            } else {
-                r = disegni_.Modello.RiquadriMenu[0][k];
-                mostrato = p.StatoSelezione.Viste[0][k + 1].Visibile;
-            }
-            if (mostrato && px > r.Sinistra && px < r.Destra && py >= r.Alto && py <= r.Alto + 9) sopra = true;
-        }
-        if (sopra)
-            box->setCursor(Qt::PointingHandCursor);
-        else
-            box->unsetCursor();
-        break;
-    }
-    case 10: {
-        if (riquadro_ < 0) break;
-        const ProgettoPiastra& p = programma_.progetto;
-        const Riquadro r = p.ParametriCreazione.InputDaPiastra ? disegni_.Piastra.RiquadroLegenda
-                                                                : disegni_.Modello.RiquadriMenu[0][riquadro_];
-        box->repaint();
-        ApriGrafico();
-        suite::GrafA& g = finestra_.Grafici().Grafica();
-        const auto contorno = [&] {
-            g.ColorePenna(suite::ColoreXor);
-            g.SpessorePenna(2);
-            g.ColorePennello(0xFFFFFFFF);
-            g.Rettangolo(contorno_.Sinistra, contorno_.Alto, contorno_.Destra, contorno_.Basso);
-            g.SpessorePenna(1);
-        };
-        if (contornoDisegnato_) contorno();
-        const int w = r.Destra - r.Sinistra, h = r.Basso - r.Alto;
-        const int sx = r.Sinistra + px - pressioneX_, sy = r.Alto + py - pressioneY_;
-        const int W = box->width() - 1, H = box->height() - 1;
-        const auto vicino = [](int ax, int ay, int bx, int by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by) < 400; };
-        int nx = sx, ny = sy;
-        codiceAngolo_ = 0;
-        if (vicino(sx, sy, 0, 0)) { nx = 0; ny = 0; codiceAngolo_ = 1; }
-        if (vicino(sx, sy + h, 0, H)) { nx = 0; ny = H - h; codiceAngolo_ = 2; }
-        if (vicino(sx + w, sy, W, 0)) { nx = W - w; ny = 0; codiceAngolo_ = 3; }
-        if (vicino(sx + w, sy + h, W, H)) { nx = W - w; ny = H - h; codiceAngolo_ = 4; }
-        contorno_ = {nx, ny, nx + w, ny + h};
-        contorno();
-        contornoDisegnato_ = true;
-        box->update();
-        break;
-    }
-    case 71:
-    case 131: {
-        const bool etichette = finestra_.ModoInput() == 71;
-        const auto banda = [&] {
-            if (etichette)
-                disegni_.Simboli.DisegnaFinestraZoom(angoloX_, angoloY_, ultimoX_, ultimoY_);
-            else
-                disegni_.Simboli.DisegnaFinestraSelezione(angoloX_, angoloY_, ultimoX_, ultimoY_);
-        };
-        banda();
-        ultimoX_ = x_;
-        ultimoY_ = y_;
-        banda();
-        box->update();
-        break;
-    }
-    case 72:
-        DisegnaSelezionate(spostX_, spostY_);
-        spostX_ = x_ - ancoraX_;
-        spostY_ = y_ - ancoraY_;
-        DisegnaSelezionate(spostX_, spostY_);
-        box->update();
-        break;
-    case 55: {
-        double x = x_, y = y_;
-        AgganciaVerticeZona(x, y, e->modifiers());
-        if (mirinoDisegnato_) Mirino(mirinoX_, mirinoY_);
-        mirinoX_ = x;
-        mirinoY_ = y;
-        Mirino(x, y);
-        mirinoDisegnato_ = true;
-        box->update();
-        break;
-    }
-    case 551: {
-        DisegnaSelezionate(spostX_, spostY_);
-        spostX_ = x_ - ancoraX_;
-        spostY_ = y_ - ancoraY_;
-        suite::StatoCondiviso& c = suite::Condivisi();
-        c.GestoriAttivi = false;
-        sposta_->Edit1->setText(QString::number(spostX_, 'g', 15));
-        sposta_->Edit2->setText(QString::number(spostY_, 'g', 15));
-        c.GestoriAttivi = true;
-        DisegnaSelezionate(spostX_, spostY_);
-        box->update();
-        break;
-    }
-    default: break;
+    if (r.DrawOutline) Contorno(*r.DrawOutline);
+    if (r.DrawBand) Banda(modo, *r.DrawBand);
+    if (r.DrawSelectionAt) DisegnaSelezionate(*r.DrawSelectionAt);
+    if (r.DrawViewfinder) Mirino(*r.DrawViewfinder);
+    if (r.DrawOutline || r.DrawBand || r.DrawSelectionAt || r.DrawViewfinder) box->update();
+    switch (r.Cursor) {
+    case PointerShape::Unchanged: break;
+    case PointerShape::Default: box->unsetCursor(); break;
+    case PointerShape::PointingHand: box->setCursor(Qt::PointingHandCursor); break;
     }
 }
 
 void ComandiInputWOLB::MouseUp(QMouseEvent*) {
-    if (statoZoomPan_ >= 4) {
-        Pan1Click();
-        return;
-    }
-    if (statoZoomPan_ != 0 || finestra_.ModoInput() != 10) return;
-    ProgettoPiastra& p = programma_.progetto;
-    if (riquadro_ >= 0 && contornoDisegnato_) {
-        VoceSelezione& box = p.ParametriCreazione.InputDaPiastra ? p.StatoSelezione.Input[DisegnoPiastra::BoxCondizioni]
-                                                                 : p.StatoSelezione.Viste[0][riquadro_ + 1];
-        box.Posizione = codiceAngolo_;
-        if (codiceAngolo_ == 0) {
-            ApriGrafico();
-            const suite::PointD a = disegni_.Viste.SchermoAVista(0, contorno_.Sinistra, contorno_.Alto);
-            box.X = a.x;
-            box.Y = a.y;
-        }
-    }
-    riquadro_ = -1;
-    contornoDisegnato_ = false;
-    finestra_.ImpostaModo(0);
-    Ridisegna();
+    if (Strumenti([](suite::ZoomPan& z) { return z.Release(); })) return;
+    // A zoom window under way keeps the release from the drawing's modes.
+    if (!zoomPan_.IsIdle()) return;
+    ApriGrafico();
+    const ReleaseOutcome r = MouseRelease(finestra_.ModoInput(), programma_.progetto, disegni_.Viste, drag_);
+    if (r.NewMode) finestra_.ImpostaModo(Code(*r.NewMode));
+    if (r.Repaint) Ridisegna();
 }
 
 }  // namespace wolb

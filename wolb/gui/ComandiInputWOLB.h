@@ -1,19 +1,24 @@
 // The main window's commands and the mouse on its input drawing: project and
 // model files, print and copy, units, combinations, model generation and
 // analysis, the zoom commands, views and display switches, the about box; the
-// co-ordinate read-out, zoom window, pan, wheel, the on-screen boxes, label
-// selection and moves, distributed-load selection and the move dialog.
+// mouse events of the input drawing, turned into calls of the zoom-window and
+// pan tools and of the input modes' rules (wolb/input/MouseInput.h), whose
+// outcome the window carries out: the inverting-mode drawing, the cursors,
+// the move dialog and the repaints.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "foundation/ZoomPan.h"
 #include "wolb/gui/InputWOLB.h"
 #include "wolb/gui/Sposta.h"
 #include "wolb/input/DisegniWOLB.h"
+#include "wolb/input/MouseInput.h"
 
 class QDialog;
 class QMouseEvent;
@@ -89,12 +94,9 @@ public:
     /// The hint of the status bar at x.
     QString SuggerimentoStatusBar(int x);
 
-    int StatoZoomPan() const { return statoZoomPan_; }
+    /// The zoom-window and pan tools' state code (0 none, 1 and 2 zoom window, 4..6 pan).
+    int StatoZoomPan() const { return zoomPan_.Code(); }
     TfrmSposta& Sposta() { return *sposta_; }
-    /// The read-out of a view point: "x=" and "y=" texts with the snap.
-    static std::pair<std::string, std::string> LetturaCoordinate(double x, double y, double passo, int decimali);
-    /// The nearest zone vertex within half the viewfinder size, unless only Ctrl is held.
-    void AgganciaVerticeZona(double& x, double& y, Qt::KeyboardModifiers tasti) const;
     /// A new viewfinder size; in the move modes the snap square is redrawn with it.
     void ImpostaDimensioneMirino(double dimensione);
 
@@ -114,13 +116,17 @@ private:
     void MouseMove(QMouseEvent* e);
     void MouseUp(QMouseEvent* e);
     void Wheel(QWheelEvent* e);
-    bool ClicRiquadri(int x, int y);
-    void OggettoNelPunto(double px, double py, int& tipo, int& indice);
-    void SelezionaNellaFinestra(bool shift, double x1, double y1, double x2, double y2);
-    void DisegnaSelezionate(double dx, double dy);
-    void SpostaEtichette(double dx, double dy, bool azzera);
+    /// Runs one event of the zoom-window and pan tools and carries out its
+    /// effects; true when the event was theirs.
+    bool Strumenti(const std::function<suite::ZoomPanEffects(suite::ZoomPan&)>& evento);
+    std::array<OnScreenBox, 2> Riquadri() const;
+    // Inverting-mode drawings: drawn again at the same place, they vanish.
+    void DisegnaVoce(const VoceSelezionata& v, suite::PointD scostamento);
+    void DisegnaSelezionate(suite::PointD scostamento);
+    void Banda(int modo, const Band& banda);
+    void Contorno(const Riquadro& r);
+    void Mirino(suite::PointD punto);
     void ApplicaSpostamento(double dx, double dy);
-    void Mirino(double x, double y);
     /// Icon slot at x of the status bar (0..8), -1 before the icon panel, 9 beyond it.
     int SlotIcone(int x) const;
     void LarghezzaPannelloIcone(int larghezza);
@@ -137,17 +143,8 @@ private:
     /// marked generated (its text in base units): a stored model still equal
     /// to it holds no edit, whatever the slab became since.
     std::string modelloGenerato_;
-    int statoZoomPan_ = 0;
-    double x_ = 0, y_ = 0;             ///< the pointer's last view point
-    double angoloX_ = 0, angoloY_ = 0; ///< first corner of a window
-    double ultimoX_ = 0, ultimoY_ = 0; ///< last corner drawn
-    double ancoraX_ = 0, ancoraY_ = 0; ///< pan start, label drag start, move base point
-    double spostX_ = 0, spostY_ = 0;   ///< offset last drawn
-    double mirinoX_ = 0, mirinoY_ = 0;
-    bool mirinoDisegnato_ = false;
-    int pressioneX_ = 0, pressioneY_ = 0, riquadro_ = -1, codiceAngolo_ = 0;
-    Riquadro contorno_{};
-    bool contornoDisegnato_ = false;
+    suite::ZoomPan zoomPan_;
+    InputDrag drag_;
     double tempoPannelloIcone_ = 0;
     QCursor cursoreSalvato_;
     Qt::ContextMenuPolicy menuSalvato_ = Qt::CustomContextMenu;

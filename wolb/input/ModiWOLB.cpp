@@ -7,7 +7,7 @@
 namespace wolb {
 
 void ImpostaModo(StatoModi& stato, FinestraModi* finestra, int codice) {
-    if (stato.ModoInterazione == 0) {
+    if (ModeOf(stato.ModoInterazione) == InputMode::Normal) {
         stato.NumSelezionati = 0;
         if (finestra) finestra->MenuContestuale(MenuNormale);
     }
@@ -18,31 +18,31 @@ void ImpostaModo(StatoModi& stato, FinestraModi* finestra, int codice) {
         finestra->Cursore(cursore);
         finestra->MenuContestuale(popup);
     };
-    switch (codice) {
-    case 0: menu(true, CursoreModo::Normale, MenuNormale); break;
-    case 7: menu(false, CursoreModo::Mano, MenuEtichette); break;
-    case 13: menu(false, CursoreModo::Mano, MenuCarichiDistribuiti); break;
-    case 10:
+    switch (ModeOf(codice)) {
+    case InputMode::Normal: menu(true, CursoreModo::Normale, MenuNormale); break;
+    case InputMode::SelectLabels: menu(false, CursoreModo::Mano, MenuEtichette); break;
+    case InputMode::SelectLoads: menu(false, CursoreModo::Mano, MenuCarichiDistribuiti); break;
+    case InputMode::DragBox:
         stato.RiquadroX = -1000;
         stato.RiquadroY = -1000;
         break;
-    case 52:
-    case 55:
+    case InputMode::MoveLoadsBaseNeverSet:
+    case InputMode::MoveLoadsBase:
         menu(false, CursoreModo::Croce, 0);
         stato.Elastico.fill(1e30);
         break;
-    case 71:
+    case InputMode::LabelWindow:
         if (finestra) {
             finestra->Cursore(CursoreModo::Croce);
             finestra->MenuContestuale(0);
         }
         break;
-    case 72:
+    case InputMode::MoveLabels:
         stato.BaseX = stato.PuntoCorrenteX;
         stato.BaseY = stato.PuntoCorrenteY;
         stato.Elastico.fill(-1e30);
         break;
-    case 131:
+    case InputMode::LoadWindow:
         if (finestra) finestra->MenuContestuale(0);
         stato.BaseX = stato.PuntoCorrenteX;
         stato.BaseY = stato.PuntoCorrenteY;

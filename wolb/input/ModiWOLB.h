@@ -11,6 +11,28 @@ namespace wolb {
 
 enum class CursoreModo { Normale, Mano, Croce };
 
+/// The input drawing's interaction modes (`ModoInterazione`). The values are
+/// the stored codes, and a step taken from mode m is 10 m + step: the selection
+/// windows (71, 131) and the loads' move target (551) are step 1, the labels'
+/// move from their selection (72) step 2.
+enum class InputMode : int {
+    Normal = 0,                 ///< the on-screen boxes react to clicks
+    SelectLabels = 7,
+    DragBox = 10,               ///< an on-screen box dragged with the button held
+    SelectLoads = 13,           ///< generic distributed loads
+    MoveLoadsBaseNeverSet = 52, ///< entered like MoveLoadsBase, but no command sets it
+    MoveLoadsBase = 55,         ///< moving the selected loads: the base point awaited
+    LabelWindow = 71,           ///< a label selection window after its first corner
+    MoveLabels = 72,            ///< the selected labels follow the pointer
+    LoadWindow = 131,           ///< a load selection window after its first corner
+    MoveLoadsTarget = 551,      ///< moving the selected loads: base point taken, the move dialog shows the offset
+    ModelDataDialog = 1001,     ///< a finite-element data dialog is open
+    ModelElementsDialog = 1002, ///< the finite-element elements dialog is open
+};
+
+constexpr int Code(InputMode m) { return static_cast<int>(m); }
+constexpr InputMode ModeOf(int code) { return static_cast<InputMode>(code); }
+
 /// Pop-up menus of the input drawing's paint box (0: none).
 constexpr int MenuNormale = 1, MenuEtichette = 4, MenuCarichiDistribuiti = 6;
 
@@ -29,6 +51,7 @@ constexpr int MaxSelezionati = 4000;
 
 struct VoceSelezionata {
     int Tipo = 0, Numero = 0;
+    bool operator==(const VoceSelezionata&) const = default;
 };
 
 struct StatoModi {

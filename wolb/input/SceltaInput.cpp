@@ -26,9 +26,9 @@ bool CondizioneVisibile(const ProgettoPiastra& p, int c) {
 /// in picking order, until `prendi` returns false. Polygons with fewer than
 /// `minimo` vertices are skipped.
 template <typename Vale, typename Prendi>
-void PerOggetti(const ProgettoPiastra& p, const DisegnoPiastra& piastra, const VisteWOLB& viste, int modo,
+void PerOggetti(const ProgettoPiastra& p, const DisegnoPiastra& piastra, const VisteWOLB& viste, InputMode modo,
                 int minimo, Vale vale, Prendi prendi) {
-    if (modo == ModoEtichette) {
+    if (modo == InputMode::SelectLabels) {
         for (const GenereEtichetta& g : Generi)
             for (int i = 1; i <= g.massimo; ++i) {
                 if (!LabelCanBePicked(p, g.tipo, i)) continue;
@@ -36,7 +36,7 @@ void PerOggetti(const ProgettoPiastra& p, const DisegnoPiastra& piastra, const V
                 if (poligono.n < minimo || !vale(poligono)) continue;
                 if (!prendi(VoceSelezionata{g.tipo, i})) return;
             }
-    } else if (modo == ModoCarichiDistribuiti && p.OpzioniVistaInput[6]) {
+    } else if (modo == InputMode::SelectLoads && p.OpzioniVistaInput[6]) {
         for (int i = 1; i <= std::min(p.CarichiDistribuiti.Num, MaxCarichiDistribuiti); ++i) {
             if (!CondizioneVisibile(p, p.CarichiDistribuiti.Voci[i].Condizione)) continue;
             const OneBasedPolygon poligono = LoadFootprintOnScreen(p, piastra, viste, i);
@@ -118,7 +118,7 @@ OneBasedPolygon LoadFootprintOnScreen(const ProgettoPiastra& p, const DisegnoPia
 }
 
 VoceSelezionata OggettoNelPunto(const ProgettoPiastra& p, const DisegnoPiastra& piastra, const VisteWOLB& viste,
-                                int modo, double px, double py) {
+                                InputMode modo, double px, double py) {
     VoceSelezionata trovato;
     if (!p.ParametriCreazione.InputDaPiastra) return trovato;
     PerOggetti(
@@ -132,7 +132,7 @@ VoceSelezionata OggettoNelPunto(const ProgettoPiastra& p, const DisegnoPiastra& 
 }
 
 std::vector<VoceSelezionata> SelezionaNellaFinestra(StatoModi& stato, const ProgettoPiastra& p,
-                                                    const DisegnoPiastra& piastra, const VisteWOLB& viste, int modo,
+                                                    const DisegnoPiastra& piastra, const VisteWOLB& viste, InputMode modo,
                                                     bool shift, double x1, double y1, double x2, double y2) {
     const int criterio = shift ? 1 : 0;
     std::vector<VoceSelezionata> presi;

@@ -11,9 +11,6 @@
 
 namespace wolb {
 
-/// Interaction modes of the input drawing in which objects are picked.
-constexpr int ModoEtichette = 7, ModoCarichiDistribuiti = 13;
-
 /// A polygon with its vertices in entries 1..n (entry 0 unused), the form the
 /// plane tests take.
 struct OneBasedPolygon {
@@ -41,17 +38,17 @@ OneBasedPolygon LoadFootprintOnScreen(const ProgettoPiastra& p, const DisegnoPia
                                       const VisteWOLB& viste, int i);
 
 /// The object under the screen point (px, py) for the input mode `modo`:
-/// labels in mode 7, generic distributed loads in mode 13; the first hit wins,
+/// labels in SelectLabels, generic distributed loads in SelectLoads; the first hit wins,
 /// Tipo 0 when nothing is hit or the slab input is off.
 VoceSelezionata OggettoNelPunto(const ProgettoPiastra& p, const DisegnoPiastra& piastra, const VisteWOLB& viste,
-                                int modo, double px, double py);
+                                InputMode modo, double px, double py);
 
 /// Window selection in the input mode `modo` between the screen corners
 /// (x1, y1) and (x2, y2): with shift an object is taken when it meets the
 /// window, else when it lies wholly inside. Each object taken is toggled in
 /// the selection list; all of them are returned in order, to be redrawn.
 std::vector<VoceSelezionata> SelezionaNellaFinestra(StatoModi& stato, const ProgettoPiastra& p,
-                                                    const DisegnoPiastra& piastra, const VisteWOLB& viste, int modo,
+                                                    const DisegnoPiastra& piastra, const VisteWOLB& viste, InputMode modo,
                                                     bool shift, double x1, double y1, double x2, double y2);
 
 }  // namespace wolb

@@ -162,12 +162,6 @@ protected:
     decltype(ComandiInputWOLB::SceltaFile) dialogoFile;  // the program's own file dialog
 };
 
-TEST(LetturaCoordinate, SnapsToTheStepWithTheLengthDecimals) {
-    EXPECT_EQ(ComandiInputWOLB::LetturaCoordinate(14.9, -3.25, 0, 2), (std::pair<std::string, std::string>{"x=14.90", "y=-3.25"}));
-    EXPECT_EQ(ComandiInputWOLB::LetturaCoordinate(14.9, 26, 10, 2).first, "x=10.00");
-    EXPECT_EQ(ComandiInputWOLB::LetturaCoordinate(14.9, 26, 10, 2).second, "y=30.00");
-}
-
 TEST_F(Comandi, ZoomWindowPanAndEsc) {
     const QPoint a(200, 150), b(400, 350);
     const suite::PointD pa = Punto(a), pb = Punto(b);
@@ -456,21 +450,30 @@ TEST_F(Comandi, MoveDialogShiftsTheSelectedFootprints) {
     EXPECT_EQ(p.CarichiDistribuiti.Voci[1], spostato);
 }
 
-TEST_F(Comandi, VertexSnapWithinHalfTheViewfinderUnlessCtrlAlone) {
-    programma.opzioni.DimensioneMirino = 20;
-    double x = 795, y = 8;
-    comandi->AgganciaVerticeZona(x, y, {});
-    EXPECT_EQ(x, 800);
-    EXPECT_EQ(y, 0);
-    x = 795, y = 8;
-    comandi->AgganciaVerticeZona(x, y, Qt::ControlModifier);
-    EXPECT_EQ(x, 795);
-    x = 795, y = 8;
-    comandi->AgganciaVerticeZona(x, y, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(x, 800);
-    x = 780, y = 8;
-    comandi->AgganciaVerticeZona(x, y, {});
-    EXPECT_EQ(x, 780);
+// The pan's grab point is its own: a pan in the middle of the loads' move
+// leaves the move's base point where it was taken.
+TEST_F(Comandi, APanDuringTheLoadsMoveKeepsItsBasePoint) {
+    programma.opzioni.DimensioneMirino = 0;   // no vertex snap
+    Esegui("Selezionacaricodistgen1");
+    Clic(Pixel(200, 200));
+    ASSERT_EQ(disegni->Modi.NumSelezionati, 1);
+    Esegui("Sposta4");
+    const QPoint pixelBase = Pixel(400, 300);
+    const suite::PointD base = Punto(pixelBase);
+    Clic(pixelBase);
+    ASSERT_EQ(finestra->ModoInput(), 551);
+    QTest::mousePress(finestra->PaintBox1, Qt::MiddleButton, {}, {300, 300});
+    ASSERT_EQ(comandi->StatoZoomPan(), 4);
+    Muovi({340, 260}, Qt::MiddleButton);
+    QTest::mouseRelease(finestra->PaintBox1, Qt::MiddleButton, {}, {340, 260});
+    ASSERT_EQ(comandi->StatoZoomPan(), 0);
+    EXPECT_EQ(finestra->ModoInput(), 551);
+    const QPoint dopo(500, 200);
+    Muovi(dopo);
+    const suite::PointD q = Punto(dopo);
+    EXPECT_NEAR(comandi->Sposta().Edit1->text().toDouble(), q.x - base.x, 1e-9);
+    EXPECT_NEAR(comandi->Sposta().Edit2->text().toDouble(), q.y - base.y, 1e-9);
+    comandi->Sposta().reject();
 }
 
 TEST_F(Comandi, ViewfinderSizeFromTheTrackBarAndTheEdit) {

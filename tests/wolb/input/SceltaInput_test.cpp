@@ -5,61 +5,20 @@
 
 #include <vector>
 
+#include "tests/wolb/input/BancoInput.h"
 #include "wolb/input/SceltaInput.h"
 
 namespace wolb {
 namespace {
 
-/// A slab in input mode with two load conditions, both shown, and view slot 0
-/// (plan unless rotated) at half a pixel per unit.
-struct BancoScelta {
-    ProgrammaWOLB programma;
-    suite::GrafA grafica;
-    VisteWOLB viste{programma, grafica};
-    SimboliWOLB simboli{viste};
-    DisegnoPiastra piastra{simboli};
-    StatoModi modi;
-    ProgettoPiastra& p = programma.progetto;
-
-    explicit BancoScelta(double rotX = 0, double rotZ = 0) {
-        p.ParametriCreazione.InputDaPiastra = true;
-        p.OpzioniVistaInput = {false, true, true, true, true, true, true};
-        p.NumCondizioni = 2;
-        for (auto& c : p.CondizioniVisibili) c.fill(true);
-        grafica.ScalaX = 0.5;
-        grafica.ScalaY = -0.5;
-        grafica.ImpostaTrasformazione(500, 500, 400, 300);
-        p.RotazioneXVista[0] = rotX;
-        p.RotazioneZVista[0] = rotZ;
-        programma.disegno.VistaImpostata = -1;
-        viste.ImpostaVista(0);
-    }
-    /// A label outline stored as the painter stores it: the screen rectangle
-    /// [x1, x2] x [y1, y2], vertices 0..3.
-    void Contorno(int tipo, int indice, double x1, double y1, double x2, double y2) {
-        Sagoma& s = const_cast<Sagoma&>(*LabelOutline(piastra.Sagome, tipo, indice));
-        s.NumPunti = 4;
-        s.X[0] = x1, s.Y[0] = y1;
-        s.X[1] = x2, s.Y[1] = y1;
-        s.X[2] = x2, s.Y[2] = y2;
-        s.X[3] = x1, s.Y[3] = y2;
-    }
+/// The input drawing with zones, generic distributed loads and picking.
+struct BancoScelta : test::BancoInput {
+    using BancoInput::BancoInput;
     void Zona(int i) {
         p.NumZone = std::max(p.NumZone, i);
         p.Zone[i].NumVertici = 4;
     }
-    void Distribuito(int i, int condizione, double pressione, double x, double y, double lato) {
-        p.CarichiDistribuiti.Num = std::max(p.CarichiDistribuiti.Num, i);
-        CaricoDistribuito& c = p.CarichiDistribuiti.Voci[i];
-        c.Condizione = condizione;
-        c.Pressione = pressione;
-        c.NumVertici = 4;
-        c.Vertici[1] = {x, y};
-        c.Vertici[2] = {x, y + lato};
-        c.Vertici[3] = {x + lato, y + lato};
-        c.Vertici[4] = {x + lato, y};
-    }
-    VoceSelezionata Punto(int modo, double x, double y) const {
+    VoceSelezionata Punto(InputMode modo, double x, double y) const {
         return OggettoNelPunto(p, piastra, viste, modo, x, y);
     }
 };
@@ -142,17 +101,17 @@ TEST(SceltaInput, PointPicksTheFirstLabelInPickingOrder) {
     b.Contorno(SelEtichetteZone, 1, 10, 10, 60, 60);
     b.Contorno(SelEtichetteDistribuiti, 1, 40, 40, 90, 90);
 
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, 50, 50), {SelEtichetteZone, 1}));
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, 80, 80), {SelEtichetteDistribuiti, 1}));
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, 95, 95), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, 50, 50), {SelEtichetteZone, 1}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, 80, 80), {SelEtichetteDistribuiti, 1}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, 95, 95), {}));
     // A hidden zone label lets the one below it be picked.
     b.p.EtichetteZone[1].Visibile = false;
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, 50, 50), {SelEtichetteDistribuiti, 1}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, 50, 50), {SelEtichetteDistribuiti, 1}));
     // Labels are picked in the label mode only, and only in slab input.
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, 80, 80), {}));
-    EXPECT_TRUE(StessaVoce(b.Punto(0, 80, 80), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, 80, 80), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::Normal, 80, 80), {}));
     b.p.ParametriCreazione.InputDaPiastra = false;
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, 80, 80), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, 80, 80), {}));
 }
 
 TEST(SceltaInput, OutlineOfFewerThanThreePointsIsNeverHit) {
@@ -160,7 +119,7 @@ TEST(SceltaInput, OutlineOfFewerThanThreePointsIsNeverHit) {
     b.Zona(1);
     b.Contorno(SelEtichetteZone, 1, 10, 10, 60, 60);
     const_cast<Sagoma&>(*LabelOutline(b.piastra.Sagome, SelEtichetteZone, 1)).NumPunti = 2;
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, 30, 30), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, 30, 30), {}));
 }
 
 TEST(SceltaInput, LoadIsPickedByItsFootprintAtTheHeightItIsDrawnAt) {
@@ -185,16 +144,16 @@ TEST(SceltaInput, LoadIsPickedByItsFootprintAtTheHeightItIsDrawnAt) {
     // In this view the height moves the footprint on the screen by more than
     // its size: the slab-level outline misses where the drawn load is hit.
     const suite::PointD piede1 = b.viste.ProiettaSchermo(50, 50, 0);
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, piede1.x, piede1.y), {}));
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, centro1.x, centro1.y), {SelCarichiDistribuiti, 1}));
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, centro2.x, centro2.y), {SelCarichiDistribuiti, 2}));
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, fuori.x, fuori.y), {}));
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoEtichette, centro1.x, centro1.y), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, piede1.x, piede1.y), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, centro1.x, centro1.y), {SelCarichiDistribuiti, 1}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, centro2.x, centro2.y), {SelCarichiDistribuiti, 2}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, fuori.x, fuori.y), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLabels, centro1.x, centro1.y), {}));
     // A load whose condition is hidden, or all loads when loads are not shown.
     b.p.CondizioniVisibili[0][2] = false;
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, centro2.x, centro2.y), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, centro2.x, centro2.y), {}));
     b.p.OpzioniVistaInput[6] = false;
-    EXPECT_TRUE(StessaVoce(b.Punto(ModoCarichiDistribuiti, centro1.x, centro1.y), {}));
+    EXPECT_TRUE(StessaVoce(b.Punto(InputMode::SelectLoads, centro1.x, centro1.y), {}));
 }
 
 TEST(SceltaInput, WindowTakesWhatLiesInsideOrWithShiftWhatItMeets) {
@@ -204,7 +163,7 @@ TEST(SceltaInput, WindowTakesWhatLiesInsideOrWithShiftWhatItMeets) {
     b.Contorno(SelEtichetteZone, 1, 10, 10, 30, 30);
     b.Contorno(SelEtichetteZone, 2, 50, 10, 70, 30);
     const auto seleziona = [&](bool shift, double x1, double y1, double x2, double y2) {
-        return SelezionaNellaFinestra(b.modi, b.p, b.piastra, b.viste, ModoEtichette, shift, x1, y1, x2, y2);
+        return SelezionaNellaFinestra(b.modi, b.p, b.piastra, b.viste, InputMode::SelectLabels, shift, x1, y1, x2, y2);
     };
 
     // Corners in any order; the window [0, 60] x [0, 40] holds label 1 and cuts label 2.
@@ -232,7 +191,7 @@ TEST(SceltaInput, WindowInTheLoadModeTakesLoadFootprints) {
     const suite::PointD a = b.viste.ProiettaSchermo(-10, -10, 0);
     const suite::PointD c = b.viste.ProiettaSchermo(110, 110, 0);
     const std::vector<VoceSelezionata> presi =
-        SelezionaNellaFinestra(b.modi, b.p, b.piastra, b.viste, ModoCarichiDistribuiti, false, a.x, a.y, c.x, c.y);
+        SelezionaNellaFinestra(b.modi, b.p, b.piastra, b.viste, InputMode::SelectLoads, false, a.x, a.y, c.x, c.y);
     ASSERT_EQ(presi.size(), 1u);
     EXPECT_TRUE(StessaVoce(presi[0], {SelCarichiDistribuiti, 1}));
     EXPECT_EQ(b.modi.Selezionati[1].Tipo, SelCarichiDistribuiti);
