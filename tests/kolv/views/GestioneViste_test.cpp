@@ -278,23 +278,24 @@ namespace {
 TEST(ZoomPan, ZoomWindowArmsAndCancels) {
     StatoVisteInput s;
     EffettiZoomPan e = ComandoZoomWindow(s, 2);
-    EXPECT_EQ(s.StatoZoomPan[2], 1);
+    EXPECT_EQ(s.StatoZoomPan[2].Code(), 1);
     EXPECT_TRUE(e.SalvaCursorePopup);
     EXPECT_TRUE(e.TogliPopup);
     EXPECT_EQ(e.Cursore, CursoreVista::Croce);
     EXPECT_EQ(e.StatoBottoneZoomWindow, 3);
 
-    s.StatoZoomPan[2] = 2;  // first corner taken
+    PremiZoomPan(s, 2, BottoneVista::Sinistro, false, {0, 0});  // first corner taken
     e = ComandoZoomWindow(s, 2);
-    EXPECT_EQ(s.StatoZoomPan[2], 0);
+    EXPECT_EQ(s.StatoZoomPan[2].Code(), 0);
     EXPECT_TRUE(e.CancellaElastico);
     EXPECT_TRUE(e.RipristinaPopup);
     EXPECT_EQ(e.Cursore, CursoreVista::Salvato);
     EXPECT_EQ(e.StatoBottoneZoomWindow, 2);
 
-    s.StatoZoomPan[2] = 5;  // panning over an armed zoom window: nothing
+    ComandoZoomWindow(s, 2);
+    ComandoPan(s, 2);  // panning over an armed zoom window: nothing
     e = ComandoZoomWindow(s, 2);
-    EXPECT_EQ(s.StatoZoomPan[2], 5);
+    EXPECT_EQ(s.StatoZoomPan[2].Code(), 5);
     EXPECT_EQ(e.Cursore, CursoreVista::Invariato);
 }
 
@@ -302,7 +303,7 @@ TEST(ZoomPan, PanOverAnArmedZoomWindowKeepsTheMenusAndReturnsToIt) {
     StatoVisteInput s;
     ComandoZoomWindow(s, 1);
     EffettiZoomPan e = ComandoPan(s, 1);
-    EXPECT_EQ(s.StatoZoomPan[1], 5);
+    EXPECT_EQ(s.StatoZoomPan[1].Code(), 5);
     EXPECT_EQ(e.AbilitaMenu, -1);  // menus stay enabled
     EXPECT_FALSE(e.SalvaCursorePopup);  // the cursor saved by the zoom window stays
     EXPECT_EQ(e.Cursore, CursoreVista::Mano);
@@ -310,19 +311,19 @@ TEST(ZoomPan, PanOverAnArmedZoomWindowKeepsTheMenusAndReturnsToIt) {
     EXPECT_EQ(e.StatoBottoneZoomWindow, 0);
     EXPECT_FALSE(s.DisegnoRapido);
     e = ComandoPan(s, 1);
-    EXPECT_EQ(s.StatoZoomPan[1], 1);
+    EXPECT_EQ(s.StatoZoomPan[1].Code(), 1);
     EXPECT_EQ(e.Cursore, CursoreVista::Croce);
     EXPECT_EQ(e.StatoBottoneZoomWindow, 3);
     EXPECT_EQ(e.VoceZoomWindow, 1);
 
     StatoVisteInput t;
     e = ComandoPan(t, 3);
-    EXPECT_EQ(t.StatoZoomPan[3], 4);
+    EXPECT_EQ(t.StatoZoomPan[3].Code(), 4);
     EXPECT_EQ(e.AbilitaMenu, 0);
     EXPECT_TRUE(e.SalvaCursorePopup);
     EXPECT_TRUE(t.DisegnoRapido);
     e = ComandoPan(t, 3);
-    EXPECT_EQ(t.StatoZoomPan[3], 0);
+    EXPECT_EQ(t.StatoZoomPan[3].Code(), 0);
     EXPECT_EQ(e.AbilitaMenu, 1);
     EXPECT_TRUE(e.RipristinaPopup);
     EXPECT_EQ(e.Cursore, CursoreVista::Salvato);
