@@ -507,6 +507,22 @@ TEST_F(Comandi, ZoomWindowByTwoCornersAndPanInsideIt) {
     EXPECT_TRUE(finestra->Edit.SelezioneInput.empty());
 }
 
+TEST_F(Comandi, ARightPressBeforeTheFirstCornerLeavesTheZoomWindow) {
+    StatoDORVAN& s = programma->stato;
+    finestra->ImpostaModoEditInput(1);
+    const suite::WorldWindow prima = s.FinestraGrafico1;
+    finestra->Voce("ZoomWindow1")->trigger();
+    ASSERT_EQ(s.StatoZoomPan.Code(), 1);
+    Premi(-40, 30, Qt::RightButton);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 0);
+    EXPECT_EQ(finestra->Pulsanti().Pulsante(2, 2).Stato, 2);
+    // The selection mode has its pop-up back; neither it nor the view saw the press.
+    EXPECT_EQ(finestra->PopupDisegno(), finestra->PopupMenu1);
+    EXPECT_EQ(s.ModoEditInput, 1);
+    EXPECT_TRUE(finestra->Edit.SelezioneInput.empty());
+    EXPECT_EQ(s.FinestraGrafico1, prima);
+}
+
 TEST_F(Comandi, PanByTheMiddleButtonKeepsTheGrabbedPointUnderTheMouse) {
     StatoDORVAN& s = programma->stato;
     const QPoint da = Pixel(10, 10), a = Pixel(40, -20);
