@@ -1,7 +1,8 @@
 // The framing of the three input views of the beam program: the world window
-// of each view, its extents, zoom and pan steps, the zoom history and the
-// animated zoom to extents. Plain C++: the main window owns one
-// StatoVisteInput and repaints the views.
+// of each view, its extents, zoom and pan steps, the zoom history, the
+// animated zoom to extents, and the zoom window and pan the mouse drives.
+// Plain C++: the main window owns one StatoVisteInput, carries out the
+// effects and repaints the views.
 #pragma once
 
 #include <array>
