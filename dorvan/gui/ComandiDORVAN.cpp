@@ -474,15 +474,12 @@ void TfrmInputNDORVAN::ApplicaZoomPan(const suite::ZoomPanEffects& e) {
     };
     using C = suite::ZoomPanChange;
     switch (e.Change) {
-    case C::None:
-        break;
+    case C::None: break;
     case C::WindowStarted:
         salva();
         croce();
         break;
-    case C::WindowEnded:
-        ripristina();
-        break;
+    case C::WindowEnded: ripristina(); break;
     case C::PanStarted:
     case C::PanOverWindow:
         // Over a zoom window the cursor and pop-up it saved stay saved.

@@ -582,16 +582,13 @@ suite::ZoomPanEffects ZoomPanPress(suite::ZoomPan& zoomPan, MouseButton button, 
     const suite::PointD q{p.x, p.y};
     if (zoomPan.State() == S::WindowArmed || zoomPan.State() == S::WindowDragged) {
         switch (button) {
-        case MouseButton::Left:
-            return zoomPan.Press(B::Left, false, q);
+        case MouseButton::Left: return zoomPan.Press(B::Left, false, q);
         case MouseButton::Right:
             // Before its first corner the right button leaves the zoom window.
             if (zoomPan.State() == S::WindowArmed) return zoomPan.ZoomWindowCommand();
             return zoomPan.Press(B::Right, false, q);
-        case MouseButton::Middle:
-            return zoomPan.Press(B::Other, false, q);
-        case MouseButton::Other:
-            break;
+        case MouseButton::Middle: return zoomPan.Press(B::Other, false, q);
+        case MouseButton::Other: break;
         }
         suite::ZoomPanEffects swallowed;
         swallowed.Handled = true;

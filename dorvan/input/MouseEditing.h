@@ -241,11 +241,11 @@ suite::ZoomPanEffects ZoomPanPress(suite::ZoomPan& zoomPan, MouseButton button, 
 /// What Esc ends in the input drawing, besides the open material lists it
 /// always closes: the zoom or pan tool first, then the edit mode.
 enum class EscapeOutcome {
-    Nothing,     ///< no tool and no edit mode
-    EndZoomPan,  ///< Esc to the zoom window and pan, which end the pan or else the zoom window
-    Beep,        ///< the mesh and circle modes end only through their dialog
+    Nothing,       ///< no tool and no edit mode
+    EndZoomPan,    ///< Esc to the zoom window and pan, which end the pan or else the zoom window
+    Beep,          ///< the mesh and circle modes end only through their dialog
     CancelMirror,  ///< the mirror dialog's cancel, which also leaves the mode
-    LeaveMode,   ///< back to mode 0 and a repaint
+    LeaveMode,     ///< back to mode 0 and a repaint
 };
 /// Esc with the zoom window and pan `zoomPan` and the edit mode `mode`.
 EscapeOutcome EscapeKey(const suite::ZoomPan& zoomPan, int mode);

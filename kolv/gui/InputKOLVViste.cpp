@@ -144,7 +144,8 @@ void TfrmInputKOLV::ApplicaZoomPan(int v, const EffettiZoomPan& e) {
     if (e.ElasticoVia || e.ElasticoNuovo)
         DisegnaSuVista(v, [&](suite::GrafA& g) {
             for (const auto& elastico : {e.ElasticoVia, e.ElasticoNuovo})
-                if (elastico) ElasticoRettangolo(g, (*elastico)[0].x, (*elastico)[0].y, (*elastico)[1].x, (*elastico)[1].y);
+                if (elastico)
+                    ElasticoRettangolo(g, (*elastico)[0].x, (*elastico)[0].y, (*elastico)[1].x, (*elastico)[1].y);
         });
     // The repaint also takes the rubber band of a cancelled zoom window away.
     if (e.CancellaElastico || e.Ridisegna) RidisegnaPaintBox(v);

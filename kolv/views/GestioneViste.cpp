@@ -306,8 +306,7 @@ suite::ZoomPan& ZoomPanVista(StatoVisteInput& stato, int v) { return stato.Stato
 void EffettiCambio(StatoVisteInput& stato, suite::ZoomPanChange cambio, EffettiZoomPan& e) {
     using C = suite::ZoomPanChange;
     switch (cambio) {
-    case C::None:
-        break;
+    case C::None: break;
     case C::WindowStarted:
         e.SalvaCursorePopup = true;
         e.TogliPopup = true;

@@ -166,8 +166,8 @@ struct EffettiZoomPan {
     /// Rubber bands to draw in XOR [world corners]: the one on screen to take
     /// off, then the new one to put on.
     std::optional<std::array<suite::PointD, 2>> ElasticoVia, ElasticoNuovo;
-    bool ZoomEseguito = false;        ///< the view took the zoom window: zoom previous now has a window
-    bool Presa = false;               ///< the pan grabbed the point under the pointer: closed-hand cursor
+    bool ZoomEseguito = false;  ///< the view took the zoom window: zoom previous now has a window
+    bool Presa = false;         ///< the pan grabbed the point under the pointer: closed-hand cursor
     bool Bip = false;
 };
 
