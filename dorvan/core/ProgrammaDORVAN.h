@@ -14,6 +14,7 @@
 #include "dorvan/core/MaterialiDORVAN.h"
 #include "dorvan/core/PreferenzeDORVAN.h"
 #include "foundation/GrafB.h"
+#include "foundation/ZoomPan.h"
 
 namespace dorvan {
 
@@ -40,7 +41,7 @@ struct StatoDORVAN {
     bool VistaInMovimento = false;     ///< view being panned: the next repaint omits the grid
     bool RichiestaCalcolo = false;     ///< the user asked for the calculation; cleared by every refresh
     int ModoEditInput = 0;             ///< edit mode of the input drawing; 0 none
-    int StatoZoomPan = 0;              ///< 0 none, 1 and 2 zoom window, 4..6 pan
+    suite::ZoomPan StatoZoomPan;       ///< zoom window and pan of the drawing: 0 none, 1 and 2 zoom window, 4..6 pan
     BufferEdit Buffer;                 ///< outline being entered, previews
     bool ModoOspite = false;           ///< host mode
     bool ChiusuraDaOspite = false;     ///< close ordered by the host

@@ -449,50 +449,84 @@ void TfrmInputNDORVAN::PanPasso(int dx, int dy) {
     PaintBox1->invalidate();
 }
 
-void TfrmInputNDORVAN::ZoomWindow1Click() {
+void TfrmInputNDORVAN::ZoomWindow1Click() { ApplicaZoomPan(programma_.stato.StatoZoomPan.ZoomWindowCommand()); }
+
+void TfrmInputNDORVAN::Pan1Click() { ApplicaZoomPan(programma_.stato.StatoZoomPan.PanCommand()); }
+
+void TfrmInputNDORVAN::ApplicaZoomPan(const suite::ZoomPanEffects& e) {
     StatoDORVAN& s = programma_.stato;
-    if (s.StatoZoomPan == 0) {
-        s.StatoZoomPan = 1;
+    // The overlays are painted, never drawn in XOR: a repaint takes the
+    // rubber rectangle off or puts it on.
+    bool ridisegna = e.EraseBand || e.DrawBand;
+    const auto salva = [this] {
         cursoreSalvato_ = PaintBox1->cursor();
         popupSalvato_ = popupDisegno_;
         popupDisegno_ = nullptr;
-        PaintBox1->setCursor(Qt::CrossCursor);
-        pulsanti_->ImpostaStatoPulsante(2, 2, 3);
-    } else if (s.StatoZoomPan == 1 || s.StatoZoomPan == 2) {
-        if (s.StatoZoomPan == 2) PaintBox1->invalidate();  // the rubber rectangle goes
-        s.StatoZoomPan = 0;
+    };
+    const auto ripristina = [this] {
         PaintBox1->setCursor(cursoreSalvato_);
         popupDisegno_ = popupSalvato_;
         pulsanti_->ImpostaStatoPulsante(2, 2, 2);
-    }
-}
-
-void TfrmInputNDORVAN::Pan1Click() {
-    StatoDORVAN& s = programma_.stato;
-    if (s.StatoZoomPan > 3) {
-        s.StatoZoomPan -= 4;
-        if (s.StatoZoomPan == 1 || s.StatoZoomPan == 2) {
-            PaintBox1->setCursor(Qt::CrossCursor);
-            pulsanti_->ImpostaStatoPulsante(2, 2, 3);
-        } else {
-            PaintBox1->setCursor(cursoreSalvato_);
-            popupDisegno_ = popupSalvato_;
-            pulsanti_->ImpostaStatoPulsante(2, 2, 2);
-        }
-        pulsanti_->ImpostaStatoPulsante(2, 6, 2);
-        panInCorso_ = false;
-        PaintBox1->invalidate();
-    } else {
-        if (s.StatoZoomPan == 0) {
-            cursoreSalvato_ = PaintBox1->cursor();
-            popupSalvato_ = popupDisegno_;
-            popupDisegno_ = nullptr;
-        }
-        s.StatoZoomPan += 4;
+    };
+    const auto croce = [this] {
+        PaintBox1->setCursor(Qt::CrossCursor);
+        pulsanti_->ImpostaStatoPulsante(2, 2, 3);
+    };
+    using C = suite::ZoomPanChange;
+    switch (e.Change) {
+    case C::None: break;
+    case C::WindowStarted:
+        salva();
+        croce();
+        break;
+    case C::WindowEnded: ripristina(); break;
+    case C::PanStarted:
+    case C::PanOverWindow:
+        // Over a zoom window the cursor and pop-up it saved stay saved.
+        if (e.Change == C::PanStarted) salva();
         pulsanti_->ImpostaStatoPulsante(2, 2, 0);
         PaintBox1->setCursor(CurMano);
         pulsanti_->ImpostaStatoPulsante(2, 6, 3);
+        break;
+    case C::PanEnded:
+    case C::PanBackToWindow:
+        if (e.Change == C::PanEnded) {
+            ripristina();
+        } else {
+            croce();
+        }
+        pulsanti_->ImpostaStatoPulsante(2, 6, 2);
+        panInCorso_ = false;
+        ridisegna = true;
+        break;
     }
+    if (e.ZoomToWindow) {
+        const suite::PointD a = e.ZoomCorners[0], b = e.ZoomCorners[1];
+        const double x1 = std::min(a.x, b.x), x2 = std::max(a.x, b.x);
+        const double y1 = std::min(a.y, b.y), y2 = std::max(a.y, b.y);
+        // A window of no extent would leave no scale to draw with.
+        if (x2 > x1 && y2 > y1) {
+            suite::WorldWindow& w = s.FinestraGrafico1;
+            w.width = x2 - x1;
+            w.height = y2 - y1;
+            w.cx = x1 + w.width / 2;
+            w.cy = y1 + w.height / 2;
+        }
+    }
+    if (e.Grab) {
+        PaintBox1->setCursor(CurPugno);
+        panInCorso_ = true;
+    }
+    if (e.PanView) {
+        // The grabbed point stays under the mouse.
+        suite::WorldWindow& w = s.FinestraGrafico1;
+        w.cx += s.StatoZoomPan.PanAnchor.x - Edit.PuntoCursore.x;
+        w.cy += s.StatoZoomPan.PanAnchor.y - Edit.PuntoCursore.y;
+        s.VistaInMovimento = true;
+        ridisegna = true;
+    }
+    if (ridisegna) PaintBox1->invalidate();
+    if (e.Beep) suite::Bip();
 }
 
 void TfrmInputNDORVAN::Vista3D1Click() {

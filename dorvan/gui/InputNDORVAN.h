@@ -29,6 +29,7 @@
 #include "dorvan/output/gui/StampeKESTRO.h"
 #include "foundation/GrafA.h"
 #include "foundation/GrafB.h"
+#include "foundation/ZoomPan.h"
 #include "foundation/gui/AnimatedToolButton.h"
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/QtGraphDevices.h"
@@ -335,8 +336,7 @@ private:
     /// Cursor and pop-up of the drawing kept while zoom window or pan is on.
     QCursor cursoreSalvato_;
     QMenu* popupSalvato_ = nullptr;
-    /// Zoom window corners and the pan's grabbed point [world].
-    PuntoEdit angoloZoom_, fineZoom_, ancoraPan_;
+    /// The pan has grabbed a point: a drag with the middle or left button moves the view.
     bool panInCorso_ = false;
     /// The press just handled must not open the drawing's pop-up.
     bool popupSoppresso_ = false;
@@ -344,6 +344,9 @@ private:
     QMap<QObject*, std::pair<int, int>> pulsantiBarra_;
     /// Zoom window and pan: true when they took the press.
     bool ZoomPanMouseDown(QMouseEvent* event);
+    /// Carries out what the zoom window and pan did: the drawing's cursor,
+    /// pop-up and tool buttons, the zoom, the grab, the pan, the repaint.
+    void ApplicaZoomPan(const suite::ZoomPanEffects& e);
     /// The offset of the dimension line being placed (15) or moved (8) with
     /// the cursor where it is: an existing line under it lends its own unless
     /// Ctrl alone is held.

@@ -247,22 +247,10 @@ void TfrmInputNDORVAN::PaintBox1MouseMove(QMouseEvent* event) {
     StatoEditInput& e = Edit;
     const PuntoEdit p = PuntoMondo(event->position().toPoint(), event->modifiers(), true);
     const int m = s.ModoEditInput;
-    if (s.StatoZoomPan == 2) {
-        fineZoom_ = e.PuntoCursore;
-        PaintBox1->invalidate();
-    }
-    if (s.StatoZoomPan > 3) {
-        const Qt::MouseButtons b = event->buttons();
-        if (panInCorso_ && (b & (Qt::MiddleButton | Qt::LeftButton))) {
-            // The grabbed point stays under the mouse.
-            suite::WorldWindow& w = s.FinestraGrafico1;
-            w.cx += ancoraPan_.x - e.PuntoCursore.x;
-            w.cy += ancoraPan_.y - e.PuntoCursore.y;
-            s.VistaInMovimento = true;
-            PaintBox1->invalidate();
-        }
-        return;
-    }
+    const bool trascina = panInCorso_ && (event->buttons() & (Qt::MiddleButton | Qt::LeftButton));
+    ApplicaZoomPan(s.StatoZoomPan.Move({e.PuntoCursore.x, e.PuntoCursore.y}, trascina));
+    // A pan takes the move; under a zoom window the edit mode still follows the mouse.
+    if (s.StatoZoomPan.IsPanning()) return;
     MoveContext c;
     c.Snapped = p;
     c.CtrlAlone = SoloCtrl(event->modifiers());
@@ -316,55 +304,18 @@ void TfrmInputNDORVAN::PaintBox1MouseMove(QMouseEvent* event) {
     if (r.Repaint) PaintBox1->invalidate();
 }
 
-void TfrmInputNDORVAN::PaintBox1MouseUp(QMouseEvent*) {
-    if (programma_.stato.StatoZoomPan > 3) Pan1Click();
-}
+void TfrmInputNDORVAN::PaintBox1MouseUp(QMouseEvent*) { ApplicaZoomPan(programma_.stato.StatoZoomPan.Release()); }
 
 bool TfrmInputNDORVAN::ZoomPanMouseDown(QMouseEvent* event) {
-    StatoDORVAN& s = programma_.stato;
     const Qt::MouseButton tasto = event->button();
-    const PuntoEdit c = Edit.PuntoCursore;
-    if (s.StatoZoomPan == 1 || s.StatoZoomPan == 2) {
-        if (tasto == Qt::MiddleButton) {
-            suite::Bip();
-        } else if (tasto == Qt::RightButton) {
-            popupSoppresso_ = true;
-            if (s.StatoZoomPan == 1) {
-                ZoomWindow1Click();
-            } else {
-                s.StatoZoomPan = 1;
-                PaintBox1->invalidate();
-            }
-        } else if (tasto == Qt::LeftButton) {
-            if (s.StatoZoomPan == 1) {
-                angoloZoom_ = fineZoom_ = c;
-                s.StatoZoomPan = 2;
-                PaintBox1->invalidate();
-            } else {
-                const double x1 = std::min(angoloZoom_.x, c.x), x2 = std::max(angoloZoom_.x, c.x);
-                const double y1 = std::min(angoloZoom_.y, c.y), y2 = std::max(angoloZoom_.y, c.y);
-                // A window of no extent would leave no scale to draw with.
-                if (x2 > x1 && y2 > y1) {
-                    suite::WorldWindow& w = s.FinestraGrafico1;
-                    w.width = x2 - x1;
-                    w.height = y2 - y1;
-                    w.cx = x1 + w.width / 2;
-                    w.cy = y1 + w.height / 2;
-                }
-                ZoomWindow1Click();
-                PaintBox1->invalidate();
-            }
-        }
-        return true;
-    }
-    if (tasto == Qt::MiddleButton) Pan1Click();
-    if (s.StatoZoomPan > 3 && (tasto == Qt::MiddleButton || tasto == Qt::LeftButton)) {
-        PaintBox1->setCursor(CurPugno);
-        ancoraPan_ = c;
-        panInCorso_ = true;
-        return true;
-    }
-    return tasto == Qt::MiddleButton;
+    const MouseButton bottone = tasto == Qt::LeftButton     ? MouseButton::Left
+                                : tasto == Qt::RightButton  ? MouseButton::Right
+                                : tasto == Qt::MiddleButton ? MouseButton::Middle
+                                                            : MouseButton::Other;
+    const suite::ZoomPanEffects e = ZoomPanPress(programma_.stato.StatoZoomPan, bottone, Edit.PuntoCursore);
+    if (e.Handled && tasto == Qt::RightButton) popupSoppresso_ = true;
+    ApplicaZoomPan(e);
+    return e.Handled;
 }
 
 }  // namespace dorvan

@@ -21,7 +21,7 @@ bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
     StatoDORVAN& s = programma_.stato;
     const int tasto = event->key();
     if (tasto == Qt::Key_Delete) {
-        if (s.StatoZoomPan != 0 || s.ModoEditInput != 0) {
+        if (!s.StatoZoomPan.IsIdle() || s.ModoEditInput != 0) {
             if (Cancella1Click) Cancella1Click();
         }
         event->accept();
@@ -30,8 +30,7 @@ bool TfrmInputNDORVAN::FormKeyDown(QKeyEvent* event) {
     if (tasto == Qt::Key_Escape) {
         if (Dati) Dati->NascondiListeAperte();
         switch (EscapeKey(s.StatoZoomPan, s.ModoEditInput)) {
-        case EscapeOutcome::EndZoomWindow: ZoomWindow1Click(); break;
-        case EscapeOutcome::EndPan: Pan1Click(); break;
+        case EscapeOutcome::EndZoomPan: ApplicaZoomPan(s.StatoZoomPan.Escape()); break;
         case EscapeOutcome::Beep: suite::Bip(); break;
         case EscapeOutcome::CancelMirror:
             // The dialog's close leaves the mode and repaints; without the

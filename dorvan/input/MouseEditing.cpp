@@ -576,10 +576,32 @@ MoveOutcome MouseMove(int mode, const MoveContext& c, const DatiVerifica& v, Buf
     return r;
 }
 
-EscapeOutcome EscapeKey(int zoomPan, int mode) {
-    if (zoomPan == 1 || zoomPan == 2) return EscapeOutcome::EndZoomWindow;
-    if (zoomPan >= 4 && zoomPan <= 6) return EscapeOutcome::EndPan;
-    if (zoomPan != 0) return EscapeOutcome::Nothing;
+suite::ZoomPanEffects ZoomPanPress(suite::ZoomPan& zoomPan, MouseButton button, const PuntoEdit& p) {
+    using S = suite::ZoomPanState;
+    using B = suite::ZoomPanButton;
+    const suite::PointD q{p.x, p.y};
+    if (zoomPan.State() == S::WindowArmed || zoomPan.State() == S::WindowDragged) {
+        switch (button) {
+        case MouseButton::Left: return zoomPan.Press(B::Left, false, q);
+        case MouseButton::Right:
+            // Before its first corner the right button leaves the zoom window.
+            if (zoomPan.State() == S::WindowArmed) return zoomPan.ZoomWindowCommand();
+            return zoomPan.Press(B::Right, false, q);
+        case MouseButton::Middle: return zoomPan.Press(B::Other, false, q);
+        case MouseButton::Other: break;
+        }
+        suite::ZoomPanEffects swallowed;
+        swallowed.Handled = true;
+        return swallowed;
+    }
+    if (button == MouseButton::Middle && zoomPan.IsPanning()) return zoomPan.PanCommand();
+    if (button == MouseButton::Middle) return zoomPan.Press(B::Other, true, q);
+    if (button == MouseButton::Left && zoomPan.IsPanning()) return zoomPan.Press(B::Left, true, q);
+    return {};
+}
+
+EscapeOutcome EscapeKey(const suite::ZoomPan& zoomPan, int mode) {
+    if (!zoomPan.IsIdle()) return EscapeOutcome::EndZoomPan;
     const EditMode m = ModeOf(mode);
     if (m == EditMode::None) return EscapeOutcome::Nothing;
     if (IsMeshOrCircle(m)) return EscapeOutcome::Beep;

@@ -11,6 +11,7 @@
 #include "dorvan/core/DatiVerifica.h"
 #include "dorvan/core/ProgrammaDORVAN.h"
 #include "dorvan/output/SelezioneDORVAN.h"
+#include "foundation/ZoomPan.h"
 
 namespace dorvan {
 
@@ -224,17 +225,29 @@ double OffsetAtCursor(int mode, const DatiVerifica& v, const BufferEdit& b, cons
 /// with the selection empty or not.
 bool EditOperationEnabled(int mode, bool emptySelection, std::string_view item);
 
+/// The mouse button of a press as the zoom window and the pan tell them apart.
+enum class MouseButton { Left, Right, Middle, Other };
+
+/// A press at p on the drawing as the zoom window and the pan take it; not
+/// Handled: the edit mode takes it. A zoom window with no pan on top takes
+/// every press: the left button its corners, the right one drops the first
+/// corner or, before there is one, ends the zoom window; the middle button
+/// beeps and other buttons do nothing. Otherwise the middle button is the pan
+/// command, which starts the pan and grabs p or ends a pan that is on; while
+/// panning the left button grabs p too, and the right and other buttons go to
+/// the edit mode.
+suite::ZoomPanEffects ZoomPanPress(suite::ZoomPan& zoomPan, MouseButton button, const PuntoEdit& p);
+
 /// What Esc ends in the input drawing, besides the open material lists it
 /// always closes: the zoom or pan tool first, then the edit mode.
 enum class EscapeOutcome {
-    Nothing,        ///< no tool and no edit mode
-    EndZoomWindow,  ///< the zoom-window command again, which ends it
-    EndPan,         ///< the pan command again, which ends it
-    Beep,           ///< the mesh and circle modes end only through their dialog
-    CancelMirror,   ///< the mirror dialog's cancel, which also leaves the mode
-    LeaveMode,      ///< back to mode 0 and a repaint
+    Nothing,       ///< no tool and no edit mode
+    EndZoomPan,    ///< Esc to the zoom window and pan, which end the pan or else the zoom window
+    Beep,          ///< the mesh and circle modes end only through their dialog
+    CancelMirror,  ///< the mirror dialog's cancel, which also leaves the mode
+    LeaveMode,     ///< back to mode 0 and a repaint
 };
-/// Esc with the zoom/pan state `zoomPan` (StatoZoomPan) and the edit mode `mode`.
-EscapeOutcome EscapeKey(int zoomPan, int mode);
+/// Esc with the zoom window and pan `zoomPan` and the edit mode `mode`.
+EscapeOutcome EscapeKey(const suite::ZoomPan& zoomPan, int mode);
 
 }  // namespace dorvan

@@ -42,10 +42,8 @@ void TfrmInputKOLV::RidisegnaTracce(int v) {
     suite::GrafA& g = grafico_->Grafica();
     const auto i = static_cast<std::size_t>(v);
     const StatoStrumentiInput& s = Strumenti;
-    if ((StatoViste.StatoZoomPan[i] & 3) == 2) {
-        const auto& a = s.AngoliZoomFinestra[i];
-        ElasticoRettangolo(g, a[0].x, a[0].y, a[1].x, a[1].y);
-    }
+    if (const suite::ZoomPan& z = StatoViste.StatoZoomPan[i]; z.IsBandShown())
+        ElasticoRettangolo(g, z.FirstCorner.x, z.FirstCorner.y, z.LastCorner.x, z.LastCorner.y);
     // The feedback belongs to the view the tool works in.
     const int vistaStrumento = s.VistaStrumento != 0 ? s.VistaStrumento : programma_.stato.VistaAttiva;
     if (v != vistaStrumento) return;

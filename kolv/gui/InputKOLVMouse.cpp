@@ -133,49 +133,13 @@ void TfrmInputKOLV::PaintBoxMouseDown(int v, int bottone, Qt::KeyboardModifiers 
         Voce("Griglia" + std::to_string(v))->trigger();
         return;
     }
-    const auto i = static_cast<std::size_t>(v);
-    int& zoomPan = StatoViste.StatoZoomPan[i];
-    auto& angoli = s.AngoliZoomFinestra[i];
-    if ((zoomPan & 3) == 1) {
-        if (bottone != Sinistro) {
-            suite::Bip();
-            return;
-        }
-        angoli = {s.PuntoMouseInput, s.PuntoMouseInput};
-        DisegnaSuVista(v, [&](suite::GrafA& g) { ElasticoRettangolo(g, angoli[0].x, angoli[0].y, angoli[1].x, angoli[1].y); });
-        zoomPan = (zoomPan & ~3) | 2;
-        return;
-    }
-    if ((zoomPan & 3) == 2) {
-        if (bottone == Sinistro) {
-            const PuntoVista a = angoli[0], b = s.PuntoMouseInput;
-            ComandoVisteInput("ZoomWindow1");
-            FinestraVista& w = StatoViste.Finestra[i];
-            StatoViste.Storia.RegistraFinestra(v, w, true);
-            w.width = std::abs(b.x - a.x);
-            w.height = std::abs(b.y - a.y);
-            w.cx = (a.x + b.x) / 2;
-            w.cy = (a.y + b.y) / 2;
-            AggiornaZoomPrecedente(v);
-        } else if (bottone == Destro) {
-            DisegnaSuVista(v, [&](suite::GrafA& g) { ElasticoRettangolo(g, angoli[0].x, angoli[0].y, angoli[1].x, angoli[1].y); });
-            zoomPan = (zoomPan & ~3) | 1;
-        } else {
-            suite::Bip();
-        }
-        return;
-    }
-    const bool ctrl = (tasti & Qt::ControlModifier) != 0;
-    const bool comandoPan = bottone == Centrale || (v == 2 && bottone == Sinistro && ctrl);
-    if (comandoPan) ComandoVisteInput("Pan1");
-    if (zoomPan & 4) {
-        if (bottone == Centrale || v == 2) {
-            PaintBox(v)->setCursor(Cursore2());
-            s.AncoraPan = s.PuntoMouseInput;
-        }
-        return;
-    }
-    if (comandoPan) return;
+    const BottoneVista b = bottone == Sinistro ? BottoneVista::Sinistro
+                           : bottone == Destro ? BottoneVista::Destro
+                                               : BottoneVista::Centrale;
+    const PuntoVista m = s.PuntoMouseInput;
+    const EffettiZoomPan zoomPan = PremiZoomPan(StatoViste, v, b, (tasti & Qt::ControlModifier) != 0, {m.x, m.y});
+    ApplicaZoomPan(v, zoomPan);
+    if (zoomPan.Gestito) return;
     MouseDownStrumento(v, bottone, tasti, pixel);
 }
 
@@ -431,30 +395,12 @@ void TfrmInputKOLV::PaintBoxMouseMove(int v, Qt::MouseButtons bottoni, Qt::Keybo
         l5->setText(QString::fromStdString((v == 2 ? "y=" : "x=") + suite::FormatoFisso(s.PuntoMouseSnap.x, 7, decimali)));
     if (auto* l6 = findChild<QLabel*>("Label6"))
         l6->setText(QString::fromStdString("z=" + suite::FormatoFisso(s.PuntoMouseSnap.y, 7, decimali)));
-    const auto i = static_cast<std::size_t>(v);
-    const int zoomPan = StatoViste.StatoZoomPan[i];
-    if ((zoomPan & 3) == 2) {
-        auto& a = s.AngoliZoomFinestra[i];
-        const PuntoVista nuovo = s.PuntoMouseInput;
-        DisegnaSuVista(v, [&](suite::GrafA& g) {
-            ElasticoRettangolo(g, a[0].x, a[0].y, a[1].x, a[1].y);
-            ElasticoRettangolo(g, a[0].x, a[0].y, nuovo.x, nuovo.y);
-        });
-        a[1] = nuovo;
-        return;
-    }
     const bool trascina = (bottoni & Qt::MiddleButton) ||
                           (v == 2 && (bottoni & Qt::LeftButton) && (tasti & Qt::ControlModifier));
-    if (zoomPan & 4) {
-        if (trascina) {
-            FinestraVista& w = StatoViste.Finestra[i];
-            StatoViste.Storia.RegistraFinestra(v, w, false);
-            w.cx = w.cx - s.PuntoMouseInput.x + s.AncoraPan.x;
-            w.cy = w.cy - s.PuntoMouseInput.y + s.AncoraPan.y;
-            RidisegnaPaintBox(v);
-        }
-        return;
-    }
+    const PuntoVista m = s.PuntoMouseInput;
+    const EffettiZoomPan zoomPan = MuoviZoomPan(StatoViste, v, {m.x, m.y}, trascina);
+    ApplicaZoomPan(v, zoomPan);
+    if (zoomPan.Gestito) return;
     MouseMoveVista(v, tasti, pixel);
     s.UltimoPuntoMosso = s.PuntoMouseSnap;
     s.PuntoTraccia = s.PuntoMouseInput;
@@ -604,11 +550,9 @@ void TfrmInputKOLV::MouseMoveVista(int v, Qt::KeyboardModifiers tasti, QPoint pi
 }
 
 void TfrmInputKOLV::PaintBoxMouseUp(int v) {
-    const auto i = static_cast<std::size_t>(v);
-    if (StatoViste.StatoZoomPan[i] & 4) {
-        ComandoVisteInput("Pan1");
-        return;
-    }
+    const EffettiZoomPan zoomPan = RilasciaZoomPan(StatoViste, v);
+    ApplicaZoomPan(v, zoomPan);
+    if (zoomPan.Gestito) return;
     const int codice = Strumenti.StrumentoCorrente;
     if (codice == 11) {
         ImpostaStrumento(0);

@@ -19,14 +19,10 @@ void TfrmInputKOLV::keyPressEvent(QKeyEvent* event) {
 void TfrmInputKOLV::FormKeyDown(int tasto) {
     if (tasto != 27) return;
     const int attiva = programma_.stato.VistaAttiva;
-    const int zoomPan = attiva >= 1 && attiva <= 3 ? StatoViste.StatoZoomPan[static_cast<std::size_t>(attiva)] : 0;
-    if (zoomPan == 1 || zoomPan == 2) {
-        ComandoVisteInput("ZoomWindow1");
-        return;
-    }
-    if (zoomPan >= 4 && zoomPan <= 6) {
-        ComandoVisteInput("Pan1");
-        return;
+    if (attiva >= 1 && attiva <= 3) {
+        const EffettiZoomPan zoomPan = EscZoomPan(StatoViste, attiva);
+        ApplicaZoomPan(attiva, zoomPan);
+        if (zoomPan.Gestito) return;
     }
     const int codice = Strumenti.StrumentoCorrente;
     switch (codice) {

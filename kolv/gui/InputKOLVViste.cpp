@@ -7,7 +7,9 @@
 #include <cmath>
 #include <span>
 
+#include "foundation/Initiera.h"
 #include "kolv/gui/InputKOLV.h"
+#include "kolv/views/MarcheInput.h"
 
 namespace kolv {
 
@@ -139,8 +141,17 @@ void TfrmInputKOLV::ApplicaZoomPan(int v, const EffettiZoomPan& e) {
     if (e.StatoBottoneZoomWindow >= 0) ImpostaStatoBottone(2, 2, e.StatoBottoneZoomWindow);
     if (e.AbilitaMenu >= 0) AbilitaMenu(e.AbilitaMenu == 1);
     if (e.VoceZoomWindow >= 0) Voce("ZoomWindow1")->setEnabled(e.VoceZoomWindow == 1);
+    if (e.ElasticoVia || e.ElasticoNuovo)
+        DisegnaSuVista(v, [&](suite::GrafA& g) {
+            for (const auto& elastico : {e.ElasticoVia, e.ElasticoNuovo})
+                if (elastico)
+                    ElasticoRettangolo(g, (*elastico)[0].x, (*elastico)[0].y, (*elastico)[1].x, (*elastico)[1].y);
+        });
     // The repaint also takes the rubber band of a cancelled zoom window away.
     if (e.CancellaElastico || e.Ridisegna) RidisegnaPaintBox(v);
+    if (e.ZoomEseguito) AggiornaZoomPrecedente(v);
+    if (e.Presa) box->setCursor(Cursore2());
+    if (e.Bip) suite::Bip();
 }
 
 void TfrmInputKOLV::CollegaOpzioniViste() {

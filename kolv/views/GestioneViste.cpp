@@ -298,57 +298,147 @@ void VisualizzaFase(ProgettoKOLV& p, int& istante, int fase) {
 
 namespace kolv {
 
-EffettiZoomPan ComandoZoomWindow(StatoVisteInput& stato, int v) {
-    int& s = stato.StatoZoomPan[static_cast<std::size_t>(v)];
-    EffettiZoomPan e;
-    if (s == 0) {
-        s = 1;
+namespace {
+
+suite::ZoomPan& ZoomPanVista(StatoVisteInput& stato, int v) { return stato.StatoZoomPan[static_cast<std::size_t>(v)]; }
+
+// The view's cursors, popup menu, buttons and menus for a change of the tools.
+void EffettiCambio(StatoVisteInput& stato, suite::ZoomPanChange cambio, EffettiZoomPan& e) {
+    using C = suite::ZoomPanChange;
+    switch (cambio) {
+    case C::None: break;
+    case C::WindowStarted:
         e.SalvaCursorePopup = true;
         e.TogliPopup = true;
         e.Cursore = CursoreVista::Croce;
         e.StatoBottoneZoomWindow = 3;
-    } else if (s == 1 || s == 2) {
-        // Armed or with its first corner taken, the command cancels the zoom
-        // window alike: the user asked to leave it either way.
-        e.CancellaElastico = s == 2;
-        s = 0;
+        break;
+    case C::WindowEnded:
         e.RipristinaPopup = true;
         e.Cursore = CursoreVista::Salvato;
         e.StatoBottoneZoomWindow = 2;
-    }
-    return e;
-}
-
-EffettiZoomPan ComandoPan(StatoVisteInput& stato, int v) {
-    int& s = stato.StatoZoomPan[static_cast<std::size_t>(v)];
-    EffettiZoomPan e;
-    if (s >= 4) {
-        s -= 4;
-        if (s == 1 || s == 2) {
-            e.Cursore = CursoreVista::Croce;
-            e.StatoBottoneZoomWindow = 3;
-        } else {
-            e.AbilitaMenu = 1;
-            e.Cursore = CursoreVista::Salvato;
-            e.RipristinaPopup = true;
-            e.StatoBottoneZoomWindow = 2;
-            stato.DisegnoRapido = false;
-            e.Ridisegna = true;
-        }
-        e.VoceZoomWindow = 1;
-    } else {
-        s += 4;
-        if (s == 4) {
-            e.AbilitaMenu = 0;
-            e.SalvaCursorePopup = true;
-            e.TogliPopup = true;
-            stato.DisegnoRapido = true;
-        }
+        break;
+    case C::PanStarted:
+        // A pan on its own takes the view: menus off, fast drawing while it moves.
+        e.AbilitaMenu = 0;
+        e.SalvaCursorePopup = true;
+        e.TogliPopup = true;
+        stato.DisegnoRapido = true;
+        [[fallthrough]];
+    case C::PanOverWindow:
+        // Over a zoom window the cursor and menus it saved stay saved.
         e.VoceZoomWindow = 0;
         e.StatoBottoneZoomWindow = 0;
         e.Cursore = CursoreVista::Mano;
+        break;
+    case C::PanEnded:
+        e.AbilitaMenu = 1;
+        e.Cursore = CursoreVista::Salvato;
+        e.RipristinaPopup = true;
+        e.StatoBottoneZoomWindow = 2;
+        stato.DisegnoRapido = false;
+        e.Ridisegna = true;
+        e.VoceZoomWindow = 1;
+        break;
+    case C::PanBackToWindow:
+        e.Cursore = CursoreVista::Croce;
+        e.StatoBottoneZoomWindow = 3;
+        e.VoceZoomWindow = 1;
+        break;
     }
+}
+
+// Runs one event of view v's zoom window and pan and turns what it did into
+// the view's effects.
+template <class Evento>
+EffettiZoomPan Esegui(StatoVisteInput& stato, int v, Evento&& evento) {
+    suite::ZoomPan& z = ZoomPanVista(stato, v);
+    const suite::PointD prima = z.LastCorner;
+    const suite::ZoomPanEffects m = evento(z);
+    EffettiZoomPan e;
+    e.Gestito = m.Handled;
+    if (m.EraseBand) {
+        // An ended zoom window goes with the repaint that gives the view
+        // back; a band still in play is taken off in XOR.
+        if (m.Change == suite::ZoomPanChange::WindowEnded) {
+            e.CancellaElastico = true;
+        } else {
+            e.ElasticoVia = std::array{z.FirstCorner, prima};
+        }
+    }
+    EffettiCambio(stato, m.Change, e);
+    if (m.DrawBand) e.ElasticoNuovo = std::array{z.FirstCorner, z.LastCorner};
+    if (m.ZoomToWindow) {
+        FinestraVista& w = stato.Finestra[static_cast<std::size_t>(v)];
+        stato.Storia.RegistraFinestra(v, w, true);
+        const suite::PointD a = m.ZoomCorners[0], b = m.ZoomCorners[1];
+        w.width = std::abs(b.x - a.x);
+        w.height = std::abs(b.y - a.y);
+        w.cx = (a.x + b.x) / 2;
+        w.cy = (a.y + b.y) / 2;
+        e.ZoomEseguito = true;
+    }
+    e.Presa = m.Grab;
+    e.Bip = m.Beep;
     return e;
+}
+
+suite::ZoomPanButton Bottone(BottoneVista b) {
+    switch (b) {
+    case BottoneVista::Sinistro: return suite::ZoomPanButton::Left;
+    case BottoneVista::Destro: return suite::ZoomPanButton::Right;
+    case BottoneVista::Centrale: break;
+    }
+    return suite::ZoomPanButton::Other;
+}
+
+}  // namespace
+
+EffettiZoomPan ComandoZoomWindow(StatoVisteInput& stato, int v) {
+    return Esegui(stato, v, [](suite::ZoomPan& z) { return z.ZoomWindowCommand(); });
+}
+
+EffettiZoomPan ComandoPan(StatoVisteInput& stato, int v) {
+    return Esegui(stato, v, [](suite::ZoomPan& z) { return z.PanCommand(); });
+}
+
+EffettiZoomPan PremiZoomPan(StatoVisteInput& stato, int v, BottoneVista bottone, bool ctrl, suite::PointD p) {
+    const bool comandoPan = bottone == BottoneVista::Centrale || (v == 2 && bottone == BottoneVista::Sinistro && ctrl);
+    const bool inPan = ZoomPanVista(stato, v).IsPanning();
+    // The pan command toggles: pressed while the pan is on, it ends it.
+    if (comandoPan && inPan) return ComandoPan(stato, v);
+    const bool presa = comandoPan || (v == 2 && inPan);
+    return Esegui(stato, v, [&](suite::ZoomPan& z) { return z.Press(Bottone(bottone), presa, p); });
+}
+
+EffettiZoomPan MuoviZoomPan(StatoVisteInput& stato, int v, suite::PointD p, bool trascina) {
+    const bool armata = ZoomPanVista(stato, v).State() == suite::ZoomPanState::WindowArmed;
+    bool sposta = false;
+    EffettiZoomPan e = Esegui(stato, v, [&](suite::ZoomPan& z) {
+        const suite::ZoomPanEffects m = z.Move(p, trascina);
+        sposta = m.PanView;
+        return m;
+    });
+    if (sposta) {
+        FinestraVista& w = stato.Finestra[static_cast<std::size_t>(v)];
+        const suite::PointD ancora = ZoomPanVista(stato, v).PanAnchor;
+        stato.Storia.RegistraFinestra(v, w, false);
+        w.cx = w.cx - p.x + ancora.x;
+        w.cy = w.cy - p.y + ancora.y;
+        e.Ridisegna = true;
+    }
+    // Waiting for its first corner, the zoom window lets the tool keep its
+    // feedback following the mouse.
+    if (armata) e.Gestito = false;
+    return e;
+}
+
+EffettiZoomPan RilasciaZoomPan(StatoVisteInput& stato, int v) {
+    return Esegui(stato, v, [](suite::ZoomPan& z) { return z.Release(); });
+}
+
+EffettiZoomPan EscZoomPan(StatoVisteInput& stato, int v) {
+    return Esegui(stato, v, [](suite::ZoomPan& z) { return z.Escape(); });
 }
 
 }  // namespace kolv

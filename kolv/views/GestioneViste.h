@@ -1,15 +1,18 @@
 // The framing of the three input views of the beam program: the world window
-// of each view, its extents, zoom and pan steps, the zoom history and the
-// animated zoom to extents. Plain C++: the main window owns one
-// StatoVisteInput and repaints the views.
+// of each view, its extents, zoom and pan steps, the zoom history, the
+// animated zoom to extents, and the zoom window and pan the mouse drives.
+// Plain C++: the main window owns one StatoVisteInput, carries out the
+// effects and repaints the views.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/GrafB.h"
+#include "foundation/ZoomPan.h"
 #include "kolv/project/ProgettoKOLV.h"
 #include "kolv/views/DisegniInput.h"
 
@@ -52,8 +55,9 @@ struct StatoVisteInput {
     UpTo<FinestraVista, 3> Inquadrata{};
     /// Diagonal of the extents / 100, / 200, / 300: the size of symbols.
     UpTo<std::array<double, 3>, 3> DimensioniSimboli{};
-    /// 0 idle, 1 zoom window armed, 2 first corner taken; +4 while panning.
-    UpTo<int, 3> StatoZoomPan{};
+    /// The zoom window and pan of each view, with the codes 0 idle, 1 zoom
+    /// window armed, 2 first corner taken; +4 while panning.
+    UpTo<suite::ZoomPan, 3> StatoZoomPan{};
     bool DisegnoRapido = false;  ///< drawings leave out the grid and costly details
     StoriaZoomInput Storia;
 };
@@ -144,8 +148,12 @@ namespace kolv {
 /// Cursor of a paint box while zooming or panning.
 enum class CursoreVista { Invariato, Salvato, Croce, Mano };
 
-/// What the window does after a zoom-window or pan command.
+/// What the window does after a zoom-window or pan command or a mouse event
+/// the zoom window or the pan took; the view's window and its history are
+/// already changed.
 struct EffettiZoomPan {
+    /// The event belonged to the zoom window or the pan: the view's tool does not see it.
+    bool Gestito = false;
     bool SalvaCursorePopup = false;   ///< keep the paint box's cursor and popup menu
     bool TogliPopup = false;          ///< remove the popup menu
     bool RipristinaPopup = false;     ///< give the popup menu back
@@ -153,8 +161,14 @@ struct EffettiZoomPan {
     int StatoBottoneZoomWindow = -1;  ///< state of the zoom-window button; -1 unchanged
     int AbilitaMenu = -1;             ///< -1 unchanged, 0 disable, 1 enable
     int VoceZoomWindow = -1;          ///< -1 unchanged, 0 disable, 1 enable the menu item
-    bool CancellaElastico = false;    ///< erase the rubber band on screen
+    bool CancellaElastico = false;    ///< erase the rubber band on screen (by the repaint)
     bool Ridisegna = false;
+    /// Rubber bands to draw in XOR [world corners]: the one on screen to take
+    /// off, then the new one to put on.
+    std::optional<std::array<suite::PointD, 2>> ElasticoVia, ElasticoNuovo;
+    bool ZoomEseguito = false;  ///< the view took the zoom window: zoom previous now has a window
+    bool Presa = false;         ///< the pan grabbed the point under the pointer: closed-hand cursor
+    bool Bip = false;
 };
 
 /// The zoom-window command on view v: arms it when idle, cancels it when
@@ -163,5 +177,27 @@ EffettiZoomPan ComandoZoomWindow(StatoVisteInput& stato, int v);
 /// The pan command on view v: enters or leaves the pan mode, keeping a zoom
 /// window in progress underneath.
 EffettiZoomPan ComandoPan(StatoVisteInput& stato, int v);
+
+/// The mouse button of a press in a view.
+enum class BottoneVista { Sinistro, Destro, Centrale };
+
+/// A press at p in view v. The middle button, and in the cross-section view
+/// (2) the left one with Ctrl, is the pan command: it starts the pan and grabs
+/// p, or ends a pan that is on. While panning the middle button grabs, and in
+/// the cross-section view any button. A zoom window (not under a pan) takes
+/// every other press: the left button its corners, the right one drops the
+/// first corner. The second corner zooms the view onto the window spanned by
+/// the two, filing the old window with recording resumed.
+EffettiZoomPan PremiZoomPan(StatoVisteInput& stato, int v, BottoneVista bottone, bool ctrl, suite::PointD p);
+/// A move to p in view v; `trascina`: the pan's drag button is held. The band
+/// of a zoom window with its first corner taken follows p; a held pan files
+/// the window once (recording then suspended) and moves it so that the
+/// grabbed point lies under p. An armed zoom window leaves the move to the
+/// view's tool.
+EffettiZoomPan MuoviZoomPan(StatoVisteInput& stato, int v, suite::PointD p, bool trascina);
+/// A button released over view v: ends the pan.
+EffettiZoomPan RilasciaZoomPan(StatoVisteInput& stato, int v);
+/// Esc with view v active: ends its pan, else its zoom window.
+EffettiZoomPan EscZoomPan(StatoVisteInput& stato, int v);
 
 }  // namespace kolv

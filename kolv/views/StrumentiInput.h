@@ -43,9 +43,6 @@ struct StatoStrumentiInput {
     PuntoVista PuntoAncora;           ///< start of a move, duplicate or label drag
     int PuntoControlloScelto = 0;     ///< control point of the path generator, 1..4
     OggettiSelezionati Selezione;     ///< the selected objects
-    PuntoVista AncoraPan;             ///< the world point a pan drag holds under the cursor
-    /// Corners of the zoom window being taken in each view (entry 0 unused).
-    std::array<std::array<PuntoVista, 2>, 4> AngoliZoomFinestra{};
 };
 
 /// Cursor of a paint box after a change of tool.

@@ -474,28 +474,28 @@ TEST_F(Comandi, ZoomWindowByTwoCornersAndPanInsideIt) {
     StatoDORVAN& s = programma->stato;
     finestra->ImpostaModoEditInput(1);
     finestra->Voce("ZoomWindow1")->trigger();
-    EXPECT_EQ(s.StatoZoomPan, 1);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 1);
     EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(finestra->PopupDisegno(), nullptr);
     Premi(-40, 30);
-    EXPECT_EQ(s.StatoZoomPan, 2);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 2);
     // A right press at the second corner goes back to the first.
     Premi(0, 0, Qt::RightButton);
-    EXPECT_EQ(s.StatoZoomPan, 1);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 1);
     Premi(-40, 30);
     Muovi(20, -10);
 
     // A pan during the zoom window returns to it, with the cross.
     finestra->Voce("Pan1")->trigger();
-    EXPECT_EQ(s.StatoZoomPan, 6);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 6);
     EXPECT_EQ(finestra->Pulsanti().Pulsante(2, 2).Stato, 0);
     finestra->Voce("Pan1")->trigger();
-    EXPECT_EQ(s.StatoZoomPan, 2);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 2);
     EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(finestra->Pulsanti().Pulsante(2, 2).Stato, 3);
 
     Premi(20, -10);
-    EXPECT_EQ(s.StatoZoomPan, 0);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 0);
     const suite::WorldWindow& w = s.FinestraGrafico1;
     EXPECT_NEAR(w.width, 60, 1.5);  // within a pixel at each corner
     EXPECT_NEAR(w.height, 40, 1.5);
@@ -507,16 +507,32 @@ TEST_F(Comandi, ZoomWindowByTwoCornersAndPanInsideIt) {
     EXPECT_TRUE(finestra->Edit.SelezioneInput.empty());
 }
 
+TEST_F(Comandi, ARightPressBeforeTheFirstCornerLeavesTheZoomWindow) {
+    StatoDORVAN& s = programma->stato;
+    finestra->ImpostaModoEditInput(1);
+    const suite::WorldWindow prima = s.FinestraGrafico1;
+    finestra->Voce("ZoomWindow1")->trigger();
+    ASSERT_EQ(s.StatoZoomPan.Code(), 1);
+    Premi(-40, 30, Qt::RightButton);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 0);
+    EXPECT_EQ(finestra->Pulsanti().Pulsante(2, 2).Stato, 2);
+    // The selection mode has its pop-up back; neither it nor the view saw the press.
+    EXPECT_EQ(finestra->PopupDisegno(), finestra->PopupMenu1);
+    EXPECT_EQ(s.ModoEditInput, 1);
+    EXPECT_TRUE(finestra->Edit.SelezioneInput.empty());
+    EXPECT_EQ(s.FinestraGrafico1, prima);
+}
+
 TEST_F(Comandi, PanByTheMiddleButtonKeepsTheGrabbedPointUnderTheMouse) {
     StatoDORVAN& s = programma->stato;
     const QPoint da = Pixel(10, 10), a = Pixel(40, -20);
     QTest::mousePress(finestra->PaintBox1, Qt::MiddleButton, {}, da);
-    EXPECT_EQ(s.StatoZoomPan, 4);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 4);
     EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::ClosedHandCursor);
     QMouseEvent e(QEvent::MouseMove, a, finestra->PaintBox1->mapToGlobal(a), Qt::NoButton, Qt::MiddleButton, {});
     QApplication::sendEvent(finestra->PaintBox1, &e);
     QTest::mouseRelease(finestra->PaintBox1, Qt::MiddleButton, {}, a);
-    EXPECT_EQ(s.StatoZoomPan, 0);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 0);
     // The world point (10, 10) is now under the pixel of the release.
     const QPoint ora = Pixel(10, 10);
     EXPECT_LE((ora - a).manhattanLength(), 2);
@@ -725,9 +741,9 @@ TEST_F(Comandi, ToolBarPicturesRunTheirCommands) {
     EXPECT_EQ(s.ModoEditInput, 0);
     EXPECT_EQ(finestra->Pulsanti().Pulsante(4, 5).Stato, 2);
     QTest::mousePress(finestra->Immagine(2, 2), Qt::LeftButton);
-    EXPECT_EQ(s.StatoZoomPan, 1);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 1);
     QTest::mousePress(finestra->Immagine(2, 2), Qt::LeftButton);
-    EXPECT_EQ(s.StatoZoomPan, 0);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 0);
     QTest::mousePress(finestra->Immagine(4, 4), Qt::LeftButton);
     EXPECT_EQ(s.ModoEditInput, 10);
 }

@@ -558,29 +558,29 @@ TEST_F(ModificaMouse, EscapeEndsTheToolUnderWay) {
     const Qt::CursorShape normale = finestra->PaintBox1->cursor().shape();
 
     QTest::mouseClick(zoom, Qt::LeftButton);
-    ASSERT_EQ(s.StatoZoomPan, 1);
+    ASSERT_EQ(s.StatoZoomPan.Code(), 1);
     EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::CrossCursor);
     esc();
-    EXPECT_EQ(s.StatoZoomPan, 0);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 0);
     EXPECT_EQ(finestra->PaintBox1->cursor().shape(), normale);
     EXPECT_NE(finestra->PopupDisegno(), nullptr);  // the drawing's pop-up is back
 
     QTest::mouseClick(zoom, Qt::LeftButton);
     QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, {}, Pixel(-40, -40));
     Muovi(30, 30);
-    ASSERT_EQ(s.StatoZoomPan, 2);
+    ASSERT_EQ(s.StatoZoomPan.Code(), 2);
     const suite::WorldWindow prima = s.FinestraGrafico1;
     esc();
-    EXPECT_EQ(s.StatoZoomPan, 0);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 0);
     // The rectangle's second corner no longer zooms.
     Premi(30, 30);
     EXPECT_EQ(s.FinestraGrafico1.width, prima.width);
     EXPECT_EQ(s.FinestraGrafico1.cx, prima.cx);
 
     QTest::mouseClick(pan, Qt::LeftButton);
-    ASSERT_EQ(s.StatoZoomPan, 4);
+    ASSERT_EQ(s.StatoZoomPan.Code(), 4);
     esc();
-    EXPECT_EQ(s.StatoZoomPan, 0);
+    EXPECT_EQ(s.StatoZoomPan.Code(), 0);
     EXPECT_EQ(finestra->PaintBox1->cursor().shape(), normale);
 
     // The mirror at its first and at its second point: the dialog closes.

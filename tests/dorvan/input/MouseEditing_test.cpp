@@ -630,5 +630,101 @@ TEST(MouseEditing, EditMenuOffersWhatTheSelectionAllows) {
             << Code(r.mode) << ' ' << r.empty << ' ' << r.item;
 }
 
+
+// The drawing's zoom window and pan brought to a state the way a user gets
+// there: the commands, and a left press at (10, 20) for the first corner.
+suite::ZoomPan ZoomPanIn(suite::ZoomPanState state) {
+    using S = suite::ZoomPanState;
+    suite::ZoomPan z;
+    if (state != S::Idle && state != S::Pan) z.ZoomWindowCommand();
+    if (state == S::WindowDragged || state == S::PanOverDragged) ZoomPanPress(z, MouseButton::Left, {10, 20});
+    if (state == S::Pan || state == S::PanOverArmed || state == S::PanOverDragged) z.PanCommand();
+    EXPECT_EQ(z.State(), state);
+    return z;
+}
+
+TEST(ZoomPanPress, EachButtonInEachState) {
+    using S = suite::ZoomPanState;
+    using Bt = MouseButton;
+    using C = suite::ZoomPanChange;
+    const struct Row {
+        const char* what;
+        S from;
+        Bt button;
+        int code;  // after the press
+        bool handled;
+        C change;
+        bool grab, zoom, beep;
+    } rows[] = {
+        {"a left press belongs to the edit mode", S::Idle, Bt::Left, 0, false, C::None, false, false, false},
+        {"so does a right one", S::Idle, Bt::Right, 0, false, C::None, false, false, false},
+        {"and another button", S::Idle, Bt::Other, 0, false, C::None, false, false, false},
+        {"the middle button starts the pan and grabs", S::Idle, Bt::Middle, 4, true, C::PanStarted, true, false, false},
+        {"first corner", S::WindowArmed, Bt::Left, 2, true, C::None, false, false, false},
+        {"a right press before the first corner ends the zoom window", S::WindowArmed, Bt::Right, 0, true, C::WindowEnded, false, false, false},
+        {"middle before the first corner beeps", S::WindowArmed, Bt::Middle, 1, true, C::None, false, false, true},
+        {"another button is swallowed", S::WindowArmed, Bt::Other, 1, true, C::None, false, false, false},
+        {"second corner zooms", S::WindowDragged, Bt::Left, 0, true, C::WindowEnded, false, true, false},
+        {"right drops the first corner", S::WindowDragged, Bt::Right, 1, true, C::None, false, false, false},
+        {"middle after the first corner beeps", S::WindowDragged, Bt::Middle, 2, true, C::None, false, false, true},
+        {"another button after the first corner is swallowed", S::WindowDragged, Bt::Other, 2, true, C::None, false, false, false},
+        {"the middle button ends a pan that is on", S::Pan, Bt::Middle, 0, true, C::PanEnded, false, false, false},
+        {"the left button grabs while panning", S::Pan, Bt::Left, 4, true, C::None, true, false, false},
+        {"a right press while panning reaches the edit mode", S::Pan, Bt::Right, 4, false, C::None, false, false, false},
+        {"another button while panning reaches the edit mode", S::Pan, Bt::Other, 4, false, C::None, false, false, false},
+        {"the middle button goes back to the zoom window", S::PanOverArmed, Bt::Middle, 1, true, C::PanBackToWindow, false, false, false},
+        {"the left button grabs over a zoom window", S::PanOverArmed, Bt::Left, 5, true, C::None, true, false, false},
+        {"over the first corner too, without zooming", S::PanOverDragged, Bt::Left, 6, true, C::None, true, false, false},
+        {"the right button over a zoom window reaches the edit mode", S::PanOverDragged, Bt::Right, 6, false, C::None, false, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        suite::ZoomPan z = ZoomPanIn(r.from);
+        const suite::ZoomPanEffects e = ZoomPanPress(z, r.button, {40, -5});
+        EXPECT_EQ(z.Code(), r.code);
+        EXPECT_EQ(e.Handled, r.handled);
+        EXPECT_EQ(e.Change, r.change);
+        EXPECT_EQ(e.Grab, r.grab);
+        EXPECT_EQ(e.ZoomToWindow, r.zoom);
+        EXPECT_EQ(e.Beep, r.beep);
+        // The grab holds the press point; no other press moves the anchor.
+        EXPECT_EQ(z.PanAnchor == (suite::PointD{40, -5}), r.grab);
+    }
+}
+
+TEST(ZoomPanPress, TheSecondCornerZoomsOntoTheRectangleFromTheFirst) {
+    suite::ZoomPan z = ZoomPanIn(suite::ZoomPanState::WindowDragged);
+    const suite::ZoomPanEffects e = ZoomPanPress(z, MouseButton::Left, {40, -5});
+    ASSERT_TRUE(e.ZoomToWindow);
+    EXPECT_EQ(e.ZoomCorners[0], (suite::PointD{10, 20}));
+    EXPECT_EQ(e.ZoomCorners[1], (suite::PointD{40, -5}));
+    EXPECT_TRUE(e.EraseBand);
+}
+
+TEST(EscapeKey, TheZoomWindowOrPanFirstThenTheEditMode) {
+    using S = suite::ZoomPanState;
+    using M = EditMode;
+    const struct Row {
+        S zoomPan;
+        M mode;
+        EscapeOutcome outcome;
+    } rows[] = {
+        {S::WindowArmed, M::SelectVertices1, EscapeOutcome::EndZoomPan},
+        {S::WindowDragged, M::None, EscapeOutcome::EndZoomPan},
+        {S::Pan, M::PlaceBarMesh, EscapeOutcome::EndZoomPan},
+        {S::PanOverDragged, M::None, EscapeOutcome::EndZoomPan},
+        {S::Idle, M::None, EscapeOutcome::Nothing},
+        {S::Idle, M::PlaceBarMesh, EscapeOutcome::Beep},
+        {S::Idle, M::PlaceBarCircle, EscapeOutcome::Beep},
+        {S::Idle, M::MirrorFirstPointBarsA, EscapeOutcome::CancelMirror},
+        {S::Idle, M::MirrorSecondPointVertices1, EscapeOutcome::CancelMirror},
+        {S::Idle, M::SelectVertices1, EscapeOutcome::LeaveMode},
+        {S::Idle, M::MoveDestinationBars, EscapeOutcome::LeaveMode},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(EscapeKey(ZoomPanIn(r.zoomPan), Code(r.mode)), r.outcome)
+            << static_cast<int>(r.zoomPan) << ' ' << Code(r.mode);
+}
+
 }  // namespace
 }  // namespace dorvan

@@ -45,7 +45,7 @@ protected:
     }
     void Rilascia(int v, QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseRelease(Box(v), b, {}, p); }
     int Codice() const { return finestra->Strumenti.StrumentoCorrente; }
-    int& ZoomPan(int v) { return finestra->StatoViste.StatoZoomPan[static_cast<std::size_t>(v)]; }
+    int ZoomPan(int v) { return finestra->StatoViste.StatoZoomPan[static_cast<std::size_t>(v)].Code(); }
 
     int ricalcoli = 0;
 };

@@ -343,9 +343,9 @@ TEST_F(TastiTest, EscWithAZoomWindowArmedCancelsOnlyTheZoomWindow) {
     programma->stato.VistaAttiva = 2;
     finestra->ImpostaStrumento(3);
     Comando("ZoomWindow1");
-    ASSERT_EQ(finestra->StatoViste.StatoZoomPan[2], 1);
+    ASSERT_EQ(finestra->StatoViste.StatoZoomPan[2].Code(), 1);
     Esc();
-    EXPECT_EQ(finestra->StatoViste.StatoZoomPan[2], 0);
+    EXPECT_EQ(finestra->StatoViste.StatoZoomPan[2].Code(), 0);
     EXPECT_EQ(finestra->Strumenti.StrumentoCorrente, 3);
     Esc();
     EXPECT_EQ(finestra->Strumenti.StrumentoCorrente, 0);

@@ -91,17 +91,17 @@ TEST_F(VisteTest, ZoomWindowAndPanSetCursorPopupAndButton) {
     programma->stato.VistaAttiva = 2;
     QWidget* box = finestra->PaintBox2;
     Comando("ZoomWindow1");
-    EXPECT_EQ(finestra->StatoViste.StatoZoomPan[2], 1);
+    EXPECT_EQ(finestra->StatoViste.StatoZoomPan[2].Code(), 1);
     EXPECT_EQ(box->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(box->contextMenuPolicy(), Qt::NoContextMenu);
     EXPECT_TRUE(finestra->ComandoVisteInput("Pan1"));
-    EXPECT_EQ(finestra->StatoViste.StatoZoomPan[2], 5);
+    EXPECT_EQ(finestra->StatoViste.StatoZoomPan[2].Code(), 5);
     EXPECT_FALSE(finestra->Voce("ZoomWindow1")->isEnabled());
     EXPECT_TRUE(finestra->ComandoVisteInput("Pan1"));
     EXPECT_EQ(box->cursor().shape(), Qt::CrossCursor);
     EXPECT_TRUE(finestra->Voce("ZoomWindow1")->isEnabled());
     Comando("ZoomWindow1");  // cancels the armed zoom window
-    EXPECT_EQ(finestra->StatoViste.StatoZoomPan[2], 0);
+    EXPECT_EQ(finestra->StatoViste.StatoZoomPan[2].Code(), 0);
     EXPECT_EQ(box->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(box->contextMenuPolicy(), Qt::CustomContextMenu);
 }

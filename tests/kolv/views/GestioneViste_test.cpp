@@ -278,23 +278,24 @@ namespace {
 TEST(ZoomPan, ZoomWindowArmsAndCancels) {
     StatoVisteInput s;
     EffettiZoomPan e = ComandoZoomWindow(s, 2);
-    EXPECT_EQ(s.StatoZoomPan[2], 1);
+    EXPECT_EQ(s.StatoZoomPan[2].Code(), 1);
     EXPECT_TRUE(e.SalvaCursorePopup);
     EXPECT_TRUE(e.TogliPopup);
     EXPECT_EQ(e.Cursore, CursoreVista::Croce);
     EXPECT_EQ(e.StatoBottoneZoomWindow, 3);
 
-    s.StatoZoomPan[2] = 2;  // first corner taken
+    PremiZoomPan(s, 2, BottoneVista::Sinistro, false, {0, 0});  // first corner taken
     e = ComandoZoomWindow(s, 2);
-    EXPECT_EQ(s.StatoZoomPan[2], 0);
+    EXPECT_EQ(s.StatoZoomPan[2].Code(), 0);
     EXPECT_TRUE(e.CancellaElastico);
     EXPECT_TRUE(e.RipristinaPopup);
     EXPECT_EQ(e.Cursore, CursoreVista::Salvato);
     EXPECT_EQ(e.StatoBottoneZoomWindow, 2);
 
-    s.StatoZoomPan[2] = 5;  // panning over an armed zoom window: nothing
+    ComandoZoomWindow(s, 2);
+    ComandoPan(s, 2);  // panning over an armed zoom window: nothing
     e = ComandoZoomWindow(s, 2);
-    EXPECT_EQ(s.StatoZoomPan[2], 5);
+    EXPECT_EQ(s.StatoZoomPan[2].Code(), 5);
     EXPECT_EQ(e.Cursore, CursoreVista::Invariato);
 }
 
@@ -302,7 +303,7 @@ TEST(ZoomPan, PanOverAnArmedZoomWindowKeepsTheMenusAndReturnsToIt) {
     StatoVisteInput s;
     ComandoZoomWindow(s, 1);
     EffettiZoomPan e = ComandoPan(s, 1);
-    EXPECT_EQ(s.StatoZoomPan[1], 5);
+    EXPECT_EQ(s.StatoZoomPan[1].Code(), 5);
     EXPECT_EQ(e.AbilitaMenu, -1);  // menus stay enabled
     EXPECT_FALSE(e.SalvaCursorePopup);  // the cursor saved by the zoom window stays
     EXPECT_EQ(e.Cursore, CursoreVista::Mano);
@@ -310,24 +311,203 @@ TEST(ZoomPan, PanOverAnArmedZoomWindowKeepsTheMenusAndReturnsToIt) {
     EXPECT_EQ(e.StatoBottoneZoomWindow, 0);
     EXPECT_FALSE(s.DisegnoRapido);
     e = ComandoPan(s, 1);
-    EXPECT_EQ(s.StatoZoomPan[1], 1);
+    EXPECT_EQ(s.StatoZoomPan[1].Code(), 1);
     EXPECT_EQ(e.Cursore, CursoreVista::Croce);
     EXPECT_EQ(e.StatoBottoneZoomWindow, 3);
     EXPECT_EQ(e.VoceZoomWindow, 1);
 
     StatoVisteInput t;
     e = ComandoPan(t, 3);
-    EXPECT_EQ(t.StatoZoomPan[3], 4);
+    EXPECT_EQ(t.StatoZoomPan[3].Code(), 4);
     EXPECT_EQ(e.AbilitaMenu, 0);
     EXPECT_TRUE(e.SalvaCursorePopup);
     EXPECT_TRUE(t.DisegnoRapido);
     e = ComandoPan(t, 3);
-    EXPECT_EQ(t.StatoZoomPan[3], 0);
+    EXPECT_EQ(t.StatoZoomPan[3].Code(), 0);
     EXPECT_EQ(e.AbilitaMenu, 1);
     EXPECT_TRUE(e.RipristinaPopup);
     EXPECT_EQ(e.Cursore, CursoreVista::Salvato);
     EXPECT_FALSE(t.DisegnoRapido);
     EXPECT_TRUE(e.Ridisegna);
+}
+
+
+// A view's zoom window and pan brought to a state the way a user gets there:
+// the commands and a left press for the first corner at A.
+const suite::PointD A{10, 20};
+
+StatoVisteInput ViaMouse(int v, suite::ZoomPanState stato) {
+    using S = suite::ZoomPanState;
+    StatoVisteInput s;
+    s.Finestra[static_cast<std::size_t>(v)] = {0, 0, 100, 100};
+    const bool finestra = stato != S::Idle && stato != S::Pan;
+    const bool angolo = stato == S::WindowDragged || stato == S::PanOverDragged;
+    const bool pan = stato == S::Pan || stato == S::PanOverArmed || stato == S::PanOverDragged;
+    if (finestra) ComandoZoomWindow(s, v);
+    if (angolo) PremiZoomPan(s, v, BottoneVista::Sinistro, false, A);
+    if (pan) ComandoPan(s, v);
+    EXPECT_EQ(s.StatoZoomPan[static_cast<std::size_t>(v)].State(), stato);
+    return s;
+}
+
+TEST(ZoomPan, PressesByViewButtonAndState) {
+    using S = suite::ZoomPanState;
+    using B = BottoneVista;
+    using K = CursoreVista;
+    struct Caso {
+        const char* cosa;
+        S da;
+        int vista;
+        B bottone;
+        bool ctrl;
+        int codice;  // the view's code after the press
+        bool gestito, presa, bip;
+        K cursore;
+    };
+    const Caso casi[] = {
+        {"a left press belongs to the tool", S::Idle, 1, B::Sinistro, false, 0, false, false, false, K::Invariato},
+        {"the middle button starts the pan and grabs", S::Idle, 1, B::Centrale, false, 4, true, true, false, K::Mano},
+        {"so it does in the plan view", S::Idle, 3, B::Centrale, false, 4, true, true, false, K::Mano},
+        {"Ctrl+left pans the cross-section view", S::Idle, 2, B::Sinistro, true, 4, true, true, false, K::Mano},
+        {"Ctrl+left is the tool's in the longitudinal view", S::Idle, 1, B::Sinistro, true, 0, false, false, false, K::Invariato},
+        {"first corner", S::WindowArmed, 1, B::Sinistro, false, 2, true, false, false, K::Invariato},
+        {"Ctrl+left takes a corner too", S::WindowArmed, 2, B::Sinistro, true, 2, true, false, false, K::Invariato},
+        {"right before the first corner beeps", S::WindowArmed, 1, B::Destro, false, 1, true, false, true, K::Invariato},
+        {"middle before the first corner beeps", S::WindowArmed, 1, B::Centrale, false, 1, true, false, true, K::Invariato},
+        {"second corner zooms and ends", S::WindowDragged, 1, B::Sinistro, false, 0, true, false, false, K::Salvato},
+        {"right drops the first corner", S::WindowDragged, 3, B::Destro, false, 1, true, false, false, K::Invariato},
+        {"middle after the first corner beeps", S::WindowDragged, 1, B::Centrale, false, 2, true, false, true, K::Invariato},
+        {"the middle button ends a pan that is on", S::Pan, 1, B::Centrale, false, 0, true, false, false, K::Salvato},
+        {"so does Ctrl+left in the cross-section view", S::Pan, 2, B::Sinistro, true, 0, true, false, false, K::Salvato},
+        {"the cross-section view grabs with the left button", S::Pan, 2, B::Sinistro, false, 4, true, true, false, K::Invariato},
+        {"and with the right one", S::Pan, 2, B::Destro, false, 4, true, true, false, K::Invariato},
+        {"the longitudinal view only with the middle one", S::Pan, 1, B::Sinistro, false, 4, true, false, false, K::Invariato},
+        {"nor the plan view with the right one", S::Pan, 3, B::Destro, false, 4, true, false, false, K::Invariato},
+        {"under a pan a left press takes no corner", S::PanOverArmed, 1, B::Sinistro, false, 5, true, false, false, K::Invariato},
+        {"the middle button goes back to the zoom window", S::PanOverArmed, 1, B::Centrale, false, 1, true, false, false, K::Croce},
+        {"under a pan the second corner does not zoom", S::PanOverDragged, 1, B::Sinistro, false, 6, true, false, false, K::Invariato},
+        {"the cross-section view grabs over a zoom window", S::PanOverDragged, 2, B::Sinistro, false, 6, true, true, false, K::Invariato},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        StatoVisteInput s = ViaMouse(c.vista, c.da);
+        const FinestraVista prima = s.Finestra[static_cast<std::size_t>(c.vista)];
+        const EffettiZoomPan e = PremiZoomPan(s, c.vista, c.bottone, c.ctrl, {7, -3});
+        EXPECT_EQ(s.StatoZoomPan[static_cast<std::size_t>(c.vista)].Code(), c.codice);
+        EXPECT_EQ(e.Gestito, c.gestito);
+        EXPECT_EQ(e.Presa, c.presa);
+        EXPECT_EQ(e.Bip, c.bip);
+        EXPECT_EQ(e.Cursore, c.cursore);
+        // Only the second corner of a zoom window with no pan on top zooms.
+        const bool zoom = c.da == S::WindowDragged && c.bottone == B::Sinistro;
+        EXPECT_EQ(e.ZoomEseguito, zoom);
+        EXPECT_EQ(s.Finestra[static_cast<std::size_t>(c.vista)] == prima, !zoom);
+        // The grab takes the press point; no other press moves the anchor.
+        EXPECT_EQ(s.StatoZoomPan[static_cast<std::size_t>(c.vista)].PanAnchor == (suite::PointD{7, -3}), c.presa);
+    }
+}
+
+TEST(ZoomPan, TheSecondCornerFramesTheRectangleAndFilesTheOldWindow) {
+    StatoVisteInput s = ViaMouse(1, suite::ZoomPanState::WindowDragged);
+    const FinestraVista vecchia = s.Finestra[1];
+    const EffettiZoomPan e = PremiZoomPan(s, 1, BottoneVista::Sinistro, false, {40, -5});
+    // A (10, 20) and (40, -5): 30 wide, 25 high, centred at (25, 7.5).
+    EXPECT_DOUBLE_EQ(s.Finestra[1].width, 30);
+    EXPECT_DOUBLE_EQ(s.Finestra[1].height, 25);
+    EXPECT_DOUBLE_EQ(s.Finestra[1].cx, 25);
+    EXPECT_DOUBLE_EQ(s.Finestra[1].cy, 7.5);
+    // The band goes with the repaint that gives the view back.
+    EXPECT_TRUE(e.CancellaElastico);
+    EXPECT_FALSE(e.ElasticoVia);
+    EXPECT_TRUE(e.RipristinaPopup);
+    EXPECT_EQ(e.StatoBottoneZoomWindow, 2);
+    FinestraVista precedente;
+    ASSERT_TRUE(s.Storia.Precedente(1, precedente));
+    EXPECT_EQ(precedente, vecchia);
+    EXPECT_TRUE(s.Storia.Registrando());
+}
+
+TEST(ZoomPan, TheBandFollowsTheMouseInXorAndTheRightButtonTakesItOff) {
+    using Rettangolo = std::array<suite::PointD, 2>;
+    StatoVisteInput s = ViaMouse(2, suite::ZoomPanState::WindowArmed);
+    EffettiZoomPan e = PremiZoomPan(s, 2, BottoneVista::Sinistro, false, A);
+    EXPECT_FALSE(e.ElasticoVia);
+    EXPECT_EQ(e.ElasticoNuovo, (Rettangolo{A, A}));
+    e = MuoviZoomPan(s, 2, {15, 25}, false);
+    EXPECT_TRUE(e.Gestito);
+    EXPECT_EQ(e.ElasticoVia, (Rettangolo{A, A}));
+    EXPECT_EQ(e.ElasticoNuovo, (Rettangolo{A, {15, 25}}));
+    e = MuoviZoomPan(s, 2, {30, 5}, false);
+    EXPECT_EQ(e.ElasticoVia, (Rettangolo{A, {15, 25}}));
+    EXPECT_EQ(e.ElasticoNuovo, (Rettangolo{A, {30, 5}}));
+    e = PremiZoomPan(s, 2, BottoneVista::Destro, false, {31, 6});
+    EXPECT_EQ(e.ElasticoVia, (Rettangolo{A, {30, 5}}));
+    EXPECT_FALSE(e.ElasticoNuovo);
+    EXPECT_FALSE(e.CancellaElastico);
+}
+
+TEST(ZoomPan, MovesWhileArmedOrIdleBelongToTheTool) {
+    StatoVisteInput s;
+    EXPECT_FALSE(MuoviZoomPan(s, 1, {1, 1}, false).Gestito);
+    ComandoZoomWindow(s, 1);
+    const EffettiZoomPan e = MuoviZoomPan(s, 1, {1, 1}, false);
+    EXPECT_FALSE(e.Gestito);
+    EXPECT_FALSE(e.ElasticoNuovo);
+    EXPECT_EQ(s.StatoZoomPan[1].Code(), 1);
+}
+
+TEST(ZoomPan, APanDragKeepsTheGrabbedPointUnderTheMouseAndFilesOneWindow) {
+    StatoVisteInput s;
+    s.Finestra[3] = {0, 0, 100, 100};
+    const FinestraVista vecchia = s.Finestra[3];
+    PremiZoomPan(s, 3, BottoneVista::Centrale, false, {5, 5});
+    // Without the drag button held the view stays.
+    EffettiZoomPan e = MuoviZoomPan(s, 3, {8, 1}, false);
+    EXPECT_TRUE(e.Gestito);
+    EXPECT_FALSE(e.Ridisegna);
+    EXPECT_EQ(s.Finestra[3], vecchia);
+    // The world point under the mouse moves with the window's centre: the
+    // centre shifts by the grabbed point minus the mouse.
+    e = MuoviZoomPan(s, 3, {8, 1}, true);
+    EXPECT_TRUE(e.Ridisegna);
+    EXPECT_DOUBLE_EQ(s.Finestra[3].cx, 0 + 5 - 8);
+    EXPECT_DOUBLE_EQ(s.Finestra[3].cy, 0 + 5 - 1);
+    EXPECT_DOUBLE_EQ(s.Finestra[3].width, 100);
+    MuoviZoomPan(s, 3, {9, 0}, true);
+    EXPECT_DOUBLE_EQ(s.Finestra[3].cx, -3 + 5 - 9);
+    // The drag filed the window it started from, once.
+    FinestraVista precedente;
+    ASSERT_TRUE(s.Storia.Precedente(3, precedente));
+    EXPECT_EQ(precedente, vecchia);
+    EXPECT_FALSE(s.Storia.HaPrecedente(3));
+    EXPECT_TRUE(RilasciaZoomPan(s, 3).Gestito);
+    EXPECT_EQ(s.StatoZoomPan[3].Code(), 0);
+    EXPECT_FALSE(RilasciaZoomPan(s, 3).Gestito);
+}
+
+TEST(ZoomPan, APanOverAZoomWindowMovesTheViewAndLeavesTheBand) {
+    StatoVisteInput s = ViaMouse(2, suite::ZoomPanState::PanOverDragged);
+    PremiZoomPan(s, 2, BottoneVista::Sinistro, false, {5, 5});
+    const EffettiZoomPan e = MuoviZoomPan(s, 2, {6, 5}, true);
+    EXPECT_FALSE(e.ElasticoVia);
+    EXPECT_FALSE(e.ElasticoNuovo);
+    EXPECT_DOUBLE_EQ(s.Finestra[2].cx, -1);
+    const EffettiZoomPan r = RilasciaZoomPan(s, 2);
+    EXPECT_EQ(s.StatoZoomPan[2].Code(), 2);
+    EXPECT_EQ(r.Cursore, CursoreVista::Croce);
+    EXPECT_TRUE(s.StatoZoomPan[2].IsBandShown());
+}
+
+TEST(ZoomPan, EscEndsThePanFirstThenTheZoomWindow) {
+    StatoVisteInput s = ViaMouse(1, suite::ZoomPanState::PanOverDragged);
+    EffettiZoomPan e = EscZoomPan(s, 1);
+    EXPECT_TRUE(e.Gestito);
+    EXPECT_EQ(s.StatoZoomPan[1].Code(), 2);
+    e = EscZoomPan(s, 1);
+    EXPECT_TRUE(e.Gestito);
+    EXPECT_TRUE(e.CancellaElastico);
+    EXPECT_EQ(s.StatoZoomPan[1].Code(), 0);
+    EXPECT_FALSE(EscZoomPan(s, 1).Gestito);
 }
 
 }  // namespace
