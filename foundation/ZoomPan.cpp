@@ -2,6 +2,16 @@
 
 namespace suite {
 
+void ZoomPan::Erase(ZoomPanEffects& e) const {
+    e.EraseBand = true;
+    e.ErasedBand = {FirstCorner, LastCorner};
+}
+
+void ZoomPan::Draw(ZoomPanEffects& e) const {
+    e.DrawBand = true;
+    e.DrawnBand = {FirstCorner, LastCorner};
+}
+
 ZoomPanEffects ZoomPan::ZoomWindowCommand() {
     ZoomPanEffects e;
     switch (state_) {
@@ -13,7 +23,7 @@ ZoomPanEffects ZoomPan::ZoomWindowCommand() {
     case ZoomPanState::WindowArmed:
     case ZoomPanState::WindowDragged:
         // Armed or with its first corner taken, the command ends it alike.
-        e.EraseBand = state_ == ZoomPanState::WindowDragged;
+        if (state_ == ZoomPanState::WindowDragged) Erase(e);
         state_ = ZoomPanState::Idle;
         e.Change = ZoomPanChange::WindowEnded;
         e.Handled = true;
@@ -48,7 +58,7 @@ ZoomPanEffects ZoomPan::Press(ZoomPanButton button, bool panGesture, PointD p) {
         }
         FirstCorner = LastCorner = p;
         state_ = ZoomPanState::WindowDragged;
-        e.DrawBand = true;
+        Draw(e);
         break;
     case ZoomPanState::WindowDragged:
         e.Handled = true;
@@ -59,7 +69,7 @@ ZoomPanEffects ZoomPan::Press(ZoomPanButton button, bool panGesture, PointD p) {
             e.ZoomCorners[1] = p;
         } else if (button == ZoomPanButton::Right) {
             // The first corner goes; the window waits for a new one.
-            e.EraseBand = true;
+            Erase(e);
             state_ = ZoomPanState::WindowArmed;
         } else {
             e.Beep = true;
@@ -87,9 +97,9 @@ ZoomPanEffects ZoomPan::Move(PointD p, bool panHeld) {
     if (IsIdle()) return e;
     e.Handled = true;
     if (state_ == ZoomPanState::WindowDragged) {
-        e.EraseBand = true;
+        Erase(e);
         LastCorner = p;
-        e.DrawBand = true;
+        Draw(e);
     } else if (IsPanning()) {
         e.PanView = panHeld;
     }

@@ -44,11 +44,13 @@ enum class ZoomPanButton { Left, Right, Other };
 struct ZoomPanEffects {
     /// The event belonged to the tools: the drawing's own modes must not see it.
     bool Handled = false;
-    /// Erase the rubber band from FirstCorner to the LastCorner it had before the call.
+    /// Erase the rubber band where it was drawn: between ErasedBand's corners.
     bool EraseBand = false;
+    std::array<PointD, 2> ErasedBand{};
     ZoomPanChange Change = ZoomPanChange::None;
-    /// Draw the rubber band from FirstCorner to LastCorner as they are now.
+    /// Draw the rubber band between DrawnBand's corners (FirstCorner and LastCorner as they are now).
     bool DrawBand = false;
+    std::array<PointD, 2> DrawnBand{};
     /// The view becomes the window between ZoomCorners[0] and [1] (after the
     /// change, which has given the drawing back).
     bool ZoomToWindow = false;
@@ -95,10 +97,13 @@ public:
     ZoomPanEffects Escape();
 
     PointD FirstCorner{};  ///< the zoom window's first corner
-    PointD LastCorner{};   ///< where the band was last drawn to
+    PointD LastCorner{};   ///< where the band was last drawn to (while IsBandShown)
     PointD PanAnchor{};    ///< the point the pan grabbed
 
 private:
+    void Erase(ZoomPanEffects& e) const;
+    void Draw(ZoomPanEffects& e) const;
+
     ZoomPanState state_ = ZoomPanState::Idle;
 };
 

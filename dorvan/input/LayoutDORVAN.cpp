@@ -1,9 +1,9 @@
 #include "dorvan/input/LayoutDORVAN.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "foundation/GeneralProc.h"
+#include "foundation/WheelZoom.h"
 
 namespace dorvan {
 
@@ -58,11 +58,7 @@ int DisponiPannelliDati(const DatiVerifica& v, const std::array<int, NumeroPanne
 }
 
 void ZoomRotella(suite::WorldWindow& finestra, double px, double py, int delta) {
-    const double f = std::pow(1.1, delta / 360.0);
-    finestra.width /= f;
-    finestra.height /= f;
-    finestra.cx = px + (finestra.cx - px) / f;
-    finestra.cy = py + (finestra.cy - py) / f;
+    suite::ZoomAbout(finestra.cx, finestra.cy, finestra.width, finestra.height, {px, py}, suite::WheelZoomFactor(delta));
 }
 
 }  // namespace dorvan

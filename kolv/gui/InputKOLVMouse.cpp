@@ -137,6 +137,10 @@ void TfrmInputKOLV::PaintBoxMouseDown(int v, int bottone, Qt::KeyboardModifiers 
                            : bottone == Destro ? BottoneVista::Destro
                                                : BottoneVista::Centrale;
     const PuntoVista m = s.PuntoMouseInput;
+    // The picture is brought up to date before the tools change: its paint
+    // handler draws the rubber band from their state, and the band is then
+    // moved on it in XOR.
+    if (suite::GraphView* box = PaintBox(v)) box->flush();
     const EffettiZoomPan zoomPan = PremiZoomPan(StatoViste, v, b, (tasti & Qt::ControlModifier) != 0, {m.x, m.y});
     ApplicaZoomPan(v, zoomPan);
     if (zoomPan.Gestito) return;
@@ -398,6 +402,7 @@ void TfrmInputKOLV::PaintBoxMouseMove(int v, Qt::MouseButtons bottoni, Qt::Keybo
     const bool trascina = (bottoni & Qt::MiddleButton) ||
                           (v == 2 && (bottoni & Qt::LeftButton) && (tasti & Qt::ControlModifier));
     const PuntoVista m = s.PuntoMouseInput;
+    if (suite::GraphView* box = PaintBox(v)) box->flush();  // as for a press
     const EffettiZoomPan zoomPan = MuoviZoomPan(StatoViste, v, {m.x, m.y}, trascina);
     ApplicaZoomPan(v, zoomPan);
     if (zoomPan.Gestito) return;

@@ -1,8 +1,8 @@
 // The Esc key and the wheel zoom of the input views.
 #include <QKeyEvent>
 #include <QWheelEvent>
-#include <cmath>
 
+#include "foundation/WheelZoom.h"
 #include "kolv/gui/InputKOLV.h"
 
 namespace kolv {
@@ -81,14 +81,10 @@ bool TfrmInputKOLV::FormMouseWheel(int delta, const QPoint& globale) {
         Strumenti.PuntoMouseSnap = PuntoSnap(Strumenti.PuntoMouseInput, programma_.impostazioni.PassoSnap);
     }
     grafico_->ApriGrafico(0);
-    const double f = std::pow(1.1, delta / 360.0);
     FinestraVista& w = StatoViste.Finestra[static_cast<std::size_t>(v)];
     StatoViste.Storia.RegistraFinestra(v, w, false);
     const PuntoVista& c = Strumenti.PuntoMouseInput;
-    w.width /= f;
-    w.height /= f;
-    w.cx = c.x + (w.cx - c.x) / f;
-    w.cy = c.y + (w.cy - c.y) / f;
+    suite::ZoomAbout(w.cx, w.cy, w.width, w.height, {c.x, c.y}, suite::WheelZoomFactor(delta));
     AggiornaZoomPrecedente(v);
     return true;
 }

@@ -353,7 +353,6 @@ void EffettiCambio(StatoVisteInput& stato, suite::ZoomPanChange cambio, EffettiZ
 template <class Evento>
 EffettiZoomPan Esegui(StatoVisteInput& stato, int v, Evento&& evento) {
     suite::ZoomPan& z = ZoomPanVista(stato, v);
-    const suite::PointD prima = z.LastCorner;
     const suite::ZoomPanEffects m = evento(z);
     EffettiZoomPan e;
     e.Gestito = m.Handled;
@@ -363,11 +362,11 @@ EffettiZoomPan Esegui(StatoVisteInput& stato, int v, Evento&& evento) {
         if (m.Change == suite::ZoomPanChange::WindowEnded) {
             e.CancellaElastico = true;
         } else {
-            e.ElasticoVia = std::array{z.FirstCorner, prima};
+            e.ElasticoVia = m.ErasedBand;
         }
     }
     EffettiCambio(stato, m.Change, e);
-    if (m.DrawBand) e.ElasticoNuovo = std::array{z.FirstCorner, z.LastCorner};
+    if (m.DrawBand) e.ElasticoNuovo = m.DrawnBand;
     if (m.ZoomToWindow) {
         FinestraVista& w = stato.Finestra[static_cast<std::size_t>(v)];
         stato.Storia.RegistraFinestra(v, w, true);

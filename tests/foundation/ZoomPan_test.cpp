@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -121,19 +122,25 @@ TEST(ZoomPan, EveryStateAnswersEveryEvent) {
 TEST(ZoomPan, CornersAndAnchorAreThePointsGiven) {
     ZoomPan z;
     z.ZoomWindowCommand();
-    z.Press(B::Left, false, {10, 20});
+    EXPECT_EQ(z.Press(B::Left, false, {10, 20}).DrawnBand, (std::array<PointD, 2>{PointD{10, 20}, PointD{10, 20}}));
     EXPECT_EQ(z.FirstCorner, (PointD{10, 20}));
     EXPECT_EQ(z.LastCorner, (PointD{10, 20}));
     EXPECT_TRUE(z.IsBandShown());
 
-    // The band is erased where it was drawn before each move.
-    z.Move({15, 25}, false);
+    // The band is erased where it was drawn before each move and drawn to the new point.
+    const ZoomPanEffects m = z.Move({15, 25}, false);
+    EXPECT_EQ(m.ErasedBand, (std::array<PointD, 2>{PointD{10, 20}, PointD{10, 20}}));
+    EXPECT_EQ(m.DrawnBand, (std::array<PointD, 2>{PointD{10, 20}, PointD{15, 25}}));
     EXPECT_EQ(z.LastCorner, (PointD{15, 25}));
     EXPECT_EQ(z.FirstCorner, (PointD{10, 20}));
+    const ZoomPanEffects m2 = z.Move({16, 30}, false);
+    EXPECT_EQ(m2.ErasedBand, (std::array<PointD, 2>{PointD{10, 20}, PointD{15, 25}}));
+    EXPECT_EQ(m2.DrawnBand, (std::array<PointD, 2>{PointD{10, 20}, PointD{16, 30}}));
 
     // The zoom takes the press point, not the last point the band reached.
     const ZoomPanEffects e = z.Press(B::Left, false, {40, -5});
     ASSERT_TRUE(e.ZoomToWindow);
+    EXPECT_EQ(e.ErasedBand, (std::array<PointD, 2>{PointD{10, 20}, PointD{16, 30}}));
     EXPECT_EQ(e.ZoomCorners[0], (PointD{10, 20}));
     EXPECT_EQ(e.ZoomCorners[1], (PointD{40, -5}));
     EXPECT_FALSE(z.IsBandShown());
@@ -163,6 +170,9 @@ TEST(ZoomPan, AWholeZoomWindowWithAPanInBetween) {
     EXPECT_TRUE(z.Move({9, 9}, true).PanView);
     EXPECT_EQ(z.LastCorner, (PointD{2, 2}));
     EXPECT_EQ(z.Release().Change, ZoomPanChange::PanBackToWindow);
+    // A right press drops the first corner: the band goes from where it was.
+    EXPECT_EQ(z.Press(B::Right, false, {5, 5}).ErasedBand, (std::array<PointD, 2>{PointD{0, 0}, PointD{2, 2}}));
+    z.Press(B::Left, false, {0, 0});
     const ZoomPanEffects e = z.Press(B::Left, false, {4, 6});
     EXPECT_TRUE(e.ZoomToWindow);
     EXPECT_EQ(e.ZoomCorners[0], (PointD{0, 0}));

@@ -608,8 +608,6 @@ void ComandiInputWOLB::Pan1Click() {
 }
 
 bool ComandiInputWOLB::Strumenti(const std::function<suite::ZoomPanEffects(suite::ZoomPan&)>& evento) {
-    // The band is erased where it was drawn before the event moved it.
-    const suite::PointD primo = zoomPan_.FirstCorner, ultimo = zoomPan_.LastCorner;
     const suite::ZoomPanEffects e = evento(zoomPan_);
     QWidget* box = finestra_.PaintBox1;
     if (e.EraseBand || e.DrawBand) {
@@ -618,7 +616,7 @@ bool ComandiInputWOLB::Strumenti(const std::function<suite::ZoomPanEffects(suite
         ApriGrafico();
     }
     if (e.EraseBand) {
-        disegni_.Simboli.DisegnaFinestraZoom(primo.x, primo.y, ultimo.x, ultimo.y);
+        disegni_.Simboli.DisegnaFinestraZoom(e.ErasedBand[0].x, e.ErasedBand[0].y, e.ErasedBand[1].x, e.ErasedBand[1].y);
         box->update();
     }
     const auto prendi = [&] {
@@ -664,8 +662,7 @@ bool ComandiInputWOLB::Strumenti(const std::function<suite::ZoomPanEffects(suite
         break;
     }
     if (e.DrawBand) {
-        disegni_.Simboli.DisegnaFinestraZoom(zoomPan_.FirstCorner.x, zoomPan_.FirstCorner.y, zoomPan_.LastCorner.x,
-                                             zoomPan_.LastCorner.y);
+        disegni_.Simboli.DisegnaFinestraZoom(e.DrawnBand[0].x, e.DrawnBand[0].y, e.DrawnBand[1].x, e.DrawnBand[1].y);
         box->update();
     }
     if (e.ZoomToWindow) {

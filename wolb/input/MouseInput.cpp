@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/Numeri.h"
+#include "foundation/WheelZoom.h"
 #include "wolb/input/SceltaInput.h"
 
 namespace wolb {
@@ -85,11 +86,7 @@ suite::PointD AgganciaVerticeZona(const ProgettoPiastra& p, double dimensioneMir
 }
 
 void ZoomRotella(FinestraGrafica& finestra, suite::PointD punto, int delta) {
-    const double f = std::pow(1.1, delta / 360.0);
-    finestra[2] /= f;
-    finestra[3] /= f;
-    finestra[0] = punto.x + (finestra[0] - punto.x) / f;
-    finestra[1] = punto.y + (finestra[1] - punto.y) / f;
+    suite::ZoomAbout(finestra[0], finestra[1], finestra[2], finestra[3], punto, suite::WheelZoomFactor(delta));
 }
 
 std::array<OnScreenBox, 2> OnScreenBoxes(const ProgettoPiastra& p, const Riquadro& legend, const RiquadriVista& model) {

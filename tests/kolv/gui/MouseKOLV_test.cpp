@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "kolv/gui/InputKOLV.h"
@@ -86,6 +88,45 @@ TEST_F(MouseTest, ZoomWindowCornersRightStepsBackMiddleBeeps) {
     EXPECT_DOUBLE_EQ(w.cx, (a.x + b.x) / 2);
     EXPECT_DOUBLE_EQ(w.cy, (a.y + b.y) / 2);
     EXPECT_TRUE(finestra->Voce("ZoomPrecedente1")->isEnabled());
+}
+
+// The band is moved in XOR on the picture, and the paint handler draws it
+// from the tools' state: a picture that waits to be drawn again (a resize, a
+// change elsewhere) must be drawn before the band moves, or the band is left
+// where it was and the new one erased. Compared with a fresh paint of the same
+// state, whatever the fonts draw.
+TEST_F(MouseTest, TheBandOnScreenIsWhereAFreshPaintDrawsItAfterEachStep) {
+    programma->stato.VistaAttiva = 1;
+    finestra->Voce("ZoomWindow1")->trigger();
+    const auto fresco = [this] {
+        const QImage visto = Box(1)->image().copy();
+        finestra->RidisegnaPaintBox(1);
+        Box(1)->repaint();
+        return std::pair{visto, Box(1)->image().copy()};
+    };
+    struct Passo {
+        const char* what;
+        QPoint p;
+        bool premi;
+        Qt::MouseButton b;
+    };
+    const Passo passi[] = {
+        {"first corner", {60, 40}, true, Qt::LeftButton},
+        {"band follows", {120, 80}, false, Qt::NoButton},
+        {"band follows again", {150, 95}, false, Qt::NoButton},
+        {"right drops the corner", {150, 95}, true, Qt::RightButton},
+        {"first corner again", {70, 50}, true, Qt::LeftButton},
+        {"band follows once more", {110, 60}, false, Qt::NoButton},
+    };
+    for (const Passo& passo : passi) {
+        SCOPED_TRACE(passo.what);
+        // The picture waits to be drawn again when the mouse acts.
+        finestra->RidisegnaPaintBox(1);
+        Muovi(1, passo.p);
+        if (passo.premi) Premi(1, passo.p, passo.b);
+        const auto [visto, atteso] = fresco();
+        EXPECT_TRUE(visto == atteso);
+    }
 }
 
 TEST_F(MouseTest, CtrlLeftPansTheSectionViewOnlyAndTheGrabbedPointStaysUnderTheCursor) {

@@ -786,14 +786,10 @@ void TfrmOutputWOLB::Pan1Click() { EffettiZoomPan(zoomPan_.PanCommand()); }
 
 void TfrmOutputWOLB::EffettiZoomPan(const suite::ZoomPanEffects& e) {
     using suite::ZoomPanChange;
-    const suite::PointD angolo = zoomPan_.FirstCorner;
     if (e.EraseBand || e.DrawBand) {
         ApriGrafico();
-        if (e.EraseBand) disegni_.Simboli.DisegnaFinestraZoom(angolo.x, angolo.y, banda_.x, banda_.y);
-        if (e.DrawBand) {
-            banda_ = zoomPan_.LastCorner;
-            disegni_.Simboli.DisegnaFinestraZoom(angolo.x, angolo.y, banda_.x, banda_.y);
-        }
+        for (const auto& [fatto, banda] : {std::pair{e.EraseBand, e.ErasedBand}, std::pair{e.DrawBand, e.DrawnBand}})
+            if (fatto) disegni_.Simboli.DisegnaFinestraZoom(banda[0].x, banda[0].y, banda[1].x, banda[1].y);
         PaintBox1->update();
     }
     // The tools keep the cursor and the context menu to give them back.

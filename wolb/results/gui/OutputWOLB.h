@@ -156,7 +156,6 @@ private:
     suite::ToolButtonTimer buttonTimer_{Timer15ms};
     /// The zoom window and the pan, with their corners and anchor [plan].
     suite::ZoomPan zoomPan_;
-    suite::PointD banda_;             ///< where the zoom window's band was drawn to [plan]
     double mouseX_ = 0, mouseY_ = 0;  ///< last mouse point [plan]
     // Box drag: the press pixel, the box, the outline drawn and its corner code.
     int pressioneX_ = 0, pressioneY_ = 0, riquadro_ = -1, codiceAngolo_ = 0;
