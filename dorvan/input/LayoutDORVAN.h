@@ -54,8 +54,9 @@ int DisponiPannelliDati(const DatiVerifica& v, const std::array<int, NumeroPanne
                         int larghezzaCliente, int posizioneScroll,
                         std::array<PosizionePannello, NumeroPannelliDatiDORVAN + 1>& pannelli);
 
-/// FormMouseWheel over the drawing: the window shrinks by 1.1^(delta / 360)
-/// about the world point (px, py), which stays under the mouse.
+/// FormMouseWheel over the drawing: the window shrinks by 1.1^(delta / 360),
+/// held within 1e-6 .. 1e6, about the world point (px, py), which stays under
+/// the mouse.
 void ZoomRotella(suite::WorldWindow& finestra, double px, double py, int delta);
 
 /// A pane ratio is stored only strictly between 0 and 1.

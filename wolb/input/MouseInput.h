@@ -29,8 +29,9 @@ std::pair<std::string, std::string> LetturaCoordinate(double x, double y, double
 suite::PointD AgganciaVerticeZona(const ProgettoPiastra& p, double dimensioneMirino, bool soloCtrl, suite::PointD q);
 
 /// The wheel's zoom about `punto` (the pointer projected into the view plane):
-/// the window's width and height shrink by f = 1.1^(delta / 360) and its centre
-/// moves towards the point so that the point stays where it was on screen.
+/// the window's width and height shrink by f = 1.1^(delta / 360), held within
+/// 1e-6 .. 1e6, and its centre moves towards the point so that the point stays
+/// where it was on screen.
 void ZoomRotella(FinestraGrafica& finestra, suite::PointD punto, int delta);
 
 /// One of the two on-screen boxes (0 structural elements, 1 load conditions).
