@@ -82,7 +82,8 @@ public:
     /// or takes it off.
     ZoomPanEffects PanCommand();
     /// A press at p. panGesture: the press is the window's pan gesture (the
-    /// middle button; in some drawings also the left one with Ctrl). A zoom
+    /// middle button; in some drawings also the left one with Ctrl, and in
+    /// some any button while panning, so that every press grabs). A zoom
     /// window under way with no pan on top takes every press: left takes a
     /// corner, right drops the first corner, anything else beeps. Otherwise a
     /// pan gesture starts the pan if needed and grabs p; any other press while

@@ -16,6 +16,7 @@
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/Sposta.h"
 #include "tests/kolv/gui/finestra_test.h"
+#include "tests/support/DipintoFresco.h"
 
 namespace kolv {
 namespace {
@@ -98,12 +99,6 @@ TEST_F(MouseTest, ZoomWindowCornersRightStepsBackMiddleBeeps) {
 TEST_F(MouseTest, TheBandOnScreenIsWhereAFreshPaintDrawsItAfterEachStep) {
     programma->stato.VistaAttiva = 1;
     finestra->Voce("ZoomWindow1")->trigger();
-    const auto fresco = [this] {
-        const QImage visto = Box(1)->image().copy();
-        finestra->RidisegnaPaintBox(1);
-        Box(1)->repaint();
-        return std::pair{visto, Box(1)->image().copy()};
-    };
     struct Passo {
         const char* what;
         QPoint p;
@@ -124,7 +119,7 @@ TEST_F(MouseTest, TheBandOnScreenIsWhereAFreshPaintDrawsItAfterEachStep) {
         finestra->RidisegnaPaintBox(1);
         Muovi(1, passo.p);
         if (passo.premi) Premi(1, passo.p, passo.b);
-        const auto [visto, atteso] = fresco();
+        const auto [visto, atteso] = suite::test::VistoEDipintoFresco(*Box(1));
         EXPECT_TRUE(visto == atteso);
     }
 }

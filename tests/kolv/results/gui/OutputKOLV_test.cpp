@@ -38,6 +38,7 @@
 #include "kolv/report/gui/ParaGeoKOLV.h"
 #include "kolv/results/ModelloFase2File.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/DipintoFresco.h"
 #include "tests/support/Grabs.h"
 
 namespace kolv {
@@ -379,6 +380,53 @@ TEST_F(Risultati, PanWithTheMiddleButtonKeepsTheGrabbedPoint) {
     QApplication::sendEvent(f->PaintBox1, &lontano);
     QTest::mouseRelease(f->PaintBox1, Qt::MiddleButton, {}, presa);
     f->PaintBox1->repaint();
+}
+
+// The band is moved in XOR on the picture, and the paint handler draws it
+// again after a repaint: after each step of the zoom window, with the picture
+// waiting to be drawn again when the mouse acts, what the box shows is what a
+// fresh paint of the same state draws.
+TEST_F(Risultati, TheBandOnScreenIsWhereAFreshPaintDrawsItAfterEachStep) {
+    Crea();
+    f->Voce("ZoomWindow1")->trigger();
+    const auto trascina = [this](QPoint p, Qt::MouseButtons tasti) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), f->PaintBox1->mapToGlobal(QPointF(p)), Qt::NoButton, tasti,
+                      Qt::NoModifier);
+        QApplication::sendEvent(f->PaintBox1, &e);
+    };
+    enum class Azione { Muovi, Premi, Rilascia, Pan };
+    struct Passo {
+        const char* what;
+        Azione azione;
+        QPoint p;
+        Qt::MouseButton b;
+    };
+    const Passo passi[] = {
+        {"first corner", Azione::Premi, {160, 120}, Qt::LeftButton},
+        {"band follows", Azione::Muovi, {320, 240}, Qt::NoButton},
+        {"band follows again", Azione::Muovi, {360, 260}, Qt::NoButton},
+        {"right drops the corner", Azione::Premi, {360, 260}, Qt::RightButton},
+        {"first corner again", Azione::Premi, {180, 140}, Qt::LeftButton},
+        {"band follows once more", Azione::Muovi, {300, 200}, Qt::NoButton},
+        {"a pan on top", Azione::Pan, {300, 200}, Qt::NoButton},
+        {"the pan grabs", Azione::Premi, {250, 250}, Qt::MiddleButton},
+        {"the pan drags", Azione::Muovi, {280, 230}, Qt::MiddleButton},
+        {"the pan ends", Azione::Rilascia, {280, 230}, Qt::MiddleButton},
+        {"band follows after the pan", Azione::Muovi, {340, 220}, Qt::NoButton},
+    };
+    for (const Passo& passo : passi) {
+        SCOPED_TRACE(passo.what);
+        f->PaintBox1->invalidate();
+        switch (passo.azione) {
+        case Azione::Muovi: trascina(passo.p, passo.b); break;
+        case Azione::Premi: QTest::mousePress(f->PaintBox1, passo.b, {}, passo.p); break;
+        case Azione::Rilascia: QTest::mouseRelease(f->PaintBox1, passo.b, {}, passo.p); break;
+        case Azione::Pan: f->Voce("Pan1")->trigger(); break;
+        }
+        const auto [visto, atteso] = suite::test::VistoEDipintoFresco(*f->PaintBox1);
+        EXPECT_TRUE(visto == atteso);
+    }
+    EXPECT_EQ(f->StatoZoomPan, 2);
 }
 
 TEST_F(Risultati, EscMidWayLeavesTheViewAndGivesEveryCommandBack) {

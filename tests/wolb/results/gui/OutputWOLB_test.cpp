@@ -299,11 +299,11 @@ TEST_F(Risultati, PanWithTheMiddleButtonOrCtrlLeftKeepsTheGrabbedPoint) {
     }
 }
 
-TEST_F(Risultati, ASecondPanGestureGrabsAnewAndAPlainPressLeavesThePan) {
+TEST_F(Risultati, ASecondPanGestureGrabsAnewAndSoDoesAPlainPress) {
     QWidget* box = finestra->PaintBox1;
-    const suite::PointD primo = Mondo({200, 200});
     QTest::mousePress(box, Qt::MiddleButton, {}, {200, 200});
-    // A plain press while panning neither ends the pan nor takes the grab.
+    // A plain press while panning keeps the pan and grabs its own point.
+    const suite::PointD primo = Mondo({50, 50});
     QTest::mousePress(box, Qt::RightButton, {}, {50, 50});
     EXPECT_EQ(finestra->StatoMouse(), 4);
     Trascina({240, 230}, Qt::MiddleButton | Qt::RightButton);
@@ -321,6 +321,45 @@ TEST_F(Risultati, ASecondPanGestureGrabsAnewAndAPlainPressLeavesThePan) {
     EXPECT_LE(std::abs(ora.y() - arrivo.y()), 1);
     QTest::mouseRelease(box, Qt::LeftButton, Qt::ControlModifier, arrivo);
     EXPECT_EQ(finestra->StatoMouse(), 0);
+}
+
+TEST_F(Risultati, AnyPressWhileThePanIsOnShowsTheFistAndGrabsItsPoint) {
+    const struct {
+        const char* what;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+        bool zoomWindowUnder;  ///< the pan sits on a zoom window waiting for its first corner
+    } presses[] = {
+        {"plain left", Qt::LeftButton, Qt::NoModifier, false},
+        {"right", Qt::RightButton, Qt::NoModifier, false},
+        {"middle", Qt::MiddleButton, Qt::NoModifier, false},
+        {"plain left over a zoom window", Qt::LeftButton, Qt::NoModifier, true},
+        {"right over a zoom window", Qt::RightButton, Qt::NoModifier, true},
+    };
+    QWidget* box = finestra->PaintBox1;
+    const QImage pugno = CursoreWOLB(2).pixmap().toImage();
+    for (const auto& c : presses) {
+        SCOPED_TRACE(c.what);
+        if (c.zoomWindowUnder) Voce("ZoomWindow1")->trigger();
+        Voce("Pan1")->trigger();
+        const int pan = c.zoomWindowUnder ? 5 : 4;
+        ASSERT_EQ(finestra->StatoMouse(), pan);
+        EXPECT_FALSE(box->cursor().pixmap().toImage() == pugno);
+        const QPoint presa(150, 140), arrivo(260, 210);
+        const suite::PointD afferrato = Mondo(presa);
+        QTest::mousePress(box, c.button, c.modifiers, presa);
+        EXPECT_EQ(finestra->StatoMouse(), pan);
+        EXPECT_TRUE(box->cursor().pixmap().toImage() == pugno);
+        // A drag with the pan's button held moves the view from the point the press grabbed.
+        Trascina(arrivo, c.button | Qt::MiddleButton);
+        const QPoint ora = Pixel(afferrato);
+        EXPECT_LE(std::abs(ora.x() - arrivo.x()), 1);
+        EXPECT_LE(std::abs(ora.y() - arrivo.y()), 1);
+        QTest::mouseRelease(box, c.button, c.modifiers, arrivo);
+        EXPECT_EQ(finestra->StatoMouse(), pan - 4);
+        if (c.zoomWindowUnder) Voce("ZoomWindow1")->trigger();
+        ASSERT_EQ(finestra->StatoMouse(), 0);
+    }
 }
 
 TEST_F(Risultati, TheWheelZoomsAboutThePointerAndAHugeTurnStaysFinite) {
