@@ -236,6 +236,11 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
     };
     finestra_.PaintBox1->installEventFilter(this);
     finestra_.PaintBox1->setMouseTracking(true);
+    // After the window's own paint handler (connected when the window was
+    // made): a picture drawn again keeps the zoom window's band on it.
+    connect(finestra_.PaintBox1, &suite::GraphView::paintRequested, this, [this] {
+        if (banda_) FinestraZoom(*banda_);
+    });
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), &finestra_);
     connect(esc, &QShortcut::activated, this, [this] { Esc(); });
     connect(finestra_.TrackBar1, &QSlider::valueChanged, this, [this](int posizione) {
@@ -615,8 +620,11 @@ bool ComandiInputWOLB::Strumenti(const std::function<suite::ZoomPanEffects(suite
         if (e.EraseBand && e.DrawBand) box->repaint();
         ApriGrafico();
     }
+    // The record changes with the picture's band, so that a repaint at any
+    // point draws the band again exactly where the next erase expects it.
     if (e.EraseBand) {
-        disegni_.Simboli.DisegnaFinestraZoom(e.ErasedBand[0].x, e.ErasedBand[0].y, e.ErasedBand[1].x, e.ErasedBand[1].y);
+        if (banda_) FinestraZoom(*banda_);
+        banda_.reset();
         box->update();
     }
     const auto prendi = [&] {
@@ -662,7 +670,8 @@ bool ComandiInputWOLB::Strumenti(const std::function<suite::ZoomPanEffects(suite
         break;
     }
     if (e.DrawBand) {
-        disegni_.Simboli.DisegnaFinestraZoom(e.DrawnBand[0].x, e.DrawnBand[0].y, e.DrawnBand[1].x, e.DrawnBand[1].y);
+        FinestraZoom(e.DrawnBand);
+        banda_ = e.DrawnBand;
         box->update();
     }
     if (e.ZoomToWindow) {
@@ -685,6 +694,10 @@ bool ComandiInputWOLB::Strumenti(const std::function<suite::ZoomPanEffects(suite
     }
     if (e.Beep) suite::Bip();
     return e.Handled;
+}
+
+void ComandiInputWOLB::FinestraZoom(const std::array<suite::PointD, 2>& angoli) {
+    disegni_.Simboli.DisegnaFinestraZoom(angoli[0].x, angoli[0].y, angoli[1].x, angoli[1].y);
 }
 
 void ComandiInputWOLB::RuotaA(double x, double z, bool storia, int bottone) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/ZoomPan.h"
@@ -119,6 +120,8 @@ private:
     /// Runs one event of the zoom-window and pan tools and carries out its
     /// effects; true when the event was theirs.
     bool Strumenti(const std::function<suite::ZoomPanEffects(suite::ZoomPan&)>& evento);
+    /// The zoom window's rubber band between two corners, in inverting mode.
+    void FinestraZoom(const std::array<suite::PointD, 2>& angoli);
     std::array<OnScreenBox, 2> Riquadri() const;
     // Inverting-mode drawings: drawn again at the same place, they vanish.
     void DisegnaVoce(const VoceSelezionata& v, suite::PointD scostamento);
@@ -144,6 +147,8 @@ private:
     /// to it holds no edit, whatever the slab became since.
     std::string modelloGenerato_;
     suite::ZoomPan zoomPan_;
+    /// Where the zoom window's rubber band is drawn on the picture; none when not drawn.
+    std::optional<std::array<suite::PointD, 2>> banda_;
     InputDrag drag_;
     double tempoPannelloIcone_ = 0;
     QCursor cursoreSalvato_;

@@ -20,6 +20,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/gui/GraphView.h"
 #include "tests/support/DialogoFile.h"
+#include "tests/support/DipintoFresco.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/FileModelloVOMA.h"
@@ -201,6 +202,36 @@ TEST_F(Comandi, ZoomWindowPanAndEsc) {
     EXPECT_NEAR(sotto.x, preso.x, 1e-6);
     EXPECT_NEAR(sotto.y, preso.y, 1e-6);
     QTest::mouseRelease(finestra->PaintBox1, Qt::MiddleButton, {}, {340, 260});
+    EXPECT_EQ(comandi->StatoZoomPan(), 0);
+}
+
+TEST_F(Comandi, TheZoomWindowBandOnScreenIsWhereAFreshPaintDrawsItAfterEachStep) {
+    using suite::test::Gesto;
+    Esegui("ZoomWindow1");
+    suite::test::OgniPassoComeDipintoFresco(
+        *finestra->PaintBox1,
+        {
+            {"first corner", Gesto::Clic, {200, 150}, Qt::LeftButton},
+            {"band follows", Gesto::Muovi, {320, 240}},
+            {"band follows again", Gesto::Muovi, {360, 280}},
+            {"a wheel notch mid-drag", Gesto::Rotella, {360, 280}, Qt::NoButton, 120},
+            {"band follows after the notch", Gesto::Muovi, {400, 300}},
+            {"band follows once more", Gesto::Muovi, {420, 330}},
+            {"right drops the corner", Gesto::Clic, {420, 330}, Qt::RightButton},
+            {"first corner again", Gesto::Clic, {220, 170}, Qt::LeftButton},
+            {"band follows the new corner", Gesto::Muovi, {300, 260}},
+            {"a notch the other way", Gesto::Rotella, {300, 260}, Qt::NoButton, -120},
+            {"Esc ends the zoom window", Gesto::Esc, {}},
+        },
+        [this](const suite::test::Passo& passo) {
+            switch (passo.gesto) {
+            case Gesto::Muovi: Muovi(passo.p, passo.b); break;
+            case Gesto::Clic: Clic(passo.p, passo.b); break;
+            case Gesto::Rotella: Rotella(passo.p, passo.scatto); break;
+            case Gesto::Esc: QTest::keyClick(finestra.get(), Qt::Key_Escape); break;
+            default: FAIL() << "not a step of this drawing";
+            }
+        });
     EXPECT_EQ(comandi->StatoZoomPan(), 0);
 }
 

@@ -324,6 +324,7 @@ void TfrmOutputWOLB::FormCreate() {
     tavolozza.setColor(QPalette::Window, QColor(sfondo & 0xFF, (sfondo >> 8) & 0xFF, (sfondo >> 16) & 0xFF));
     setPalette(tavolozza);
     zoomPan_.Reset();
+    banda_.reset();
     ImpostaModoRisultati(disegni_.Modi, this, 0);
     Label3->clear();
     pannelli_["Panel5"]->hide();
@@ -372,6 +373,7 @@ void TfrmOutputWOLB::FormShow() {
     d.VistaImpostata = -1;
     ImpostaModoRisultati(disegni_.Modi, this, 0);
     zoomPan_.Reset();
+    banda_.reset();
     Voce("ZoomWindow1")->setEnabled(true);
     StatoPulsante(3, 2, 2);
     // The results may have changed while the window was hidden.
@@ -421,6 +423,11 @@ void TfrmOutputWOLB::PaintBox1Paint() {
     const ProgettoPiastra& p = programma_.progetto;
     const int s = Vista();
     disegni_.DisegnaVista(s, p.SceltaRisultato.Grandezza[s], p.SceltaRisultato.Modo[s]);
+    if (banda_) FinestraZoom(*banda_);
+}
+
+void TfrmOutputWOLB::FinestraZoom(const std::array<suite::PointD, 2>& angoli) {
+    disegni_.Simboli.DisegnaFinestraZoom(angoli[0].x, angoli[0].y, angoli[1].x, angoli[1].y);
 }
 
 void TfrmOutputWOLB::Grafico2Click() {
@@ -788,8 +795,14 @@ void TfrmOutputWOLB::EffettiZoomPan(const suite::ZoomPanEffects& e) {
     using suite::ZoomPanChange;
     if (e.EraseBand || e.DrawBand) {
         ApriGrafico();
-        for (const auto& [fatto, banda] : {std::pair{e.EraseBand, e.ErasedBand}, std::pair{e.DrawBand, e.DrawnBand}})
-            if (fatto) disegni_.Simboli.DisegnaFinestraZoom(banda[0].x, banda[0].y, banda[1].x, banda[1].y);
+        // The record changes with the picture's band, so that a repaint draws
+        // the band again exactly where the next erase expects it.
+        if (e.EraseBand && banda_) FinestraZoom(*banda_);
+        banda_.reset();
+        if (e.DrawBand) {
+            FinestraZoom(e.DrawnBand);
+            banda_ = e.DrawnBand;
+        }
         PaintBox1->update();
     }
     // The tools keep the cursor and the context menu to give them back.

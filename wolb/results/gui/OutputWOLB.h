@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "foundation/ZoomPan.h"
 #include "foundation/gui/AnimatedToolButton.h"
@@ -141,6 +142,8 @@ private:
     /// their order: the rubber band, the buttons, cursor and context menu the
     /// tools take and give back, the zoom, the grab and the pan.
     void EffettiZoomPan(const suite::ZoomPanEffects& e);
+    /// The zoom window's rubber band between two corners, in inverting mode.
+    void FinestraZoom(const std::array<suite::PointD, 2>& angoli);
     void ClicRiquadri(int x, int y);
     void ContornoTrascinato();
     suite::PointD PuntoVista(double x, double y) const;
@@ -156,6 +159,8 @@ private:
     suite::ToolButtonTimer buttonTimer_{Timer15ms};
     /// The zoom window and the pan, with their corners and anchor [plan].
     suite::ZoomPan zoomPan_;
+    /// Where the zoom window's rubber band is drawn on the picture; none when not drawn.
+    std::optional<std::array<suite::PointD, 2>> banda_;
     double mouseX_ = 0, mouseY_ = 0;  ///< last mouse point [plan]
     // Box drag: the press pixel, the box, the outline drawn and its corner code.
     int pressioneX_ = 0, pressioneY_ = 0, riquadro_ = -1, codiceAngolo_ = 0;

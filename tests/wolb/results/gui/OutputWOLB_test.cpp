@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "foundation/Initiera.h"
+#include "tests/support/DipintoFresco.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/gui/BottoneWOLB.h"
@@ -263,6 +264,43 @@ TEST_F(Risultati, ZoomWindowFramesTheTwoCornersAndEscMidWayLeavesTheView) {
     EXPECT_TRUE(finestra->Menu("Stampa1")->isEnabled());
     EXPECT_EQ(box->contextMenuPolicy(), menu);
     EXPECT_EQ(finestra->Bottone(3, 2)->State(), 2);
+}
+
+TEST_F(Risultati, TheZoomWindowBandOnScreenIsWhereAFreshPaintDrawsItAfterEachStep) {
+    using suite::test::Gesto;
+    Voce("ZoomWindow1")->trigger();
+    suite::test::OgniPassoComeDipintoFresco(
+        *finestra->PaintBox1,
+        {
+            {"first corner", Gesto::Premi, {160, 120}, Qt::LeftButton},
+            {"band follows", Gesto::Muovi, {320, 240}},
+            {"band follows again", Gesto::Muovi, {360, 260}},
+            {"a wheel notch mid-drag", Gesto::Rotella, {360, 260}, Qt::NoButton, 120},
+            {"band follows after the notch", Gesto::Muovi, {380, 280}},
+            {"band follows once more", Gesto::Muovi, {400, 300}},
+            {"right drops the corner", Gesto::Premi, {400, 300}, Qt::RightButton},
+            {"first corner again", Gesto::Premi, {180, 140}, Qt::LeftButton},
+            {"band follows the new corner", Gesto::Muovi, {300, 200}},
+            {"a pan on top", Gesto::Pan, {}},
+            {"the pan grabs", Gesto::Premi, {250, 250}, Qt::MiddleButton},
+            {"the pan drags", Gesto::Muovi, {280, 230}, Qt::MiddleButton},
+            {"the pan ends", Gesto::Rilascia, {280, 230}, Qt::MiddleButton},
+            {"band follows after the pan", Gesto::Muovi, {340, 220}},
+            {"a notch the other way", Gesto::Rotella, {340, 220}, Qt::NoButton, -120},
+            {"Esc ends the zoom window", Gesto::Esc, {}},
+        },
+        [this](const suite::test::Passo& passo) {
+            switch (passo.gesto) {
+            case Gesto::Muovi: Trascina(passo.p, passo.b); break;
+            case Gesto::Premi: QTest::mousePress(finestra->PaintBox1, passo.b, {}, passo.p); break;
+            case Gesto::Rilascia: QTest::mouseRelease(finestra->PaintBox1, passo.b, {}, passo.p); break;
+            case Gesto::Rotella: Rotella(passo.p, passo.scatto); break;
+            case Gesto::Pan: Voce("Pan1")->trigger(); break;
+            case Gesto::Esc: QTest::keyClick(finestra.get(), Qt::Key_Escape); break;
+            default: FAIL() << "not a step of this drawing";
+            }
+        });
+    EXPECT_EQ(finestra->StatoMouse(), 0);
 }
 
 TEST_F(Risultati, PanWithTheMiddleButtonOrCtrlLeftKeepsTheGrabbedPoint) {
