@@ -212,12 +212,11 @@ bool KestroRett2(int n, int s, const double* X, const double* Y, const GruppoBar
         if (!g[0].reagente) reazione(0, r0 + b1, r1 + a1, false);
         if (!g[1].reagente) reazione(1, eta * r0 + b2, eta * r1 + a2, false);
         if (!cramer()) return false;
-        // The pass's change measured against its tolerance, the larger of the two.
-        const double variazione = std::max(std::fabs(r1p - r1) / std::max(1e-4 * std::fabs(r1), 1e-30),
-                                           std::fabs(r0p - r0) / std::max(1e-4 * std::fabs(r0), 1e-30));
-        if (std::fabs(r1p - r1) < std::max(1e-4 * std::fabs(r1), 1e-30) &&
-            std::fabs(r0p - r0) < std::max(1e-4 * std::fabs(r0), 1e-30))
-            return true;
+        // Each change measured against its tolerance: below 1 it is within it.
+        const double q1 = std::fabs(r1p - r1) / std::max(1e-4 * std::fabs(r1), 1e-30);
+        const double q0 = std::fabs(r0p - r0) / std::max(1e-4 * std::fabs(r0), 1e-30);
+        if (q1 < 1 && q0 < 1) return true;
+        const double variazione = std::max(q1, q0);
         if (passo > PassiLiberi && !(variazione < variazionePrima)) break;
         variazionePrima = variazione;
     }

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <optional>
 
 #include "dorvan/core/FileVerifica.h"
 #include "dorvan/core/UnitaDORVAN.h"

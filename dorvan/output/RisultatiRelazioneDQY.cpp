@@ -3,6 +3,7 @@
 // buffers, so the cells are filled here and the layouts choose what they show.
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -567,13 +568,10 @@ void FormuleFessure(RelazioneDQY& r) {
     doc.Riga("\\par ");
 }
 
-std::vector<int> TutteLeRighe(int count) {
-    std::vector<int> righe;
-    for (int i = 1; i <= count; ++i) righe.push_back(i);
-    return righe;
-}
-
-void TabellaFessure(RelazioneDQY& r, int count) {
+/// The crack table of the combinations offset + 1 .. offset + count, with
+/// the note of each one that has no effective bar under it.
+void TabellaFessure(RelazioneDQY& r, int offset, int count) {
+    RigheFessurazione(r, offset, count);
     auto& c = r.ColonneRelazione;
     const std::string intestazioni[] = {"5.A{\\sub s,eff}", "6.A{\\sub cls,eff}", "4." + r.Simbolo("r", "eff"),
                                         "2." + r.Simbolo("s", "s"), "c", "3." + r.Simbolo("Æ", "eq"),
@@ -583,6 +581,9 @@ void TabellaFessure(RelazioneDQY& r, int count) {
     ColonneTabella tab(TR("0506comb"), 640);
     for (std::size_t j = 0; j < 11; ++j) tab.Testo(intestazioni[j], larghezze[j], &c[j + 1][1]);
     tab.Scrivi(r, count);
+    std::vector<int> righe(static_cast<std::size_t>(count));
+    std::iota(righe.begin(), righe.end(), 1);
+    NoteFessure(r, offset, righe);
 }
 
 }  // namespace
@@ -606,15 +607,11 @@ bool SezioneFessure(RelazioneDQY& r, const std::string& numero, int k) {
     int j = 1;
     if (v.NCombFrequenti > 0) {
         r.TitoloSottocapitolo(base + "." + I(j++) + " ", TR("0552Combinazioni frequenti"), 3);
-        RigheFessurazione(r, primoF, v.NCombFrequenti);
-        TabellaFessure(r, v.NCombFrequenti);
-        NoteFessure(r, primoF, TutteLeRighe(v.NCombFrequenti));
+        TabellaFessure(r, primoF, v.NCombFrequenti);
     }
     if (v.NCombQuasiPerm > 0) {
         r.TitoloSottocapitolo(base + "." + I(j++) + " ", TR("0553Combinazioni quasi permanenti"), 3);
-        RigheFessurazione(r, primoQ, v.NCombQuasiPerm);
-        TabellaFessure(r, v.NCombQuasiPerm);
-        NoteFessure(r, primoQ, TutteLeRighe(v.NCombQuasiPerm));
+        TabellaFessure(r, primoQ, v.NCombQuasiPerm);
     }
     return true;
 }
