@@ -371,6 +371,11 @@ void StringiCelle(std::vector<int>& caratteri, const std::vector<int>& necessari
 struct CellaNumero {
     std::string_view prima, numero, dopo;
     double valore = 0;
+
+    /// The cell with its number written in at most `spazio` characters (NumeroAccorciato).
+    std::string Accorciata(int spazio, char sep) const {
+        return std::string(prima) + NumeroAccorciato(valore, spazio, sep) + std::string(dopo);
+    }
 };
 
 std::optional<CellaNumero> NumeroNellaCella(std::string_view testo, char sep) {
@@ -491,8 +496,7 @@ std::string AllineaTestoFisso(std::string_view testo, int w) {
         const char sep = SeparatoreDecimale();
         if (const std::optional<CellaNumero> c = NumeroNellaCella(testo, sep)) {
             const int spazio = w - 1 - static_cast<int>(c->prima.size() + c->dopo.size());
-            const std::string corto =
-                std::string(c->prima) + NumeroAccorciato(c->valore, spazio, sep) + std::string(c->dopo);
+            const std::string corto = c->Accorciata(spazio, sep);
             return Spazi(std::max(w - static_cast<int>(corto.size()), 1)) + corto;
         }
         if (w < 3) return " ..";
@@ -738,10 +742,11 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
         if (auto p = std::get_if<const double*>(&d)) return FormatoFisso((*p)[i], precisione, t.decimali[c]);
         return std::get<const std::string*>(d)[i];
     };
+    // The table's font size in points.
+    const int puntiTabella = t.corpo ? t.corpo->DimensioneFont : font_.Dimensione - 1;
     // Word-processor flavour: a number wider than its cell at the table's font
     // would break over two lines, so it is written shorter, as the preview
     // writes it; a header that would break takes a smaller font.
-    const int puntiTabella = t.corpo ? t.corpo->DimensioneFont : font_.Dimensione - 1;
     const bool adatta = t.corpo && t.corpo->AdattaCelle;
     const auto adattaNumero = [&](std::string testo, std::size_t c) {
         if (!adatta) return testo;
@@ -751,16 +756,12 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
         const char sep = SeparatoreDecimale();
         const std::optional<CellaNumero> numero = NumeroNellaCella(testo, sep);
         if (!numero) return testo;
-        const auto scritto = [&](int caratteri) {
-            return std::string(numero->prima) + NumeroAccorciato(numero->valore, caratteri, sep) +
-                   std::string(numero->dopo);
-        };
         // The longest form that fits, else the shortest that reads the same.
         for (int k = static_cast<int>(numero->numero.size()) - 1; k >= 1; --k) {
-            std::string corto = scritto(k);
+            std::string corto = numero->Accorciata(k, sep);
             if (entra(corto)) return corto;
         }
-        return scritto(0);
+        return numero->Accorciata(0, sep);
     };
     const auto adattaIntestazione = [&](std::string_view testo, std::size_t c) -> std::string {
         if (!adatta) return std::string(testo);
@@ -778,8 +779,7 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
     if (!wp) {
         for (std::size_t c = 0; c <= n; ++c)
             if (larghezza(c) != 0) caratteri[c] = Caratteri(Modulo(larghezza(c)), twipsPerCarattere);
-        const int punti = t.corpo ? t.corpo->DimensioneFont : font_.Dimensione - 1;
-        const int massimo = CaratteriInTwips(LarghezzaTestoPaginaRTF, punti);
+        const int massimo = CaratteriInTwips(LarghezzaTestoPaginaRTF, puntiTabella);
         if (std::accumulate(caratteri.begin(), caratteri.end(), 0L) > massimo) {
             std::vector<int> necessari(n + 1, 0);
             const auto serve = [&](std::size_t c, int visibili) {

@@ -397,8 +397,6 @@ std::string NumeroAccorciato(double x, int spazio, char sep) {
     return migliore.empty() ? piuCorto : migliore;
 }
 
-std::string NumeroAccorciato(double x, int spazio) { return NumeroAccorciato(x, spazio, separatoreSistema); }
-
 std::string FormatoFissoLeggibile(double x, int precisione, int decimali, int spazio) {
     return FormatoFissoLeggibile(x, precisione, decimali, spazio, separatoreSistema);
 }

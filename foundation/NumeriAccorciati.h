@@ -13,7 +13,6 @@ namespace suite {
 /// value by more than half a percent (three significant digits) does not read
 /// as the same number (a utilisation of 1.049 is not "1"); when none fits, the
 /// shortest of them is returned, wider than the room (a number is never cut).
-std::string NumeroAccorciato(double x, int spazio);
 std::string NumeroAccorciato(double x, int spazio, char separatore);
 
 /// FormatoFisso, except where its decimals would show a nonzero value as 0
