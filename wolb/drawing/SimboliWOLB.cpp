@@ -671,6 +671,14 @@ void SimboliWOLB::DisegnaFinestraSelezione(double x1, double y1, double x2, doub
     g_.StilePenna(PenStyle::Solid);
 }
 
+void SimboliWOLB::DisegnaContornoRiquadro(const Riquadro& r) {
+    g_.ColorePenna(Inverti);
+    g_.SpessorePenna(2);
+    g_.ColorePennello(VuotoPennello);
+    g_.Rettangolo(r.Sinistra, r.Alto, r.Destra, r.Basso);
+    g_.SpessorePenna(1);
+}
+
 void SimboliWOLB::DisegnaTrascinamento(const Sagoma& sagoma, double dx, double dy) {
     if (sagoma.NumPunti < 2) return;
     const suite::PointD a = viste_.ProiettaSchermo(dx, dy, 0), o = viste_.ProiettaSchermo(0, 0, 0);

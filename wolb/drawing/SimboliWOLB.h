@@ -106,6 +106,8 @@ public:
     // Inverting feedback.
     void DisegnaFinestraZoom(double x1, double y1, double x2, double y2);
     void DisegnaFinestraSelezione(double x1, double y1, double x2, double y2);
+    /// The outline of an on-screen box being dragged, two pixels wide [pixel].
+    void DisegnaContornoRiquadro(const Riquadro& r);
     void DisegnaTrascinamento(const Sagoma& sagoma, double dx, double dy);
     void EvidenziaPunto(double x, double y);
     void EvidenziaNodo(int n);

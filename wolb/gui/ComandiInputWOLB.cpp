@@ -906,15 +906,6 @@ void ComandiInputWOLB::Banda(int modo, const Band& b) {
         disegni_.Simboli.DisegnaFinestraSelezione(b.From.x, b.From.y, b.To.x, b.To.y);
 }
 
-void ComandiInputWOLB::Contorno(const Riquadro& r) {
-    suite::GrafA& g = finestra_.Grafici().Grafica();
-    g.ColorePenna(suite::ColoreXor);
-    g.SpessorePenna(2);
-    g.ColorePennello(0xFFFFFFFF);
-    g.Rettangolo(r.Sinistra, r.Alto, r.Destra, r.Basso);
-    g.SpessorePenna(1);
-}
-
 void ComandiInputWOLB::Mirino(suite::PointD punto) {
     disegni_.Simboli.DisegnaMirino(punto.x, punto.y);
     disegni_.Simboli.DisegnaQuadratoCattura(programma_.opzioni.DimensioneMirino, punto.x, punto.y);
@@ -1007,7 +998,7 @@ void ComandiInputWOLB::MouseMove(QMouseEvent* e) {
         box->repaint();
         ApriGrafico();
     }
-    if (r.EraseOutline) Contorno(*r.EraseOutline);
+    if (r.EraseOutline) disegni_.Simboli.DisegnaContornoRiquadro(*r.EraseOutline);
     if (r.EraseBand) Banda(modo, *r.EraseBand);
     if (r.EraseSelectionAt) DisegnaSelezionate(*r.EraseSelectionAt);
     if (r.EraseViewfinder) Mirino(*r.EraseViewfinder);
@@ -1018,7 +1009,7 @@ void ComandiInputWOLB::MouseMove(QMouseEvent* e) {
         sposta_->Edit2->setText(QString::number(r.MoveDelta->y, 'g', 15));
         condivisi.GestoriAttivi = true;
     }
-    if (r.DrawOutline) Contorno(*r.DrawOutline);
+    if (r.DrawOutline) disegni_.Simboli.DisegnaContornoRiquadro(*r.DrawOutline);
     if (r.DrawBand) Banda(modo, *r.DrawBand);
     if (r.DrawSelectionAt) DisegnaSelezionate(*r.DrawSelectionAt);
     if (r.DrawViewfinder) Mirino(*r.DrawViewfinder);

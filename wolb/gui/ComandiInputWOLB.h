@@ -127,7 +127,6 @@ private:
     void DisegnaVoce(const VoceSelezionata& v, suite::PointD scostamento);
     void DisegnaSelezionate(suite::PointD scostamento);
     void Banda(int modo, const Band& banda);
-    void Contorno(const Riquadro& r);
     void Mirino(suite::PointD punto);
     void ApplicaSpostamento(double dx, double dy);
     /// Icon slot at x of the status bar (0..8), -1 before the icon panel, 9 beyond it.

@@ -166,6 +166,14 @@ SezioneZurivov Section(std::string nome, const std::vector<Corner>& spigoli, dou
     return s;
 }
 
+/// The torsion constant of a rolled I section or channel as the standard
+/// computes it: the two flanges at their tabulated thickness, the web between
+/// them, and the two web-to-flange junctions, each of coefficient alfa and
+/// inscribed-circle diameter D.
+double TorsionRolled(double h, double b, double tw, double tf, double alfa, double D) {
+    return 2.0 / 3 * (b - 0.63 * tf) * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3) / 3 + 2 * alfa * std::pow(D, 4);
+}
+
 SezioneZurivov SectionI(const std::string& nome, const ProfileI& d) {
     const double h = Cm(d.h), b = Cm(d.b), tw = Cm(d.tw), tf = Cm(d.tf), r = Cm(d.r);
     const double x1 = (b - tw) / 2, x2 = (b + tw) / 2;
@@ -173,11 +181,9 @@ SezioneZurivov SectionI(const std::string& nome, const ProfileI& d) {
         {{0, 0}},      {{0, tf}},     {{x1, tf}, r}, {{x1, h - tf}, r}, {{0, h - tf}}, {{0, h}},
         {{b, h}},      {{b, h - tf}}, {{x2, h - tf}, r}, {{x2, tf}, r},   {{b, tf}},     {{b, 0}},
     };
-    // The torsion constant of rolled I sections as the standard computes it,
-    // the web-to-flange fillets included.
+    // Each web-to-flange junction: D the diameter of the circle inscribed in it.
     const double D = (std::pow(r + tw / 2, 2) + std::pow(r + tf, 2) - r * r) / (2 * r + tf);
-    const double jt = 2.0 / 3 * (b - 0.63 * tf) * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3) / 3 +
-                      2 * (tw / tf) * (0.145 + 0.1 * r / tf) * std::pow(D, 4);
+    const double jt = TorsionRolled(h, b, tw, tf, (tw / tf) * (0.145 + 0.1 * r / tf), D);
     const std::int32_t classe = h / b > 1.2 && d.tf <= 40 ? ClassB : ClassC;
     return Section(nome, spigoli, h, b, jt, classe);
 }
@@ -191,16 +197,13 @@ SezioneZurivov SectionU(const ProfileU& d) {
         {{0, 0}}, {{0, h}}, {{b, h}}, {{b, h - t(b)}, r2}, {{tw, h - t(tw)}, r1}, {{tw, t(tw)}, r1}, {{b, t(b)}, r2},
         {{b, 0}},
     };
-    // The torsion constant of rolled channels as the standard computes it, in
-    // the same way as the I sections': the flanges at their tabulated
-    // thickness, the web between them, and each web-to-flange fillet as a
-    // corner junction with the diameter N of the circle inscribed in it.
+    // Each web-to-flange fillet as a corner junction: N the diameter of the
+    // circle inscribed in it.
     const double rapporto = tw / tf, raggio = r1 / tf;
     const double alfa = -0.0908 + 0.2621 * rapporto + 0.1231 * raggio - 0.0752 * rapporto * rapporto -
                         0.0945 * raggio * rapporto;
     const double N = 2 * ((3 * r1 + tw + tf) - std::sqrt(2 * (2 * r1 + tw) * (2 * r1 + tf)));
-    const double jt = 2.0 / 3 * (b - 0.63 * tf) * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3) / 3 +
-                      2 * alfa * std::pow(N, 4);
+    const double jt = TorsionRolled(h, b, tw, tf, alfa, N);
     return Section("UPN " + std::string(d.size), spigoli, h, b, jt, ClassC);
 }
 

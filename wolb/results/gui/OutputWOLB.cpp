@@ -994,15 +994,6 @@ void TfrmOutputWOLB::ClicRiquadri(int x, int y) {
     }
 }
 
-void TfrmOutputWOLB::ContornoTrascinato() {
-    suite::GrafA& g = grafici_.Grafica();
-    g.ColorePenna(suite::ColoreXor);
-    g.SpessorePenna(2);
-    g.ColorePennello(0xFFFFFFFF);
-    g.Rettangolo(contorno_.Sinistra, contorno_.Alto, contorno_.Destra, contorno_.Basso);
-    g.SpessorePenna(1);
-}
-
 void TfrmOutputWOLB::MouseMove(QMouseEvent* e) {
     const int s = Vista();
     const QPointF pos = e->position();
@@ -1036,7 +1027,7 @@ void TfrmOutputWOLB::MouseMove(QMouseEvent* e) {
         else
             PaintBox1->unsetCursor();
     } else if (Modo() == 10 && riquadro_ >= 0) {
-        if (contornoDisegnato_) ContornoTrascinato();
+        if (contornoDisegnato_) disegni_.Simboli.DisegnaContornoRiquadro(contorno_);
         const Riquadro& r = disegni_.Modello.RiquadriMenu[s][riquadro_];
         const int w = r.Destra - r.Sinistra, h = r.Basso - r.Alto;
         const int sx = x - (pressioneX_ - r.Sinistra), sy = y - (pressioneY_ - r.Alto);
@@ -1049,7 +1040,7 @@ void TfrmOutputWOLB::MouseMove(QMouseEvent* e) {
         if (vicino(sx + w, sy, W, 0)) { nx = W - w; ny = 0; codiceAngolo_ = 3; }
         if (vicino(sx + w, sy + h, W, H)) { nx = W - w; ny = H - h; codiceAngolo_ = 4; }
         contorno_ = {nx, ny, nx + w, ny + h};
-        ContornoTrascinato();
+        disegni_.Simboli.DisegnaContornoRiquadro(contorno_);
         contornoDisegnato_ = true;
         PaintBox1->update();
     }

@@ -145,7 +145,6 @@ private:
     /// The zoom window's rubber band between two corners, in inverting mode.
     void FinestraZoom(const std::array<suite::PointD, 2>& angoli);
     void ClicRiquadri(int x, int y);
-    void ContornoTrascinato();
     suite::PointD PuntoVista(double x, double y) const;
 
     ProgrammaWOLB& programma_;
