@@ -17,6 +17,13 @@ int FattoreUnita(int tipo, std::string& nome, double& fattore) {
     return 1 << tipo;
 }
 
+double FattoreUnitaCorrente(int tipo) {
+    std::string nome = Impostazioni().NomiUnita[tipo];
+    double fattore = 1;
+    FattoreUnita(tipo, nome, fattore);
+    return fattore;
+}
+
 int ImpostaUnitaCorrenti() {
     ImpostazioniSuite& imp = Impostazioni();
     int maschera = 0;

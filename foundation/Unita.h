@@ -13,6 +13,10 @@ namespace suite {
 /// Finds `nome` among the units of kind `tipo` (last alternative first); when it
 /// is unknown the name becomes the base name and the result's bit `tipo` is set.
 int FattoreUnita(int tipo, std::string& nome, double& fattore);
+/// The factor of the current unit of kind `tipo`, from its name in NomiUnita,
+/// whatever FattoriUnita holds at the call (the ratios of a change of units,
+/// or the reciprocals of a save in base units); NomiUnita is left as found.
+double FattoreUnitaCorrente(int tipo);
 /// Recomputes FattoriUnita from NomiUnita; returns the mask of unknown names.
 int ImpostaUnitaCorrenti();
 /// Replaces each of the six factors by its reciprocal.

@@ -27,16 +27,6 @@ double RilassamentoEC2(int classe, double mu) {
 
 namespace {
 
-/// The current unit's factor of kind `tipo`, worked out from its name, whatever
-/// the shared factors hold at the call (right after a units dialog they hold
-/// old-to-new ratios).
-double FattoreCorrente(int tipo) {
-    std::string nome = suite::Impostazioni().NomiUnita[tipo];
-    double fattore = 1;
-    suite::FattoreUnita(tipo, nome, fattore);
-    return fattore;
-}
-
 /// Stress in current units to base units over 100 (MPa), and the factor back.
 /// The strength formulas take no calculation context (the reports and the
 /// section export call them as well), so the unit names are the one source
@@ -44,8 +34,8 @@ double FattoreCorrente(int tipo) {
 struct FattoreTensione {
     double VersoBase = 1;
     FattoreTensione() {
-        const double l = FattoreCorrente(suite::Lunghezza);
-        VersoBase = l * l / FattoreCorrente(suite::Forza);
+        const double l = suite::FattoreUnitaCorrente(suite::Lunghezza);
+        VersoBase = l * l / suite::FattoreUnitaCorrente(suite::Forza);
     }
 };
 

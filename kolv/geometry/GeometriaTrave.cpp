@@ -278,10 +278,7 @@ void AggiungiOttagono(int& n, std::vector<double>& y, std::vector<double>& z, do
 }
 
 double AreaBarra(double d) {
-    std::string nome = suite::Impostazioni().NomiUnita[0];
-    double l = 1;
-    suite::FattoreUnita(0, nome, l);
-    return suite::AreaBarra(d, l);
+    return suite::AreaBarra(d, suite::FattoreUnitaCorrente(suite::Lunghezza));
 }
 
 void NomeTrefolo(int tipo, std::string& testo) {

@@ -19,9 +19,7 @@ using namespace colonne;
 /// The length factor of the current length unit, from its name: the shared
 /// factors may hold the ratios of a change of units.
 double FattoreLunghezza() {
-    std::string nome = suite::Impostazioni().NomiUnita[0];
-    double f = 1;
-    suite::FattoreUnita(0, nome, f);
+    const double f = suite::FattoreUnitaCorrente(suite::Lunghezza);
     return f != 0 ? f : 1;
 }
 

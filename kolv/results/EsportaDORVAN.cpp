@@ -30,11 +30,8 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 struct FattoriBase {
     double L = 1, F = 1, S = 1;
     FattoriBase() {
-        const auto& nomi = suite::Impostazioni().NomiUnita;
-        double fl = 1, ff = 1;
-        std::string n0 = nomi[0], n2 = nomi[2];
-        suite::FattoreUnita(0, n0, fl);
-        suite::FattoreUnita(2, n2, ff);
+        const double fl = suite::FattoreUnitaCorrente(suite::Lunghezza);
+        const double ff = suite::FattoreUnitaCorrente(suite::Forza);
         L = fl != 0 ? 1 / fl : 1;
         F = ff != 0 ? 1 / ff : 1;
         S = F / (L * L);

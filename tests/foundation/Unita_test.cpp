@@ -62,6 +62,21 @@ TEST(FattoreUnita, AnAlternativeBeyondTheCountIsNotAUnit) {
     EXPECT_EQ(nome, "cm");
 }
 
+// The current unit's factor comes from its name, not from what the shared
+// factors hold (here the reciprocals of a save in base units), and an unknown
+// name counts as the base unit without being rewritten.
+TEST(FattoreUnitaCorrente, ReadsTheNameAndLeavesTheSettingsAsFound) {
+    UnitaDiProva();
+    ImpostazioniSuite& imp = Impostazioni();
+    imp.NomiUnita = {"mm", "Kg", "kN", "MPa", "F", "rad"};
+    imp.FattoriUnita = {7, 7, 7, 7, 7, 7};
+    EXPECT_DOUBLE_EQ(FattoreUnitaCorrente(Lunghezza), 10);
+    EXPECT_DOUBLE_EQ(FattoreUnitaCorrente(Forza), 0.001);
+    EXPECT_DOUBLE_EQ(FattoreUnitaCorrente(Temperatura), 1);
+    EXPECT_EQ(imp.NomiUnita[Temperatura], "F");
+    for (int k = 0; k < NumeroTipiUnita; ++k) EXPECT_EQ(imp.FattoriUnita[k], 7);
+}
+
 TEST(ImpostaUnitaCorrenti, CollectsTheMaskOfEveryUnknownKind) {
     UnitaDiProva();
     ImpostazioniSuite& imp = Impostazioni();

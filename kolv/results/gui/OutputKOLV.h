@@ -67,17 +67,9 @@ public:
     std::array<suite::WorldWindow, NumeroTipiDiagramma> FinestraVista{};
     /// The windows filed for zoom previous, per kind (view 0 of each).
     std::array<StoriaZoomInput, NumeroTipiDiagramma> StoriaVista;
-    /// The zoom-window and pan code, read-only: 0 idle, 1 zoom window armed,
-    /// 2 first corner set; +4 while panning.
-    class CodiceZoomPan {
-    public:
-        explicit CodiceZoomPan(const suite::ZoomPan& strumenti) : strumenti_(strumenti) {}
-        operator int() const { return strumenti_.Code(); }
-
-    private:
-        const suite::ZoomPan& strumenti_;
-    };
-    const CodiceZoomPan StatoZoomPan{zoomPan_};
+    /// The zoom-window and pan code: 0 idle, 1 zoom window armed, 2 first
+    /// corner set; +4 while panning.
+    int StatoZoomPan() const { return zoomPan_.Code(); }
     /// 0 normal, 7 label selection, 10 box drag, 15 query, 71 window selection,
     /// 72 moving labels.
     int ModoDiagramma = 0;

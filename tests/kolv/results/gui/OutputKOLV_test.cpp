@@ -314,17 +314,17 @@ TEST_F(Risultati, ZoomWindowInEitherOrderAndItsCancellation) {
     Crea();
     const QCursor prima = f->PaintBox1->cursor();
     f->ZoomWindow1Click();
-    EXPECT_EQ(f->StatoZoomPan, 1);
+    EXPECT_EQ(f->StatoZoomPan(), 1);
     EXPECT_FALSE(f->Voce("M1")->isEnabled());
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
-    EXPECT_EQ(f->StatoZoomPan, 2);
+    EXPECT_EQ(f->StatoZoomPan(), 2);
     // Right button: back to the first corner.
     QTest::mouseClick(f->PaintBox1, Qt::RightButton, {}, QPoint(150, 150));
-    EXPECT_EQ(f->StatoZoomPan, 1);
+    EXPECT_EQ(f->StatoZoomPan(), 1);
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
     const suite::PointD a = Mondo(QPoint(100, 100)), b = Mondo(QPoint(300, 250));
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(300, 250));
-    EXPECT_EQ(f->StatoZoomPan, 0);
+    EXPECT_EQ(f->StatoZoomPan(), 0);
     const suite::WorldWindow uno = Vista(0);
     EXPECT_NEAR(uno.width, std::abs(b.x - a.x), 1e-9);
     EXPECT_NEAR(uno.height, std::abs(b.y - a.y), 1e-9);
@@ -348,7 +348,7 @@ TEST_F(Risultati, ZoomWindowInEitherOrderAndItsCancellation) {
     f->ZoomWindow1Click();
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(120, 120));
     QTest::keyClick(f.get(), Qt::Key_Escape);
-    EXPECT_EQ(f->StatoZoomPan, 0);
+    EXPECT_EQ(f->StatoZoomPan(), 0);
     EXPECT_EQ(f->PaintBox1->cursor().shape(), prima.shape());
     // The middle button during a zoom window only beeps.
     f->ZoomWindow1Click();
@@ -362,7 +362,7 @@ TEST_F(Risultati, PanWithTheMiddleButtonKeepsTheGrabbedPoint) {
     const QPoint presa(200, 200), arrivo(350, 260);
     const suite::PointD afferrato = Mondo(presa);
     QTest::mousePress(f->PaintBox1, Qt::MiddleButton, {}, presa);
-    EXPECT_EQ(f->StatoZoomPan, 4);
+    EXPECT_EQ(f->StatoZoomPan(), 4);
     EXPECT_TRUE(f->PanInCorso);
     QMouseEvent mossa(QEvent::MouseMove, QPointF(arrivo), f->PaintBox1->mapToGlobal(QPointF(arrivo)), Qt::NoButton,
                       Qt::MiddleButton, Qt::NoModifier);
@@ -371,7 +371,7 @@ TEST_F(Risultati, PanWithTheMiddleButtonKeepsTheGrabbedPoint) {
     EXPECT_LE(std::abs(ora.x() - arrivo.x()), 1);
     EXPECT_LE(std::abs(ora.y() - arrivo.y()), 1);
     QTest::mouseRelease(f->PaintBox1, Qt::MiddleButton, {}, arrivo);
-    EXPECT_EQ(f->StatoZoomPan, 0);
+    EXPECT_EQ(f->StatoZoomPan(), 0);
     EXPECT_FALSE(f->PanInCorso);
     // A drag far outside the paint box does not fail.
     QTest::mousePress(f->PaintBox1, Qt::MiddleButton, {}, presa);
@@ -426,7 +426,7 @@ TEST_F(Risultati, TheBandOnScreenIsWhereAFreshPaintDrawsItAfterEachStep) {
         const auto [visto, atteso] = suite::test::VistoEDipintoFresco(*f->PaintBox1);
         EXPECT_TRUE(visto == atteso);
     }
-    EXPECT_EQ(f->StatoZoomPan, 2);
+    EXPECT_EQ(f->StatoZoomPan(), 2);
 }
 
 TEST_F(Risultati, EscMidWayLeavesTheViewAndGivesEveryCommandBack) {
@@ -441,9 +441,9 @@ TEST_F(Risultati, EscMidWayLeavesTheViewAndGivesEveryCommandBack) {
     EXPECT_EQ(f->PaintBox1->cursor().shape(), Qt::CrossCursor);
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(f->PaintBox1, QPoint(300, 250));
-    EXPECT_EQ(f->StatoZoomPan, 2);
+    EXPECT_EQ(f->StatoZoomPan(), 2);
     QTest::keyClick(f.get(), Qt::Key_Escape);
-    EXPECT_EQ(f->StatoZoomPan, 0);
+    EXPECT_EQ(f->StatoZoomPan(), 0);
     EXPECT_EQ(Vista(0), w0);
     EXPECT_FALSE(f->Voce("ZoomPrecedente1")->isEnabled());  // nothing was filed
     for (const char* v : comandi) EXPECT_TRUE(f->Voce(v)->isEnabled()) << v;
@@ -475,15 +475,15 @@ TEST_F(Risultati, APanTakesTheCommandsAndGivesThemBack) {
     EXPECT_EQ(f->Pulsante(2, 7)->Stato(), 3);
     // The zoom-window command waits while the pan is on.
     f->ZoomWindow1Click();
-    EXPECT_EQ(f->StatoZoomPan, 4);
+    EXPECT_EQ(f->StatoZoomPan(), 4);
     // A left press belongs to the pan: no mode of the diagram starts.
     const suite::WorldWindow ferma = Vista(0);
     QTest::mousePress(f->PaintBox1, Qt::LeftButton, {}, QPoint(50, 50));
-    EXPECT_EQ(f->StatoZoomPan, 4);
+    EXPECT_EQ(f->StatoZoomPan(), 4);
     EXPECT_EQ(f->ModoDiagramma, 0);
     EXPECT_EQ(Vista(0), ferma);
     QTest::mouseRelease(f->PaintBox1, Qt::MiddleButton, {}, QPoint(200, 200));
-    EXPECT_EQ(f->StatoZoomPan, 0);
+    EXPECT_EQ(f->StatoZoomPan(), 0);
     EXPECT_FALSE(f->PanInCorso);
     for (const char* v : comandi) EXPECT_TRUE(f->Voce(v)->isEnabled()) << v;
     EXPECT_EQ(f->Pulsante(2, 2)->Stato(), 2);
