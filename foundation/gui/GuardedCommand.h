@@ -7,20 +7,31 @@
 #include <QAction>
 #include <QObject>
 #include <functional>
+#include <string>
 #include <type_traits>
 
 namespace suite {
 
+/// Where a failure came from, for telling a repeat from a new fault.
+struct FailureSource {
+    std::string handler = "comando";  ///< the handler that threw (a command, a window's event)
+    /// True for handlers that run without the user asking (a repaint, a
+    /// timer): the same failure of theirs again is the same fault again.
+    bool repeatsByItself = false;
+};
+
 /// Runs `command`; an exception it throws is reported (beep and error box in
 /// the program's texts, saying that the project may no longer be as it was
 /// before the command) and not passed on. True when the command ran through.
-bool RunGuarded(const std::function<void()>& command);
+bool RunGuarded(const std::function<void()>& command, const FailureSource& source = {});
 
 /// The report of RunGuarded for the exception being handled; called only from
-/// inside a catch block. While its box is on screen a further failure (a
-/// drawing that throws at every repaint behind the box) is not reported again,
-/// so that the boxes do not pile up without end.
-void ReportCurrentException() noexcept;
+/// inside a catch block. A failure that repeats the one on show (same handler,
+/// same message) is dropped, so that a drawing throwing at every repaint behind
+/// the box does not pile boxes up; any other failure gets its own box once the
+/// box on show is answered. A handler that repeats by itself reports a failure
+/// once until its message changes, so the user can reach the menus and save.
+void ReportCurrentException(const FailureSource& source = {}) noexcept;
 
 /// Connects the action's trigger to `command`, run through RunGuarded while
 /// `context` lives. `command` is a callable taking nothing or the action's

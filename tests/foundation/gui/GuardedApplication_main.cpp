@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -147,7 +148,7 @@ TEST(GuardedApplication, AThrowingButtonOfADialogShowsTheGuardMessageAndTheDialo
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST(GuardedApplication, AFailureBehindTheGuardBoxIsNotReportedAgain) {
+TEST(GuardedApplication, AnotherFailureBehindTheBoxGetsItsOwnOnceTheBoxIsAnswered) {
     Boxes boxes;
     Drawing d;
     d.show();
@@ -155,17 +156,87 @@ TEST(GuardedApplication, AFailureBehindTheGuardBoxIsNotReportedAgain) {
     int behind = 0;
     boxes.whileShown = [&] {
         if (++behind > 1) return;
+        QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(20, 20));  // the fault on show, again
+        QTest::keyClick(&d, Qt::Key_Delete);                         // another fault
         QTest::keyClick(&d, Qt::Key_Delete);
     };
     QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(behind, 1);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    ExpectGuardMessage(boxes.shown[0], "punto fuori dal disegno");
-
-    // Once the box is answered the next failure has its own.
-    QTest::keyClick(&d, Qt::Key_Delete);
     ASSERT_EQ(boxes.shown.size(), 2u);
+    ExpectGuardMessage(boxes.shown[0], "punto fuori dal disegno");
     ExpectGuardMessage(boxes.shown[1], "tasto senza comando");
+
+    // The user's own key fails anew each time it is pressed: each gets a box.
+    QTest::keyClick(&d, Qt::Key_Delete);
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    ExpectGuardMessage(boxes.shown[2], "tasto senza comando");
+}
+
+// A drawing that fails at every repaint, with the message it is given.
+class BrokenPainting : public QWidget {
+public:
+    std::string message = "scala del disegno nulla";
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        throw std::runtime_error(message);
+    }
+};
+
+TEST(GuardedApplication, ARepaintThatAlwaysFailsReportsOnceAndATimerFailureStillReachesTheUser) {
+    Boxes boxes;
+    QMainWindow window;
+    auto* drawing = new BrokenPainting;
+    window.setCentralWidget(drawing);
+    int commands = 0;
+    QAction* command = window.menuBar()->addMenu("File")->addAction("Salva");
+    ConnectCommand(command, &window, [&] { ++commands; });
+    window.resize(300, 200);
+
+    // A deferred job (a save, a read) that fails on its timer.
+    QTimer job;
+    int jobRuns = 0;
+    QObject::connect(&job, &QTimer::timeout, [&] {
+        ++jobRuns;
+        throw std::runtime_error("scrittura del file interrotta");
+    });
+
+    // Behind each box the box's own loop runs: repaints and the timer go on.
+    boxes.whileShown = [&] {
+        for (int i = 0; i < 5; ++i) {
+            drawing->repaint();
+            QTest::qWait(20);
+        }
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    job.start(5);
+    for (int i = 0; i < 10; ++i) {
+        drawing->repaint();
+        QTest::qWait(20);
+    }
+    job.stop();
+
+    // Many failures of each, one box each: the first to fail, then the other.
+    EXPECT_GT(drawing->paints, 2);
+    EXPECT_GT(jobRuns, 2);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    const bool paintFirst = boxes.shown[0].text.find("scala del disegno nulla") != std::string::npos;
+    ExpectGuardMessage(boxes.shown[paintFirst ? 0 : 1], "scala del disegno nulla");
+    ExpectGuardMessage(boxes.shown[paintFirst ? 1 : 0], "scrittura del file interrotta");
+
+    // With no box up, the user reaches the menus: the command runs.
+    command->trigger();
+    EXPECT_EQ(commands, 1);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+
+    // The drawing fails otherwise now: that is news, and is reported once.
+    drawing->message = "vista senza sezione";
+    drawing->repaint();
+    drawing->repaint();
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    ExpectGuardMessage(boxes.shown[2], "vista senza sezione");
 }
 
 TEST(GuardedApplication, AMenuCommandThatThrowsStillShowsOneMessage) {
