@@ -15,7 +15,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcGriglia.h"
-#include "kolv/dialogs/regole/GeneratoreTracciato.h"
+#include "kolv/geometry/GeneratoreTracciato.h"
 
 namespace kolv {
 namespace {

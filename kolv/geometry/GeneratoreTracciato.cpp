@@ -1,4 +1,4 @@
-#include "kolv/dialogs/regole/GeneratoreTracciato.h"
+#include "kolv/geometry/GeneratoreTracciato.h"
 
 #include <algorithm>
 #include <cmath>

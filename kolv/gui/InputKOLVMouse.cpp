@@ -11,7 +11,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
-#include "kolv/dialogs/regole/GeneratoreTracciato.h"
+#include "kolv/geometry/GeneratoreTracciato.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/input/InputKOLVAvvio.h"
 #include "kolv/views/MarcheInput.h"

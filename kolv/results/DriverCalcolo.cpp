@@ -6,13 +6,10 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
-#include "kolv/input/InputKOLVBarra.h"
 
 namespace kolv {
 
 namespace {
-
-constexpr int AltezzaRigaMessaggi = 13;
 
 double OraDelGiorno() {
     const std::time_t adesso = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -89,7 +86,7 @@ void AggiornaCalcolo(ProgrammaKOLV& programma, InterfacciaCalcolo& f, StatoDrive
         f.PannelloMessaggi(false, 0, {});
     } else {
         suite::Bip();
-        f.PannelloMessaggi(true, AltezzaPannelloMessaggi(n, AltezzaRigaMessaggi),
+        f.PannelloMessaggi(true, f.AltezzaPannelloMessaggi(n),
                            std::to_string(n) + " " + suite::TestoNumerato("0991messaggi"));
     }
     f.DisponiPannelli();

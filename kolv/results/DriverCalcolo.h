@@ -37,6 +37,8 @@ public:
     virtual int LarghezzaBarraStato() const = 0;
     /// Width of status-bar panel k (counted from 0).
     virtual int LarghezzaPannelloStato(int k) const = 0;
+    /// Height of the message panel holding `messaggi` messages [pixel].
+    virtual int AltezzaPannelloMessaggi(int messaggi) const = 0;
     // Results window.
     virtual bool RisultatiVisibile() const = 0;
     virtual void MostraRisultati() = 0;

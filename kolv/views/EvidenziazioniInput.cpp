@@ -8,7 +8,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
-#include "kolv/dialogs/regole/GeneratoreTracciato.h"
+#include "kolv/geometry/GeneratoreTracciato.h"
 #include "kolv/geometry/GeometriaTrave.h"
 #include "kolv/views/DisegniInput.h"
 #include "kolv/views/MarcheInput.h"

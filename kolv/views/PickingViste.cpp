@@ -7,7 +7,7 @@
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
-#include "kolv/dialogs/regole/GeneratoreTracciato.h"
+#include "kolv/geometry/GeneratoreTracciato.h"
 #include "kolv/geometry/GeometriaTrave.h"
 #include "kolv/views/MarcheInput.h"
 

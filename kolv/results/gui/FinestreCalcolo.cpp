@@ -8,6 +8,7 @@
 #include "kolv/engine/Verifiche.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/gui/StatusBarKOLV.h"
+#include "kolv/input/InputKOLVBarra.h"
 #include "kolv/report/gui/AnteprimaRelazione.h"
 #include "kolv/report/gui/ParaGeoKOLV.h"
 #include "kolv/report/gui/StampeKOLV.h"
@@ -96,6 +97,11 @@ void FinestreCalcolo::AggiungiMessaggio(const std::string& testo) {
     input_.ListBox1->addItem(QString::fromStdString(testo));
 }
 int FinestreCalcolo::NumeroMessaggi() const { return input_.ListBox1->count(); }
+
+int FinestreCalcolo::AltezzaPannelloMessaggi(int messaggi) const {
+    constexpr int AltezzaRigaMessaggi = 13;  // [pixel]
+    return kolv::AltezzaPannelloMessaggi(messaggi, AltezzaRigaMessaggi);
+}
 
 void FinestreCalcolo::PannelloMessaggi(bool visibile, int altezza, const std::string& didascalia) {
     if (!visibile) {

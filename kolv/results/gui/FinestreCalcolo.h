@@ -68,6 +68,7 @@ public:
     void AggiungiMessaggio(const std::string& testo) override;
     int NumeroMessaggi() const override;
     void PannelloMessaggi(bool visibile, int altezza, const std::string& didascalia) override;
+    int AltezzaPannelloMessaggi(int messaggi) const override;
     void DisponiPannelli() override;
     void RidisegnaSchemaStatico() override;
     void RidisegnaBarraStato() override;

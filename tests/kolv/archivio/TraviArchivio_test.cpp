@@ -17,7 +17,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Unita.h"
-#include "kolv/dialogs/regole/GeneratoreTracciato.h"
+#include "kolv/geometry/GeneratoreTracciato.h"
 #include "kolv/dialogs/regole/GeometriaElementi.h"
 #include "kolv/engine/ModelliFase.h"
 #include "kolv/engine/Verifiche.h"

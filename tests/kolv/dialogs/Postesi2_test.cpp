@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "kolv/dialogs/Postesi2.h"
-#include "kolv/dialogs/regole/GeneratoreTracciato.h"
+#include "kolv/geometry/GeneratoreTracciato.h"
 #include "kolv/dialogs/Parabola2.h"
 #include "kolv/dialogs/Postesi3.h"
 #include "foundation/gui/GraphView.h"

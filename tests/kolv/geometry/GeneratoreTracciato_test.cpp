@@ -1,6 +1,6 @@
 // The tendon path generator's geometry against closed forms computed here:
 // the vertex of a parabola through two points, end slopes, generated points.
-#include "kolv/dialogs/regole/GeneratoreTracciato.h"
+#include "kolv/geometry/GeneratoreTracciato.h"
 
 #include <gtest/gtest.h>
 

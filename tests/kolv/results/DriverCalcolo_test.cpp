@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kolv/input/InputKOLVBarra.h"
 #include "tests/support/RegistroMessaggi.h"
 
 namespace kolv {
@@ -52,6 +53,7 @@ public:
     void RidisegnaBarraStato() override { chiamate.push_back("barra"); }
     int LarghezzaBarraStato() const override { return 800; }
     int LarghezzaPannelloStato(int k) const override { return k == 8 ? 50 : k == 9 ? 120 : 10; }
+    int AltezzaPannelloMessaggi(int n) const override { return kolv::AltezzaPannelloMessaggi(n, 13); }
     bool RisultatiVisibile() const override { return risultati; }
     void MostraRisultati() override { risultati = true, chiamate.push_back("mostra risultati"); }
     void ChiudiRisultati() override { risultati = false, chiamate.push_back("chiudi risultati"); }
