@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/Numeri.h"
@@ -62,6 +63,8 @@ TfrmCaricoVOMA::TfrmCaricoVOMA(ProgrammaWOLB& programma, ServiziDialoghiVOMA& se
                                Carico carico, std::vector<ColonnaGriglia> colonne, QWidget* parent)
     : TfrmGrigliaVOMA(programma, servizi, forma, std::move(colonne), parent), carico_(std::move(carico)) {
     VersiOrdinamento.assign(static_cast<std::size_t>(StringGrid1->ColCount()), -1);
+    // The condition is the leftmost column Ok checks.
+    convalida_.insert(convalida_.begin(), 2);
     QWidget* intestazione = StringGrid1->horizontalHeader()->viewport();
     intestazione->setMouseTracking(true);
     intestazione->installEventFilter(this);
@@ -77,6 +80,14 @@ bool TfrmCaricoVOMA::eventFilter(QObject* oggetto, QEvent* evento) {
         return evento->type() == QEvent::MouseButtonPress;
     }
     return TfrmGrigliaVOMA::eventFilter(oggetto, evento);
+}
+
+bool TfrmCaricoVOMA::CellaValida(int c, int r) const {
+    if (c != 2) return TfrmGrigliaVOMA::CellaValida(c, r);
+    // A condition the list does not hold (typed or pasted over the cell, or
+    // deleted since the load was made) would reach the solver as a number it
+    // cannot read.
+    return IndiceLista(2, r, -1) >= 0;
 }
 
 void TfrmCaricoVOMA::SuggerimentoOrdinamento(int x, int y) {
@@ -200,7 +211,8 @@ TfrmCarLinVOMA::TfrmCarLinVOMA(ProgrammaWOLB& programma, ServiziDialoghiVOMA& se
                       Numero80(QStringLiteral("mf")), ColonnaEtichetta(40)},
                      parent) {
     setObjectName("frmCarLinVOMA");
-    convalida_.insert(convalida_.begin(), 3);
+    // The node list is checked in its place among the columns, after the condition.
+    convalida_.insert(std::upper_bound(convalida_.begin(), convalida_.end(), 3), 3);
 }
 
 bool TfrmCarLinVOMA::CellaValida(int c, int r) const {

@@ -42,6 +42,8 @@ public:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    /// The condition cell must hold an item of the condition list.
+    bool CellaValida(int c, int r) const override;
     int Conteggio() const override { return programma_.progetto.NumeriCarichiVOMA[static_cast<std::size_t>(carico_.tipo)]; }
     void RiempiListe() override;
     void RiempiRiga(int r, int k) override;

@@ -15,6 +15,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
+#include "wolb/core/RinumeraElementi.h"
 #include "wolb/gui/GrigliaWOLB.h"
 
 namespace wolb {
@@ -198,12 +199,17 @@ void TfrmElemVOMA::Memorizza(int n) {
                 return Righe[static_cast<std::size_t>(q - 1)].Origine;
         return 0;
     };
+    // Loads, labels and selections name elements by number: they follow the
+    // rows before the list takes its new numbering.
+    std::vector<int> origini(static_cast<std::size_t>(n));
+    for (int r = 1; r <= n; ++r) origini[static_cast<std::size_t>(r - 1)] = Righe[static_cast<std::size_t>(r - 1)].Origine;
+    const CarichiRimossi rimossi = RinumeraElementi(p, origini);
     DimensionaModello(p, p.NumNodi, n, p.NumeriCarichiVOMA);
     p.NumElementi = n;
     const suite::StringGrid& g = *StringGrid1;
     for (int r = 1; r <= n; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        const int origine = Righe[i - 1].Origine;
+        const int origine = origini[i - 1];
         p.ElemStrutturale[i] = IndiceLista(1, r, prima(strutturaliPrima, origine));
         // Triangle, then quadrilateral: both on make 8 nodes, neither keeps the
         // element's count (a new row's is the quadrilateral it was given).
@@ -218,6 +224,9 @@ void TfrmElemVOMA::Memorizza(int n) {
         p.ElemGruppo[i] = prima(gruppiPrima, origine > 0 ? origine : origineVicina(r));
         for (int k = 1; k <= 8; ++k) p.ElemNodi[i][static_cast<std::size_t>(k)] = Intero(3 + k, r);
     }
+    if (!rimossi.Nessuno())
+        suite::Messaggi().Messaggio(suite::IconaMessaggio::Avviso, TestoCarichiRimossi(rimossi),
+                                    suite::PulsanteOK, suite::PulsanteOK);
 }
 
 // ---------------------------------------------------------- property groups

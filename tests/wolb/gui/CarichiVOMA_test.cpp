@@ -1,11 +1,15 @@
 // The load dialogs of the finite-element model, offscreen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include "dialoghi_helpers.h"
 #include "modello_helpers.h"
@@ -71,6 +75,17 @@ TEST_F(CarichiModello, NodalLoadsCheckTheirNodeAndMarkIt) {
     EXPECT_TRUE(nodiMarcati.empty());
     EXPECT_EQ(d.NodoEvidenziato, 0);
 
+    // Row 2's condition is gone from the list: Ok points at it until one is chosen.
+    messaggi.testi.clear();
+    d.Button1->click();
+    EXPECT_FALSE(OperazioneRiuscita());
+    EXPECT_EQ(messaggi.testi, std::vector<std::string>{"Input non valido"});
+    EXPECT_EQ(g.Col(), 2);
+    EXPECT_EQ(g.Row(), 2);
+    test::CliccaCella(g, 2, 2);
+    d.ComboChange(*d.ComboBox1, 2);
+    EXPECT_EQ(g.Cell(2, 2), QStringLiteral("Neve"));
+
     for (const char* nodo : {"11", "x", "2.5"}) {
         g.SetCell(3, 2, QString::fromLatin1(nodo));
         g.SetCurrent(1, 1);
@@ -89,7 +104,7 @@ TEST_F(CarichiModello, NodalLoadsCheckTheirNodeAndMarkIt) {
     EXPECT_FALSE(programma->disegno.ModelloVOMAModificato);
     EXPECT_EQ(p.CarichiNodali[1].Nodo, 10);
     EXPECT_EQ(p.CarichiNodali[2].Nodo, 0);
-    EXPECT_EQ(p.CarichiNodali[2].Condizione, 7);
+    EXPECT_EQ(p.CarichiNodali[2].Condizione, 2);
 
     p.NumeriCarichiVOMA[CarNodali] = MaxCarichiNodali;
     d.show();
@@ -207,6 +222,67 @@ TEST_F(CarichiModello, ImposedDisplacementsTakeTheSettlementConditionAndKeepThei
     g.SetCurrent(1, 1);
     d.Button3->click();
     EXPECT_EQ(g.Cell(2, 1), QStringLiteral("<non assegnato>"));
+}
+
+TEST_F(CarichiModello, APastedConditionNotInTheListIsRefusedAtItsRow) {
+    // A row of another program's grid pasted into a new row shows condition
+    // "0", which is no item of the list: every load dialog refuses it on Ok
+    // at that row's condition cell and stores nothing.
+    p.NumElementi = 3;
+    DimensionaModello(p, p.NumNodi, 3, p.NumeriCarichiVOMA);
+    struct Caso {
+        const char* nome;
+        std::function<std::unique_ptr<TfrmCaricoVOMA>()> crea;
+        TipoCaricoVOMA tipo;
+        DescrizioneCaricoVOMA descrizione;
+    };
+    const std::vector<Caso> casi = {
+        {"nodal", [&] { return std::make_unique<TfrmCarNodVOMA>(*programma, servizi); }, CarNodali, DescNodali},
+        {"line", [&] { return std::make_unique<TfrmCarLinVOMA>(*programma, servizi); }, CarLinea, DescLinea},
+        {"uniform surface", [&] { return std::make_unique<TfrmCarSupVOMA>(*programma, servizi); }, CarSuperficie, DescSuperficie},
+        {"variable surface", [&] { return std::make_unique<TfrmCarVarVOMA>(*programma, servizi); }, CarVariabili, DescVariabili},
+        {"thermal", [&] { return std::make_unique<TfrmCarTerVOMA>(*programma, servizi); }, CarTermici, DescTermici},
+        {"imposed displacement", [&] { return std::make_unique<TfrmSpostImpVOMA>(*programma, servizi); },
+         CarSpostImposti, DescSpostImposti},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto d = c.crea();
+        d->show();
+        suite::StringGrid& g = *d->StringGrid1;
+        // Two new rows from the end row, the second pasted over from its description on.
+        for (int i = 0; i < 2; ++i) {
+            test::CliccaCella(g, 1, g.RowCount() - 1);
+            QTest::mouseClick(d->Button3, Qt::LeftButton);
+        }
+        ASSERT_EQ(g.RowCount(), 4);
+        QApplication::clipboard()->setText(QStringLiteral("incollato\t0\t0\t0\r\n"));
+        test::CliccaCella(g, 1, 2);
+        QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(g.Cell(2, 2), QStringLiteral("0"));
+        messaggi.testi.clear();
+        QTest::mouseClick(d->Button1, Qt::LeftButton);
+        EXPECT_FALSE(OperazioneRiuscita());
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(messaggi.testi, std::vector<std::string>{"Input non valido"});
+        EXPECT_EQ(g.Row(), 2);
+        EXPECT_EQ(g.Col(), 2);
+        EXPECT_EQ(p.NumeriCarichiVOMA[c.tipo], 0);
+        // A condition pasted by its name is one of the list.
+        QApplication::clipboard()->setText(QStringLiteral("incollato\tNeve\r\n"));
+        test::CliccaCella(g, 1, 2);
+        QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(d->Button1, Qt::LeftButton);
+        ASSERT_TRUE(OperazioneRiuscita());
+        ASSERT_EQ(p.NumeriCarichiVOMA[c.tipo], 2);
+        EXPECT_EQ(p.DescrizioniCarichiVOMA[std::size_t(c.descrizione)][2], "incollato");
+    }
+    EXPECT_EQ(p.CarichiNodali[2].Condizione, 2);
+    EXPECT_EQ(p.CarichiLinea[2].Condizione, 2);
+    EXPECT_EQ(p.CarichiSuperficie[2].Condizione, 2);
+    EXPECT_EQ(p.CarichiVariabili[2].Condizione, 2);
+    EXPECT_EQ(p.CarichiTermici[2].Condizione, 2);
+    EXPECT_EQ(p.SpostImposti[2].Condizione, 2);
 }
 
 }  // namespace
