@@ -258,9 +258,14 @@ struct PassoUltimo : SezioneFase2 {
                 Interfaccia(5) = vMinI / z;
             }
             if (2 * ak != 0) {
+                // The shear's sign only picks the web where the two flows
+                // add. With no shear the torsion flow still runs along the
+                // interface, one way in one web and the other way in the
+                // other: the upper value takes it upwards, the lower downwards.
                 const double tt = std::max(std::abs(tMinI), std::abs(tMaxI));
-                Interfaccia(4) += suite::Segno(vMaxI) * tt / (2 * ak);
-                Interfaccia(5) += suite::Segno(vMinI) * tt / (2 * ak);
+                const auto lato = [](double v, double senzaTaglio) { return v != 0 ? suite::Segno(v) : senzaTaglio; };
+                Interfaccia(4) += lato(vMaxI, 1) * tt / (2 * ak);
+                Interfaccia(5) += lato(vMinI, -1) * tt / (2 * ak);
             }
             Interfaccia(6) = StaffeTrave(p, bV, xV, 2, 3, calcolo.LengthFactor());
             const auto& gc = p.CalcestruzzoGetto;

@@ -46,11 +46,15 @@ ValoriPunto Valori(const TdatiGOLP& t, int c, double xg) {
     // moment and the deflection, which a point load does not make jump, are
     // read at the end itself, where a support gives them exactly.
     const double xv[2] = {0, DistanzaLetturaAsta(t, m, d)};
-    double M[2] = {}, V[2] = {}, dx[2] = {}, dy[2] = {}, pr[2] = {};
+    double M[2] = {}, N[2] = {}, V[2] = {}, dx[2] = {}, dy[2] = {}, pr[2] = {};
     MomentoAsta(m, c, 1, x, M, t);
     TaglioAsta(m, c, 1, xv, V, t);
+    SforzoNormaleAsta(m, c, 1, xv, N, t);
     SpostamentoAsta(m, c, 1, x, dx, dy, pr, t);
-    return {M[1], V[1], dy[1]};
+    // The member of a flare follows the centroid and so is inclined: its own
+    // shear is across it, and the beam's is the vertical force, to which its
+    // normal force contributes too.
+    return {M[1], V[1] * t.CosAsta[m] - N[1] * t.SinAsta[m], dy[1]};
 }
 
 void Scrivi(BloccoFase1& blocco, int b, double m, double v, double f) {

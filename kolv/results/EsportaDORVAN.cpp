@@ -100,9 +100,28 @@ private:
     ScritturaTesto& f_;
 };
 
+/// What the file hands over of an instant's service state.
+enum class StatoServizio {
+    Azioni,         ///< a locked-in state and the actions that act on it
+    NellaLegge,     ///< the instant's whole state in the stress law, no actions
+    NonConsegnato,  ///< no service group: kolv keeps no single law of the instant
+};
+
+/// A first-phase instant's law is its whole state, loads included, as the
+/// calculation solved it: at strand cutting, after tendons A and after the
+/// cast. Lifting and transport have two states each (one for either dynamic
+/// case) and no law is kept for them; their moments on a section without its
+/// prestress would show stresses the beam never has.
+StatoServizio Servizio(int tipoDiagramma, int c) {
+    if (!RigaConVerifica(tipoDiagramma, c)) return StatoServizio::Azioni;
+    const int istante = IstanteTempo(tipoDiagramma, c);
+    return istante == 2 || istante == 3 ? StatoServizio::NonConsegnato : StatoServizio::NellaLegge;
+}
+
 /// Rows of the actions of one group of combination kinds; returns the count.
+/// With `nulle` the rows name the combinations and carry no actions.
 int AzioniInAscissa(ScritturaTesto& f, const DatiEsportazione& d, const FattoriBase& u, int k1, int k2, int k3,
-                    double x, int classe, int sotto) {
+                    double x, int classe, int sotto, bool nulle = false) {
     const ProgettoKOLV& p = d.programma.progetto;
     const auto presa = [&](int i) {
         const int t = p.TipoCombinazione[Z(i)];
@@ -120,10 +139,12 @@ int AzioniInAscissa(ScritturaTesto& f, const DatiEsportazione& d, const FattoriB
         const int tipo = p.TipoCombinazione[Z(i)];
         bool trovato = false;
         double mMax = 0, mMin = 0, nMax = 0, nMin = 0, vMax = 0, vMin = 0;
-        ValoreInAscissa(p, d.risultati, QMomento, classe, tipo, x, trovato, mMax, mMin);
-        if (assiale) ValoreInAscissa(p, d.risultati, QSforzoNormale, classe, tipo, x, trovato, nMax, nMin);
         const bool taglio = tipo == 1 || tipo == 2 || tipo == 6 || tipo == 8;
-        if (taglio) ValoreInAscissa(p, d.risultati, QTaglio, classe, tipo, x, trovato, vMax, vMin);
+        if (!nulle) {
+            ValoreInAscissa(p, d.risultati, QMomento, classe, tipo, x, trovato, mMax, mMin);
+            if (assiale) ValoreInAscissa(p, d.risultati, QSforzoNormale, classe, tipo, x, trovato, nMax, nMin);
+            if (taglio) ValoreInAscissa(p, d.risultati, QTaglio, classe, tipo, x, trovato, vMax, vMin);
+        }
         const auto valori = [&](double n0, double m0, double v0) {
             // Moments change sign for the section-check program; 0 stays +0.
             std::string r = R(n0 * u.F) + "  0  0  " + R(0.0 - m0 * u.F * u.L) + "  0  ";
@@ -327,9 +348,13 @@ bool EsportaSezioneDORVAN(const DatiEsportazione& d, const std::string& nome, co
             for (int i = 0; i < 4; ++i) w.Riga("0");
         } else {
             const int classe = IstanteTempo(d.tipoDiagramma, c);
-            servizio += AzioniInAscissa(f, d, u, 3, 0, 0, x, classe, 3);
-            servizio += AzioniInAscissa(f, d, u, 4, 0, 0, x, classe, 3);
-            servizio += AzioniInAscissa(f, d, u, 5, 0, 0, x, classe, 3);
+            const StatoServizio stato = Servizio(d.tipoDiagramma, c);
+            for (const int tipo : {3, 4, 5}) {
+                if (stato == StatoServizio::NonConsegnato)
+                    w.Riga("0");
+                else
+                    servizio += AzioniInAscissa(f, d, u, tipo, 0, 0, x, classe, 3, stato == StatoServizio::NellaLegge);
+            }
             ultimi = AzioniInAscissa(f, d, u, 1, 2, 6, x, classe, 3);
         }
 

@@ -40,8 +40,11 @@ struct DatiEsportazione {
     int tipoDiagramma = 0;
 };
 
-/// Writes the file; c < 0 exports no actions. Sets and returns the shared
-/// EsitoOK; a failed write beeps and shows the error.
+/// Writes the file; c < 0 exports no actions. At a first-phase instant the
+/// stress law already holds the instant's loads, so the service combinations
+/// go with no actions, and at lifting and transport, which keep no law, they
+/// are left out; the ultimate ones always carry theirs. Sets and returns the
+/// shared EsitoOK; a failed write beeps and shows the error.
 bool EsportaSezioneDORVAN(const DatiEsportazione& dati, const std::string& nome, const std::string& titolo, int c,
                           double x);
 

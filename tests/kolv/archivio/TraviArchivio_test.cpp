@@ -31,6 +31,7 @@
 #include "sections/ZurivovCostruttori.h"
 #include "sections/ZurivovStato.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/kolv/engine/tabelle_speculari.h"
 
 namespace kolv {
 namespace {
@@ -105,7 +106,7 @@ std::vector<double> Attraversamenti(const PointYZ* v, int n, double yc) {
     return z;
 }
 
-void Costruisci(const Voce& v, Progetto& pr, bool senzaPerditePrimaDelTaglio = false) {
+void Costruisci(const Voce& v, Progetto& pr, bool senzaPerditePrimaDelTaglio = false, double lunghezza = L) {
     ProgrammaKOLV& programma = *pr.programma;
     CatalogoMateriali(programma.impostazioni);
     NuovoProgettoKOLV(programma);
@@ -121,7 +122,7 @@ void Costruisci(const Voce& v, Progetto& pr, bool senzaPerditePrimaDelTaglio = f
     ElementoGeometria e;
     SvuotaElemento(e);
     const bool testate = editore.SezioneCAP.Variants == 2;
-    ASSERT_TRUE(GeneraTrave(e, editore, {L, testate ? Testata : 0, testate ? Raccordo : 0})) << v.nome;
+    ASSERT_TRUE(GeneraTrave(e, editore, {lunghezza, testate ? Testata : 0, testate ? Raccordo : 0})) << v.nome;
     p.NPref = 1;
     ScriviPrefabbricato(p, 1, e);
     ASSERT_EQ(p.NTrattiPref[1], testate ? 3 : 1);
@@ -138,7 +139,7 @@ void Costruisci(const Voce& v, Progetto& pr, bool senzaPerditePrimaDelTaglio = f
     p.NGetti = 1;
     p.NTrattiGetto[1] = 1;
     p.NVerticiGetto[1] = 4;
-    p.XTrattoGetto[1][1] = {0, L};
+    p.XTrattoGetto[1][1] = {0, lunghezza};
     p.VerticiGetto[1][1][1] = {-ws / 2, zMax};
     p.VerticiGetto[1][1][2] = {-ws / 2, zMax + Soletta};
     p.VerticiGetto[1][1][3] = {ws / 2, zMax + Soletta};
@@ -152,11 +153,11 @@ void Costruisci(const Voce& v, Progetto& pr, bool senzaPerditePrimaDelTaglio = f
     // ---- Supports.
     p.NAppoggi = 2;
     p.XAppoggio[1] = Appoggio;
-    p.XAppoggio[2] = L - Appoggio;
+    p.XAppoggio[2] = lunghezza - Appoggio;
     p.VincoloAppoggio[1] = {true, true, false};
     p.VincoloAppoggio[2] = {false, true, false};
     ControllaAppoggi(programma);
-    ASSERT_DOUBLE_EQ(p.LunghezzaPref[1], L);
+    ASSERT_DOUBLE_EQ(p.LunghezzaPref[1], lunghezza);
 
     // ---- Strands: every hole of the three lowest levels of the template
     // and the outer holes of its top level; two strands of the lowest level sheathed 150 cm at
@@ -215,10 +216,10 @@ void Costruisci(const Voce& v, Progetto& pr, bool senzaPerditePrimaDelTaglio = f
     // ---- Sample points every 122.5 cm and a service load given as combined
     // internal forces: ultimate (x 1.5) and rare.
     p.NPuntiCampione = 21;
-    for (int k = 1; k <= p.NPuntiCampione; ++k) p.XPuntoCampione[k] = L * (k - 1) / 20;
+    for (int k = 1; k <= p.NPuntiCampione; ++k) p.XPuntoCampione[k] = lunghezza * (k - 1) / 20;
     p.NCombinazioni = 2;
     p.SollPuntoComb.Prevedi(2, p.NPuntiCampione);
-    const double luce = L - 2 * Appoggio;
+    const double luce = lunghezza - 2 * Appoggio;
     for (int c2 = 1; c2 <= 2; ++c2) {
         p.TipoCombinazione[c2] = c2 == 1 ? 1 : 3;
         p.SottocasoCombinazione[c2] = 3;
@@ -468,6 +469,85 @@ TEST_F(TraviArchivio, TheIGirderInMetresAndKilonewtons) {
             }
             EXPECT_NEAR(sopra, tensioni[2 * e], 1e-6 * std::abs(tensioni[1])) << "top, instant " << e * 5;
             EXPECT_NEAR(sotto, tensioni[2 * e + 1], 1e-6 * std::abs(tensioni[1])) << "bottom, instant " << e * 5;
+        }
+    }
+}
+
+TEST_F(TraviArchivio, TheFirstPhaseTablesOfASymmetricGirderMirror) {
+    // The I girder 2500 long with its end blocks (0..100 and 2400..2500) and
+    // flares (100..150 and 2350..2400), on symmetric storage, slab-cast,
+    // lifting and transport supports, in cm and N and in m and kN. The
+    // tables' steps of 50 fall on the flares' ends, where a table reads the
+    // member that ends there: a flare at 150 and 2400, whose member follows
+    // the centroid and so is inclined, a level member at 100 and 2350. Every
+    // kind mirrors, the moment alike and the shear with its sign turned, to
+    // 1e-6 of its largest value; the self weight's shear on the storage
+    // supports is that of the area integrated along the beam.
+    constexpr double lunghezza = 2500;
+    Voce voce;
+    for (const Voce& v : Travi())
+        if (v.nome == "I h=120") voce = v;
+    ASSERT_FALSE(voce.nome.empty());
+    for (const bool metri : {false, true}) {
+        SCOPED_TRACE(metri ? "m, kN" : "cm, N");
+        suite::ConfigurazioneDefault();
+        suite::ImpostaUnitaCorrenti();
+        PreparaDefault();
+        Progetto pr;
+        Costruisci(voce, pr, false, lunghezza);
+        if (HasFatalFailure()) return;
+        ProgettoKOLV& p = pr.P();
+        ASSERT_EQ(p.NTrattiPref[1], 3);
+        p.LimitiFase1Pref[1] = {0, 0};
+        p.SchemaFase1[1].Lengths[1] = p.SchemaFase1[1].Lengths[6] = Appoggio;
+        p.SchemaSollevamento.LeftOverhang[1] = p.SchemaSollevamento.RightOverhang[1] = 200;
+        p.SchemaTrasporto.Check[1] = true;
+        p.SchemaTrasporto.Lengths[1][1] = p.SchemaTrasporto.Lengths[1][4] = 300;
+        p.SchemaTrasporto.Lengths[1][2] = 400;
+        if (metri) InMetriKiloNewton(pr);
+        if (HasFatalFailure()) return;
+        Calcola(pr);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(pr.calcolo.CalcoloCompleto) << (pr.messaggi.empty() ? "" : pr.messaggi.back());
+
+        const double u = metri ? 0.01 : 1, l = lunghezza * u;
+        // On a support inside the beam the shear jumps and a table reads its
+        // left side at both ends of the beam: no mirror there.
+        const double appoggi[] = {200 * u, l - 200 * u, 300 * u, l - 300 * u};
+        const auto suAppoggio = [&](double x) {
+            return std::any_of(std::begin(appoggi), std::end(appoggi),
+                               [&](double a) { return std::abs(x - a) < 1e-9 * l; });
+        };
+        const TabelleFase1& tab = p.TabelleFase1Pref[1];
+        const auto ha = [&](const auto& t, double x) {
+            return std::any_of(t.X.begin() + 1, t.X.begin() + t.NPunti + 1,
+                               [&](double y) { return std::abs(y - x * u) < 1e-9 * l; });
+        };
+        for (double x : {100.0, 150.0, 2350.0, 2400.0}) EXPECT_TRUE(ha(tab.Set1, x)) << "no abscissa at " << x;
+        EXPECT_GE(test::TabelleSpeculari(tab.Set1, 6, l, 1e-6, suAppoggio), 51);
+        EXPECT_GE(test::TabelleSpeculari(tab.Set2, 8, l, 1e-6, suAppoggio), 51);
+
+        // Kind 3, the self weight on supports at the ends: V(x) = R - the
+        // weight from 0 to x, the area integrated in steps of 1 cm.
+        const auto& t = tab.Set1;
+        const double g = p.CalcestruzzoPref.UnitWeight;
+        constexpr int passi = 2500;
+        std::vector<double> peso(passi + 1, 0.0);
+        for (int i = 0; i < passi; ++i) {
+            const double xm = (i + 0.5) * l / passi;
+            peso[i + 1] = peso[i] + g * AreaInAscissa(p, xm) * l / passi;
+        }
+        double vMax = 0;
+        for (int b = 1; b <= t.NPunti; ++b) vMax = std::max(vMax, std::abs(t.Blocchi[3].Valori[2][b]));
+        for (int b = 1; b <= t.NPunti; ++b) {
+            const double x = t.X[b];
+            const auto i = static_cast<std::size_t>(std::lround(x / l * passi));
+            if (std::abs(static_cast<double>(i) * l / passi - x) > 1e-9 * l) continue;
+            const double atteso = peso[passi] / 2 - peso[i];
+            // The frame model weighs each flare at its middle section and
+            // along its inclined member, 1 / cos a times its length: outside
+            // the flares the shear is off by that excess, 2e-4 of the largest.
+            EXPECT_NEAR(std::abs(t.Blocchi[3].Valori[2][b]), std::abs(atteso), 3e-4 * vMax) << "x " << x / u;
         }
     }
 }

@@ -436,6 +436,54 @@ TEST_F(SecondaFaseTest, InterfaceResistanceFollowsTheCodeFormula) {
     for (int c = 4; c <= 8; ++c) EXPECT_EQ(r.InterfacciaGettiRis[c][Q(500)], 0) << c;
 }
 
+TEST_F(SecondaFaseTest, TheInterfaceTakesTheTorsionFlowWhereTheShearIsNil) {
+    // A torque T in the ultimate combination at t = inf and a shear from +V
+    // at the left end to -V at the right one: at mid-span the shear is 0, yet
+    // the torsion flow T / (2 Ak) runs along the interface, upwards in the
+    // upper value and downwards in the lower. Where the shear is not 0 the
+    // flow adds on the side of its sign, as before.
+    Trefoli(10, 4, 10000);
+    const double T = 2e6, Ak = 1200, V = 50000;
+    Combinazione(1, 2, T, T);
+    const double taglio[] = {V, 0, -V};
+    for (int k = 1; k <= 3; ++k)
+        for (int s = 0; s <= 1; ++s)
+            p.SollPuntoComb.Imposta(2 + s * TabellaSollPuntoComb::ValoriPerSet, 1, k, taglio[k - 1]);
+    p.PassoPuntiCalcolo = 250;
+    Esegui();
+    const auto valore = [&](int q, int istante, double x) {
+        bool trovato = false;
+        double vmax = 0, vmin = 0;
+        ValoreInAscissa(p, r, q, istante, 1, x, trovato, vmax, vmin);
+        return std::pair{vmax, vmin};
+    };
+    const int mezzeria = Q(500);
+    ASSERT_EQ(valore(QTaglio, 6, 500), (std::pair{0.0, 0.0}));
+    EXPECT_EQ(valore(QTorsione, 6, 500).first, T);
+    EXPECT_NEAR(r.InterfacciaGettiRis[4][mezzeria], T / (2 * Ak), 1e-9 * T / Ak);
+    EXPECT_NEAR(r.InterfacciaGettiRis[5][mezzeria], -T / (2 * Ak), 1e-9 * T / Ak);
+
+    const double a = 1 - p.DatiInterfacciaGetti.PhaseOneShare;
+    int fianchi = 0;
+    for (int q = 1; q <= r.NPuntiFase2; ++q) {
+        const double x = r.XPuntiFase2[q], z = 0.9 * r.TaglioTorsioneFase2[22][q][2];
+        const auto [v6, v6min] = valore(QTaglio, 6, x);
+        const auto [v4, v4min] = valore(QTaglio, 4, x);
+        const double vMax = v6 - a * v4, vMin = v6min - a * v4min;
+        // The envelope holds the first phase's shear, which the reduction
+        // takes off whole: one of the two values is 0 at every section.
+        EXPECT_TRUE(vMax == 0 || vMin == 0) << x;
+        // Without a lever arm (no depth found) the shear's own part is 0.
+        const auto scorrimento = [&](double v) { return z != 0 ? v / z : 0; };
+        const double attesi[] = {scorrimento(vMax) + (vMax >= 0 ? 1 : -1) * T / (2 * Ak),
+                                 scorrimento(vMin) + (vMin > 0 ? 1 : -1) * T / (2 * Ak)};
+        fianchi += z != 0 && (vMax != 0 || vMin != 0);
+        EXPECT_NEAR(r.InterfacciaGettiRis[4][q], attesi[0], 1e-9 * T / Ak) << x;
+        EXPECT_NEAR(r.InterfacciaGettiRis[5][q], attesi[1], 1e-9 * T / Ak) << x;
+    }
+    EXPECT_GT(fianchi, 2);
+}
+
 TEST_F(SecondaFaseTest, RailwayPrincipalStress) {
     Trefoli(10, 4, 10000);
     Combinazione(3, QTaglio, 5000, -5000);

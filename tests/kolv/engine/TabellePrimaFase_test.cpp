@@ -2,6 +2,7 @@
 // slab-cast kinds with a cast and extra loads, and which member a point on a
 // node belongs to.
 #include "modelli_helpers.h"
+#include "tabelle_speculari.h"
 
 #include "kolv/engine/Verifiche.h"
 #include "kolv/frame/RisolviTelaio.h"
@@ -82,6 +83,64 @@ TEST_F(TabellePrimaFaseTest, AFlaredBeamIsSampledAlikeAtBothEnds) {
         EXPECT_FALSE(ha(a - 1e-5)) << a;
         EXPECT_FALSE(ha(a + 1e-5)) << a;
     }
+}
+
+TEST_F(TabellePrimaFaseTest, AFlaredBeamGivesTheVerticalShearAtItsFlaresEnds) {
+    // End blocks 30 x 80 on 0..100 and 900..1000, flares 100..160 and
+    // 840..900 down to the span's 30 x 60: the flares' members follow the
+    // centroid from 40 to 30 and are inclined. The tables' steps of 20 fall
+    // on the flares' ends, where a table reads the member that ends there: a
+    // flare at 160 and 900, a level member at 100 and 840. The shear there
+    // is the vertical force, not the one across the inclined member, so that
+    // the tables of every kind mirror; the moments are the span's.
+    Segmento(1, 1, 0, 100, 30, 80);
+    Segmento(1, 2, 160, 840, 30, 60);
+    Segmento(1, 3, 900, 1000, 30, 80);
+    Getto(1, 0, 1000, 100, 10, 80);
+    Appoggio(0, true);
+    Appoggio(1000, false);
+    p.SchemaSollevamento.LeftOverhang[1] = p.SchemaSollevamento.RightOverhang[1] = 200;
+    p.SchemaTrasporto.Check[1] = true;
+    p.SchemaTrasporto.Lengths[1][1] = p.SchemaTrasporto.Lengths[1][4] = 300;
+    p.SchemaTrasporto.Lengths[1][2] = 100;
+    p.SchemaSollevamento.DynamicIncrement = 0.15;
+    p.SchemaTrasporto.DynamicIncrement = 0.3;
+    p.CoeffCarichiFase1 = {1.35, 0.9};
+    Genera();
+    ASSERT_TRUE(calcolo.ModelliGenerati) << (messaggi.empty() ? "" : messaggi.front());
+    EseguiVerifiche(programma, calcolo);
+    ASSERT_TRUE(calcolo.CalcoloCompleto);
+
+    // Kind 3, the self weight on the ends: a flare's member weighs its
+    // middle section (30 x 70) along its own length.
+    const double L = 1000, g = 0.0025, lf = std::hypot(60.0, 10.0);
+    const double qb = g * 30 * 80, qf = g * 30 * 70, qs = g * 30 * 60;
+    const double W = 2 * (qb * 100 + qf * lf) + qs * 680, R = W / 2;
+    const auto taglio = [&](double x) {  // for x outside the flares, left half
+        if (x <= 100) return R - qb * x;
+        return R - qb * 100 - qf * lf - qs * (x - 160);
+    };
+    const auto& t = p.TabelleFase1Pref[1].Set1;
+    const auto& v3 = t.Blocchi[3].Valori;
+    int fianchi = 0;
+    for (int b = 1; b <= t.NPunti; ++b) {
+        const double x = t.X[b], y = std::min(x, L - x), verso = x <= L / 2 ? 1 : -1;
+        if (y > 100 && y < 160) continue;
+        fianchi += y == 100 || y == 160;
+        EXPECT_NEAR(v3[2][b], verso * taglio(y), 1e-9 * W) << "x " << x;
+    }
+    EXPECT_EQ(fianchi, 4);
+    int b = 1;
+    while (b < t.NPunti && t.X[b] != L / 2) ++b;
+    ASSERT_EQ(t.X[b], L / 2);
+    const double M = R * 500 - qb * 100 * 450 - qf * lf * 370 - qs * 340 * 170;
+    EXPECT_NEAR(v3[1][b], M, 1e-9 * M);
+
+    // Every kind mirrors, but for the shear on the lifting and transport
+    // supports.
+    const auto appoggio = [&](double x) { return std::min(x, L - x) == 200 || std::min(x, L - x) == 300; };
+    EXPECT_GE(TabelleSpeculari(t, 6, L, 1e-9, appoggio), 51);
+    EXPECT_GE(TabelleSpeculari(p.TabelleFase1Pref[1].Set2, 8, L, 1e-9, appoggio), 51);
 }
 
 TEST_F(TabellePrimaFaseTest, SlabCastKindsAddTheCastAndTheExtraLoads) {

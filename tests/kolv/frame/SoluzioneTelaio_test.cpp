@@ -140,6 +140,76 @@ TEST(SoluzioneTelaio, InclinedCantileverDeflectsAcrossItsAxisUnderAVerticalTipLo
     }
 }
 
+// One member under a vertical load growing linearly from pa at the left end
+// to pb at the right one (per horizontal length), on two hinges or clamped:
+// the end forces, the shear at both ends and the moments against the closed
+// forms, the member drawn from left to right, from right to left, and rising
+// to the right. Across the rising member only the vertical force V c - N s
+// is the span's shear.
+struct CaricoLineare {
+    const char* nome;
+    bool incastri;  ///< both ends clamped, else two hinges (the right one sliding)
+    bool inverso;   ///< node i at the right end
+    double salita;  ///< rise of the right end over the left one
+};
+
+class CaricoLineareTest : public testing::TestWithParam<CaricoLineare> {};
+
+TEST_P(CaricoLineareTest, EndShearsMatchTheClosedForm) {
+    const CaricoLineare& caso = GetParam();
+    const double L = 6, pa = 2, pb = 5, W = (pa + pb) * L / 2;
+    // Upward reactions at the left and right end and the hogging end
+    // moments: the simple span's, or the clamped span's.
+    double Ra = L * (2 * pa + pb) / 6, Rb = L * (pa + 2 * pb) / 6, Ma = 0, Mb = 0;
+    if (caso.incastri) {
+        Ra = L * (7 * pa + 3 * pb) / 20, Rb = L * (3 * pa + 7 * pb) / 20;
+        Ma = L * L * (3 * pa + 2 * pb) / 60, Mb = L * L * (2 * pa + 3 * pb) / 60;
+    }
+    ASSERT_NEAR(Ra + Rb, W, 1e-12);
+
+    Telaio f;
+    const int vr = caso.incastri ? 1 : 0;
+    const int a = f.Nodo(0, 0, 1, 1, vr), b = f.Nodo(L, caso.salita, caso.incastri ? 1 : 0, 1, vr);
+    const int m = caso.inverso ? f.Asta(b, a, EAsta, AAsta, JAsta) : f.Asta(a, b, EAsta, AAsta, JAsta);
+    // Global Y per unit of horizontal length, at node i and at node j.
+    caso.inverso ? f.Distribuito(m, -pb, -pa, 1) : f.Distribuito(m, -pa, -pb, 1);
+    ASSERT_TRUE(f.Risolvi()) << (f.messaggi.empty() ? "" : f.messaggi[0]);
+
+    const double l = std::hypot(L, caso.salita), c = f.t.CosAsta[m], s = f.t.SinAsta[m];
+    const double Ri = caso.inverso ? Rb : Ra, Rj = caso.inverso ? Ra : Rb;
+    const double Mi = caso.inverso ? Mb : Ma, Mj = caso.inverso ? Ma : Mb;
+    // The vertical force at x along the member: at its start the reaction
+    // there, at its end minus the one there, whichever way it is drawn.
+    const auto verticale = [&](double x) { return f.V(m, x) * c - f.N(m, x) * s; };
+    EXPECT_NEAR(verticale(0), Ri, 1e-9 * W) << "start";
+    EXPECT_NEAR(verticale(l), -Rj, 1e-9 * W) << "end";
+    // Across a member drawn leftwards the local y axis points down.
+    const double verso = caso.inverso ? -1 : 1;
+    if (caso.salita == 0) {
+        EXPECT_NEAR(f.t.TI[1][m], verso * Ri, 1e-9 * W);
+        EXPECT_NEAR(f.t.TJ[1][m], verso * Rj, 1e-9 * W);
+        EXPECT_NEAR(f.V(m, l), -f.t.TJ[1][m], 1e-9 * W);
+    }
+    EXPECT_NEAR(f.t.ReazYNodo[1][a], Ra, 1e-9 * W);
+    EXPECT_NEAR(f.t.ReazYNodo[1][b], Rb, 1e-9 * W);
+    // Hogging end moments: negative on a member drawn to the right, whose
+    // positive moment stretches its lower side.
+    EXPECT_NEAR(f.M(m, 0), -verso * Mi, 1e-9 * W * L);
+    EXPECT_NEAR(f.M(m, l), -verso * Mj, 1e-9 * W * L);
+    // Mid-span: the left reaction, the left end's moment and the load on the left half.
+    const double Mmezzo = Ra * L / 2 - Ma - (L / 2) * (L / 2) * (2 * pa + (pa + pb) / 2) / 6;
+    EXPECT_NEAR(f.M(m, l / 2), verso * Mmezzo, 1e-9 * W * L);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CaricoLineareTest,
+                         testing::Values(CaricoLineare{"Hinged", false, false, 0},
+                                         CaricoLineare{"HingedDrawnLeftwards", false, true, 0},
+                                         CaricoLineare{"HingedRising", false, false, 0.8},
+                                         CaricoLineare{"HingedRisingDrawnLeftwards", false, true, 0.8},
+                                         CaricoLineare{"Clamped", true, false, 0},
+                                         CaricoLineare{"ClampedDrawnLeftwards", true, true, 0}),
+                         [](const testing::TestParamInfo<CaricoLineare>& i) { return std::string(i.param.nome); });
+
 TEST(SoluzioneTelaio, SettlementAndImposedRotationOfAFixedFixedMember) {
     // Chord rotation ψ = δ/L gives M_i = M_j = -6EJδ/L² (anticlockwise end
     // moments on the member) and shears ∓12EJδ/L³; a rotation θ imposed at j

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "dorvan/core/FileVerifica.h"
+#include "dorvan/engines/TensioniDueGetti.h"
+#include "dorvan/engines/TensioniSLE.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Unita.h"
 #include "kolv/engine/KOLVCalcolo.h"
 #include "kolv/engine/MaterialiCalcolo.h"
+#include "kolv/engine/ValoreInAscissa.h"
 #include "tests/foundation/Supporto.h"
 #include "tests/kolv/engine/prima_fase_helpers.h"
 
@@ -405,6 +408,147 @@ TEST_F(EsportazioneSecondaFase, TheStagePlanesAfterTheRestraintChange) {
         EXPECT_NEAR(t2[1], r.TensioniFase2[15][q][0], 1e-9 * std::abs(t2[1]));
         EXPECT_NEAR(t2[3], r.TensioniFase2[13][q][0], 1e-9 * std::abs(t2[3]));
     }
+}
+
+
+/// What dorvan makes of the file: its check as read, and the service
+/// stresses its engines give, as its "calcola" runs them.
+struct VerificaDorvan {
+    dorvan::DatiVerifica v;
+    dorvan::RisultatiTensioniSLE r;
+
+    explicit VerificaDorvan(const std::string& file) {
+        EXPECT_TRUE(dorvan::LeggiFileVerifica(v, file));
+        const dorvan::IngressiSLE in = dorvan::IngressiDaVerifica(v);
+        suite::Condivisi().EsitoOK = true;
+        dorvan::CalcolaTensioniSLE(in, v, r, 0, 0);
+        if (v.NCombSLE() == 0) return;
+        if (v.ProceduraSLE == 2)
+            dorvan::CalcolaTensioniDueGetti(in, v, r);
+        else
+            dorvan::CalcolaTensioniSLE(in, v, r, 1, v.NCombSLE());
+        EXPECT_TRUE(suite::Condivisi().EsitoOK) << suite::Condivisi().MessaggioCalcolo;
+    }
+    /// The stress of combination k at the vertex of section 1 (2) at height y.
+    double Sezione1(int k, double y) const { return Vertice(k, y, v.NVerticiSez1, v.YVerticiSez1, r.TensioniVertici1); }
+    double Sezione2(int k, double y) const { return Vertice(k, y, v.NVerticiSez2, v.YVerticiSez2, r.TensioniVertici2); }
+
+private:
+    template <class Y>
+    static double Vertice(int k, double y, int n, const Y& ys, const std::vector<std::vector<double>>& t) {
+        for (int i = 1; i <= n; ++i)
+            if (ys[static_cast<std::size_t>(i)] == y) return t.at(static_cast<std::size_t>(k)).at(static_cast<std::size_t>(i));
+        ADD_FAILURE() << "no vertex at " << y;
+        return 0;
+    }
+};
+
+// The 30 x 60 girder with four strands and its 100 x 20 slab, a rare and an
+// ultimate combination of the second phase (a moment M along the whole
+// beam), exported at mid-span from the stress diagram as the results window
+// does, and checked by dorvan's own engines on the file. At a first-phase
+// instant the file's stress law is the whole state of the instant, its loads
+// included: dorvan's rare check must show the stresses kolv stores there.
+// At t = inf the law is the state at the start of the second phase, on
+// which the rare combination's M acts on the composite section.
+class EsportazioneVerificata : public PrimaFaseTest {
+protected:
+    static constexpr double X = 500, M = 3e6;
+
+    int Prepara(bool sollevamento = false) {
+        p.CalcestruzzoPref.ClassName = "C40/50";
+        p.CalcestruzzoGetto.ClassName = "C30/37";
+        p.NCombinazioni = 2;
+        p.DescrCombinazione[1] = "Rara", p.TipoCombinazione[1] = 3, p.SottocasoCombinazione[1] = 3;
+        p.DescrCombinazione[2] = "SLU", p.TipoCombinazione[2] = 1, p.SottocasoCombinazione[2] = 3;
+        p.SituazioniAttive[0] = p.SituazioniAttive[3] = true;
+        // A user sample at mid-span makes it a second-phase section too.
+        p.NPuntiCampione = 3;
+        p.XPuntoCampione[2] = X;
+        p.XPuntoCampione[3] = 1000;
+        p.SollPuntoComb.Prevedi(2, p.NPuntiCampione);
+        for (int c = 1; c <= 2; ++c)
+            for (int k = 1; k <= p.NPuntiCampione; ++k)
+                for (int s = 0; s <= 1; ++s) p.SollPuntoComb.Imposta(1 + 5 * s, c, k, c == 1 ? M : 1.5 * M);
+        if (sollevamento) {
+            p.SchemaSollevamento.Check[1] = true;
+            p.SchemaSollevamento.LeftOverhang[1] = p.SchemaSollevamento.RightOverhang[1] = 200;
+            p.SchemaSollevamento.DynamicIncrement = 0.15;
+        }
+        return TraveConSoletta(X);
+    }
+    /// The export from the stress diagram (kind 4) at time code c.
+    void Esporta(int c) {
+        SezioneCorrente sez;
+        SezioneInAscissa(p, IstanteTempo(4, c), X, sez, calcolo.LengthFactor());
+        TrefoliDaLivelli(sez);
+        ASSERT_TRUE(EsportaSezioneDORVAN({programma, r, sez, 4}, FileSezioneDORVAN, "Trave", c, X));
+    }
+    suite::test::CartellaTemporanea cartella;
+};
+
+TEST_F(EsportazioneVerificata, AtAFirstPhaseInstantDorvanShowsKolvsStresses) {
+    Prepara();
+    const int s = S(X);
+    for (const int c : {0, 4}) {
+        SCOPED_TRACE(c == 0 ? "strand cutting" : "after the cast");
+        Esporta(c);
+        const VerificaDorvan d(FileSezioneDORVAN);
+        // The rare group as before, its actions in the law.
+        ASSERT_EQ(d.v.NCombRare, 1);
+        EXPECT_EQ(d.v.CombRare[1].Nome, "Rara");
+        EXPECT_EQ(d.v.CombRare[1].Mx, 0);
+        EXPECT_EQ(d.v.CombRare[1].N, 0);
+        const double sotto = Tens(7, s)[static_cast<std::size_t>(c)], sopra = Tens(5, s)[static_cast<std::size_t>(c)];
+        ASSERT_LT(sotto, 0);
+        EXPECT_NEAR(d.Sezione1(1, 0), sotto, 1e-9 * std::abs(sotto)) << "bottom";
+        EXPECT_NEAR(d.Sezione1(1, 60), sopra, 1e-9 * std::abs(sotto)) << "top";
+        // The ultimate group keeps the instant's factored first-phase moment.
+        ASSERT_EQ(d.v.NCombSLU, 1);
+        bool trovato = false;
+        double mMax = 0, mMin = 0;
+        ValoreInAscissa(p, r, QMomento, c, 1, X, trovato, mMax, mMin);
+        ASSERT_TRUE(trovato);
+        ASSERT_GT(mMax, 0);
+        EXPECT_NEAR(d.v.CombSLU[1].Mx, -mMax, 1e-9 * mMax);
+    }
+}
+
+TEST_F(EsportazioneVerificata, AtTInfinityTheRareMomentActsOnTheCompositeSection) {
+    const int q = Prepara();
+    Esporta(6);
+    const VerificaDorvan d(FileSezioneDORVAN);
+    ASSERT_EQ(d.v.NCombRare, 1);
+    EXPECT_NEAR(d.v.CombRare[1].Mx, -M, 1e-9 * M);
+    // Entry 1 of the second-phase planes: the beam's, and the slab's in the
+    // beam concrete's stress.
+    const auto piano = [&](int a) { return r.TensioniFase2[static_cast<std::size_t>(a)][static_cast<std::size_t>(q)][0]; };
+    const double nc = 150000.0 / 300000.0;
+    const auto [kappaI, sigmaI] = IncrementoTraveSoletta(0, M, nc, calcolo.Np1);
+    const auto trave = [&](double y) { return piano(1) * y + piano(3) + kappaI * y + sigmaI; };
+    const auto soletta = [&](double y) { return nc * (piano(5) * y + piano(7) + kappaI * y + sigmaI); };
+    ASSERT_GT(trave(0), piano(3)) << "M stretches the bottom";
+    EXPECT_NEAR(d.Sezione1(1, 0), trave(0), 1e-6 * std::abs(trave(0))) << "bottom";
+    EXPECT_NEAR(d.Sezione1(1, 60), trave(60), 1e-6 * std::abs(trave(0))) << "beam top";
+    EXPECT_NEAR(d.Sezione2(1, 80), soletta(80), 1e-6 * std::abs(trave(0))) << "slab top";
+}
+
+TEST_F(EsportazioneVerificata, AtLiftingOnlyTheUltimateGroupIsHandedOver) {
+    // kolv keeps no stress law of the lifting instant (it has two, one for
+    // either dynamic case) and dorvan would show the lifting moment on a
+    // section without its prestress: the service groups stay out, the
+    // ultimate group carries the lifting moment, (1 + phi) times the self
+    // weight's on the lifting supports.
+    Prepara(true);
+    Esporta(2);
+    const VerificaDorvan d(FileSezioneDORVAN);
+    EXPECT_EQ(d.v.NCombSLE(), 0);
+    EXPECT_EQ(d.v.MaterialeSez1.PresollSigma1, 0);
+    EXPECT_EQ(d.v.MaterialeSez1.PresollSigma2, 0);
+    ASSERT_EQ(d.v.NCombSLU, 1);
+    const double q = 0.0025 * 30 * 60, a = 200, L = 1000;
+    const double Mg = q * (L - 2 * a) * (L - 2 * a) / 8 - q * a * a / 2;
+    EXPECT_NEAR(d.v.CombSLU[1].Mx, -1.15 * Mg, 1e-9 * Mg);
 }
 
 }  // namespace
