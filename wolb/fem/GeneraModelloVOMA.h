@@ -212,9 +212,9 @@ std::vector<std::string> ParetiNonUtilizzabili(const IngressoGeneratore& in);
 inline bool SenzaAltezza(const IngressoGeneratore::Parete& w) { return !(w.Altezza > 0); }
 
 /// What the merge of points closer than the minimum spacing took away, one
-/// line each: the distributed, line and wall loads whose footprint has no area
-/// left, then the zones whose outline as meshed lacks part of the outline as
-/// drawn (beyond rounding). `prima` holds the items' points before the merge
+/// line each: the distributed, line and wall loads, then the ribs and walls,
+/// whose footprint has no area left, then the zones whose outline as meshed
+/// lacks part of the outline as drawn (beyond rounding). `prima` holds the items' points before the merge
 /// (as RaccogliGeometria collected them), g the merged ones.
 std::vector<std::string> PerditeFusione(const IngressoGeneratore& in, const GeneratoreVOMA& g,
                                         const std::vector<double>& primaX, const std::vector<double>& primaY);
@@ -234,7 +234,9 @@ void CompletaElementi(const IngressoGeneratore& in, GeneratoreVOMA& g);
 
 /// Numbers the groups: zones, then ribs, then walls.
 void OggettiStrutturali(const IngressoGeneratore& in, GeneratoreVOMA& g);
-/// The governing object of element e from its containing items.
+/// The governing object of element e from its containing items. A wall of no
+/// height marks its segment on the element (for its restraint and loads)
+/// without taking the element's group, unless a wall with a height has it.
 void AssegnaGruppoElemento(const IngressoGeneratore& in, GeneratoreVOMA& g, std::size_t e);
 
 /// Restraints and springs by new node number [1..NN]: codes and springs of Wz, Rx, Ry.

@@ -268,8 +268,9 @@ std::vector<std::string> PerditeFusione(const IngressoGeneratore& in, const Gene
     const auto nulla = [&](double dopo, double disegnata) { return disegnata > 0 && dopo <= arrotondamento * disegnata; };
     std::vector<std::string> righe;
     const std::string senzaArea = ": " + suite::TestoNumerato("0000impronta senza area");
-    // A wall's footprint is its segments' items together.
+    // A wall's or a rib's footprint is its segments' items together.
     std::vector<double> paretePrima(in.Pareti.size() + 1, 0), pareteDopo(in.Pareti.size() + 1, 0);
+    std::vector<double> nervaturaPrima(in.Nervature.size() + 1, 0), nervaturaDopo(in.Nervature.size() + 1, 0);
     for (std::size_t d = 1; d < g.VociGeometria.size(); ++d) {
         const TVoceGeometria& v = g.VociGeometria[d];
         const auto k = static_cast<std::size_t>(v.Oggetto - 1);
@@ -277,6 +278,10 @@ std::vector<std::string> PerditeFusione(const IngressoGeneratore& in, const Gene
             const auto w = static_cast<std::size_t>(g.SegmentiParete[static_cast<std::size_t>(v.Oggetto)].Parete);
             paretePrima[w] += area(prima(v));
             pareteDopo[w] += area(FiguraVoce(g, v));
+        } else if (v.Tipo == VoceNervatura) {
+            const auto r = static_cast<std::size_t>(g.NervaturaSegmento[static_cast<std::size_t>(v.Oggetto)]);
+            nervaturaPrima[r] += area(prima(v));
+            nervaturaDopo[r] += area(FiguraVoce(g, v));
         } else if (v.Tipo == VoceCaricoDistribuito && nulla(area(FiguraVoce(g, v)), area(prima(v)))) {
             righe.push_back(suite::TestoNumerato("0000Carico distribuito") + " " + std::to_string(v.Oggetto) +
                             TestoPosizione(in.CarichiDistribuiti[k].Vertici.front()) + senzaArea);
@@ -291,6 +296,16 @@ std::vector<std::string> PerditeFusione(const IngressoGeneratore& in, const Gene
             righe.push_back(suite::TestoNumerato("0000Carico su parete") + " " + std::to_string(k + 1) +
                             TestoPosizione(in.Pareti[w - 1].Asse.front()) + senzaArea);
     }
+    // A wall or rib merged away would leave the slab without the support or
+    // the stiffness the user drew.
+    for (std::size_t r = 1; r < nervaturaPrima.size(); ++r)
+        if (nulla(nervaturaDopo[r], nervaturaPrima[r]))
+            righe.push_back(suite::TestoNumerato("0000Nervatura") + " " + std::to_string(r) +
+                            TestoPosizione(in.Nervature[r - 1].Vertici.front()) + senzaArea);
+    for (std::size_t w = 1; w < paretePrima.size(); ++w)
+        if (nulla(pareteDopo[w], paretePrima[w]))
+            righe.push_back(suite::TestoNumerato("0000Parete") + " " + std::to_string(w) +
+                            TestoPosizione(in.Pareti[w - 1].Asse.front()) + senzaArea);
     // A zone loses what of its outline as drawn the outline as merged no
     // longer covers: a strip along an edge drawn within the spacing of
     // another line is left without elements, and without its loads.

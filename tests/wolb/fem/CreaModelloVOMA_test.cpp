@@ -774,7 +774,7 @@ TEST(CreaModelloVOMA, AWallTheGeneratorCannotUseIsRefusedByName) {
 
 TEST(CreaModelloVOMA, WhatTheSpacingMergesAwayIsNamedBeforeTheModelIsWritten) {
     // A 600 x 400 slab on three fixed columns away from its edges, the
-    // minimum spacing 10, one load in condition 2 by its edge x = 0 or y = 0.
+    // minimum spacing 10, one load in condition 2.
     struct Caso {
         const char* nome;
         std::function<void(Ingresso&)> prepara;
@@ -800,6 +800,14 @@ TEST(CreaModelloVOMA, WhatTheSpacingMergesAwayIsNamedBeforeTheModelIsWritten) {
         {"zone edge within the spacing of another line",
          [](Ingresso& in) { in.CarichiDistribuiti = {{0.01, Rettangolo(5, 0, 300, 400), 2}}; },
          {"Zona 1 (X = 0, Y = 0): area senza elementi 1000 cm² di 240000 cm²"}, 0.01 * 297.5 * 400},
+        // A wall 10 thick across the slab, loaded: its faces meet on its axis.
+        {"wall thinner than the spacing",
+         [](Ingresso& in) {
+             in.Pareti = {{{{0, 200}, {600, 200}}, {0, 10}, 0, 3e5, 300, "Setto"}};
+             in.CarichiPareti = {{1, 2, {{0, 0, 0, 0}, {5, 5, 0, 0}}}};
+         },
+         {"Carico su parete 1 (X = 0, Y = 200): impronta senza area", "Parete 1 (X = 0, Y = 200): impronta senza area"},
+         0},
         {"footprint wider than the spacing", parapetto(30), {}, 5 * 600},
     };
     for (const Caso& caso : casi) {
