@@ -187,8 +187,16 @@ SlabProgram::SlabProgram(const std::vector<std::string>& argomenti)
         bool& riuscita = OperazioneRiuscita();
         TfrmParamCreazModello dialogo(parametri, riuscita, suite::Condivisi().DatiSalvati, &frmInputWOLB_);
         dialogo.exec();
-        if (riuscita) ParametriInProgetto(parametri, p.ParametriCreazione);
-        return riuscita;
+        if (!riuscita) return false;
+        // New lines or a new spacing make another mesh: the model generated
+        // with the old ones is regenerated at the next analysis, as after a
+        // change of the slab.
+        const TParametriCreazione prima = ParametriDaProgetto(p.ParametriCreazione);
+        if (parametri.LineeX != prima.LineeX || parametri.LineeY != prima.LineeY ||
+            parametri.MinimaSpaziatura != prima.MinimaSpaziatura)
+            p.ModelloGenerato = false;
+        ParametriInProgetto(parametri, p.ParametriCreazione);
+        return true;
     };
 }
 

@@ -6,6 +6,7 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
+#include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "wolb/fem/ElementiVOMA.h"
@@ -61,10 +62,19 @@ void AssegnaGruppoElemento(const IngressoGeneratore& in, GeneratoreVOMA& g, std:
                 if (prendi(2, k, g.GruppoNervatura[static_cast<std::size_t>(g.NervaturaSegmento[static_cast<std::size_t>(k)])]))
                     el.SegmentoNervatura = k;
                 break;
-            case VoceParete:
-                if (prendi(3, k, g.GruppoParete[static_cast<std::size_t>(g.SegmentiParete[static_cast<std::size_t>(k)].Parete)]))
+            case VoceParete: {
+                const int parete = g.SegmentiParete[static_cast<std::size_t>(k)].Parete;
+                if (prendi(3, k, g.GruppoParete[static_cast<std::size_t>(parete)]))
+                    el.SegmentoParete = k;
+                // A wall of no height rests the slab on its footprint (or
+                // loads it) without being a thickness: it marks the element
+                // for its restraint and loads, and the zone keeps the
+                // element's group. A wall with a height that took the
+                // element, or takes it later, keeps its own segment.
+                else if (SenzaAltezza(in.Pareti[static_cast<std::size_t>(parete - 1)]) && el.SegmentoParete == 0)
                     el.SegmentoParete = k;
                 break;
+            }
             case VoceCaricoDistribuito:
                 el.TipoDecisivo = 4;
                 el.Voce = k;
@@ -416,8 +426,31 @@ UscitaGeneratore CreaModelloVOMA(const IngressoGeneratore& in, const std::string
         elenco("0000Elementi fuori dalla piastra:", VociFuoriPiastra(in, g));
         elenco("0000Carichi lineari senza larghezza:", CarichiLineariLarghezza(in, false));
         elenco("0000Carichi lineari di larghezza negativa:", CarichiLineariLarghezza(in, true));
+        // A wall's height is its group's thickness: one below zero or not a
+        // number would be a material the solver cannot take.
+        elenco("0000Pareti con altezza o modulo elastico non validi:", ParetiNonUtilizzabili(in));
         if (!messaggio.empty()) return errore(messaggio);
+        const std::vector<double> primaX = g.PuntiX, primaY = g.PuntiY;
         GeneraMaglia(in, g);
+        // The merge of close points is meant to spare slivers; when it takes
+        // a load's whole footprint or a strip of a zone away, the model would
+        // carry less than the user entered without a word: the user is told
+        // which spacing does it and chooses whether to go on.
+        if (const std::vector<std::string> righe = PerditeFusione(in, g, primaX, primaY); !righe.empty()) {
+            std::string domanda = suite::TestoNumerato("0000La minima spaziatura tra le linee") + " (" +
+                                  suite::FormatoGenerale(in.ParametriCreazione.MinimaSpaziatura, 7) + " " +
+                                  suite::Impostazioni().NomiUnita[suite::Lunghezza] + ") " +
+                                  suite::TestoNumerato("0000fonde punti vicini e il modello perde:");
+            for (const std::string& riga : righe) domanda += "\n" + riga;
+            domanda += "\n" + suite::TestoNumerato("0000Ridurre la minima spaziatura in \"Parametri generazione modello VOMA\".") +
+                       "\n" + suite::TestoNumerato("0000Continuare?");
+            suite::Messaggi().Bip();
+            if (suite::Messaggi().Messaggio(suite::IconaMessaggio::Domanda, domanda, suite::PulsanteSi | suite::PulsanteNo,
+                                            suite::PulsanteNo) != suite::PulsanteSi) {
+                u.Messaggio = domanda;
+                return u;
+            }
+        }
     } catch (const LimiteGeneratore& e) {
         return errore(e.what());
     }

@@ -202,6 +202,23 @@ std::vector<std::string> ForiSenzaPiastra(const IngressoGeneratore& in, const Ge
 /// start: their force would be spread over no area.
 std::vector<std::string> CarichiLineariLarghezza(const IngressoGeneratore& in, bool negativa);
 
+/// The walls the generator cannot use, one line each naming the wall and its
+/// first axis vertex: a height below zero or not a number (its group would be
+/// a thickness the solver refuses), or a modulus not a number or infinite.
+std::vector<std::string> ParetiNonUtilizzabili(const IngressoGeneratore& in);
+
+/// A wall with no height holds (or loads) the slab on its footprint without
+/// being a thickness of it: it takes no element's group.
+inline bool SenzaAltezza(const IngressoGeneratore::Parete& w) { return !(w.Altezza > 0); }
+
+/// What the merge of points closer than the minimum spacing took away, one
+/// line each: the distributed, line and wall loads, then the ribs and walls,
+/// whose footprint has no area left, then the zones whose outline as meshed
+/// lacks part of the outline as drawn (beyond rounding). `prima` holds the items' points before the merge
+/// (as RaccogliGeometria collected them), g the merged ones.
+std::vector<std::string> PerditeFusione(const IngressoGeneratore& in, const GeneratoreVOMA& g,
+                                        const std::vector<double>& primaX, const std::vector<double>& primaY);
+
 /// Snaps points 1..P of X, Y: points within 2 s coincide, coordinates within s align.
 void AllineaPunti(int P, std::vector<double>& X, std::vector<double>& Y, double s);
 /// The internode lines through every point, gaps subdivided by nx / ny over the extent.
@@ -217,7 +234,9 @@ void CompletaElementi(const IngressoGeneratore& in, GeneratoreVOMA& g);
 
 /// Numbers the groups: zones, then ribs, then walls.
 void OggettiStrutturali(const IngressoGeneratore& in, GeneratoreVOMA& g);
-/// The governing object of element e from its containing items.
+/// The governing object of element e from its containing items. A wall of no
+/// height marks its segment on the element (for its restraint and loads)
+/// without taking the element's group, unless a wall with a height has it.
 void AssegnaGruppoElemento(const IngressoGeneratore& in, GeneratoreVOMA& g, std::size_t e);
 
 /// Restraints and springs by new node number [1..NN]: codes and springs of Wz, Rx, Ry.
@@ -274,9 +293,11 @@ struct UscitaGeneratore {
 };
 
 /// The whole generation into cartella + "LAST.PBB" (base units); a limit, an
-/// item off the slab, a line load of no width or a refused group stops it with
-/// one box and writes nothing. Loads partly off the slab give one warning box
-/// once the model is written.
+/// item off the slab, a line load of no width, a wall it cannot use or a
+/// refused group stops it with one box and writes nothing. When the merge of
+/// close points takes a load's footprint or part of a zone away, a question
+/// box names them and No (the preselected answer) stops it, writing nothing.
+/// Loads partly off the slab give one warning box once the model is written.
 UscitaGeneratore CreaModelloVOMA(const IngressoGeneratore& in, const std::string& cartella,
                                  GeneratoreVOMA& g);
 

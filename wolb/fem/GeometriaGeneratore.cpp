@@ -238,6 +238,93 @@ std::vector<std::string> CarichiLineariLarghezza(const IngressoGeneratore& in, b
     return righe;
 }
 
+std::vector<std::string> ParetiNonUtilizzabili(const IngressoGeneratore& in) {
+    std::vector<std::string> righe;
+    for (std::size_t k = 0; k < in.Pareti.size(); ++k) {
+        const auto& w = in.Pareti[k];
+        const bool altezza = std::isfinite(w.Altezza) && w.Altezza >= 0;
+        // A modulus that is not a number makes no spring (the wall is fixed);
+        // an infinite one would write infinite springs.
+        const bool modulo = !std::isinf(w.E);
+        if (!altezza || !modulo)
+            righe.push_back(suite::TestoNumerato("0000Parete") + " " + std::to_string(k + 1) +
+                            (w.Asse.empty() ? std::string() : TestoPosizione(w.Asse.front())));
+    }
+    return righe;
+}
+
+std::vector<std::string> PerditeFusione(const IngressoGeneratore& in, const GeneratoreVOMA& g,
+                                        const std::vector<double>& primaX, const std::vector<double>& primaY) {
+    const auto prima = [&](const TVoceGeometria& v) {
+        std::vector<PuntoPiano> f;
+        for (int k = v.PrimoPunto; k <= v.UltimoPunto; ++k)
+            f.push_back({primaX[static_cast<std::size_t>(k)], primaY[static_cast<std::size_t>(k)]});
+        return f;
+    };
+    const auto area = [](const std::vector<PuntoPiano>& f) { return f.size() < 3 ? 0.0 : std::fabs(AreaConSegno(f)); };
+    // The merge moves points to means of coordinates: what it takes beyond a
+    // millionth of a figure's area is a part of the figure, not round-off.
+    constexpr double arrotondamento = 1e-6;
+    const auto nulla = [&](double dopo, double disegnata) { return disegnata > 0 && dopo <= arrotondamento * disegnata; };
+    std::vector<std::string> righe;
+    const std::string senzaArea = ": " + suite::TestoNumerato("0000impronta senza area");
+    // A wall's or a rib's footprint is its segments' items together.
+    std::vector<double> paretePrima(in.Pareti.size() + 1, 0), pareteDopo(in.Pareti.size() + 1, 0);
+    std::vector<double> nervaturaPrima(in.Nervature.size() + 1, 0), nervaturaDopo(in.Nervature.size() + 1, 0);
+    for (std::size_t d = 1; d < g.VociGeometria.size(); ++d) {
+        const TVoceGeometria& v = g.VociGeometria[d];
+        const auto k = static_cast<std::size_t>(v.Oggetto - 1);
+        if (v.Tipo == VoceParete) {
+            const auto w = static_cast<std::size_t>(g.SegmentiParete[static_cast<std::size_t>(v.Oggetto)].Parete);
+            paretePrima[w] += area(prima(v));
+            pareteDopo[w] += area(FiguraVoce(g, v));
+        } else if (v.Tipo == VoceNervatura) {
+            const auto r = static_cast<std::size_t>(g.NervaturaSegmento[static_cast<std::size_t>(v.Oggetto)]);
+            nervaturaPrima[r] += area(prima(v));
+            nervaturaDopo[r] += area(FiguraVoce(g, v));
+        } else if (v.Tipo == VoceCaricoDistribuito && nulla(area(FiguraVoce(g, v)), area(prima(v)))) {
+            righe.push_back(suite::TestoNumerato("0000Carico distribuito") + " " + std::to_string(v.Oggetto) +
+                            TestoPosizione(in.CarichiDistribuiti[k].Vertici.front()) + senzaArea);
+        } else if (v.Tipo == VoceCaricoLineare && nulla(area(FiguraVoce(g, v)), area(prima(v)))) {
+            righe.push_back(suite::TestoNumerato("0000Carico lineare") + " " + std::to_string(v.Oggetto) +
+                            TestoPosizione(in.CarichiLineari[k].Inizio) + senzaArea);
+        }
+    }
+    for (std::size_t k = 0; k < in.CarichiPareti.size(); ++k) {
+        const auto w = static_cast<std::size_t>(in.CarichiPareti[k].Parete);
+        if (w >= 1 && w < paretePrima.size() && nulla(pareteDopo[w], paretePrima[w]))
+            righe.push_back(suite::TestoNumerato("0000Carico su parete") + " " + std::to_string(k + 1) +
+                            TestoPosizione(in.Pareti[w - 1].Asse.front()) + senzaArea);
+    }
+    // A wall or rib merged away would leave the slab without the support or
+    // the stiffness the user drew.
+    for (std::size_t r = 1; r < nervaturaPrima.size(); ++r)
+        if (nulla(nervaturaDopo[r], nervaturaPrima[r]))
+            righe.push_back(suite::TestoNumerato("0000Nervatura") + " " + std::to_string(r) +
+                            TestoPosizione(in.Nervature[r - 1].Vertici.front()) + senzaArea);
+    for (std::size_t w = 1; w < paretePrima.size(); ++w)
+        if (nulla(pareteDopo[w], paretePrima[w]))
+            righe.push_back(suite::TestoNumerato("0000Parete") + " " + std::to_string(w) +
+                            TestoPosizione(in.Pareti[w - 1].Asse.front()) + senzaArea);
+    // A zone loses what of its outline as drawn the outline as merged no
+    // longer covers: a strip along an edge drawn within the spacing of
+    // another line is left without elements, and without its loads.
+    const std::string lunghezza = suite::Impostazioni().NomiUnita[suite::Lunghezza];
+    for (std::size_t d = 1; d < g.VociGeometria.size(); ++d) {
+        const TVoceGeometria& v = g.VociGeometria[d];
+        if (v.Tipo != VoceZona) continue;
+        const std::vector<PuntoPiano> disegnata = prima(v), fusa = FiguraVoce(g, v);
+        const double intera = area(disegnata);
+        const double persa = intera - (area(fusa) > 0 ? AreaIntersezione(disegnata, fusa) : 0);
+        if (intera > 0 && persa > arrotondamento * intera)
+            righe.push_back(suite::TestoNumerato("0000Zona") + " " + std::to_string(v.Oggetto) +
+                            TestoPosizione(disegnata.front()) + ": " + suite::TestoNumerato("0000area senza elementi") +
+                            " " + suite::FormatoGenerale(persa, 7) + " " + lunghezza + "² " +
+                            suite::TestoNumerato("0000di") + " " + suite::FormatoGenerale(intera, 7) + " " + lunghezza + "²");
+    }
+    return righe;
+}
+
 std::vector<std::string> CarichiNonApplicati(const IngressoGeneratore& in, const GeneratoreVOMA& g,
                                              const CarichiGenerati& car) {
     const std::string unita = suite::Impostazioni().NomiUnita[suite::Forza];

@@ -49,6 +49,7 @@ private:
 };
 
 struct Stato {
+    const IngressoGeneratore& in;
     GeneratoreVOMA& g;
     std::vector<Segmento> segmenti;
     std::vector<std::vector<Segmento>> contorni;  ///< outline of each item [1..]
@@ -109,11 +110,20 @@ void CreaElemento(Stato& s, const std::vector<PuntoPiano>& f) {
         }
     }
     if (el.Voci.empty() || g.VociGeometria[static_cast<std::size_t>(el.Voci.back())].Tipo == VoceForo) return;
-    // A face under a load strip or area but outside every zone, rib and wall
-    // would have no property group, so no stiffness: it is not made.
+    // A face outside every zone takes its thickness from a rib or wall over
+    // it; under a load strip or area only, or under ribs and walls of no
+    // height only, it would have no property group, so no stiffness, and an
+    // invented thickness would put its weight straight into the supports: it
+    // is not made.
     if (std::none_of(el.Voci.begin(), el.Voci.end(), [&](int v) {
-            const int tipo = g.VociGeometria[static_cast<std::size_t>(v)].Tipo;
-            return tipo == VoceZona || tipo == VoceNervatura || tipo == VoceParete;
+            const TVoceGeometria& voce = g.VociGeometria[static_cast<std::size_t>(v)];
+            const auto k = static_cast<std::size_t>(voce.Oggetto);
+            switch (voce.Tipo) {
+                case VoceZona: return true;
+                case VoceNervatura: return s.in.Nervature[static_cast<std::size_t>(g.NervaturaSegmento[k] - 1)].Altezza > 0;
+                case VoceParete: return !SenzaAltezza(s.in.Pareti[static_cast<std::size_t>(g.SegmentiParete[k].Parete - 1)]);
+                default: return false;
+            }
         }))
         return;
     el.NumVertici = static_cast<int>(nv);
@@ -353,7 +363,7 @@ void GeneraMaglia(const IngressoGeneratore& in, GeneratoreVOMA& g) {
         g.M = std::max({g.M, std::fabs(g.PuntiX[static_cast<std::size_t>(i)]), std::fabs(g.PuntiY[static_cast<std::size_t>(i)])});
     CalcolaLineeInternodo(P, g.PuntiX, g.PuntiY, Tol, in.ParametriCreazione.LineeX, in.ParametriCreazione.LineeY,
                           g.LineeY, g.LineeX);
-    Stato s{g, {}, {}, {}};
+    Stato s{in, g, {}, {}, {}};
     s.contorni.assign(static_cast<std::size_t>(g.NumVoci()) + 1, {});
     for (int v = 1; v <= g.NumVoci(); ++v) {
         const auto& voce = g.VociGeometria[static_cast<std::size_t>(v)];

@@ -49,6 +49,16 @@ struct Generazione : test::Ambiente {
     }
 };
 
+/// A run the data check stops: one box, the message given back, nothing written.
+void Rifiutato(const Ingresso& in, const std::string& messaggio) {
+    Generazione t;
+    t.Genera(in);
+    EXPECT_FALSE(t.u.Scritto);
+    EXPECT_FALSE(std::filesystem::exists(t.Nome("LAST.PBB")));
+    EXPECT_EQ(t.box.testi, std::vector<std::string>{messaggio});
+    EXPECT_EQ(t.u.Messaggio, messaggio);
+}
+
 TEST(GruppiGenerati, RibsAndWallsTakeElementsByTheirValues) {
     struct Caso {
         double pareteH;
@@ -234,14 +244,9 @@ TEST(CreaModelloVOMA, ALineLoadOfNoWidthStopsTheRunNamingIt) {
                          {20, 3, 3, 0, 0, {100, 150}, {500, 150}, 1},
                          {-20, 3, 3, 0, 0, {100, 250}, {500, 250}, 2}};
     in.Pilastri = {{{900, 100}, 30, 30, 0, 0, 0, 0}};
-    Generazione t;
-    t.Genera(in);
-    EXPECT_FALSE(t.u.Scritto);
-    EXPECT_FALSE(std::filesystem::exists(t.Nome("LAST.PBB")));
-    ASSERT_EQ(t.box.testi.size(), 1u);
-    EXPECT_EQ(t.box.testi[0], "Elementi fuori dalla piastra:\nPilastro 1 (X = 900, Y = 100)\n"
-                              "Carichi lineari senza larghezza:\nCarico lineare 1 (X = 100, Y = 50)\n"
-                              "Carichi lineari di larghezza negativa:\nCarico lineare 3 (X = 100, Y = 250)");
+    Rifiutato(in, "Elementi fuori dalla piastra:\nPilastro 1 (X = 900, Y = 100)\n"
+                  "Carichi lineari senza larghezza:\nCarico lineare 1 (X = 100, Y = 50)\n"
+                  "Carichi lineari di larghezza negativa:\nCarico lineare 3 (X = 100, Y = 250)");
     // With widths the same loads are carried whole and nothing is said.
     in.CarichiLineari[0].Larghezza = in.CarichiLineari[2].Larghezza = 20;
     in.Pilastri.clear();
@@ -507,13 +512,18 @@ TEST(CreaModelloVOMA, RandomSlabsGiveValidModels) {
         in.ParametriCreazione.LineeY = 2 + static_cast<int>(10 * u(rng));
         in.ParametriCreazione.MinimaSpaziatura = u(rng) < 0.3 ? 5 * u(rng) : 0;
         if (u(rng) < 0.5) in.Fori.push_back(Rettangolo(a * u(rng) / 2, b * u(rng) / 2, a / 2 + a * u(rng) / 3, b / 2 + b * u(rng) / 3));
+        // Ribs and walls of no height among them, reaching past the zone.
         if (u(rng) < 0.5)
-            in.Nervature.push_back({{{0, b * u(rng)}, {a * u(rng), b * u(rng)}, {a, b * u(rng)}}, 10 + 30 * u(rng), 40, "N"});
-        if (u(rng) < 0.3) in.Pareti.push_back({{{a * u(rng), 0}, {a * u(rng), b}}, {0, 20 * u(rng)}, 0, 3e5, 300, "P"});
+            in.Nervature.push_back({{{-20, b * u(rng)}, {a * u(rng), b * u(rng)}, {a, b * u(rng)}}, 10 + 30 * u(rng),
+                                    u(rng) < 0.3 ? 0.0 : 40.0, "N"});
+        if (u(rng) < 0.3)
+            in.Pareti.push_back({{{a * u(rng), -20}, {a * u(rng), b}}, {0, 20 * u(rng)}, static_cast<int>(3 * u(rng)),
+                                 u(rng) < 0.5 ? 3e5 : 0.0, u(rng) < 0.5 ? 300.0 : 0.0, "P"});
         for (int k = 0; k < 4; ++k) in.Pilastri.push_back({{a * u(rng), b * u(rng)}, 30, 30, 6 * u(rng), 0, 3e5 * u(rng), 300});
         in.CarichiLineari.push_back({u(rng) < 0.2 ? 0.0 : 20 * u(rng), 1, 2, 0, 0, {a * u(rng), b * u(rng)}, {a * u(rng), b * u(rng)}, 1});
         in.CarichiDistribuiti.push_back({0.01, {{0, 0}, {a * u(rng), b}, {a, b * u(rng)}}, 2});
         test::Ambiente amb;
+        amb.box.risposta = suite::PulsanteSi;  // go on when the spacing merges a footprint away
         GeneratoreVOMA g;
         const UscitaGeneratore out = CreaModelloVOMA(in, amb.ctx.CartellaProgetto, g);
         // A line load of no width is refused by name.
@@ -530,6 +540,7 @@ TEST(CreaModelloVOMA, RandomSlabsGiveValidModels) {
         ASSERT_TRUE(amb.ok) << prova << amb.messaggio;
         for (int e = 1; e <= d.NElementi; ++e) {
             ASSERT_TRUE(d.ElNumNodi[e] == 6 || d.ElNumNodi[e] == 8) << prova;
+            ASSERT_TRUE(d.ElMateriale[e] >= 1 && d.ElMateriale[e] <= d.NMateriali) << prova << " element " << e;
             for (int k = 1; k <= d.ElNumNodi[e]; ++k) ASSERT_GE(d.ElNodi[e][k], 1);
         }
         const std::string testo = suite::test::LeggiFile(amb.Nome("LAST.PBB"));
@@ -628,6 +639,214 @@ TEST(CreaModelloVOMA, DegenerateGeometryDoesNotCrash) {
     const std::string testo = suite::test::LeggiFile(t.Nome("LAST.PBB"));
     EXPECT_EQ(testo.find("nan"), std::string::npos);
     EXPECT_EQ(testo.find("inf"), std::string::npos);
+}
+
+/// A 600 x 800 slab 20 thick on a closed wall 30 thick around its edge (its
+/// axis on the edge), under a uniform load q of condition 1.
+Ingresso SolaioSuMuroChiuso(int tipo, double E, double h, double q) {
+    Ingresso in = Solaio(600, 800);
+    in.Pareti = {{{{0, 0}, {0, 800}, {600, 800}, {600, 0}, {0, 0}}, {0, 30, 30, 30, 30}, tipo, E, h, "Muro"}};
+    in.CarichiZone = {{1, 1, q}};
+    return in;
+}
+
+/// The sum of the reactions of condition c over every node of the model.
+double SommaReazioni(Generazione& t, int c) {
+    DatiVOMA r;
+    CalcoloVOMA(r, t.ctx, t.ctx.CartellaProgetto, false);
+    EXPECT_TRUE(t.ok) << t.messaggio;
+    const std::vector<double> rz = test::LeggiDoppi(t.Nome("LAST.RZ" + std::to_string(c)));
+    double somma = 0;
+    for (std::size_t n = 0; n < rz.size(); n += 3) somma += rz[n];
+    return somma;
+}
+
+/// Every element of the model read back names a material of the file.
+void GruppiValidi(const DatiVOMA& d) {
+    ASSERT_GT(d.NElementi, 0);
+    for (int e = 1; e <= d.NElementi; ++e) {
+        EXPECT_GE(d.ElMateriale[e], 1) << "element " << e;
+        EXPECT_LE(d.ElMateriale[e], d.NMateriali) << "element " << e;
+    }
+}
+
+TEST(CreaModelloVOMA, AWallWithoutHeightHoldsTheSlabFixedOnItsFootprint) {
+    // Height and modulus left empty, or a modulus without a height, below the
+    // slab or below and above: every node under the wall's inner half (x or y
+    // within 15 of the edge) is fixed, the slab is solved, and the reactions
+    // are the load and the slab's weight over the zone only. A wall also
+    // above the slab carries the floor load on its footprint itself, as a
+    // wall with a height does: the zone load acts inside it, 570 x 770.
+    struct Caso {
+        const char* nome;
+        int tipo;
+        double E, caricata;
+    };
+    const double q = 0.02, peso = 0.0025, A = 600 * 800;
+    for (const Caso& caso : {Caso{"empty", 0, 0, A}, Caso{"modulus only", 0, 3e5, A},
+                             Caso{"below and above", 2, 0, 570 * 770}}) {
+        SCOPED_TRACE(caso.nome);
+        Ingresso in = SolaioSuMuroChiuso(caso.tipo, caso.E, 0, q);
+        in.DatiGeneraliPiastra[9] = peso;
+        Generazione t;
+        t.Genera(in);
+        ASSERT_TRUE(t.u.Scritto) << t.u.Messaggio;
+        ASSERT_TRUE(t.ok) << t.messaggio;
+        EXPECT_TRUE(t.box.testi.empty()) << t.box.testi.front();
+        const DatiVOMA& d = t.letto;
+        GruppiValidi(d);
+        EXPECT_EQ(d.NMateriali, 2);  // the zone, and the wall's of no thickness, which no element has
+        EXPECT_EQ(d.ValoriMateriali[1][3], 20);
+        int sotto = 0, libero = 0;
+        for (int i = 1; i <= d.NNodi; ++i) {
+            const double x = d.CoordX[i], y = d.CoordY[i];
+            // The half of the wall outside the zone makes no slab.
+            ASSERT_TRUE(x >= 0 && x <= 600 && y >= 0 && y <= 800) << x << ", " << y;
+            const bool muro = x <= 15 || x >= 585 || y <= 15 || y >= 785;
+            EXPECT_EQ(d.CodiciVincolo[i], (std::array<int, 3>{muro ? 1 : 0, 0, 0})) << x << ", " << y;
+            EXPECT_EQ(d.CostantiMolla[i], (std::array<double, 3>{}));
+            (muro ? sotto : libero) += 1;
+        }
+        EXPECT_GT(sotto, 0);
+        EXPECT_GT(libero, 0);
+        // An element inside the zone under the wall keeps the zone's thickness.
+        int sottoIlMuro = 0;
+        for (int e = 1; e <= d.NElementi; ++e) {
+            double xc = 0, yc = 0;
+            for (int k = 1; k <= d.ElNumNodi[e]; ++k) {
+                xc += d.CoordX[d.ElNodi[e][k]] / d.ElNumNodi[e];
+                yc += d.CoordY[d.ElNodi[e][k]] / d.ElNumNodi[e];
+            }
+            if (xc >= 15 && xc <= 585 && yc >= 15 && yc <= 785) continue;
+            ++sottoIlMuro;
+            EXPECT_EQ(d.ElMateriale[e], 1) << xc << ", " << yc;
+        }
+        EXPECT_GT(sottoIlMuro, 0);
+        const double carico = q * caso.caricata + peso * 20 * A;
+        EXPECT_NEAR(SommaReazioni(t, 1), -carico, 1e-8 * carico);
+    }
+}
+
+TEST(CreaModelloVOMA, AWallWithHeightAndModulusStandsOnSpringsAsBefore) {
+    // The same wall 300 high with a modulus: it takes every element of its
+    // footprint, both halves, as its own group (thickness 300), and the
+    // springs of its elements add up to E times the footprint over the
+    // height: (630 x 830 - 570 x 770) = 84000.
+    const double E = 3e5, h = 300, q = 0.02;
+    Generazione t;
+    t.Genera(SolaioSuMuroChiuso(0, E, h, q));
+    ASSERT_TRUE(t.u.Scritto) << t.u.Messaggio;
+    const DatiVOMA& d = t.letto;
+    GruppiValidi(d);
+    EXPECT_EQ(d.ValoriMateriali[2][3], h);
+    double molle = 0, xmin = 0;
+    for (int i = 1; i <= d.NNodi; ++i) {
+        EXPECT_EQ(d.CodiciVincolo[i], (std::array<int, 3>{}));
+        molle += d.CostantiMolla[i][0];
+        xmin = std::min(xmin, d.CoordX[i]);
+    }
+    EXPECT_EQ(xmin, -15);
+    const double impronta = 630.0 * 830 - 570.0 * 770;
+    EXPECT_NEAR(molle, E * impronta / h, 1e-9 * E * impronta / h);
+    int delMuro = 0;
+    for (std::size_t e = 1; e < t.g.ElementiGen.size(); ++e)
+        if (t.g.ElementiGen[e].SegmentoParete != 0) {
+            ++delMuro;
+            EXPECT_EQ(t.g.ElementiGen[e].Gruppo, 2);
+        }
+    EXPECT_GT(delMuro, 0);
+    // The zone load acts on the zone, the wall's inner half included, and
+    // the springs carry it all.
+    const double carico = q * 600 * 800;
+    EXPECT_NEAR(ForzaNelModello(d, 1), carico, 1e-9 * carico);
+    EXPECT_NEAR(SommaReazioni(t, 1), -carico, 1e-8 * carico);
+}
+
+TEST(CreaModelloVOMA, AWallTheGeneratorCannotUseIsRefusedByName) {
+    Ingresso in = SolaioSuMuroChiuso(0, 0, 0, 0.02);
+    in.Pareti.push_back({{{300, 0}, {300, 800}}, {0, 20}, 0, 3e5, -300, "Altezza negativa"});
+    in.Pareti.push_back({{{100, 0}, {100, 800}}, {0, 20}, 0, 3e5, 300, "Buona"});
+    in.Pareti.push_back({{{200, 0}, {200, 800}}, {0, 20}, 0, 3e5, std::nan(""), "Altezza non numero"});
+    in.Pareti.push_back({{{400, 0}, {400, 800}}, {0, 20}, 0, HUGE_VAL, 300, "Modulo infinito"});
+    Rifiutato(in, "Pareti con altezza o modulo elastico non validi:\nParete 2 (X = 300, Y = 0)\n"
+                  "Parete 4 (X = 200, Y = 0)\nParete 5 (X = 400, Y = 0)");
+}
+
+TEST(CreaModelloVOMA, WhatTheSpacingMergesAwayIsNamedBeforeTheModelIsWritten) {
+    // A 600 x 400 slab on three fixed columns away from its edges, the
+    // minimum spacing 10, one load in condition 2.
+    struct Caso {
+        const char* nome;
+        std::function<void(Ingresso&)> prepara;
+        std::vector<std::string> righe;  // none: no question, the load carried whole
+        double carico;                   // the force the model carries when the user goes on
+    };
+    const auto parapetto = [](double larghezza) {
+        return [larghezza](Ingresso& in) {
+            in.CarichiLineari = {{larghezza, 5, 5, 0, 0, {0, larghezza / 2}, {600, larghezza / 2}, 2}};
+        };
+    };
+    const std::vector<Caso> casi = {
+        // 5 per length 10 wide centred on y = 5: at each end the zone's
+        // corner and the strip's two, within twice the spacing, meet at
+        // y = (0 + 0 + 10) / 3: the strip has no area left and the zone
+        // loses 600 x 10 / 3.
+        {"footprint narrower than the spacing", parapetto(10),
+         {"Carico lineare 1 (X = 0, Y = 5): impronta senza area",
+          "Zona 1 (X = 0, Y = 0): area senza elementi 2000 cm² di 240000 cm²"},
+         0},
+        // A load area whose edge x = 5 is within the spacing of the zone's
+        // x = 0: both go to 2.5, and the zone loses 2.5 x 400.
+        {"zone edge within the spacing of another line",
+         [](Ingresso& in) { in.CarichiDistribuiti = {{0.01, Rettangolo(5, 0, 300, 400), 2}}; },
+         {"Zona 1 (X = 0, Y = 0): area senza elementi 1000 cm² di 240000 cm²"}, 0.01 * 297.5 * 400},
+        // A wall 10 thick across the slab, loaded: its faces meet on its axis.
+        {"wall thinner than the spacing",
+         [](Ingresso& in) {
+             in.Pareti = {{{{0, 200}, {600, 200}}, {0, 10}, 0, 3e5, 300, "Setto"}};
+             in.CarichiPareti = {{1, 2, {{0, 0, 0, 0}, {5, 5, 0, 0}}}};
+         },
+         {"Carico su parete 1 (X = 0, Y = 200): impronta senza area", "Parete 1 (X = 0, Y = 200): impronta senza area"},
+         0},
+        {"footprint wider than the spacing", parapetto(30), {}, 5 * 600},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Ingresso in = Solaio(600, 400);
+        in.ParametriCreazione.MinimaSpaziatura = 10;
+        in.Pilastri = {{{100, 300}, 30, 30, 0, 0, 0, 0}, {{500, 300}, 30, 30, 0, 0, 0, 0}, {{300, 100}, 30, 30, 0, 0, 0, 0}};
+        caso.prepara(in);
+        std::string domanda = "La minima spaziatura tra le linee (10 cm) fonde punti vicini e il modello perde:";
+        for (const std::string& riga : caso.righe) domanda += "\n" + riga;
+        domanda += "\nRidurre la minima spaziatura in \"Parametri generazione modello VOMA\".\nContinuare?";
+
+        // The preselected No stops before anything is written.
+        Generazione no;
+        no.Genera(in);
+        if (caso.righe.empty()) {
+            EXPECT_TRUE(no.box.testi.empty()) << no.box.testi.front();
+            ASSERT_TRUE(no.u.Scritto) << no.u.Messaggio;
+            EXPECT_NEAR(ForzaNelModello(no.letto, 2), caso.carico, 1e-9 * caso.carico);
+            EXPECT_NEAR(SommaReazioni(no, 2), -caso.carico, 1e-8 * caso.carico);
+            continue;
+        }
+        ASSERT_EQ(no.box.testi.size(), 1u);
+        EXPECT_EQ(no.box.testi[0], domanda);
+        EXPECT_EQ(no.box.icone[0], suite::IconaMessaggio::Domanda);
+        EXPECT_EQ(no.box.pulsanti[0], suite::PulsanteSi | suite::PulsanteNo);
+        EXPECT_EQ(no.box.predefiniti[0], suite::PulsanteNo);
+        EXPECT_FALSE(no.u.Scritto);
+        EXPECT_EQ(no.u.Messaggio, domanda);
+        EXPECT_FALSE(std::filesystem::exists(no.Nome("LAST.PBB")));
+
+        // Yes: the model is written as merged, carrying what is left.
+        Generazione si;
+        si.box.risposta = suite::PulsanteSi;
+        si.Genera(in);
+        ASSERT_TRUE(si.u.Scritto) << si.u.Messaggio;
+        ASSERT_EQ(si.box.testi.size(), 1u);
+        EXPECT_NEAR(ForzaNelModello(si.letto, 2), caso.carico, 1e-9 * 5 * 600);
+    }
 }
 
 }  // namespace

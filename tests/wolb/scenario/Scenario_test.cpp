@@ -38,6 +38,7 @@
 #include "vux/core/Configurazione.h"
 #include "wolb/app/SlabProgram.h"
 #include "wolb/fem/gui/FormVOMA.h"
+#include "wolb/fem/gui/ParamCreazModello.h"
 #include "wolb/gui/BottoneWOLB.h"
 #include "wolb/gui/CarichiPiastra.h"
 #include "wolb/gui/ComandiInputWOLB.h"
@@ -1438,6 +1439,59 @@ TEST_F(Platea, APerimeterWallOnTheOutlineCarriesItsWholeLoad) {
     ASSERT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
     ASSERT_TRUE(p.ModelloGenerato);
     EXPECT_NEAR(ReazioneSuolo(p, r, 2, K), 500 * A, 1e-9 * 500 * A);
+}
+
+TEST_F(Platea, ALoadTheSpacingMergesAwayIsNamedAndNoStopsTheAnalysis) {
+    // A parapet load of 50 N/cm on a strip 10 cm wide along the lower edge,
+    // with the minimum spacing of the lines at 10 cm: the strip's edges and
+    // the raft's meet at y = 10 / 3, the strip has no area and the raft
+    // loses 1200 x 10 / 3 cm2. F3 asks before anything is solved.
+    TfrmInputWOLB& f = Avvia();
+    Inserisci();
+    ProgettoPiastra& p = Programma().progetto;
+    const RisultatiVOMA& r = programma->Analisi().Risultati;
+    ASSERT_TRUE(NelDialogo([&] { Menu("Paramgenmodello1"); }, [&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmParamCreazModello&>(d);
+        c.Edit3->setText("10");
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+    }));
+    ASSERT_EQ(p.ParametriCreazione.SpaziaturaMinima, 10);
+    AggiungiLineare("Q", 50, {0, 5}, {A, 5}, "10");
+    TfrmOutputWOLB& risultati = *programma->Risultati();
+    Calcola();
+    const std::string domanda =
+        "La minima spaziatura tra le linee (10 cm) fonde punti vicini e il modello perde:\n"
+        "Carico lineare 1 (X = 0, Y = 5): impronta senza area\n"
+        "Zona 1 (X = 0, Y = 0): area senza elementi 4000 cm² di 1080000 cm²\n"
+        "Ridurre la minima spaziatura in \"Parametri generazione modello VOMA\".\nContinuare?";
+    ASSERT_EQ(messaggi.testi, std::vector<std::string>{domanda});
+    EXPECT_EQ(messaggi.icone.back(), suite::IconaMessaggio::Domanda);
+    // No, the preselected answer: nothing is solved or shown.
+    EXPECT_FALSE(p.ModelloGenerato);
+    EXPECT_FALSE(risultati.isVisible());
+    EXPECT_EQ(r.NumCondizioni, 0);
+
+    // Yes: the model goes on as merged, and Q carries nothing.
+    messaggi.risposta = suite::PulsanteSi;
+    Calcola();
+    ASSERT_EQ(messaggi.testi.size(), 2u);
+    EXPECT_EQ(messaggi.testi[0], domanda);
+    EXPECT_NE(messaggi.testi[1].find("Condizione di carico 2 con carichi tutti nulli"), std::string::npos)
+        << messaggi.testi[1];
+    EXPECT_TRUE(risultati.isVisible());
+    messaggi.risposta = 0;
+
+    // The spacing the question names, at 4 cm, keeps the strip: nothing is
+    // asked and the whole parapet load reaches the soil.
+    Piastra(f);
+    ASSERT_TRUE(NelDialogo([&] { Menu("Paramgenmodello1"); }, [&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmParamCreazModello&>(d);
+        c.Edit3->setText("4");
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+    }));
+    Calcola();
+    ASSERT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    EXPECT_NEAR(ReazioneSuolo(p, r, 2, K), 50 * A, 1e-9 * 50 * A);
 }
 
 TEST_F(Scenario, ASlabFreeToMoveIsRefusedAndOneHeldSolves) {
