@@ -304,8 +304,9 @@ int CaratteriInTwips(int twips, int punti) {
     return static_cast<int>(std::floor(twips / (20.0 * punti * AvanzamentoFisso)));
 }
 
-// Word-processor flavour: a cell keeps \trgaph70 blank on either side.
-constexpr int MargineCellaRTF = 2 * 70;
+// Word-processor flavour: a cell keeps \trgaph70 blank on either side,
+// inside its borders of 5 twips.
+constexpr int MargineCellaRTF = 2 * 70 + 2 * 5;
 
 // The em width an RTF fragment shows in the proportional report faces (Arial
 // and its metric stand-ins), bold at its widest: figures 0.556, the point and
@@ -748,6 +749,29 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
     // would break over two lines, so it is written shorter, as the preview
     // writes it; a header that would break takes a smaller font.
     const bool adatta = t.corpo && t.corpo->AdattaCelle;
+    // The text in a font small enough for `spazio` twips, half points, never
+    // below 5 points, where a cell stops being read. Sizes the text sets for
+    // its own parts (a symbol's) shrink by the same ratio, else they would
+    // keep the width the group was to take away.
+    const auto rimpicciolito = [&](std::string testo, int spazio) -> std::string {
+        const double em = LarghezzaEm(testo);
+        if (em * 20 * puntiTabella <= spazio || em <= 0) return testo;
+        const int mezziPunti = std::max(static_cast<int>(std::floor(spazio / (em * 10))), 10);
+        const double rapporto = mezziPunti / (2.0 * puntiTabella);
+        std::string scalato;
+        for (std::size_t i = 0; i < testo.size();) {
+            std::size_t j = i + 3;
+            if (testo.compare(i, 3, "\\fs") == 0 && j < testo.size() && std::isdigit(static_cast<unsigned char>(testo[j]))) {
+                while (j < testo.size() && std::isdigit(static_cast<unsigned char>(testo[j]))) ++j;
+                const int dimensione = std::stoi(testo.substr(i + 3, j - i - 3));
+                scalato += "\\fs" + Intero(std::max(static_cast<int>(std::floor(dimensione * rapporto)), 10));
+                i = j;
+            } else {
+                scalato += testo[i++];
+            }
+        }
+        return "{\\fs" + Intero(mezziPunti) + " " + scalato + "}";
+    };
     const auto adattaNumero = [&](std::string testo, std::size_t c) {
         if (!adatta) return testo;
         const int spazio = SpazioCella(larghezza(c));
@@ -756,21 +780,17 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
         const char sep = SeparatoreDecimale();
         const std::optional<CellaNumero> numero = NumeroNellaCella(testo, sep);
         if (!numero) return testo;
-        // The longest form that fits, else the shortest that reads the same.
+        // The longest form that fits, else the shortest that reads the same,
+        // in a smaller font where even that one is too wide.
         for (int k = static_cast<int>(numero->numero.size()) - 1; k >= 1; --k) {
             std::string corto = numero->Accorciata(k, sep);
             if (entra(corto)) return corto;
         }
-        return numero->Accorciata(0, sep);
+        return rimpicciolito(numero->Accorciata(0, sep), spazio);
     };
     const auto adattaIntestazione = [&](std::string_view testo, std::size_t c) -> std::string {
         if (!adatta) return std::string(testo);
-        const double em = LarghezzaEm(testo);
-        const int spazio = SpazioCella(larghezza(c));
-        if (em * 20 * puntiTabella <= spazio || em <= 0) return std::string(testo);
-        // Half points; never below 5 points, where a header stops being read.
-        const int mezziPunti = std::max(static_cast<int>(std::floor(spazio / (em * 10))), 10);
-        return "{\\fs" + Intero(mezziPunti) + " " + std::string(testo) + "}";
+        return rimpicciolito(std::string(testo), SpazioCella(larghezza(c)));
     };
     // Preview flavour: the characters of each cell, from its width in twips,
     // narrowed when the row would not fit in the text of the page (a word

@@ -14,6 +14,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 #include "foundation/Testi.h"
 
 namespace dorvan {
@@ -76,6 +77,35 @@ void SpigoliDirezione(int P, const std::array<double, 9>& pv, const std::array<d
     spigoli.resize(m);
 }
 
+// The label of a mesh point: the strain of the extreme fibre that holds its
+// material's limit in the point's plane, " (sez)" for the concrete, " (arm)"
+// for a bar, the bar when both hold theirs. The markers of the ray's corners
+// are not always the pivot its plane holds, so the strains decide. A fibre
+// beyond its limit is none of the section's (without bars their ordinates are
+// the sentinels of an empty set); without a fibre at its limit (no limits
+// recorded) the label stays empty.
+std::string EtichettaLimite(const DominioSLU& d, std::size_t u, const TPianoDeformazione& piano) {
+    const auto rapporto = [](double eps, double minimo, double massimo) {
+        const double r = eps < 0 ? (minimo < 0 ? eps / minimo : 0) : (massimo > 0 ? eps / massimo : 0);
+        return r > 1 + 1e-6 ? 0 : r;
+    };
+    struct Fibra {
+        double eps, rapporto;
+    };
+    const auto peggiore = [&](double e1, double e2, double minimo, double massimo) {
+        const Fibra a{e1, rapporto(e1, minimo, massimo)}, b{e2, rapporto(e2, minimo, massimo)};
+        return b.rapporto > a.rapporto ? b : a;
+    };
+    const Fibra cls = peggiore(d.EpsClsMin[u], d.EpsClsMax[u], piano[8], piano[9]);
+    const Fibra acc = peggiore(d.EpsArmMin[u], d.EpsArmMax[u], piano[10], piano[11]);
+    const bool barra = acc.rapporto >= cls.rapporto - 1e-9;
+    const Fibra& f = barra ? acc : cls;
+    if (f.rapporto < 0.999) return {};
+    // The five decimals of the report's other strains, readable where they
+    // would show a strain as 0.
+    return suite::FormatoFissoLeggibile(f.eps, 15, 5) + (barra ? " (arm)" : " (sez)");
+}
+
 }  // namespace
 
 ProprietaContorno ProprietaPoligono(int n, const double* X, const double* Y) {
@@ -124,24 +154,6 @@ void RuotaSezione(const std::vector<double>& x, const std::vector<double>& y, co
 
 int NumeroPivot(int nb, const SezioneRuotata& s) {
     return nb == 0 ? 4 : (nb == 1 || std::abs(s.VsMax - s.VsMin) < 1e-12 ? 6 : 8);
-}
-
-int CodiceEtichetta(const CoppiaPivot& c, int& marcatore) {
-    const auto cls = [](int m) { return m >= 1 && m <= 4; };
-    const auto acc = [](int m) { return m >= 5 && m <= 8; };
-    int codice = 0;
-    marcatore = 0;
-    if (cls(c.Primo) || cls(c.Secondo)) {
-        codice = 1;
-        marcatore = cls(c.Primo) ? c.Primo : c.Secondo;
-    }
-    if (acc(c.Primo) || acc(c.Secondo)) {
-        codice = 2;
-        marcatore = acc(c.Primo) ? c.Primo : c.Secondo;
-    }
-    if (cls(c.Primo) && acc(c.Secondo)) codice = 3;
-    if (acc(c.Primo) && cls(c.Secondo)) codice = 4;
-    return codice;
 }
 
 bool CalcolaDominioNMxMy(const IngressiDominio& in, double xG, double yG, RisultatiLIMD& r) {
@@ -346,6 +358,15 @@ void IntercetteDominio(RisultatiLIMD& r) {
             const double rb = ulp * std::max({std::abs(b[0]), std::abs(b[1]), std::abs(b[2])});
             return std::abs(area) <= ra * ampiezzaB + rb * ampiezzaA + ra * rb;
         };
+        // Where the domain touches the origin (a plane that leaves every
+        // fibre unstressed: concrete without tensile strength in tension and
+        // the bars at zero strain), that point is the origin only to the
+        // rounding of the integration, and a plane through it meets the axis
+        // at that rounding, on either side. Such a value is the origin, which
+        // is no intercept.
+        double scala = 0;
+        for (std::size_t i = 0; i < d.Punti(); ++i) scala = std::max(scala, std::abs(valore(g, static_cast<int>(i))));
+        const double rumore = 1e-9 * scala;
         *ric.soll = 0;
         ric.etichetta->clear();
         for (int q = 0; q < facce; ++q) {
@@ -384,7 +405,7 @@ void IntercetteDominio(RisultatiLIMD& r) {
                 const double dd = -(nn[0] * p[0][0] + nn[1] * p[0][1] + nn[2] * p[0][2]);
                 const double coeff = nn[g == 0 ? 2 : g - 1];
                 const double x = coeff == 0 ? 0 : -dd / coeff;
-                if (ric.lato * x <= 0) continue;
+                if (ric.lato * x <= rumore) continue;
                 *ric.soll = x;
                 trovato = true;
                 break;
@@ -401,14 +422,7 @@ void IntercetteDominio(RisultatiLIMD& r) {
                     minimo = d2;
                 }
             }
-            const auto u = static_cast<std::size_t>(scelto);
-            int marcatore = 0;
-            const int codice = CodiceEtichetta(d.Pivot[u], marcatore);
-            if (codice != 0) {
-                const std::array<double, 5> eps{0, d.EpsClsMin[u], d.EpsClsMax[u], d.EpsArmMin[u], d.EpsArmMax[u]};
-                *ric.etichetta = suite::FormatoGenerale(eps[static_cast<std::size_t>((marcatore + 1) / 2)]) +
-                                 (codice == 1 ? " (sez)" : " (arm)");
-            }
+            *ric.etichetta = EtichettaLimite(d, static_cast<std::size_t>(scelto), r.PianoDeformazione);
             break;
         }
     }

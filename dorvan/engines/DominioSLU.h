@@ -59,11 +59,6 @@ void CostruisciDominioSLU(const IngressiDominio& in, RisultatiLIMD& r);
 /// The intercepts of the mesh with the axes and their limit-strain labels.
 void IntercetteDominio(RisultatiLIMD& r);
 
-/// The label code of a mesh point's pivot pair: 1 concrete (" (sez)"), 2 steel,
-/// 3 concrete first and steel second, 4 steel first and concrete second (all
-/// " (arm)"), 0 none; `marcatore` the pivot whose fibre's strain the label shows.
-int CodiceEtichetta(const CoppiaPivot& c, int& marcatore);
-
 /// Moves the moments of combinations 1..n to the centroid (Mx + N y,
 /// My - N x) and traces them all.
 void TracciaCombinazioniSLU(int n, const double* N, const double* x, const double* y, const double* Mx,

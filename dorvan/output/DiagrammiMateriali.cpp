@@ -146,38 +146,50 @@ RisultatoDiagramma DisegnaDiagrammiMateriali(suite::GrafA& g, const ArgomentiDia
     const suite::PointD mt = g.MisuraTesto(a.Titolo);
     font(0, f.Stile);
     const double sottoTitolo = t + 4 + std::abs(mt.y);
-    const double altezzaCurva = std::min(std::round(altezza) * 0.75, std::max(altezza - 2 * sottoTitolo, altezza / 4));
+    const std::string unita = "[" + suite::Impostazioni().NomiUnita[suite::Forza] + "/" +
+                              suite::Impostazioni().NomiUnita[suite::Lunghezza] + "²]";
+    const double freccia = std::min(larghezza, altezza) * 0.1 / 3, meta = freccia / 1.5;
+    const double cx = x0 + larghezza / 2, cy = y0 + altezza / 2;
+    font(2, suite::FontBold);
+    g.NomeFont("Symbol");
+    const suite::PointD me = g.MisuraTesto("e"), ms = g.MisuraTesto("s");
+    font(0, f.Stile);
+    const suite::PointD mu = g.MisuraTesto(unita);
+    // A title that reaches back to the vertical axis (a narrow picture, a long
+    // name) would lie over the axis's name and the labels at the top of the
+    // curve: the axis and the curve then start below it, with room above the
+    // curve for a label's line.
+    const double sinistraTitolo = x1 - t - 4 - mt.x;
+    const bool sottoIlTitolo = !a.Titolo.empty() && sinistraTitolo < cx + meta + 2 + ms.x + mu.x + 2;
+    const double cima = sottoIlTitolo ? y0 + sottoTitolo : y0;
+    const double altezzaCurva =
+        sottoIlTitolo ? std::max(2 * (cy - cima - std::abs(mu.y) - 4), altezza / 8)
+                      : std::min(std::round(altezza) * 0.75, std::max(altezza - 2 * sottoTitolo, altezza / 4));
     double sx = 0, sy = 0;
     if (!Scala(std::round(larghezza) * 0.75, r.EstensioneX, sx) || !Scala(altezzaCurva, r.EstensioneY, sy))
         return r;
-    const double cx = x0 + larghezza / 2, cy = y0 + altezza / 2;
     auto px = [&](double e) { return PuntoScalato(sx, 0, e, cx); };
     auto py = [&](double s) { return PuntoScalato(-sy, 0, s, cy); };
 
     // 5. Axes, their names and the title.
-    const std::string unita = "[" + suite::Impostazioni().NomiUnita[suite::Forza] + "/" +
-                              suite::Impostazioni().NomiUnita[suite::Lunghezza] + "²]";
-    const double freccia = std::min(larghezza, altezza) * 0.1 / 3, meta = freccia / 1.5;
     g.ColorePenna(0);
     g.StilePenna(suite::PenStyle::Solid);
     g.Linea(x0 + 2, cy, x1 - 2, cy);
-    g.Linea(cx, y1 - 2, cx, y0 + 2);
+    g.Linea(cx, y1 - 2, cx, cima + 2);
     g.ColorePennello(0);
     {
         const double fx[] = {x1 - 2, x1 - 2 - freccia, x1 - 2 - freccia}, fy[] = {cy, cy - meta, cy + meta};
         g.Poligono(fx, fy);
-        const double gx[] = {cx, cx - meta, cx + meta}, gy[] = {y0 + 2, y0 + 2 + freccia, y0 + 2 + freccia};
+        const double gx[] = {cx, cx - meta, cx + meta}, gy[] = {cima + 2, cima + 2 + freccia, cima + 2 + freccia};
         g.Poligono(gx, gy);
     }
     g.ColorePennello(Trasparente);
     font(2, suite::FontBold);
     g.NomeFont("Symbol");
-    const suite::PointD me = g.MisuraTesto("e");
     g.ScriviTesto("e", x1 - 2 - freccia - me.x, cy + meta + std::abs(me.y));
-    const suite::PointD ms = g.MisuraTesto("s");
-    g.ScriviTesto("s", cx + meta + 2, y0 + 2 + std::abs(ms.y));
+    g.ScriviTesto("s", cx + meta + 2, cima + 2 + std::abs(ms.y));
     font(0, f.Stile);
-    g.ScriviTesto(unita, cx + meta + 2 + ms.x, y0 + 2 + std::abs(ms.y));
+    g.ScriviTesto(unita, cx + meta + 2 + ms.x, cima + 2 + std::abs(ms.y));
     font(4, suite::FontBold);
     g.ScriviTesto(a.Titolo, x1 - t - 4 - mt.x, y0 + t + 2 + std::abs(mt.y));
     font(0, f.Stile);

@@ -217,18 +217,6 @@ std::vector<int> LarghezzeNellaPagina(std::span<const int> larghezze, bool annid
     return w;
 }
 
-std::string EtichettaDeformazione(const std::string& etichetta) {
-    // "0.00765157418411139 (arm)": the strain with the five decimals of the
-    // report's other strains, its material kept.
-    const std::size_t fine = etichetta.find(' ');
-    const std::string numero = etichetta.substr(0, fine);
-    char* resto = nullptr;
-    const double x = std::strtod(numero.c_str(), &resto);
-    if (numero.empty() || resto == numero.c_str() || *resto != '\0') return etichetta;
-    const std::string testo = RelazioneDQY::Reale(x, 5);
-    return fine == std::string::npos ? testo : testo + etichetta.substr(fine);
-}
-
 void RelazioneDQY::Tabella(std::string_view didascalia, int livello, int righe,
                            std::span<const std::string> intestazioni, std::span<const int> larghezze,
                            std::span<const int> tipi, std::span<const suite::DatiColonnaRTF> dati,

@@ -264,8 +264,4 @@ inline constexpr int ColonnaStrettaRTF = 800;
 /// ColonnaStrettaRTF are narrowed in proportion until it fits.
 std::vector<int> LarghezzeNellaPagina(std::span<const int> larghezze, bool annidata);
 
-/// A limit-strain label of the domain ("0.00765157418411139 (arm)") with the
-/// strain in the report's five decimals; a label without a number unchanged.
-std::string EtichettaDeformazione(const std::string& etichetta);
-
 }  // namespace dorvan

@@ -55,8 +55,8 @@ void TabellaSollecitazioniResistenti(RelazioneDQY& r, bool annidata, int larghez
         for (int a = 1; a <= 3; ++a) {
             const auto k = static_cast<std::size_t>(a);
             testi[0].push_back(l.NomiAssi[k]);
-            testi[1].push_back(EtichettaDeformazione(l.DefLimiteMinima[k]));
-            testi[2].push_back(EtichettaDeformazione(l.DefLimiteMassima[k]));
+            testi[1].push_back(l.DefLimiteMinima[k]);
+            testi[2].push_back(l.DefLimiteMassima[k]);
             valori[0].push_back(l.SollMinima[k]);
             valori[1].push_back(l.SollMassima[k]);
         }

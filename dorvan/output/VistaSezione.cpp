@@ -16,6 +16,7 @@
 #include "foundation/GeneralProcQuote.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "foundation/NumeriAccorciati.h"
 
 namespace dorvan {
 
@@ -540,7 +541,7 @@ void Disegnatore::Baricentri() {
                         ContornoEtichetta& cornice, const std::string& suffisso) {
         const Etichetta& e = v_.OpzioniGraficiFile.EtichetteDisegnoInput[static_cast<std::size_t>(gruppo + 1)];
         if (!e.Flag[4]) return;
-        auto f = [dL](double x) { return suite::FormatoFisso(x, 15, dL); };
+        auto f = [dL](double x) { return suite::FormatoFissoLeggibile(x, 15, dL); };
         std::vector<std::string> righe;
         if (e.Flag[2]) righe.push_back("A=" + f(pg.A) + " [" + unita + "²]");
         if (e.Flag[0]) righe.push_back("Jx=" + f(pg.Jx));

@@ -599,17 +599,17 @@ TEST(TabellaRTF, ProgramVariantWithFontGroupIndentAndNesting) {
     });
 }
 
-// Word-processor flavour: a cell keeps 70 twips blank on either side. In
-// Arial a figure is 0.556 em wide and the point 0.278, so "20532.25" is
-// 4.17 em: 834 twips at 10 points, more than the 960 - 140 = 820 its cell
-// holds, and it would break over two lines; it is written as "20532.3"
-// (3.61 em, 723 twips). At 9 points (751 twips) it fits as it is. A bold
-// "comb" (about 2.76 em) needs 552 twips at 10 points, more than the 500 of a
-// 640-twip cell: it takes a font of 500 / (2.76 x 10) = 18 half points; at 9
-// points (497) it fits.
+// Word-processor flavour: a cell keeps 70 twips blank on either side inside
+// its borders of 5. In Arial a figure is 0.556 em wide and the point 0.278,
+// so "20532.25" is 4.17 em: 834 twips at 10 points, more than the
+// 960 - 150 = 810 its cell holds, and it would break over two lines; it is
+// written as "20532.3" (3.61 em, 723 twips). At 9 points (751 twips) it fits
+// as it is. A bold "comb" (about 2.76 em) needs 552 twips at 10 points, more
+// than the 500 of a 650-twip cell: it takes a font of 500 / (2.76 x 10) = 18
+// half points; at 9 points (497) it fits.
 TEST(TabellaRTF, WordProcessorCellsKeepTheirNumbersAndHeadersOnOneLine) {
     std::vector<std::string> h{"", "comb", "2.s", "c"};
-    std::vector<int> w{0, 640, -960, 600};
+    std::vector<int> w{0, 650, -960, 600};
     std::vector<std::string> c0{"1"}, c1{"20532.25"}, c2{"4"};
     std::vector<int> tipi(3, ColonnaTesto), dec(3, 0);
     std::vector<DatiColonnaRTF> dati{c0.data(), c1.data(), c2.data()};

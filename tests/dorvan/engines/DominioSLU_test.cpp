@@ -89,8 +89,9 @@ TEST(DominioSLU, RectangleAxisInterceptsAgainstClosedForms) {
     // Full compression is governed by the concrete, full tension by the bars.
     EXPECT_EQ(e.r.DefLimiteMinima[1].substr(e.r.DefLimiteMinima[1].size() - 6), " (sez)");
     EXPECT_EQ(e.r.DefLimiteMassima[1].substr(e.r.DefLimiteMassima[1].size() - 6), " (arm)");
-    // The crushing strain a hair inside the limit, as the planes keep it.
-    EXPECT_EQ(e.r.DefLimiteMinima[1], "-0.0034999965 (sez)");
+    // The crushing strain a hair inside the limit, as the planes keep it, in
+    // the report's five decimals.
+    EXPECT_EQ(e.r.DefLimiteMinima[1], "-0.00350 (sez)");
     // Progress at 10 % and, after the tracing, 90 %.
     ASSERT_GE(e.attese.size(), 2u);
     EXPECT_EQ(e.attese.front(), 10);
@@ -128,6 +129,126 @@ TEST(DominioSLU, BarsOnOneLineLeaveTheMyInterceptsSymmetric) {
         const double m = theta == 0 ? -e.r.SollMinima[2] : e.r.SollMassima[2];
         EXPECT_LE(m, mx * (1 + 1e-6)) << theta;
         EXPECT_GE(m, 0.98 * mx) << theta;
+    }
+}
+
+// A 30 x 50 column of C30/37 with its two unequal bars on the edge x = 0. No
+// tension reaches the concrete, so a plane that stretches the concrete with
+// the bars at zero strain carries nothing: the domain touches the origin.
+SezioneRif SezioneBarreSulBordo() {
+    SezioneRif s;
+    s.Anelli = {{{0, 0}, {0, 50}, {30, 50}, {30, 0}}};
+    s.Barre = {{0, 4, 12.57}, {0, 46, 4.02}};
+    s.ResistenzaCls = 3700;
+    return s;
+}
+
+DatiVerifica VerificaC30(const SezioneRif& s) {
+    DatiVerifica v = Verifica(s);
+    const LeggeArchivio c = LeggeDaArchivio(1, "C30/37");
+    v.LegameSez1 = c.Legge;
+    v.MaterialeSez1.Resistenza = c.Resistenza;
+    return v;
+}
+
+// The plane of direction theta that crushes the highest concrete fibre (a hair
+// inside the limit, as the domain keeps it) with eps2 at the lowest.
+Sollecitazione PianoSchiacciato(const SezioneRif& s, double theta, double eps2, int strati = 4000) {
+    const Estremi x = EstremiDirezione(s, theta);
+    const double e1 = -0.0035 * 0.999999;
+    const double g = (e1 - eps2) / (x.VcMax - x.VcMin);
+    return IntegraRiferimento(s, theta, eps2 - g * x.VcMin, g, strati);
+}
+
+TEST(DominioSLU, EdgeBarsInterceptsArePointsOfTheDomainAtALimitStrain) {
+    RegistroMessaggi messaggi;
+    const SezioneRif s = SezioneBarreSulBordo();
+    const Esito e = Calcola(VerificaC30(s));
+    ASSERT_TRUE(suite::Condivisi().EsitoOK);
+
+    // N min by a search over the crushing planes: the one whose moments about
+    // the centroid vanish. The whole outline crushed is no such plane (the
+    // bars lie off the centroid), and near it the plateau of the law leaves
+    // the moments flat, so a coarse scan finds the start and Newton the point.
+    double theta = 0, eps2 = 0, migliore = 1e300;
+    for (int i = 0; i < 72; ++i)
+        for (int j = 0; j <= 35; ++j) {
+            const double t = i * Pi / 36, e2 = -0.0035 + j * 0.0001;
+            const Sollecitazione f = PianoSchiacciato(s, t, e2, 200);
+            if (std::hypot(f.Mx, f.My) < migliore) {
+                migliore = std::hypot(f.Mx, f.My);
+                theta = t;
+                eps2 = e2;
+            }
+        }
+    Sollecitazione f = PianoSchiacciato(s, theta, eps2);
+    for (int passo = 0; passo < 8; ++passo) {
+        const double ht = 1e-6, he = 1e-8;
+        const Sollecitazione ft = PianoSchiacciato(s, theta + ht, eps2), fe = PianoSchiacciato(s, theta, eps2 + he);
+        const double a = (ft.Mx - f.Mx) / ht, b = (fe.Mx - f.Mx) / he, c = (ft.My - f.My) / ht, d = (fe.My - f.My) / he;
+        const double det = a * d - b * c;
+        theta -= (d * f.Mx - b * f.My) / det;
+        eps2 -= (a * f.My - c * f.Mx) / det;
+        f = PianoSchiacciato(s, theta, eps2);
+    }
+    ASSERT_LT(std::hypot(f.Mx, f.My), 1.0);  // [N cm]
+    // Every bar inside its limits: a plane of the domain's surface.
+    const auto [xg, yg] = s.Baricentro();
+    for (const BarraRif& b : s.Barre) {
+        const Estremi x = EstremiDirezione(s, theta);
+        const double v = -(b.x - xg) * std::sin(theta) + (b.y - yg) * std::cos(theta);
+        const double eps = eps2 + (-0.0035 * 0.999999 - eps2) * (v - x.VcMin) / (x.VcMax - x.VcMin);
+        EXPECT_GE(eps, -0.01);
+        EXPECT_LE(eps, 0.01);
+    }
+    EXPECT_NEAR(f.N, -2.553e6, 1e3);
+    // The facets are chords inside the domain, within a few per mille of it
+    // here.
+    EXPECT_LE(std::abs(e.r.SollMinima[1]), std::abs(f.N) * (1 + 1e-6));
+    EXPECT_GE(std::abs(e.r.SollMinima[1]), 0.995 * std::abs(f.N));
+    EXPECT_EQ(e.r.DefLimiteMinima[1], "-0.00350 (sez)");
+
+    // Tension only in bars off the centroid, bending about x only with the
+    // bars in one line: these axes are touched at the origin alone, with no
+    // intercept and no label.
+    for (const auto& [valore, etichetta] : {std::pair{e.r.SollMassima[1], e.r.DefLimiteMassima[1]},
+                                            {e.r.SollMinima[2], e.r.DefLimiteMinima[2]},
+                                            {e.r.SollMassima[2], e.r.DefLimiteMassima[2]},
+                                            {e.r.SollMinima[3], e.r.DefLimiteMinima[3]}}) {
+        EXPECT_EQ(valore, 0);
+        EXPECT_EQ(etichetta, "");
+    }
+    EXPECT_GT(e.r.SollMassima[3], 0);
+}
+
+TEST(DominioSLU, EveryInterceptLabelIsALimitStrainOfItsMaterial) {
+    // The concrete crushes at -0.0035, the bars fail at +-0.01; the planes keep
+    // a hair inside, and the label prints five decimals.
+    const std::string limiti[] = {"-0.00350 (sez)", "0.01000 (arm)", "-0.01000 (arm)"};
+    SezioneRif barreInLinea;
+    barreInLinea.Anelli = {{{-15, 0}, {-15, 50}, {15, 50}, {15, 0}}};
+    for (double y : {4.0, 8.0, 42.0, 46.0}) barreInLinea.Barre.push_back({0, y, AreaBarra(20)});
+    SezioneRif senzaBarre = Rettangolo(25, 40, 4, 16);
+    senzaBarre.Barre.clear();
+    const std::pair<const char*, SezioneRif> sezioni[] = {
+        {"rectangle", Rettangolo(25, 40, 4, 16)}, {"T", SezioneT()},
+        {"L with a hole", SezioneL()},            {"bars on one line", barreInLinea},
+        {"no bars", senzaBarre},                  {"bars on the edge", SezioneBarreSulBordo()},
+    };
+    for (const auto& [nome, s] : sezioni) {
+        RegistroMessaggi messaggi;
+        const Esito e = Calcola(s.ResistenzaCls == 3000 ? Verifica(s) : VerificaC30(s));
+        ASSERT_TRUE(suite::Condivisi().EsitoOK) << nome;
+        for (int k = 1; k <= 3; ++k)
+            for (const auto& [valore, etichetta] : {std::pair{e.r.SollMinima[k], e.r.DefLimiteMinima[k]},
+                                                    {e.r.SollMassima[k], e.r.DefLimiteMassima[k]}}) {
+                SCOPED_TRACE(std::string(nome) + " " + e.r.NomiAssi[k] + " " + etichetta);
+                if (valore == 0) {
+                    EXPECT_EQ(etichetta, "");
+                    continue;
+                }
+                EXPECT_NE(std::find(std::begin(limiti), std::end(limiti), etichetta), std::end(limiti));
+            }
     }
 }
 
@@ -385,24 +506,6 @@ TEST(DominioSLU, NoUltimateCombinationTracesOneZeroCombination) {
     EXPECT_EQ(e.d.CoeffSicurezza, std::vector<double>(1, 0.0));
 }
 
-TEST(DominioSLU, LabelCodesOfPivotPairs) {
-    struct Caso {
-        int primo, secondo, codice, marcatore;
-    };
-    const Caso casi[] = {
-        {3, 0, 1, 3}, {0, 2, 1, 2}, {1, 4, 1, 1},  // concrete only
-        {6, 8, 2, 6}, {0, 7, 2, 7},                // steel only
-        {2, 5, 3, 5},                              // concrete first, steel second
-        {7, 1, 4, 7},                              // steel first, concrete second
-        {0, 0, 0, 0},
-    };
-    for (const Caso& c : casi) {
-        int marcatore = -1;
-        EXPECT_EQ(CodiceEtichetta({c.secondo, c.primo}, marcatore), c.codice) << c.primo << "," << c.secondo;
-        EXPECT_EQ(marcatore, c.marcatore) << c.primo << "," << c.secondo;
-    }
-}
-
 TEST(DominioSLU, PolygonPropertiesOfAClockwiseOutline) {
     const double x[] = {0, 0, 0, 25, 25}, y[] = {0, 0, 40, 40, 0};
     const ProprietaContorno p = ProprietaPoligono(4, x, y);
@@ -413,3 +516,4 @@ TEST(DominioSLU, PolygonPropertiesOfAClockwiseOutline) {
 
 }  // namespace
 }  // namespace dorvan
+

@@ -20,11 +20,12 @@ namespace dorvan::test {
 constexpr double FattoreCls = 0.83 * 0.85 / 1.5;  // C25/30 with the default factors
 constexpr double Fyd = 45000 / 1.15;              // B450
 
-/// C25/30 of the archive: parabola to -0.002, constant to -0.0035, no tension.
-inline double SigmaCls(double e) {
+/// A concrete of the archive up to C50/60 (C25/30 by default): parabola to
+/// -0.002, constant to -0.0035, no tension; r the characteristic strength.
+inline double SigmaCls(double e, double r = 3000) {
     if (e < -0.0035 || e >= 0) return 0;
-    if (e < -0.002) return -3000 * FattoreCls;
-    return (3000000 * e + 750000000 * e * e) * FattoreCls;
+    if (e < -0.002) return -r * FattoreCls;
+    return (r * 1000 * e + r * 250000 * e * e) * FattoreCls;
 }
 
 /// B450 of the archive: Es 20 600 000, yield at 0.00218, limits +-0.01.
@@ -44,6 +45,7 @@ inline double AreaBarra(double diametroMm) { return std::numbers::pi * diametroM
 struct SezioneRif {
     std::vector<Punti> Anelli;  ///< the outline clockwise first, holes after
     std::vector<BarraRif> Barre;
+    double ResistenzaCls = 3000;  ///< of the concrete's law (C25/30 by default) [F/L2]
 
     double Area() const {
         double a = 0;
@@ -162,7 +164,7 @@ inline Sollecitazione IntegraRiferimento(const SezioneRif& s, double theta, doub
                 w += tagli[i + 1] - tagli[i];
                 su += (tagli[i + 1] * tagli[i + 1] - tagli[i] * tagli[i]) / 2;
             }
-            const double sigma = SigmaCls(e0 + g * v);
+            const double sigma = SigmaCls(e0 + g * v, s.ResistenzaCls);
             F += sigma * w * h;
             Fu += sigma * su * h;
             Fv += sigma * w * v * h;

@@ -186,6 +186,66 @@ TEST_F(DiagrammiMaterialiTest, TheCurveStaysBelowTheTitleOfASmallPicture) {
     }
 }
 
+// A report cell's picture with a long title: the title lies over no other
+// text (the axis's name and unit, the labels of the curve) and the vertical
+// axis stops below it.
+TEST_F(DiagrammiMaterialiTest, TheTitleOfASmallPictureLiesOverNoAxisLabel) {
+    suite::Impostazioni().NomiUnita[suite::Forza] = "KN";
+    suite::Impostazioni().NomiUnita[suite::Lunghezza] = "m";
+    a.Font.Dimensione = 14;
+    struct Legge {
+        const std::vector<double>* legge;
+        const char* titolo;
+        const char* primo;
+        const char* ultimo;
+    } leggi[] = {{&B450C, "B450C con incrud.", "", "fyk"}, {&C8, "C30/37", "fck,cil", "fct"}};
+    // The report cell's picture, and larger ones.
+    const std::pair<double, double> misure[] = {{295, 221}, {400, 300}, {1200, 900}};
+    for (const Legge& l : leggi)
+        for (const auto& [larghezza, altezza] : misure) {
+            SCOPED_TRACE(std::string(l.titolo) + " " + std::to_string(larghezza));
+            a.Legge = l.legge;
+            a.Titolo = l.titolo;
+            a.NomePrimo = l.primo;
+            a.NomeUltimo = l.ultimo;
+            a.LarghezzaDisegno = a.Larghezza = larghezza;
+            a.AltezzaDisegno = a.Altezza = altezza;
+            Disegna();
+            struct Riquadro {
+                double sinistra, cima, destra, fondo;
+                std::string testo;
+            };
+            std::vector<Riquadro> testi;
+            for (const Op& op : tela.operations()) {
+                if (op.kind != Op::Text) continue;
+                tela.setFont(op.font);
+                const suite::Size m = tela.textExtent(op.text);
+                testi.push_back({static_cast<double>(op.points[0].x), static_cast<double>(op.points[0].y),
+                                 static_cast<double>(op.points[0].x + m.width),
+                                 static_cast<double>(op.points[0].y + m.height), op.text});
+            }
+            const auto titolo = std::find_if(testi.begin(), testi.end(), [&](const Riquadro& r) { return r.testo == l.titolo; });
+            ASSERT_NE(titolo, testi.end());
+            ASSERT_GT(testi.size(), 4u);
+            for (const Riquadro& r : testi) {
+                if (&r == &*titolo) continue;
+                const bool separati = r.destra <= titolo->sinistra || r.sinistra >= titolo->destra ||
+                                      r.fondo <= titolo->cima || r.cima >= titolo->fondo;
+                EXPECT_TRUE(separati) << r.testo;
+            }
+            // No line or arrow ends inside the title's box (the vertical
+            // axis reaches up to it in a narrow picture).
+            for (const Op& op : tela.operations()) {
+                if (op.kind != Op::Line && op.kind != Op::Polygon) continue;
+                for (const suite::Point& q : op.points) {
+                    const bool dentro = q.x > titolo->sinistra && q.x < titolo->destra && q.y > titolo->cima &&
+                                        q.y < titolo->fondo;
+                    EXPECT_FALSE(dentro) << q.x << "," << q.y;
+                }
+            }
+        }
+}
+
 TEST_F(DiagrammiMaterialiTest, PlacementsAndDegenerateLaws) {
     struct Caso {
         int collocazione;

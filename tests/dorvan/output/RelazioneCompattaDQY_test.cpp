@@ -618,5 +618,106 @@ TEST(ImmaginiVerifica, ThreeDistinctPicturesOfFortyPixels) {
     EXPECT_TRUE(ImmagineVerificaDQY(0).empty());
 }
 
+// The em widths of Arial and its metric stand-ins (Liberation Sans), regular
+// and bold alike for these characters.
+double EmArial(char c) {
+    if (c >= '0' && c <= '9') return 0.556;
+    if (c == '-') return 0.333;
+    if (c == '.' || c == ',') return 0.278;
+    if (c == 'E') return 0.667;
+    ADD_FAILURE() << "no width for " << c;
+    return 1;
+}
+
+/// The cells of every nested row holding `testo`, each with the width its
+/// definition gives [twip], in the order of the row.
+std::vector<std::pair<std::string, int>> CelleRiga(const std::string& rtf, const std::string& testo) {
+    std::size_t i = rtf.find("\\nestcell " + testo + "\\nestcell ");
+    if (i == std::string::npos) i = rtf.find("\\itap2 {\\qr " + testo + "\\nestcell ");
+    if (i == std::string::npos) return {};
+    const std::size_t inizio = rtf.rfind("\\itap2 ", i + 1) + 7, fine = rtf.find("{\\*\\nesttableprops", i);
+    const std::size_t finePr = rtf.find("\\nestrow", fine);
+    std::vector<int> x{0};
+    for (std::size_t k = rtf.find("\\cellx", fine); k < finePr; k = rtf.find("\\cellx", k + 1))
+        x.push_back(std::stoi(rtf.substr(k + 6)));
+    std::vector<std::pair<std::string, int>> celle;
+    std::string riga = rtf.substr(inizio, fine - inizio);
+    if (riga.rfind("{\\qr ", 0) == 0) riga = riga.substr(5);
+    for (std::size_t k = 0, c = 1; c < x.size(); ++c) {
+        const std::size_t e = riga.find("\\nestcell ", k);
+        if (e == std::string::npos) break;
+        celle.emplace_back(riga.substr(k, e - k), x[c] - x[c - 1]);
+        k = e + 10;
+    }
+    return celle;
+}
+
+// A word processor lays a cell's text within its width less the \trgaph70 on
+// either side and the borders: a number that does not fit would break over
+// lines. Each number of the two-cast table fits at the size it is written in
+// (a shorter form, or a smaller font where no form fits), and so does the
+// strain of each "Def. Limite" cell.
+TEST_F(CompattaTest, EveryNumberFitsItsCellWithItsSignAndThePadding) {
+    DatiVerifica& v = programma->verifica;
+    auto& t = risultati.TensioniSLE;
+    test::DueGettiRara(v, t, 3);
+    v.NArmatureA = 2;
+    v.ArmatureA[1] = {4, 4, 3.14, 0, 0};
+    v.ArmatureA[2] = {26, 4, 3.14, 0, 0};
+    v.NCombRare = 3;
+    v.CombRare[1] = {"rara", -3000, 0, 0, -500, 0, 0};
+    v.CombRare[2] = {"rara lunga", -2500000, 0, 0, -21213203, 0, 0};
+    v.CombRare[3] = {"r3", 0, 0, 0, -30000000, 0, 0};
+    t.TensMaxCls1 = {0, -7474.91, -14235.2, 12.5};
+    t.TensMinCls1 = {0, -8000, -191392.4, -3};
+    t.TensMaxCls2 = {0, -7600.25, -100, 0};
+    t.TensMinCls2 = {0, -9310.58, -14235.2, 0};
+    t.TensMaxArmA = {0, 191392.4, 35000.5, 1};
+    t.TensMinArmA = {0, -191392.4, -7475, -1};
+    CombinazioniSLU(1);
+    v.ProceduraSLU = 1;
+    auto& l = risultati.LIMD;
+    l.NomiAssi = {"", "N", "Mx", "My", ""};
+    l.SollMinima = {0, -2548440.5, -14607812.3, -1e8};
+    l.SollMassima = {0, 491727.5, 14607812.3, 1e8};
+    l.DefLimiteMinima = {"", "-0.00350 (sez)", "-0.00350 (sez)", "0.01000 (arm)", ""};
+    l.DefLimiteMassima = {"", "0.01000 (arm)", "-0.00048 (arm)", "-0.00350 (sez)", ""};
+    const std::string rtf = Scrivi();
+    // The table's own size: the group that opens its rows.
+    const std::size_t primaRiga = rtf.find("\\nestcell rara\\nestcell ");
+    ASSERT_NE(primaRiga, std::string::npos);
+    const std::size_t gruppo = rtf.rfind("{\\fs", primaRiga);
+    const int mezziPuntiTabella = std::stoi(rtf.substr(gruppo + 4));
+    int numeri = 0, rimpiccioliti = 0;
+    const auto verifica = [&](const std::string& cella, int larghezza, bool etichetta) {
+        std::string testo = cella;
+        int mezziPunti = mezziPuntiTabella;
+        if (testo.rfind("{\\fs", 0) == 0) {
+            mezziPunti = std::stoi(testo.substr(4));
+            testo = testo.substr(testo.find(' ') + 1);
+            testo.pop_back();
+            ++rimpiccioliti;
+        }
+        if (etichetta) testo = testo.substr(0, testo.find(' '));
+        if (testo.empty() || testo == "*" || testo.find_first_not_of("0123456789-.E") != std::string::npos) return;
+        double em = 0;
+        for (char c : testo) em += EmArial(c);
+        // The text's width at its size, then the gaps and the borders (5 twips each).
+        EXPECT_LE(em * 10 * mezziPunti + 2 * 70 + 2 * 5, larghezza) << cella;
+        EXPECT_GE(mezziPunti, 10) << cella;
+        ++numeri;
+    };
+    for (const char* nome : {"rara", "rara lunga", "r3"})
+        for (const auto& [cella, larghezza] : CelleRiga(rtf, nome)) verifica(cella, larghezza, false);
+    for (const char* asse : {"N", "Mx", "My"})
+        for (const auto& [cella, larghezza] : CelleRiga(rtf, asse)) verifica(cella, larghezza, true);
+    EXPECT_EQ(numeri, 3 * 7 + 3 * 4);  // two-cast rows: number, N, Mx, four stresses
+    // Six digits or a long exponent form cannot fit at the table's size.
+    EXPECT_GT(rimpiccioliti, 0);
+    // Those cells read as their numbers.
+    const std::string u = Unrtf("compatta.rtf");
+    for (const char* testo : {"-191392", "-2.5E6", "-7475", "-2548441"}) EXPECT_NE(u.find(testo), std::string::npos) << testo;
+}
+
 }  // namespace
 }  // namespace dorvan

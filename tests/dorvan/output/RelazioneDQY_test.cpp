@@ -411,16 +411,5 @@ TEST(LarghezzeRelazione, TablesWiderThanThePageAreNarrowedInProportion) {
     EXPECT_EQ(LarghezzaTestoPaginaRTF, 11906 - 1134 - 794);
 }
 
-TEST(LarghezzeRelazione, LimitStrainsWithFiveDecimals) {
-    const std::pair<const char*, const char*> casi[] = {
-        {"0.00765157418411139 (arm)", "0.00765 (arm)"},
-        {"-0.0034999965 (sez)", "-0.00350 (sez)"},
-        {"0.01 (arm)", "0.01000 (arm)"},
-        {"", ""},
-        {"(sez)", "(sez)"},
-    };
-    for (auto [etichetta, attesa] : casi) EXPECT_EQ(EtichettaDeformazione(etichetta), attesa) << etichetta;
-}
-
 }  // namespace
 }  // namespace dorvan

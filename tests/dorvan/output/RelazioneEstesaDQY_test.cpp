@@ -311,7 +311,8 @@ TEST_F(EstesaTest, ACombinationWithoutEffectiveBarsPrintsTheMessageNotARowOfZero
     EXPECT_NE(testo.find("\\cell 0.0120\\cell (<0.03)\\cell "), std::string::npos);
     EXPECT_NE(testo.find("\\cell -\\cell -\\cell \\cell "), std::string::npos);
     EXPECT_EQ(Conta(testo, "(<0.03)"), 1);
-    EXPECT_NE(testo.find("3.08E-4\\cell "), std::string::npos);
+    // The area in its short form, in a smaller font where its cell asks for one.
+    EXPECT_TRUE(testo.find("3.08E-4\\cell ") != std::string::npos || testo.find("3.08E-4}\\cell ") != std::string::npos);
 }
 
 TEST_F(EstesaTest, UserTextsAppearLiterally) {

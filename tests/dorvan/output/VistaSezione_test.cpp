@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "../../foundation/Supporto.h"
@@ -454,6 +455,34 @@ TEST_F(VistaSezioneTest, ABlackAndWhitePrinterDrawsPensAndTextsBlack) {
     // The printer's grid is dotted.
     EXPECT_TRUE(std::any_of(tela.operations().begin(), tela.operations().end(),
                             [](const Op& op) { return op.kind == Op::Line && op.pen.style == suite::PenStyle::Dot; }));
+}
+
+TEST_F(VistaSezioneTest, ThePropertyBoxInMetresReadsNoNonzeroValueAsZero) {
+    // A 30 x 50 section in m with two decimals of length: its inertias are
+    // thousandths, which fixed decimals would print as 0.00.
+    suite::Impostazioni().NomiUnita[suite::Lunghezza] = "m";
+    p.DecimaliLunghezze = 2;
+    Rettangolo(v, 1, 0, 0, 0.3, 0.5);
+    v.OpzioniVista.BaricentroSezione = true;
+    Etichetta& e = v.OpzioniGraficiFile.EtichetteDisegnoInput[1];
+    for (int f = 0; f <= 4; ++f) e.Flag[static_cast<std::size_t>(f)] = true;
+    Disegna(false);
+    const double b = 0.3, h = 0.5;
+    const std::pair<const char*, double> attesi[] = {
+        {"A=", b * h}, {"Jx=", b * h * h * h / 12}, {"Jy=", h * b * b * b / 12}, {"Xgc=", b / 2}, {" Ygc=", h / 2}};
+    for (const auto& [nome, atteso] : attesi) {
+        SCOPED_TRACE(nome);
+        std::string trovato;
+        for (const std::string& t : Testi()) {
+            const std::size_t i = t.find(nome);
+            if (i != std::string::npos) trovato = t.substr(i + std::strlen(nome));
+        }
+        ASSERT_FALSE(trovato.empty());
+        const double letto = std::stod(trovato);
+        EXPECT_NE(letto, 0) << trovato;
+        // Three significant figures at least: the value reads as itself.
+        EXPECT_NEAR(letto, atteso, 0.005 * atteso) << trovato;
+    }
 }
 
 TEST_F(VistaSezioneTest, BoxedLabelsOfAtMostFiveLines) {
