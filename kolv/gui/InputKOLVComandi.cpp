@@ -191,7 +191,7 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
             p.FaseVisualizzata == 1 ? p.IstanteFase1Visualizzato : p.IstanteFase2Visualizzato;
         // The section of the instant now shown: a tendon grouted only later
         // is a duct, an open hole, at transfer.
-        ComponiVisteSezione(false, PaintBox2->isVisible());
+        ComponiVisteMostrate(false, true);
         RidisegnaViste();
         AggiornaCalcolo();
         // Titles, design code and options are project data like any other:
@@ -211,7 +211,7 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
     }
     if (Ha(dopo, 'I')) {
         // Imported strands, tendons and bars change what the section holds.
-        ComponiVisteSezione(false, PaintBox2->isVisible());
+        ComponiVisteMostrate(false, true);
         RidisegnaViste();
         NotificaModificaHost(programma_, servizi_);
         AggiornaCalcolo();

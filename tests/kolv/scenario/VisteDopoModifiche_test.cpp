@@ -1,9 +1,12 @@
 // A user changes the data of a girder and looks at the views: the static
 // scheme after a support moved in other units than the girder was entered in
-// must frame the model as it now is.
+// must frame the model as it now is, and a section view hidden while the data
+// changed must show the beam as it now is once shown again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -16,8 +19,12 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "foundation/gui/GraphView.h"
 #include "kolv/app/ApplicazioneKOLV.h"
 #include "kolv/dialogs/Appoggi.h"
+#include "kolv/dialogs/DatiGenKOLV.h"
+#include "kolv/dialogs/Parabola2.h"
+#include "kolv/dialogs/Postesi2.h"
 #include "kolv/gui/InputKOLV.h"
 #include "kolv/views/ContestoViste.h"
 #include "scenario_helpers.h"
@@ -28,6 +35,7 @@ namespace {
 using test::AllaProssimaModale;
 using test::Clicca;
 using test::Digita;
+using test::Scegli;
 
 constexpr double L = 30000;       // the girder [mm]
 constexpr double Testata = 1000;  // its end blocks [mm]
@@ -131,6 +139,104 @@ TEST_P(SchemaDopoAppoggi, ModelViewFramesTheModelAfterASupportIsMoved) {
 INSTANTIATE_TEST_SUITE_P(Unita, SchemaDopoAppoggi,
                          ::testing::Values(UnitaDopo{"m", 1000}, UnitaDopo{"cm", 10}, UnitaDopo{"mm", 1}),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+// ---- Views hidden while the data change.
+
+/// The section views by the menu item that hides and shows them.
+enum class Vista { Longitudinale, Trasversale };
+/// What the user changes while the view is hidden.
+enum class Modifica { IstanteDatiGenerali, Soletta };
+
+struct CasoNascosta {
+    const char* nome;
+    Vista vista;
+    Modifica modifica;
+};
+
+class VistaNascosta : public VisteDopoModifiche, public ::testing::WithParamInterface<CasoNascosta> {
+protected:
+    /// A 24.5 m I girder of the archive in cm on supports 25 from its ends,
+    /// with a post-tensioned tendon of seven strands on a parabola: a duct
+    /// left open at the release, a tendon once grouted.
+    void TraveConCavo() {
+        Menu("Nuovo1");
+        ASSERT_NO_FATAL_FAILURE(GeneraDaArchivio("I h=120", 2450, 100, 50, {}, "n0"));
+        NuoviAppoggi({25, 2425});
+        NuovoCavo(
+            "Cavipostesiprefabbricati1",
+            [](TfrmPostesi2& f) { test::RigaCavo(f, "7", "130000", "6"); },
+            [](TfrmParabola2& gen) {
+                test::InizioTracciato(gen, 0, 60);
+                test::TrattoParabolico(gen, 1, 12, 50, 0, 60);
+            },
+            "n1");
+        ASSERT_EQ(P().NCaviA[1], 1);
+    }
+    /// The phase-1 instant `istante` (0 release .. 4 slab cast) chosen in
+    /// the general data.
+    void IstanteFase1(int istante) {
+        AllaProssimaModale([&](QWidget& w) {
+            auto& d = dynamic_cast<TfrmDatiGenKOLV&>(w);
+            Scegli(*d.ComboBox2, d.ComboBox2->itemText(istante));
+            Clicca(*d.Button1);
+        });
+        Menu("Datigenerali1");
+        ASSERT_EQ(Programma().stato.IstanteVisualizzato, istante);
+    }
+    suite::GraphView& Box(Vista v) {
+        return v == Vista::Longitudinale ? *finestra->PaintBox1 : *finestra->PaintBox2;
+    }
+    const char* Voce(Vista v) {
+        return v == Vista::Longitudinale ? "Sezionelongitudinale1" : "Sezionetrasversale1";
+    }
+};
+
+// The view shown again must be the picture a fresh composition of the same
+// data draws: the section and outlines of the beam as it is now.
+TEST_P(VistaNascosta, ShownAgainItDrawsTheBeamAsItIsNow) {
+    const CasoNascosta c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(TraveConCavo());
+    // The cross-section at mid-span, as the section marker dragged there
+    // leaves it.
+    P().AscissaSezioneTrasversale = 1225;
+    finestra->ComponiVisteSezione(false, true);
+    // The general data change the instant of phase 1, where the tendon is
+    // grouted at lifting and an open duct at the release; the slab is part
+    // of the section in phase 2.
+    if (c.modifica == Modifica::IstanteDatiGenerali) {
+        Menu("VisualizzaFase11");
+        ASSERT_NO_FATAL_FAILURE(IstanteFase1(2));
+        ASSERT_EQ(finestra->VisteSezione().Sezione.NCaviSezione, 1);
+    }
+    suite::GraphView& box = Box(c.vista);
+    ASSERT_TRUE(box.isVisible());
+
+    Menu(Voce(c.vista));
+    QApplication::processEvents();
+    ASSERT_FALSE(box.isVisible());
+    if (c.modifica == Modifica::IstanteDatiGenerali)
+        ASSERT_NO_FATAL_FAILURE(IstanteFase1(0));
+    else
+        NuovaSoletta(120, 2450, "200", "20");
+    Menu(Voce(c.vista));
+    QApplication::processEvents();
+    ASSERT_TRUE(box.isVisible());
+    box.flush();
+    const QImage visto = box.image().copy();
+
+    finestra->ComponiVisteSezione(true, true);
+    box.invalidate();
+    box.repaint();
+    EXPECT_TRUE(visto == box.image());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Viste, VistaNascosta,
+    ::testing::Values(CasoNascosta{"CrossSectionAfterGeneralData", Vista::Trasversale, Modifica::IstanteDatiGenerali},
+                      CasoNascosta{"LongitudinalAfterGeneralData", Vista::Longitudinale, Modifica::IstanteDatiGenerali},
+                      CasoNascosta{"CrossSectionAfterANewSlab", Vista::Trasversale, Modifica::Soletta},
+                      CasoNascosta{"LongitudinalAfterANewSlab", Vista::Longitudinale, Modifica::Soletta}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace
 }  // namespace kolv::scenario_viste
