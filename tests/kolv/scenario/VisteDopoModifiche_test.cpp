@@ -75,6 +75,8 @@ protected:
         NuoviAppoggi({Appoggio, L - Appoggio});
         ASSERT_EQ(P().NAppoggi, 2);
         Tasto(Qt::Key_F3);
+        if (!P().MostraSchemaStatico) Menu("Schemastatico1");
+        ASSERT_TRUE(finestra->PaintBox3->isVisible());
         Programma().stato.VistaAttiva = 3;
         Menu("Resetquotature1");
         ASSERT_GE(ModelloSituazione(Programma(), Programma().stato.IstanteVisualizzato).NCampate, 1);
@@ -100,6 +102,9 @@ TEST_P(SchemaDopoAppoggi, ModelViewFramesTheModelAfterASupportIsMoved) {
     const UnitaDopo u = GetParam();
     ASSERT_NO_FATAL_FAILURE(TraveInMillimetri());
     ASSERT_NO_FATAL_FAILURE(Lunghezze(u.nome));
+    // The data follow the new unit by the ratio of the two, the views
+    // painted as the units dialog closed notwithstanding.
+    ASSERT_NEAR(P().XAppoggio[2], (L - Appoggio) / u.mm, 1e-9 * L / u.mm);
     Tasto(Qt::Key_F3);
     const double l = L / u.mm, a = 2500 / u.mm;
     AllaProssimaModale([&](QWidget& w) {
@@ -110,6 +115,7 @@ TEST_P(SchemaDopoAppoggi, ModelViewFramesTheModelAfterASupportIsMoved) {
     Pulsante(3, 4);
     ASSERT_DOUBLE_EQ(P().XAppoggio[1], a);
     QApplication::processEvents();
+    test::Foto(*finestra, (std::string("schema-") + u.nome).c_str());
 
     const TdatiGOLP& t = ModelloSituazione(Programma(), Programma().stato.IstanteVisualizzato);
     ASSERT_GE(t.NNodi, 2);
@@ -222,6 +228,7 @@ TEST_P(VistaNascosta, ShownAgainItDrawsTheBeamAsItIsNow) {
     QApplication::processEvents();
     ASSERT_TRUE(box.isVisible());
     box.flush();
+    test::Foto(*finestra, c.nome);
     const QImage visto = box.image().copy();
 
     finestra->ComponiVisteSezione(true, true);
