@@ -79,6 +79,9 @@ TfrmDatiGenKOLV::TfrmDatiGenKOLV(ProgrammaKOLV& programma, QWidget* parent) : Di
     Button1->setGeometry(166, 416, 80, 26);
     Button2->setGeometry(262, 416, 80, 26);
     setFixedSize(508, 452);
+    // The buttons were made first: Tab reaches them after the fields.
+    setTabOrder(ComboBox3, Button1);
+    setTabOrder(Button1, Button2);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Click(); });
 }
 
@@ -125,6 +128,10 @@ void TfrmDatiGenKOLV::FormShow() {
     const int* fase2 = std::find(std::begin(IstantiFase2), std::end(IstantiFase2), p.IstanteFase2Visualizzato);
     ComboBox4->setCurrentIndex(fase2 == std::end(IstantiFase2) ? -1 : static_cast<int>(fase2 - std::begin(IstantiFase2)));
     ComboBox3->setCurrentIndex(p.PrefVisualizzato - 1 < ComboBox3->count() ? p.PrefVisualizzato - 1 : -1);
+    // The dialog is made once: without this it would open wherever the
+    // focus was when it last closed.
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
 }
 
 void TfrmDatiGenKOLV::Button1Click() {

@@ -859,6 +859,7 @@ void TfrmInputKOLV::DisponiPannelli() {
     if (!v.ColonnaSinistra) {
         Panel20->hide();
         PaintBox2->show();
+        ComponiVisteRiapparse();
         return;
     }
     Panel20->show();
@@ -869,6 +870,16 @@ void TfrmInputKOLV::DisponiPannelli() {
     PaintBox3->setVisible(p.MostraSchemaStatico);
     if (v.Splitter2Visibile)
         Splitter2->setSizes({v.AltezzaPaintBox1, std::max(colonna - Splitter2->handleWidth() - v.AltezzaPaintBox1, 0)});
+    ComponiVisteRiapparse();
+}
+
+void TfrmInputKOLV::ComponiVisteRiapparse() {
+    const bool longitudinale = contorniDaComporre_ && PaintBox1->isVisible();
+    const bool trasversale = sezioneDaComporre_ && PaintBox2->isVisible();
+    if (!longitudinale && !trasversale) return;
+    ComponiVisteSezione(longitudinale, trasversale);
+    if (longitudinale) PaintBox1->invalidate();
+    if (trasversale) PaintBox2->invalidate();
 }
 
 void TfrmInputKOLV::Splitter1Moved() {
@@ -1047,14 +1058,27 @@ void TfrmInputKOLV::RidisegnaPaintBox(int vista) {
 
 void TfrmInputKOLV::ComponiVisteSezione(bool longitudinale, bool trasversale) {
     const ProgettoKOLV& p = programma_.progetto;
-    if (longitudinale) PoligoniGlobali(p, p.PosizioneSezioneLongitudinale, visteSezione_->Contorni, LatiVisibiliPoligono);
-    if (trasversale)
+    if (longitudinale) {
+        PoligoniGlobali(p, p.PosizioneSezioneLongitudinale, visteSezione_->Contorni, LatiVisibiliPoligono);
+        contorniDaComporre_ = false;
+    }
+    if (trasversale) {
         ComponiSezioneCorrente(programma_, programma_.stato.IstanteVisualizzato, p.AscissaSezioneTrasversale,
                                visteSezione_->Sezione);
+        sezioneDaComporre_ = false;
+    }
+}
+
+void TfrmInputKOLV::ComponiVisteMostrate(bool longitudinale, bool trasversale) {
+    // Composing costs a hidden view its time for nothing; it is remembered
+    // instead, or the view would show the beam as it was once shown again.
+    if (longitudinale && !PaintBox1->isVisible()) contorniDaComporre_ = true;
+    if (trasversale && !PaintBox2->isVisible()) sezioneDaComporre_ = true;
+    ComponiVisteSezione(longitudinale && PaintBox1->isVisible(), trasversale && PaintBox2->isVisible());
 }
 
 void TfrmInputKOLV::AggiornaGraficiInput(bool longitudinale, bool trasversale, bool schema, bool ricalcolo) {
-    ComponiVisteSezione(longitudinale && PaintBox1->isVisible(), trasversale && PaintBox2->isVisible());
+    ComponiVisteMostrate(longitudinale, trasversale);
     if (longitudinale && PaintBox1->isVisible()) PaintBox1->invalidate();
     if (trasversale && PaintBox2->isVisible()) PaintBox2->invalidate();
     if (ricalcolo) AggiornaCalcolo();

@@ -80,6 +80,9 @@ public:
     /// Composes the section of the cross-section view and cuts the outlines of
     /// the longitudinal view at the current abscissa, instant and plane.
     void ComponiVisteSezione(bool longitudinale, bool trasversale);
+    /// The same for the views asked for that are shown; a hidden one is
+    /// composed when it is shown again.
+    void ComponiVisteMostrate(bool longitudinale, bool trasversale);
 
     // --- Seams to the other parts of the program ---------------------------
     /// The visible edges of a cut outline, for the longitudinal view.
@@ -419,6 +422,11 @@ private:
     // reach a window that no longer exists.
     std::shared_ptr<VisteSezioneKOLV> visteSezione_ = std::make_shared<VisteSezioneKOLV>();
     std::unique_ptr<TdatiGOLP> modelloSchema_ = std::make_unique<TdatiGOLP>();
+    /// The longitudinal outlines and the cross-section left as they were by a
+    /// change made while their view was hidden.
+    bool contorniDaComporre_ = false, sezioneDaComporre_ = false;
+    /// Composes what was left so in the views shown now.
+    void ComponiVisteRiapparse();
     /// Draws input view v on the open graph (the default of DisegnaVistaInput).
     void DisegnaVista(int v, suite::GrafB& grafico);
     /// After a change of the data: frames again each view still showing the

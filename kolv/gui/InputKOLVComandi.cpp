@@ -191,7 +191,7 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
             p.FaseVisualizzata == 1 ? p.IstanteFase1Visualizzato : p.IstanteFase2Visualizzato;
         // The section of the instant now shown: a tendon grouted only later
         // is a duct, an open hole, at transfer.
-        ComponiVisteSezione(false, PaintBox2->isVisible());
+        ComponiVisteMostrate(false, true);
         RidisegnaViste();
         AggiornaCalcolo();
         // Titles, design code and options are project data like any other:
@@ -211,7 +211,7 @@ void TfrmInputKOLV::Dialogo(const std::string& voce) {
     }
     if (Ha(dopo, 'I')) {
         // Imported strands, tendons and bars change what the section holds.
-        ComponiVisteSezione(false, PaintBox2->isVisible());
+        ComponiVisteMostrate(false, true);
         RidisegnaViste();
         NotificaModificaHost(programma_, servizi_);
         AggiornaCalcolo();
@@ -360,11 +360,19 @@ void TfrmInputKOLV::Copiagrafico1Click() {
 void TfrmInputKOLV::ApriUnita() {
     suite::TfrmUnita frmUnita(this);
     suite::Condivisi().EsitoOK = false;
+    suite::ImpostaUnitaCorrenti();
+    const auto vecchi = suite::Impostazioni().FattoriUnita;
     frmUnita.exec();
     if (!suite::Condivisi().EsitoOK) return;
-    // The dialog leaves the old-to-new ratios in the shared factors; the
-    // conversion resets them, so the views take theirs first.
-    const double lunghezza = suite::Impostazioni().FattoriUnita[suite::Lunghezza];
+    // The dialog leaves the old-to-new ratios in the shared factors, but a
+    // view painted as it closed works out the current factors there again
+    // (and the data were scaled by the new unit's factor instead of the
+    // ratio): the ratios are taken from the unit names once more.
+    suite::ImpostaUnitaCorrenti();
+    auto& fattori = suite::Impostazioni().FattoriUnita;
+    for (std::size_t k = 0; k < fattori.size(); ++k) fattori[k] /= vecchi[k];
+    // The conversion resets them, so the views take theirs first.
+    const double lunghezza = fattori[suite::Lunghezza];
     CambiaUnita(programma_, [this] { AggiornaCalcolo(); });
     ScalaStatoViste(StatoViste, lunghezza);
     RidisegnaViste();

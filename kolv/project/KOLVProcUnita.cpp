@@ -378,6 +378,22 @@ void ConvertiUnitaKQV(ProgettoKOLV& p, Slots slots) {
     }
 }
 
+namespace {
+
+// The offsets of the span dimension lines of every model by the length ratio l.
+void ScalaQuoteCampate(ModelliTelaioKOLV& m, int nPref, double l) {
+    const auto scala = [l](TdatiGOLP& t) {
+        for (int k = 1; k <= Fino(t.NCampate, MaxCampateTelaio); ++k) t.QuotaCampata[k] *= l;
+    };
+    for (int b = 1; b <= nPref; ++b)
+        for (TdatiGOLP* t : {&m.ModelliFase1T0[b], &m.ModelliGettoSoletta[b], &m.ModelliSollevamento[b],
+                             &m.ModelliTrasporto[b]})
+            scala(*t);
+    scala(m.ModelloFase2);
+}
+
+}  // namespace
+
 void ConvertiUnitaDerivati(ProgrammaKOLV& programma) {
     const Fattori f = FattoriCorrenti();
     ProgettoKOLV& p = programma.progetto;
@@ -423,6 +439,12 @@ void CambiaUnita(ProgrammaKOLV& programma, const std::function<void()>& aggiorna
     // Not stored in any file, so no file conversion touches it; a spacing typed
     // in the old units must follow the new ones.
     programma.progetto.PassoPuntiCalcolo *= FattoriCorrenti().L;
+    // The span dimension lines' offsets are left alone by the frame's own
+    // conversion (they are stored as they were drawn); here they must follow
+    // the nodes, which keep them when the models are built again: an offset
+    // of mm under nodes in m put the static scheme's lines 1000 times too far
+    // and its framing squeezed the beam into a sliver.
+    ScalaQuoteCampate(programma.modelli, Fino(programma.progetto.NPref, MaxPref), FattoriCorrenti().L);
     // The ratios of the change have done their work: from here on the shared
     // factors are the current units' again, for every routine that reads them.
     suite::ImpostaUnitaCorrenti();

@@ -179,7 +179,11 @@ int TfrmOutputKOLV::BottoneTipoDiagramma(int k) {
 
 QAction* TfrmOutputKOLV::Azione(QMenu* menu, const std::string& nome, const std::string& letterale,
                                 const std::string& suffisso) {
-    QAction* a = menu->addAction(Q(suite::TestoNumerato(letterale) + suffisso));
+    return AzioneLetterale(menu, nome, suite::TestoNumerato(letterale) + suffisso);
+}
+
+QAction* TfrmOutputKOLV::AzioneLetterale(QMenu* menu, const std::string& nome, const std::string& testo) {
+    QAction* a = menu->addAction(Q(testo));
     a->setObjectName(Q(nome));
     voci_[nome] = a;
     return a;
@@ -289,6 +293,9 @@ void TfrmOutputKOLV::CreaPannelli() {
     TrackBar1->setRange(0, 70);
     TrackBar1->setFixedWidth(110);
     connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    // The field keeps the focus after a check: its copy key would swallow the
+    // picture's shortcut even with nothing to copy.
+    Edit2->installEventFilter(this);
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
 
     Panel6 = new QWidget(Panel1);
@@ -363,7 +370,7 @@ void TfrmOutputKOLV::CreaMenu() {
 
     PopupMenu0 = new QMenu(this);
     Azione(PopupMenu0, "Interrogazionediagrammi2", "0529Interrogazione diagrammi");
-    Azione(PopupMenu0, "Selezionaetichette2", "&Seleziona etichette");
+    AzioneLetterale(PopupMenu0, "Selezionaetichette2", "&Seleziona etichette");
     PopupMenu1 = new QMenu(this);
     Azione(PopupMenu1, "Annulla1", "0012Annulla");
     Azione(PopupMenu1, "Inseriscietichettamassimo1", "0530Inserisci etichetta massimo")
@@ -376,7 +383,7 @@ void TfrmOutputKOLV::CreaMenu() {
     Azione(PopupMenu2, "Annulla2", "0012Annulla");
     Azione(PopupMenu2, "Sposta1", "0138Sposta");
     Azione(PopupMenu2, "Componi1", "0465Proprietà", "...");
-    Azione(PopupMenu2, "Cancella1", "Cancella");
+    AzioneLetterale(PopupMenu2, "Cancella1", "Cancella");
     Azione(PopupMenu2, "Riposiziona1", "0534Annulla spostamento");
     // Shortcuts of the popup menus work while the window has the focus.
     for (QMenu* m : {PopupMenu0, PopupMenu1, PopupMenu2}) addActions(m->actions());
@@ -931,6 +938,12 @@ void TfrmOutputKOLV::MouseInMondo(int x, int y) {
 
 bool TfrmOutputKOLV::eventFilter(QObject* oggetto, QEvent* event) {
     if (oggetto == Panel1 && event->type() == QEvent::Resize) Panel1Resize();
+    if (oggetto == Edit2 && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !Edit2->hasSelectedText()) {
+        // Left unclaimed, the key goes on to the window's shortcut.
+        event->ignore();
+        return true;
+    }
     if (oggetto == PaintBox1) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {

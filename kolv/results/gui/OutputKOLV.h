@@ -192,6 +192,8 @@ private:
     void FormShow();
     QAction* Azione(QMenu* menu, const std::string& nome, const std::string& letterale,
                     const std::string& suffisso = {});
+    /// An item whose caption is written as it reads, not a numbered text.
+    QAction* AzioneLetterale(QMenu* menu, const std::string& nome, const std::string& testo);
     void Collega(const std::string& nome, const std::function<void()>& comando);
     int Tipo() const;
     OpzioniDiagramma& Opzioni();

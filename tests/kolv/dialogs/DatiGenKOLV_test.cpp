@@ -132,6 +132,28 @@ TEST_F(DatiGeneraliTest, ABadStepIsRefusedAndCancelLeavesTheProjectSaved) {
     EXPECT_TRUE(programma->stato.DatiSalvati);
 }
 
+// The dialog is made once and shown again and again: each opening starts on
+// its first field, its text selected for typing over, wherever the focus was
+// when it last closed; Tab goes through the fields before the buttons.
+TEST_F(DatiGeneraliTest, EachOpeningStartsOnTheFirstField) {
+    programma->progetto.TitoliLavoro[1] = "Comune";
+    for (int apertura = 1; apertura <= 2; ++apertura) {
+        SCOPED_TRACE(apertura);
+        ASSERT_TRUE(Menu("Datigenerali1", [&] {
+            EXPECT_EQ(D().focusWidget(), D().Edit1);
+            EXPECT_EQ(D().Edit1->selectedText(), "Comune");
+            QTest::keyClick(D().focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(D().focusWidget(), D().Edit2);
+            D().ComboBox3->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(D().ComboBox3, Qt::Key_Tab);
+            EXPECT_EQ(D().focusWidget(), D().Button1);
+            QTest::mouseClick(D().Edit4, Qt::LeftButton);
+            EXPECT_EQ(D().focusWidget(), D().Edit4);
+            QTest::mouseClick(D().Button2, Qt::LeftButton);
+        }));
+    }
+}
+
 // A 50 x 100 beam with a tendon of its own in an 8 wide duct, seen across at
 // mid-span in phase 1: choosing the instant at strand cutting shows the duct
 // as an open hole at once, the area less the duct's circle.

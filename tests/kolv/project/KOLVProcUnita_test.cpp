@@ -450,6 +450,29 @@ TEST_F(ConversioneUnita, ChangeOfUnitsCarriesTheCalculationPointSpacing) {
     EXPECT_DOUBLE_EQ(programma->progetto.PassoPuntiCalcolo, 0.5);
 }
 
+TEST_F(ConversioneUnita, ChangeOfUnitsCarriesTheSpanDimensionLinesWithTheNodes) {
+    // mm -> m: every model's nodes and the offsets of its span dimension
+    // lines by the same ratio, so that the lines stay where they were drawn.
+    ProgrammaKOLV& p = *programma;
+    p.progetto.NPref = 1;
+    ModelliTelaioKOLV& m = p.modelli;
+    TdatiGOLP* modelli[] = {&m.ModelliFase1T0[1], &m.ModelliGettoSoletta[1], &m.ModelliSollevamento[1],
+                            &m.ModelliTrasporto[1], &m.ModelloFase2};
+    for (TdatiGOLP* t : modelli) {
+        t->NNodi = 2;
+        t->XNodo[1] = 0, t->XNodo[2] = 30000;
+        t->NCampate = 2;
+        t->QuotaCampata[1] = -1500, t->QuotaCampata[2] = 250;
+    }
+    Fattori(0.001, 1, 1);
+    CambiaUnita(p, nullptr);
+    for (TdatiGOLP* t : modelli) {
+        EXPECT_DOUBLE_EQ(t->XNodo[2], 30);
+        EXPECT_DOUBLE_EQ(t->QuotaCampata[1], -1.5);
+        EXPECT_DOUBLE_EQ(t->QuotaCampata[2], 0.25);
+    }
+}
+
 class Protocollo : public ::testing::Test {
 protected:
     void SetUp() override {

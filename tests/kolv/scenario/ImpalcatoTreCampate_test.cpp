@@ -555,12 +555,7 @@ TEST_F(ImpalcatoTreCampate, ATendonThroughAUGirdersVoidIsRefused) {
     ASSERT_EQ(P().NAppoggi, 2);
     NuovoCavo(
         "Cavipostesiprefabbricati1",
-        [](TfrmPostesi2& f) {
-            suite::StringGrid& g = *f.StringGrid1;
-            Digita(g, 2, 1, "7");
-            Digita(g, 5, 1, "1300000");
-            Digita(g, 7, 1, "0.06");
-        },
+        [](TfrmPostesi2& f) { test::RigaCavo(f, "7", "1300000", "0.06"); },
         [](TfrmParabola2& gen) {
             // The end at 0 from the girder's right end.
             test::InizioTracciato(gen, 0, 0.5);

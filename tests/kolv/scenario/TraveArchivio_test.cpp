@@ -201,12 +201,7 @@ TEST_F(TraveDaArchivio, GirderFromTheArchiveWithSlabStrandsAndTendonToTheReport)
     // every 50.
     NuovoCavo(
         "Cavipostesiprefabbricati1",
-        [](TfrmPostesi2& f) {
-            suite::StringGrid& g = *f.StringGrid1;
-            Digita(g, 2, 1, "7");
-            Digita(g, 5, 1, "130000");
-            Digita(g, 7, 1, "6");
-        },
+        [](TfrmPostesi2& f) { test::RigaCavo(f, "7", "130000", "6"); },
         [](TfrmParabola2& gen) {
             suite::StringGrid& s = *gen.StringGrid1;
             Digita(s, 2, 1, "0");

@@ -385,6 +385,13 @@ void ProgrammaInScena::NuoviAppoggi(const std::vector<double>& x) {
     Pulsante(3, 4);
 }
 
+void RigaCavo(TfrmPostesi2& f, const QString& trefoli, const QString& tensione, const QString& guaina) {
+    suite::StringGrid& g = *f.StringGrid1;
+    Digita(g, 2, 1, trefoli);
+    Digita(g, 5, 1, tensione);
+    Digita(g, 7, 1, guaina);
+}
+
 void InizioTracciato(TfrmParabola2& generatore, double x1, double z1) {
     suite::StringGrid& s = *generatore.StringGrid1;
     Digita(s, 2, 1, QString::number(x1, 'g', 12));

@@ -72,6 +72,9 @@ void Scrivi(QWidget& campo, const QString& testo);
 /// Picks `voce` in the drop-down list `combo` that a click on grid cell
 /// (colonna, riga) shows, with a click on the list's item.
 void ScegliInCella(suite::StringGrid& g, QComboBox& combo, int colonna, int riga, const QString& voce);
+/// The first row of a tendon dialog: the number of strands, the initial
+/// stress and the duct's diameter typed in, the rest left as proposed.
+void RigaCavo(TfrmPostesi2& f, const QString& trefoli, const QString& tensione, const QString& guaina);
 /// Types the start of the tendon path generator's first row: x1 as the
 /// generator reads it, the height z1, y 0.
 void InizioTracciato(TfrmParabola2& generatore, double x1, double z1);

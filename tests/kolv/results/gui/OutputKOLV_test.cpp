@@ -135,6 +135,10 @@ TEST_F(Risultati, CreationSetsCaptionsHintsAndHidesPanning) {
     }
     EXPECT_EQ(f->Voce("Copiagrafico1")->shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(f->Voce("Grafico2")->shortcut(), QKeySequence("F10"));
+    // The pop-up items that are written out, not numbered texts.
+    EXPECT_EQ(f->Voce("Selezionaetichette2")->text().toStdString(), "&Seleziona etichette");
+    EXPECT_EQ(f->Voce("Cancella1")->text().toStdString(), "Cancella");
+    EXPECT_EQ(f->Voce("Interrogazionediagrammi2")->text().toStdString(), "Interrogazione diagrammi");
     EXPECT_EQ(f->Voce("Grafico2")->text().toStdString(), "Grafico...");
     f->AggiornaToolBar();
     QApplication::processEvents();
@@ -830,6 +834,37 @@ TEST_F(Risultati, CopyAndPrintOfTheDiagram) {
     };
     f->Voce("Grafico2")->trigger();
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+// The scale field keeps the focus after a check: Ctrl+C there copies the
+// picture, as the menu item does, unless the user selected some of its text,
+// which it then copies.
+TEST_F(Risultati, CtrlCInTheScaleFieldCopiesThePictureUnlessTextIsSelected) {
+    Crea();
+    f->AggiornaToolBar();
+    f->activateWindow();
+    QApplication::setActiveWindow(f.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QLineEdit& scala = *f->Edit2;
+    ASSERT_TRUE(scala.isVisible());
+    ASSERT_FALSE(scala.text().isEmpty());
+    scala.setFocus(Qt::MouseFocusReason);
+    scala.deselect();
+    QClipboard& appunti = *QApplication::clipboard();
+
+    appunti.clear();
+    QTest::keyClick(&scala, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* dati = appunti.mimeData();
+    ASSERT_TRUE(dati != nullptr);
+    EXPECT_TRUE(dati->hasFormat("image/svg+xml"));
+    EXPECT_TRUE(dati->hasImage());
+
+    appunti.clear();
+    scala.selectAll();
+    const QString testo = scala.selectedText();
+    QTest::keyClick(&scala, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(appunti.text(), testo);
+    EXPECT_FALSE(appunti.mimeData()->hasFormat("image/svg+xml"));
 }
 
 TEST_F(Risultati, ExportStartsTheSectionProgramOnlyAfterAGoodWrite) {
