@@ -1,9 +1,11 @@
 // A project file the program may not write (a read-only file, a folder where
 // the file was): Save and Save as say so by the file's name and write no
 // companion beside it, which would pair the file left there with this
-// project's data.
+// project's data. The save dialog calls a folder of the chosen name a folder
+// and opens again.
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include "kolv/gui/InputKOLV.h"
 #include "scenario_helpers.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/DialogoFile.h"
 
 namespace kolv {
 namespace {
@@ -132,6 +135,35 @@ TEST_F(SalvataggioRifiutato, FolderOfTheProjectsNameGetsNoCompanion) {
         EXPECT_FALSE(Programma().stato.DatiSalvati);
         EXPECT_EQ(fs::weakly_canonical(Programma().stato.NomeFileProgetto), fs::weakly_canonical(come ? ponte : proj));
     }
+}
+
+// Save as "proj.jwx" where the folder "PROJ.JWX" is: the box says a folder of
+// that name is there (not a file to replace) and the dialog opens again;
+// cancelled, nothing is written.
+TEST_F(SalvataggioRifiutato, SaveDialogSaysAFolderOfThatNameExistsAndOpensAgain) {
+    suite::test::CartellaTemporanea lavori;
+    const fs::path ponte = lavori.Percorso() / "ponte.JWX", proj = lavori.Percorso() / "PROJ.JWX";
+    fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "tests/kolv/project/data/ponte.JWX", ponte);
+    Avvia({"kolv", ponte.string()});
+    fs::create_directory(proj);
+    const std::string primaPonte = suite::test::LeggiFile(ponte);
+    messaggi.testi.clear();
+    messaggi.risposta = suite::PulsanteSi;  // were it a replace question, Yes
+    suite::test::DialogoVisto visto;
+    suite::test::DigitaNelDialogoFile("proj.jwx", visto, true);
+    Menu("Salvacome1");
+    messaggi.risposta = 0;
+    EXPECT_TRUE(visto.riaperto);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], "La cartella \"" + proj.string() + "\" esiste già. Scegliere un altro nome.");
+    EXPECT_EQ(messaggi.pulsanti[0], suite::PulsanteOK);
+    std::vector<std::string> nomi;
+    for (const auto& e : fs::directory_iterator(lavori.Percorso())) nomi.push_back(e.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    EXPECT_EQ(nomi, (std::vector<std::string>{"PROJ.JWX", "ponte.JWX"}));
+    EXPECT_TRUE(fs::is_empty(proj));
+    EXPECT_EQ(suite::test::LeggiFile(ponte), primaPonte);
+    EXPECT_EQ(fs::weakly_canonical(Programma().stato.NomeFileProgetto), fs::weakly_canonical(ponte));
 }
 
 }  // namespace
