@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <new>
 
@@ -358,8 +359,10 @@ ScritturaTesto::ScritturaTesto(std::string nome, CodePage codifica)
     // ignore its protection, which is the file's own and not the folder's.
     // Its write bits decide, as in an editor, so a file with none is kept
     // whoever saves (the system's administrator too).
+    // A link still there is one FileFinale would not follow: only an entry to
+    // replace, whose target must lend the new file neither a refusal nor its bits.
     struct stat st;
-    const bool esiste = ::stat(destinazione_.c_str(), &st) == 0;
+    const bool esiste = ::lstat(destinazione_.c_str(), &st) == 0 && !S_ISLNK(st.st_mode);
     if (esiste && ((st.st_mode & 0222) == 0 || ::access(destinazione_.c_str(), W_OK) != 0)) throw ErroreIO(5);
     platform::RimuoviTemporaneiOrfaniDi(destinazione_);
     Apri(esiste);
@@ -460,11 +463,11 @@ ScritturaTesto& ScritturaTesto::ScriviByte(std::string_view byte) {
 
 void ScritturaTesto::Conferma() {
     Svuota();
-    // The new file takes the bits asked for, or those of the one it replaces,
-    // on the open file: a name could lead elsewhere.
+    // The new file takes the bits asked for, or those of the file it replaces,
+    // on the open file: a name could lead elsewhere. A link there lends none.
     struct stat st;
     const bool permessi = permessi_ >= 0 ? ::fchmod(::fileno(file_), static_cast<mode_t>(permessi_)) == 0
-                                         : ::stat(destinazione_.c_str(), &st) != 0 ||
+                                         : ::lstat(destinazione_.c_str(), &st) != 0 || S_ISLNK(st.st_mode) ||
                                                ::fchmod(::fileno(file_), st.st_mode & 0777) == 0;
     // The data must be on the disk before the new file takes the old one's
     // name: a crash in between then leaves the old file, never an empty one.
@@ -487,6 +490,17 @@ void ScritturaTesto::Conferma() {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+void CopiaFile(const std::string& origine, const std::string& destinazione) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> sorgente(ApriFileRegolare(origine), std::fclose);
+    ScritturaTesto copia(destinazione);
+    std::string blocco(DimensioneBuffer, '\0');
+    std::size_t letti = 0;
+    while ((letti = std::fread(blocco.data(), 1, blocco.size(), sorgente.get())) > 0)
+        copia.ScriviByte(std::string_view(blocco.data(), letti));
+    if (std::ferror(sorgente.get())) throw ErroreIO(100);
+    copia.Conferma();
 }
 
 }  // namespace suite

@@ -162,7 +162,8 @@ private:
 /// the next start removes, as does the next save or read of the same file
 /// (FileTesto::Apri). The new file keeps the permission bits of the one it
 /// replaces. A target that is a link of this user is followed: its final file
-/// is replaced and the link stays. A target with no write permission bit, or
+/// is replaced and the link stays. A link of another user is replaced, never
+/// followed, by a file with the bits of a new one. A target with no write permission bit, or
 /// one the user may not write, is refused (ErroreIO 5) and left as it was.
 /// A file-size limit ends the save as a write error, not the program.
 class ScritturaTesto {
@@ -219,5 +220,13 @@ private:
     bool confermato_ = false;
     bool sincronizzaFile_ = true;
 };
+
+/// Copies the regular file `origine` byte for byte to `destinazione` through
+/// ScritturaTesto, so with all its care: the copy takes the name only once
+/// complete, a link of another user there is replaced and never followed, and
+/// a new file gets the bits any new file of the user gets, never the source's.
+/// ErroreIO on failure (the source's open code, 100 for a read, 101 for a full
+/// disk), with nothing new left under `destinazione`.
+void CopiaFile(const std::string& origine, const std::string& destinazione);
 
 }  // namespace suite

@@ -16,7 +16,8 @@ namespace suite {
 /// without regard to letter case is asked about by that file's own name (the
 /// dialog asks about an exact name itself): Yes returns that file's name, the
 /// one the writer will replace, so the program saves and shows that name; No
-/// opens the dialog again.
+/// opens the dialog again. A name that is a folder's, whatever its case, is
+/// said to be one, and the dialog opens again.
 std::string RunFileDialog(QFileDialog& dialogo, const std::string& cartella, const std::string& nome);
 
 }  // namespace suite

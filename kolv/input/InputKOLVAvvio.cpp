@@ -245,24 +245,34 @@ bool SalvaProgettoKOLV(ProgrammaKOLV& programma, const ServiziKOLV& servizi) {
     StatoKOLV& s = programma.stato;
     const std::string nome = s.NomeFileProgetto;
     const bool principale = Chiama(servizi.ScriviProgettoJWX, programma, nome);
-    if (!principale) ErroreSalvataggio(nome);
+    if (!principale) {
+        // The companion goes only beside the project file it belongs to: beside
+        // a file left as it was it would pair that file with other data.
+        ErroreSalvataggio(nome);
+        s.DatiSalvati = false;
+        return false;
+    }
     const bool compagno = Chiama(servizi.ScriviProgettoKQV, programma, nome + ".KQV");
     if (!compagno) ErroreSalvataggio(nome + ".KQV");
-    s.DatiSalvati = principale && compagno;
+    s.DatiSalvati = compagno;
     return s.DatiSalvati;
 }
 
 bool SalvaProgettoComeKOLV(ProgrammaKOLV& programma, const std::string& nome, const ServiziKOLV& servizi) {
     StatoKOLV& s = programma.stato;
     const bool principale = Chiama(servizi.ScriviProgettoJWX, programma, nome);
-    if (!principale) ErroreSalvataggio(nome);
+    if (!principale) {
+        // No companion beside a project file that was not written, as on Save.
+        ErroreSalvataggio(nome);
+        return false;
+    }
     const bool compagno = Chiama(servizi.ScriviProgettoKQV, programma, nome + ".KQV");
     if (!compagno) ErroreSalvataggio(nome + ".KQV");
-    if (principale && compagno) {
+    if (compagno) {
         s.NomeFileProgetto = nome;
         s.DatiSalvati = true;
     }
-    return principale && compagno;
+    return compagno;
 }
 
 TdatiGOLP& ModelloIstante(ProgrammaKOLV& programma) {

@@ -54,9 +54,10 @@ void NuovoProgettoKOLV(ProgrammaKOLV& programma);
 /// files were read. Returns true when the main file was read.
 bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const ServiziKOLV& servizi);
 
-/// Saves under the project's name (which must not be empty): both files are
-/// written, each failure is reported with "0473Errore di salvataggio dati nel
-/// file" and its file name, and the data are marked saved only when both were.
+/// Saves under the project's name (which must not be empty): the main file,
+/// then the companion only when the main file was written; each failure is
+/// reported with "0473Errore di salvataggio dati nel file" and its file name,
+/// and the data are marked saved only when both were written.
 bool SalvaProgettoKOLV(ProgrammaKOLV& programma, const ServiziKOLV& servizi);
 
 /// Saves under `nome`; the name is adopted and the data marked saved only when

@@ -518,16 +518,86 @@ TEST_F(FileTestoTest, WriterKeepsPermissionsAndLinks) {
     EXPECT_EQ(NomiCartella(), (std::vector<std::string>{"collegato.KQV", "dati", "nuovo.txt", "privato.JWX"}));
 }
 
+// Another user's link at the name is an entry to replace: whatever its target
+// (a private file, a read-only one), the target keeps its bytes and bits, and
+// the new file is the user's with the bits any new file of the user gets.
 TEST_F(FileTestoTest, WriterDoesNotFollowALinkOfAnotherUser) {
-    test::ScriviFile("vittima", "intatto");
-    std::filesystem::create_symlink("vittima", "out.txt");
-    if (::lchown("out.txt", 12345, 12345) != 0) GTEST_SKIP() << "needs the right to give a link away";
-    ScritturaTesto w("out.txt");
-    w.ScriviRiga("nuovo");
-    w.Conferma();
-    EXPECT_EQ(test::LeggiFile("vittima"), "intatto");
-    EXPECT_FALSE(std::filesystem::is_symlink("out.txt"));  // replaced, not written through
-    EXPECT_EQ(test::LeggiFile("out.txt"), "nuovo\r\n");
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    for (const mode_t modo : {mode_t{0600}, mode_t{0444}}) {
+        SCOPED_TRACE(modo);
+        std::filesystem::remove("out.txt");
+        std::filesystem::remove("vittima");
+        test::ScriviFile("vittima", "intatto");
+        ASSERT_EQ(::chmod("vittima", modo), 0);
+        std::filesystem::create_symlink("vittima", "out.txt");
+        if (::lchown("out.txt", 12345, 12345) != 0) GTEST_SKIP() << "needs the right to give a link away";
+        {
+            ScritturaTesto w("out.txt");
+            w.ScriviRiga("nuovo");
+            w.Conferma();
+        }
+        EXPECT_EQ(test::LeggiFile("vittima"), "intatto");
+        struct stat st;
+        ASSERT_EQ(::stat("vittima", &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, modo);
+        ASSERT_EQ(::lstat("out.txt", &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));  // replaced, not written through
+        EXPECT_EQ(st.st_uid, ::getuid());
+        EXPECT_EQ(st.st_mode & 0777, 0666u & ~maschera);
+        EXPECT_EQ(test::LeggiFile("out.txt"), "nuovo\r\n");
+        ::chmod("vittima", 0644);
+    }
+}
+
+// A copy carries every byte (line ends, NULs, Ctrl-Z included) and, made new,
+// the bits of a new file, not the source's; one that cannot be completed (a
+// file-size limit standing for a full disk) leaves nothing under the name, nor
+// a temporary beside it, and a file it was to replace as it was.
+TEST_F(FileTestoTest, CopyIsByteExactWithTheBitsOfANewFileAndAllOrNothing) {
+    std::string byte;
+    for (int i = 0; i < 300000; ++i) byte += static_cast<char>((i * 7919) % 256);
+    test::ScriviFile("origine.RIS", byte);
+    ASSERT_EQ(::chmod("origine.RIS", 0755), 0);
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    CopiaFile("origine.RIS", "copia.RIS");
+    EXPECT_TRUE(test::LeggiFile("copia.RIS") == byte);
+    struct stat st;
+    ASSERT_EQ(::stat("copia.RIS", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~maschera);
+
+    test::ScriviFile("vecchia.RIS", "vecchio");
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        rlimit limite{100000, 100000};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        int esito = 2;
+        for (const char* nome : {"nuova.RIS", "vecchia.RIS"}) {
+            try {
+                CopiaFile("origine.RIS", nome);
+            } catch (const ErroreIO& e) {
+                if (e.Codice() != 101) esito = 1;
+                continue;
+            }
+            esito = 1;
+        }
+        ::_exit(esito == 2 ? 42 : esito);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+    EXPECT_EQ(WEXITSTATUS(stato), 42);
+    EXPECT_EQ(test::LeggiFile("vecchia.RIS"), "vecchio");
+    EXPECT_EQ(NomiCartella(), (std::vector<std::string>{"copia.RIS", "origine.RIS", "vecchia.RIS"}));
+
+    // A source that is not there, or not a regular file, is the open's failure.
+    std::filesystem::create_directory("cartella.RIS");
+    for (const char* origine : {"manca.RIS", "cartella.RIS"}) {
+        SCOPED_TRACE(origine);
+        EXPECT_THROW(CopiaFile(origine, "altra.RIS"), ErroreIO);
+        EXPECT_FALSE(std::filesystem::exists("altra.RIS"));
+    }
 }
 
 /// The process id of a child that has ended.

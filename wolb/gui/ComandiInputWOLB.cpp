@@ -26,6 +26,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "foundation/TxtFls.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/FileDialog.h"
@@ -61,6 +62,15 @@ bool SoloCtrl(Qt::KeyboardModifiers tasti) {
 void ErroreSalvataggio() {
     suite::Bip();
     suite::MostraErrore(T("0000Errore di salvataggio dati"));
+}
+
+/// A companion file not copied by Save as: the slab's own file stands under the
+/// new name all the same, so the user is told which of them is missing.
+void ErroreCopiaCompagno(const std::string& compagno, const std::string& progetto, const std::string& aperto) {
+    suite::Bip();
+    suite::MostraErrore(T("0000Errore di salvataggio dati nel file") + " \"" + compagno + "\".\n" + T("0000Il file") +
+                        " \"" + progetto + "\" " + T("0000è stato scritto, ma senza questo file: il progetto aperto resta") +
+                        " \"" + aperto + "\".");
 }
 
 /// Upper-case absolute form of a path, for "the same file in another letter case".
@@ -393,7 +403,9 @@ void ComandiInputWOLB::Salvapiastracome1Click() {
         ErroreSalvataggio();
         return;
     }
-    // Companion files: the old full name plus a further extension, copied under the new name.
+    // Companion files: the old full name plus a further extension, copied under
+    // the new name as a save writes. One that fails leaves the project as it
+    // was before the command, its name and its unsaved mark.
     if (!c.NomeFileProgetto.empty()) {
         const std::string vecchio = programma_.opzioni.CartellaProgetto + c.NomeFileProgetto;
         if (PercorsoConfronto(vecchio) != PercorsoConfronto(scelto)) {
@@ -404,8 +416,14 @@ void ComandiInputWOLB::Salvapiastracome1Click() {
                 if (!voce.is_regular_file()) continue;
                 const std::string nome = voce.path().filename().string();
                 if (nome.size() <= base.size() || nome.compare(0, base.size(), base) != 0) continue;
-                fs::copy_file(voce.path(), scelto + nome.substr(base.size() - 1), fs::copy_options::overwrite_existing,
-                              errore);
+                const std::string compagno = scelto + nome.substr(base.size() - 1);
+                try {
+                    suite::CopiaFile(voce.path().string(), compagno);
+                } catch (const suite::ErroreIO&) {
+                    OperazioneRiuscita() = false;
+                    ErroreCopiaCompagno(compagno, scelto, vecchio);
+                    return;
+                }
             }
         }
     }

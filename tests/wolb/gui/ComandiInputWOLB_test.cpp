@@ -9,9 +9,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
+#include <QProcess>
 #include <QTimer>
 #include <QTest>
 #include <QWheelEvent>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -571,6 +575,126 @@ TEST_F(Comandi, SaveOpenAndCompanionFiles) {
     scelto = dir + "rotto.WLB";
     Esegui("Caricapiastra1");
     EXPECT_TRUE(c.NomeFileProgetto.empty());
+}
+
+/// A tmpfs of `kilobyte` KB mounted at `punto` in a mount namespace of a
+/// helper process's own, reached through that process's root: nothing of the
+/// machine's mounts changes, and the file system goes with the helper, however
+/// the test ends. Percorso() is empty where mounting is not allowed.
+class FileSystemPiccolo {
+public:
+    FileSystemPiccolo(const std::string& punto, int kilobyte) {
+        aiutante_.start("unshare", {"-m", "sh", "-c",
+                                    "mount -t tmpfs -o size=\"$1\"k tmpfs \"$2\" && echo pronto && exec cat", "sh",
+                                    QString::number(kilobyte), QString::fromStdString(punto)});
+        if (!aiutante_.waitForStarted(5000) || !aiutante_.waitForReadyRead(5000)) return;
+        if (aiutante_.readLine().trimmed() != "pronto") return;
+        percorso_ = "/proc/" + std::to_string(aiutante_.processId()) + "/root" + punto;
+    }
+    ~FileSystemPiccolo() {
+        aiutante_.closeWriteChannel();
+        if (!aiutante_.waitForFinished(5000)) aiutante_.kill();
+        aiutante_.waitForFinished(5000);
+    }
+    const std::string& Percorso() const { return percorso_; }
+
+private:
+    QProcess aiutante_;
+    std::string percorso_;
+};
+
+/// A companion's bytes as a result file holds them: every byte value, CR, LF and NULs among them.
+std::string ByteCompagno(std::size_t dimensione) {
+    std::string byte(dimensione, '\0');
+    for (std::size_t i = 0; i < dimensione; ++i) byte[i] = static_cast<char>((i * 7919 + i / 251) % 256);
+    return byte;
+}
+
+// In a group-shared folder another member has put a link under the name the
+// companion is going to take, to a private file of the user. Save as there:
+// the private file keeps its bytes and bits; the companion is a regular file
+// of the user's with the source's bytes and the bits of a new file.
+TEST_F(Comandi, SaveAsIntoASharedFolderReplacesALinkAtACompanionsName) {
+    suite::StatoCondiviso& c = suite::Condivisi();
+    const std::string dir = cartella.Percorso() + "/", condivisa = dir + "condivisa/";
+    fs::create_directories(condivisa);
+    ASSERT_EQ(::chmod(condivisa.c_str(), 02775), 0);
+    const std::string privato = dir + "privato.txt", risultati = ByteCompagno(200000);
+    { std::ofstream(privato, std::ios::binary) << "only mine\r\n"; }
+    ASSERT_EQ(::chmod(privato.c_str(), 0600), 0);
+    scelto = dir + "old.WLB";
+    Esegui("Salvapiastracome1");
+    ASSERT_EQ(c.NomeFileProgetto, "old.WLB");
+    { std::ofstream(dir + "old.WLB.RIS", std::ios::binary) << risultati; }
+    ASSERT_EQ(::chmod((dir + "old.WLB.RIS").c_str(), 0640), 0);
+    const std::string compagno = condivisa + "new.WLB.RIS";
+    fs::create_symlink(privato, compagno);
+    if (::lchown(compagno.c_str(), 12345, 12345) != 0) GTEST_SKIP() << "needs the right to give a link away";
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    messaggi.testi.clear();
+    c.DatiSalvati = false;
+
+    scelto = condivisa + "new.WLB";
+    Esegui("Salvapiastracome1");
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    EXPECT_TRUE(suite::test::LeggiByte(privato) == "only mine\r\n") << "the private file was written through the link";
+    struct stat st;
+    ASSERT_EQ(::stat(privato.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::lstat(compagno.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_uid, ::getuid());
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~maschera);
+    EXPECT_TRUE(suite::test::LeggiByte(compagno) == risultati);
+    EXPECT_EQ(c.NomeFileProgetto, "new.WLB");
+    EXPECT_EQ(programma.opzioni.CartellaProgetto, condivisa);
+    EXPECT_TRUE(c.DatiSalvati);
+}
+
+// Save as onto a file system with room for the slab's file and not for its
+// 1.3 MB companion: a box names the companion and says the slab's file was
+// written; no part of the companion stays under the new name; the project
+// keeps its name and its unsaved mark, so Save still writes the old file.
+TEST_F(Comandi, SaveAsOntoAFullDiskNamesTheCompanionAndLeavesTheProjectAsItWas) {
+    suite::StatoCondiviso& c = suite::Condivisi();
+    const std::string dir = cartella.Percorso() + "/";
+    fs::create_directories(dir + "piccolo");
+    FileSystemPiccolo piccolo(dir + "piccolo", 300);
+    if (piccolo.Percorso().empty()) GTEST_SKIP() << "no file system of our own can be mounted here";
+    scelto = dir + "old.WLB";
+    Esegui("Salvapiastracome1");
+    ASSERT_EQ(c.NomeFileProgetto, "old.WLB");
+    { std::ofstream(dir + "old.WLB.RIS", std::ios::binary) << ByteCompagno(1350880); }
+    programma.progetto.Zone[1].Spessore = 25;
+    c.DatiSalvati = false;
+    messaggi.testi.clear();
+
+    const std::string nuovo = piccolo.Percorso() + "/new.WLB";
+    scelto = nuovo;
+    Esegui("Salvapiastracome1");
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    const std::string& testo = messaggi.testi[0];
+    EXPECT_NE(testo.find("\"" + nuovo + ".RIS\""), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\"" + nuovo + "\" è stato scritto"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\"" + dir + "old.WLB\""), std::string::npos) << testo;
+    const auto nomiPiccolo = [&] {
+        std::vector<std::string> nomi;
+        for (const auto& e : fs::directory_iterator(piccolo.Percorso())) nomi.push_back(e.path().filename().string());
+        return nomi;
+    };
+    EXPECT_EQ(nomiPiccolo(), std::vector<std::string>{"new.WLB"});
+    EXPECT_EQ(c.NomeFileProgetto, "old.WLB");
+    EXPECT_EQ(programma.opzioni.CartellaProgetto, dir);
+    EXPECT_FALSE(c.DatiSalvati);
+
+    Esegui("Salvapiastra1");
+    EXPECT_TRUE(c.DatiSalvati);
+    EXPECT_EQ(nomiPiccolo(), std::vector<std::string>{"new.WLB"});
+    programma.progetto.Zone[1].Spessore = 20;
+    scelto = dir + "old.WLB";
+    Esegui("Caricapiastra1");
+    EXPECT_EQ(programma.progetto.Zone[1].Spessore, 25);
 }
 
 // "FLAT.WLB" typed where "flat.WLB" holds another slab, the open project
