@@ -145,7 +145,8 @@ private:
     /// marked generated (its text in base units): a stored model still equal
     /// to it holds no edit, whatever the slab became since.
     std::string modelloGenerato_;
-    suite::ZoomPan zoomPan_;
+    /// The pan gesture turns the pan on and off, as the pan command does.
+    suite::ZoomPan zoomPan_{suite::PanRules{.GestureEndsPan = true}};
     /// Where the zoom window's rubber band is drawn on the picture; none when not drawn.
     std::optional<std::array<suite::PointD, 2>> banda_;
     InputDrag drag_;

@@ -21,6 +21,7 @@
 #include "foundation/gui/GraphView.h"
 #include "tests/support/DialogoFile.h"
 #include "tests/support/DipintoFresco.h"
+#include "tests/support/GestiPan.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/core/FileModelloVOMA.h"
@@ -203,6 +204,61 @@ TEST_F(Comandi, ZoomWindowPanAndEsc) {
     EXPECT_NEAR(sotto.y, preso.y, 1e-6);
     QTest::mouseRelease(finestra->PaintBox1, Qt::MiddleButton, {}, {340, 260});
     EXPECT_EQ(comandi->StatoZoomPan(), 0);
+}
+
+// The pan gesture is the pan command on the mouse: in a pan it ends the pan,
+// over a zoom window it gives the drawing back to the window, and it grabs
+// nothing.
+TEST_F(Comandi, ThePanGestureWhilePanningEndsThePan) {
+    QWidget* box = finestra->PaintBox1;
+    const Qt::ContextMenuPolicy menu = box->contextMenuPolicy();
+    const Qt::CursorShape cursore = box->cursor().shape();
+    for (const auto& g : suite::test::GestiPan) {
+        SCOPED_TRACE(g.what);
+        if (g.zoomWindowUnder) Esegui("ZoomWindow1");
+        comandi->Pan1Click();
+        const int pan = g.zoomWindowUnder ? 5 : 4;
+        ASSERT_EQ(comandi->StatoZoomPan(), pan);
+        EXPECT_FALSE(finestra->Voce("ZoomWindow1")->isEnabled());
+        // A plain press keeps the pan on; its release ends it, as any release does.
+        QTest::mousePress(box, Qt::LeftButton, {}, {250, 250});
+        EXPECT_EQ(comandi->StatoZoomPan(), pan);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, {250, 250});
+        EXPECT_EQ(comandi->StatoZoomPan(), pan - 4);
+        comandi->Pan1Click();
+        ASSERT_EQ(comandi->StatoZoomPan(), pan);
+
+        const FinestraGrafica prima = Finestra();
+        QTest::mousePress(box, g.button, g.modifiers, {300, 300});
+        EXPECT_EQ(comandi->StatoZoomPan(), pan - 4);
+        EXPECT_TRUE(finestra->Voce("ZoomWindow1")->isEnabled());
+        // The gesture's drag and release move nothing: the pan is off.
+        Muovi({340, 260}, g.button, g.modifiers);
+        QTest::mouseRelease(box, g.button, g.modifiers, {340, 260});
+        EXPECT_EQ(Finestra(), prima);
+        EXPECT_EQ(comandi->StatoZoomPan(), pan - 4);
+        if (g.zoomWindowUnder) {
+            EXPECT_EQ(box->cursor().shape(), Qt::CrossCursor);
+            EXPECT_EQ(finestra->Bottone(2, 2)->State(), 3);
+            Esegui("ZoomWindow1");
+        }
+        ASSERT_EQ(comandi->StatoZoomPan(), 0);
+        EXPECT_TRUE(finestra->Menu("File1")->isEnabled());
+        EXPECT_EQ(box->contextMenuPolicy(), menu);
+        EXPECT_EQ(box->cursor().shape(), cursore);
+        EXPECT_EQ(finestra->Bottone(2, 2)->State(), 2);
+
+        // From idle the same gesture starts a pan and grabs.
+        const suite::PointD preso = Punto({300, 300});
+        QTest::mousePress(box, g.button, g.modifiers, {300, 300});
+        EXPECT_EQ(comandi->StatoZoomPan(), 4);
+        Muovi({340, 260}, g.button, g.modifiers);
+        const suite::PointD sotto = Punto({340, 260});
+        EXPECT_NEAR(sotto.x, preso.x, 1e-6);
+        EXPECT_NEAR(sotto.y, preso.y, 1e-6);
+        QTest::mouseRelease(box, g.button, g.modifiers, {340, 260});
+        EXPECT_EQ(comandi->StatoZoomPan(), 0);
+    }
 }
 
 TEST_F(Comandi, TheZoomWindowBandOnScreenIsWhereAFreshPaintDrawsItAfterEachStep) {

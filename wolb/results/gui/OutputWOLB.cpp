@@ -915,14 +915,13 @@ void TfrmOutputWOLB::MouseDown(QMouseEvent* e) {
     const suite::PointD m = disegni_.Viste.SchermoAVista(s, pos.x(), pos.y());
     mouseX_ = m.x;
     mouseY_ = m.y;
-    // The middle button pans, and so does the left one with Ctrl; while the
-    // pan is on, any press grabs the point under the pointer.
+    // The middle button is the pan gesture, and so is the left one with Ctrl.
     const Qt::MouseButton b = e->button();
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     const suite::ZoomPanButton bottone = b == Qt::LeftButton    ? suite::ZoomPanButton::Left
                                          : b == Qt::RightButton ? suite::ZoomPanButton::Right
                                                                 : suite::ZoomPanButton::Other;
-    const bool gestoPan = b == Qt::MiddleButton || (b == Qt::LeftButton && ctrl) || zoomPan_.IsPanning();
+    const bool gestoPan = b == Qt::MiddleButton || (b == Qt::LeftButton && ctrl);
     const suite::ZoomPanEffects z = zoomPan_.Press(bottone, gestoPan, m);
     if (z.Handled) {
         EffettiZoomPan(z);

@@ -18,6 +18,7 @@
 
 #include "foundation/Initiera.h"
 #include "tests/support/DipintoFresco.h"
+#include "tests/support/GestiPan.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
 #include "wolb/gui/BottoneWOLB.h"
@@ -282,10 +283,14 @@ TEST_F(Risultati, TheZoomWindowBandOnScreenIsWhereAFreshPaintDrawsItAfterEachSte
             {"first corner again", Gesto::Premi, {180, 140}, Qt::LeftButton},
             {"band follows the new corner", Gesto::Muovi, {300, 200}},
             {"a pan on top", Gesto::Pan, {}},
-            {"the pan grabs", Gesto::Premi, {250, 250}, Qt::MiddleButton},
+            {"the pan grabs", Gesto::Premi, {250, 250}, Qt::RightButton},
             {"the pan drags", Gesto::Muovi, {280, 230}, Qt::MiddleButton},
-            {"the pan ends", Gesto::Rilascia, {280, 230}, Qt::MiddleButton},
+            {"the pan ends", Gesto::Rilascia, {280, 230}, Qt::RightButton},
             {"band follows after the pan", Gesto::Muovi, {340, 220}},
+            {"a pan on top again", Gesto::Pan, {}},
+            {"the pan gesture ends it", Gesto::Premi, {300, 240}, Qt::MiddleButton},
+            {"the gesture's release", Gesto::Rilascia, {300, 240}, Qt::MiddleButton},
+            {"band follows after that", Gesto::Muovi, {350, 230}},
             {"a notch the other way", Gesto::Rotella, {340, 220}, Qt::NoButton, -120},
             {"Esc ends the zoom window", Gesto::Esc, {}},
         },
@@ -337,7 +342,7 @@ TEST_F(Risultati, PanWithTheMiddleButtonOrCtrlLeftKeepsTheGrabbedPoint) {
     }
 }
 
-TEST_F(Risultati, ASecondPanGestureGrabsAnewAndSoDoesAPlainPress) {
+TEST_F(Risultati, APlainPressWhilePanningGrabsAnewAndTheOtherGestureEndsThePan) {
     QWidget* box = finestra->PaintBox1;
     QTest::mousePress(box, Qt::MiddleButton, {}, {200, 200});
     // A plain press while panning keeps the pan and grabs its own point.
@@ -348,17 +353,44 @@ TEST_F(Risultati, ASecondPanGestureGrabsAnewAndSoDoesAPlainPress) {
     const QPoint tenuto = Pixel(primo);
     EXPECT_LE(std::abs(tenuto.x() - 240), 1);
     EXPECT_LE(std::abs(tenuto.y() - 230), 1);
-    // The other gesture while panning keeps the pan and grabs its own point.
-    const QPoint seconda(100, 120), arrivo(160, 90);
-    const suite::PointD afferrato = Mondo(seconda);
-    QTest::mousePress(box, Qt::LeftButton, Qt::ControlModifier, seconda);
-    EXPECT_EQ(finestra->StatoMouse(), 4);
-    Trascina(arrivo, Qt::MiddleButton | Qt::LeftButton, Qt::ControlModifier);
-    const QPoint ora = Pixel(afferrato);
-    EXPECT_LE(std::abs(ora.x() - arrivo.x()), 1);
-    EXPECT_LE(std::abs(ora.y() - arrivo.y()), 1);
-    QTest::mouseRelease(box, Qt::LeftButton, Qt::ControlModifier, arrivo);
+    // The other gesture while panning is the pan command: the pan ends.
+    QTest::mousePress(box, Qt::LeftButton, Qt::ControlModifier, {100, 120});
     EXPECT_EQ(finestra->StatoMouse(), 0);
+    const FinestraGrafica dopo = Finestra();
+    Trascina({160, 90}, Qt::MiddleButton | Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(Finestra(), dopo);
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::ControlModifier, {160, 90});
+    EXPECT_EQ(finestra->StatoMouse(), 0);
+}
+
+// The pan gesture is the pan command on the mouse: with the pan on it turns
+// it off (over a zoom window, back to the window) and grabs nothing.
+TEST_F(Risultati, ThePanGestureWhilePanningEndsThePan) {
+    QWidget* box = finestra->PaintBox1;
+    const Qt::ContextMenuPolicy menu = box->contextMenuPolicy();
+    const QImage pugno = CursoreWOLB(2).pixmap().toImage();
+    for (const auto& g : suite::test::GestiPan) {
+        SCOPED_TRACE(g.what);
+        if (g.zoomWindowUnder) Voce("ZoomWindow1")->trigger();
+        Voce("Pan1")->trigger();
+        const int pan = g.zoomWindowUnder ? 5 : 4;
+        ASSERT_EQ(finestra->StatoMouse(), pan);
+        const FinestraGrafica prima = Finestra();
+        QTest::mousePress(box, g.button, g.modifiers, {200, 200});
+        EXPECT_EQ(finestra->StatoMouse(), pan - 4);
+        EXPECT_FALSE(box->cursor().pixmap().toImage() == pugno);
+        Trascina({300, 260}, g.button, g.modifiers);
+        QTest::mouseRelease(box, g.button, g.modifiers, {300, 260});
+        EXPECT_EQ(Finestra(), prima);
+        EXPECT_EQ(finestra->StatoMouse(), pan - 4);
+        if (g.zoomWindowUnder) {
+            EXPECT_EQ(box->cursor().shape(), Qt::CrossCursor);
+            Voce("ZoomWindow1")->trigger();
+        }
+        ASSERT_EQ(finestra->StatoMouse(), 0);
+        EXPECT_EQ(box->contextMenuPolicy(), menu);
+        EXPECT_TRUE(finestra->Menu("Stampa1")->isEnabled());
+    }
 }
 
 TEST_F(Risultati, AnyPressWhileThePanIsOnShowsTheFistAndGrabsItsPoint) {
@@ -370,7 +402,6 @@ TEST_F(Risultati, AnyPressWhileThePanIsOnShowsTheFistAndGrabsItsPoint) {
     } presses[] = {
         {"plain left", Qt::LeftButton, Qt::NoModifier, false},
         {"right", Qt::RightButton, Qt::NoModifier, false},
-        {"middle", Qt::MiddleButton, Qt::NoModifier, false},
         {"plain left over a zoom window", Qt::LeftButton, Qt::NoModifier, true},
         {"right over a zoom window", Qt::RightButton, Qt::NoModifier, true},
     };
