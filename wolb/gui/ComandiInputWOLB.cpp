@@ -256,7 +256,7 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
     connect(finestra_.Edit2, &QLineEdit::textChanged, this, [this](const QString& testo) {
         suite::StatoCondiviso& c = suite::Condivisi();
         if (!c.GestoriAttivi) return;
-        const auto valore = suite::ConvertiReale(testo.toStdString());
+        const auto valore = suite::ConvertiRealeSistema(testo.toStdString());
         if (!valore) {
             suite::Bip();
             return;
@@ -1005,8 +1005,8 @@ void ComandiInputWOLB::MouseMove(QMouseEvent* e) {
     if (r.MoveDelta) {
         suite::StatoCondiviso& condivisi = suite::Condivisi();
         condivisi.GestoriAttivi = false;
-        sposta_->Edit1->setText(QString::number(r.MoveDelta->x, 'g', 15));
-        sposta_->Edit2->setText(QString::number(r.MoveDelta->y, 'g', 15));
+        sposta_->Edit1->setText(QString::fromStdString(suite::FormatoGenerale(r.MoveDelta->x)));
+        sposta_->Edit2->setText(QString::fromStdString(suite::FormatoGenerale(r.MoveDelta->y)));
         condivisi.GestoriAttivi = true;
     }
     if (r.DrawOutline) disegni_.Simboli.DisegnaContornoRiquadro(*r.DrawOutline);

@@ -12,18 +12,21 @@
 #include <QTimer>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
 #include "foundation/gui/GraphView.h"
 #include "tests/support/DialogoFile.h"
 #include "tests/support/DipintoFresco.h"
 #include "tests/support/GestiPan.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
+#include "tests/support/Separatore.h"
 #include "wolb/core/FileModelloVOMA.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/gui/BottoneWOLB.h"
@@ -146,6 +149,19 @@ protected:
         QApplication::sendEvent(finestra->PaintBox1, &e);
     }
     void Esegui(const char* voce) { finestra->Voce(voce)->trigger(); }
+    /// The distributed load under (200, 200) picked and its move started from
+    /// the base point at (400, 300), with no vertex snap: the base point's pixel.
+    QPoint SpostaDallaBase() {
+        programma.opzioni.DimensioneMirino = 0;
+        Esegui("Selezionacaricodistgen1");
+        Clic(Pixel(200, 200));
+        EXPECT_EQ(disegni->Modi.NumSelezionati, 1);
+        Esegui("Sposta4");
+        const QPoint base = Pixel(400, 300);
+        Clic(base);
+        EXPECT_EQ(finestra->ModoInput(), 551);
+        return base;
+    }
     FinestraGrafica& Finestra() { return programma.disegno.FinestraInput; }
 
     suite::test::CartellaProva cartella;
@@ -540,15 +556,8 @@ TEST_F(Comandi, MoveDialogShiftsTheSelectedFootprints) {
 // The pan's grab point is its own: a pan in the middle of the loads' move
 // leaves the move's base point where it was taken.
 TEST_F(Comandi, APanDuringTheLoadsMoveKeepsItsBasePoint) {
-    programma.opzioni.DimensioneMirino = 0;   // no vertex snap
-    Esegui("Selezionacaricodistgen1");
-    Clic(Pixel(200, 200));
-    ASSERT_EQ(disegni->Modi.NumSelezionati, 1);
-    Esegui("Sposta4");
-    const QPoint pixelBase = Pixel(400, 300);
+    const QPoint pixelBase = SpostaDallaBase();
     const suite::PointD base = Punto(pixelBase);
-    Clic(pixelBase);
-    ASSERT_EQ(finestra->ModoInput(), 551);
     QTest::mousePress(finestra->PaintBox1, Qt::MiddleButton, {}, {300, 300});
     ASSERT_EQ(comandi->StatoZoomPan(), 4);
     Muovi({340, 260}, Qt::MiddleButton);
@@ -563,7 +572,12 @@ TEST_F(Comandi, APanDuringTheLoadsMoveKeepsItsBasePoint) {
     comandi->Sposta().reject();
 }
 
-TEST_F(Comandi, ViewfinderSizeFromTheTrackBarAndTheEdit) {
+// The fields that show and take numbers, with the point and again with the
+// decimal comma of an Italian desktop: a field reads what it shows.
+using ComandiSeparatore = suite::test::ConSeparatore<Comandi>;
+INSTANTIATE_TEST_SUITE_P(Separatori, ComandiSeparatore, suite::test::Separatori(), suite::test::NomeSeparatore);
+
+TEST_P(ComandiSeparatore, ViewfinderSizeFromTheTrackBarAndTheEdit) {
     suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 100;
     suite::Condivisi().GestoriAttivi = true;
     finestra->TrackBar1->setValue(7);
@@ -574,7 +588,61 @@ TEST_F(Comandi, ViewfinderSizeFromTheTrackBarAndTheEdit) {
     EXPECT_EQ(programma.opzioni.DimensioneMirino, 700);
     finestra->Edit2->setText("300");
     EXPECT_EQ(finestra->TrackBar1->value(), 3);
+    finestra->Edit2->setText(Digitato("250.5"));
+    EXPECT_EQ(messaggi.bip, bip + 1);
+    EXPECT_EQ(programma.opzioni.DimensioneMirino, 250.5);
+    EXPECT_EQ(finestra->TrackBar1->value(), 3);
+    // In inches the track bar's step is a fraction: the size it writes is taken back as shown.
+    suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 0.3937;
+    programma.opzioni.Decimali[DecLunghezze] = 2;
+    finestra->TrackBar1->setValue(5);
+    const QString mostrato = finestra->Edit2->text();
+    EXPECT_TRUE(mostrato.contains(GetParam())) << mostrato.toStdString();
+    finestra->Edit2->setText(QString());
+    finestra->Edit2->setText(mostrato);
+    EXPECT_EQ(messaggi.bip, bip + 2);  // the empty field only
+    EXPECT_EQ(programma.opzioni.DimensioneMirino, Letto(*finestra->Edit2));
+    EXPECT_EQ(finestra->TrackBar1->value(), 5);
     suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 1;
+}
+
+// The move dialog follows the pointer with the deltas it then takes on Ok.
+TEST_P(ComandiSeparatore, TheMoveDialogTakesTheDeltasItShows) {
+    ProgettoPiastra& p = programma.progetto;
+    const auto prima = p.CarichiDistribuiti.Voci[1];
+    const QPoint pixelBase = SpostaDallaBase();
+    const suite::PointD base = Punto(pixelBase);
+    const QPoint dopo(pixelBase.x() + 37, pixelBase.y() - 23);
+    Muovi(dopo);
+    const suite::PointD q = Punto(dopo);
+    TfrmSposta& sposta = comandi->Sposta();
+    EXPECT_NEAR(Letto(*sposta.Edit1), q.x - base.x, 1e-9);
+    EXPECT_NEAR(Letto(*sposta.Edit2), q.y - base.y, 1e-9);
+    EXPECT_TRUE(sposta.Edit1->text().contains(GetParam())) << sposta.Edit1->text().toStdString();
+    const double dx = Letto(*sposta.Edit1), dy = Letto(*sposta.Edit2);
+    const std::size_t messaggiPrima = messaggi.testi.size();
+    sposta.Button1Click();
+    EXPECT_EQ(messaggi.testi.size(), messaggiPrima);
+    EXPECT_FALSE(sposta.isVisible());
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(p.CarichiDistribuiti.Voci[1].Vertici[k].X, prima.Vertici[k].X + dx);
+        EXPECT_EQ(p.CarichiDistribuiti.Voci[1].Vertici[k].Y, prima.Vertici[k].Y + dy);
+    }
+
+    // Deltas typed on this desktop.
+    const auto spostato = p.CarichiDistribuiti.Voci[1];
+    finestra->ImpostaModo(13);
+    CommutaSelezione(disegni->Modi, SelCarichiDistribuiti, 1);
+    Esegui("Sposta4");
+    Clic(pixelBase);
+    sposta.Edit1->setText(Digitato("12.5"));
+    sposta.Edit2->setText(Digitato("-0.75"));
+    sposta.Button1Click();
+    EXPECT_EQ(messaggi.testi.size(), messaggiPrima);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(p.CarichiDistribuiti.Voci[1].Vertici[k].X, spostato.Vertici[k].X + 12.5);
+        EXPECT_EQ(p.CarichiDistribuiti.Voci[1].Vertici[k].Y, spostato.Vertici[k].Y - 0.75);
+    }
 }
 
 TEST_F(Comandi, SaveOpenAndCompanionFiles) {

@@ -580,7 +580,7 @@ void TfrmOutputWOLB::AggiornaToolBar() {
     QLineEdit* campi[3] = {Edit2, Edit3, Edit4};
     for (std::size_t k = 0; k < 3; ++k) {
         QLineEdit& campo = *campi[k];
-        campo.setText(QString::number(iso[k] == 0 && isolinee && livelli ? (*livelli)[k] : iso[k]));
+        campo.setText(Q(suite::FormatoGenerale(iso[k] == 0 && isolinee && livelli ? (*livelli)[k] : iso[k])));
         // The whole number shows, sign first: a field too narrow for it grows,
         // and it is read from its start.
         const QMargins m = campo.textMargins();
@@ -639,7 +639,7 @@ void TfrmOutputWOLB::AbilitaMenu(bool abilitati) {
 void TfrmOutputWOLB::Edit1Change() {
     suite::StatoCondiviso& c = suite::Condivisi();
     if (!c.GestoriAttivi) return;
-    const auto valore = suite::ConvertiReale(Edit1->text().toStdString());
+    const auto valore = suite::ConvertiRealeSistema(Edit1->text().toStdString());
     if (!valore) {
         suite::Bip();
         return;

@@ -13,14 +13,17 @@
 #include <QSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
 #include "tests/support/DipintoFresco.h"
 #include "tests/support/GestiPan.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
+#include "tests/support/Separatore.h"
 #include "wolb/gui/BottoneWOLB.h"
 #include "wolb/gui/InputWOLB.h"
 #include "wolb/results/gui/OutputWOLB.h"
@@ -448,24 +451,42 @@ TEST_F(Risultati, TheWheelZoomsAboutThePointerAndAHugeTurnStaysFinite) {
     }
 }
 
-TEST_F(Risultati, ScaleEditAndTrackBarFollowTheRange) {
+// The fields that show and take numbers, with the point and again with the
+// decimal comma of an Italian desktop: a field reads what it shows.
+using RisultatiSeparatore = suite::test::ConSeparatore<Risultati>;
+INSTANTIATE_TEST_SUITE_P(Separatori, RisultatiSeparatore, suite::test::Separatori(), suite::test::NomeSeparatore);
+
+TEST_P(RisultatiSeparatore, ScaleEditAndTrackBarFollowTheRange) {
     ProgettoPiastra& p = programma.progetto;
     // Slot 1 quantity 0: A = the largest |Wz| = 0.8 (condition 2 at x = 400).
     const double dg = disegni->Viste.DimGraficaGrande();
     const double r = 0.8 / (40 * dg);
-    finestra->Edit1->setText("0.05");
+    const int bip = messaggi.bip;
+    finestra->Edit1->setText(Digitato("0.05"));
+    EXPECT_EQ(messaggi.bip, bip);
     EXPECT_EQ(p.ScaleRisultati[1], 0.05);
     EXPECT_EQ(finestra->TrackBar1->value(), std::lround(50 * r / 0.05));
     finestra->TrackBar1->setValue(10);
     EXPECT_NEAR(p.ScaleRisultati[1], 50.0 / 10 * r, 1e-15);
+    // The scale the track bar wrote is taken back as the field shows it.
+    const QString mostrato = finestra->Edit1->text();
+    EXPECT_TRUE(mostrato.contains(GetParam())) << mostrato.toStdString();
+    finestra->Edit1->setText(QString());
+    finestra->Edit1->setText(mostrato);
+    EXPECT_EQ(messaggi.bip, bip + 1);  // the empty field only
+    EXPECT_EQ(p.ScaleRisultati[1], Letto(*finestra->Edit1));
+    EXPECT_EQ(finestra->TrackBar1->value(), 10);
     finestra->Edit1->setText("0");
     EXPECT_EQ(finestra->TrackBar1->value(), 0);
     finestra->TrackBar1->setValue(5);
     finestra->TrackBar1->setValue(0);
     EXPECT_EQ(p.ScaleRisultati[1], 0);
-    const int bip = messaggi.bip;
     finestra->Edit1->setText("abc");
-    EXPECT_EQ(messaggi.bip, bip + 1);
+    EXPECT_EQ(messaggi.bip, bip + 2);
+    EXPECT_EQ(p.ScaleRisultati[1], 0);
+    // The other desktop's separator is no number here.
+    finestra->Edit1->setText(GetParam() == ',' ? "0.002" : "0,002");
+    EXPECT_EQ(messaggi.bip, bip + 3);
     EXPECT_EQ(p.ScaleRisultati[1], 0);
 
     // A slab on supports has no soil pressures.
@@ -478,7 +499,7 @@ TEST_F(Risultati, ScaleEditAndTrackBarFollowTheRange) {
     EXPECT_TRUE(Voce("Pressioni1")->isEnabled());
 }
 
-TEST_F(Risultati, IsolinesKeepOneConditionAndRefuseBadInput) {
+TEST_P(RisultatiSeparatore, IsolinesKeepOneConditionAndRefuseBadInput) {
     ProgettoPiastra& p = programma.progetto;
     p.SceltaRisultato.Modo[3] = 2;
     finestra->SelezionaVista(3);
@@ -486,6 +507,21 @@ TEST_F(Risultati, IsolinesKeepOneConditionAndRefuseBadInput) {
     EXPECT_FALSE(disegni->Isolinee.IsolineeCalcolate.empty());
     EXPECT_TRUE(p.CondizioniVisibili[3][1]);
     EXPECT_FALSE(p.CondizioniVisibili[3][2]);
+    // Ok on the levels as shown takes them, each as the field shows it.
+    const std::size_t messaggiPrima = messaggi.testi.size();
+    QLineEdit* campi[3] = {finestra->Edit2, finestra->Edit3, finestra->Edit4};
+    double mostrati[3];
+    for (int k = 0; k < 3; ++k) mostrati[k] = Letto(*campi[k]);
+    finestra->Button1Click();
+    EXPECT_EQ(messaggi.testi.size(), messaggiPrima);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(programma.disegno.ImpostazioniIsolinee.Reali[3][k], mostrati[k]) << k;
+    // Levels typed on this desktop are taken.
+    finestra->Edit2->setText(Digitato("0.5"));
+    finestra->Edit3->setText(Digitato("-0.25"));
+    finestra->Edit4->setText(Digitato("0.125"));
+    finestra->Button1Click();
+    EXPECT_EQ(messaggi.testi.size(), messaggiPrima);
+    EXPECT_EQ(programma.disegno.ImpostazioniIsolinee.Reali[3], (std::array<double, 3>{0.5, -0.25, 0.125}));
     finestra->Edit2->setText("xyz");
     finestra->Button1Click();
     ASSERT_FALSE(messaggi.testi.empty());
@@ -495,7 +531,7 @@ TEST_F(Risultati, IsolinesKeepOneConditionAndRefuseBadInput) {
     programma.disegno.ImpostazioniIsolinee.Reali[3][1] = -0.00235277;
     finestra->AggiornaToolBar();
     QLineEdit& minimo = *finestra->Edit3;
-    EXPECT_EQ(minimo.text(), QStringLiteral("-0.00235277"));
+    EXPECT_EQ(minimo.text(), Digitato("-0.00235277"));
     EXPECT_EQ(minimo.cursorPosition(), 0);
     EXPECT_GT(minimo.width(), minimo.fontMetrics().horizontalAdvance(minimo.text()));
 }
