@@ -225,6 +225,25 @@ TEST_F(Comandi, ZoomWindowPanAndEsc) {
 // The pan gesture is the pan command on the mouse: in a pan it ends the pan,
 // over a zoom window it gives the drawing back to the window, and it grabs
 // nothing.
+// A wheel notch between the corners zooms the view under the band: the first
+// corner stays on the point of the slab the user picked.
+TEST_F(Comandi, AWheelNotchKeepsTheFirstCornerOnThePointPicked) {
+    Esegui("ZoomWindow1");
+    const QPoint a(200, 150), b(500, 400);
+    const suite::PointD pa = Punto(a);
+    Clic(a);
+    Muovi({400, 300});
+    Rotella({400, 300}, 120);
+    EXPECT_NE(Pixel(pa.x, pa.y), a);  // the notch moved the picked point on the screen
+    const suite::PointD pb = Punto(b);
+    Clic(b);
+    ASSERT_EQ(comandi->StatoZoomPan(), 0);
+    EXPECT_NEAR(Finestra()[0], (pa.x + pb.x) / 2, 1e-9);
+    EXPECT_NEAR(Finestra()[1], (pa.y + pb.y) / 2, 1e-9);
+    EXPECT_NEAR(Finestra()[2], std::abs(pb.x - pa.x), 1e-9);
+    EXPECT_NEAR(Finestra()[3], std::abs(pb.y - pa.y), 1e-9);
+}
+
 TEST_F(Comandi, ThePanGestureWhilePanningEndsThePan) {
     QWidget* box = finestra->PaintBox1;
     const Qt::ContextMenuPolicy menu = box->contextMenuPolicy();

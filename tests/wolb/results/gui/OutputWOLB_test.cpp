@@ -311,6 +311,25 @@ TEST_F(Risultati, TheZoomWindowBandOnScreenIsWhereAFreshPaintDrawsItAfterEachSte
     EXPECT_EQ(finestra->StatoMouse(), 0);
 }
 
+// A wheel notch between the corners zooms the view under the band: the first
+// corner stays on the point of the drawing the user picked.
+TEST_F(Risultati, AWheelNotchKeepsTheFirstCornerOnThePointPicked) {
+    Voce("ZoomWindow1")->trigger();
+    const QPoint a(160, 120), c(420, 300);
+    const suite::PointD pa = Mondo(a);
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, {}, a);
+    Trascina({360, 260}, Qt::NoButton);
+    Rotella({360, 260}, 120);
+    EXPECT_NE(Pixel(pa), a);  // the notch moved the picked point on the screen
+    const suite::PointD pc = Mondo(c);
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, {}, c);
+    ASSERT_EQ(finestra->StatoMouse(), 0);
+    EXPECT_NEAR(Finestra()[0], (pa.x + pc.x) / 2, 1e-9);
+    EXPECT_NEAR(Finestra()[1], (pa.y + pc.y) / 2, 1e-9);
+    EXPECT_NEAR(Finestra()[2], std::abs(pc.x - pa.x), 1e-9);
+    EXPECT_NEAR(Finestra()[3], std::abs(pc.y - pa.y), 1e-9);
+}
+
 TEST_F(Risultati, PanWithTheMiddleButtonOrCtrlLeftKeepsTheGrabbedPoint) {
     const struct {
         const char* what;
