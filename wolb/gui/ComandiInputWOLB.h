@@ -129,6 +129,9 @@ private:
     void Banda(int modo, const Band& banda);
     void Mirino(suite::PointD punto);
     void ApplicaSpostamento(double dx, double dy);
+    /// The project's file the file dialogs start from: the open one's, else
+    /// the last project's, in the project folder.
+    std::string FileProgettoDialoghi() const;
     /// Icon slot at x of the status bar (0..8), -1 before the icon panel, 9 beyond it.
     int SlotIcone(int x) const;
     void LarghezzaPannelloIcone(int larghezza);

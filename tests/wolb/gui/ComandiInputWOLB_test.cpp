@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -769,6 +770,44 @@ TEST_F(Comandi, SaveAsOntoAnotherSlabInAnotherCaseAsksByItsNameAndNoKeepsBoth) {
         }
     }
     messaggi.risposta = 0;
+}
+
+// The program runs in its own folder; the file dialogs start beside the
+// project's file: the open project's, else the last one's.
+TEST_F(Comandi, TheOpenAndModelSaveDialogsStartInTheProjectsFolder) {
+    suite::StatoCondiviso& c = suite::Condivisi();
+    const std::string dir = cartella.Percorso() + "/lavori/";
+    fs::create_directories(dir);
+    { std::ofstream(dir + "job.WLB") << "x"; }
+    programma.opzioni.CartellaProgetto = dir;
+    programma.opzioni.UltimoProgetto = "job.WLB";
+    comandi->SceltaFile = dialogoFile;
+    const struct {
+        const char* what;
+        const char* voce;
+        std::string progetto;
+        QString nome;  ///< the name the dialog offers
+    } casi[] = {
+        {"open with a project", "Caricapiastra1", "job.WLB", "job.WLB"},
+        {"open with the last project", "Caricapiastra1", "", "job.WLB"},
+        {"model save with a project", "SalvamodelloVOMAcome1", "job.WLB", ""},
+        {"model save with the last project", "SalvamodelloVOMAcome1", "", ""},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.what);
+        c.NomeFileProgetto = k.progetto;
+        c.DatiSalvati = true;
+        QString visto, offerto;
+        suite::test::QuandoAppare<QFileDialog>([&](QFileDialog* d) {
+            visto = d->directory().absolutePath();
+            if (auto* campo = d->findChild<QLineEdit*>("fileNameEdit")) offerto = campo->text();
+            d->reject();
+        });
+        Esegui(k.voce);
+        ASSERT_FALSE(visto.isEmpty());
+        EXPECT_TRUE(fs::equivalent(visto.toStdString(), dir)) << visto.toStdString();
+        EXPECT_EQ(offerto, k.nome);
+    }
 }
 
 TEST_F(Comandi, CombinationsGenerationAnalysisAndModes) {
