@@ -82,8 +82,9 @@ ZoomPanEffects ZoomPan::Press(ZoomPanButton button, bool panGesture, PointD p) {
         PanAnchor = p;
         break;
     default:  // panning
+        if (panGesture && rules_.GestureEndsPan) return PanCommand();
         e.Handled = true;
-        if (panGesture) {
+        if (panGesture || rules_.EveryPressGrabs) {
             e.Grab = true;
             PanAnchor = p;
         }

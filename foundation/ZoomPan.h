@@ -39,6 +39,16 @@ enum class ZoomPanChange {
 /// The mouse button of a press as the tools tell them apart.
 enum class ZoomPanButton { Left, Right, Other };
 
+/// How a drawing's pan differs from the plainest one, where a pan gesture
+/// while the pan is on grabs again and any other press does nothing.
+struct PanRules {
+    /// The pan gesture while the pan is on runs the pan command, so the
+    /// gesture turns the pan on and off alike; the press grabs nothing.
+    bool GestureEndsPan = false;
+    /// While the pan is on, a press that is not the gesture grabs its point.
+    bool EveryPressGrabs = false;
+};
+
 /// What the window does after a call, in this order: erase the band as it
 /// was, the change, draw the band as it is, the zoom, the grab, the pan, the beep.
 struct ZoomPanEffects {
@@ -64,6 +74,9 @@ struct ZoomPanEffects {
 
 class ZoomPan {
 public:
+    ZoomPan() = default;
+    explicit ZoomPan(PanRules rules) : rules_(rules) {}
+
     ZoomPanState State() const { return state_; }
     int Code() const { return static_cast<int>(state_); }
     bool IsIdle() const { return state_ == ZoomPanState::Idle; }
@@ -82,12 +95,12 @@ public:
     /// or takes it off.
     ZoomPanEffects PanCommand();
     /// A press at p. panGesture: the press is the window's pan gesture (the
-    /// middle button; in some drawings also the left one with Ctrl, and in
-    /// some any button while panning, so that every press grabs). A zoom
+    /// middle button; in some drawings also the left one with Ctrl). A zoom
     /// window under way with no pan on top takes every press: left takes a
     /// corner, right drops the first corner, anything else beeps. Otherwise a
-    /// pan gesture starts the pan if needed and grabs p; any other press while
-    /// panning does nothing.
+    /// pan gesture starts the pan if needed and grabs p, or with
+    /// GestureEndsPan ends a pan that is on; any other press while panning
+    /// grabs p with EveryPressGrabs and does nothing otherwise.
     ZoomPanEffects Press(ZoomPanButton button, bool panGesture, PointD p);
     /// A move to p. panHeld: the pan gesture's button is held. The band
     /// follows a dragged zoom window; a held pan moves the view.
@@ -106,6 +119,7 @@ private:
     void Draw(ZoomPanEffects& e) const;
 
     ZoomPanState state_ = ZoomPanState::Idle;
+    PanRules rules_;
 };
 
 }  // namespace suite

@@ -4,7 +4,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -67,6 +70,15 @@ TfrmUnita::TfrmUnita(QWidget* parent, bool testiSenzaId)
     layout->addWidget(PageControl1);
     layout->addLayout(pulsanti);
     FormCreate();
+    // A program with one kind of unit narrows the dialog to one tab: it still
+    // shows its whole caption, in the bold a title bar may use, beside the
+    // bar's icon and three buttons (each about as wide as the bar is high).
+    QFont titolo = font();
+    titolo.setBold(true);
+    const int barra = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int voluta = QFontMetrics(titolo).horizontalAdvance(windowTitle()) + 6 * barra;
+    const QMargins m = layout->contentsMargins();
+    layout->addItem(new QSpacerItem(voluta - m.left() - m.right(), 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
 }
 
 std::string TfrmUnita::Testo(const char* letterale) const {

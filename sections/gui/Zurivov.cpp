@@ -101,6 +101,14 @@ suite::DimensionRecords Quote(const std::vector<DimensionLine>& q, std::vector<i
 
 QString Numero(double v) { return QString::fromStdString(suite::FormatoGenerale(v)); }
 
+/// A gap, cut-width or slab field read as Numero writes it, in the system's
+/// format; an empty field is 0, a text that is no number nullopt.
+std::optional<double> LeggiNumero(const QLineEdit* e) {
+    const std::string t = e->text().trimmed().toStdString();
+    if (t.empty()) return 0.0;
+    return suite::ConvertiRealeSistema(suite::NormalizzaNumero(t));
+}
+
 void Testo(QLineEdit* e, const QString& t) {
     auto& c = suite::Condivisi();
     const bool prima = c.GestoriAttivi;
@@ -837,13 +845,8 @@ SteelOptions TfrmZurivov::OpzioniAcciaio() const {
     SteelOptions o;
     const int id = GruppoComposizione->checkedId();
     o.Composition = id >= 9 ? static_cast<SteelComposition>(id - 9) : SteelComposition::Single;
-    auto leggi = [](QLineEdit* e) -> std::optional<double> {
-        const std::string t = e->text().trimmed().toStdString();
-        if (t.empty()) return 0.0;
-        return suite::ConvertiReale(suite::NormalizzaNumero(t));
-    };
-    o.GapA = leggi(Edit1);
-    o.GapB = leggi(Edit2);
+    o.GapA = LeggiNumero(Edit1);
+    o.GapB = LeggiNumero(Edit2);
     return o;
 }
 
@@ -896,15 +899,10 @@ void TfrmZurivov::SpeedButton15Click() {
 // ---------------------------------------------------------------- precast page
 
 PrecastOptions TfrmZurivov::OpzioniCAP() const {
-    auto leggi = [](QLineEdit* e) -> std::optional<double> {
-        const std::string t = e->text().trimmed().toStdString();
-        if (t.empty()) return 0.0;
-        return suite::ConvertiReale(suite::NormalizzaNumero(t));
-    };
     PrecastOptions o;
-    o.CutWidth = leggi(Edit5);
-    o.SlabThickness = leggi(frmZurivovGetto2->Edit1);
-    o.SlabWidth = leggi(frmZurivovGetto2->Edit2);
+    o.CutWidth = LeggiNumero(Edit5);
+    o.SlabThickness = LeggiNumero(frmZurivovGetto2->Edit1);
+    o.SlabWidth = LeggiNumero(frmZurivovGetto2->Edit2);
     o.SlabThicknessDimension = frmZurivovGetto2->CheckBox1->isChecked();
     o.SlabWidthDimension = frmZurivovGetto2->CheckBox2->isChecked();
     return o;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "foundation/Messaggi.h"
@@ -56,6 +58,27 @@ TEST(ConvertiRealeSistema, FollowsTheSystemSeparatorAfterNormalisation) {
         ImpostaSeparatoreDecimale(c.separatore);
         EXPECT_EQ(ConvertiRealeSistema(NormalizzaNumero(c.testo)), c.valore)
             << '"' << c.testo << "\" with '" << c.separatore << "'";
+    }
+    ImpostaSeparatoreDecimale('.');
+}
+
+// What a dialog writes into a field in the system's format it reads back, on
+// either desktop: the general format to its 15 digits, the fixed format to its
+// decimals, exponents included.
+TEST(ConvertiRealeSistema, ReadsWhatTheSystemFormatsWrite) {
+    const double valori[] = {0.0351207, -0.00235277, 1e-5, -2.5e-12, 1.5e17, 12.5, -3, 0.1 + 0.2, 123456789012345.0};
+    for (const char separatore : {'.', ','}) {
+        ImpostaSeparatoreDecimale(separatore);
+        for (const double x : valori) {
+            const std::string generale = FormatoGenerale(x);
+            const std::optional<double> letto = ConvertiRealeSistema(generale);
+            ASSERT_TRUE(letto) << generale;
+            EXPECT_NEAR(*letto, x, std::abs(x) * 1e-14) << generale;
+            const std::string fisso = FormatoFisso(x, 7, 4);
+            const std::optional<double> lettoFisso = ConvertiRealeSistema(fisso);
+            ASSERT_TRUE(lettoFisso) << fisso;
+            EXPECT_NEAR(*lettoFisso, x, std::max(std::abs(x) * 1e-6, 0.5e-4)) << fisso;
+        }
     }
     ImpostaSeparatoreDecimale('.');
 }

@@ -14,8 +14,8 @@ using C = ZoomPanChange;
 using B = ZoomPanButton;
 
 // A machine brought to a state the way a user gets there.
-ZoomPan In(S s) {
-    ZoomPan z;
+ZoomPan In(S s, PanRules rules = {}) {
+    ZoomPan z(rules);
     const PointD a{1, 2};
     switch (s) {
     case S::Idle: break;
@@ -157,6 +157,55 @@ TEST(ZoomPan, CornersAndAnchorAreThePointsGiven) {
     const ZoomPanEffects again = z.Press(B::Other, true, {8, 9});
     EXPECT_TRUE(again.Grab);
     EXPECT_EQ(z.PanAnchor, (PointD{8, 9}));
+}
+
+// What a press does while the pan is on, and from idle, under the rules a
+// drawing passes in.
+TEST(ZoomPan, ThePanRulesOfADrawingDecideWhatAPressDoesToThePan) {
+    const PanRules plain{}, toggles{.GestureEndsPan = true},
+        togglesAndGrabs{.GestureEndsPan = true, .EveryPressGrabs = true};
+    const struct {
+        const char* what;
+        PanRules rules;
+        S from;
+        B button;
+        bool gesture;
+        S to;
+        C change;
+        bool grab;
+    } table[] = {
+        {"plain: the gesture grabs again", plain, S::Pan, B::Other, true, S::Pan, C::None, true},
+        {"plain: another press does nothing", plain, S::Pan, B::Right, false, S::Pan, C::None, false},
+        {"toggling: the gesture ends the pan", toggles, S::Pan, B::Other, true, S::Idle, C::PanEnded, false},
+        {"toggling: Ctrl+left ends it too", toggles, S::Pan, B::Left, true, S::Idle, C::PanEnded, false},
+        {"toggling: back to the armed window", toggles, S::PanOverArmed, B::Other, true, S::WindowArmed,
+         C::PanBackToWindow, false},
+        {"toggling: back to the dragged window", toggles, S::PanOverDragged, B::Left, true, S::WindowDragged,
+         C::PanBackToWindow, false},
+        {"toggling: another press does nothing", toggles, S::Pan, B::Left, false, S::Pan, C::None, false},
+        {"toggling: from idle the gesture starts and grabs", toggles, S::Idle, B::Other, true, S::Pan,
+         C::PanStarted, true},
+        {"grabbing: the gesture ends the pan", togglesAndGrabs, S::Pan, B::Other, true, S::Idle, C::PanEnded,
+         false},
+        {"grabbing: a plain left press grabs", togglesAndGrabs, S::Pan, B::Left, false, S::Pan, C::None, true},
+        {"grabbing: a right press grabs", togglesAndGrabs, S::PanOverArmed, B::Right, false, S::PanOverArmed,
+         C::None, true},
+        {"grabbing: idle presses stay the drawing's", togglesAndGrabs, S::Idle, B::Left, false, S::Idle, C::None,
+         false},
+        {"grabbing: an armed window still beeps at the right button", togglesAndGrabs, S::WindowArmed, B::Right,
+         false, S::WindowArmed, C::None, false},
+    };
+    for (const auto& t : table) {
+        SCOPED_TRACE(t.what);
+        ZoomPan z = In(t.from, t.rules);
+        const PointD anchor = z.PanAnchor;
+        const ZoomPanEffects e = z.Press(t.button, t.gesture, P);
+        EXPECT_EQ(z.State(), t.to);
+        EXPECT_EQ(e.Change, t.change);
+        EXPECT_EQ(e.Grab, t.grab);
+        EXPECT_EQ(z.PanAnchor, t.grab ? P : anchor);
+        EXPECT_EQ(e.Handled, t.from != S::Idle || t.gesture);
+    }
 }
 
 TEST(ZoomPan, AWholeZoomWindowWithAPanInBetween) {

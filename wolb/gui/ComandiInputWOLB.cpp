@@ -266,7 +266,7 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
     connect(finestra_.Edit2, &QLineEdit::textChanged, this, [this](const QString& testo) {
         suite::StatoCondiviso& c = suite::Condivisi();
         if (!c.GestoriAttivi) return;
-        const auto valore = suite::ConvertiReale(testo.toStdString());
+        const auto valore = suite::ConvertiRealeSistema(testo.toStdString());
         if (!valore) {
             suite::Bip();
             return;
@@ -347,10 +347,16 @@ void ComandiInputWOLB::DopoLettura() {
     ChiudiFinestre();
 }
 
+std::string ComandiInputWOLB::FileProgettoDialoghi() const {
+    // The names are kept without their folder, which is the project folder's.
+    const std::string& nome = suite::Condivisi().NomeFileProgetto;
+    return programma_.opzioni.CartellaProgetto + (!nome.empty() ? nome : programma_.opzioni.UltimoProgetto);
+}
+
 void ComandiInputWOLB::Caricapiastra1Click() {
     suite::StatoCondiviso& c = suite::Condivisi();
     if (!ConfermaDatiNonSalvati(c.DatiSalvati)) return;
-    const std::string iniziale = !c.NomeFileProgetto.empty() ? c.NomeFileProgetto : programma_.opzioni.UltimoProgetto;
+    const std::string iniziale = FileProgettoDialoghi();
     const std::string scelto = SceltaFile(T("0000File di piastre/platee") + "(*.wlb)|*.WLB|" + T("0000Tutti i file") +
                                               " (*.*)|*.*",
                                           ".WLB", iniziale, false);
@@ -457,8 +463,10 @@ void ComandiInputWOLB::CaricamodelloVOMA1Click() {
 }
 
 void ComandiInputWOLB::SalvamodelloVOMAcome1Click() {
-    const std::string scelto =
-        SceltaFile(T("0000File VOMA plate bending") + "(*.pbb)|*.PBB", ".PBB", std::string(), true);
+    // Beside the project's file, with no name of its own to offer.
+    const std::string cartella = fs::path(FileProgettoDialoghi()).parent_path().string();
+    const std::string scelto = SceltaFile(T("0000File VOMA plate bending") + "(*.pbb)|*.PBB", ".PBB",
+                                          cartella.empty() ? std::string() : cartella + "/", true);
     if (scelto.empty()) return;
     ScriviModelloVOMA(programma_, scelto);
     if (!OperazioneRiuscita()) ErroreSalvataggio();
@@ -1023,8 +1031,8 @@ void ComandiInputWOLB::MouseMove(QMouseEvent* e) {
     if (r.MoveDelta) {
         suite::StatoCondiviso& condivisi = suite::Condivisi();
         condivisi.GestoriAttivi = false;
-        sposta_->Edit1->setText(QString::number(r.MoveDelta->x, 'g', 15));
-        sposta_->Edit2->setText(QString::number(r.MoveDelta->y, 'g', 15));
+        sposta_->Edit1->setText(QString::fromStdString(suite::FormatoGenerale(r.MoveDelta->x)));
+        sposta_->Edit2->setText(QString::fromStdString(suite::FormatoGenerale(r.MoveDelta->y)));
         condivisi.GestoriAttivi = true;
     }
     if (r.DrawOutline) disegni_.Simboli.DisegnaContornoRiquadro(*r.DrawOutline);

@@ -129,6 +129,9 @@ private:
     void Banda(int modo, const Band& banda);
     void Mirino(suite::PointD punto);
     void ApplicaSpostamento(double dx, double dy);
+    /// The project's file the file dialogs start from: the open one's, else
+    /// the last project's, in the project folder.
+    std::string FileProgettoDialoghi() const;
     /// Icon slot at x of the status bar (0..8), -1 before the icon panel, 9 beyond it.
     int SlotIcone(int x) const;
     void LarghezzaPannelloIcone(int larghezza);
@@ -145,7 +148,8 @@ private:
     /// marked generated (its text in base units): a stored model still equal
     /// to it holds no edit, whatever the slab became since.
     std::string modelloGenerato_;
-    suite::ZoomPan zoomPan_;
+    /// The pan gesture turns the pan on and off, as the pan command does.
+    suite::ZoomPan zoomPan_{suite::PanRules{.GestureEndsPan = true}};
     /// Where the zoom window's rubber band is drawn on the picture; none when not drawn.
     std::optional<std::array<suite::PointD, 2>> banda_;
     InputDrag drag_;

@@ -376,6 +376,14 @@ void TfrmDatiGenWOLB::FormShow() {
     RadioButton1Click();
     CheckBox1Click();
     AccostaEtichette();
+    // The dialog opens on its first field that takes a value, its text
+    // selected, so that the user sees where typing goes.
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
+        if (e->isEnabled()) {
+            e->setFocus(Qt::TabFocusReason);
+            e->selectAll();
+            break;
+        }
     OperazioneRiuscita() = false;
 }
 

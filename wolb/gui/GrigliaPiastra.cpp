@@ -238,15 +238,12 @@ TfrmGrigliaPiastra::TfrmGrigliaPiastra(ProgrammaWOLB& programma, const char* tit
     GrigliaDialogo& g = *StringGrid1;
     g.SetColCount(static_cast<int>(colonne_.size()));
     const QFont fontTitoli("Arial", 8);
-    const QFontMetrics metrica(fontTitoli);
     QStringList titoli;
     for (int c = 0; c < static_cast<int>(colonne_.size()); ++c) {
         // A label column is only as wide as its check mark needs, but the
-        // words of its title stay whole: with a font a little wider than the
-        // one the width was chosen for, "etichetta" would be cut in two.
+        // words of its title stay whole.
         if (colonne_[c].Ruolo == RuoloColonna::Etichetta)
-            for (const QString& parola : colonne_[c].Titolo.split(' ', Qt::SkipEmptyParts))
-                colonne_[c].Larghezza = std::max(colonne_[c].Larghezza, metrica.horizontalAdvance(parola) + 4);
+            colonne_[c].Larghezza = LarghezzaParoleIntere(colonne_[c].Larghezza, colonne_[c].Titolo, fontTitoli);
         g.SetColWidth(c, colonne_[c].Larghezza);
         titoli << colonne_[c].Titolo;
         const RuoloColonna ruolo = colonne_[c].Ruolo;

@@ -1,10 +1,12 @@
 #include "wolb/gui/GrigliaWOLB.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -151,6 +153,13 @@ void CollegaTastiGriglia(suite::StringGrid& griglia, bool& avanzamentoAutomatico
         }
         wolb::TastoGriglia(griglia, key, shift, avanzamentoAutomatico);
     };
+}
+
+int LarghezzaParoleIntere(int larghezza, const QString& titolo, const QFont& font) {
+    const QFontMetrics metrica(font);
+    for (const QString& parola : titolo.split(' ', Qt::SkipEmptyParts))
+        larghezza = std::max(larghezza, metrica.horizontalAdvance(parola) + 4);
+    return larghezza;
 }
 
 QPixmap FrecciaLista() {

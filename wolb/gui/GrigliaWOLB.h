@@ -55,6 +55,11 @@ QLabel* InterruttoreAvanzamento(QWidget& form, bool& avanzamentoAutomatico,
 /// For `consenti`: F4 on the form turns the switch, a click on the picture does not.
 bool SoloTastoF4(QEvent::Type evento);
 
+/// A column's width as chosen, or wider where a word of its title would not
+/// fit whole in the heading font: a font a little wider than the one the
+/// width was chosen for (a larger text scale) would cut "etichetta" in two.
+int LarghezzaParoleIntere(int larghezza, const QString& titolo, const QFont& font);
+
 /// The drop-down arrow drawn at the right of a cell that opens a pick list.
 QPixmap FrecciaLista();
 /// Fills a combo box with the actions of a design code (six items shown).

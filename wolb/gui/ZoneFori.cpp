@@ -106,8 +106,10 @@ void TfrmZoneFori::Prepara(GrigliaDialogo& g, int scheda) {
 }
 
 void TfrmZoneFori::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    // Sized before the dialog places itself, so that it opens centred on the
+    // screen as the model dialogs do, not grown from the centre down and right.
     FormShow();
+    QDialog::showEvent(event);
 }
 
 bool TfrmZoneFori::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -180,6 +182,9 @@ void TfrmZoneFori::FormShow() {
             titoli << TestoQ("0000spessore    costante") << TestoQ("0000geometria") << TestoQ("0000etich.  visibile");
         else
             titoli << TestoQ("0000geometria") << TestoQ("0000etichetta  visibile");
+        // The columns chosen for a smaller heading font keep their titles' words whole.
+        for (int c = 0; c < g.ColCount() && c < titoli.size(); ++c)
+            g.SetColWidth(c, LarghezzaParoleIntere(g.ColWidth(c), titoli[c], font));
         suite::ImpostaIntestazioneGriglia(titoli, g, font);
         Dimensiona(g);
         QFrame& pannello = scheda == 1 ? *Panel1 : *Panel2;

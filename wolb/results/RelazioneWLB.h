@@ -12,8 +12,9 @@
 
 namespace wolb {
 
-/// What the report takes from around the project. Date and time empty: the
-/// current ones in the system's formats.
+/// What the report takes from around the project: the print date and time as
+/// the desktop writes them (the windows pass them). Empty: the current ones
+/// in the C library's formats.
 struct ContestoRelazioneWLB {
     std::string Data, Ora;
 };

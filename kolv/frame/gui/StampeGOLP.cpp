@@ -16,6 +16,7 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/DataOraSistema.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/RtfReader.h"
 #include "foundation/gui/TestoQt.h"
@@ -258,6 +259,9 @@ bool TfrmStampeGOLP::Scrivi(const std::string& nomeFile, suite::ReportChapters* 
     bool& esito = suite::Condivisi().EsitoOK;
     ImpostazioniRelazioneTelaio impostazioni = ImpostazioniRelazione();
     impostazioni.Capitoli = capitoli;
+    // The print date as the desktop writes dates, as in the suite's other reports.
+    if (impostazioni.Data.empty()) impostazioni.Data = suite::DataSistema();
+    if (impostazioni.Ora.empty()) impostazioni.Ora = suite::OraSistema();
     esito = t && RelazioneTelaio(*t, nomeFile, impostazioni);
     return esito;
 }

@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTest>
+#include <QFontMetrics>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "foundation/GeneralProc.h"
@@ -66,6 +68,20 @@ protected:
     test::MessaggiRegistrati messaggi;
     ImpostazioniSuite& imp = Impostazioni();
 };
+
+// A program with lengths only (the steel archive) narrows the dialog to one
+// tab; its caption still fits the title bar whole, in bold, beside the bar's
+// icon and three buttons about as wide as the bar is high.
+TEST_F(FrmUnitaTest, OneTabLeavesTheWholeCaptionRoomInTheTitleBar) {
+    imp.UnitaNonUsate = 62;
+    TfrmUnita d;
+    d.show();
+    QFont titolo = d.font();
+    titolo.setBold(true);
+    const int barra = d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d);
+    EXPECT_GE(d.width(), QFontMetrics(titolo).horizontalAdvance(d.windowTitle()) + 4 * barra + 20)
+        << "title bar " << barra << ", dialog " << d.width();
+}
 
 TEST_F(FrmUnitaTest, ShowsEveryUnitWithItsFactor) {
     TfrmUnita d;

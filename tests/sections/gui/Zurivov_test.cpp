@@ -15,12 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "../../foundation/Supporto.h"
 #include "foundation/Numeri.h"
 #include "sections/ZurivovScambio.h"
+#include "tests/support/Separatore.h"
 #include "tests/support/ServiziQtAssenti.h"
 
 namespace sections {
@@ -185,6 +187,61 @@ TEST_F(Editor, OkOnEachPageHandsTheSectionBack) {
     form->Button1->click();
     EXPECT_EQ(stato.SezioneAttiva.TipoSezione, KindPrecastArchive);
     EXPECT_EQ(stato.SezioneAttiva.NomeSezione, stato.SezioneCAP.Name);
+}
+
+// The gap, cut-width and slab fields with the point and again with the decimal
+// comma of an Italian desktop: what is typed there, and what the fields show
+// when the editor opens again, is read.
+using EditorSeparatore = suite::test::ConSeparatore<Editor>;
+INSTANTIATE_TEST_SUITE_P(Separatori, EditorSeparatore, suite::test::Separatori(), suite::test::NomeSeparatore);
+
+TEST_P(EditorSeparatore, TheGapOfTwoProfilesSideBySide) {
+    Mostra();
+    form->PageControl1->setCurrentIndex(TfrmZurivov::PageSteel);
+    form->TreeView1->setCurrentItem(PrimaSezione(form->TreeView1));
+    const double b = stato.SezioneAcciaio.B;
+    ASSERT_GT(b, 0);
+    form->SpeedButtonAcciaio[10]->click();
+    EXPECT_DOUBLE_EQ(stato.SezioneAcciaio.B, 2 * b);
+    form->Edit1->setText(Digitato("1.5"));
+    EXPECT_DOUBLE_EQ(stato.SezioneAcciaio.B, 2 * b + 1.5);
+    form->Button1->click();
+    EXPECT_EQ(stato.SezioneAttiva.ParametriSezione[5], 1.5);
+    // Opened again on that section, the field shows the gap and Ok keeps it.
+    Mostra();
+    EXPECT_EQ(form->Edit1->text(), Digitato("1.5"));
+    form->Button1->click();
+    EXPECT_EQ(stato.SezioneAttiva.ParametriSezione[5], 1.5);
+    EXPECT_DOUBLE_EQ(stato.SezioneAcciaio.B, 2 * b + 1.5);
+}
+
+TEST_P(EditorSeparatore, TheCutWidthAndTheSlabOfAPrecastSection) {
+    Mostra();
+    form->PageControl1->setCurrentIndex(TfrmZurivov::PagePrecast);
+    form->TreeView2->setCurrentItem(PrimaSezione(form->TreeView2));
+    form->frmZurivovGetto2->Edit1->setText(Digitato("4.5"));
+    form->frmZurivovGetto2->Edit2->setText(Digitato("50.5"));
+    form->Edit5->setText(Digitato("12.5"));
+    // The slab closes the outline: four corners of 50.5 x 4.5 on its top.
+    const PrecastPreview& p = stato.SezioneCAP;
+    const std::size_t n = static_cast<std::size_t>(p.VertexCount);
+    ASSERT_GE(n, 5u);
+    EXPECT_DOUBLE_EQ(p.X[n - 3], -25.25);
+    EXPECT_DOUBLE_EQ(p.X[n - 1], 25.25);
+    EXPECT_DOUBLE_EQ(p.Y[n - 3] - p.Y[n - 4], 4.5);
+    form->Button1->click();
+    const auto& par = stato.SezioneAttiva.ParametriSezione;
+    EXPECT_EQ(par[2], 12.5);
+    EXPECT_EQ(par[10], 4.5);
+    EXPECT_EQ(par[11], 50.5);
+    // Opened again, the fields show the values and Ok keeps them.
+    Mostra();
+    EXPECT_EQ(form->Edit5->text(), Digitato("12.5"));
+    EXPECT_EQ(form->frmZurivovGetto2->Edit1->text(), Digitato("4.5"));
+    form->Button1->click();
+    EXPECT_EQ(par[2], 12.5);
+    EXPECT_EQ(par[10], 4.5);
+    EXPECT_EQ(par[11], 50.5);
 }
 
 TEST_F(Editor, HandOffOfARectangleAndItsAnswer) {

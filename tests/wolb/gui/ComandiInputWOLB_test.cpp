@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,17 +17,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "foundation/Geometria.h"
 #include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
 #include "foundation/gui/GraphView.h"
 #include "tests/support/DialogoFile.h"
 #include "tests/support/DipintoFresco.h"
+#include "tests/support/GestiPan.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
+#include "tests/support/Separatore.h"
 #include "wolb/core/FileModelloVOMA.h"
 #include "wolb/core/FilePiastra.h"
 #include "wolb/gui/BottoneWOLB.h"
@@ -149,6 +154,19 @@ protected:
         QApplication::sendEvent(finestra->PaintBox1, &e);
     }
     void Esegui(const char* voce) { finestra->Voce(voce)->trigger(); }
+    /// The distributed load under (200, 200) picked and its move started from
+    /// the base point at (400, 300), with no vertex snap: the base point's pixel.
+    QPoint SpostaDallaBase() {
+        programma.opzioni.DimensioneMirino = 0;
+        Esegui("Selezionacaricodistgen1");
+        Clic(Pixel(200, 200));
+        EXPECT_EQ(disegni->Modi.NumSelezionati, 1);
+        Esegui("Sposta4");
+        const QPoint base = Pixel(400, 300);
+        Clic(base);
+        EXPECT_EQ(finestra->ModoInput(), 551);
+        return base;
+    }
     FinestraGrafica& Finestra() { return programma.disegno.FinestraInput; }
 
     suite::test::CartellaProva cartella;
@@ -207,6 +225,80 @@ TEST_F(Comandi, ZoomWindowPanAndEsc) {
     EXPECT_NEAR(sotto.y, preso.y, 1e-6);
     QTest::mouseRelease(finestra->PaintBox1, Qt::MiddleButton, {}, {340, 260});
     EXPECT_EQ(comandi->StatoZoomPan(), 0);
+}
+
+// The pan gesture is the pan command on the mouse: in a pan it ends the pan,
+// over a zoom window it gives the drawing back to the window, and it grabs
+// nothing.
+// A wheel notch between the corners zooms the view under the band: the first
+// corner stays on the point of the slab the user picked.
+TEST_F(Comandi, AWheelNotchKeepsTheFirstCornerOnThePointPicked) {
+    Esegui("ZoomWindow1");
+    const QPoint a(200, 150), b(500, 400);
+    const suite::PointD pa = Punto(a);
+    Clic(a);
+    Muovi({400, 300});
+    Rotella({400, 300}, 120);
+    EXPECT_NE(Pixel(pa.x, pa.y), a);  // the notch moved the picked point on the screen
+    const suite::PointD pb = Punto(b);
+    Clic(b);
+    ASSERT_EQ(comandi->StatoZoomPan(), 0);
+    EXPECT_NEAR(Finestra()[0], (pa.x + pb.x) / 2, 1e-9);
+    EXPECT_NEAR(Finestra()[1], (pa.y + pb.y) / 2, 1e-9);
+    EXPECT_NEAR(Finestra()[2], std::abs(pb.x - pa.x), 1e-9);
+    EXPECT_NEAR(Finestra()[3], std::abs(pb.y - pa.y), 1e-9);
+}
+
+TEST_F(Comandi, ThePanGestureWhilePanningEndsThePan) {
+    QWidget* box = finestra->PaintBox1;
+    const Qt::ContextMenuPolicy menu = box->contextMenuPolicy();
+    const Qt::CursorShape cursore = box->cursor().shape();
+    for (const auto& g : suite::test::GestiPan) {
+        SCOPED_TRACE(g.what);
+        if (g.zoomWindowUnder) Esegui("ZoomWindow1");
+        comandi->Pan1Click();
+        const int pan = g.zoomWindowUnder ? 5 : 4;
+        ASSERT_EQ(comandi->StatoZoomPan(), pan);
+        EXPECT_FALSE(finestra->Voce("ZoomWindow1")->isEnabled());
+        // A plain press keeps the pan on; its release ends it, as any release does.
+        QTest::mousePress(box, Qt::LeftButton, {}, {250, 250});
+        EXPECT_EQ(comandi->StatoZoomPan(), pan);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, {250, 250});
+        EXPECT_EQ(comandi->StatoZoomPan(), pan - 4);
+        comandi->Pan1Click();
+        ASSERT_EQ(comandi->StatoZoomPan(), pan);
+
+        const FinestraGrafica prima = Finestra();
+        QTest::mousePress(box, g.button, g.modifiers, {300, 300});
+        EXPECT_EQ(comandi->StatoZoomPan(), pan - 4);
+        EXPECT_TRUE(finestra->Voce("ZoomWindow1")->isEnabled());
+        // The gesture's drag and release move nothing: the pan is off.
+        Muovi({340, 260}, g.button, g.modifiers);
+        QTest::mouseRelease(box, g.button, g.modifiers, {340, 260});
+        EXPECT_EQ(Finestra(), prima);
+        EXPECT_EQ(comandi->StatoZoomPan(), pan - 4);
+        if (g.zoomWindowUnder) {
+            EXPECT_EQ(box->cursor().shape(), Qt::CrossCursor);
+            EXPECT_EQ(finestra->Bottone(2, 2)->State(), 3);
+            Esegui("ZoomWindow1");
+        }
+        ASSERT_EQ(comandi->StatoZoomPan(), 0);
+        EXPECT_TRUE(finestra->Menu("File1")->isEnabled());
+        EXPECT_EQ(box->contextMenuPolicy(), menu);
+        EXPECT_EQ(box->cursor().shape(), cursore);
+        EXPECT_EQ(finestra->Bottone(2, 2)->State(), 2);
+
+        // From idle the same gesture starts a pan and grabs.
+        const suite::PointD preso = Punto({300, 300});
+        QTest::mousePress(box, g.button, g.modifiers, {300, 300});
+        EXPECT_EQ(comandi->StatoZoomPan(), 4);
+        Muovi({340, 260}, g.button, g.modifiers);
+        const suite::PointD sotto = Punto({340, 260});
+        EXPECT_NEAR(sotto.x, preso.x, 1e-6);
+        EXPECT_NEAR(sotto.y, preso.y, 1e-6);
+        QTest::mouseRelease(box, g.button, g.modifiers, {340, 260});
+        EXPECT_EQ(comandi->StatoZoomPan(), 0);
+    }
 }
 
 TEST_F(Comandi, TheZoomWindowBandOnScreenIsWhereAFreshPaintDrawsItAfterEachStep) {
@@ -488,15 +580,8 @@ TEST_F(Comandi, MoveDialogShiftsTheSelectedFootprints) {
 // The pan's grab point is its own: a pan in the middle of the loads' move
 // leaves the move's base point where it was taken.
 TEST_F(Comandi, APanDuringTheLoadsMoveKeepsItsBasePoint) {
-    programma.opzioni.DimensioneMirino = 0;   // no vertex snap
-    Esegui("Selezionacaricodistgen1");
-    Clic(Pixel(200, 200));
-    ASSERT_EQ(disegni->Modi.NumSelezionati, 1);
-    Esegui("Sposta4");
-    const QPoint pixelBase = Pixel(400, 300);
+    const QPoint pixelBase = SpostaDallaBase();
     const suite::PointD base = Punto(pixelBase);
-    Clic(pixelBase);
-    ASSERT_EQ(finestra->ModoInput(), 551);
     QTest::mousePress(finestra->PaintBox1, Qt::MiddleButton, {}, {300, 300});
     ASSERT_EQ(comandi->StatoZoomPan(), 4);
     Muovi({340, 260}, Qt::MiddleButton);
@@ -511,7 +596,12 @@ TEST_F(Comandi, APanDuringTheLoadsMoveKeepsItsBasePoint) {
     comandi->Sposta().reject();
 }
 
-TEST_F(Comandi, ViewfinderSizeFromTheTrackBarAndTheEdit) {
+// The fields that show and take numbers, with the point and again with the
+// decimal comma of an Italian desktop: a field reads what it shows.
+using ComandiSeparatore = suite::test::ConSeparatore<Comandi>;
+INSTANTIATE_TEST_SUITE_P(Separatori, ComandiSeparatore, suite::test::Separatori(), suite::test::NomeSeparatore);
+
+TEST_P(ComandiSeparatore, ViewfinderSizeFromTheTrackBarAndTheEdit) {
     suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 100;
     suite::Condivisi().GestoriAttivi = true;
     finestra->TrackBar1->setValue(7);
@@ -522,7 +612,61 @@ TEST_F(Comandi, ViewfinderSizeFromTheTrackBarAndTheEdit) {
     EXPECT_EQ(programma.opzioni.DimensioneMirino, 700);
     finestra->Edit2->setText("300");
     EXPECT_EQ(finestra->TrackBar1->value(), 3);
+    finestra->Edit2->setText(Digitato("250.5"));
+    EXPECT_EQ(messaggi.bip, bip + 1);
+    EXPECT_EQ(programma.opzioni.DimensioneMirino, 250.5);
+    EXPECT_EQ(finestra->TrackBar1->value(), 3);
+    // In inches the track bar's step is a fraction: the size it writes is taken back as shown.
+    suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 0.3937;
+    programma.opzioni.Decimali[DecLunghezze] = 2;
+    finestra->TrackBar1->setValue(5);
+    const QString mostrato = finestra->Edit2->text();
+    EXPECT_TRUE(mostrato.contains(GetParam())) << mostrato.toStdString();
+    finestra->Edit2->setText(QString());
+    finestra->Edit2->setText(mostrato);
+    EXPECT_EQ(messaggi.bip, bip + 2);  // the empty field only
+    EXPECT_EQ(programma.opzioni.DimensioneMirino, Letto(*finestra->Edit2));
+    EXPECT_EQ(finestra->TrackBar1->value(), 5);
     suite::Impostazioni().FattoriUnita[suite::Lunghezza] = 1;
+}
+
+// The move dialog follows the pointer with the deltas it then takes on Ok.
+TEST_P(ComandiSeparatore, TheMoveDialogTakesTheDeltasItShows) {
+    ProgettoPiastra& p = programma.progetto;
+    const auto prima = p.CarichiDistribuiti.Voci[1];
+    const QPoint pixelBase = SpostaDallaBase();
+    const suite::PointD base = Punto(pixelBase);
+    const QPoint dopo(pixelBase.x() + 37, pixelBase.y() - 23);
+    Muovi(dopo);
+    const suite::PointD q = Punto(dopo);
+    TfrmSposta& sposta = comandi->Sposta();
+    EXPECT_NEAR(Letto(*sposta.Edit1), q.x - base.x, 1e-9);
+    EXPECT_NEAR(Letto(*sposta.Edit2), q.y - base.y, 1e-9);
+    EXPECT_TRUE(sposta.Edit1->text().contains(GetParam())) << sposta.Edit1->text().toStdString();
+    const double dx = Letto(*sposta.Edit1), dy = Letto(*sposta.Edit2);
+    const std::size_t messaggiPrima = messaggi.testi.size();
+    sposta.Button1Click();
+    EXPECT_EQ(messaggi.testi.size(), messaggiPrima);
+    EXPECT_FALSE(sposta.isVisible());
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(p.CarichiDistribuiti.Voci[1].Vertici[k].X, prima.Vertici[k].X + dx);
+        EXPECT_EQ(p.CarichiDistribuiti.Voci[1].Vertici[k].Y, prima.Vertici[k].Y + dy);
+    }
+
+    // Deltas typed on this desktop.
+    const auto spostato = p.CarichiDistribuiti.Voci[1];
+    finestra->ImpostaModo(13);
+    CommutaSelezione(disegni->Modi, SelCarichiDistribuiti, 1);
+    Esegui("Sposta4");
+    Clic(pixelBase);
+    sposta.Edit1->setText(Digitato("12.5"));
+    sposta.Edit2->setText(Digitato("-0.75"));
+    sposta.Button1Click();
+    EXPECT_EQ(messaggi.testi.size(), messaggiPrima);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(p.CarichiDistribuiti.Voci[1].Vertici[k].X, spostato.Vertici[k].X + 12.5);
+        EXPECT_EQ(p.CarichiDistribuiti.Voci[1].Vertici[k].Y, spostato.Vertici[k].Y - 0.75);
+    }
 }
 
 TEST_F(Comandi, SaveOpenAndCompanionFiles) {
@@ -750,6 +894,44 @@ TEST_F(Comandi, SaveAsOntoAnotherSlabInAnotherCaseAsksByItsNameAndNoKeepsBoth) {
         }
     }
     messaggi.risposta = 0;
+}
+
+// The program runs in its own folder; the file dialogs start beside the
+// project's file: the open project's, else the last one's.
+TEST_F(Comandi, TheOpenAndModelSaveDialogsStartInTheProjectsFolder) {
+    suite::StatoCondiviso& c = suite::Condivisi();
+    const std::string dir = cartella.Percorso() + "/lavori/";
+    fs::create_directories(dir);
+    { std::ofstream(dir + "job.WLB") << "x"; }
+    programma.opzioni.CartellaProgetto = dir;
+    programma.opzioni.UltimoProgetto = "job.WLB";
+    comandi->SceltaFile = dialogoFile;
+    const struct {
+        const char* what;
+        const char* voce;
+        std::string progetto;
+        QString nome;  ///< the name the dialog offers
+    } casi[] = {
+        {"open with a project", "Caricapiastra1", "job.WLB", "job.WLB"},
+        {"open with the last project", "Caricapiastra1", "", "job.WLB"},
+        {"model save with a project", "SalvamodelloVOMAcome1", "job.WLB", ""},
+        {"model save with the last project", "SalvamodelloVOMAcome1", "", ""},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.what);
+        c.NomeFileProgetto = k.progetto;
+        c.DatiSalvati = true;
+        QString visto, offerto;
+        suite::test::QuandoAppare<QFileDialog>([&](QFileDialog* d) {
+            visto = d->directory().absolutePath();
+            if (auto* campo = d->findChild<QLineEdit*>("fileNameEdit")) offerto = campo->text();
+            d->reject();
+        });
+        Esegui(k.voce);
+        ASSERT_FALSE(visto.isEmpty());
+        EXPECT_TRUE(fs::equivalent(visto.toStdString(), dir)) << visto.toStdString();
+        EXPECT_EQ(offerto, k.nome);
+    }
 }
 
 TEST_F(Comandi, CombinationsGenerationAnalysisAndModes) {

@@ -181,6 +181,32 @@ TEST_F(DatiGenerali, SlabSwitchesEnableTheirFields) {
     EXPECT_FALSE(p.ModelloGenerato);
 }
 
+// The dialog opens on its first field that takes a value: the slab's modulus
+// for a slab on supports, the soil's constant or modulus for a raft.
+TEST_F(DatiGenerali, OpensOnItsFirstFieldThatTakesAValue) {
+    auto& g = programma->progetto.DatiGeneraliPiastra;
+    TfrmDatiGenWOLB d(*programma);
+    const struct {
+        const char* what;
+        double struttura, terreno;
+        QLineEdit* TfrmDatiGenWOLB::*campo;
+    } casi[] = {
+        {"slab on supports", 1, 0, &TfrmDatiGenWOLB::Edit4},
+        {"raft on Winkler soil", 0, 0, &TfrmDatiGenWOLB::Edit1},
+        {"raft on Boussinesq soil", 0, 1, &TfrmDatiGenWOLB::Edit2},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.what);
+        g[0] = k.struttura;
+        g[1] = k.terreno;
+        d.show();
+        QLineEdit* campo = d.*(k.campo);
+        EXPECT_EQ(d.focusWidget(), campo);
+        EXPECT_EQ(campo->selectedText(), campo->text());
+        d.reject();
+    }
+}
+
 TEST_F(DatiGenerali, SymbolsStandBesideTheirCaptions) {
     TfrmDatiGenWOLB d(*programma);
     d.show();

@@ -3,9 +3,11 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
@@ -43,6 +45,40 @@ protected:
     ProgettoPiastra& p = programma->progetto;
     Registro messaggi;
 };
+
+// The dialog opens whole, centred on the screen.
+TEST_F(ZoneForiDialogo, OpensCentredOnTheScreen) {
+    p.NumZone = 8;
+    for (int i = 1; i <= 8; ++i) Zona(i);
+    TfrmZoneFori d(*programma);
+    d.show();
+    const QRect schermo = d.screen()->availableGeometry(), dialogo = d.frameGeometry();
+    EXPECT_TRUE(schermo.contains(dialogo));
+    EXPECT_LE(std::abs(dialogo.center().x() - schermo.center().x()), 2);
+    EXPECT_LE(std::abs(dialogo.center().y() - schermo.center().y()), 2);
+}
+
+// Every heading wraps between its words: a column is never narrower than a
+// word of its title in the heading font, whatever size the desktop gives it.
+TEST_F(ZoneForiDialogo, HeadingsWrapBetweenWordsOnly) {
+    p.NumZone = 7;
+    for (int i = 1; i <= 7; ++i) Zona(i);
+    TfrmZoneFori d(*programma);
+    d.show();
+    for (suite::StringGrid* g : {d.StringGrid1, d.StringGrid2})
+        for (int c = 0; c < g->ColCount(); ++c) {
+            const suite::IntestazioneColonna& t = g->Intestazione[static_cast<std::size_t>(c)];
+            SCOPED_TRACE(t.Titolo.toStdString());
+            for (int k = 2; k <= t.Righe; ++k) {
+                const int s = t.Interruzioni[static_cast<std::size_t>(k)];
+                ASSERT_GE(s, 2);
+                EXPECT_EQ(t.Titolo[s - 2], QChar(' ')) << "line " << k << " starts inside a word";
+            }
+            const QFontMetrics metrica(g->FontIntestazione);
+            for (const QString& parola : t.Titolo.split(' ', Qt::SkipEmptyParts))
+                EXPECT_LT(metrica.horizontalAdvance(parola), g->ColWidth(c)) << parola.toStdString();
+        }
+}
 
 TEST_F(ZoneForiDialogo, NamesThicknessesAndPolygonsAreStoredAndTheModelIsOutOfDate) {
     p.NumZone = 3;

@@ -452,7 +452,7 @@ TEST_F(Scenario, ANewUserAnalysesASlabFromAnEmptyProjectToTheReport) {
     EXPECT_FALSE(programma->Disegni().Isolinee.IsolineeCalcolate.empty());
     // The isoline fields show the levels drawn, not the 0 of "automatic".
     ASSERT_TRUE(programma->Disegni().Isolinee.Livelli);
-    EXPECT_EQ(risultati.Edit2->text(), QString::number((*programma->Disegni().Isolinee.Livelli)[0]));
+    EXPECT_EQ(risultati.Edit2->text().toStdString(), suite::FormatoGenerale((*programma->Disegni().Isolinee.Livelli)[0]));
     EXPECT_GT(risultati.Edit2->text().toDouble(), risultati.Edit3->text().toDouble());
     EXPECT_GT(risultati.Edit4->text().toDouble(), 0);
     risultati.PaintBox1->repaint();
@@ -1376,7 +1376,7 @@ TEST_F(Platea, EveryLoadIsCarriedOrNamedAndTheDrawingsFollowEachAnalysis) {
     ASSERT_EQ(p.SceltaRisultato.Modo[1], 2);
     ASSERT_TRUE(isolinee.Livelli);
     EXPECT_EQ((*isolinee.Livelli)[0], estremi.IntervalloSpostamenti[1].Massimo);
-    EXPECT_EQ(risultati.Edit2->text(), QString::number((*isolinee.Livelli)[0]));
+    EXPECT_EQ(risultati.Edit2->text().toStdString(), suite::FormatoGenerale((*isolinee.Livelli)[0]));
     EXPECT_NE(risultati.Edit2->text(), QStringLiteral("0"));
     risultati.Voce("Armatureca1")->trigger();
     ASSERT_EQ(p.IndiceVista, 5);

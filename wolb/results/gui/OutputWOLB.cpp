@@ -580,7 +580,7 @@ void TfrmOutputWOLB::AggiornaToolBar() {
     QLineEdit* campi[3] = {Edit2, Edit3, Edit4};
     for (std::size_t k = 0; k < 3; ++k) {
         QLineEdit& campo = *campi[k];
-        campo.setText(QString::number(iso[k] == 0 && isolinee && livelli ? (*livelli)[k] : iso[k]));
+        campo.setText(Q(suite::FormatoGenerale(iso[k] == 0 && isolinee && livelli ? (*livelli)[k] : iso[k])));
         // The whole number shows, sign first: a field too narrow for it grows,
         // and it is read from its start.
         const QMargins m = campo.textMargins();
@@ -639,7 +639,7 @@ void TfrmOutputWOLB::AbilitaMenu(bool abilitati) {
 void TfrmOutputWOLB::Edit1Change() {
     suite::StatoCondiviso& c = suite::Condivisi();
     if (!c.GestoriAttivi) return;
-    const auto valore = suite::ConvertiReale(Edit1->text().toStdString());
+    const auto valore = suite::ConvertiRealeSistema(Edit1->text().toStdString());
     if (!valore) {
         suite::Bip();
         return;
@@ -915,14 +915,13 @@ void TfrmOutputWOLB::MouseDown(QMouseEvent* e) {
     const suite::PointD m = disegni_.Viste.SchermoAVista(s, pos.x(), pos.y());
     mouseX_ = m.x;
     mouseY_ = m.y;
-    // The middle button pans, and so does the left one with Ctrl; while the
-    // pan is on, any press grabs the point under the pointer.
+    // The middle button is the pan gesture, and so is the left one with Ctrl.
     const Qt::MouseButton b = e->button();
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     const suite::ZoomPanButton bottone = b == Qt::LeftButton    ? suite::ZoomPanButton::Left
                                          : b == Qt::RightButton ? suite::ZoomPanButton::Right
                                                                 : suite::ZoomPanButton::Other;
-    const bool gestoPan = b == Qt::MiddleButton || (b == Qt::LeftButton && ctrl) || zoomPan_.IsPanning();
+    const bool gestoPan = b == Qt::MiddleButton || (b == Qt::LeftButton && ctrl);
     const suite::ZoomPanEffects z = zoomPan_.Press(bottone, gestoPan, m);
     if (z.Handled) {
         EffettiZoomPan(z);

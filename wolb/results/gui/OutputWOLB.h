@@ -156,8 +156,10 @@ private:
     std::map<QString, QWidget*> pannelli_;
     std::array<std::array<BottoneWOLB*, 7>, 5> bottoni_{};
     suite::ToolButtonTimer buttonTimer_{Timer15ms};
-    /// The zoom window and the pan, with their corners and anchor [plan].
-    suite::ZoomPan zoomPan_;
+    /// The zoom window and the pan, with their corners and anchor [plan]. The
+    /// pan gesture turns the pan on and off, as the pan command does; while the
+    /// pan is on, any other press grabs.
+    suite::ZoomPan zoomPan_{suite::PanRules{.GestureEndsPan = true, .EveryPressGrabs = true}};
     /// Where the zoom window's rubber band is drawn on the picture; none when not drawn.
     std::optional<std::array<suite::PointD, 2>> banda_;
     double mouseX_ = 0, mouseY_ = 0;  ///< last mouse point [plan]

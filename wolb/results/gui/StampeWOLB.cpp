@@ -6,6 +6,7 @@
 
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/DataOraSistema.h"
 #include "foundation/gui/RtfReader.h"
 
 namespace wolb {
@@ -33,9 +34,13 @@ std::string NomeRelazioneWLB(const ProgrammaWOLB& programma) {
 bool ScriviRelazioneBozza(const ProgrammaWOLB& programma, const RisultatiVOMA& risultati,
                           const std::string& nomeFile, suite::TfrmBozza& bozza,
                           const ContestoRelazioneWLB& contesto) {
+    // The print date as the desktop writes dates, as in the suite's other reports.
+    ContestoRelazioneWLB c = contesto;
+    if (c.Data.empty()) c.Data = suite::DataSistema();
+    if (c.Ora.empty()) c.Ora = suite::OraSistema();
     suite::ReportChapters capitoli;
     bozza.ShowChapters(capitoli);
-    const bool scritta = ScriviRelazioneWLB(programma, risultati, nomeFile, capitoli, contesto);
+    const bool scritta = ScriviRelazioneWLB(programma, risultati, nomeFile, capitoli, c);
     bozza.ShowChapters(capitoli);
     return scritta;
 }

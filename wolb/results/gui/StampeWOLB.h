@@ -21,7 +21,8 @@ namespace wolb {
 std::string NomeRelazioneWLB(const ProgrammaWOLB& programma);
 
 /// Writes the report into `nomeFile` and rebuilds the preview's chapter tree
-/// with it; the tree is left empty when the report could not be written.
+/// with it; the tree is left empty when the report could not be written. A
+/// date or time the context leaves empty is now's, in the desktop's format.
 bool ScriviRelazioneBozza(const ProgrammaWOLB& programma, const RisultatiVOMA& risultati,
                           const std::string& nomeFile, suite::TfrmBozza& bozza,
                           const ContestoRelazioneWLB& contesto = {});

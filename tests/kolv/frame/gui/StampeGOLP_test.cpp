@@ -23,6 +23,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/gui/Bozza.h"
 #include "kolv/frame/TdatiGOLP.h"
+#include "tests/support/DataLocale.h"
 
 namespace kolv {
 namespace {
@@ -213,6 +214,20 @@ TEST_F(Dialogo, PreviewAndWordProcessorWriteTheirFiles) {
     QTest::mouseClick(f.Button1, Qt::LeftButton);
     EXPECT_TRUE(fs::exists("REL1TEL.RTF"));
     EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(Dialogo, ThePrintDateIsWrittenAsTheDesktopWritesDates) {
+    for (const suite::test::DataLocale& d : suite::test::DateLocali) {
+        SCOPED_TRACE(d.what);
+        const suite::test::LocalePredefinito locale(d.locale);
+        TfrmStampeGOLP f;
+        Prepara(f);
+        f.show();
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        std::ifstream in("REL1TEL.RTF", std::ios::binary);
+        const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(rtf.find("Data di stampa:  " + d.Oggi().toStdString() + " "), std::string::npos);
+    }
 }
 
 TEST_F(Dialogo, ThePreviewWritesCouplesTooWideForTheirCellWhole) {

@@ -13,13 +13,17 @@
 #include <QSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "foundation/Initiera.h"
+#include "foundation/Numeri.h"
 #include "tests/support/DipintoFresco.h"
+#include "tests/support/GestiPan.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/RegistroMessaggi.h"
+#include "tests/support/Separatore.h"
 #include "wolb/gui/BottoneWOLB.h"
 #include "wolb/gui/InputWOLB.h"
 #include "wolb/results/gui/OutputWOLB.h"
@@ -282,10 +286,14 @@ TEST_F(Risultati, TheZoomWindowBandOnScreenIsWhereAFreshPaintDrawsItAfterEachSte
             {"first corner again", Gesto::Premi, {180, 140}, Qt::LeftButton},
             {"band follows the new corner", Gesto::Muovi, {300, 200}},
             {"a pan on top", Gesto::Pan, {}},
-            {"the pan grabs", Gesto::Premi, {250, 250}, Qt::MiddleButton},
+            {"the pan grabs", Gesto::Premi, {250, 250}, Qt::RightButton},
             {"the pan drags", Gesto::Muovi, {280, 230}, Qt::MiddleButton},
-            {"the pan ends", Gesto::Rilascia, {280, 230}, Qt::MiddleButton},
+            {"the pan ends", Gesto::Rilascia, {280, 230}, Qt::RightButton},
             {"band follows after the pan", Gesto::Muovi, {340, 220}},
+            {"a pan on top again", Gesto::Pan, {}},
+            {"the pan gesture ends it", Gesto::Premi, {300, 240}, Qt::MiddleButton},
+            {"the gesture's release", Gesto::Rilascia, {300, 240}, Qt::MiddleButton},
+            {"band follows after that", Gesto::Muovi, {350, 230}},
             {"a notch the other way", Gesto::Rotella, {340, 220}, Qt::NoButton, -120},
             {"Esc ends the zoom window", Gesto::Esc, {}},
         },
@@ -301,6 +309,25 @@ TEST_F(Risultati, TheZoomWindowBandOnScreenIsWhereAFreshPaintDrawsItAfterEachSte
             }
         });
     EXPECT_EQ(finestra->StatoMouse(), 0);
+}
+
+// A wheel notch between the corners zooms the view under the band: the first
+// corner stays on the point of the drawing the user picked.
+TEST_F(Risultati, AWheelNotchKeepsTheFirstCornerOnThePointPicked) {
+    Voce("ZoomWindow1")->trigger();
+    const QPoint a(160, 120), c(420, 300);
+    const suite::PointD pa = Mondo(a);
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, {}, a);
+    Trascina({360, 260}, Qt::NoButton);
+    Rotella({360, 260}, 120);
+    EXPECT_NE(Pixel(pa), a);  // the notch moved the picked point on the screen
+    const suite::PointD pc = Mondo(c);
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, {}, c);
+    ASSERT_EQ(finestra->StatoMouse(), 0);
+    EXPECT_NEAR(Finestra()[0], (pa.x + pc.x) / 2, 1e-9);
+    EXPECT_NEAR(Finestra()[1], (pa.y + pc.y) / 2, 1e-9);
+    EXPECT_NEAR(Finestra()[2], std::abs(pc.x - pa.x), 1e-9);
+    EXPECT_NEAR(Finestra()[3], std::abs(pc.y - pa.y), 1e-9);
 }
 
 TEST_F(Risultati, PanWithTheMiddleButtonOrCtrlLeftKeepsTheGrabbedPoint) {
@@ -337,7 +364,7 @@ TEST_F(Risultati, PanWithTheMiddleButtonOrCtrlLeftKeepsTheGrabbedPoint) {
     }
 }
 
-TEST_F(Risultati, ASecondPanGestureGrabsAnewAndSoDoesAPlainPress) {
+TEST_F(Risultati, APlainPressWhilePanningGrabsAnewAndTheOtherGestureEndsThePan) {
     QWidget* box = finestra->PaintBox1;
     QTest::mousePress(box, Qt::MiddleButton, {}, {200, 200});
     // A plain press while panning keeps the pan and grabs its own point.
@@ -348,17 +375,44 @@ TEST_F(Risultati, ASecondPanGestureGrabsAnewAndSoDoesAPlainPress) {
     const QPoint tenuto = Pixel(primo);
     EXPECT_LE(std::abs(tenuto.x() - 240), 1);
     EXPECT_LE(std::abs(tenuto.y() - 230), 1);
-    // The other gesture while panning keeps the pan and grabs its own point.
-    const QPoint seconda(100, 120), arrivo(160, 90);
-    const suite::PointD afferrato = Mondo(seconda);
-    QTest::mousePress(box, Qt::LeftButton, Qt::ControlModifier, seconda);
-    EXPECT_EQ(finestra->StatoMouse(), 4);
-    Trascina(arrivo, Qt::MiddleButton | Qt::LeftButton, Qt::ControlModifier);
-    const QPoint ora = Pixel(afferrato);
-    EXPECT_LE(std::abs(ora.x() - arrivo.x()), 1);
-    EXPECT_LE(std::abs(ora.y() - arrivo.y()), 1);
-    QTest::mouseRelease(box, Qt::LeftButton, Qt::ControlModifier, arrivo);
+    // The other gesture while panning is the pan command: the pan ends.
+    QTest::mousePress(box, Qt::LeftButton, Qt::ControlModifier, {100, 120});
     EXPECT_EQ(finestra->StatoMouse(), 0);
+    const FinestraGrafica dopo = Finestra();
+    Trascina({160, 90}, Qt::MiddleButton | Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(Finestra(), dopo);
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::ControlModifier, {160, 90});
+    EXPECT_EQ(finestra->StatoMouse(), 0);
+}
+
+// The pan gesture is the pan command on the mouse: with the pan on it turns
+// it off (over a zoom window, back to the window) and grabs nothing.
+TEST_F(Risultati, ThePanGestureWhilePanningEndsThePan) {
+    QWidget* box = finestra->PaintBox1;
+    const Qt::ContextMenuPolicy menu = box->contextMenuPolicy();
+    const QImage pugno = CursoreWOLB(2).pixmap().toImage();
+    for (const auto& g : suite::test::GestiPan) {
+        SCOPED_TRACE(g.what);
+        if (g.zoomWindowUnder) Voce("ZoomWindow1")->trigger();
+        Voce("Pan1")->trigger();
+        const int pan = g.zoomWindowUnder ? 5 : 4;
+        ASSERT_EQ(finestra->StatoMouse(), pan);
+        const FinestraGrafica prima = Finestra();
+        QTest::mousePress(box, g.button, g.modifiers, {200, 200});
+        EXPECT_EQ(finestra->StatoMouse(), pan - 4);
+        EXPECT_FALSE(box->cursor().pixmap().toImage() == pugno);
+        Trascina({300, 260}, g.button, g.modifiers);
+        QTest::mouseRelease(box, g.button, g.modifiers, {300, 260});
+        EXPECT_EQ(Finestra(), prima);
+        EXPECT_EQ(finestra->StatoMouse(), pan - 4);
+        if (g.zoomWindowUnder) {
+            EXPECT_EQ(box->cursor().shape(), Qt::CrossCursor);
+            Voce("ZoomWindow1")->trigger();
+        }
+        ASSERT_EQ(finestra->StatoMouse(), 0);
+        EXPECT_EQ(box->contextMenuPolicy(), menu);
+        EXPECT_TRUE(finestra->Menu("Stampa1")->isEnabled());
+    }
 }
 
 TEST_F(Risultati, AnyPressWhileThePanIsOnShowsTheFistAndGrabsItsPoint) {
@@ -370,7 +424,6 @@ TEST_F(Risultati, AnyPressWhileThePanIsOnShowsTheFistAndGrabsItsPoint) {
     } presses[] = {
         {"plain left", Qt::LeftButton, Qt::NoModifier, false},
         {"right", Qt::RightButton, Qt::NoModifier, false},
-        {"middle", Qt::MiddleButton, Qt::NoModifier, false},
         {"plain left over a zoom window", Qt::LeftButton, Qt::NoModifier, true},
         {"right over a zoom window", Qt::RightButton, Qt::NoModifier, true},
     };
@@ -417,24 +470,42 @@ TEST_F(Risultati, TheWheelZoomsAboutThePointerAndAHugeTurnStaysFinite) {
     }
 }
 
-TEST_F(Risultati, ScaleEditAndTrackBarFollowTheRange) {
+// The fields that show and take numbers, with the point and again with the
+// decimal comma of an Italian desktop: a field reads what it shows.
+using RisultatiSeparatore = suite::test::ConSeparatore<Risultati>;
+INSTANTIATE_TEST_SUITE_P(Separatori, RisultatiSeparatore, suite::test::Separatori(), suite::test::NomeSeparatore);
+
+TEST_P(RisultatiSeparatore, ScaleEditAndTrackBarFollowTheRange) {
     ProgettoPiastra& p = programma.progetto;
     // Slot 1 quantity 0: A = the largest |Wz| = 0.8 (condition 2 at x = 400).
     const double dg = disegni->Viste.DimGraficaGrande();
     const double r = 0.8 / (40 * dg);
-    finestra->Edit1->setText("0.05");
+    const int bip = messaggi.bip;
+    finestra->Edit1->setText(Digitato("0.05"));
+    EXPECT_EQ(messaggi.bip, bip);
     EXPECT_EQ(p.ScaleRisultati[1], 0.05);
     EXPECT_EQ(finestra->TrackBar1->value(), std::lround(50 * r / 0.05));
     finestra->TrackBar1->setValue(10);
     EXPECT_NEAR(p.ScaleRisultati[1], 50.0 / 10 * r, 1e-15);
+    // The scale the track bar wrote is taken back as the field shows it.
+    const QString mostrato = finestra->Edit1->text();
+    EXPECT_TRUE(mostrato.contains(GetParam())) << mostrato.toStdString();
+    finestra->Edit1->setText(QString());
+    finestra->Edit1->setText(mostrato);
+    EXPECT_EQ(messaggi.bip, bip + 1);  // the empty field only
+    EXPECT_EQ(p.ScaleRisultati[1], Letto(*finestra->Edit1));
+    EXPECT_EQ(finestra->TrackBar1->value(), 10);
     finestra->Edit1->setText("0");
     EXPECT_EQ(finestra->TrackBar1->value(), 0);
     finestra->TrackBar1->setValue(5);
     finestra->TrackBar1->setValue(0);
     EXPECT_EQ(p.ScaleRisultati[1], 0);
-    const int bip = messaggi.bip;
     finestra->Edit1->setText("abc");
-    EXPECT_EQ(messaggi.bip, bip + 1);
+    EXPECT_EQ(messaggi.bip, bip + 2);
+    EXPECT_EQ(p.ScaleRisultati[1], 0);
+    // The other desktop's separator is no number here.
+    finestra->Edit1->setText(GetParam() == ',' ? "0.002" : "0,002");
+    EXPECT_EQ(messaggi.bip, bip + 3);
     EXPECT_EQ(p.ScaleRisultati[1], 0);
 
     // A slab on supports has no soil pressures.
@@ -447,7 +518,7 @@ TEST_F(Risultati, ScaleEditAndTrackBarFollowTheRange) {
     EXPECT_TRUE(Voce("Pressioni1")->isEnabled());
 }
 
-TEST_F(Risultati, IsolinesKeepOneConditionAndRefuseBadInput) {
+TEST_P(RisultatiSeparatore, IsolinesKeepOneConditionAndRefuseBadInput) {
     ProgettoPiastra& p = programma.progetto;
     p.SceltaRisultato.Modo[3] = 2;
     finestra->SelezionaVista(3);
@@ -455,6 +526,21 @@ TEST_F(Risultati, IsolinesKeepOneConditionAndRefuseBadInput) {
     EXPECT_FALSE(disegni->Isolinee.IsolineeCalcolate.empty());
     EXPECT_TRUE(p.CondizioniVisibili[3][1]);
     EXPECT_FALSE(p.CondizioniVisibili[3][2]);
+    // Ok on the levels as shown takes them, each as the field shows it.
+    const std::size_t messaggiPrima = messaggi.testi.size();
+    QLineEdit* campi[3] = {finestra->Edit2, finestra->Edit3, finestra->Edit4};
+    double mostrati[3];
+    for (int k = 0; k < 3; ++k) mostrati[k] = Letto(*campi[k]);
+    finestra->Button1Click();
+    EXPECT_EQ(messaggi.testi.size(), messaggiPrima);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(programma.disegno.ImpostazioniIsolinee.Reali[3][k], mostrati[k]) << k;
+    // Levels typed on this desktop are taken.
+    finestra->Edit2->setText(Digitato("0.5"));
+    finestra->Edit3->setText(Digitato("-0.25"));
+    finestra->Edit4->setText(Digitato("0.125"));
+    finestra->Button1Click();
+    EXPECT_EQ(messaggi.testi.size(), messaggiPrima);
+    EXPECT_EQ(programma.disegno.ImpostazioniIsolinee.Reali[3], (std::array<double, 3>{0.5, -0.25, 0.125}));
     finestra->Edit2->setText("xyz");
     finestra->Button1Click();
     ASSERT_FALSE(messaggi.testi.empty());
@@ -464,7 +550,7 @@ TEST_F(Risultati, IsolinesKeepOneConditionAndRefuseBadInput) {
     programma.disegno.ImpostazioniIsolinee.Reali[3][1] = -0.00235277;
     finestra->AggiornaToolBar();
     QLineEdit& minimo = *finestra->Edit3;
-    EXPECT_EQ(minimo.text(), QStringLiteral("-0.00235277"));
+    EXPECT_EQ(minimo.text(), Digitato("-0.00235277"));
     EXPECT_EQ(minimo.cursorPosition(), 0);
     EXPECT_GT(minimo.width(), minimo.fontMetrics().horizontalAdvance(minimo.text()));
 }

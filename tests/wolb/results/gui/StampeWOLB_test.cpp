@@ -14,6 +14,7 @@
 
 #include "foundation/GeneralProc.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/DataLocale.h"
 
 namespace wolb {
 namespace {
@@ -72,6 +73,18 @@ TEST_F(Stampe, ShowsTheChoicesAndWritesTheChosenChaptersIntoThePreview) {
     EXPECT_TRUE(testo.contains("Coordinate nodi")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("100.00"));
     EXPECT_TRUE(box.testi.empty());
+}
+
+TEST_F(Stampe, ThePrintDateIsWrittenAsTheDesktopWritesDates) {
+    for (const suite::test::DataLocale& d : suite::test::DateLocali) {
+        SCOPED_TRACE(d.what);
+        const suite::test::LocalePredefinito locale(d.locale);
+        TfrmStampeWOLB frm(programma, risultati, bozza);
+        frm.show();
+        QTest::mouseClick(frm.Button1, Qt::LeftButton);
+        const QString testo = bozza->RichEdit1->toPlainText();
+        EXPECT_TRUE(testo.contains("Data di stampa:  " + d.Oggi() + " ")) << testo.left(600).toStdString();
+    }
 }
 
 TEST_F(Stampe, AReportThatCannotBeWrittenKeepsTheDialogOpenAndTheTreeEmpty) {
