@@ -30,6 +30,7 @@
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/ModalDialog.h"
+#include "foundation/gui/TestoQt.h"
 #include "platform/Cartelle.h"
 
 #ifndef DORVAN_WEB_HOST
@@ -39,7 +40,7 @@
 namespace dorvan {
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 
 /// The menu items that show a data panel, with the panel.
 constexpr std::pair<const char*, const char*> VociPannelli[] = {

@@ -54,6 +54,7 @@
 #include "foundation/gui/Info.h"
 #include "foundation/gui/ModalDialog.h"
 #include "foundation/gui/TelCasa.h"
+#include "foundation/gui/TestoQt.h"
 #include "foundation/gui/Unita.h"
 #include "sections/ZurivovStato.h"
 #include "sections/gui/Zurivov.h"
@@ -68,7 +69,7 @@ extern const int LatoImmaginiPronte;
 
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 
 /// The handle of the splitter beside the data pane: drawn bevelled while
 /// its property "smussata" is set (the pane squeezed below its minimum).

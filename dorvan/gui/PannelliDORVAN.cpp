@@ -43,7 +43,7 @@
 namespace dorvan {
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 using suite::Q;
 
 /// Exit groups of the panels' boxes.

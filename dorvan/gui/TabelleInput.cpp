@@ -31,7 +31,7 @@
 namespace dorvan {
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 using suite::Q;
 
 constexpr int AltezzaRiga = 18;      ///< default row height of the tables [px]

@@ -23,6 +23,7 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/RtfReader.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace suite {
 
@@ -38,12 +39,6 @@ const TestiBozza TestiBozzaWolb = {
     "0000&Stampa", "0000&Stampa tutto il testo", "0000&Copia", "0000&Copia tutto il testo",
     "0000Copia Selezione", "0000&Indice", "0000&Espanso", "0000&Raccolto", "0000Copia",
     "0000Cancella", "0000Nascondi", "0000Mostra"};
-
-namespace {
-
-QString T(const char* letterale) { return QString::fromStdString(TestoNumerato(letterale)); }
-
-}  // namespace
 
 TfrmBozza::TfrmBozza(const TestiBozza& testi, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -26,7 +26,7 @@ DialogoStampe::DialogoStampe(QWidget* parent, const char* filtroRTF, std::string
     ScegliFont = [this](const QFont& iniziale) { return ScegliFontStandard(iniziale, this); };
 }
 
-QString DialogoStampe::T(const char* letterale) { return Q(TestoNumerato(letterale)); }
+QString DialogoStampe::T(const char* letterale) { return suite::T(letterale); }
 
 void DialogoStampe::CreaPulsanti() {
     const auto pulsante = [this](const char* nome, void (DialogoStampe::*comando)()) {

@@ -54,7 +54,7 @@
 namespace zurivov {
 namespace {
 
-QString T(std::string_view letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 using suite::Q;
 std::string S(const QString& s) { return s.toStdString(); }
 std::string Virgolette(const QString& s) { return "\"" + S(s) + "\""; }
