@@ -23,6 +23,7 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/RtfReader.h"
+#include "foundation/gui/StampaPronta.h"
 
 namespace suite {
 
@@ -262,14 +263,8 @@ void TfrmBozza::Stampatesto1Click() {
         MostraErrore(platform::ServiziQtMancanti().toStdString());
         return;
     }
-    // Without a printer the text document's print paints on nothing and says
-    // nothing: the user is told instead.
     platform::ServiziQt& servizi = *stampante_.get_deleter().servizi;
-    if (!servizi.StampantePronta(*stampante)) {
-        Bip();
-        MostraErrore(TestoNumerato("0000Impossibile avviare la stampa: nessuna stampante disponibile."));
-        return;
-    }
+    if (!StampaPronta(servizi, *stampante)) return;
     servizi.NomeDocumento(*stampante, QString());
     RichEdit1->document()->print(servizi.Pagine(*stampante));
 }
