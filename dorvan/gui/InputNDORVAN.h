@@ -159,6 +159,7 @@ public:
     /// A toolbar panel by its name ("Panel16").
     QWidget* PannelloBarra(const QString& nome) const;
     suite::GrafB& Grafico() { return *grafico_; }
+    suite::QtGraphDevices& Dispositivi() { return *dispositivi_; }
     /// The full refresh after a load or a change of units.
     void RicalcolaTutto();
     /// The refresh of the results after a change (flags 3 and 4 have no effect).
