@@ -251,8 +251,8 @@ public:
     void PremiPulsanteBarra(int gruppo, int pulsante);
     /// The file dialogs (open, or save when salva); empty when cancelled.
     std::function<std::string(bool salva, const std::string& proposto)> ScegliFile;
-    /// Opens a page in the desktop's browser.
-    std::function<void(const QUrl&)> ApriIndirizzo;
+    /// Opens a page in the desktop's browser; false when none opened it.
+    std::function<bool(const QUrl&)> ApriIndirizzo;
     /// Draws the section on an open graph (print, copy), its label frames
     /// kept apart from the screen's.
     void DisegnaVistaSezione(suite::GrafA& g);

@@ -653,7 +653,10 @@ TEST_F(FinestraTest, StatusBarShowsTheUsedUnitsAndTheFileName) {
 TEST_F(FinestraTest, StatusBarClicksOnTheUnitsAndTheDownloadPanel) {
     Crea({"dorvan"});
     QStringList indirizzi;
-    finestra->ApriIndirizzo = [&indirizzi](const QUrl& u) { indirizzi << u.toString(); };
+    finestra->ApriIndirizzo = [&indirizzi](const QUrl& u) {
+        indirizzi << u.toString();
+        return true;
+    };
     finestra->Voce("Scaricanuovarevisione1")->setVisible(true);
     finestra->AggiornaBarraStato();
     const BarraStatoDORVAN& b = finestra->StatusBar1->Barra;
