@@ -2,7 +2,6 @@
 // selection, calculation and help, and the tool-bar pictures that run them.
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMouseEvent>
@@ -30,6 +29,7 @@
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/ModalDialog.h"
+#include "foundation/gui/PaginaWeb.h"
 #include "foundation/gui/TestoQt.h"
 #include "platform/Cartelle.h"
 
@@ -79,7 +79,7 @@ void TfrmInputNDORVAN::CollegaComandi() {
         const std::string cartella = platform::DialogFolder(proposto, programma_.preferenze.UltimoFileVerifica);
         return suite::RunFileDialog(dialogo, cartella, std::filesystem::path(proposto).filename().string());
     };
-    ApriIndirizzo = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    ApriIndirizzo = suite::ApriIndirizzoDesktop;
     Cancella1Click = [this] { CancellaSelezione(); };
 
     auto collega = [this](const char* nome, auto comando) {
@@ -573,11 +573,11 @@ void TfrmInputNDORVAN::Resetetichettearmature1Click() {
 // ------------------------------------------------------------ help
 
 void TfrmInputNDORVAN::Sitoweb1Click() {
-    if (ApriIndirizzo) ApriIndirizzo(QUrl(QStringLiteral("http://" DORVAN_WEB_HOST "/vux2kusr.htm")));
+    suite::ApriPaginaWeb(ApriIndirizzo, QUrl(QStringLiteral("http://" DORVAN_WEB_HOST "/vux2kusr.htm")));
 }
 
 void TfrmInputNDORVAN::Scaricanuovarevisione1Click() {
-    if (ApriIndirizzo) ApriIndirizzo(QUrl(QStringLiteral("http://" DORVAN_WEB_HOST "/sito_nuovo/download.php")));
+    suite::ApriPaginaWeb(ApriIndirizzo, QUrl(QStringLiteral("http://" DORVAN_WEB_HOST "/sito_nuovo/download.php")));
 }
 
 void TfrmInputNDORVAN::Cercaaggiornamentiallavvio1Click() {

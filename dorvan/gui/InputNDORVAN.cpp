@@ -757,8 +757,8 @@ void TfrmInputNDORVAN::CreaGrafici() {
     dispositivi_ = std::make_unique<suite::QtGraphDevices>();
     grafico_ = std::make_unique<suite::GrafB>(*grafica_, *dispositivi_);
     dispositivi_->addSurface("PaintBox1", PaintBox1);
-    // dorvan's graphs: the input drawing on screen (1), on the printer (5) and
-    // as a clipboard picture (1001).
+    // dorvan's graphs: the input drawing on screen (1), on the printer after
+    // the printer set-up dialog (5) and as a clipboard picture (1001).
     for (auto [numero, dispositivo] : {std::pair{1, suite::GraphDevice::Screen}, std::pair{5, suite::GraphDevice::Printer},
                                        std::pair{1001, suite::GraphDevice::Clipboard}}) {
         suite::GraphDefinition d;
@@ -766,10 +766,8 @@ void TfrmInputNDORVAN::CreaGrafici() {
         d.device = dispositivo;
         d.surface = "PaintBox1";
         d.fill = numero == 1 ? 0.85 : 0.8;
-        // The section prints on the chosen printer without asking again.
-        d.noSetupDialog = numero == 5;
         d.window = [this] { return programma_.stato.FinestraGrafico1; };
-        d.printTitle = [] { return suite::Impostazioni().TitoloApplicazione; };
+        d.printTitle = [] { return suite::TestoNumerato("0064grafico input DORVAN"); };
         grafico_->RegistraGrafico(d);
     }
     // Printed drawings are black and white when the preferences ask for it.

@@ -159,6 +159,7 @@ public:
     /// A toolbar panel by its name ("Panel16").
     QWidget* PannelloBarra(const QString& nome) const;
     suite::GrafB& Grafico() { return *grafico_; }
+    suite::QtGraphDevices& Dispositivi() { return *dispositivi_; }
     /// The full refresh after a load or a change of units.
     void RicalcolaTutto();
     /// The refresh of the results after a change (flags 3 and 4 have no effect).
@@ -250,8 +251,8 @@ public:
     void PremiPulsanteBarra(int gruppo, int pulsante);
     /// The file dialogs (open, or save when salva); empty when cancelled.
     std::function<std::string(bool salva, const std::string& proposto)> ScegliFile;
-    /// Opens a page in the desktop's browser.
-    std::function<void(const QUrl&)> ApriIndirizzo;
+    /// Opens a page in the desktop's browser; false when none opened it.
+    std::function<bool(const QUrl&)> ApriIndirizzo;
     /// Draws the section on an open graph (print, copy), its label frames
     /// kept apart from the screen's.
     void DisegnaVistaSezione(suite::GrafA& g);

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QAbstractTextDocumentLayout>
 #include <QSplitter>
 #include <QTextBlock>
@@ -23,6 +25,7 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/RtfReader.h"
+#include "foundation/gui/StampaPronta.h"
 #include "foundation/gui/TestoQt.h"
 
 namespace suite {
@@ -257,16 +260,30 @@ void TfrmBozza::Stampatesto1Click() {
         MostraErrore(platform::ServiziQtMancanti().toStdString());
         return;
     }
-    // Without a printer the text document's print paints on nothing and says
-    // nothing: the user is told instead.
     platform::ServiziQt& servizi = *stampante_.get_deleter().servizi;
-    if (!servizi.StampantePronta(*stampante)) {
-        Bip();
-        MostraErrore(TestoNumerato("0000Impossibile avviare la stampa: nessuna stampante disponibile."));
-        return;
-    }
+    if (!StampaPronta(servizi, *stampante)) return;
     servizi.NomeDocumento(*stampante, QString());
-    RichEdit1->document()->print(servizi.Pagine(*stampante));
+    StampaRelazione(*RichEdit1->document(), *servizi.Pagine(*stampante));
+}
+
+std::unique_ptr<QTextDocument> RelazioneSuPagina(const QTextDocument& relazione, const QSizeF& area) {
+    std::unique_ptr<QTextDocument> copia(relazione.clone());
+    // The printer's margins are the page's: the text starts at the area's edge.
+    copia->setDocumentMargin(0);
+    // The document's units are the reader's pixels, 96 to the inch.
+    copia->setPageSize(area * (96.0 / 72.0));
+    return copia;
+}
+
+void StampaRelazione(const QTextDocument& relazione, QPagedPaintDevice& pagine) {
+    constexpr double TwipPerPunto = 20;
+    const QMarginsF margini(PaginaRTF::MargineSinistro / TwipPerPunto, PaginaRTF::MargineAlto / TwipPerPunto,
+                            PaginaRTF::MargineDestro / TwipPerPunto, PaginaRTF::MargineBasso / TwipPerPunto);
+    pagine.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margini, QPageLayout::Point));
+    // A printer whose own margins are wider keeps them: the text then takes
+    // the area it has, which keeps its proportions.
+    const QSizeF area = pagine.pageLayout().paintRect(QPageLayout::Point).size();
+    RelazioneSuPagina(relazione, area)->print(&pagine);
 }
 
 void TfrmBozza::Copia1Click() { Copiaselezione1->setEnabled(RichEdit1->textCursor().hasSelection()); }

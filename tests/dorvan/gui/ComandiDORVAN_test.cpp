@@ -49,7 +49,10 @@ protected:
             richieste.push_back({salva, proposto});
             return risposta;
         };
-        finestra->ApriIndirizzo = [this](const QUrl& u) { indirizzi << u.toString(); };
+        finestra->ApriIndirizzo = [this](const QUrl& u) {
+            indirizzi << u.toString();
+            return true;
+        };
         Azzera();
     }
     QPoint Pixel(double x, double y) {
@@ -768,6 +771,12 @@ TEST_F(Comandi, HelpCommandsAndTheCopiedPicture) {
     EXPECT_TRUE(indirizzi[0].startsWith("http://"));
     EXPECT_TRUE(indirizzi[0].endsWith("/vux2kusr.htm"));
     EXPECT_TRUE(indirizzi[1].endsWith("/sito_nuovo/download.php"));
+    // With no browser to open it, the page is named in a message.
+    messaggi.testi.clear();
+    finestra->ApriIndirizzo = [](const QUrl&) { return false; };
+    finestra->Voce("Sitoweb1")->trigger();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_NE(messaggi.testi[0].find("/vux2kusr.htm"), std::string::npos) << messaggi.testi[0];
     auto& avvisi = suite::Impostazioni().StatoAvvisi;
     avvisi.Valore1 = 3;
     avvisi.Testo1 = "x";

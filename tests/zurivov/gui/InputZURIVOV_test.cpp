@@ -77,7 +77,10 @@ protected:
                             const std::function<void(TfrmInputZURIVOV&)>& primaDiMostrare = {}) {
         if (!archivio.empty()) ScriviFile("ZURIVOV.ACC", archivio);
         finestra = std::make_unique<TfrmInputZURIVOV>(programma);
-        finestra->ApriIndirizzo = [this](const QUrl& u) { indirizzi << u.toString(); };
+        finestra->ApriIndirizzo = [this](const QUrl& u) {
+            indirizzi << u.toString();
+            return true;
+        };
         if (primaDiMostrare) primaDiMostrare(*finestra);
         finestra->show();
         messaggi.testi.clear();
@@ -953,6 +956,14 @@ TEST_F(Finestra, SavingWritesTheArchiveAndTheAboutBoxListsItsTotals) {
     f.Sitoweb1->trigger();
     EXPECT_EQ(indirizzi.size(), 1);
     EXPECT_TRUE(indirizzi[0].endsWith("/vux2kusr.htm"));
+    // With no browser to open it, the page is named in a message.
+    messaggi.testi.clear();
+    const auto browser = f.ApriIndirizzo;
+    f.ApriIndirizzo = [](const QUrl&) { return false; };
+    f.Sitoweb1->trigger();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_NE(messaggi.testi[0].find("/vux2kusr.htm"), std::string::npos) << messaggi.testi[0];
+    f.ApriIndirizzo = browser;
     EXPECT_FALSE(f.Scaricanuovarevisione1->isVisible());
     f.File1Click();
     EXPECT_TRUE(f.Cercaaggiornamentiallavvio1->isChecked());
