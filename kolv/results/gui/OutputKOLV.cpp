@@ -109,6 +109,9 @@ void Registra(StoriaZoomInput& storia, const suite::WorldWindow& f) {
 
 void GestoriAttivi(bool v) { suite::Condivisi().GestoriAttivi = v; }
 
+/// The tool code with which the label outlines and picking serve this window.
+constexpr int LabelTool = Code(DiagramMode::SelectLabels);
+
 }  // namespace
 
 TfrmOutputKOLV::TfrmOutputKOLV(ProgrammaKOLV& programma, RisultatiDiagrammi& risultati, QWidget* parent)
@@ -208,9 +211,9 @@ void TfrmOutputKOLV::FormCreate() {
             QMenu* sotto = (c.tipo <= 3 || c.tipo == 8) ? SLU1 : SLE1;
             suggerimento = Q(suite::TogliAcceleratore(sotto->title().toStdString())) + " - " + suggerimento;
         }
-        Pulsante(1, b)->ImpostaComando(voce, suggerimento);
+        Pulsante(KindRow, b)->ImpostaComando(voce, suggerimento);
     }
-    for (int b = 1; b <= 7; ++b) Pulsante(2, b)->ImpostaComando(Voce(ComandiVista[Z(b - 1)]), {});
+    for (int b = 1; b <= 7; ++b) Pulsante(ViewRow, b)->ImpostaComando(Voce(ComandiVista[Z(b - 1)]), {});
     Panel1->setAutoFillBackground(true);
     ImpostaColoreSfondo();
     Panel6->hide();
@@ -260,9 +263,9 @@ void TfrmOutputKOLV::CreaPannelli() {
         p->setGeometry((b - 1) * 40, 0, 40, 40);
         p->AlClic = [this, p, b, voce = std::string(c.voce)] {
             if (QAction* a = Voce(voce); a && a->isEnabled()) a->trigger();
-            ImpostaBottone(1, b, p->Stato() + 7);
+            LampeggiaBottone(KindRow, b, static_cast<ButtonState>(p->Stato()));
         };
-        pulsanti_[{1, b}] = p;
+        pulsanti_[{KindRow, b}] = p;
     }
     Panel4 = new QWidget(Panel1);
     Panel4->setObjectName("Panel4");
@@ -272,13 +275,13 @@ void TfrmOutputKOLV::CreaPannelli() {
                                    LettereVista[Z(b - 1)], Panel4);
         p->setGeometry((b - 1) * 40, 0, 40, 40);
         p->AlClic = [this, b] {
-            ImpostaBottone(2, b, 9);
+            LampeggiaBottone(ViewRow, b, ButtonState::Normal);
             if (QAction* a = Voce(ComandiVista[Z(b - 1)])) a->trigger();
         };
-        if (b == 7) p->hide();  // pan is reached with the middle button only
-        pulsanti_[{2, b}] = p;
+        if (b == PanButton) p->hide();  // pan is reached with the middle button only
+        pulsanti_[{ViewRow, b}] = p;
     }
-    for (const auto& [chiave, p] : pulsanti_) p->ImpostaStato(2);
+    for (const auto& [chiave, p] : pulsanti_) p->ImpostaStato(Code(ButtonState::Normal));
 
     Panel5 = new QWidget(Panel1);
     Panel5->setObjectName("Panel5");
@@ -514,31 +517,36 @@ void TfrmOutputKOLV::FormShow() {
             o.DiagrammaCorrente = k;
             ZoomEstensione1Click();
         }
-        if (const int b = BottoneTipoDiagramma(k)) ImpostaBottone(1, b, k == corrente ? 1 : 2);
+        if (const int b = BottoneTipoDiagramma(k))
+            ImpostaBottone(KindRow, b, k == corrente ? ButtonState::DisabledChosen : ButtonState::Normal);
     }
     o.DiagrammaCorrente = corrente;
     // The mode is entered anew; a query left on when the window was closed
     // (another project may have been opened since) shows nothing of it.
-    ModoDiagramma = -1;
-    ImpostaModoDiagramma(0);
+    ModoDiagramma = DiagramMode::Unset;
+    ImpostaModoDiagramma(DiagramMode::Normal);
     Panel6->hide();
     AzzeraLettura();
     Panel1Resize();
     Voce("Interrogazionediagrammi1")->setEnabled(true);
-    ImpostaBottone(1, 10, 2);
+    ImpostaBottone(KindRow, QueryButton, ButtonState::Normal);
     Voce("Selezioneetichette1")->setEnabled(true);
     zoomPan_.Reset();
     banda_.reset();
     Voce("ZoomWindow1")->setEnabled(true);
-    ImpostaBottone(2, 2, 2);
-    ImpostaBottone(2, 7, 2);
+    ImpostaBottone(ViewRow, ZoomWindowButton, ButtonState::Normal);
+    ImpostaBottone(ViewRow, PanButton, ButtonState::Normal);
     AggiornaZoomPrecedente();
 }
 
 // ---- Buttons, menus, scale ---------------------------------------------------
 
-void TfrmOutputKOLV::ImpostaBottone(int riga, int bottone, int stato) {
-    if (PulsanteKOLV* p = Pulsante(riga, bottone)) p->ImpostaStato(stato);
+void TfrmOutputKOLV::ImpostaBottone(int riga, int bottone, ButtonState stato) {
+    if (PulsanteKOLV* p = Pulsante(riga, bottone)) p->ImpostaStato(Code(stato));
+}
+
+void TfrmOutputKOLV::LampeggiaBottone(int riga, int bottone, ButtonState poi) {
+    if (PulsanteKOLV* p = Pulsante(riga, bottone)) p->ImpostaStato(FlashThen(poi));
 }
 
 // Asleep while every visible button rests (a hidden one wakes it when shown).
@@ -549,16 +557,16 @@ void TfrmOutputKOLV::AbilitaMenu(bool valore) {
         if (c.tipo != 10) Voce(c.voce)->setEnabled(valore);
     Voce("Copiagrafico1")->setEnabled(valore);
     const int corrente = BottoneTipoDiagramma(Tipo());
-    for (int b = 1; b <= 9; ++b)
-        if (b != corrente) ImpostaBottone(1, b, valore ? 2 : 0);
+    for (int b = 1; b < QueryButton; ++b)
+        if (b != corrente) ImpostaBottone(KindRow, b, valore ? ButtonState::Normal : ButtonState::Disabled);
 }
 
 void TfrmOutputKOLV::ScegliTipo(int k) {
     OpzioniVistaOutputProgetto& o = programma_.progetto.OpzioniVistaOutput;
     if (k == o.DiagrammaCorrente) return;
-    ImpostaBottone(1, BottoneTipoDiagramma(o.DiagrammaCorrente), 2);
+    ImpostaBottone(KindRow, BottoneTipoDiagramma(o.DiagrammaCorrente), ButtonState::Normal);
     o.DiagrammaCorrente = k;
-    ImpostaBottone(1, BottoneTipoDiagramma(k), 1);
+    ImpostaBottone(KindRow, BottoneTipoDiagramma(k), ButtonState::DisabledChosen);
     AggiornaToolBar();
 }
 
@@ -621,7 +629,7 @@ void TfrmOutputKOLV::AggiornaToolBar() {
     Panel5->setFixedWidth(TrackBar1->x() + TrackBar1->width() + 4);
     // A query on screen reads the values the calculation holds now, at the
     // abscissa queried; the repaint draws its marker.
-    if (ModoDiagramma == 15 && MarcatorePrecedente.Valido)
+    if (ModoDiagramma == DiagramMode::Query && MarcatorePrecedente.Valido)
         MarcatorePrecedente = LetturaInterrogazione(AscissaInterrogata);
     Panel1Resize();
     PaintBox1->invalidate();
@@ -727,7 +735,7 @@ void TfrmOutputKOLV::RegistraVista(int k) { Registra(StoriaVista[Z(k)], Finestra
 void TfrmOutputKOLV::AggiornaZoomPrecedente() {
     const bool precedente = StoriaVista[Z(Tipo())].HaPrecedente(0);
     Voce("ZoomPrecedente1")->setEnabled(precedente);
-    ImpostaBottone(2, 3, precedente ? 2 : 0);
+    ImpostaBottone(ViewRow, ZoomPreviousButton, precedente ? ButtonState::Normal : ButtonState::Disabled);
 }
 
 void TfrmOutputKOLV::VistaDiagramma(bool conferma) {
@@ -810,28 +818,28 @@ void TfrmOutputKOLV::ImpostaCursore(const QCursor& c) {
 }
 
 void TfrmOutputKOLV::RiabilitaComandi() {
-    if (ModoDiagramma == 0) AbilitaMenu(true);
-    if (ModoDiagramma == 15) {
+    if (ModoDiagramma == DiagramMode::Normal) AbilitaMenu(true);
+    if (ModoDiagramma == DiagramMode::Query) {
         Voce("Interrogazionediagrammi1")->setEnabled(true);
-        ImpostaBottone(1, 10, 3);
-    } else if (ModoDiagramma == 7 || ModoDiagramma == 71 || ModoDiagramma == 72) {
+        ImpostaBottone(KindRow, QueryButton, ButtonState::Latched);
+    } else if (IsLabelMode(ModoDiagramma)) {
         Voce("Selezioneetichette1")->setEnabled(true);
     } else {
         Voce("Interrogazionediagrammi1")->setEnabled(true);
-        ImpostaBottone(1, 10, 2);
+        ImpostaBottone(KindRow, QueryButton, ButtonState::Normal);
         Voce("Selezioneetichette1")->setEnabled(true);
     }
 }
 
-void TfrmOutputKOLV::ZoomWindow1Click() { EffettiZoomPan(zoomPan_.ZoomWindowCommand()); }
+void TfrmOutputKOLV::ZoomWindow1Click() { ApplicaZoomPan(zoomPan_.ZoomWindowCommand()); }
 
-void TfrmOutputKOLV::Pan1Click() { EffettiZoomPan(zoomPan_.PanCommand()); }
+void TfrmOutputKOLV::Pan1Click() { ApplicaZoomPan(zoomPan_.PanCommand()); }
 
 void TfrmOutputKOLV::ElasticoZoom(suite::PointD angolo) {
     ElasticoRettangolo(*grafica_, zoomPan_.FirstCorner.x, zoomPan_.FirstCorner.y, angolo.x, angolo.y);
 }
 
-void TfrmOutputKOLV::EffettiZoomPan(const suite::ZoomPanEffects& e) {
+void TfrmOutputKOLV::ApplicaZoomPan(const suite::ZoomPanEffects& e) {
     using suite::ZoomPanChange;
     if (e.EraseBand || e.DrawBand) {
         Sovrapponi([&] {
@@ -848,7 +856,8 @@ void TfrmOutputKOLV::EffettiZoomPan(const suite::ZoomPanEffects& e) {
     const auto prendiDisegno = [this] {
         AbilitaMenu(false);
         Voce("Interrogazionediagrammi1")->setEnabled(false);
-        ImpostaBottone(1, 10, ModoDiagramma == 15 ? 1 : 0);
+        ImpostaBottone(KindRow, QueryButton,
+                       ModoDiagramma == DiagramMode::Query ? ButtonState::DisabledChosen : ButtonState::Disabled);
         cursoreSalvato_ = PaintBox1->cursor();
         menuSalvato_ = popupCorrente_;
         popupCorrente_ = nullptr;
@@ -857,37 +866,37 @@ void TfrmOutputKOLV::EffettiZoomPan(const suite::ZoomPanEffects& e) {
         RiabilitaComandi();
         ImpostaCursore(cursoreSalvato_);
         popupCorrente_ = menuSalvato_;
-        ImpostaBottone(2, 2, 2);
+        ImpostaBottone(ViewRow, ZoomWindowButton, ButtonState::Normal);
     };
     // While the pan is on, the zoom window waits and the hand shows.
     const auto panAcceso = [this] {
         Voce("ZoomWindow1")->setEnabled(false);
         ImpostaCursore(CursoreMano());
-        ImpostaBottone(2, 7, 3);
+        ImpostaBottone(ViewRow, PanButton, ButtonState::Latched);
     };
     const auto panSpento = [this] {
         Voce("ZoomWindow1")->setEnabled(true);
-        ImpostaBottone(2, 7, 2);
+        ImpostaBottone(ViewRow, PanButton, ButtonState::Normal);
     };
     switch (e.Change) {
     case ZoomPanChange::None: break;
     case ZoomPanChange::WindowStarted:
         prendiDisegno();
         ImpostaCursore(Qt::CrossCursor);
-        ImpostaBottone(2, 2, 3);
+        ImpostaBottone(ViewRow, ZoomWindowButton, ButtonState::Latched);
         break;
     case ZoomPanChange::WindowEnded: restituisciDisegno(); break;
     case ZoomPanChange::PanStarted:
         prendiDisegno();
         Voce("Selezioneetichette1")->setEnabled(false);
-        ImpostaBottone(2, 2, 0);
+        ImpostaBottone(ViewRow, ZoomWindowButton, ButtonState::Disabled);
         // The picture is drawn without its grid while it follows the mouse.
         PanInCorso = true;
         PaintBox1->invalidate();
         panAcceso();
         break;
     case ZoomPanChange::PanOverWindow:
-        ImpostaBottone(2, 2, 1);
+        ImpostaBottone(ViewRow, ZoomWindowButton, ButtonState::DisabledChosen);
         panAcceso();
         break;
     case ZoomPanChange::PanEnded:
@@ -898,7 +907,7 @@ void TfrmOutputKOLV::EffettiZoomPan(const suite::ZoomPanEffects& e) {
         break;
     case ZoomPanChange::PanBackToWindow:
         ImpostaCursore(Qt::CrossCursor);
-        ImpostaBottone(2, 2, 3);
+        ImpostaBottone(ViewRow, ZoomWindowButton, ButtonState::Latched);
         panSpento();
         break;
     }
@@ -976,14 +985,14 @@ void TfrmOutputKOLV::PaintBox1MouseDown(Qt::MouseButton tasto, Qt::KeyboardModif
                                                                     : suite::ZoomPanButton::Other;
     const suite::ZoomPanEffects e = zoomPan_.Press(bottone, tasto == Qt::MiddleButton, PuntoMouseDiagramma);
     if (e.Handled) {
-        EffettiZoomPan(e);
+        ApplicaZoomPan(e);
         return;
     }
 
     const int k = Tipo();
     OpzioniDiagramma& od = Opzioni();
     if (tasto == Qt::RightButton) {
-        if (ModoDiagramma == 7) {
+        if (ModoDiagramma == DiagramMode::SelectLabels) {
             QAction* cancella = Voce("Cancella1");
             QAction* componi = Voce("Componi1");
             bool automatica = false;
@@ -994,12 +1003,12 @@ void TfrmOutputKOLV::PaintBox1MouseDown(Qt::MouseButton tasto, Qt::KeyboardModif
             PopupMenu2->popup(PaintBox1->mapToGlobal(QPoint(x, y)));
             return;
         }
-        if (ModoDiagramma == 71) {
+        if (ModoDiagramma == DiagramMode::WindowSelectLabels) {
             ElasticoBox();
-            ImpostaModoDiagramma(7);
+            ImpostaModoDiagramma(DiagramMode::SelectLabels);
             return;
         }
-        if (ModoDiagramma == 72) {
+        if (ModoDiagramma == DiagramMode::MoveLabels) {
             suite::Bip();
             popupAutomatico_ = false;
             FineComandoEtichette();
@@ -1011,7 +1020,7 @@ void TfrmOutputKOLV::PaintBox1MouseDown(Qt::MouseButton tasto, Qt::KeyboardModif
     }
     if (tasto != Qt::LeftButton) return;
     switch (ModoDiagramma) {
-    case 0:
+    case DiagramMode::Normal:
         for (int b = 0; b <= 1; ++b) {
             if (!od.MenuSelezioneDiagramma[Z(b)]) continue;
             const BoxPixel& r = Disegno.RettangoloBox[Z(k)][Z(b)];
@@ -1019,7 +1028,7 @@ void TfrmOutputKOLV::PaintBox1MouseDown(Qt::MouseButton tasto, Qt::KeyboardModif
             if (y < r.Alto + 10) {
                 PresaBox = QPoint(x, y);
                 BoxTrascinato = b;
-                ImpostaModoDiagramma(10);
+                ImpostaModoDiagramma(DiagramMode::DragBox);
                 return;
             }
             const CatalogoDiagrammi& catalogo = risultati_.Catalogo();
@@ -1047,30 +1056,34 @@ void TfrmOutputKOLV::PaintBox1MouseDown(Qt::MouseButton tasto, Qt::KeyboardModif
             }
         }
         break;
-    case 7: {
+    case DiagramMode::SelectLabels: {
         const EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
         const OggettoSelezionato o =
-            EtichettaInPunto(Etichette, u, 10, 7, PuntoMouseDiagramma.x, PuntoMouseDiagramma.y);
+            EtichettaInPunto(Etichette, u, 10, LabelTool, PuntoMouseDiagramma.x, PuntoMouseDiagramma.y);
         if (o.Tipo != 0) {
             // A refused selection (the list is full) draws no highlight.
             if (CommutaSelezione(Selezione, o.Tipo, o.Indice) >= 0) {
-                Sovrapponi([&] { SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, 0, 0); });
+                Sovrapponi([&] { SagomaTrascinata(*grafica_, Etichette, LabelTool, o.Tipo, o.Indice, 0, 0); });
             }
         } else {
             AngoloSelezione = UltimoPunto = PuntoMouseDiagramma;
-            ImpostaModoDiagramma(71);
+            ImpostaModoDiagramma(DiagramMode::WindowSelectLabels);
         }
         break;
     }
-    case 71: {
+    case DiagramMode::WindowSelectLabels: {
         ElasticoBox();
         UltimoPunto = PuntoMouseDiagramma;
         const EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
-        Sovrapponi([&] { EtichetteInFinestra(*grafica_, Selezione, Etichette, u, 10, 71, (stato & Qt::ShiftModifier) ? 0 : 1, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y); });
-        ImpostaModoDiagramma(7);
+        Sovrapponi([&] {
+            EtichetteInFinestra(*grafica_, Selezione, Etichette, u, 10, Code(DiagramMode::WindowSelectLabels),
+                                (stato & Qt::ShiftModifier) ? 0 : 1, AngoloSelezione.x, AngoloSelezione.y,
+                                UltimoPunto.x, UltimoPunto.y);
+        });
+        ImpostaModoDiagramma(DiagramMode::SelectLabels);
         break;
     }
-    case 72: {
+    case DiagramMode::MoveLabels: {
         const double dx = PuntoMouseDiagramma.x - OrigineSpostamento.x, dy = PuntoMouseDiagramma.y - OrigineSpostamento.y;
         EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
         const int pT = std::max(PosizioneTempo(risultati_.Catalogo(), k, od.TempoDiagramma), 1) - 1;
@@ -1100,12 +1113,12 @@ void TfrmOutputKOLV::PaintBox1MouseMove(Qt::MouseButtons tasti, int x, int y) {
     MouseInMondo(x, y);
     const suite::ZoomPanEffects e = zoomPan_.Move(PuntoMouseDiagramma, tasti.testFlag(Qt::MiddleButton));
     if (e.Handled) {
-        EffettiZoomPan(e);
+        ApplicaZoomPan(e);
         return;
     }
     const int k = Tipo();
     switch (ModoDiagramma) {
-    case 0: {
+    case DiagramMode::Normal: {
         QCursor c(Qt::ArrowCursor);
         for (int b = 0; b <= 1; ++b) {
             if (!Opzioni().MenuSelezioneDiagramma[Z(b)]) continue;
@@ -1115,7 +1128,7 @@ void TfrmOutputKOLV::PaintBox1MouseMove(Qt::MouseButtons tasti, int x, int y) {
         ImpostaCursore(c);
         break;
     }
-    case 10: {
+    case DiagramMode::DragBox: {
         const BoxPixel& r = Disegno.RettangoloBox[Z(k)][Z(BoxTrascinato)];
         Sovrapponi([&] {
             if (SpostamentoBox.x() > -1000) {
@@ -1147,10 +1160,8 @@ void TfrmOutputKOLV::PaintBox1MouseMove(Qt::MouseButtons tasti, int x, int y) {
         });
         break;
     }
-    case 15:
-        MuoviInterrogazione();
-        break;
-    case 71:
+    case DiagramMode::Query: MuoviInterrogazione(); break;
+    case DiagramMode::WindowSelectLabels:
         Sovrapponi([&] {
             ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y);
             ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, PuntoMouseDiagramma.x,
@@ -1158,13 +1169,14 @@ void TfrmOutputKOLV::PaintBox1MouseMove(Qt::MouseButtons tasti, int x, int y) {
         
         });
         break;
-    case 72:
+    case DiagramMode::MoveLabels:
         Sovrapponi([&] {
             for (const OggettoSelezionato& o : Selezione.Oggetti) {
                 if (UltimoPunto.x < 1e29)
-                    SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, UltimoPunto.x - OrigineSpostamento.x,
-                                     UltimoPunto.y - OrigineSpostamento.y);
-                SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, PuntoMouseDiagramma.x - OrigineSpostamento.x,
+                    SagomaTrascinata(*grafica_, Etichette, LabelTool, o.Tipo, o.Indice,
+                                     UltimoPunto.x - OrigineSpostamento.x, UltimoPunto.y - OrigineSpostamento.y);
+                SagomaTrascinata(*grafica_, Etichette, LabelTool, o.Tipo, o.Indice,
+                                 PuntoMouseDiagramma.x - OrigineSpostamento.x,
                                  PuntoMouseDiagramma.y - OrigineSpostamento.y);
             }
         
@@ -1178,10 +1190,10 @@ void TfrmOutputKOLV::PaintBox1MouseMove(Qt::MouseButtons tasti, int x, int y) {
 
 void TfrmOutputKOLV::PaintBox1MouseUp(Qt::MouseButton tasto, int x, int y) {
     if (const suite::ZoomPanEffects e = zoomPan_.Release(); e.Handled) {
-        EffettiZoomPan(e);
+        ApplicaZoomPan(e);
         return;
     }
-    if (ModoDiagramma != 10) return;
+    if (ModoDiagramma != DiagramMode::DragBox) return;
     OpzioniDiagramma& od = Opzioni();
     const BoxPixel& r = Disegno.RettangoloBox[Z(Tipo())][Z(BoxTrascinato)];
     od.AncoraggioBox[Z(BoxTrascinato)] = AncoraggioTrascinato;
@@ -1193,7 +1205,7 @@ void TfrmOutputKOLV::PaintBox1MouseUp(Qt::MouseButton tasto, int x, int y) {
         }
         grafico_->ApriGrafico(0);
     }
-    ImpostaModoDiagramma(0);
+    ImpostaModoDiagramma(DiagramMode::Normal);
     PaintBox1->invalidate();
 }
 
@@ -1209,44 +1221,44 @@ void TfrmOutputKOLV::keyPressEvent(QKeyEvent* event) {
 void TfrmOutputKOLV::FormKeyDown(int tasto) {
     if (tasto != Qt::Key_Escape) return;
     if (const suite::ZoomPanEffects e = zoomPan_.Escape(); e.Handled) {
-        EffettiZoomPan(e);
+        ApplicaZoomPan(e);
         return;
     }
-    if (ModoDiagramma == 7) Selezioneetichette1Click();
-    else if (ModoDiagramma == 15) Interrogazionediagrammi1Click();
-    else if (ModoDiagramma != 0) {
-        ImpostaModoDiagramma(0);
+    if (ModoDiagramma == DiagramMode::SelectLabels) Selezioneetichette1Click();
+    else if (ModoDiagramma == DiagramMode::Query) Interrogazionediagrammi1Click();
+    else if (ModoDiagramma != DiagramMode::Normal) {
+        ImpostaModoDiagramma(DiagramMode::Normal);
         PaintBox1->invalidate();
     }
 }
 
 // ---- Query and labels ------------------------------------------------------
 
-void TfrmOutputKOLV::ImpostaModoDiagramma(int modo) {
+void TfrmOutputKOLV::ImpostaModoDiagramma(DiagramMode modo) {
     if (modo == ModoDiagramma) return;
-    const int prima = ModoDiagramma;
-    if (prima == 0) Selezione.Oggetti.clear();
-    if (prima == 15) {
+    const DiagramMode prima = ModoDiagramma;
+    if (prima == DiagramMode::Normal) Selezione.Oggetti.clear();
+    if (prima == DiagramMode::Query) {
         Panel6->hide();
         Panel1Resize();
     }
     ModoDiagramma = modo;
     switch (modo) {
-    case 0:
+    case DiagramMode::Normal:
         PaintBox1->setCursor(Qt::ArrowCursor);
         popupCorrente_ = PopupMenu0;
         AbilitaMenu(true);
         break;
-    case 7:
+    case DiagramMode::SelectLabels:
         PaintBox1->setCursor(Qt::PointingHandCursor);
         popupCorrente_ = nullptr;
         AbilitaMenu(false);
         break;
-    case 10:
+    case DiagramMode::DragBox:
         SpostamentoBox = QPoint(-1000, -1000);
         AncoraggioTrascinato = Opzioni().AncoraggioBox[Z(BoxTrascinato)];
         break;
-    case 15: {
+    case DiagramMode::Query: {
         PaintBox1->setCursor(Qt::WhatsThisCursor);
         popupCorrente_ = PopupMenu1;
         AbilitaMenu(false);
@@ -1261,11 +1273,11 @@ void TfrmOutputKOLV::ImpostaModoDiagramma(int modo) {
         Panel1Resize();
         break;
     }
-    case 71:
+    case DiagramMode::WindowSelectLabels:
         PaintBox1->setCursor(Qt::CrossCursor);
         popupCorrente_ = nullptr;
         break;
-    case 72:
+    case DiagramMode::MoveLabels:
         OrigineSpostamento = PuntoMouseDiagramma;
         UltimoPunto = {1e30, -1e30};
         break;
@@ -1275,27 +1287,27 @@ void TfrmOutputKOLV::ImpostaModoDiagramma(int modo) {
 }
 
 void TfrmOutputKOLV::Interrogazionediagrammi1Click() {
-    if (ModoDiagramma != 0) {
-        ImpostaModoDiagramma(0);
+    if (ModoDiagramma != DiagramMode::Normal) {
+        ImpostaModoDiagramma(DiagramMode::Normal);
         PaintBox1->invalidate();
         Voce("Selezioneetichette1")->setEnabled(true);
-        ImpostaBottone(1, 10, 2);
+        ImpostaBottone(KindRow, QueryButton, ButtonState::Normal);
     } else {
-        ImpostaModoDiagramma(15);
+        ImpostaModoDiagramma(DiagramMode::Query);
         Voce("Selezioneetichette1")->setEnabled(false);
-        ImpostaBottone(1, 10, 3);
+        ImpostaBottone(KindRow, QueryButton, ButtonState::Latched);
     }
 }
 
 void TfrmOutputKOLV::Selezioneetichette1Click() {
-    if (ModoDiagramma == 0) {
-        ImpostaModoDiagramma(7);
+    if (ModoDiagramma == DiagramMode::Normal) {
+        ImpostaModoDiagramma(DiagramMode::SelectLabels);
         Voce("Interrogazionediagrammi1")->setEnabled(false);
-        ImpostaBottone(1, 10, 0);
+        ImpostaBottone(KindRow, QueryButton, ButtonState::Disabled);
         return;
     }
     Sovrapponi([&] {
-        if (ModoDiagramma == 71)
+        if (ModoDiagramma == DiagramMode::WindowSelectLabels)
             ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y);
         EvidenziaSelezione(0, 0);
     });
@@ -1304,7 +1316,7 @@ void TfrmOutputKOLV::Selezioneetichette1Click() {
 }
 
 void TfrmOutputKOLV::InserisciEtichetta(int estremo) {
-    if (ModoDiagramma != 15) return;
+    if (ModoDiagramma != DiagramMode::Query) return;
     EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
     if (u.N >= MaxEtichetteDiagramma) {
         suite::Bip();
@@ -1319,17 +1331,17 @@ void TfrmOutputKOLV::InserisciEtichetta(int estremo) {
 }
 
 void TfrmOutputKOLV::FineComandoEtichette() {
-    ImpostaModoDiagramma(0);
+    ImpostaModoDiagramma(DiagramMode::Normal);
     Voce("Interrogazionediagrammi1")->setEnabled(true);
-    ImpostaBottone(1, 10, 2);
+    ImpostaBottone(KindRow, QueryButton, ButtonState::Normal);
     PaintBox1->invalidate();
 }
 
-void TfrmOutputKOLV::Sposta1Click() { ImpostaModoDiagramma(72); }
+void TfrmOutputKOLV::Sposta1Click() { ImpostaModoDiagramma(DiagramMode::MoveLabels); }
 
 void TfrmOutputKOLV::Componi1Click() {
     if (ProprietaEtichette) ProprietaEtichette();
-    ImpostaModoDiagramma(0);
+    ImpostaModoDiagramma(DiagramMode::Normal);
     PaintBox1->invalidate();
 }
 
@@ -1405,11 +1417,11 @@ void TfrmOutputKOLV::Dettagliverifica1Click() {
     if (!ScriviDettagli()) return;
     // Back to the normal mode, with the commands and the button as the query
     // or the label selection leave them when they end.
-    if (ModoDiagramma != 0) {
-        ImpostaModoDiagramma(0);
+    if (ModoDiagramma != DiagramMode::Normal) {
+        ImpostaModoDiagramma(DiagramMode::Normal);
         Voce("Selezioneetichette1")->setEnabled(true);
         Voce("Interrogazionediagrammi1")->setEnabled(true);
-        ImpostaBottone(1, 10, 2);
+        ImpostaBottone(KindRow, QueryButton, ButtonState::Normal);
     }
     PaintBox1->invalidate();
 }
@@ -1499,7 +1511,7 @@ void TfrmOutputKOLV::DisegnaMarcatore(const Marcatore& m) {
 
 void TfrmOutputKOLV::EvidenziaSelezione(double dx, double dy) {
     for (const OggettoSelezionato& o : Selezione.Oggetti)
-        SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, dx, dy);
+        SagomaTrascinata(*grafica_, Etichette, LabelTool, o.Tipo, o.Indice, dx, dy);
 }
 
 void TfrmOutputKOLV::ElasticoBox() {
@@ -1508,14 +1520,14 @@ void TfrmOutputKOLV::ElasticoBox() {
 
 void TfrmOutputKOLV::DisegnaSovrapposizioni() {
     if (banda_) ElasticoZoom(*banda_);
-    if (ModoDiagramma == 7 || ModoDiagramma == 71 || ModoDiagramma == 72) EvidenziaSelezione(0, 0);
-    if (ModoDiagramma == 71)
+    if (IsLabelMode(ModoDiagramma)) EvidenziaSelezione(0, 0);
+    if (ModoDiagramma == DiagramMode::WindowSelectLabels)
         ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y);
-    if (ModoDiagramma == 72 && UltimoPunto.x < 1e29)
+    if (ModoDiagramma == DiagramMode::MoveLabels && UltimoPunto.x < 1e29)
         for (const OggettoSelezionato& o : Selezione.Oggetti)
-            SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, UltimoPunto.x - OrigineSpostamento.x,
+            SagomaTrascinata(*grafica_, Etichette, LabelTool, o.Tipo, o.Indice, UltimoPunto.x - OrigineSpostamento.x,
                              UltimoPunto.y - OrigineSpostamento.y);
-    if (ModoDiagramma == 15 && MarcatorePrecedente.Valido) DisegnaMarcatore(MarcatorePrecedente);
+    if (ModoDiagramma == DiagramMode::Query && MarcatorePrecedente.Valido) DisegnaMarcatore(MarcatorePrecedente);
 }
 
 }  // namespace kolv
