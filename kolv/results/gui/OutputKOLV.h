@@ -218,6 +218,8 @@ private:
     /// An item whose caption is written as it reads, not a numbered text.
     QAction* AzioneLetterale(QMenu* menu, const std::string& nome, const std::string& testo);
     void Collega(const std::string& nome, const std::function<void()>& comando);
+    /// The tool code with which the label outlines and picking serve this window.
+    static constexpr int LabelTool = Code(DiagramMode::SelectLabels);
     int Tipo() const;
     OpzioniDiagramma& Opzioni();
     /// Opens the screen graph and converts the pixel into PuntoMouseDiagramma.
