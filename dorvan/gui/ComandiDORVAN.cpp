@@ -24,6 +24,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
+#include "foundation/ProjectFilesSeen.h"
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/FileDialog.h"
@@ -214,7 +215,9 @@ void TfrmInputNDORVAN::Caricaverifica1Click() {
     Edit.SelezioneInput.clear();
     UnitaBase();
     InizializzaVerifica(programma_);
+    const suite::FileFingerprint visto = suite::TakeFingerprint(scelto);
     c.NomeFileProgetto = LeggiFileVerifica(programma_.verifica, scelto) ? scelto : std::string();
+    if (!c.NomeFileProgetto.empty()) c.SeenProjectFiles.Remember(scelto, visto);
     UnitaCorrenti();
     AggiornaTitolo();
     AggiornaBarraStato();
@@ -226,6 +229,7 @@ void TfrmInputNDORVAN::Caricaverifica1Click() {
 
 bool TfrmInputNDORVAN::ScriviVerifica(const std::string& nome) {
     if (ScriviFileVerifica(programma_.verifica, nome)) {
+        suite::Condivisi().SeenProjectFiles.Remember(nome);
         CancellaBarraStato();
         return true;
     }
@@ -242,6 +246,7 @@ void TfrmInputNDORVAN::Salvaverifica1Click() {
         return;
     }
     if (!Dati->LeggiPannelli()) return;
+    if (!suite::ConfirmReplaceChanged(c.SeenProjectFiles, {c.NomeFileProgetto})) return;
     c.DatiSalvati = ScriviVerifica(c.NomeFileProgetto);
 }
 
@@ -250,6 +255,7 @@ void TfrmInputNDORVAN::Salvaverificacome1Click() {
     if (!Dati->LeggiPannelli()) return;
     const std::string scelto = ScegliFile ? ScegliFile(true, c.NomeFileProgetto) : std::string();
     if (scelto.empty()) return;
+    if (!suite::ConfirmReplaceChanged(c.SeenProjectFiles, {scelto})) return;
     if (!ScriviVerifica(scelto)) return;
     c.NomeFileProgetto = scelto;
     c.DatiSalvati = true;
