@@ -23,6 +23,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
+#include "foundation/ProjectFilesSeen.h"
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/FileDialog.h"
@@ -215,7 +216,9 @@ void TfrmInputNDORVAN::Caricaverifica1Click() {
     Edit.SelezioneInput.clear();
     UnitaBase();
     InizializzaVerifica(programma_);
+    const suite::FileFingerprint visto = suite::TakeFingerprint(scelto);
     c.NomeFileProgetto = LeggiFileVerifica(programma_.verifica, scelto) ? scelto : std::string();
+    if (!c.NomeFileProgetto.empty()) c.SeenProjectFiles.Remember(scelto, visto);
     UnitaCorrenti();
     AggiornaTitolo();
     AggiornaBarraStato();
@@ -227,6 +230,7 @@ void TfrmInputNDORVAN::Caricaverifica1Click() {
 
 bool TfrmInputNDORVAN::ScriviVerifica(const std::string& nome) {
     if (ScriviFileVerifica(programma_.verifica, nome)) {
+        suite::Condivisi().SeenProjectFiles.Remember(nome);
         CancellaBarraStato();
         return true;
     }
@@ -243,6 +247,7 @@ void TfrmInputNDORVAN::Salvaverifica1Click() {
         return;
     }
     if (!Dati->LeggiPannelli()) return;
+    if (!suite::ConfirmReplaceChanged(c.SeenProjectFiles, {c.NomeFileProgetto})) return;
     c.DatiSalvati = ScriviVerifica(c.NomeFileProgetto);
 }
 
@@ -251,6 +256,7 @@ void TfrmInputNDORVAN::Salvaverificacome1Click() {
     if (!Dati->LeggiPannelli()) return;
     const std::string scelto = ScegliFile ? ScegliFile(true, c.NomeFileProgetto) : std::string();
     if (scelto.empty()) return;
+    if (!suite::ConfirmReplaceChanged(c.SeenProjectFiles, {scelto})) return;
     if (!ScriviVerifica(scelto)) return;
     c.NomeFileProgetto = scelto;
     c.DatiSalvati = true;

@@ -28,6 +28,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/Info.h"
+#include "tests/support/AltraCopia.h"
 #include "tests/support/DialogoFile.h"
 
 namespace dorvan::test {
@@ -294,6 +295,63 @@ TEST_F(Comandi, SaveWithoutANameAsksForOneAndAFailedWriteSaysSo) {
     finestra->Voce("Salvaverifica1")->trigger();
     EXPECT_FALSE(C().DatiSalvati);
     EXPECT_EQ(messaggi.testi.size(), 2u);
+}
+
+// The same check open in two copies of the program: the other copy saves,
+// then this one. Save asks before it replaces the other's work (No leaves it,
+// Yes replaces it); where no one else wrote, nothing is asked.
+TEST_F(Comandi, SaveAsksBeforeReplacingACheckAnotherCopyChanged) {
+    Vertice(1, 0, 0);
+    Vertice(1, 30, 0);
+    Vertice(1, 30, 50);
+    dati->AggiornaGriglie();
+    const fs::path file = cartella.Percorso() / "sezione.DQY";
+    risposta = file.string();
+    C().DatiSalvati = false;
+    finestra->Voce("Salvaverificacome1")->trigger();
+    ASSERT_TRUE(C().DatiSalvati);
+    // After our own save, and after a read from the menu: no question.
+    finestra->Voce("Salvaverifica1")->trigger();
+    finestra->Voce("Caricaverifica1")->trigger();
+    ASSERT_EQ(C().NomeFileProgetto, file.string());
+    C().DatiSalvati = false;
+    finestra->Voce("Salvaverifica1")->trigger();
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    EXPECT_TRUE(C().DatiSalvati);
+
+    const std::string altro = suite::test::CambiaComeAltraCopia(file);
+    // This copy's edit: a bar placed with the mouse.
+    finestra->Inserisciarmature1Click();
+    Premi(10, 10);
+    finestra->Inserisciarmature1Click();
+    ASSERT_EQ(programma->verifica.NArmatureA, 1);
+    ASSERT_FALSE(C().DatiSalvati);
+    const std::string domanda = "Dopo l'ultima lettura o l'ultimo salvataggio, un altro programma ha modificato:\n\"" +
+                                file.string() +
+                                "\"\nSostituire con i dati in memoria? Le modifiche dell'altro programma andranno perse.";
+    for (const char* voce : {"Salvaverifica1", "Salvaverificacome1"}) {
+        SCOPED_TRACE(voce);
+        Azzera();
+        messaggi.risposta = suite::PulsanteNo;
+        finestra->Voce(voce)->trigger();
+        ASSERT_EQ(messaggi.testi.size(), 1u);
+        EXPECT_EQ(messaggi.testi[0], domanda);
+        EXPECT_EQ(messaggi.predefiniti.back(), suite::PulsanteNo);
+        EXPECT_TRUE(suite::test::LeggiFile(file) == altro) << "the other copy's check was replaced on No";
+        EXPECT_FALSE(C().DatiSalvati);
+        EXPECT_EQ(C().NomeFileProgetto, file.string());
+    }
+    Azzera();
+    messaggi.risposta = suite::PulsanteSi;
+    finestra->Voce("Salvaverifica1")->trigger();
+    EXPECT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_TRUE(C().DatiSalvati);
+    messaggi.risposta = 0;
+    Azzera();
+    finestra->Voce("Salvaverifica1")->trigger();
+    EXPECT_TRUE(messaggi.testi.empty()) << "our own save was taken for another's";
+    finestra->Voce("Caricaverifica1")->trigger();
+    EXPECT_EQ(programma->verifica.NArmatureA, 1) << "this copy's edit is not in the file";
 }
 
 TEST_F(Comandi, OpenReadsTheCheckBackAndAFailedReadKeepsNoName) {
