@@ -2,6 +2,7 @@
 // reading back on Timer1, rows, count boxes, buttons, copy and paste.
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QFrame>
 #include <QMimeData>
 #include <QScrollArea>
@@ -23,6 +24,14 @@ using suite::StringGrid;
 using test::Clicca;
 using test::InstalledProgram;
 using test::Rettangolare;
+
+/// One notch of the wheel over the data pane (up when `scatto` is positive).
+void Rotella(TfrmInputNDORVAN& finestra, int scatto) {
+    const QPoint sopra = finestra.Panel57->rect().center();
+    QWheelEvent rotella(QPointF(sopra), QPointF(finestra.Panel57->mapToGlobal(sopra)), QPoint(), QPoint(0, 120 * scatto),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&finestra, &rotella);
+}
 
 /// Fills the ultimate list with n combinations of known values.
 void CombinazioniSLU(DatiVerifica& v, int n) {
@@ -217,7 +226,9 @@ TEST_F(TabelleInput, ACountBoxLeavesTheColumnStillSoAClickSelectsTheRowUnderIt) 
         if (!t.Pannello->isVisible()) continue;  // section 2 and type B bars, when off
         ++viste;
         suite::StringGrid& g = *t.Griglia;
-        finestra->ScrollBox1->ensureWidgetVisible(t.CasellaNumero, 0, 40);
+        // The box and its table's top in view, as the user has them to type in it.
+        const QPoint casella = t.CasellaNumero->mapTo(finestra->ScrollBox1->widget(), QPoint(0, 0));
+        finestra->ScrollBox1->ensureVisible(casella.x(), casella.y(), 0, 40);
         QApplication::processEvents();
         const int prima = barra->value();
         // What the press on the table's top-left cell does.
@@ -288,6 +299,7 @@ TEST_F(TabelleInput, CombinationCountBoxAddsAndDeletesFromTheCurrentRow) {
     g.SetCurrent(1, 2);
     dati->MostraCasellaNumero(TabellaSLU);
     auto* casella = qobject_cast<QLineEdit*>(dati->Controllo("Edit33"));
+    InVista(*casella, casella->rect());
     casella->setText("3");
     QTest::keyClick(casella, Qt::Key_Return);
     Leggi();
@@ -374,12 +386,7 @@ TEST_F(TabelleInput, TypingAfterTheWheelScrolledTheFocusedCellAwayChangesNothing
     QApplication::processEvents();
     ASSERT_TRUE(g.hasFocus());
     // Up to the top with the wheel over the pane.
-    const QPoint sopra = finestra->Panel57->rect().center();
-    for (int i = 0; i < 200 && barra->value() > 0; ++i) {
-        QWheelEvent rotella(QPointF(sopra), QPointF(finestra->Panel57->mapToGlobal(sopra)), QPoint(), QPoint(0, 120),
-                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(finestra.get(), &rotella);
-    }
+    for (int i = 0; i < 200 && barra->value() > 0; ++i) Rotella(*finestra, 1);
     ASSERT_EQ(barra->value(), 0);
     EXPECT_FALSE(g.hasFocus());
     QWidget* destinatario = QApplication::focusWidget() ? QApplication::focusWidget() : finestra.get();
@@ -396,6 +403,32 @@ TEST_F(TabelleInput, TypingAfterTheWheelScrolledTheFocusedCellAwayChangesNothing
     g.SetCurrent(1, 1);
     barra->setValue(barra->maximum() - barra->singleStep());
     EXPECT_TRUE(g.hasFocus());
+}
+
+// The wheel takes the pane away from the focused vertex cell: the cell
+// gives up the focus, and the pane stays where the wheel put it, notch after
+// notch, instead of springing back to where the table took the focus.
+TEST_F(TabelleInput, ThePaneStaysWhereTheWheelPutsItWhenTheFocusedCellLeavesTheView) {
+    test::Rettangolo(programma->verifica, 1, 0, 0, 30, 50);
+    finestra->resize(900, 500);
+    QApplication::processEvents();
+    dati->AggiornaGriglie();
+    QScrollBar* barra = finestra->ScrollBox1->verticalScrollBar();
+    StringGrid& g = *dati->Griglia(TabellaVertici1);
+    finestra->activateWindow();
+    g.setFocus();
+    g.SetCurrent(1, 1);
+    QApplication::processEvents();
+    ASSERT_TRUE(g.hasFocus());
+    int prima = barra->value();
+    for (int i = 0; i < 20; ++i) {
+        Rotella(*finestra, -1);
+        QApplication::processEvents();
+        EXPECT_GE(barra->value(), prima) << i;
+        prima = barra->value();
+    }
+    EXPECT_GT(barra->value(), 0);
+    EXPECT_FALSE(g.hasFocus());
 }
 
 TEST_F(TabelleInput, PasteABlockAndDropWhatFallsOutside) {
@@ -632,6 +665,75 @@ TEST_F(InstalledProgram, CtrlVPastesRowsIntoATableAndCtrlCCopiesItsCells) {
     QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier);
     EXPECT_NE(v.OpzioniVista.NumerazioneVertici, numeri);
     EXPECT_EQ(v.CombSLU[1].Mx, 9000000);
+}
+
+
+/// The texts of every cell of the eight tables.
+std::vector<QString> CelleTabelle(PannelliDatiDORVAN& dati) {
+    std::vector<QString> celle;
+    for (int codice = 1; codice <= NumeroTabelle; ++codice) {
+        const StringGrid& g = *dati.Griglia(codice);
+        for (int r = 0; r < g.RowCount(); ++r)
+            for (int c = 0; c < g.ColCount(); ++c) celle.push_back(g.Cell(c, r));
+    }
+    return celle;
+}
+
+// The user has typed in vertex 1, scrolls the data pane down with the wheel,
+// opens a check (the file dialog takes the activation and gives it back,
+// and the window gives the focus to its first control, the vertex table),
+// points at the drawing and types: no value out of sight takes the keys.
+TEST_F(InstalledProgram, TypingAfterOpeningAFileWithThePaneScrolledChangesNothingUnseen) {
+    Avvia();
+    finestra->resize(1000, 700);
+    QApplication::processEvents();
+    DatiVerifica base = Rettangolare(NuovaVerifica("C30/37", "C30/37"));
+    base.XVerticiSez1[1] = -15;
+    Apri(base);
+    finestra->ScegliFile = [this](bool, const std::string&) {
+        QDialog dialogo(finestra.get());
+        QTimer::singleShot(0, &dialogo, &QDialog::accept);
+        dialogo.exec();
+        finestra->activateWindow();
+        QApplication::processEvents();
+        return fileVerifica.string();
+    };
+    StringGrid& vertici = Griglia(TabellaVertici1);
+    const auto nascosta = [&] {
+        return vertici.mapTo(finestra->ScrollBox1->viewport(), QPoint()).y() + vertici.height() <= 0;
+    };
+    QScrollBar* barra = finestra->ScrollBox1->verticalScrollBar();
+    for (int i = 0; i < 60 && !nascosta(); ++i) Rotella(*finestra, -1);
+    ASSERT_TRUE(nascosta());
+    finestra->Voce("Caricaverifica1")->trigger();
+    QApplication::processEvents();
+    ASSERT_GT(barra->value(), 0);  // the pane keeps its scroll
+    ASSERT_TRUE(nascosta());
+    const std::vector<QString> celle = CelleTabelle(*dati);
+    const DatiVerifica prima = programma->verifica;
+
+    QTest::mouseMove(finestra->PaintBox1, finestra->PaintBox1->rect().center());
+    const auto tasto = [this](Qt::Key k) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w ? w : finestra.get(), k);
+    };
+    for (Qt::Key k : {Qt::Key_7, Qt::Key_Return, Qt::Key_Delete, Qt::Key_5, Qt::Key_Tab, Qt::Key_Delete}) tasto(k);
+    if (dati->CodiceTimer1 != 0) dati->Timer1Timer();
+    EXPECT_TRUE(CelleTabelle(*dati) == celle);
+    const DatiVerifica& v = programma->verifica;
+    EXPECT_EQ(v.XVerticiSez1[1], -15);
+    EXPECT_EQ(v.NVerticiSez1, prima.NVerticiSez1);
+    EXPECT_EQ(v.XVerticiSez1, prima.XVerticiSez1);
+    EXPECT_EQ(v.YVerticiSez1, prima.YVerticiSez1);
+    EXPECT_EQ(v.CombSLU[1].N, prima.CombSLU[1].N);
+    EXPECT_EQ(v.TitoloVerifica, prima.TitoloVerifica);
+
+    // A cell in view still takes the typing.
+    StringGrid& slu = Griglia(TabellaSLU);
+    CliccaCella(slu, 1, 1);
+    for (char c : std::string("-250")) QTest::keyClick(QApplication::focusWidget(), c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(slu.Cell(1, 1), "-250");
 }
 
 }  // namespace
