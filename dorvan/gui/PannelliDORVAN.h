@@ -99,6 +99,9 @@ public:
     bool AggiungiRigaTabella(int codice);
     void TogliRigaTabella(int codice);
     void ImpostaNumeroRighe(int codice, int obiettivo);
+    /// Adds at the end of the table the rows that the text pasted from the
+    /// current cell needs past the last data row (at most the most rows).
+    void RigheIncollate(int codice, const QString& testo);
     void RiduciSpazioTabella(int codice);
     void AumentaSpazioTabella(int codice);
     void MostraCasellaNumero(int codice);

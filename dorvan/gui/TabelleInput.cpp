@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -160,6 +161,7 @@ void PannelliDatiDORVAN::CreaTabella(int codice) {
         const bool incolla = (tasto == Qt::Key_V && (shift & Qt::ControlModifier)) ||
                              (tasto == Qt::Key_Insert && (shift & Qt::ShiftModifier));
         const bool cancella = tasto == Qt::Key_Delete;
+        if (incolla && g->Row() >= 1) RigheIncollate(codice, QApplication::clipboard()->text());
         suite::TastoGriglia(*g, tasto, shift, programma_.preferenze.InvioLungoRiga, false);
         if (incolla) {
             // Pasted text that fell on the grey row is not data.
@@ -471,6 +473,25 @@ void PannelliDatiDORVAN::TogliRigaTabella(int codice) {
     t.Griglia->ChiudiEditor();
     if (suite::TogliRigaCorrente(*t.Griglia) == 0) return;
     RicostruisciTabella(codice);
+}
+
+void PannelliDatiDORVAN::RigheIncollate(int codice, const QString& testo) {
+    // Rows pasted past the last data row are new rows of the table, up to
+    // its most rows; what still falls past them is dropped, with a beep as
+    // an add refused at the most rows.
+    suite::StringGrid& g = *Griglia(codice);
+    const int dati = g.RowCount() - 2;
+    const int mancanti = g.Row() + suite::RigheTestoIncollato(testo) - 1 - dati;
+    if (mancanti <= 0) return;
+    const int nuove = std::min(mancanti, DescrizioneDi(codice).RigheMassime - dati);
+    if (nuove < mancanti) suite::Bip();
+    if (nuove <= 0) return;
+    g.ChiudiEditor();
+    const int colonna = g.Col(), riga = g.Row();
+    for (int i = 0; i < nuove; ++i) g.insertRow(dati);  // before the grey row
+    g.SetRowCount(g.RowCount());                        // header items of the new rows
+    g.SetCurrent(colonna, riga);
+    AdattaRigheVisibili(codice);
 }
 
 void PannelliDatiDORVAN::ImpostaNumeroRighe(int codice, int obiettivo) {

@@ -523,6 +523,21 @@ StatoGriglia IncollaBlocco(StringGrid& griglia) {
 
 }  // namespace
 
+int RigheTestoIncollato(const QString& testo) {
+    int righe = 0;
+    bool aperta = false;  // a row begun and not yet ended
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        if (testo[i] == '\r' || testo[i] == '\n') {
+            if (testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') ++i;
+            ++righe;
+            aperta = false;
+        } else {
+            aperta = true;
+        }
+    }
+    return righe + (aperta ? 1 : 0);
+}
+
 void TastoGriglia(StringGrid& griglia, int& key, Qt::KeyboardModifiers shift, bool lungoRighe,
                   bool contaUltimaRiga) {
     StatoGriglia& stato = Condivisi().StatoTastoGriglia;

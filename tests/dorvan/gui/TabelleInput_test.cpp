@@ -448,19 +448,64 @@ TEST_F(TabelleInput, PasteABlockAndDropWhatFallsOutside) {
     EXPECT_DOUBLE_EQ(v.CombSLU[6].Mx, 6);
     EXPECT_DOUBLE_EQ(v.CombSLU[5].My, 10);   // column 5 untouched
     EXPECT_DOUBLE_EQ(v.CombSLU[7].X, 0);     // row 7 untouched
-    // Wider than the table, and past its grey row (bare LF line ends too).
+    // Wider than the table, and past its last row (bare LF line ends too):
+    // the columns past the last are dropped, the rows past it are added.
     QApplication::clipboard()->setText("1\t2\t3\t4\t5\t6\tnome\t8\t9\n2\n3\n4\n5");
     g.SetCurrent(1, 7);
     g.PremiTasto(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(g.Cell(7, 7), "nome");
     EXPECT_EQ(g.Cell(1, 8), "2");
-    EXPECT_EQ(g.Cell(1, 9), "");  // the grey row takes nothing
-    EXPECT_EQ(g.RowCount(), 10);
+    EXPECT_EQ(g.Cell(1, 11), "5");
+    EXPECT_EQ(g.RowCount(), 13);
+    for (int c = 1; c < g.ColCount(); ++c) EXPECT_EQ(g.Cell(c, 12), "") << c;  // the grey row stays empty
     // Copy gives TAB-separated cells and CR LF rows.
     g.clearSelection();
     g.setRangeSelected(QTableWidgetSelectionRange(4, 3, 5, 4), true);
     g.PremiTasto(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "3\t10\r\n6\t12\r\n");
+}
+
+// "Incolla" of four rows on the last of eight combinations, as the user
+// does it: a click on the row, the tables' pop-up command. The row takes the
+// first, three rows are added for the others; the vertex table at its most
+// rows takes what fits and beeps for the rest.
+TEST_F(TabelleInput, PasteFromTheLastRowAddsTheRowsItNeeds) {
+    CombinazioniSLU(programma->verifica, 8);
+    dati->RiempiGrigliaSLU();
+    StringGrid& g = *dati->Griglia(TabellaSLU);
+    g.scrollTo(g.model()->index(7, 0));
+    InVista(*g.viewport(), g.visualRect(g.model()->index(7, 0)));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(7, 0)).center());
+    ASSERT_EQ(g.Row(), 8);
+    QApplication::clipboard()->setText("-1\t0\t0\t11\t0\t0\tp1\r\n-2\t0\t0\t12\t0\t0\tp2\r\n"
+                                       "-3\t0\t0\t13\t0\t0\tp3\r\n-4\t0\t0\t14\t0\t0\tp4\r\n");
+    finestra->Voce("Incolla1")->trigger();
+    Leggi();
+    const DatiVerifica& v = programma->verifica;
+    ASSERT_EQ(v.NCombSLU, 11);
+    EXPECT_EQ(g.RowCount(), 13);
+    for (int k = 8; k <= 11; ++k) {
+        EXPECT_DOUBLE_EQ(v.CombSLU[k].N, 7 - k) << k;
+        EXPECT_DOUBLE_EQ(v.CombSLU[k].Mx, k + 3) << k;
+        EXPECT_EQ(v.CombSLU[k].Nome, "p" + std::to_string(k - 7)) << k;
+    }
+    EXPECT_EQ(v.CombSLU[7].Nome, "c7");
+    EXPECT_EQ(g.Cell(0, 0), "comb. (11)");
+    EXPECT_EQ(messaggi.bip, 0);
+
+    DatiVerifica& w = programma->verifica;
+    w.NVerticiSez1 = 199;
+    for (int k = 1; k <= 199; ++k) w.XVerticiSez1[static_cast<std::size_t>(k)] = k;
+    dati->RiempiTabella(TabellaVertici1);
+    StringGrid& vertici = *dati->Griglia(TabellaVertici1);
+    vertici.SetCurrent(1, 199);
+    QApplication::clipboard()->setText("-1\t5\n-2\t6\n-3\t7\n");
+    vertici.PremiTasto(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_EQ(vertici.RowCount(), 202);
+    EXPECT_EQ(vertici.Cell(1, 199), "-1");
+    EXPECT_EQ(vertici.Cell(2, 200), "6");
+    EXPECT_EQ(vertici.Cell(1, 201), "");
 }
 
 TEST_F(TabelleInput, Timer1CodesAndPendingWork) {

@@ -137,6 +137,18 @@ TEST(TastoGriglia, PastesATabSeparatedBlockAndDropsWhatFallsOutside) {
     }
 }
 
+// The rows a paste covers, counted as the paste walks them.
+TEST(TastoGriglia, RowsOfAPastedText) {
+    const struct {
+        const char* testo;
+        int righe;
+    } casi[] = {
+        {"", 0},           {"1", 1},         {"1\t2", 1},     {"1\r\n", 1},      {"1\r\n2\r\n", 2},
+        {"1\n2\n3\n4\n5", 5}, {"1\r2\r", 2},     {"\r\n\r\n", 2},   {"1\r\n\r\n3", 3}, {"a\tb\r\nc", 2},
+    };
+    for (const auto& c : casi) EXPECT_EQ(RigheTestoIncollato(QString::fromLatin1(c.testo)), c.righe) << c.testo;
+}
+
 TEST(TastoGriglia, CopiesTheSelectionRowByRow) {
     StringGrid g;
     Riempi(g, 5, 5);
