@@ -66,6 +66,7 @@ struct TabellaInput {
     bool Modificata = false;       ///< a cell was typed since the last reading was scheduled
     QLineEdit* CasellaNumero = nullptr;
     QLabel* EtichettaNumero = nullptr;
+    QLabel* Titolo = nullptr;      ///< the panel's caption, right of the buttons
     std::array<PulsanteImmagine*, 4> Pulsanti{};  ///< add, delete, less space, more space
 };
 
@@ -106,6 +107,9 @@ public:
     void AumentaSpazioTabella(int codice);
     void MostraCasellaNumero(int codice);
     void NascondiCasellaNumero(int codice);
+    /// Where the count box opens: beside the panel's caption (the caption
+    /// hidden instead, while the box is open, when there is no room).
+    int InizioCasellaNumero(int codice);
     /// Enter in a count box.
     void CasellaNumeroInvio(int codice);
     /// Heading of column 0, column widths, height and heading wrap of a table.

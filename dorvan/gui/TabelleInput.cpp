@@ -232,7 +232,8 @@ void PannelliDatiDORVAN::CreaTabella(int codice) {
     t.EtichettaNumero->adjustSize();
     t.EtichettaNumero->hide();
     // The panel's title follows the buttons.
-    if (QLabel* titolo = t.Pannello->findChild<QLabel*>(QString("Titolo") + d.Pannello)) titolo->move(FineBottoni + 4, 6);
+    t.Titolo = t.Pannello->findChild<QLabel*>(QString("Titolo") + d.Pannello);
+    if (t.Titolo) t.Titolo->move(FineBottoni + 4, 6);
 }
 
 void PannelliDatiDORVAN::ColoraTabelle() {
@@ -574,17 +575,32 @@ void PannelliDatiDORVAN::RilascioAggiungi(int codice) {
 
 // ------------------------------------------------------------ count box
 
+int PannelliDatiDORVAN::InizioCasellaNumero(int codice) {
+    // The box and its label go beside the panel's caption, which follows the
+    // buttons; a panel too narrow for the three side by side has its caption
+    // hidden while the box is open, so that nothing is written over it.
+    TabellaInput& t = Tabella(codice);
+    QLabel* titolo = t.Titolo;
+    if (!titolo || titolo->isHidden()) return FineBottoni;
+    const int dopo = titolo->x() + titolo->sizeHint().width() + 8;
+    t.EtichettaNumero->adjustSize();
+    if (dopo + t.EtichettaNumero->width() + 4 + t.CasellaNumero->width() <= t.Pannello->width() - 4) return dopo;
+    titolo->hide();
+    return FineBottoni;
+}
+
 void PannelliDatiDORVAN::MostraCasellaNumero(int codice) {
     TabellaInput& t = Tabella(codice);
     QLineEdit& casella = *t.CasellaNumero;
     casella.setText(QString::number(t.Griglia->RowCount() - 2));
-    casella.move(FineBottoni, 4);
+    const int inizio = casella.isVisible() ? t.EtichettaNumero->x() : InizioCasellaNumero(codice);
+    casella.move(inizio, 4);
     casella.show();
     casella.raise();
     t.EtichettaNumero->adjustSize();
     const int passi = t.EtichettaNumero->width() + 4;
-    for (int i = 1; i <= passi; ++i) casella.move(FineBottoni + i, 4);
-    t.EtichettaNumero->move(FineBottoni, 7);
+    for (int i = 1; i <= passi; ++i) casella.move(inizio + i, 4);
+    t.EtichettaNumero->move(inizio, 7);
     t.EtichettaNumero->show();
     t.EtichettaNumero->raise();
     casella.setFocus(Qt::OtherFocusReason);
@@ -598,7 +614,7 @@ void PannelliDatiDORVAN::NascondiCasellaNumero(int codice) {
     gestori = false;
     t.EtichettaNumero->hide();
     QLineEdit& casella = *t.CasellaNumero;
-    for (int x = casella.x() - 1; x >= FineBottoni; --x) casella.move(x, 4);
+    for (int x = casella.x() - 1; x >= std::max(t.EtichettaNumero->x(), FineBottoni); --x) casella.move(x, 4);
     // A focused box that hides hands the focus to the next control of the
     // column, and the column scrolls to show that one: the table the user
     // is working on would move away from under the mouse. Its own table
@@ -608,6 +624,7 @@ void PannelliDatiDORVAN::NascondiCasellaNumero(int codice) {
     if (casella.hasFocus()) t.Griglia->setFocus(Qt::OtherFocusReason);
     casella.hide();
     barra->setValue(posizione);
+    if (t.Titolo) t.Titolo->show();
     gestori = prima;
 }
 

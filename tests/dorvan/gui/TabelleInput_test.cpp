@@ -1,5 +1,6 @@
 // The eight input tables of the section-check program's main window: typing,
 // reading back on Timer1, rows, count boxes, buttons, copy and paste.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
@@ -248,6 +249,36 @@ TEST_F(TabelleInput, ACountBoxLeavesTheColumnStillSoAClickSelectsTheRowUnderIt) 
         EXPECT_EQ(barra->value(), prima) << codice;
     }
     EXPECT_GE(viste, 6);
+}
+
+// The count box opened from the top-left cell ("comb. (8)") stands with
+// its label beside the panel's caption, never over it, in a wide pane and in
+// a narrow one, where the caption steps aside while the box is open.
+TEST_F(TabelleInput, TheCountBoxStandsBesideThePanelsCaption) {
+    for (int larghezza : {1400, 700}) {
+        finestra->resize(larghezza, 700);
+        QApplication::processEvents();
+        for (int codice = 1; codice <= NumeroTabelle; ++codice) {
+            TabellaInput& t = dati->Tabella(codice);
+            if (!t.Pannello->isVisible()) continue;
+            SCOPED_TRACE(testing::Message() << larghezza << " table " << codice);
+            ASSERT_NE(t.Titolo, nullptr);
+            ASSERT_TRUE(t.Titolo->isVisible());
+            const QRect titolo(t.Titolo->pos(), t.Titolo->sizeHint());
+            QTest::mousePress(t.Griglia->findChild<QAbstractButton*>(), Qt::LeftButton);
+            ASSERT_TRUE(t.CasellaNumero->isVisible());
+            for (const QWidget* w : {static_cast<const QWidget*>(t.CasellaNumero), static_cast<const QWidget*>(t.EtichettaNumero)}) {
+                EXPECT_TRUE(t.Pannello->rect().contains(w->geometry())) << w->objectName().toStdString();
+                if (t.Titolo->isVisible()) {
+                    EXPECT_FALSE(w->geometry().intersects(titolo)) << w->objectName().toStdString();
+                }
+            }
+            EXPECT_FALSE(t.CasellaNumero->geometry().intersects(t.EtichettaNumero->geometry()));
+            QTest::keyClick(t.CasellaNumero, Qt::Key_Escape);
+            EXPECT_FALSE(t.CasellaNumero->isVisible());
+            EXPECT_TRUE(t.Titolo->isVisible());
+        }
+    }
 }
 
 TEST_F(TabelleInput, TheVertexCountBox) {
