@@ -822,6 +822,8 @@ TEST_F(Comandi, HelpCommandsAndTheCopiedPicture) {
     ASSERT_EQ(indirizzi.size(), 2);
     EXPECT_TRUE(indirizzi[0].startsWith("http://"));
     EXPECT_TRUE(indirizzi[0].endsWith("/vux2kusr.htm"));
+    // Its caption is the address of the site it opens.
+    EXPECT_EQ(finestra->Voce("Sitoweb1")->text().remove('&'), QUrl(indirizzi[0]).host() + " ...");
     EXPECT_TRUE(indirizzi[1].endsWith("/sito_nuovo/download.php"));
     auto& avvisi = suite::Impostazioni().StatoAvvisi;
     avvisi.Valore1 = 3;
