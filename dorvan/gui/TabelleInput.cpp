@@ -583,8 +583,13 @@ int PannelliDatiDORVAN::InizioCasellaNumero(int codice) {
     QLabel* titolo = t.Titolo;
     if (!titolo || titolo->isHidden()) return FineBottoni;
     const int dopo = titolo->x() + titolo->sizeHint().width() + 8;
+    // Up to the panel's own buttons on the right of the same strip.
+    int limite = t.Pannello->width() - 4;
+    for (const QWidget* w : t.Pannello->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && w != t.CasellaNumero && w != t.EtichettaNumero && w->y() < TopGriglia && w->x() >= dopo)
+            limite = std::min(limite, w->x() - 4);
     t.EtichettaNumero->adjustSize();
-    if (dopo + t.EtichettaNumero->width() + 4 + t.CasellaNumero->width() <= t.Pannello->width() - 4) return dopo;
+    if (dopo + t.EtichettaNumero->width() + 4 + t.CasellaNumero->width() <= limite) return dopo;
     titolo->hide();
     return FineBottoni;
 }
