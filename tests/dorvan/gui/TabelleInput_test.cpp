@@ -9,12 +9,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "FinestraDORVAN.h"
 #include "InstalledProgram.h"
 #include "dorvan/core/FileVerifica.h"
 #include "foundation/Initiera.h"
+#include "foundation/gui/DalPrimoCarattere.h"
+#include "tests/support/TestiDisegnati.h"
 
 namespace dorvan {
 namespace {
@@ -255,7 +258,7 @@ TEST_F(TabelleInput, ACountBoxLeavesTheColumnStillSoAClickSelectsTheRowUnderIt) 
 // its label beside the panel's caption, never over it, in a wide pane and in
 // a narrow one, where the caption steps aside while the box is open.
 TEST_F(TabelleInput, TheCountBoxStandsBesideThePanelsCaption) {
-    for (int larghezza : {1400, 700}) {
+    for (int larghezza : {1400, 820, 700}) {
         finestra->resize(larghezza, 700);
         QApplication::processEvents();
         for (int codice = 1; codice <= NumeroTabelle; ++codice) {
@@ -271,6 +274,13 @@ TEST_F(TabelleInput, TheCountBoxStandsBesideThePanelsCaption) {
                 EXPECT_TRUE(t.Pannello->rect().contains(w->geometry())) << w->objectName().toStdString();
                 if (t.Titolo->isVisible()) {
                     EXPECT_FALSE(w->geometry().intersects(titolo)) << w->objectName().toStdString();
+                }
+                // Nor over the panel's other controls of its top strip (its buttons).
+                for (const QWidget* altro : t.Pannello->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (!altro->isVisible() || altro == t.CasellaNumero || altro == t.EtichettaNumero || altro == t.Titolo)
+                        continue;
+                    EXPECT_FALSE(w->geometry().intersects(altro->geometry()))
+                        << w->objectName().toStdString() << " over " << altro->objectName().toStdString();
                 }
             }
             EXPECT_FALSE(t.CasellaNumero->geometry().intersects(t.EtichettaNumero->geometry()));
@@ -537,6 +547,52 @@ TEST_F(TabelleInput, PasteFromTheLastRowAddsTheRowsItNeeds) {
     EXPECT_EQ(vertici.Cell(1, 199), "-1");
     EXPECT_EQ(vertici.Cell(2, 200), "6");
     EXPECT_EQ(vertici.Cell(1, 201), "");
+}
+
+// At the window's default size the combination grid and the shear panel
+// show every number whole, or in a shorter form with its exponent that reads
+// the same value: never its first digits alone. The cells and boxes keep the
+// whole numbers.
+TEST_F(TabelleInput, NumbersWiderThanTheirCellsShowWholeOrShort) {
+    DatiVerifica& v = programma->verifica;
+    v.NCombSLU = 1;
+    v.CombSLU[1] = {"c", -2500000, 0.785398163397448, 0, -21213203, -30000000, 1234567};
+    v.ParametriVerifiche.LarghezzaAnima = 0.785398163397448;
+    dati->AggiornaGriglie();
+    QApplication::processEvents();
+    const auto stessoValore = [](const QString& t, double valore) {
+        bool ok = false;
+        const double letto = t.toDouble(&ok);
+        return ok && std::abs(letto - valore) <= 0.005 * std::abs(valore);
+    };
+    StringGrid& g = *dati->Griglia(TabellaSLU);
+    suite::test::TestiDisegnati tela;
+    g.viewport()->render(&tela);
+    const QFontMetrics fm = g.fontMetrics();
+    for (int c = 1; c <= 6; ++c) {
+        const double valore = g.Cell(c, 1).toDouble();
+        const bool visto = std::any_of(tela.testi.begin(), tela.testi.end(), [&](const QString& t) {
+            return stessoValore(t, valore) && fm.horizontalAdvance(t) <= g.ColWidth(c);
+        });
+        EXPECT_TRUE(visto) << g.Cell(c, 1).toStdString() << " in " << g.ColWidth(c) << " px: "
+                           << tela.testi.join(" | ").toStdString();
+    }
+    EXPECT_EQ(g.Cell(4, 1), "-21213203");
+
+    auto* anima = dati->Controllo<QLineEdit>("Edit28");
+    const QString intero = suite::TestoCampo(*anima);
+    EXPECT_EQ(intero, "0.785398163397448");
+    if (anima->fontMetrics().horizontalAdvance(intero) > anima->contentsRect().width()) {
+        EXPECT_NE(anima->text(), intero);
+        EXPECT_TRUE(stessoValore(anima->text(), 0.785398163397448)) << anima->text().toStdString();
+        EXPECT_LE(anima->fontMetrics().horizontalAdvance(anima->text()), anima->contentsRect().width());
+    }
+    // The box read back keeps the whole number.
+    int errori = 0;
+    dati->LeggiGriglia(TabellaSLU, errori);
+    EXPECT_TRUE(dati->LeggiPannelli());
+    EXPECT_DOUBLE_EQ(v.ParametriVerifiche.LarghezzaAnima, 0.785398163397448);
+    EXPECT_DOUBLE_EQ(v.CombSLU[1].Mx, -21213203);
 }
 
 TEST_F(TabelleInput, Timer1CodesAndPendingWork) {
