@@ -464,6 +464,14 @@ bool PannelliDatiDORVAN::AggiungiRigaTabella(int codice) {
     g.ChiudiEditor();
     suite::InserisciRigaVuota(g);
     AdattaRigheVisibili(codice);
+    // The keys go to the new row next: the pane shows it, moving no more
+    // than it must (the pane keeps keys from a cell it hides).
+    g.scrollTo(g.currentIndex());
+    const QRect cella = g.visualRect(g.currentIndex());
+    if (cella.isValid()) {
+        const QPoint centro = g.viewport()->mapTo(finestra_.ScrollBox1->widget(), cella.center());
+        finestra_.ScrollBox1->ensureVisible(centro.x(), centro.y(), cella.width() / 2, cella.height() / 2);
+    }
     return true;
 }
 
