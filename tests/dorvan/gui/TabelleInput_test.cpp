@@ -779,6 +779,7 @@ TEST_F(InstalledProgram, CtrlVPastesRowsIntoATableAndCtrlCCopiesItsCells) {
 
     // The block of Mx and My of both rows, copied as text, not as a picture.
     CliccaCella(slu, 4, 1);
+    CellaInVista(slu, 5, 2);
     QTest::mouseClick(slu.viewport(), Qt::LeftButton, Qt::ShiftModifier,
                       slu.visualRect(slu.model()->index(1, 4)).center());
     QApplication::clipboard()->clear();
