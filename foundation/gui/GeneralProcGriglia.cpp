@@ -99,18 +99,17 @@ public:
         }
         QStyleOptionViewItem opzione(option);
         initStyleOption(&opzione, index);
+        const QWidget* vista = opzione.widget;
+        const QStyle* stile = vista ? vista->style() : QApplication::style();
         // A number wider than its cell shows whole in a shorter form, its
         // mantissa's digits fewer and its exponent kept: cut at the cell's
         // edge, -2500000 would read -250000. The cell keeps the whole text.
         if (!opzione.text.isEmpty()) {
-            const QWidget* vista = opzione.widget;
-            const QStyle* stile = vista ? vista->style() : QApplication::style();
             const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
             const int spazio = stile->subElementRect(QStyle::SE_ItemViewItemText, &opzione, vista).width() - 2 * margine;
             opzione.text = FormaInSpazio(opzione.fontMetrics, spazio, opzione.text);
         }
-        (opzione.widget ? opzione.widget->style() : QApplication::style())
-            ->drawControl(QStyle::CE_ItemViewItem, &opzione, painter, opzione.widget);
+        stile->drawControl(QStyle::CE_ItemViewItem, &opzione, painter, vista);
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
