@@ -152,6 +152,8 @@ void TfrmInputNDORVAN::CollegaComandi() {
     collega("Getto21", [this] { Getto21Click(); });
     collega("Resetetichettearmature1", [this] { Resetetichettearmature1Click(); });
     collega("Sitoweb1", [this] { Sitoweb1Click(); });
+    // The item names the site it opens, which is the build's setting.
+    Voce("Sitoweb1")->setText(QStringLiteral("&" DORVAN_WEB_HOST " ..."));
     collega("Scaricanuovarevisione1", [this] { Scaricanuovarevisione1Click(); });
     collega("Cercaaggiornamentiallavvio1", [this] { Cercaaggiornamentiallavvio1Click(); });
     collega("Info1", [this] { Info1Click(); });

@@ -25,11 +25,14 @@
 
 #include "FinestraDORVAN.h"
 #include "InstalledProgram.h"
+#include "dorvan/core/FileVerifica.h"
 #include "foundation/Initiera.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/Info.h"
+#include "foundation/gui/QtCanvas.h"
 #include "tests/support/AltraCopia.h"
 #include "tests/support/DialogoFile.h"
+#include "tests/support/DipintoFresco.h"
 
 namespace dorvan::test {
 namespace {
@@ -568,6 +571,58 @@ TEST_F(Comandi, ZoomWindowByTwoCornersAndPanInsideIt) {
     EXPECT_TRUE(finestra->Edit.SelezioneInput.empty());
 }
 
+// A zoom window dragged with moves, then Escape, a load and a load after a
+// selection: at every stage the section keeps the fill colour of the
+// settings, the colour a fresh paint of the same state gives it.
+TEST_F(Comandi, TheSectionKeepsItsFillColourThroughAZoomWindowEscapeAndLoads) {
+    DatiVerifica& v = programma->verifica;
+    v.OpzioniVista.NumerazioneVertici = false;
+    v.OpzioniVista.BaricentroSezione = false;
+    Rettangolo();
+    suite::GraphView& box = *finestra->PaintBox1;
+    const QColor riempimento = suite::ColoreQt(programma->preferenze.Colori[ColoreRiempimentoSez1]);
+    // A point inside the 25 x 40 rectangle, away from its edges and bars.
+    const auto colore = [&] {
+        box.flush();
+        const QColor visto = box.image().pixelColor(Pixel(10, 33));
+        const auto [mostrato, fresco] = suite::test::VistoEDipintoFresco(box);
+        EXPECT_TRUE(mostrato == fresco);
+        return visto;
+    };
+    box.invalidate();
+    EXPECT_EQ(colore(), riempimento);
+
+    finestra->Voce("ZoomWindow1")->trigger();
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, {}, Pixel(-10, -10));
+    // The band's edges keep off the point looked at.
+    for (const auto& [x, y] : {std::pair{4.0, 12.0}, std::pair{17.0, 24.0}, std::pair{35.0, 45.0}}) {
+        Muovi(x, y, Qt::LeftButton);
+        EXPECT_EQ(colore(), riempimento) << "band to " << x;
+    }
+    QTest::mouseRelease(finestra->PaintBox1, Qt::LeftButton, {}, Pixel(35, 45));
+    Premi(35, 45);
+    ASSERT_EQ(programma->stato.StatoZoomPan.Code(), 0);
+    EXPECT_EQ(colore(), riempimento) << "zoomed";
+    QTest::keyClick(finestra.get(), Qt::Key_Escape);
+    EXPECT_EQ(colore(), riempimento) << "Escape";
+
+    const std::string file = (cartella.Percorso() / "rettangolo.DQY").string();
+    ASSERT_TRUE(ScriviFileVerifica(v, file));
+    risposta = file;
+    finestra->Voce("Caricaverifica1")->trigger();
+    EXPECT_EQ(colore(), riempimento) << "load";
+
+    // Vertices selected by a window, their marks painted, then a load.
+    finestra->ImpostaModoEditInput(1);
+    Premi(-5, -5);
+    Muovi(30, 45);
+    Premi(30, 45);
+    ASSERT_FALSE(finestra->Edit.SelezioneInput.empty());
+    box.flush();
+    finestra->Voce("Caricaverifica1")->trigger();
+    EXPECT_EQ(colore(), riempimento) << "load after a selection";
+}
+
 TEST_F(Comandi, ARightPressBeforeTheFirstCornerLeavesTheZoomWindow) {
     StatoDORVAN& s = programma->stato;
     finestra->ImpostaModoEditInput(1);
@@ -828,6 +883,8 @@ TEST_F(Comandi, HelpCommandsAndTheCopiedPicture) {
     ASSERT_EQ(indirizzi.size(), 2);
     EXPECT_TRUE(indirizzi[0].startsWith("http://"));
     EXPECT_TRUE(indirizzi[0].endsWith("/vux2kusr.htm"));
+    // Its caption is the address of the site it opens.
+    EXPECT_EQ(finestra->Voce("Sitoweb1")->text().remove('&'), QUrl(indirizzi[0]).host() + " ...");
     EXPECT_TRUE(indirizzi[1].endsWith("/sito_nuovo/download.php"));
     // With no browser to open it, the page is named in a message.
     messaggi.testi.clear();
