@@ -378,7 +378,9 @@ void TensioniCombinazione(RelazioneDQY& r, int k, const LimitiCalcestruzzo& limi
         punto(nAsse, x2, y2);
         doc.Riga(TR("0452asse neutro") + ":  " + TR("0453da") + " x=" + L7(x1) + "  y=" + L7(y1));
         doc.Riga(std::string(15, ' ') + TR("0454a") + " x=" + L7(x2) + "  y=" + L7(y2) + "\\par ");
-        if (a.N == 0 && !v.MaterialeSez1.ReagenteTrazione) {
+        // The two-cast procedure stores no section properties about the axis:
+        // its zeros would read as a section of no stiffness.
+        if (a.N == 0 && !v.MaterialeSez1.ReagenteTrazione && v.ProceduraSLE != 2) {
             doc.Riga(TR("0500parametri riferiti all'asse neutro:") + "\\par ");
             doc.Riga("     J{\\sub n-n} = " + L7(ValoreRisultato(t.JAsseNeutro, k)) + "\\par ");
             doc.Riga("     S{\\sub n-n} = " + L7(ValoreRisultato(t.SAsseNeutro, k)) + "\\par ");

@@ -262,6 +262,36 @@ TEST_F(EstesaTest, ADisabledSecondSectionShowsItsGeometryAndStressesNotItsMateri
     EXPECT_NE(testo.find("2\\cell -1600.00\\cell *\\cell "), std::string::npos);
 }
 
+// A rare combination with N = 0 whose neutral axis crosses the section: the
+// biaxial procedure prints the section's properties about that axis; the
+// two-cast procedure keeps none, so it prints no line of zeros for them.
+TEST_F(EstesaTest, TheNeutralAxisPropertiesArePrintedOnlyWhereTheProcedureKeepsThem) {
+    DatiVerifica& v = programma->verifica;
+    Scelte(false, true, false, true, false);
+    v.AbilitaTensioniSLE = true;
+    v.NCombRare = 1;
+    v.CombRare[1].Nome = "Rara";
+    v.MaterialeSez1.ReagenteTrazione = false;
+    auto& t = risultati.TensioniSLE;
+    t.TensioniVertici1.assign(2, std::vector<double>(5, 0.0));
+    t.NPuntiAsse = {0, 2};
+    t.PuntiAsse = {{}, {0, 1, 2}};
+    t.PoligonoX = {{}, {0, 0, 20}};
+    t.PoligonoY = {{}, {0, 15, 15}};
+    t.JAsseNeutro = {0, 1000};
+    t.SAsseNeutro = {0, 20};
+    t.BAsseNeutro = {0, 30};
+    for (int procedura : {1, 2}) {
+        SCOPED_TRACE(procedura);
+        v.ProceduraSLE = procedura;
+        if (procedura == 2) t.JAsseNeutro = t.SAsseNeutro = t.BAsseNeutro = {0, 0};
+        Scrivi();
+        const std::string u = test::Unrtf("estesa.rtf");
+        EXPECT_NE(u.find("asse neutro:"), std::string::npos) << u;
+        EXPECT_EQ(u.find("parametri riferiti all'asse neutro:") != std::string::npos, procedura == 1) << u;
+    }
+}
+
 TEST_F(EstesaTest, CrackLimitComesFromTheFrequentElseTheQuasiPermanentCombinations) {
     DatiVerifica& v = programma->verifica;
     v.AbilitaFessurazione = true;
