@@ -52,13 +52,13 @@ void ImpostaModo(StatoModi& stato, FinestraModi* finestra, int codice) {
     }
 }
 
-void ImpostaModoRisultati(StatoModi& stato, FinestraModi* finestra, int codice) {
-    if (stato.ModoRisultati == 0) stato.NumSelezionati = 0;
-    stato.ModoRisultati = codice;
-    if (codice == 0 && finestra) {
+void ImpostaModoRisultati(StatoModi& stato, FinestraModi* finestra, ResultsMode modo) {
+    if (stato.ModoRisultati == ResultsMode::Normal) stato.NumSelezionati = 0;
+    stato.ModoRisultati = modo;
+    if (modo == ResultsMode::Normal && finestra) {
         finestra->Cursore(CursoreModo::Normale);
         finestra->MenuContestuale(0);
-    } else if (codice == 10) {
+    } else if (modo == ResultsMode::DragBox) {
         stato.RiquadroRisultatiX = -1000;
         stato.RiquadroRisultatiY = -1000;
     }

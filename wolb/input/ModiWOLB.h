@@ -33,6 +33,13 @@ enum class InputMode : int {
 constexpr int Code(InputMode m) { return static_cast<int>(m); }
 constexpr InputMode ModeOf(int code) { return static_cast<InputMode>(code); }
 
+/// The results drawing's interaction modes (`ModoRisultati`), with their codes.
+enum class ResultsMode : int {
+    Normal = 0,    ///< a left click in a floating box toggles the row under it or, in its top strip, starts its drag
+    DragBox = 10,  ///< a floating box dragged with the button held
+    Query = 15,    ///< the diagram query
+};
+
 /// Pop-up menus of the input drawing's paint box (0: none).
 constexpr int MenuNormale = 1, MenuEtichette = 4, MenuCarichiDistribuiti = 6;
 
@@ -56,7 +63,7 @@ struct VoceSelezionata {
 
 struct StatoModi {
     int ModoInterazione = 0;
-    int ModoRisultati = 0;
+    ResultsMode ModoRisultati = ResultsMode::Normal;
     int NumSelezionati = 0;
     std::array<VoceSelezionata, MaxSelezionati + 1> Selezionati{};   ///< entries 1..NumSelezionati
 
@@ -72,7 +79,7 @@ struct StatoModi {
 /// Sets the input drawing's mode with its side effects (finestra may be null).
 void ImpostaModo(StatoModi& stato, FinestraModi* finestra, int codice);
 /// Sets the results drawing's mode with its side effects (finestra may be null).
-void ImpostaModoRisultati(StatoModi& stato, FinestraModi* finestra, int codice);
+void ImpostaModoRisultati(StatoModi& stato, FinestraModi* finestra, ResultsMode modo);
 
 /// Removes the pair when listed (returns 0), else appends it (returns its
 /// position); a full list refuses the entry and returns -1.

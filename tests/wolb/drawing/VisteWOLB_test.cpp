@@ -337,11 +337,11 @@ TEST(Modi, SelectionEmptiedFromZeroSideEffectsAndAnchors) {
 
     FinestraFinta r;
     CommutaSelezione(s, 20, 2);
-    ImpostaModoRisultati(s, &r, 15);
+    ImpostaModoRisultati(s, &r, ResultsMode::Query);
     EXPECT_EQ(s.NumSelezionati, 0);
-    ImpostaModoRisultati(s, &r, 0);
+    ImpostaModoRisultati(s, &r, ResultsMode::Normal);
     EXPECT_EQ(r.popup, 0);
-    ImpostaModoRisultati(s, &r, 10);
+    ImpostaModoRisultati(s, &r, ResultsMode::DragBox);
     EXPECT_EQ(s.RiquadroRisultatiY, -1000);
 }
 
