@@ -711,7 +711,7 @@ bool ComandiInputWOLB::Strumenti(const std::function<suite::ZoomPanEffects(suite
     if (e.PanView) {
         SalvaStoria(false);
         // The grabbed point stays under the pointer.
-        const suite::PointD a = disegni_.Viste.ProiettaVista(zoomPan_.PanAnchor.x, zoomPan_.PanAnchor.y, 0);
+        const suite::PointD a = disegni_.Viste.ProiettaVista(zoomPan_.PanAnchor().x, zoomPan_.PanAnchor().y, 0);
         const suite::PointD b = disegni_.Viste.ProiettaVista(drag_.Pointer.x, drag_.Pointer.y, 0);
         auto& w = programma_.disegno.FinestraInput;
         w[0] -= b.x - a.x;

@@ -856,7 +856,7 @@ void TfrmOutputWOLB::EffettiZoomPan(const suite::ZoomPanEffects& e) {
     if (e.Grab) PaintBox1->setCursor(CursoreWOLB(2));
     if (e.PanView) {
         SalvaZoom(false);
-        const suite::PointD a = PuntoVista(zoomPan_.PanAnchor.x, zoomPan_.PanAnchor.y),
+        const suite::PointD a = PuntoVista(zoomPan_.PanAnchor().x, zoomPan_.PanAnchor().y),
                             b = PuntoVista(mouseX_, mouseY_);
         auto& w = programma_.disegno.FinestraVista[s];
         w[0] -= b.x - a.x;
