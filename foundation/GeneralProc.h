@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/ProjectFilesSeen.h"
 #include "foundation/TxtFls.h"
 
 namespace suite {
@@ -37,6 +38,9 @@ struct StatoCondiviso {
     bool DatiSalvati = false;
     /// Name of the current project file; the companion file is this + ".KQV".
     std::string NomeFileProgetto;
+    /// The project files read or written by this program, as they were then:
+    /// a save asks before it replaces one another program changed meanwhile.
+    ProjectFilesSeen SeenProjectFiles;
     /// Text of the last calculation error, shown by the main window.
     std::string MessaggioCalcolo;
     /// The report file every report writer writes through; owned here, null

@@ -286,12 +286,6 @@ int Caratteri(int larghezza, int twipsPerCarattere) {
     return static_cast<int>(Arrotonda(static_cast<double>(larghezza) / twipsPerCarattere));
 }
 
-// The page IntestazioneRTF sets up: A4 and its margins [twip].
-constexpr int LarghezzaPaginaRTF = 11906, AltezzaPaginaRTF = 16838;
-constexpr int MargineSinistroRTF = 1134, MargineDestroRTF = 794, MargineAltoRTF = 1417, MargineBassoRTF = 1134;
-// The width of its text.
-constexpr int LarghezzaTestoPaginaRTF = LarghezzaPaginaRTF - MargineSinistroRTF - MargineDestroRTF;
-
 // The em fraction a character of the preview's fixed-pitch face advances:
 // 0.600 in Courier New and Liberation Mono, 0.602 in DejaVu Sans Mono, the
 // stand-ins the preview falls back on; the small reserve keeps a row that
@@ -619,12 +613,12 @@ void DocumentoRTF::IntestazioneRTF(std::string_view h, std::string_view f, int p
     Riga("{\\*\\listoverridetable");
     Riga("{\\listoverride\\listid1\\listoverridecount0\\ls1}}");
 
-    Riga("\\paperw" + Intero(LarghezzaPaginaRTF));
-    Riga("\\paperh" + Intero(AltezzaPaginaRTF));
-    Riga("\\margl" + Intero(MargineSinistroRTF));
-    Riga("\\margr" + Intero(MargineDestroRTF));
-    Riga("\\margt" + Intero(MargineAltoRTF));
-    Riga("\\margb" + Intero(MargineBassoRTF));
+    Riga("\\paperw" + Intero(PaginaRTF::Larghezza));
+    Riga("\\paperh" + Intero(PaginaRTF::Altezza));
+    Riga("\\margl" + Intero(PaginaRTF::MargineSinistro));
+    Riga("\\margr" + Intero(PaginaRTF::MargineDestro));
+    Riga("\\margt" + Intero(PaginaRTF::MargineAlto));
+    Riga("\\margb" + Intero(PaginaRTF::MargineBasso));
     std::string prima = Intero(p == 0 ? 1 : p);
     Riga("\\pgnstart");
     Riga("\\pgnstart" + prima);
@@ -799,7 +793,7 @@ void DocumentoRTF::ScriviTabella(const Tabella& t) {
     if (!wp) {
         for (std::size_t c = 0; c <= n; ++c)
             if (larghezza(c) != 0) caratteri[c] = Caratteri(Modulo(larghezza(c)), twipsPerCarattere);
-        const int massimo = CaratteriInTwips(LarghezzaTestoPaginaRTF, puntiTabella);
+        const int massimo = CaratteriInTwips(PaginaRTF::LarghezzaTesto, puntiTabella);
         if (std::accumulate(caratteri.begin(), caratteri.end(), 0L) > massimo) {
             std::vector<int> necessari(n + 1, 0);
             const auto serve = [&](std::size_t c, int visibili) {

@@ -38,6 +38,15 @@ namespace suite {
 
 class ScritturaTesto;
 
+/// The page IntestazioneRTF sets up: A4 and its margins [twip]. A printed
+/// report takes the same page, so that its rows break where the file's do.
+struct PaginaRTF {
+    static constexpr int Larghezza = 11906, Altezza = 16838;
+    static constexpr int MargineSinistro = 1134, MargineDestro = 794, MargineAlto = 1417, MargineBasso = 1134;
+    static constexpr int LarghezzaTesto = Larghezza - MargineSinistro - MargineDestro;
+    static constexpr int AltezzaTesto = Altezza - MargineAlto - MargineBasso;
+};
+
 /// The report font of a program's settings.
 struct FontRelazioneRTF {
     std::string Nome = "Arial";  ///< family name, plain text

@@ -29,6 +29,7 @@ void GrafA::ImpostaCanvas(Canvas& canvas) {
     UscitaColori = true;
     PixelPerMetro = canvas.dpiX() / 0.0254;
     RapportoPixel = -canvas.dpiY() / canvas.dpiX();
+    PixelPerPixelSchermo = 1;
 }
 
 void GrafA::AbilitaDisegno(int v) {

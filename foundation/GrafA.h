@@ -39,6 +39,9 @@ public:
     double PixelPerMetro = 96 / 0.0254;  ///< horizontal resolution [pixel/m]
     double RapportoPixel = -1;         ///< -dpiY / dpiX (negative: world y grows upwards)
     double ScalaX = 1, ScalaY = -1;    ///< pixels per world unit of the open graph
+    /// Device pixels per screen pixel: the printer's resolution over the
+    /// screen's on a printer page, 1 on every other device.
+    double PixelPerPixelSchermo = 1;
     /// Number of the open graph (0 none); written by GrafB, read by the end-pixel rule.
     int CodiceDispositivo = 0;
 
@@ -52,6 +55,9 @@ public:
     PointD MondoAPixel(double x, double y) const;
     PointD PixelAMondo(double px, double py) const;
     int DispositivoGrafico() const { return CodiceDispositivo; }
+    /// A marker's size given in screen pixels, in the device's pixels: a dot
+    /// that a reader finds on the screen must not become a speck on paper.
+    double DaPixelSchermo(double pixel) const { return pixel * PixelPerPixelSchermo; }
 
     // Colours.
     static Colore SchiarisciColore(Colore c);

@@ -102,6 +102,8 @@ int GrafB::ApriStampante(const GraphDefinition& g) {
     grafica_.ImpostaCanvas(*MetafileStampa);
     grafica_.RapportoPixel = -pagina.dpiY / pagina.dpiX;
     grafica_.PixelPerMetro = pagina.dpiX / 0.0254;
+    const double schermo = dispositivi_.screenResolution().x;
+    grafica_.PixelPerPixelSchermo = schermo > 0 ? pagina.dpiX / schermo : 1;
     grafica_.ImpostaUscitaColori(!(StampanteBN && StampanteBN()));
     fitWindow(g.window ? g.window() : WorldWindow{}, g.fill);
     return g.number;

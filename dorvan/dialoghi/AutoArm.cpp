@@ -21,12 +21,13 @@
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace dorvan {
 
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 
 constexpr int LarghezzaGruppo = 310;
 constexpr int XEtichetta = 12, XEdit = 250;

@@ -15,8 +15,6 @@
 
 namespace dorvan::dialoghi {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
-
 QLineEdit* NuovoEdit(const char* nome, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(nome);

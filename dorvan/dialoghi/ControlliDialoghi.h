@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "foundation/gui/TestoQt.h"
+
 class QDialog;
 class QGridLayout;
 class QLabel;
@@ -18,7 +20,7 @@ class QWidget;
 
 namespace dorvan::dialoghi {
 
-QString T(const char* letterale);
+using suite::T;
 QLineEdit* NuovoEdit(const char* nome, QWidget* parent);
 QLabel* NuovaEtichetta(const char* nome, const QString& testo, QWidget* parent);
 /// Label and edit pairs, one row each, from the grid's first row.

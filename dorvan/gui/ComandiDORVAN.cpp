@@ -2,7 +2,6 @@
 // selection, calculation and help, and the tool-bar pictures that run them.
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,12 +23,15 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
+#include "foundation/ProjectFilesSeen.h"
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/FileDialog.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/ModalDialog.h"
+#include "foundation/gui/PaginaWeb.h"
+#include "foundation/gui/TestoQt.h"
 #include "platform/Cartelle.h"
 
 #ifndef DORVAN_WEB_HOST
@@ -39,7 +41,7 @@
 namespace dorvan {
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 
 /// The menu items that show a data panel, with the panel.
 constexpr std::pair<const char*, const char*> VociPannelli[] = {
@@ -78,7 +80,7 @@ void TfrmInputNDORVAN::CollegaComandi() {
         const std::string cartella = platform::DialogFolder(proposto, programma_.preferenze.UltimoFileVerifica);
         return suite::RunFileDialog(dialogo, cartella, std::filesystem::path(proposto).filename().string());
     };
-    ApriIndirizzo = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    ApriIndirizzo = suite::ApriIndirizzoDesktop;
     Cancella1Click = [this] { CancellaSelezione(); };
 
     auto collega = [this](const char* nome, auto comando) {
@@ -150,6 +152,8 @@ void TfrmInputNDORVAN::CollegaComandi() {
     collega("Getto21", [this] { Getto21Click(); });
     collega("Resetetichettearmature1", [this] { Resetetichettearmature1Click(); });
     collega("Sitoweb1", [this] { Sitoweb1Click(); });
+    // The item names the site it opens, which is the build's setting.
+    Voce("Sitoweb1")->setText(QStringLiteral("&" DORVAN_WEB_HOST " ..."));
     collega("Scaricanuovarevisione1", [this] { Scaricanuovarevisione1Click(); });
     collega("Cercaaggiornamentiallavvio1", [this] { Cercaaggiornamentiallavvio1Click(); });
     collega("Info1", [this] { Info1Click(); });
@@ -214,7 +218,9 @@ void TfrmInputNDORVAN::Caricaverifica1Click() {
     Edit.SelezioneInput.clear();
     UnitaBase();
     InizializzaVerifica(programma_);
+    const suite::FileFingerprint visto = suite::TakeFingerprint(scelto);
     c.NomeFileProgetto = LeggiFileVerifica(programma_.verifica, scelto) ? scelto : std::string();
+    if (!c.NomeFileProgetto.empty()) c.SeenProjectFiles.Remember(scelto, visto);
     UnitaCorrenti();
     AggiornaTitolo();
     AggiornaBarraStato();
@@ -226,6 +232,7 @@ void TfrmInputNDORVAN::Caricaverifica1Click() {
 
 bool TfrmInputNDORVAN::ScriviVerifica(const std::string& nome) {
     if (ScriviFileVerifica(programma_.verifica, nome)) {
+        suite::Condivisi().SeenProjectFiles.Remember(nome);
         CancellaBarraStato();
         return true;
     }
@@ -242,6 +249,7 @@ void TfrmInputNDORVAN::Salvaverifica1Click() {
         return;
     }
     if (!Dati->LeggiPannelli()) return;
+    if (!suite::ConfirmReplaceChanged(c.SeenProjectFiles, {c.NomeFileProgetto})) return;
     c.DatiSalvati = ScriviVerifica(c.NomeFileProgetto);
 }
 
@@ -250,6 +258,7 @@ void TfrmInputNDORVAN::Salvaverificacome1Click() {
     if (!Dati->LeggiPannelli()) return;
     const std::string scelto = ScegliFile ? ScegliFile(true, c.NomeFileProgetto) : std::string();
     if (scelto.empty()) return;
+    if (!suite::ConfirmReplaceChanged(c.SeenProjectFiles, {scelto})) return;
     if (!ScriviVerifica(scelto)) return;
     c.NomeFileProgetto = scelto;
     c.DatiSalvati = true;
@@ -572,11 +581,11 @@ void TfrmInputNDORVAN::Resetetichettearmature1Click() {
 // ------------------------------------------------------------ help
 
 void TfrmInputNDORVAN::Sitoweb1Click() {
-    if (ApriIndirizzo) ApriIndirizzo(QUrl(QStringLiteral("http://" DORVAN_WEB_HOST "/vux2kusr.htm")));
+    suite::ApriPaginaWeb(ApriIndirizzo, QUrl(QStringLiteral("http://" DORVAN_WEB_HOST "/vux2kusr.htm")));
 }
 
 void TfrmInputNDORVAN::Scaricanuovarevisione1Click() {
-    if (ApriIndirizzo) ApriIndirizzo(QUrl(QStringLiteral("http://" DORVAN_WEB_HOST "/sito_nuovo/download.php")));
+    suite::ApriPaginaWeb(ApriIndirizzo, QUrl(QStringLiteral("http://" DORVAN_WEB_HOST "/sito_nuovo/download.php")));
 }
 
 void TfrmInputNDORVAN::Cercaaggiornamentiallavvio1Click() {

@@ -31,7 +31,7 @@
 namespace dorvan {
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 using suite::Q;
 QString Numero(double x) { return Q(TestoCella(x)); }
 

@@ -54,6 +54,7 @@
 #include "foundation/gui/Info.h"
 #include "foundation/gui/ModalDialog.h"
 #include "foundation/gui/TelCasa.h"
+#include "foundation/gui/TestoQt.h"
 #include "foundation/gui/Unita.h"
 #include "sections/ZurivovStato.h"
 #include "sections/gui/Zurivov.h"
@@ -68,7 +69,7 @@ extern const int LatoImmaginiPronte;
 
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 
 /// The handle of the splitter beside the data pane: drawn bevelled while
 /// its property "smussata" is set (the pane squeezed below its minimum).
@@ -509,6 +510,7 @@ bool OsservatoreMouse::eventFilter(QObject* oggetto, QEvent* evento) {
 
 TfrmInputNDORVAN::~TfrmInputNDORVAN() {
     qApp->removeEventFilter(&osservatoreMouse_);
+    qApp->removeEventFilter(&guardiaTasti_);
     // The panels filter the events of child widgets that are destroyed after
     // this window's own part: the filter goes first, so no late focus event
     // reaches a window that is no longer whole.
@@ -684,6 +686,8 @@ void TfrmInputNDORVAN::CreaPulsanti() {
     osservatoreMouse_.Risveglio = sveglia;
     pulsanti_->Risveglio = sveglia;
     qApp->installEventFilter(&osservatoreMouse_);
+    guardiaTasti_.Filtro = [this](QObject* oggetto, QEvent* evento) { return TastoFuoriVista(oggetto, evento); };
+    qApp->installEventFilter(&guardiaTasti_);
     buttonTimer_.Add([this] {
         if (!osservatoreMouse_.Mosso && pulsanti_->Fermi()) return false;
         osservatoreMouse_.Mosso = false;
@@ -728,21 +732,54 @@ void TfrmInputNDORVAN::CreaPannelliDati() {
     });
 }
 
-void TfrmInputNDORVAN::FuocoFuoriVista() {
-    QWidget* fuoco = QApplication::focusWidget();
-    if (!fuoco || !contenutoScroll_->isAncestorOf(fuoco)) return;
-    QWidget* vista = ScrollBox1->viewport();
-    QRect area(fuoco->mapTo(vista, QPoint(0, 0)), fuoco->size());
+bool TfrmInputNDORVAN::FuoriVista(const QWidget* controllo) const {
+    if (!controllo || !contenutoScroll_->isAncestorOf(controllo)) return false;
+    const QWidget* vista = ScrollBox1->viewport();
+    QRect area(controllo->mapTo(vista, QPoint(0, 0)), controllo->size());
     // In a table (or the editor of one of its cells) what the keys change is
-    // the current cell, not the whole table.
-    for (QWidget* w = fuoco; w && w != contenutoScroll_; w = w->parentWidget())
-        if (auto* t = qobject_cast<QAbstractItemView*>(w)) {
-            const QRect cella = t->visualRect(t->currentIndex());
-            if (cella.isValid()) area = QRect(t->viewport()->mapTo(vista, cella.topLeft()), cella.size());
+    // the current cell, not the whole table: the part of it the table's own
+    // scrolling leaves in view.
+    for (const QWidget* w = controllo; w && w != contenutoScroll_; w = w->parentWidget())
+        if (auto* t = qobject_cast<const QAbstractItemView*>(w)) {
+            const QRect cella = t->visualRect(t->currentIndex()).intersected(t->viewport()->rect());
+            if (t->currentIndex().isValid())
+                area = cella.isEmpty() ? QRect() : QRect(t->viewport()->mapTo(vista, cella.topLeft()), cella.size());
             break;
         }
+    return !vista->rect().intersects(area);
+}
+
+void TfrmInputNDORVAN::LasciaFuoco(QWidget* controllo) {
+    // A table that loses the focus puts the pane back where it was when the
+    // table took it: the pane stays where the user has moved it.
+    QScrollBar* barra = ScrollBox1->verticalScrollBar();
+    const int posizione = barra->value();
+    controllo->clearFocus();
+    barra->setValue(posizione);
+}
+
+void TfrmInputNDORVAN::FuocoFuoriVista() {
+    QWidget* fuoco = QApplication::focusWidget();
     // Typing must never change a value the user cannot see.
-    if (!vista->rect().intersects(area)) fuoco->clearFocus();
+    if (FuoriVista(fuoco)) LasciaFuoco(fuoco);
+}
+
+bool TfrmInputNDORVAN::TastoFuoriVista(QObject* oggetto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride) return false;
+    auto* controllo = qobject_cast<QWidget*>(oggetto);
+    if (!FuoriVista(controllo)) return false;
+    // However the pane came to hide the control that has the focus (a
+    // scroll, a file opened and the focus given back to the first control
+    // of the window), the key is the window's, as with no control focused:
+    // its Delete and Esc still work, and a menu's shortcut still fires.
+    QWidget* fuoco = QApplication::focusWidget();
+    LasciaFuoco(fuoco && (fuoco->isAncestorOf(controllo) || controllo->isAncestorOf(fuoco)) ? fuoco : controllo);
+    if (tipo == QEvent::KeyPress) {
+        QApplication::sendEvent(this, evento);
+        evento->accept();
+    }
+    return true;
 }
 
 QFrame* TfrmInputNDORVAN::PannelloDati(const QString& nome) const {
@@ -756,8 +793,8 @@ void TfrmInputNDORVAN::CreaGrafici() {
     dispositivi_ = std::make_unique<suite::QtGraphDevices>();
     grafico_ = std::make_unique<suite::GrafB>(*grafica_, *dispositivi_);
     dispositivi_->addSurface("PaintBox1", PaintBox1);
-    // dorvan's graphs: the input drawing on screen (1), on the printer (5) and
-    // as a clipboard picture (1001).
+    // dorvan's graphs: the input drawing on screen (1), on the printer after
+    // the printer set-up dialog (5) and as a clipboard picture (1001).
     for (auto [numero, dispositivo] : {std::pair{1, suite::GraphDevice::Screen}, std::pair{5, suite::GraphDevice::Printer},
                                        std::pair{1001, suite::GraphDevice::Clipboard}}) {
         suite::GraphDefinition d;
@@ -765,10 +802,8 @@ void TfrmInputNDORVAN::CreaGrafici() {
         d.device = dispositivo;
         d.surface = "PaintBox1";
         d.fill = numero == 1 ? 0.85 : 0.8;
-        // The section prints on the chosen printer without asking again.
-        d.noSetupDialog = numero == 5;
         d.window = [this] { return programma_.stato.FinestraGrafico1; };
-        d.printTitle = [] { return suite::Impostazioni().TitoloApplicazione; };
+        d.printTitle = [] { return suite::TestoNumerato("0064grafico input DORVAN"); };
         grafico_->RegistraGrafico(d);
     }
     // Printed drawings are black and white when the preferences ask for it.

@@ -85,6 +85,14 @@ public:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 };
 
+/// Sees every key of the program first, for the main window's guard of
+/// the controls its data pane hides (TfrmInputNDORVAN::TastoFuoriVista).
+class GuardiaTasti : public QObject {
+public:
+    std::function<bool(QObject*, QEvent*)> Filtro;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override { return Filtro && Filtro(oggetto, evento); }
+};
+
 class TfrmInputNDORVAN : public QMainWindow {
     Q_OBJECT
 public:
@@ -107,6 +115,14 @@ public:
     /// Takes the focus from a data-pane control whose focused cell the pane
     /// has scrolled out of view.
     void FuocoFuoriVista();
+    /// Whether a control of the data pane is out of view: the control, or
+    /// for a table its current cell, has no pixel in the pane's viewport.
+    bool FuoriVista(const QWidget* controllo) const;
+    /// A key sent to a control out of view goes to the window instead;
+    /// true when it was taken so.
+    bool TastoFuoriVista(QObject* oggetto, QEvent* evento);
+    /// Takes the focus from a control of the data pane, the pane kept where it is.
+    void LasciaFuoco(QWidget* controllo);
     void ScrollBox1Resize();
     void Panel1Resize();
     /// Lays the data pane's stored share of the width on the splitter.
@@ -159,6 +175,7 @@ public:
     /// A toolbar panel by its name ("Panel16").
     QWidget* PannelloBarra(const QString& nome) const;
     suite::GrafB& Grafico() { return *grafico_; }
+    suite::QtGraphDevices& Dispositivi() { return *dispositivi_; }
     /// The full refresh after a load or a change of units.
     void RicalcolaTutto();
     /// The refresh of the results after a change (flags 3 and 4 have no effect).
@@ -250,8 +267,8 @@ public:
     void PremiPulsanteBarra(int gruppo, int pulsante);
     /// The file dialogs (open, or save when salva); empty when cancelled.
     std::function<std::string(bool salva, const std::string& proposto)> ScegliFile;
-    /// Opens a page in the desktop's browser.
-    std::function<void(const QUrl&)> ApriIndirizzo;
+    /// Opens a page in the desktop's browser; false when none opened it.
+    std::function<bool(const QUrl&)> ApriIndirizzo;
     /// Draws the section on an open graph (print, copy), its label frames
     /// kept apart from the screen's.
     void DisegnaVistaSezione(suite::GrafA& g);
@@ -307,6 +324,7 @@ private:
     std::unique_ptr<PulsantiAnimati> pulsanti_;
     std::optional<QPoint> cursoreTick_;  ///< the cursor read once for a tick of Timer15ms
     OsservatoreMouse osservatoreMouse_;
+    GuardiaTasti guardiaTasti_;
     suite::ToolButtonTimer buttonTimer_{Timer15ms};
     std::array<std::array<QLabel*, MaxPulsantiGruppo + 1>, GruppiPulsanti + 1> immagini_{};
     int assenzeHost_ = 0;  ///< looks in a row that found no host window

@@ -49,7 +49,9 @@ void TfrmInputNDORVAN::DisegnaFiguraEdit(suite::GrafA& g) {
     // Labels being moved show displaced by the cursor's way from the anchor.
     const double dx = m == EditMode::MoveLabels ? e.PuntoCursore.x - e.PuntoPreso.x : 0;
     const double dy = m == EditMode::MoveLabels ? e.PuntoCursore.y - e.PuntoPreso.y : 0;
-    for (std::size_t r = 0; r < sel.size(); ++r) {
+    // Back in mode 0 (a tool's dialog closed) the selection is kept until the
+    // next mode empties it, but no longer shown.
+    for (std::size_t r = 0; m != EditMode::None && r < sel.size(); ++r) {
         const ElementoSelezione& el = sel[r];
         switch (el.Tipo) {
         case 1: case 6:

@@ -34,6 +34,7 @@
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "foundation/gui/DalPrimoCarattere.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/QtCanvas.h"
@@ -43,7 +44,7 @@
 namespace dorvan {
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 using suite::Q;
 
 /// Exit groups of the panels' boxes.
@@ -133,6 +134,10 @@ QLineEdit* PannelliDatiDORVAN::NuovaCasella(QWidget* genitore, const char* nome,
     auto* e = new QLineEdit(genitore);
     e->setObjectName(nome);
     e->installEventFilter(this);
+    // A number wider than its box shows whole in a shorter form (an angle in
+    // radians cut at the edge read as another angle); the box keeps and
+    // reads the whole number.
+    if (gruppo != GruppoTesto) suite::CampoDalPrimoCarattere(*e);
     campi_.push_back({e, gruppo, nullptr, nullptr});
     return e;
 }
@@ -603,7 +608,7 @@ bool PannelliDatiDORVAN::FiltroPannelli(QObject* oggetto, QEvent* evento) {
         return false;
     }
     if (auto* casella = qobject_cast<QLineEdit*>(oggetto); casella && Campo(casella)) {
-        if (tipo == QEvent::FocusIn) TestoPrecedente = casella->text();
+        if (tipo == QEvent::FocusIn) TestoPrecedente = suite::TestoCampo(*casella);
         else if (tipo == QEvent::FocusOut) UscitaCasella(casella);
         return false;
     }
@@ -643,11 +648,9 @@ bool PannelliDatiDORVAN::FiltroPannelli(QObject* oggetto, QEvent* evento) {
 void PannelliDatiDORVAN::ScriviCasella(const char* nome, double valore, bool angolo) {
     auto* e = Controllo<QLineEdit>(nome);
     if (!e) return;
+    // A value longer than the box shows from its start, in a shorter form
+    // (CampoDalPrimoCarattere).
     e->setText(Q(angolo ? TestoAngolo(valore) : TestoCella(valore)));
-    // A value longer than the box (an angle in radians) is read from its
-    // start: the box would otherwise show the end of the text, where the
-    // cursor lands.
-    e->setCursorPosition(0);
 }
 
 void PannelliDatiDORVAN::RiempiDatiGenerali() {
@@ -826,7 +829,7 @@ bool PannelliDatiDORVAN::LeggiCasella(QLineEdit* casella) {
     if (!c) return true;
     DatiVerifica& v = programma_.verifica;
     if (c->Intero) {
-        const auto n = LeggiInteroDORVAN(casella->text().toStdString());
+        const auto n = LeggiInteroDORVAN(suite::TestoCampo(*casella).toStdString());
         if (!n) {
             suite::InputNonValido();
             casella->setFocus(Qt::OtherFocusReason);
@@ -841,7 +844,7 @@ bool PannelliDatiDORVAN::LeggiCasella(QLineEdit* casella) {
 }
 
 void PannelliDatiDORVAN::UscitaCasella(QLineEdit* casella) {
-    if (!PannelliAttivi || casella->text() == TestoPrecedente) return;
+    if (!PannelliAttivi || suite::TestoCampo(*casella) == TestoPrecedente) return;
     const CampoPannello* c = Campo(casella);
     if (!c) return;
     DatiVerifica& v = programma_.verifica;
@@ -864,7 +867,7 @@ void PannelliDatiDORVAN::UscitaCasella(QLineEdit* casella) {
         ChiudiRisultati();
         return;
     }
-    TestoPrecedente = casella->text();
+    TestoPrecedente = suite::TestoCampo(*casella);
     finestra_.SegnalaModifica();
     switch (c->Gruppo) {
     case GruppoEdit10: Aggiorna(1, 1, 0, 0); break;

@@ -66,6 +66,7 @@ struct TabellaInput {
     bool Modificata = false;       ///< a cell was typed since the last reading was scheduled
     QLineEdit* CasellaNumero = nullptr;
     QLabel* EtichettaNumero = nullptr;
+    QLabel* Titolo = nullptr;      ///< the panel's caption, right of the buttons
     std::array<PulsanteImmagine*, 4> Pulsanti{};  ///< add, delete, less space, more space
 };
 
@@ -99,10 +100,16 @@ public:
     bool AggiungiRigaTabella(int codice);
     void TogliRigaTabella(int codice);
     void ImpostaNumeroRighe(int codice, int obiettivo);
+    /// Adds at the end of the table the rows that the text pasted from the
+    /// current cell needs past the last data row (at most the most rows).
+    void RigheIncollate(int codice, const QString& testo);
     void RiduciSpazioTabella(int codice);
     void AumentaSpazioTabella(int codice);
     void MostraCasellaNumero(int codice);
     void NascondiCasellaNumero(int codice);
+    /// Where the count box opens: beside the panel's caption (the caption
+    /// hidden instead, while the box is open, when there is no room).
+    int InizioCasellaNumero(int codice);
     /// Enter in a count box.
     void CasellaNumeroInvio(int codice);
     /// Heading of column 0, column widths, height and heading wrap of a table.

@@ -27,11 +27,12 @@
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/GeneralProcLayout.h"
 #include "foundation/gui/QtCanvas.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace dorvan {
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 
 /// OK and Cancel along the bottom.
 QHBoxLayout* Pulsanti(QDialog* d, QPushButton*& ok, QPushButton*& annulla) {

@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -31,7 +32,7 @@
 namespace dorvan {
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 using suite::Q;
 
 constexpr int AltezzaRiga = 18;      ///< default row height of the tables [px]
@@ -160,6 +161,7 @@ void PannelliDatiDORVAN::CreaTabella(int codice) {
         const bool incolla = (tasto == Qt::Key_V && (shift & Qt::ControlModifier)) ||
                              (tasto == Qt::Key_Insert && (shift & Qt::ShiftModifier));
         const bool cancella = tasto == Qt::Key_Delete;
+        if (incolla && g->Row() >= 1) RigheIncollate(codice, QApplication::clipboard()->text());
         suite::TastoGriglia(*g, tasto, shift, programma_.preferenze.InvioLungoRiga, false);
         if (incolla) {
             // Pasted text that fell on the grey row is not data.
@@ -230,7 +232,8 @@ void PannelliDatiDORVAN::CreaTabella(int codice) {
     t.EtichettaNumero->adjustSize();
     t.EtichettaNumero->hide();
     // The panel's title follows the buttons.
-    if (QLabel* titolo = t.Pannello->findChild<QLabel*>(QString("Titolo") + d.Pannello)) titolo->move(FineBottoni + 4, 6);
+    t.Titolo = t.Pannello->findChild<QLabel*>(QString("Titolo") + d.Pannello);
+    if (t.Titolo) t.Titolo->move(FineBottoni + 4, 6);
 }
 
 void PannelliDatiDORVAN::ColoraTabelle() {
@@ -461,6 +464,14 @@ bool PannelliDatiDORVAN::AggiungiRigaTabella(int codice) {
     g.ChiudiEditor();
     suite::InserisciRigaVuota(g);
     AdattaRigheVisibili(codice);
+    // The keys go to the new row next: the pane shows it, moving no more
+    // than it must (the pane keeps keys from a cell it hides).
+    g.scrollTo(g.currentIndex());
+    const QRect cella = g.visualRect(g.currentIndex());
+    if (cella.isValid()) {
+        const QPoint centro = g.viewport()->mapTo(finestra_.ScrollBox1->widget(), cella.center());
+        finestra_.ScrollBox1->ensureVisible(centro.x(), centro.y(), cella.width() / 2, cella.height() / 2);
+    }
     return true;
 }
 
@@ -471,6 +482,25 @@ void PannelliDatiDORVAN::TogliRigaTabella(int codice) {
     t.Griglia->ChiudiEditor();
     if (suite::TogliRigaCorrente(*t.Griglia) == 0) return;
     RicostruisciTabella(codice);
+}
+
+void PannelliDatiDORVAN::RigheIncollate(int codice, const QString& testo) {
+    // Rows pasted past the last data row are new rows of the table, up to
+    // its most rows; what still falls past them is dropped, with a beep as
+    // an add refused at the most rows.
+    suite::StringGrid& g = *Griglia(codice);
+    const int dati = g.RowCount() - 2;
+    const int mancanti = g.Row() + suite::RigheTestoIncollato(testo) - 1 - dati;
+    if (mancanti <= 0) return;
+    const int nuove = std::min(mancanti, DescrizioneDi(codice).RigheMassime - dati);
+    if (nuove < mancanti) suite::Bip();
+    if (nuove <= 0) return;
+    g.ChiudiEditor();
+    const int colonna = g.Col(), riga = g.Row();
+    for (int i = 0; i < nuove; ++i) g.insertRow(dati);  // before the grey row
+    g.SetRowCount(g.RowCount());                        // header items of the new rows
+    g.SetCurrent(colonna, riga);
+    AdattaRigheVisibili(codice);
 }
 
 void PannelliDatiDORVAN::ImpostaNumeroRighe(int codice, int obiettivo) {
@@ -553,17 +583,37 @@ void PannelliDatiDORVAN::RilascioAggiungi(int codice) {
 
 // ------------------------------------------------------------ count box
 
+int PannelliDatiDORVAN::InizioCasellaNumero(int codice) {
+    // The box and its label go beside the panel's caption, which follows the
+    // buttons; a panel too narrow for the three side by side has its caption
+    // hidden while the box is open, so that nothing is written over it.
+    TabellaInput& t = Tabella(codice);
+    QLabel* titolo = t.Titolo;
+    if (!titolo || titolo->isHidden()) return FineBottoni;
+    const int dopo = titolo->x() + titolo->sizeHint().width() + 8;
+    // Up to the panel's own buttons on the right of the same strip.
+    int limite = t.Pannello->width() - 4;
+    for (const QWidget* w : t.Pannello->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && w != t.CasellaNumero && w != t.EtichettaNumero && w->y() < TopGriglia && w->x() >= dopo)
+            limite = std::min(limite, w->x() - 4);
+    t.EtichettaNumero->adjustSize();
+    if (dopo + t.EtichettaNumero->width() + 4 + t.CasellaNumero->width() <= limite) return dopo;
+    titolo->hide();
+    return FineBottoni;
+}
+
 void PannelliDatiDORVAN::MostraCasellaNumero(int codice) {
     TabellaInput& t = Tabella(codice);
     QLineEdit& casella = *t.CasellaNumero;
     casella.setText(QString::number(t.Griglia->RowCount() - 2));
-    casella.move(FineBottoni, 4);
+    const int inizio = casella.isVisible() ? t.EtichettaNumero->x() : InizioCasellaNumero(codice);
+    casella.move(inizio, 4);
     casella.show();
     casella.raise();
     t.EtichettaNumero->adjustSize();
     const int passi = t.EtichettaNumero->width() + 4;
-    for (int i = 1; i <= passi; ++i) casella.move(FineBottoni + i, 4);
-    t.EtichettaNumero->move(FineBottoni, 7);
+    for (int i = 1; i <= passi; ++i) casella.move(inizio + i, 4);
+    t.EtichettaNumero->move(inizio, 7);
     t.EtichettaNumero->show();
     t.EtichettaNumero->raise();
     casella.setFocus(Qt::OtherFocusReason);
@@ -577,7 +627,7 @@ void PannelliDatiDORVAN::NascondiCasellaNumero(int codice) {
     gestori = false;
     t.EtichettaNumero->hide();
     QLineEdit& casella = *t.CasellaNumero;
-    for (int x = casella.x() - 1; x >= FineBottoni; --x) casella.move(x, 4);
+    for (int x = casella.x() - 1; x >= std::max(t.EtichettaNumero->x(), FineBottoni); --x) casella.move(x, 4);
     // A focused box that hides hands the focus to the next control of the
     // column, and the column scrolls to show that one: the table the user
     // is working on would move away from under the mouse. Its own table
@@ -587,6 +637,7 @@ void PannelliDatiDORVAN::NascondiCasellaNumero(int codice) {
     if (casella.hasFocus()) t.Griglia->setFocus(Qt::OtherFocusReason);
     casella.hide();
     barra->setValue(posizione);
+    if (t.Titolo) t.Titolo->show();
     gestori = prima;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
+#include "foundation/ProjectFilesSeen.h"
 #include "foundation/TxtFls.h"
 #include "foundation/Unita.h"
 #include "platform/Cartelle.h"
@@ -76,8 +77,11 @@ bool AvvioDatiDORVAN(ProgrammaDORVAN& programma, const std::vector<std::string>&
         // Any other name is meant from the folder the program was started in.
         const bool scambio = a.PrimoArgomento == FileScambioSezione;
         const std::string file = scambio ? a.PrimoArgomento : platform::PercorsoArgomento(a.PrimoArgomento);
-        if ((scambio ? LeggiScambioSezione(programma.verifica) : LeggiFileVerifica(programma.verifica, file)) && !scambio)
+        const suite::FileFingerprint visto = suite::TakeFingerprint(file);
+        if ((scambio ? LeggiScambioSezione(programma.verifica) : LeggiFileVerifica(programma.verifica, file)) && !scambio) {
             c.NomeFileProgetto = file;
+            c.SeenProjectFiles.Remember(file, visto);
+        }
     }
 
     suite::ImpostaUnitaCorrenti();

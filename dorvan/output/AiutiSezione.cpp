@@ -61,12 +61,17 @@ std::vector<suite::PointD> DisegnaEtichettaRiquadro(suite::GrafA& g, const std::
         }
         g.Poligono(x, y);  // in the caller's pen and brush
     }
+    // The frame's fill is the lines' background: an opaque brush would paint
+    // each line's cell again, over the frame's left edge and its steps.
+    const suite::Brush pennello = g.CanvasCorrente ? g.CanvasCorrente->brush() : suite::Brush{};
+    g.ColorePennello(Trasparente);
     w = 0;
     for (int k = 0; k < n; ++k) {
         w += altezze[static_cast<std::size_t>(k)];
         const suite::PointD p = pixel(0, w);
         g.ScriviTesto(righe[static_cast<std::size_t>(k)], p.x, p.y);
     }
+    if (g.CanvasCorrente) g.CanvasCorrente->setBrush(pennello);
     g.InclinaFont(0);
 
     std::vector<double> fx{0}, fy{0};

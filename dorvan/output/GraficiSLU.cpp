@@ -261,7 +261,7 @@ void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const Prefere
         g.Linea(pa.x, pa.y, pb.x, pb.y);
         if (i > 0 && colore != precedente) {
             g.ColorePenna(Oliva);
-            g.Cerchio(pa.x, pa.y, 3);
+            g.Cerchio(pa.x, pa.y, g.DaPixelSchermo(3));
         }
         precedente = colore;
     }
@@ -283,7 +283,7 @@ void DisegnaSezioneDominio(suite::GrafA& g, const DatiVerifica& v, const Prefere
         g.ColorePenna(Verde);
         if (tutte) g.Linea(origine.x, origine.y, q.x, q.y);
         g.ColorePennello(suite::GrafA::SchiarisciColore(Verde));
-        g.Cerchio(q.x, q.y, 3);
+        g.Cerchio(q.x, q.y, g.DaPixelSchermo(3));
         g.ColorePennello(Trasparente);
         if (!tutte && k != c) continue;
 

@@ -644,6 +644,11 @@ void Disegnatore::Griglia() {
 }
 
 void Disegnatore::Disegna() {
+    // A screen's canvas keeps its pen from one paint to the next, and the
+    // last paint may have ended on the exclusive-or figures of a tool: the
+    // section's fills would come out inverted (the selection's blue).
+    g_.ColorePenna(Nero);
+    g_.StilePenna(suite::PenStyle::Solid);
     Prepara();
     Facce3D();
     for (const Sezione& s : sezioni_) Riempimenti(s);

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QAbstractTextDocumentLayout>
 #include <QSplitter>
 #include <QTextBlock>
@@ -23,6 +25,8 @@
 #include "foundation/Testi.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/RtfReader.h"
+#include "foundation/gui/StampaPronta.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace suite {
 
@@ -38,12 +42,6 @@ const TestiBozza TestiBozzaWolb = {
     "0000&Stampa", "0000&Stampa tutto il testo", "0000&Copia", "0000&Copia tutto il testo",
     "0000Copia Selezione", "0000&Indice", "0000&Espanso", "0000&Raccolto", "0000Copia",
     "0000Cancella", "0000Nascondi", "0000Mostra"};
-
-namespace {
-
-QString T(const char* letterale) { return QString::fromStdString(TestoNumerato(letterale)); }
-
-}  // namespace
 
 TfrmBozza::TfrmBozza(const TestiBozza& testi, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -262,16 +260,30 @@ void TfrmBozza::Stampatesto1Click() {
         MostraErrore(platform::ServiziQtMancanti().toStdString());
         return;
     }
-    // Without a printer the text document's print paints on nothing and says
-    // nothing: the user is told instead.
     platform::ServiziQt& servizi = *stampante_.get_deleter().servizi;
-    if (!servizi.StampantePronta(*stampante)) {
-        Bip();
-        MostraErrore(TestoNumerato("0000Impossibile avviare la stampa: nessuna stampante disponibile."));
-        return;
-    }
+    if (!StampaPronta(servizi, *stampante)) return;
     servizi.NomeDocumento(*stampante, QString());
-    RichEdit1->document()->print(servizi.Pagine(*stampante));
+    StampaRelazione(*RichEdit1->document(), *servizi.Pagine(*stampante));
+}
+
+std::unique_ptr<QTextDocument> RelazioneSuPagina(const QTextDocument& relazione, const QSizeF& area) {
+    std::unique_ptr<QTextDocument> copia(relazione.clone());
+    // The printer's margins are the page's: the text starts at the area's edge.
+    copia->setDocumentMargin(0);
+    // The document's units are the reader's pixels, 96 to the inch.
+    copia->setPageSize(area * (96.0 / 72.0));
+    return copia;
+}
+
+void StampaRelazione(const QTextDocument& relazione, QPagedPaintDevice& pagine) {
+    constexpr double TwipPerPunto = 20;
+    const QMarginsF margini(PaginaRTF::MargineSinistro / TwipPerPunto, PaginaRTF::MargineAlto / TwipPerPunto,
+                            PaginaRTF::MargineDestro / TwipPerPunto, PaginaRTF::MargineBasso / TwipPerPunto);
+    pagine.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margini, QPageLayout::Point));
+    // A printer whose own margins are wider keeps them: the text then takes
+    // the area it has, which keeps its proportions.
+    const QSizeF area = pagine.pageLayout().paintRect(QPageLayout::Point).size();
+    RelazioneSuPagina(relazione, area)->print(&pagine);
 }
 
 void TfrmBozza::Copia1Click() { Copiaselezione1->setEnabled(RichEdit1->textCursor().hasSelection()); }

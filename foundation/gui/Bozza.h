@@ -16,8 +16,11 @@
 
 class QAction;
 class QMenu;
+class QPagedPaintDevice;
 class QPrinter;
+class QSizeF;
 class QSplitter;
+class QTextDocument;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -124,5 +127,13 @@ private:
 /// file cannot be loaded the window is closed, so that no earlier report stays
 /// on show as the new one, and the answer is false. No exception leaves it.
 bool CaricaOChiudi(QWidget& finestra, const std::function<void()>& carica);
+
+/// Prints a report on the page its RTF file sets up: the printer gets A4
+/// portrait with the file's margins, and a copy of `relazione` laid out on
+/// that text area goes on it, so that a row breaks where it breaks in the file.
+void StampaRelazione(const QTextDocument& relazione, QPagedPaintDevice& pagine);
+/// The copy StampaRelazione prints: `relazione` laid out on a text area of
+/// `area` points, with no margin of its own.
+std::unique_ptr<QTextDocument> RelazioneSuPagina(const QTextDocument& relazione, const QSizeF& area);
 
 }  // namespace suite

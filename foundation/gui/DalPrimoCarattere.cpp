@@ -23,22 +23,8 @@ int LarghezzaUtile(const QLineEdit& campo) {
     return campo.contentsRect().width() - m.left() - m.right() - 2 * cornice - 4;
 }
 
-/// The form of `testo` to show in the field: the text itself when it fits or
-/// is not a number, else the number with as many digits as fit.
 QString FormaMostrata(const QLineEdit& campo, const QString& testo) {
-    const int spazio = LarghezzaUtile(campo);
-    const QFontMetrics fm = campo.fontMetrics();
-    if (testo.isEmpty() || fm.horizontalAdvance(testo) <= spazio) return testo;
-    const auto valore = ConvertiRealeSistema(NormalizzaNumero(testo.toStdString()));
-    if (!valore) return testo;
-    QString breve;
-    for (int cifre = 14; cifre >= 1; --cifre) {
-        breve = QString::fromStdString(FormatoGenerale(*valore, cifre));
-        if (fm.horizontalAdvance(breve) <= spazio) break;
-    }
-    // Even one digit too wide: the mantissa's first digit and the exponent
-    // still read as the value, which the whole text cut short would not.
-    return breve.size() < testo.size() ? breve : testo;
+    return FormaInSpazio(campo.fontMetrics(), LarghezzaUtile(campo), testo);
 }
 
 void Adatta(QLineEdit& campo) {
@@ -82,6 +68,20 @@ public:
 };
 
 }  // namespace
+
+QString FormaInSpazio(const QFontMetrics& fm, int spazio, const QString& testo) {
+    if (testo.isEmpty() || fm.horizontalAdvance(testo) <= spazio) return testo;
+    const auto valore = ConvertiRealeSistema(NormalizzaNumero(testo.toStdString()));
+    if (!valore) return testo;
+    QString breve;
+    for (int cifre = 14; cifre >= 1; --cifre) {
+        breve = QString::fromStdString(FormatoGenerale(*valore, cifre));
+        if (fm.horizontalAdvance(breve) <= spazio) break;
+    }
+    // Even one digit too wide: the mantissa's first digit and the exponent
+    // still read as the value, which the whole text cut short would not.
+    return breve.size() < testo.size() ? breve : testo;
+}
 
 void MostraDalPrimoCarattere(QLineEdit& campo) {
     const auto n = static_cast<int>(campo.text().size());

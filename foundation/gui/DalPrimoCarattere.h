@@ -9,10 +9,16 @@
 // field keeps the whole value for whoever reads it (TestoCampo).
 #pragma once
 
+class QFontMetrics;
 class QLineEdit;
 class QString;
 
 namespace suite {
+
+/// The form of `testo` to show in `spazio` pixels of `metrica`: the text
+/// itself when it fits or is not a number, else the number with as many
+/// digits of its mantissa as fit, and its exponent.
+QString FormaInSpazio(const QFontMetrics& metrica, int spazio, const QString& testo);
 
 /// Scrolls the field back to its first character, the cursor at the start; a
 /// selection of the whole text stays selected, so that typing still replaces it.

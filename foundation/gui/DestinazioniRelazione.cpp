@@ -21,15 +21,15 @@ std::string ChiediFileRelazioneRTF(QWidget* genitore, const std::string& filtro,
 
 std::string CartellaDocumentiUtente() {
     // The documents folder the desktop names may not exist (a fresh account,
-    // a server): that is a folder that cannot be read, and the report goes to
-    // the current folder, as when no documents folder is known.
-    const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) return {};
-    return (QDir::toNativeSeparators(cartella) + QDir::separator()).toStdString();
+    // a server): the report then goes to the home folder, never among the
+    // program's files, and by an absolute name, which the desktop can open.
+    QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) cartella = QDir::homePath();
+    return (QDir::toNativeSeparators(QFileInfo(cartella).absoluteFilePath()) + QDir::separator()).toStdString();
 }
 
-void ApriDocumentoDesktop(const std::string& file) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file)));
+bool ApriDocumentoDesktop(const std::string& file) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(file)).absoluteFilePath()));
 }
 
 }  // namespace suite

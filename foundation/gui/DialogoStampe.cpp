@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "foundation/Initiera.h"
+#include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/DestinazioniRelazione.h"
 #include "foundation/gui/GeneralProcInput.h"
@@ -26,7 +27,7 @@ DialogoStampe::DialogoStampe(QWidget* parent, const char* filtroRTF, std::string
     ScegliFont = [this](const QFont& iniziale) { return ScegliFontStandard(iniziale, this); };
 }
 
-QString DialogoStampe::T(const char* letterale) { return Q(TestoNumerato(letterale)); }
+QString DialogoStampe::T(const char* letterale) { return suite::T(letterale); }
 
 void DialogoStampe::CreaPulsanti() {
     const auto pulsante = [this](const char* nome, void (DialogoStampe::*comando)()) {
@@ -51,10 +52,14 @@ void DialogoStampe::Button1Click() {
 void DialogoStampe::Button2Click() {
     MemorizzaScelte();
     if (!Condivisi().EsitoOK) return;
-    // The documents folder, or the current one: never the root of a drive.
     const std::string nome = (CartellaDocumenti ? CartellaDocumenti() : std::string()) + fileWordProcessor_;
     if (!ScriviRelazione(nome)) return;
-    if (ApriDocumento) ApriDocumento(nome);
+    // The report is there even when no program opens it: the user must learn where.
+    if (ApriDocumento && !ApriDocumento(nome))
+        Messaggi().Messaggio(
+            IconaMessaggio::Avviso,
+            TestoNumerato("0000Nessun programma ha potuto aprire la relazione, che è stata scritta in:") + "\n" + nome,
+            PulsanteOK, PulsanteOK);
     accept();
 }
 

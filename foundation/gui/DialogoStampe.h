@@ -41,10 +41,10 @@ public:
     // The desktop's dialogs and programs; tests put their own in their place.
     /// Asks for the export file name proposing `proposto`; empty when cancelled.
     std::function<std::string(const std::string& proposto)> ChiediNomeFile;
-    /// The user's documents folder with a trailing separator; empty: the current folder.
+    /// The folder of the word processor's copy, with a trailing separator.
     std::function<std::string()> CartellaDocumenti;
-    /// Opens a document with the desktop's program for it.
-    std::function<void(const std::string& file)> ApriDocumento;
+    /// Opens a document with the desktop's program for it; false when nothing could.
+    std::function<bool(const std::string& file)> ApriDocumento;
     /// The font dialog on the panel's font; nullopt when cancelled.
     std::function<std::optional<QFont>(const QFont& iniziale)> ScegliFont;
 
@@ -58,7 +58,8 @@ public:
     /// window; the dialog then closes, or answers a failure as it was made to.
     void Button1Click();
     /// The word processor: the report written into the documents folder and
-    /// opened there; the dialog closes once the report is written.
+    /// opened there, or the user told where it is when nothing opens it; the
+    /// dialog closes once the report is written.
     void Button2Click();
     /// The export: the report under a name the user chooses, remembered once
     /// the report is written there; the dialog stays open.

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -96,7 +97,19 @@ public:
             painter->restore();
             if (drawn) return;
         }
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem opzione(option);
+        initStyleOption(&opzione, index);
+        const QWidget* vista = opzione.widget;
+        const QStyle* stile = vista ? vista->style() : QApplication::style();
+        // A number wider than its cell shows whole in a shorter form, its
+        // mantissa's digits fewer and its exponent kept: cut at the cell's
+        // edge, -2500000 would read -250000. The cell keeps the whole text.
+        if (!opzione.text.isEmpty()) {
+            const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+            const int spazio = stile->subElementRect(QStyle::SE_ItemViewItemText, &opzione, vista).width() - 2 * margine;
+            opzione.text = FormaInSpazio(opzione.fontMetrics, spazio, opzione.text);
+        }
+        stile->drawControl(QStyle::CE_ItemViewItem, &opzione, painter, vista);
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -138,9 +151,11 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     // A cell too narrow for its text shows it on one line from its first
-    // character, cut at the cell's edge. Wrapped, "0.833333333333333" broke
-    // after its point and showed "0." over a line out of sight; elided, its
-    // first digits and "…": either way a coordinate read as another number.
+    // character, a number in a shorter form that reads the same (the
+    // delegate's paint), any other text cut at the cell's edge. Wrapped,
+    // "0.833333333333333" broke after its point and showed "0." over a line
+    // out of sight; elided, its first digits and "…": either way a
+    // coordinate read as another number.
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -522,6 +537,21 @@ StatoGriglia IncollaBlocco(StringGrid& griglia) {
 }
 
 }  // namespace
+
+int RigheTestoIncollato(const QString& testo) {
+    int righe = 0;
+    bool aperta = false;  // a row begun and not yet ended
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        if (testo[i] == '\r' || testo[i] == '\n') {
+            if (testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') ++i;
+            ++righe;
+            aperta = false;
+        } else {
+            aperta = true;
+        }
+    }
+    return righe + (aperta ? 1 : 0);
+}
 
 void TastoGriglia(StringGrid& griglia, int& key, Qt::KeyboardModifiers shift, bool lungoRighe,
                   bool contaUltimaRiga) {

@@ -134,6 +134,10 @@ void DisegnaCellaGriglia(QPainter& canvas, const IntestazioneColonna& testo, con
 void TastoGriglia(StringGrid& griglia, int& key, Qt::KeyboardModifiers shift, bool lungoRighe,
                   bool contaUltimaRiga);
 
+/// The rows a paste of `testo` covers from the current cell on: rows end in
+/// CR LF, a lone CR or a lone LF, and the last one needs no end.
+int RigheTestoIncollato(const QString& testo);
+
 /// Cell-drawing helpers for OnDrawCell.
 void TestoInCella(QPainter& canvas, const QRect& rect, const QString& testo);
 void CellaGrigia(QPainter& canvas, const QRect& rect, const StringGrid& griglia);

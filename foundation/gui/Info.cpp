@@ -11,6 +11,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/TestoQt.h"
 
 // The maker's name and address are settings of the build (SUITE_MAKER_LINE1..3).
 #ifndef SUITE_MAKER_LINE1
@@ -25,8 +26,6 @@
 
 namespace suite {
 namespace {
-
-QString Testo(std::string_view letterale) { return QString::fromStdString(TestoNumerato(letterale)); }
 
 QLabel* Etichetta(QWidget* padre, int rientro = 0) {
     auto* label = new QLabel(padre);
@@ -91,26 +90,26 @@ TfrmInfo::TfrmInfo(QWidget* parent)
 }
 
 void TfrmInfo::FormCreate() {
-    setWindowTitle(QStringLiteral(" ") + Testo("0070Informazioni sull'installazione"));
+    setWindowTitle(QStringLiteral(" ") + T("0070Informazioni sull'installazione"));
     Label1->setText(QStringLiteral("VUX9 - engineering software"));
     // The title's height in its font at the box's narrowest width: the layout
     // of the fixed box would give it less where the font's lines are tall.
     const QMargins margini = layout()->contentsMargins();
     Label1->setMinimumHeight(AltezzaTesto(Label1->text(), Label1->font(), 286 - margini.left() - margini.right()));
-    Label2->setText(Testo("0071Prodotto") + QLatin1Char(':'));
+    Label2->setText(T("0071Prodotto") + QLatin1Char(':'));
     Label3->setText(QString::fromStdString(Impostazioni().TitoloApplicazione));
-    Label4->setText(Testo("0072Produttore") + QLatin1Char(':'));
+    Label4->setText(T("0072Produttore") + QLatin1Char(':'));
     Label5->setText(QStringLiteral(SUITE_MAKER_LINE1));
     Label6->setText(QStringLiteral(SUITE_MAKER_LINE2));
     Label7->setText(QStringLiteral(SUITE_MAKER_LINE3));
-    Label8->setText(Testo("0073Utente") + QLatin1Char(':'));
-    Label9->setText(Testo("0074Società") + QLatin1Char(':'));
+    Label8->setText(T("0073Utente") + QLatin1Char(':'));
+    Label9->setText(T("0074Società") + QLatin1Char(':'));
 }
 
 void TfrmInfo::FormShow() {
     Label12->setText(QString::fromStdString(Impostazioni().NomeUtente));
     Label13->setText(QString::fromStdString(Impostazioni().NomeSocieta));
-    Label14->setText(Testo("0075Esecuzioni") + QStringLiteral(": ") + QString::number(ContatoreEsecuzioni));
+    Label14->setText(T("0075Esecuzioni") + QStringLiteral(": ") + QString::number(ContatoreEsecuzioni));
     Label14->setVisible(ContatoreEsecuzioni > 0);
     const bool lista = ListView1->topLevelItemCount() > 0;
     ListView1->setVisible(lista);

@@ -2,6 +2,7 @@
 
 #include "foundation/Messaggi.h"
 #include "foundation/gui/QtCanvas.h"
+#include "foundation/gui/StampaPronta.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -79,6 +80,7 @@ void QtGraphDevices::print(const RecordingCanvas& picture, Size size, const std:
         return;
     }
     platform::ServiziQt& servizi = *printer_.get_deleter().servizi;
+    if (!StampaPronta(servizi, *p)) return;
     servizi.NomeDocumento(*p, QString::fromStdString(title));
     QPagedPaintDevice& pagine = *servizi.Pagine(*p);
     QtCanvas pagina(pagine, pagine.logicalDpiX(), pagine.logicalDpiY());

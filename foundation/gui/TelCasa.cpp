@@ -12,6 +12,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/TestoQt.h"
 
 #ifndef SUITE_UPDATE_HOST
 #define SUITE_UPDATE_HOST "www.example.com"
@@ -24,8 +25,6 @@ constexpr int LarghezzaPiena = 314;
 constexpr int AltezzaPiena = 444;
 
 int Round(double x) { return static_cast<int>(Arrotonda(x)); }
-
-QString Testo(std::string_view letterale) { return QString::fromStdString(TestoNumerato(letterale)); }
 
 QLabel* Etichetta(QWidget* padre, const QRect& posto) {
     auto* label = new QLabel(padre);
@@ -127,10 +126,10 @@ TfrmTelCasa::TfrmTelCasa(QWidget* parent)
 TfrmTelCasa::~TfrmTelCasa() = default;
 
 void TfrmTelCasa::FormCreate() {
-    Image2->setToolTip(Testo("0002Chiudi [Esc, Alt+F4]"));
-    Label3->setText(Testo("0003Scarica programma") + QLatin1Char('\n') + Testo("0004aggiornato. [Invio]"));
-    Label4->setText(Testo("0005non mostrare più questo") + QLatin1Char('\n') +
-                    Testo("0006messaggio [Spazio]"));
+    Image2->setToolTip(T("0002Chiudi [Esc, Alt+F4]"));
+    Label3->setText(T("0003Scarica programma") + QLatin1Char('\n') + T("0004aggiornato. [Invio]"));
+    Label4->setText(T("0005non mostrare più questo") + QLatin1Char('\n') +
+                    T("0006messaggio [Spazio]"));
 }
 
 QString TfrmTelCasa::Indirizzo(const QString& percorso) const {
@@ -268,11 +267,11 @@ void TfrmTelCasa::Leggi(const QByteArray& ricevuti) {
 
 void TfrmTelCasa::FormShow() {
     if (Lettura && Lettura->StatoLettura == 6)
-        Label1->setText(Testo("0007E' ora disponibile ") +
+        Label1->setText(T("0007E' ora disponibile ") +
                         QString::fromStdString(Programma.NomeProdottoTelCasa) + QLatin1Char(' ') +
                         QString::fromStdString(Lettura->NuovaVersione));
     else
-        Label1->setText(Testo("0008Informazioni per gli utenti:"));
+        Label1->setText(T("0008Informazioni per gli utenti:"));
     Label2->setText(Lettura ? QString::fromStdString(Lettura->TestoTelCasa) : QString());
     LarghezzaTelCasa = LarghezzaPiena;
     AltezzaTelCasa = AltezzaPiena;

@@ -21,8 +21,6 @@
 
 namespace kolv {
 
-QString Testo(const char* numerato) { return QString::fromStdString(suite::TestoNumerato(numerato)); }
-
 QString TestoReale(double x) { return QString::fromStdString(suite::FormatoGenerale(x, 15)); }
 
 bool LeggiCellaReale(suite::StringGrid& griglia, int colonna, int riga, double& valore) {

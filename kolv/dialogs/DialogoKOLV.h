@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "foundation/gui/TestoQt.h"
 #include "kolv/project/ProgettoKOLV.h"
 
 class QLabel;
@@ -27,7 +28,7 @@ namespace kolv {
 inline const QColor ColoreCelleNonEditabili{221, 255, 255};
 
 /// A numbered text as shown.
-QString Testo(const char* numerato);
+inline QString Testo(const char* numerato) { return suite::T(numerato); }
 /// A real as the dialogs show it: general format, 15 significant digits,
 /// the system's decimal separator.
 QString TestoReale(double x);

@@ -13,6 +13,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
+#include "foundation/gui/TestoQt.h"
 #include "kolv/dialogs/Aggeggi.h"
 #include "kolv/dialogs/TravePrefKOLV.h"
 #include "sections/ZurivovStato.h"
@@ -42,7 +43,7 @@ const VarianteGeometria Getti{false,
                               "0274prisma"};
 constexpr int MassimoTratti = MaxTratti;
 
-QString T(const char* numerato) { return Testo(numerato); }
+using suite::T;
 
 bool ChiedeCopia(int key, Qt::KeyboardModifiers shift) {
     return (shift & Qt::ControlModifier) && (key == Qt::Key_C || key == Qt::Key_Insert);

@@ -16,11 +16,12 @@
 #include "foundation/Numeri.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace kolv {
 namespace {
 
-QString T(const char* numerato) { return Testo(numerato); }
+using suite::T;
 
 double Reale(const QLineEdit& e) {
     return suite::ConvertiRealeSistema(suite::NormalizzaNumero(e.text().toStdString())).value_or(0);

@@ -44,6 +44,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QSlider;
+class QUrl;
 class QSplitter;
 class QToolButton;
 
@@ -149,8 +150,8 @@ public:
     std::function<void()> ChiudiFinestreUscita;
     /// The file dialogs: the chosen name, or empty when cancelled.
     std::function<std::string(bool salva, const std::string& iniziale)> ScegliFile;
-    /// Opens a web address.
-    std::function<void(const std::string&)> ApriIndirizzo;
+    /// Opens a web address; false when no browser opened it.
+    std::function<bool(const QUrl&)> ApriIndirizzo;
     /// The report preview window (made after this window by the program
     /// block, possibly after its first show); its placement and chapter pane
     /// are kept in the settings. Null while not made: the settings then keep

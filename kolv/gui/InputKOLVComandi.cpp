@@ -1,7 +1,6 @@
 // The menu commands of the beam program's main window.
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMenu>
 #include <QProcess>
@@ -19,6 +18,7 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/FileDialog.h"
 #include "foundation/gui/Info.h"
+#include "foundation/gui/PaginaWeb.h"
 #include "foundation/gui/TestoQt.h"
 #include "foundation/gui/Unita.h"
 #include "kolv/geometry/ControllaAppoggi.h"
@@ -117,7 +117,7 @@ void TfrmInputKOLV::ImpostaSeamPredefiniti() {
         const std::string cartella = platform::DialogFolder(iniziale, programma_.impostazioni.FileProgettoIniziale);
         return suite::RunFileDialog(dialogo, cartella, std::filesystem::path(iniziale).filename().string());
     };
-    ApriIndirizzo = [](const std::string& indirizzo) { QDesktopServices::openUrl(QUrl(Q(indirizzo))); };
+    ApriIndirizzo = suite::ApriIndirizzoDesktop;
     ZoomEstensioneSeam = [this] { ZoomEstensioneVistaAttiva(); };
     OrologioAnimazione.Millisecondi = [] {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -414,11 +414,11 @@ std::string TfrmInputKOLV::IndirizzoSito(const std::string& percorso) const {
 }
 
 void TfrmInputKOLV::Guida2Click() {
-    if (ApriIndirizzo) ApriIndirizzo(IndirizzoSito("/vux2kusr.htm"));
+    suite::ApriPaginaWeb(ApriIndirizzo, QUrl(Q(IndirizzoSito("/vux2kusr.htm"))));
 }
 
 void TfrmInputKOLV::Scaricanuovarevisione1Click() {
-    if (ApriIndirizzo) ApriIndirizzo(IndirizzoSito("/sito_nuovo/download.php"));
+    suite::ApriPaginaWeb(ApriIndirizzo, QUrl(Q(IndirizzoSito("/sito_nuovo/download.php"))));
 }
 
 void TfrmInputKOLV::Cercaaggiornamentiallavvio1Click() {

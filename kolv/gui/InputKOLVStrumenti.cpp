@@ -24,7 +24,7 @@ suite::GraphView* TfrmInputKOLV::PaintBox(int vista) const {
 void TfrmInputKOLV::ImpostaStrumento(int codice) {
     const EffettiStrumento e =
         kolv::ImpostaStrumento(Strumenti, programma_.progetto, StatoViste.DisegnoRapido, codice);
-    if (e.AbilitaMenu >= 0) AbilitaMenu(e.AbilitaMenu == 1);
+    if (e.AbilitaMenu != EnableChange::Unchanged) AbilitaMenu(e.AbilitaMenu == EnableChange::Enable);
     for (int v = 1; v <= 3; ++v) {
         suite::GraphView* box = PaintBox(v);
         const auto i = static_cast<std::size_t>(v);

@@ -138,9 +138,10 @@ void TfrmInputKOLV::ApplicaZoomPan(int v, const EffettiZoomPan& e) {
     case CursoreVista::Salvato: box->setCursor(CursoreSalvato); break;
     case CursoreVista::Invariato: break;
     }
-    if (e.StatoBottoneZoomWindow >= 0) ImpostaStatoBottone(2, 2, e.StatoBottoneZoomWindow);
-    if (e.AbilitaMenu >= 0) AbilitaMenu(e.AbilitaMenu == 1);
-    if (e.VoceZoomWindow >= 0) Voce("ZoomWindow1")->setEnabled(e.VoceZoomWindow == 1);
+    if (e.StatoBottoneZoomWindow) ImpostaStatoBottone(2, 2, Code(*e.StatoBottoneZoomWindow));
+    if (e.AbilitaMenu != EnableChange::Unchanged) AbilitaMenu(e.AbilitaMenu == EnableChange::Enable);
+    if (e.VoceZoomWindow != EnableChange::Unchanged)
+        Voce("ZoomWindow1")->setEnabled(e.VoceZoomWindow == EnableChange::Enable);
     if (e.ElasticoVia || e.ElasticoNuovo)
         DisegnaSuVista(v, [&](suite::GrafA& g) {
             for (const auto& elastico : {e.ElasticoVia, e.ElasticoNuovo})

@@ -19,7 +19,7 @@ namespace kolv {
 
 namespace {
 using suite::Q;
-QString T(const char* s) { return Q(suite::TestoNumerato(s)); }
+using suite::T;
 
 /// The value of `campo` when every group shares it.
 template <class G, class F>

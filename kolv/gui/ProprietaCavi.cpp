@@ -23,7 +23,7 @@ namespace kolv {
 
 namespace {
 using suite::Q;
-QString T(const char* s) { return Q(suite::TestoNumerato(s)); }
+using suite::T;
 
 /// The value of `campo` when every tendon shares it.
 template <class F>

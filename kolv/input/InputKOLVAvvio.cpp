@@ -6,6 +6,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
+#include "foundation/ProjectFilesSeen.h"
 #include "foundation/Testi.h"
 #include "foundation/Unita.h"
 #include "kolv/frame/FileTelaio.h"
@@ -57,6 +58,35 @@ void IstanteDaFase(ProgrammaKOLV& programma) {
 
 void ErroreSalvataggio(const std::string& nome) {
     ErroreKOLV(suite::TestoNumerato("0473Errore di salvataggio dati nel file") + " " + nome);
+}
+
+/// A project's two files as they were before a read: the companion file
+/// belongs to the project, and another copy's save replaces both.
+struct ProgettoVisto {
+    std::string nome;
+    suite::FileFingerprint principale, compagno;
+};
+
+ProgettoVisto PrimaDellaLettura(const std::string& nome) {
+    return {nome, suite::TakeFingerprint(nome), suite::TakeFingerprint(nome + ".KQV")};
+}
+
+void RicordaLetto(const ProgettoVisto& visto) {
+    suite::ProjectFilesSeen& visti = suite::Condivisi().SeenProjectFiles;
+    visti.Remember(visto.nome, visto.principale);
+    visti.Remember(visto.nome + ".KQV", visto.compagno);
+}
+
+void RicordaScritti(const std::string& nome, bool principale, bool compagno) {
+    suite::ProjectFilesSeen& visti = suite::Condivisi().SeenProjectFiles;
+    if (principale) visti.Remember(nome);
+    if (compagno) visti.Remember(nome + ".KQV");
+}
+
+/// False when another program changed the project's files since this one
+/// read or wrote them and the user chose not to replace them.
+bool SostituzioneConsentita(const std::string& nome) {
+    return suite::ConfirmReplaceChanged(suite::Condivisi().SeenProjectFiles, {nome, nome + ".KQV"});
 }
 
 }  // namespace
@@ -159,7 +189,11 @@ void AvvioDatiKOLV(ProgrammaKOLV& programma, const std::vector<std::string>& arg
         // The program works in its installation folder: a relative name is
         // meant from the folder it was started in.
         const std::string file = platform::PercorsoArgomento(s.PrimoArgomento);
-        if (Chiama(servizi.LeggiProgettoJWX, programma, file)) s.NomeFileProgetto = file;
+        const ProgettoVisto visto = PrimaDellaLettura(file);
+        if (Chiama(servizi.LeggiProgettoJWX, programma, file)) {
+            s.NomeFileProgetto = file;
+            RicordaLetto(visto);
+        }
     }
 
     ControllaAppoggi(programma);
@@ -204,10 +238,12 @@ void NuovoProgettoKOLV(ProgrammaKOLV& programma) {
 bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const ServiziKOLV& servizi) {
     StatoKOLV& s = programma.stato;
     ProgettoKOLV& p = programma.progetto;
+    const ProgettoVisto visto = PrimaDellaLettura(nome);
     const bool principale = Chiama(servizi.LeggiProgettoJWX, programma, nome);
     bool compagno = false;
     if (principale) {
         s.NomeFileProgetto = nome;
+        RicordaLetto(visto);
         // The companion data start afresh, as at the start: the defaults in
         // base units, as the main data just read are, aligned with them, then
         // what the companion file holds. What an older file lacks (an optional
@@ -244,6 +280,7 @@ bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const S
 bool SalvaProgettoKOLV(ProgrammaKOLV& programma, const ServiziKOLV& servizi) {
     StatoKOLV& s = programma.stato;
     const std::string nome = s.NomeFileProgetto;
+    if (!SostituzioneConsentita(nome)) return false;
     const bool principale = Chiama(servizi.ScriviProgettoJWX, programma, nome);
     if (!principale) {
         // The companion goes only beside the project file it belongs to: beside
@@ -254,12 +291,14 @@ bool SalvaProgettoKOLV(ProgrammaKOLV& programma, const ServiziKOLV& servizi) {
     }
     const bool compagno = Chiama(servizi.ScriviProgettoKQV, programma, nome + ".KQV");
     if (!compagno) ErroreSalvataggio(nome + ".KQV");
+    RicordaScritti(nome, principale, compagno);
     s.DatiSalvati = compagno;
     return s.DatiSalvati;
 }
 
 bool SalvaProgettoComeKOLV(ProgrammaKOLV& programma, const std::string& nome, const ServiziKOLV& servizi) {
     StatoKOLV& s = programma.stato;
+    if (!SostituzioneConsentita(nome)) return false;
     const bool principale = Chiama(servizi.ScriviProgettoJWX, programma, nome);
     if (!principale) {
         // No companion beside a project file that was not written, as on Save.
@@ -268,6 +307,7 @@ bool SalvaProgettoComeKOLV(ProgrammaKOLV& programma, const std::string& nome, co
     }
     const bool compagno = Chiama(servizi.ScriviProgettoKQV, programma, nome + ".KQV");
     if (!compagno) ErroreSalvataggio(nome + ".KQV");
+    RicordaScritti(nome, principale, compagno);
     if (compagno) {
         s.NomeFileProgetto = nome;
         s.DatiSalvati = true;

@@ -58,10 +58,13 @@ bool ApriProgettoKOLV(ProgrammaKOLV& programma, const std::string& nome, const S
 /// then the companion only when the main file was written; each failure is
 /// reported with "0473Errore di salvataggio dati nel file" and its file name,
 /// and the data are marked saved only when both were written.
+/// When another program changed either file since this one read or wrote it,
+/// the user is asked first; No writes nothing and returns false.
 bool SalvaProgettoKOLV(ProgrammaKOLV& programma, const ServiziKOLV& servizi);
 
 /// Saves under `nome`; the name is adopted and the data marked saved only when
-/// both files were written; failures are reported as by SalvaProgettoKOLV.
+/// both files were written; failures are reported, and a file another program
+/// changed is asked about, as by SalvaProgettoKOLV.
 bool SalvaProgettoComeKOLV(ProgrammaKOLV& programma, const std::string& nome, const ServiziKOLV& servizi);
 
 /// The frame model that the views, prints, copies and the export show for the

@@ -64,7 +64,7 @@ void Estensione::Aggiungi(double x, double y) { AggiungiX(x), AggiungiY(y); }
 Estensione EstensioneVista(const ProgettoKOLV& p, int v) {
     const auto& m = p.EstensioniModello;
     Estensione e;
-    const bool longitudinale = v == 1;
+    const bool longitudinale = v == LongitudinalView;
     e.XMin = longitudinale ? m[EstMinX] : m[EstMinY];
     e.XMax = longitudinale ? m[EstMaxX] : m[EstMaxY];
     e.YMin = m[EstMinZ], e.YMax = m[EstMaxZ];
@@ -214,26 +214,26 @@ auto OpzioneSemplice(O& o, const std::string& voce, int& vista) -> decltype(&o.C
     };
     using Opz = OpzioniVistaInputProgetto;
     static const Voce voci[] = {
-        {"CavipostA1", &Opz::CavipostA1, 1},
-        {"Armaturalentalongitudinale1", &Opz::Armaturalentalongitudinale1, 1},
-        {"Staffe3", &Opz::Staffe3, 1},
-        {"Etichetteassipile1", &Opz::Etichetteassipile1, 1},
-        {"Etichettecavidiprecompressione1", &Opz::Etichettecavidiprecompressione1, 1},
-        {"Etichettearmaturalentalongitudinale1", &Opz::Etichettearmaturalentalongitudinale1, 1},
-        {"Etichettestaffe1", &Opz::Etichettestaffe1, 1},
-        {"Griglia1", &Opz::Griglia1, 1},
-        {"Armaturalentalongitudinale2", &Opz::Armaturalentalongitudinale2, 2},
-        {"Staffe4", &Opz::Staffe4, 2},
-        {"forifermagetto1", &Opz::forifermagetto1, 2},
-        {"Numerazionevertici1", &Opz::Numerazionevertici1, 2},
-        {"Etichettecavidiprecompressione2", &Opz::Etichettecavidiprecompressione2, 2},
-        {"Etichettearmaturalentalongitudinale2", &Opz::Etichettearmaturalentalongitudinale2, 2},
-        {"Etichettestaffe2", &Opz::Etichettestaffe2, 2},
-        {"Assidiriferimentoglobale1", &Opz::Assidiriferimentoglobale1, 2},
-        {"Assidiriferimentolocale1", &Opz::Assidiriferimentolocale1, 2},
-        {"Griglia2", &Opz::Griglia2, 2},
-        {"Forzediprecompressione1", &Opz::Forzediprecompressione1, 3},
-        {"Reazioniappoggiprovvisori1", &Opz::Reazioniappoggiprovvisori1, 3},
+        {"CavipostA1", &Opz::CavipostA1, LongitudinalView},
+        {"Armaturalentalongitudinale1", &Opz::Armaturalentalongitudinale1, LongitudinalView},
+        {"Staffe3", &Opz::Staffe3, LongitudinalView},
+        {"Etichetteassipile1", &Opz::Etichetteassipile1, LongitudinalView},
+        {"Etichettecavidiprecompressione1", &Opz::Etichettecavidiprecompressione1, LongitudinalView},
+        {"Etichettearmaturalentalongitudinale1", &Opz::Etichettearmaturalentalongitudinale1, LongitudinalView},
+        {"Etichettestaffe1", &Opz::Etichettestaffe1, LongitudinalView},
+        {"Griglia1", &Opz::Griglia1, LongitudinalView},
+        {"Armaturalentalongitudinale2", &Opz::Armaturalentalongitudinale2, CrossSectionView},
+        {"Staffe4", &Opz::Staffe4, CrossSectionView},
+        {"forifermagetto1", &Opz::forifermagetto1, CrossSectionView},
+        {"Numerazionevertici1", &Opz::Numerazionevertici1, CrossSectionView},
+        {"Etichettecavidiprecompressione2", &Opz::Etichettecavidiprecompressione2, CrossSectionView},
+        {"Etichettearmaturalentalongitudinale2", &Opz::Etichettearmaturalentalongitudinale2, CrossSectionView},
+        {"Etichettestaffe2", &Opz::Etichettestaffe2, CrossSectionView},
+        {"Assidiriferimentoglobale1", &Opz::Assidiriferimentoglobale1, CrossSectionView},
+        {"Assidiriferimentolocale1", &Opz::Assidiriferimentolocale1, CrossSectionView},
+        {"Griglia2", &Opz::Griglia2, CrossSectionView},
+        {"Forzediprecompressione1", &Opz::Forzediprecompressione1, StaticSchemeView},
+        {"Reazioniappoggiprovvisori1", &Opz::Reazioniappoggiprovvisori1, StaticSchemeView},
     };
     for (const Voce& v : voci)
         if (voce == v.nome) {
@@ -258,17 +258,17 @@ int CommutaOpzioneVista(ProgettoKOLV& p, const std::string& voce) {
             for (int g = 1; g <= std::min(p.NGruppiTrefoli[static_cast<std::size_t>(b)], MaxGruppiTrefoli); ++g)
                 flag[static_cast<std::size_t>(b)][static_cast<std::size_t>(g)] =
                     !flag[static_cast<std::size_t>(b)][static_cast<std::size_t>(g)];
-        return voce == "Cavipretesi2" ? 1 : 2;
+        return voce == "Cavipretesi2" ? LongitudinalView : CrossSectionView;
     }
     if (voce == "Cavipostesi3") {
         for (int k = 1; k <= std::min(p.NCaviB, MaxCaviB); ++k)
             o.Cavipostesi3[static_cast<std::size_t>(k)] = !o.Cavipostesi3[static_cast<std::size_t>(k)];
-        return 2;
+        return CrossSectionView;
     }
     if (voce == "Cavipostesi2") {
         const bool nuovo = !o.Cavipostesi2[1];
         for (std::size_t k = 1; k < o.Cavipostesi2.size(); ++k) o.Cavipostesi2[k] = nuovo;
-        return 1;
+        return LongitudinalView;
     }
     return 0;
 }
@@ -311,39 +311,39 @@ void EffettiCambio(StatoVisteInput& stato, suite::ZoomPanChange cambio, EffettiZ
         e.SalvaCursorePopup = true;
         e.TogliPopup = true;
         e.Cursore = CursoreVista::Croce;
-        e.StatoBottoneZoomWindow = 3;
+        e.StatoBottoneZoomWindow = ButtonState::Latched;
         break;
     case C::WindowEnded:
         e.RipristinaPopup = true;
         e.Cursore = CursoreVista::Salvato;
-        e.StatoBottoneZoomWindow = 2;
+        e.StatoBottoneZoomWindow = ButtonState::Normal;
         break;
     case C::PanStarted:
         // A pan on its own takes the view: menus off, fast drawing while it moves.
-        e.AbilitaMenu = 0;
+        e.AbilitaMenu = EnableChange::Disable;
         e.SalvaCursorePopup = true;
         e.TogliPopup = true;
         stato.DisegnoRapido = true;
         [[fallthrough]];
     case C::PanOverWindow:
         // Over a zoom window the cursor and menus it saved stay saved.
-        e.VoceZoomWindow = 0;
-        e.StatoBottoneZoomWindow = 0;
+        e.VoceZoomWindow = EnableChange::Disable;
+        e.StatoBottoneZoomWindow = ButtonState::Disabled;
         e.Cursore = CursoreVista::Mano;
         break;
     case C::PanEnded:
-        e.AbilitaMenu = 1;
+        e.AbilitaMenu = EnableChange::Enable;
         e.Cursore = CursoreVista::Salvato;
         e.RipristinaPopup = true;
-        e.StatoBottoneZoomWindow = 2;
+        e.StatoBottoneZoomWindow = ButtonState::Normal;
         stato.DisegnoRapido = false;
         e.Ridisegna = true;
-        e.VoceZoomWindow = 1;
+        e.VoceZoomWindow = EnableChange::Enable;
         break;
     case C::PanBackToWindow:
         e.Cursore = CursoreVista::Croce;
-        e.StatoBottoneZoomWindow = 3;
-        e.VoceZoomWindow = 1;
+        e.StatoBottoneZoomWindow = ButtonState::Latched;
+        e.VoceZoomWindow = EnableChange::Enable;
         break;
     }
 }
@@ -402,11 +402,12 @@ EffettiZoomPan ComandoPan(StatoVisteInput& stato, int v) {
 }
 
 EffettiZoomPan PremiZoomPan(StatoVisteInput& stato, int v, BottoneVista bottone, bool ctrl, suite::PointD p) {
-    const bool comandoPan = bottone == BottoneVista::Centrale || (v == 2 && bottone == BottoneVista::Sinistro && ctrl);
+    const bool comandoPan =
+        bottone == BottoneVista::Centrale || (v == CrossSectionView && bottone == BottoneVista::Sinistro && ctrl);
     const bool inPan = ZoomPanVista(stato, v).IsPanning();
     // The pan command toggles: pressed while the pan is on, it ends it.
     if (comandoPan && inPan) return ComandoPan(stato, v);
-    const bool presa = comandoPan || (v == 2 && inPan);
+    const bool presa = comandoPan || (v == CrossSectionView && inPan);
     return Esegui(stato, v, [&](suite::ZoomPan& z) { return z.Press(Bottone(bottone), presa, p); });
 }
 

@@ -15,8 +15,14 @@
 #include "foundation/ZoomPan.h"
 #include "kolv/project/ProgettoKOLV.h"
 #include "kolv/views/DisegniInput.h"
+#include "kolv/views/StrumentiInput.h"
 
 namespace kolv {
+
+/// The input views by their index in the views' arrays (entry 0 unused).
+inline constexpr int LongitudinalView = 1;  ///< X and Z
+inline constexpr int CrossSectionView = 2;  ///< Y and Z
+inline constexpr int StaticSchemeView = 3;
 
 /// The world window of a view: centre, width and height [L].
 using FinestraVista = suite::WorldWindow;
@@ -158,9 +164,9 @@ struct EffettiZoomPan {
     bool TogliPopup = false;          ///< remove the popup menu
     bool RipristinaPopup = false;     ///< give the popup menu back
     CursoreVista Cursore = CursoreVista::Invariato;
-    int StatoBottoneZoomWindow = -1;  ///< state of the zoom-window button; -1 unchanged
-    int AbilitaMenu = -1;             ///< -1 unchanged, 0 disable, 1 enable
-    int VoceZoomWindow = -1;          ///< -1 unchanged, 0 disable, 1 enable the menu item
+    std::optional<ButtonState> StatoBottoneZoomWindow;  ///< state of the zoom-window button; none: unchanged
+    EnableChange AbilitaMenu = EnableChange::Unchanged;
+    EnableChange VoceZoomWindow = EnableChange::Unchanged;  ///< the zoom-window menu item
     bool CancellaElastico = false;    ///< erase the rubber band on screen (by the repaint)
     bool Ridisegna = false;
     /// Rubber bands to draw in XOR [world corners]: the one on screen to take

@@ -39,14 +39,14 @@ EffettiStrumento ImpostaStrumento(StatoStrumentiInput& s, ProgettoKOLV& progetto
     };
     switch (codice) {
     case 0:
-        e.AbilitaMenu = 1;
+        e.AbilitaMenu = EnableChange::Enable;
         tutte(CursoreStrumento::Normale);
         for (int v = 1; v <= 3; ++v) e.Popup[static_cast<std::size_t>(v)] = PopupStrumento::Proprio;
         s.VistaStrumento = 0;
         break;
     case 2: case 4: case 6: case 3: case 5: {
         const int v = codice % 2 == 0 ? 1 : 2;
-        e.AbilitaMenu = 0;
+        e.AbilitaMenu = EnableChange::Disable;
         e.Cursore[static_cast<std::size_t>(v)] = CursoreStrumento::Croce;
         e.Popup[static_cast<std::size_t>(v)] = PopupStrumento::Oggetti;
         s.PuntoTraccia = nessuno;
@@ -54,7 +54,7 @@ EffettiStrumento ImpostaStrumento(StatoStrumentiInput& s, ProgettoKOLV& progetto
         break;
     }
     case 7:
-        e.AbilitaMenu = 0;
+        e.AbilitaMenu = EnableChange::Disable;
         tutte(CursoreStrumento::Mano);
         s.VistaStrumento = 0;
         break;

@@ -56,9 +56,12 @@ enum class PopupStrumento {
     Etichette,  ///< cancel, hide, move, reposition, composition of labels
 };
 
+/// What a change of tool or view mode does to a command's menus or items.
+enum class EnableChange { Unchanged, Disable, Enable };
+
 /// What the window does after a change of tool (entry 0 of the arrays unused).
 struct EffettiStrumento {
-    int AbilitaMenu = -1;  ///< -1 unchanged, 0 disable, 1 enable
+    EnableChange AbilitaMenu = EnableChange::Unchanged;
     std::array<CursoreStrumento, 4> Cursore{};
     std::array<PopupStrumento, 4> Popup{};
     /// Captions of the move dialog's two delta labels, in the Symbol font;
@@ -75,6 +78,17 @@ EffettiStrumento ImpostaStrumento(StatoStrumentiInput& s, ProgettoKOLV& progetto
 
 /// Whether the aperture square follows the mouse with this tool code.
 bool StrumentoConMirino(int codice);
+
+/// The resting states of an image tool button, as AnimazionePulsante codes them.
+enum class ButtonState : int {
+    Disabled = 0,
+    DisabledChosen = 1,  ///< greyed a shade darker: the choice in force, not to be pressed again
+    Normal = 2,
+    Latched = 3,  ///< sunk: its mode is on, or it shows its second look
+};
+constexpr int Code(ButtonState s) { return static_cast<int>(s); }
+/// The code that flashes the pressed frame, then rests in `s`.
+constexpr int FlashThen(ButtonState s) { return Code(s) + 7; }
 
 /// The animation of an image tool button: 13 frames of 40 x 40, 0..4 normal
 /// (0 at rest, 4 under the mouse), 5 pressed, 6 and 7 disabled, 8..12

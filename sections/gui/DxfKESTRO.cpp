@@ -13,12 +13,13 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/QtCanvas.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace sections {
 
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 
 /// The preview, drawn from the dialog's store at every paint.
 class AnteprimaDxf : public QWidget {

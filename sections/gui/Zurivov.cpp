@@ -39,6 +39,7 @@
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/RtfReader.h"
+#include "foundation/gui/TestoQt.h"
 #include "platform/Cartelle.h"
 #include "platform/gui/Processi.h"
 #include "platform/gui/ServiziQt.h"
@@ -51,7 +52,7 @@ namespace sections {
 
 namespace {
 
-QString T(std::string_view letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 std::size_t U(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 /// The parameter edits of each shape button, in the order of the shape's parameters.

@@ -227,6 +227,31 @@ TEST_F(Grafici, APrinterGraphWithoutSetUpDialogPrintsAtOnce) {
     EXPECT_EQ(devices.dialogs, 1);
 }
 
+TEST_F(Grafici, MarkersKeepTheirScreenSizeOnPaperAndNowhereElse) {
+    devices.page = {{4800, 6600}, 600, 600};
+    devices.screenDpi = {96, 96};
+    // A dot of 3 screen pixels is 3/96 inch: on paper it takes as many of
+    // the printer's pixels as fill the same length.
+    const double pollici = 3.0 / 96;
+    struct Caso {
+        int grafico;
+        double pixel;  // device pixels of a 3-pixel screen marker
+    };
+    const Caso casi[] = {{3, pollici * 600}, {1, 3}, {1001, 3}, {9, pollici * 600}, {21, 3}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.grafico);
+        ASSERT_EQ(b.ApriGrafico(c.grafico), c.grafico);
+        EXPECT_NEAR(g.DaPixelSchermo(3), c.pixel, 1e-9);
+    }
+    b.ApriGrafico(0);
+    // A printer of another resolution than the screen's.
+    devices.screenDpi = {120, 120};
+    devices.page = {{2400, 3300}, 300, 300};
+    b.ApriGrafico(3);
+    EXPECT_NEAR(g.DaPixelSchermo(3) / 300, 3.0 / 120, 1e-12);
+    b.ApriGrafico(0);
+}
+
 TEST_F(Grafici, BlackAndWhitePrinter) {
     b.StampanteBN = [] { return true; };
     b.ApriGrafico(3);

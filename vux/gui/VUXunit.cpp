@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GuardedCommand.h"
+#include "foundation/gui/PaginaWeb.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "platform/gui/AvvioProgrammi.h"
 #include "vux/core/Configurazione.h"
@@ -83,7 +83,7 @@ void Errore(const std::string& testo) {
 
 TfrmVUX::TfrmVUX(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      ApriIndirizzo([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      ApriIndirizzo(suite::ApriIndirizzoDesktop),
       ImageVUX9(FoglioIcone()) {
     for (int i = 1; i <= 11; ++i) {
         auto* immagine = new QLabel(this);
@@ -324,7 +324,7 @@ void TfrmVUX::NonInstallato(const QString& programma) {
 }
 
 void TfrmVUX::ApriPagina(const QString& percorso) {
-    if (ApriIndirizzo) ApriIndirizzo(QUrl(QStringLiteral("http://") + QStringLiteral(VUX_WEB_HOST) + percorso));
+    suite::ApriPaginaWeb(ApriIndirizzo, QUrl(QStringLiteral("http://") + QStringLiteral(VUX_WEB_HOST) + percorso));
 }
 
 void TfrmVUX::MostraNuovaVersione() { Scaricanuovaversione1->setVisible(true); }

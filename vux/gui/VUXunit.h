@@ -43,8 +43,9 @@ public:
     explicit TfrmVUX(QWidget* parent = nullptr);
     ~TfrmVUX() override;
 
-    /// Opens web pages (the desktop's browser unless replaced).
-    std::function<void(const QUrl&)> ApriIndirizzo;
+    /// Opens web pages (the desktop's browser unless replaced); false when
+    /// nothing opened the page.
+    std::function<bool(const QUrl&)> ApriIndirizzo;
 
     /// Image1..Image11 ([0] unused); ImageVUX9 the sprite sheet.
     std::array<QLabel*, 12> Immagini{};

@@ -38,6 +38,12 @@ GraficiWOLB::GraficiWOLB(ProgrammaWOLB& programma, suite::GrafA& grafica, suite:
 }
 
 int GraficiWOLB::ApriGrafico(int n) {
+    // The printed page and the copied picture of the results show the slot
+    // as the screen shows it: they take its view as the screen graph does.
+    const auto vistaRisultati = [this] {
+        const int vista = programma_.progetto.IndiceVista;
+        if (ImpostaVista && vista >= 1 && vista <= 4) ImpostaVista(vista);
+    };
     switch (n) {
     case GraficoInputStampa:
     case GraficoOutputStampa: {
@@ -45,6 +51,7 @@ int GraficiWOLB::ApriGrafico(int n) {
         if (esito < 0) suite::Bip();   // a page is still open
         codice_ = esito > 0 ? n : -n;
         if (esito <= 0) grafica_.AbilitaDisegno(-1);
+        if (esito > 0 && n == GraficoOutputStampa) vistaRisultati();
         return codice_;
     }
     case GraficoInput:
@@ -54,10 +61,7 @@ int GraficiWOLB::ApriGrafico(int n) {
     case GraficoOutputAppunti:
         codice_ = grafB_.ApriGrafico(n);
         if (n == GraficoInput && ImpostaVista) ImpostaVista(0);
-        if (n == GraficoOutput && ImpostaVista) {
-            const int vista = programma_.progetto.IndiceVista;
-            if (vista >= 1 && vista <= 4) ImpostaVista(vista);
-        }
+        if (n == GraficoOutput || n == GraficoOutputAppunti) vistaRisultati();
         return codice_;
     default:
         AzzeraUscitaGrafica();

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/Testi.h"
+#include "foundation/gui/TestoQt.h"
 #include "wolb/core/DatiPiastra.h"
 #include "wolb/gui/FormeWOLB.h"
 
@@ -17,7 +18,7 @@ namespace wolb {
 
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 QColor ColoreQt(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 int ColoreLibreria(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 

@@ -25,6 +25,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
+#include "foundation/ProjectFilesSeen.h"
 #include "foundation/Testi.h"
 #include "foundation/TxtFls.h"
 #include "foundation/Unita.h"
@@ -372,8 +373,11 @@ void ComandiInputWOLB::Caricapiastra1Click() {
     const fs::path percorso(scelto);
     const std::string cartella = percorso.parent_path().string();
     programma_.opzioni.CartellaProgetto = cartella.empty() ? std::string() : cartella + "/";
-    LeggiFilePiastra(programma_, programma_.opzioni.CartellaProgetto + percorso.filename().string());
+    const std::string file = programma_.opzioni.CartellaProgetto + percorso.filename().string();
+    const suite::FileFingerprint visto = suite::TakeFingerprint(file);
+    LeggiFilePiastra(programma_, file);
     c.NomeFileProgetto = OperazioneRiuscita() ? percorso.filename().string() : std::string();
+    if (OperazioneRiuscita()) c.SeenProjectFiles.Remember(file, visto);
     // 6. Back to the current units.
     suite::ImpostaUnitaCorrenti();
     suite::ScalaCostantiMateriali();
@@ -389,7 +393,10 @@ void ComandiInputWOLB::Salvapiastra1Click() {
         Salvapiastracome1Click();
         return;
     }
-    ScriviFilePiastra(programma_, programma_.opzioni.CartellaProgetto + c.NomeFileProgetto);
+    const std::string file = programma_.opzioni.CartellaProgetto + c.NomeFileProgetto;
+    if (!suite::ConfirmReplaceChanged(c.SeenProjectFiles, {file})) return;
+    ScriviFilePiastra(programma_, file);
+    if (OperazioneRiuscita()) c.SeenProjectFiles.Remember(file);
     c.DatiSalvati = OperazioneRiuscita();
     if (!OperazioneRiuscita())
         ErroreSalvataggio();
@@ -404,11 +411,13 @@ void ComandiInputWOLB::Salvapiastracome1Click() {
         c.NomeFileProgetto.empty() ? std::string() : programma_.opzioni.CartellaProgetto + c.NomeFileProgetto;
     const std::string scelto = SceltaFile(T("0000File di WOLB") + "(*.wlb)|*.WLB", ".WLB", progetto, true);
     if (scelto.empty()) return;
+    if (!suite::ConfirmReplaceChanged(c.SeenProjectFiles, {scelto})) return;
     ScriviFilePiastra(programma_, scelto);
     if (!OperazioneRiuscita()) {
         ErroreSalvataggio();
         return;
     }
+    c.SeenProjectFiles.Remember(scelto);
     // Companion files: the old full name plus a further extension, copied under
     // the new name as a save writes. One that fails leaves the project as it
     // was before the command, its name and its unsaved mark.

@@ -24,7 +24,7 @@ namespace wolb {
 
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 using suite::Q;
 constexpr int RigheMostrate = 10;
 

@@ -27,7 +27,7 @@ namespace wolb {
 
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 using suite::Q;
 
 constexpr suite::Colore VerdeInsieme = 85 << 16 | 242 << 8 | 132;   // RGB(132, 242, 85)

@@ -11,6 +11,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
+#include "foundation/gui/TestoQt.h"
 #include "wolb/core/CombinazioniSL.h"
 #include "wolb/gui/FormeWOLB.h"
 #include "wolb/gui/GrigliaWOLB.h"
@@ -19,7 +20,7 @@ namespace wolb {
 
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 constexpr int RigheMostrate = 5;
 
 }  // namespace

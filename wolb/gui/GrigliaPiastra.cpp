@@ -27,7 +27,6 @@
 
 namespace wolb {
 
-QString TestoQ(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
 QString NumeroQ(double x) { return QString::fromStdString(suite::FormatoGenerale(x)); }
 
 namespace {

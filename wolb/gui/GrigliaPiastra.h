@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/gui/GeneralProcGriglia.h"
+#include "foundation/gui/TestoQt.h"
 #include "wolb/core/DatiPiastra.h"
 
 class QComboBox;
@@ -214,7 +215,7 @@ QPoint PrimaCellaErrata(const suite::StringGrid& g, const std::vector<int>& colo
 void InputNonValido(suite::StringGrid& g, QPoint cella);
 
 /// Stands for the numbered text shown to the user.
-QString TestoQ(const char* letterale);
+inline QString TestoQ(const char* letterale) { return suite::T(letterale); }
 /// A number in the grid's general format.
 QString NumeroQ(double x);
 

@@ -14,6 +14,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcLayout.h"
+#include "foundation/gui/TestoQt.h"
 #include "wolb/core/DatiPiastra.h"
 #include "wolb/gui/FormeWOLB.h"
 
@@ -21,7 +22,7 @@ namespace wolb {
 
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 
 }  // namespace
 

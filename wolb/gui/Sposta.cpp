@@ -9,11 +9,12 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace wolb {
 
 namespace {
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 }  // namespace
 
 TfrmSposta::TfrmSposta(QWidget* parent) : QDialog(parent) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/Initiera.h"
+#include "foundation/ProjectFilesSeen.h"
 #include "foundation/Unita.h"
 #include "platform/Cartelle.h"
 #include "wolb/core/FilePiastra.h"
@@ -28,7 +29,9 @@ void AvvioDatiWOLB(ProgrammaWOLB& programma, const std::vector<std::string>& arg
         // The program works in its installation folder: a relative name is
         // meant from the folder it was started in.
         const std::string nome = platform::PercorsoArgomento(argomenti[1]);
+        const suite::FileFingerprint visto = suite::TakeFingerprint(nome);
         LeggiFilePiastra(programma, nome);
+        if (OperazioneRiuscita()) suite::Condivisi().SeenProjectFiles.Remember(nome, visto);
         const std::filesystem::path percorso(nome);
         const std::string cartella = percorso.parent_path().string();
         programma.opzioni.CartellaProgetto = cartella.empty() ? std::string() : cartella + "/";

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -37,6 +36,7 @@
 #include "foundation/gui/GraphView.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/Info.h"
+#include "foundation/gui/PaginaWeb.h"
 #include "foundation/gui/PostoFinestra.h"
 #include "foundation/gui/TestoQt.h"
 #include "foundation/gui/TraduzioniQt.h"
@@ -54,7 +54,7 @@
 namespace zurivov {
 namespace {
 
-QString T(std::string_view letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 using suite::Q;
 std::string S(const QString& s) { return s.toStdString(); }
 std::string Virgolette(const QString& s) { return "\"" + S(s) + "\""; }
@@ -119,7 +119,7 @@ TfrmInputZURIVOV::TfrmInputZURIVOV(ProgrammaZurivov& p, QWidget* parent) : QMain
     AvviaModulo = [this](const QStringList& argomenti, qint64& pid) {
         return QProcess::startDetached(Q(ProgrammaModulo), argomenti, QDir::currentPath(), &pid);
     };
-    ApriIndirizzo = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    ApriIndirizzo = suite::ApriIndirizzoDesktop;
     ScegliFileUnione = [this] {
         QFileDialog dialogo(this);
         dialogo.setNameFilter(T("0148File di aggiornamento.") + QStringLiteral(" (*.ACC *.acc)"));
@@ -665,7 +665,7 @@ void TfrmInputZURIVOV::Cercaaggiornamentiallavvio1Click() {
 }
 
 void TfrmInputZURIVOV::ApriPagina(const char* percorso) {
-    if (ApriIndirizzo) ApriIndirizzo(QUrl(QStringLiteral("http://" ZURIVOV_WEB_HOST) + QLatin1String(percorso)));
+    suite::ApriPaginaWeb(ApriIndirizzo, QUrl(QStringLiteral("http://" ZURIVOV_WEB_HOST) + QLatin1String(percorso)));
 }
 
 void TfrmInputZURIVOV::AggiornaInfoFile() {

@@ -53,8 +53,9 @@ public:
     // The forms this window shows (created after it, as the program block orders).
     suite::TfrmUnita* frmUnita = nullptr;
     suite::TfrmInfo* frmInfo = nullptr;
-    /// Opens a web page; the desktop's browser unless replaced (tests).
-    std::function<void(const QUrl&)> ApriIndirizzo;
+    /// Opens a web page; the desktop's browser unless replaced (tests). False
+    /// when nothing opened it.
+    std::function<bool(const QUrl&)> ApriIndirizzo;
     /// Asks for the update archive to merge (empty: cancelled); the open
     /// dialog unless replaced (tests).
     std::function<QString()> ScegliFileUnione;

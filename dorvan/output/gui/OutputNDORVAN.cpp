@@ -35,6 +35,7 @@
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/QtCanvas.h"
 #include "foundation/gui/QtGraphDevices.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace dorvan {
 
@@ -43,7 +44,7 @@ namespace {
 constexpr int LatoPulsante = 40;
 constexpr int PulsantiGruppo[] = {0, 6, 2};
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 QString SenzaAcceleratore(const QString& s) {
     return QString::fromStdString(suite::TogliAcceleratore(s.toStdString()));
 }

@@ -1,20 +1,17 @@
 #include "kolv/results/gui/OutputKOLV.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -24,7 +21,6 @@
 #include "foundation/Numeri.h"
 #include "foundation/NumeroLeggibile.h"
 #include "foundation/Testi.h"
-#include "foundation/WheelZoom.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/GuardedCommand.h"
 #include "foundation/gui/PropEti.h"
@@ -208,9 +204,9 @@ void TfrmOutputKOLV::FormCreate() {
             QMenu* sotto = (c.tipo <= 3 || c.tipo == 8) ? SLU1 : SLE1;
             suggerimento = Q(suite::TogliAcceleratore(sotto->title().toStdString())) + " - " + suggerimento;
         }
-        Pulsante(1, b)->ImpostaComando(voce, suggerimento);
+        Pulsante(KindRow, b)->ImpostaComando(voce, suggerimento);
     }
-    for (int b = 1; b <= 7; ++b) Pulsante(2, b)->ImpostaComando(Voce(ComandiVista[Z(b - 1)]), {});
+    for (int b = 1; b <= 7; ++b) Pulsante(ViewRow, b)->ImpostaComando(Voce(ComandiVista[Z(b - 1)]), {});
     Panel1->setAutoFillBackground(true);
     ImpostaColoreSfondo();
     Panel6->hide();
@@ -260,9 +256,9 @@ void TfrmOutputKOLV::CreaPannelli() {
         p->setGeometry((b - 1) * 40, 0, 40, 40);
         p->AlClic = [this, p, b, voce = std::string(c.voce)] {
             if (QAction* a = Voce(voce); a && a->isEnabled()) a->trigger();
-            ImpostaBottone(1, b, p->Stato() + 7);
+            LampeggiaBottone(KindRow, b, static_cast<ButtonState>(p->Stato()));
         };
-        pulsanti_[{1, b}] = p;
+        pulsanti_[{KindRow, b}] = p;
     }
     Panel4 = new QWidget(Panel1);
     Panel4->setObjectName("Panel4");
@@ -272,13 +268,13 @@ void TfrmOutputKOLV::CreaPannelli() {
                                    LettereVista[Z(b - 1)], Panel4);
         p->setGeometry((b - 1) * 40, 0, 40, 40);
         p->AlClic = [this, b] {
-            ImpostaBottone(2, b, 9);
+            LampeggiaBottone(ViewRow, b, ButtonState::Normal);
             if (QAction* a = Voce(ComandiVista[Z(b - 1)])) a->trigger();
         };
-        if (b == 7) p->hide();  // pan is reached with the middle button only
-        pulsanti_[{2, b}] = p;
+        if (b == PanButton) p->hide();  // pan is reached with the middle button only
+        pulsanti_[{ViewRow, b}] = p;
     }
-    for (const auto& [chiave, p] : pulsanti_) p->ImpostaStato(2);
+    for (const auto& [chiave, p] : pulsanti_) p->ImpostaStato(Code(ButtonState::Normal));
 
     Panel5 = new QWidget(Panel1);
     Panel5->setObjectName("Panel5");
@@ -514,31 +510,36 @@ void TfrmOutputKOLV::FormShow() {
             o.DiagrammaCorrente = k;
             ZoomEstensione1Click();
         }
-        if (const int b = BottoneTipoDiagramma(k)) ImpostaBottone(1, b, k == corrente ? 1 : 2);
+        if (const int b = BottoneTipoDiagramma(k))
+            ImpostaBottone(KindRow, b, k == corrente ? ButtonState::DisabledChosen : ButtonState::Normal);
     }
     o.DiagrammaCorrente = corrente;
     // The mode is entered anew; a query left on when the window was closed
     // (another project may have been opened since) shows nothing of it.
-    ModoDiagramma = -1;
-    ImpostaModoDiagramma(0);
+    ModoDiagramma = DiagramMode::Unset;
+    ImpostaModoDiagramma(DiagramMode::Normal);
     Panel6->hide();
     AzzeraLettura();
     Panel1Resize();
     Voce("Interrogazionediagrammi1")->setEnabled(true);
-    ImpostaBottone(1, 10, 2);
+    ImpostaBottone(KindRow, QueryButton, ButtonState::Normal);
     Voce("Selezioneetichette1")->setEnabled(true);
     zoomPan_.Reset();
     banda_.reset();
     Voce("ZoomWindow1")->setEnabled(true);
-    ImpostaBottone(2, 2, 2);
-    ImpostaBottone(2, 7, 2);
+    ImpostaBottone(ViewRow, ZoomWindowButton, ButtonState::Normal);
+    ImpostaBottone(ViewRow, PanButton, ButtonState::Normal);
     AggiornaZoomPrecedente();
 }
 
 // ---- Buttons, menus, scale ---------------------------------------------------
 
-void TfrmOutputKOLV::ImpostaBottone(int riga, int bottone, int stato) {
-    if (PulsanteKOLV* p = Pulsante(riga, bottone)) p->ImpostaStato(stato);
+void TfrmOutputKOLV::ImpostaBottone(int riga, int bottone, ButtonState stato) {
+    if (PulsanteKOLV* p = Pulsante(riga, bottone)) p->ImpostaStato(Code(stato));
+}
+
+void TfrmOutputKOLV::LampeggiaBottone(int riga, int bottone, ButtonState poi) {
+    if (PulsanteKOLV* p = Pulsante(riga, bottone)) p->ImpostaStato(FlashThen(poi));
 }
 
 // Asleep while every visible button rests (a hidden one wakes it when shown).
@@ -549,16 +550,16 @@ void TfrmOutputKOLV::AbilitaMenu(bool valore) {
         if (c.tipo != 10) Voce(c.voce)->setEnabled(valore);
     Voce("Copiagrafico1")->setEnabled(valore);
     const int corrente = BottoneTipoDiagramma(Tipo());
-    for (int b = 1; b <= 9; ++b)
-        if (b != corrente) ImpostaBottone(1, b, valore ? 2 : 0);
+    for (int b = 1; b < QueryButton; ++b)
+        if (b != corrente) ImpostaBottone(KindRow, b, valore ? ButtonState::Normal : ButtonState::Disabled);
 }
 
 void TfrmOutputKOLV::ScegliTipo(int k) {
     OpzioniVistaOutputProgetto& o = programma_.progetto.OpzioniVistaOutput;
     if (k == o.DiagrammaCorrente) return;
-    ImpostaBottone(1, BottoneTipoDiagramma(o.DiagrammaCorrente), 2);
+    ImpostaBottone(KindRow, BottoneTipoDiagramma(o.DiagrammaCorrente), ButtonState::Normal);
     o.DiagrammaCorrente = k;
-    ImpostaBottone(1, BottoneTipoDiagramma(k), 1);
+    ImpostaBottone(KindRow, BottoneTipoDiagramma(k), ButtonState::DisabledChosen);
     AggiornaToolBar();
 }
 
@@ -621,7 +622,7 @@ void TfrmOutputKOLV::AggiornaToolBar() {
     Panel5->setFixedWidth(TrackBar1->x() + TrackBar1->width() + 4);
     // A query on screen reads the values the calculation holds now, at the
     // abscissa queried; the repaint draws its marker.
-    if (ModoDiagramma == 15 && MarcatorePrecedente.Valido)
+    if (ModoDiagramma == DiagramMode::Query && MarcatorePrecedente.Valido)
         MarcatorePrecedente = LetturaInterrogazione(AscissaInterrogata);
     Panel1Resize();
     PaintBox1->invalidate();
@@ -727,7 +728,7 @@ void TfrmOutputKOLV::RegistraVista(int k) { Registra(StoriaVista[Z(k)], Finestra
 void TfrmOutputKOLV::AggiornaZoomPrecedente() {
     const bool precedente = StoriaVista[Z(Tipo())].HaPrecedente(0);
     Voce("ZoomPrecedente1")->setEnabled(precedente);
-    ImpostaBottone(2, 3, precedente ? 2 : 0);
+    ImpostaBottone(ViewRow, ZoomPreviousButton, precedente ? ButtonState::Normal : ButtonState::Disabled);
 }
 
 void TfrmOutputKOLV::VistaDiagramma(bool conferma) {
@@ -788,414 +789,7 @@ void TfrmOutputKOLV::ZoomOut1Click() {
     PaintBox1->invalidate();
 }
 
-bool TfrmOutputKOLV::FormMouseWheel(int delta, const QPoint& globale) {
-    const QPoint p = PaintBox1->mapFromGlobal(globale);
-    if (p.x() < 0 || p.y() < 0 || p.x() > PaintBox1->width() || p.y() > PaintBox1->height()) return false;
-    MouseInMondo(p.x(), p.y());
-    VistaDiagramma(false);
-    suite::WorldWindow& w = FinestraVista[Z(Tipo())];
-    suite::ZoomAbout(w.cx, w.cy, w.width, w.height, PuntoMouseDiagramma, suite::WheelZoomFactor(delta));
-    return true;
-}
-
-void TfrmOutputKOLV::wheelEvent(QWheelEvent* event) {
-    if (FormMouseWheel(event->angleDelta().y(), event->globalPosition().toPoint())) event->accept();
-    else event->ignore();
-}
-
-void TfrmOutputKOLV::ImpostaCursore(const QCursor& c) {
-    PaintBox1->setCursor(c);
-    // Applied at once, not at the next mouse move.
-    if (PaintBox1->underMouse()) QApplication::changeOverrideCursor(c), QApplication::restoreOverrideCursor();
-}
-
-void TfrmOutputKOLV::RiabilitaComandi() {
-    if (ModoDiagramma == 0) AbilitaMenu(true);
-    if (ModoDiagramma == 15) {
-        Voce("Interrogazionediagrammi1")->setEnabled(true);
-        ImpostaBottone(1, 10, 3);
-    } else if (ModoDiagramma == 7 || ModoDiagramma == 71 || ModoDiagramma == 72) {
-        Voce("Selezioneetichette1")->setEnabled(true);
-    } else {
-        Voce("Interrogazionediagrammi1")->setEnabled(true);
-        ImpostaBottone(1, 10, 2);
-        Voce("Selezioneetichette1")->setEnabled(true);
-    }
-}
-
-void TfrmOutputKOLV::ZoomWindow1Click() { EffettiZoomPan(zoomPan_.ZoomWindowCommand()); }
-
-void TfrmOutputKOLV::Pan1Click() { EffettiZoomPan(zoomPan_.PanCommand()); }
-
-void TfrmOutputKOLV::ElasticoZoom(suite::PointD angolo) {
-    ElasticoRettangolo(*grafica_, zoomPan_.FirstCorner().x, zoomPan_.FirstCorner().y, angolo.x, angolo.y);
-}
-
-void TfrmOutputKOLV::EffettiZoomPan(const suite::ZoomPanEffects& e) {
-    using suite::ZoomPanChange;
-    if (e.EraseBand || e.DrawBand) {
-        Sovrapponi([&] {
-            if (e.EraseBand && banda_) ElasticoZoom(*banda_);
-            banda_.reset();
-            if (e.DrawBand) {
-                ElasticoZoom(zoomPan_.LastCorner());
-                banda_ = zoomPan_.LastCorner();
-            }
-        });
-    }
-    // The tools take the drawing from its own modes: the kind commands and
-    // the query are greyed, the cursor and the pop-up menu are kept to give back.
-    const auto prendiDisegno = [this] {
-        AbilitaMenu(false);
-        Voce("Interrogazionediagrammi1")->setEnabled(false);
-        ImpostaBottone(1, 10, ModoDiagramma == 15 ? 1 : 0);
-        cursoreSalvato_ = PaintBox1->cursor();
-        menuSalvato_ = popupCorrente_;
-        popupCorrente_ = nullptr;
-    };
-    const auto restituisciDisegno = [this] {
-        RiabilitaComandi();
-        ImpostaCursore(cursoreSalvato_);
-        popupCorrente_ = menuSalvato_;
-        ImpostaBottone(2, 2, 2);
-    };
-    // While the pan is on, the zoom window waits and the hand shows.
-    const auto panAcceso = [this] {
-        Voce("ZoomWindow1")->setEnabled(false);
-        ImpostaCursore(CursoreMano());
-        ImpostaBottone(2, 7, 3);
-    };
-    const auto panSpento = [this] {
-        Voce("ZoomWindow1")->setEnabled(true);
-        ImpostaBottone(2, 7, 2);
-    };
-    switch (e.Change) {
-    case ZoomPanChange::None: break;
-    case ZoomPanChange::WindowStarted:
-        prendiDisegno();
-        ImpostaCursore(Qt::CrossCursor);
-        ImpostaBottone(2, 2, 3);
-        break;
-    case ZoomPanChange::WindowEnded: restituisciDisegno(); break;
-    case ZoomPanChange::PanStarted:
-        prendiDisegno();
-        Voce("Selezioneetichette1")->setEnabled(false);
-        ImpostaBottone(2, 2, 0);
-        // The picture is drawn without its grid while it follows the mouse.
-        PanInCorso = true;
-        PaintBox1->invalidate();
-        panAcceso();
-        break;
-    case ZoomPanChange::PanOverWindow:
-        ImpostaBottone(2, 2, 1);
-        panAcceso();
-        break;
-    case ZoomPanChange::PanEnded:
-        restituisciDisegno();
-        PanInCorso = false;
-        PaintBox1->invalidate();
-        panSpento();
-        break;
-    case ZoomPanChange::PanBackToWindow:
-        ImpostaCursore(Qt::CrossCursor);
-        ImpostaBottone(2, 2, 3);
-        panSpento();
-        break;
-    }
-    if (e.ZoomToWindow) {
-        const suite::PointD a = e.ZoomCorners[0], b = e.ZoomCorners[1];
-        VistaDiagramma(true);
-        FinestraVista[Z(Tipo())] = {(a.x + b.x) / 2, (a.y + b.y) / 2, std::abs(a.x - b.x), std::abs(a.y - b.y)};
-        PaintBox1->invalidate();
-    }
-    if (e.Grab) ImpostaCursore(CursorePugno());
-    if (e.PanView) {
-        VistaDiagramma(false);
-        suite::WorldWindow& w = FinestraVista[Z(Tipo())];
-        w.cx -= PuntoMouseDiagramma.x - zoomPan_.PanAnchor().x;
-        w.cy -= PuntoMouseDiagramma.y - zoomPan_.PanAnchor().y;
-    }
-    if (e.Beep) suite::Bip();
-}
-
-// ---- Mouse ---------------------------------------------------------------------
-
-bool TfrmOutputKOLV::ApriSchermo() { return grafico_->ApriGrafico(10) == 10; }
-
-void TfrmOutputKOLV::Sovrapponi(const std::function<void()>& disegno) {
-    // The picture is brought up to date first, so that an exclusive-or mark
-    // is erased from the picture it was drawn on.
-    PaintBox1->repaint();
-    if (ApriSchermo()) disegno();
-    grafico_->ApriGrafico(0);
-    PaintBox1->update();
-}
-
-void TfrmOutputKOLV::MouseInMondo(int x, int y) {
-    if (ApriSchermo()) PuntoMouseDiagramma = grafica_->PixelAMondo(x, y);
-    grafico_->ApriGrafico(0);
-}
-
-bool TfrmOutputKOLV::eventFilter(QObject* oggetto, QEvent* event) {
-    if (oggetto == Panel1 && event->type() == QEvent::Resize) Panel1Resize();
-    if (oggetto == Edit2 && event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !Edit2->hasSelectedText()) {
-        // Left unclaimed, the key goes on to the window's shortcut.
-        event->ignore();
-        return true;
-    }
-    if (oggetto == PaintBox1) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* m = static_cast<QMouseEvent*>(event);
-            PaintBox1MouseDown(m->button(), m->modifiers(), m->position().toPoint().x(), m->position().toPoint().y());
-            return true;
-        }
-        case QEvent::MouseMove: {
-            auto* m = static_cast<QMouseEvent*>(event);
-            PaintBox1MouseMove(m->buttons(), m->position().toPoint().x(), m->position().toPoint().y());
-            return true;
-        }
-        case QEvent::MouseButtonRelease: {
-            auto* m = static_cast<QMouseEvent*>(event);
-            PaintBox1MouseUp(m->button(), m->position().toPoint().x(), m->position().toPoint().y());
-            return true;
-        }
-        default:
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(oggetto, event);
-}
-
-void TfrmOutputKOLV::PaintBox1MouseDown(Qt::MouseButton tasto, Qt::KeyboardModifiers stato, int x, int y) {
-    MouseInMondo(x, y);
-    // Zoom window and pan come first; the middle button pans.
-    const suite::ZoomPanButton bottone = tasto == Qt::LeftButton    ? suite::ZoomPanButton::Left
-                                         : tasto == Qt::RightButton ? suite::ZoomPanButton::Right
-                                                                    : suite::ZoomPanButton::Other;
-    const suite::ZoomPanEffects e = zoomPan_.Press(bottone, tasto == Qt::MiddleButton, PuntoMouseDiagramma);
-    if (e.Handled) {
-        EffettiZoomPan(e);
-        return;
-    }
-
-    const int k = Tipo();
-    OpzioniDiagramma& od = Opzioni();
-    if (tasto == Qt::RightButton) {
-        if (ModoDiagramma == 7) {
-            QAction* cancella = Voce("Cancella1");
-            QAction* componi = Voce("Componi1");
-            bool automatica = false;
-            for (const OggettoSelezionato& o : Selezione.Oggetti) automatica = automatica || o.Tipo == 12;
-            cancella->setEnabled(!automatica);
-            componi->setEnabled(!automatica);
-            OrigineSpostamento = PuntoMouseDiagramma;
-            PopupMenu2->popup(PaintBox1->mapToGlobal(QPoint(x, y)));
-            return;
-        }
-        if (ModoDiagramma == 71) {
-            ElasticoBox();
-            ImpostaModoDiagramma(7);
-            return;
-        }
-        if (ModoDiagramma == 72) {
-            suite::Bip();
-            popupAutomatico_ = false;
-            FineComandoEtichette();
-            return;
-        }
-        if (popupCorrente_ && popupAutomatico_) popupCorrente_->popup(PaintBox1->mapToGlobal(QPoint(x, y)));
-        popupAutomatico_ = true;
-        return;
-    }
-    if (tasto != Qt::LeftButton) return;
-    switch (ModoDiagramma) {
-    case 0:
-        for (int b = 0; b <= 1; ++b) {
-            if (!od.MenuSelezioneDiagramma[Z(b)]) continue;
-            const BoxPixel& r = Disegno.RettangoloBox[Z(k)][Z(b)];
-            if (!(x > r.Sinistra && x < r.Destra && y > r.Alto && y < r.Basso)) continue;
-            if (y < r.Alto + 10) {
-                PresaBox = QPoint(x, y);
-                BoxTrascinato = b;
-                ImpostaModoDiagramma(10);
-                return;
-            }
-            const CatalogoDiagrammi& catalogo = risultati_.Catalogo();
-            const int n = b == 0 ? catalogo.TempiDiagramma[Z(k)].N : catalogo.RigheDiagramma[Z(k)].N;
-            if (n <= 0) continue;
-            const double h = (r.Basso - r.Alto - 13) / n;
-            int scelta = 0;
-            for (int i = 1; i <= n && scelta == 0; ++i)
-                if (y < r.Alto + 10 + i * h) scelta = i;
-            if (scelta == 0) continue;
-            const int codice = b == 0 ? catalogo.TempiDiagramma[Z(k)].Codice(scelta)
-                                      : catalogo.RigheDiagramma[Z(k)].Codice(scelta);
-            if (b == 0) {
-                od.TempoDiagramma = codice;
-                PaintBox1->invalidate();
-            } else {
-                const bool sintetico = programma_.stato.MenuAcciaiSintetico;
-                const bool scegli = !RigaConVerifica(k, od.TempoDiagramma) || (k == 4 && (codice == 1 || codice == 2)) ||
-                                    (k == 5 && sintetico && (codice <= 2 || codice == 5 || (codice >= 6 && codice <= 200))) ||
-                                    (k == 5 && !sintetico && codice <= 200);
-                if (scegli) {
-                    od.RigaDiagramma = codice;
-                    PaintBox1->invalidate();
-                }
-            }
-        }
-        break;
-    case 7: {
-        const EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
-        const OggettoSelezionato o =
-            EtichettaInPunto(Etichette, u, 10, 7, PuntoMouseDiagramma.x, PuntoMouseDiagramma.y);
-        if (o.Tipo != 0) {
-            // A refused selection (the list is full) draws no highlight.
-            if (CommutaSelezione(Selezione, o.Tipo, o.Indice) >= 0) {
-                Sovrapponi([&] { SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, 0, 0); });
-            }
-        } else {
-            AngoloSelezione = UltimoPunto = PuntoMouseDiagramma;
-            ImpostaModoDiagramma(71);
-        }
-        break;
-    }
-    case 71: {
-        ElasticoBox();
-        UltimoPunto = PuntoMouseDiagramma;
-        const EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
-        Sovrapponi([&] { EtichetteInFinestra(*grafica_, Selezione, Etichette, u, 10, 71, (stato & Qt::ShiftModifier) ? 0 : 1, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y); });
-        ImpostaModoDiagramma(7);
-        break;
-    }
-    case 72: {
-        const double dx = PuntoMouseDiagramma.x - OrigineSpostamento.x, dy = PuntoMouseDiagramma.y - OrigineSpostamento.y;
-        EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
-        const int pT = std::max(PosizioneTempo(risultati_.Catalogo(), k, od.TempoDiagramma), 1) - 1;
-        const int pR = std::max(PosizioneRiga(risultati_.Catalogo(), k, od.RigaDiagramma), 1) - 1;
-        for (const OggettoSelezionato& o : Selezione.Oggetti) {
-            if (o.Tipo == 11 && o.Indice >= 1 && o.Indice <= u.N) {
-                u.Etichette[Z(o.Indice)].Reals[1] += dx;
-                u.Etichette[Z(o.Indice)].Reals[2] += dy;
-            } else if (o.Tipo == 12) {
-                const int e = o.Indice > 100 ? 1 : 0, j = o.Indice > 100 ? o.Indice - 100 : o.Indice;
-                Offset2& s = SpostamentoEtichettaAutomatica(programma_.progetto, Disegno, e, k, j, pT, pR);
-                s.DX += dx;
-                s.DY += dy;
-                SalvaSpostamentoEtichetta(programma_.progetto, Disegno, e, k, j, pT, pR);
-            }
-        }
-        popupAutomatico_ = false;
-        FineComandoEtichette();
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-void TfrmOutputKOLV::PaintBox1MouseMove(Qt::MouseButtons tasti, int x, int y) {
-    MouseInMondo(x, y);
-    const suite::ZoomPanEffects e = zoomPan_.Move(PuntoMouseDiagramma, tasti.testFlag(Qt::MiddleButton));
-    if (e.Handled) {
-        EffettiZoomPan(e);
-        return;
-    }
-    const int k = Tipo();
-    switch (ModoDiagramma) {
-    case 0: {
-        QCursor c(Qt::ArrowCursor);
-        for (int b = 0; b <= 1; ++b) {
-            if (!Opzioni().MenuSelezioneDiagramma[Z(b)]) continue;
-            const BoxPixel& r = Disegno.RettangoloBox[Z(k)][Z(b)];
-            if (x > r.Sinistra && x < r.Destra && y > r.Alto && y < r.Alto + 9) c = QCursor(Qt::PointingHandCursor);
-        }
-        ImpostaCursore(c);
-        break;
-    }
-    case 10: {
-        const BoxPixel& r = Disegno.RettangoloBox[Z(k)][Z(BoxTrascinato)];
-        Sovrapponi([&] {
-            if (SpostamentoBox.x() > -1000) {
-                grafica_->ColorePenna(ColoreXorDi(suite::Nero) | suite::ColoreXor);
-                grafica_->ColorePennello(0xFFFFFFFFu);
-                grafica_->Rettangolo(r.Sinistra + SpostamentoBox.x(), r.Alto + SpostamentoBox.y(),
-                                     r.Destra + SpostamentoBox.x(), r.Basso + SpostamentoBox.y());
-            }
-            const int gx = PresaBox.x(), gy = PresaBox.y();
-            const int dl = static_cast<int>(suite::Arrotonda(gx - r.Sinistra)),
-                      dt = static_cast<int>(suite::Arrotonda(gy - r.Alto)),
-                      dr = static_cast<int>(suite::Arrotonda(gx - r.Destra)),
-                      db = static_cast<int>(suite::Arrotonda(gy - r.Basso));
-            int L = x - dl, T = y - dt, R = x - dr, B = y - db;
-            const int Wd = static_cast<int>(grafico_->AreaDispositivo.x),
-                      Hd = static_cast<int>(grafico_->AreaDispositivo.y);
-            const int w = R - L, h = B - T;
-            AncoraggioTrascinato = 0;
-            if (L * L + T * T < 400) AncoraggioTrascinato = 1, L = 0, T = 0;
-            if (L * L + (B - Hd) * (B - Hd) < 400) AncoraggioTrascinato = 2, L = 0, T = Hd - h;
-            if ((R - Wd) * (R - Wd) + T * T < 400) AncoraggioTrascinato = 3, L = Wd - w, T = 0;
-            if ((R - Wd) * (R - Wd) + (B - Hd) * (B - Hd) < 400) AncoraggioTrascinato = 4, L = Wd - w, T = Hd - h;
-            SpostamentoBox = QPoint(L - static_cast<int>(r.Sinistra), T - static_cast<int>(r.Alto));
-            grafica_->ColorePenna(ColoreXorDi(suite::Nero) | suite::ColoreXor);
-            grafica_->ColorePennello(0xFFFFFFFFu);
-            grafica_->Rettangolo(r.Sinistra + SpostamentoBox.x(), r.Alto + SpostamentoBox.y(),
-                                 r.Destra + SpostamentoBox.x(), r.Basso + SpostamentoBox.y());
-        
-        });
-        break;
-    }
-    case 15:
-        MuoviInterrogazione();
-        break;
-    case 71:
-        Sovrapponi([&] {
-            ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y);
-            ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, PuntoMouseDiagramma.x,
-                               PuntoMouseDiagramma.y);
-        
-        });
-        break;
-    case 72:
-        Sovrapponi([&] {
-            for (const OggettoSelezionato& o : Selezione.Oggetti) {
-                if (UltimoPunto.x < 1e29)
-                    SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, UltimoPunto.x - OrigineSpostamento.x,
-                                     UltimoPunto.y - OrigineSpostamento.y);
-                SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, PuntoMouseDiagramma.x - OrigineSpostamento.x,
-                                 PuntoMouseDiagramma.y - OrigineSpostamento.y);
-            }
-        
-        });
-        break;
-    default:
-        break;
-    }
-    UltimoPunto = PuntoMouseDiagramma;
-}
-
-void TfrmOutputKOLV::PaintBox1MouseUp(Qt::MouseButton tasto, int x, int y) {
-    if (const suite::ZoomPanEffects e = zoomPan_.Release(); e.Handled) {
-        EffettiZoomPan(e);
-        return;
-    }
-    if (ModoDiagramma != 10) return;
-    OpzioniDiagramma& od = Opzioni();
-    const BoxPixel& r = Disegno.RettangoloBox[Z(Tipo())][Z(BoxTrascinato)];
-    od.AncoraggioBox[Z(BoxTrascinato)] = AncoraggioTrascinato;
-    if (AncoraggioTrascinato == 0) {
-        const double px = x - (PresaBox.x() - r.Sinistra), py = y - (PresaBox.y() - r.Alto);
-        if (ApriSchermo()) {
-            const suite::PointD w = grafica_->PixelAMondo(px, py);
-            od.PosizioneBox[Z(BoxTrascinato)] = {w.x, w.y};
-        }
-        grafico_->ApriGrafico(0);
-    }
-    ImpostaModoDiagramma(0);
-    PaintBox1->invalidate();
-}
+// ---- Keys ------------------------------------------------------------------
 
 void TfrmOutputKOLV::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
@@ -1209,44 +803,44 @@ void TfrmOutputKOLV::keyPressEvent(QKeyEvent* event) {
 void TfrmOutputKOLV::FormKeyDown(int tasto) {
     if (tasto != Qt::Key_Escape) return;
     if (const suite::ZoomPanEffects e = zoomPan_.Escape(); e.Handled) {
-        EffettiZoomPan(e);
+        ApplicaZoomPan(e);
         return;
     }
-    if (ModoDiagramma == 7) Selezioneetichette1Click();
-    else if (ModoDiagramma == 15) Interrogazionediagrammi1Click();
-    else if (ModoDiagramma != 0) {
-        ImpostaModoDiagramma(0);
+    if (ModoDiagramma == DiagramMode::SelectLabels) Selezioneetichette1Click();
+    else if (ModoDiagramma == DiagramMode::Query) Interrogazionediagrammi1Click();
+    else if (ModoDiagramma != DiagramMode::Normal) {
+        ImpostaModoDiagramma(DiagramMode::Normal);
         PaintBox1->invalidate();
     }
 }
 
 // ---- Query and labels ------------------------------------------------------
 
-void TfrmOutputKOLV::ImpostaModoDiagramma(int modo) {
+void TfrmOutputKOLV::ImpostaModoDiagramma(DiagramMode modo) {
     if (modo == ModoDiagramma) return;
-    const int prima = ModoDiagramma;
-    if (prima == 0) Selezione.Oggetti.clear();
-    if (prima == 15) {
+    const DiagramMode prima = ModoDiagramma;
+    if (prima == DiagramMode::Normal) Selezione.Oggetti.clear();
+    if (prima == DiagramMode::Query) {
         Panel6->hide();
         Panel1Resize();
     }
     ModoDiagramma = modo;
     switch (modo) {
-    case 0:
+    case DiagramMode::Normal:
         PaintBox1->setCursor(Qt::ArrowCursor);
         popupCorrente_ = PopupMenu0;
         AbilitaMenu(true);
         break;
-    case 7:
+    case DiagramMode::SelectLabels:
         PaintBox1->setCursor(Qt::PointingHandCursor);
         popupCorrente_ = nullptr;
         AbilitaMenu(false);
         break;
-    case 10:
+    case DiagramMode::DragBox:
         SpostamentoBox = QPoint(-1000, -1000);
         AncoraggioTrascinato = Opzioni().AncoraggioBox[Z(BoxTrascinato)];
         break;
-    case 15: {
+    case DiagramMode::Query: {
         PaintBox1->setCursor(Qt::WhatsThisCursor);
         popupCorrente_ = PopupMenu1;
         AbilitaMenu(false);
@@ -1261,11 +855,11 @@ void TfrmOutputKOLV::ImpostaModoDiagramma(int modo) {
         Panel1Resize();
         break;
     }
-    case 71:
+    case DiagramMode::WindowSelectLabels:
         PaintBox1->setCursor(Qt::CrossCursor);
         popupCorrente_ = nullptr;
         break;
-    case 72:
+    case DiagramMode::MoveLabels:
         OrigineSpostamento = PuntoMouseDiagramma;
         UltimoPunto = {1e30, -1e30};
         break;
@@ -1275,27 +869,27 @@ void TfrmOutputKOLV::ImpostaModoDiagramma(int modo) {
 }
 
 void TfrmOutputKOLV::Interrogazionediagrammi1Click() {
-    if (ModoDiagramma != 0) {
-        ImpostaModoDiagramma(0);
+    if (ModoDiagramma != DiagramMode::Normal) {
+        ImpostaModoDiagramma(DiagramMode::Normal);
         PaintBox1->invalidate();
         Voce("Selezioneetichette1")->setEnabled(true);
-        ImpostaBottone(1, 10, 2);
+        ImpostaBottone(KindRow, QueryButton, ButtonState::Normal);
     } else {
-        ImpostaModoDiagramma(15);
+        ImpostaModoDiagramma(DiagramMode::Query);
         Voce("Selezioneetichette1")->setEnabled(false);
-        ImpostaBottone(1, 10, 3);
+        ImpostaBottone(KindRow, QueryButton, ButtonState::Latched);
     }
 }
 
 void TfrmOutputKOLV::Selezioneetichette1Click() {
-    if (ModoDiagramma == 0) {
-        ImpostaModoDiagramma(7);
+    if (ModoDiagramma == DiagramMode::Normal) {
+        ImpostaModoDiagramma(DiagramMode::SelectLabels);
         Voce("Interrogazionediagrammi1")->setEnabled(false);
-        ImpostaBottone(1, 10, 0);
+        ImpostaBottone(KindRow, QueryButton, ButtonState::Disabled);
         return;
     }
     Sovrapponi([&] {
-        if (ModoDiagramma == 71)
+        if (ModoDiagramma == DiagramMode::WindowSelectLabels)
             ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y);
         EvidenziaSelezione(0, 0);
     });
@@ -1304,7 +898,7 @@ void TfrmOutputKOLV::Selezioneetichette1Click() {
 }
 
 void TfrmOutputKOLV::InserisciEtichetta(int estremo) {
-    if (ModoDiagramma != 15) return;
+    if (ModoDiagramma != DiagramMode::Query) return;
     EtichetteUtenteDiagrammaLista& u = programma_.progetto.OpzioniVistaOutput.EtichetteUtenteDiagramma;
     if (u.N >= MaxEtichetteDiagramma) {
         suite::Bip();
@@ -1319,17 +913,17 @@ void TfrmOutputKOLV::InserisciEtichetta(int estremo) {
 }
 
 void TfrmOutputKOLV::FineComandoEtichette() {
-    ImpostaModoDiagramma(0);
+    ImpostaModoDiagramma(DiagramMode::Normal);
     Voce("Interrogazionediagrammi1")->setEnabled(true);
-    ImpostaBottone(1, 10, 2);
+    ImpostaBottone(KindRow, QueryButton, ButtonState::Normal);
     PaintBox1->invalidate();
 }
 
-void TfrmOutputKOLV::Sposta1Click() { ImpostaModoDiagramma(72); }
+void TfrmOutputKOLV::Sposta1Click() { ImpostaModoDiagramma(DiagramMode::MoveLabels); }
 
 void TfrmOutputKOLV::Componi1Click() {
     if (ProprietaEtichette) ProprietaEtichette();
-    ImpostaModoDiagramma(0);
+    ImpostaModoDiagramma(DiagramMode::Normal);
     PaintBox1->invalidate();
 }
 
@@ -1405,11 +999,11 @@ void TfrmOutputKOLV::Dettagliverifica1Click() {
     if (!ScriviDettagli()) return;
     // Back to the normal mode, with the commands and the button as the query
     // or the label selection leave them when they end.
-    if (ModoDiagramma != 0) {
-        ImpostaModoDiagramma(0);
+    if (ModoDiagramma != DiagramMode::Normal) {
+        ImpostaModoDiagramma(DiagramMode::Normal);
         Voce("Selezioneetichette1")->setEnabled(true);
         Voce("Interrogazionediagrammi1")->setEnabled(true);
-        ImpostaBottone(1, 10, 2);
+        ImpostaBottone(KindRow, QueryButton, ButtonState::Normal);
     }
     PaintBox1->invalidate();
 }
@@ -1499,7 +1093,7 @@ void TfrmOutputKOLV::DisegnaMarcatore(const Marcatore& m) {
 
 void TfrmOutputKOLV::EvidenziaSelezione(double dx, double dy) {
     for (const OggettoSelezionato& o : Selezione.Oggetti)
-        SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, dx, dy);
+        SagomaTrascinata(*grafica_, Etichette, LabelTool, o.Tipo, o.Indice, dx, dy);
 }
 
 void TfrmOutputKOLV::ElasticoBox() {
@@ -1508,14 +1102,14 @@ void TfrmOutputKOLV::ElasticoBox() {
 
 void TfrmOutputKOLV::DisegnaSovrapposizioni() {
     if (banda_) ElasticoZoom(*banda_);
-    if (ModoDiagramma == 7 || ModoDiagramma == 71 || ModoDiagramma == 72) EvidenziaSelezione(0, 0);
-    if (ModoDiagramma == 71)
+    if (IsLabelMode(ModoDiagramma)) EvidenziaSelezione(0, 0);
+    if (ModoDiagramma == DiagramMode::WindowSelectLabels)
         ElasticoRettangolo(*grafica_, AngoloSelezione.x, AngoloSelezione.y, UltimoPunto.x, UltimoPunto.y);
-    if (ModoDiagramma == 72 && UltimoPunto.x < 1e29)
+    if (ModoDiagramma == DiagramMode::MoveLabels && UltimoPunto.x < 1e29)
         for (const OggettoSelezionato& o : Selezione.Oggetti)
-            SagomaTrascinata(*grafica_, Etichette, 7, o.Tipo, o.Indice, UltimoPunto.x - OrigineSpostamento.x,
+            SagomaTrascinata(*grafica_, Etichette, LabelTool, o.Tipo, o.Indice, UltimoPunto.x - OrigineSpostamento.x,
                              UltimoPunto.y - OrigineSpostamento.y);
-    if (ModoDiagramma == 15 && MarcatorePrecedente.Valido) DisegnaMarcatore(MarcatorePrecedente);
+    if (ModoDiagramma == DiagramMode::Query && MarcatorePrecedente.Valido) DisegnaMarcatore(MarcatorePrecedente);
 }
 
 }  // namespace kolv

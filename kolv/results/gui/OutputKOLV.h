@@ -28,6 +28,7 @@
 #include "kolv/results/DiagrammiKOLV.h"
 #include "kolv/views/GestioneViste.h"
 #include "kolv/views/SelezioneInput.h"
+#include "kolv/views/StrumentiInput.h"
 
 class QAction;
 class QLabel;
@@ -40,6 +41,23 @@ namespace kolv {
 class PulsanteKOLV;
 class TfrmParaGeoKOLV;
 struct CalcoloKOLV;
+
+/// What the mouse does over the diagram (`ModoDiagramma`). The label modes'
+/// numbers are the tool codes the label outlines and picking read.
+enum class DiagramMode : int {
+    Unset = -1,               ///< before the window is shown: the first mode is entered whole
+    Normal = 0,               ///< the boxes of instants and rows answer
+    SelectLabels = 7,         ///< a click picks or drops a label
+    DragBox = 10,             ///< a box of instants or rows follows the mouse by its title
+    Query = 15,               ///< the values under the mouse are read out
+    WindowSelectLabels = 71,  ///< a rubber band picks the labels it meets
+    MoveLabels = 72,          ///< the picked labels follow the mouse
+};
+constexpr int Code(DiagramMode m) { return static_cast<int>(m); }
+/// The modes that work on the picked labels.
+constexpr bool IsLabelMode(DiagramMode m) {
+    return m == DiagramMode::SelectLabels || m == DiagramMode::WindowSelectLabels || m == DiagramMode::MoveLabels;
+}
 
 class TfrmOutputKOLV : public QMainWindow {
     Q_OBJECT
@@ -70,9 +88,7 @@ public:
     /// The zoom-window and pan code: 0 idle, 1 zoom window armed, 2 first
     /// corner set; +4 while panning.
     int StatoZoomPan() const { return zoomPan_.Code(); }
-    /// 0 normal, 7 label selection, 10 box drag, 15 query, 71 window selection,
-    /// 72 moving labels.
-    int ModoDiagramma = 0;
+    DiagramMode ModoDiagramma = DiagramMode::Normal;
     bool PanInCorso = false;
     double AscissaInterrogata = 0;
     suite::PointD PuntoMouseDiagramma;
@@ -90,6 +106,11 @@ public:
     OggettiSelezionati Selezione;
 
     // --- Components -------------------------------------------------------
+    /// The rows of buttons: the kinds 1..9 then the query, and the view commands.
+    static constexpr int KindRow = 1, ViewRow = 2;
+    static constexpr int QueryButton = 10;  ///< of the kind row
+    /// Of the view row.
+    static constexpr int ZoomWindowButton = 2, ZoomPreviousButton = 3, PanButton = 7;
     QAction* Voce(const std::string& nome) const;
     PulsanteKOLV* Pulsante(int riga, int bottone) const;
     QWidget *Panel1 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr, *Panel6 = nullptr;
@@ -108,7 +129,9 @@ public:
     // --- Routines -----------------------------------------------------------
     void AggiornaToolBar();
     void AbilitaMenu(bool valore);
-    void ImpostaBottone(int riga, int bottone, int stato);
+    void ImpostaBottone(int riga, int bottone, ButtonState stato);
+    /// Flashes the button's pressed frame, then rests it in `poi`.
+    void LampeggiaBottone(int riga, int bottone, ButtonState poi);
     static int BottoneTipoDiagramma(int k);
     void ScegliTipo(int k);
     void Edit2Change();
@@ -145,7 +168,7 @@ public:
     void FormKeyDown(int tasto);
 
     // Query and labels.
-    void ImpostaModoDiagramma(int modo);
+    void ImpostaModoDiagramma(DiagramMode modo);
     void Interrogazionediagrammi1Click();
     void Selezioneetichette1Click();
     void InserisciEtichetta(int estremo);
@@ -195,6 +218,8 @@ private:
     /// An item whose caption is written as it reads, not a numbered text.
     QAction* AzioneLetterale(QMenu* menu, const std::string& nome, const std::string& testo);
     void Collega(const std::string& nome, const std::function<void()>& comando);
+    /// The tool code with which the label outlines and picking serve this window.
+    static constexpr int LabelTool = Code(DiagramMode::SelectLabels);
     int Tipo() const;
     OpzioniDiagramma& Opzioni();
     /// Opens the screen graph and converts the pixel into PuntoMouseDiagramma.
@@ -207,7 +232,7 @@ private:
     /// Carries out what a call of the zoom-window and pan tools asks, in
     /// their order: the rubber band, the commands, buttons, cursor and pop-up
     /// menu the tools take and give back, the zoom, the grab and the pan.
-    void EffettiZoomPan(const suite::ZoomPanEffects& e);
+    void ApplicaZoomPan(const suite::ZoomPanEffects& e);
     /// The zoom window's rubber band from its first corner to `angolo`, drawn
     /// or erased (exclusive or) on the picture shown.
     void ElasticoZoom(suite::PointD angolo);
@@ -215,7 +240,7 @@ private:
     void MostraScala(double s);
     void ImpostaCursore(const QCursor& c);
     void DisegnaSovrapposizioni();
-    /// Back to mode 0 with the query command enabled, after a label command.
+    /// Back to the normal mode with the query command enabled, after a label command.
     void FineComandoEtichette();
     void EvidenziaSelezione(double dx, double dy);
     void ElasticoBox();

@@ -25,10 +25,14 @@
 
 #include "FinestraDORVAN.h"
 #include "InstalledProgram.h"
+#include "dorvan/core/FileVerifica.h"
 #include "foundation/Initiera.h"
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/Info.h"
+#include "foundation/gui/QtCanvas.h"
+#include "tests/support/AltraCopia.h"
 #include "tests/support/DialogoFile.h"
+#include "tests/support/DipintoFresco.h"
 
 namespace dorvan::test {
 namespace {
@@ -49,7 +53,10 @@ protected:
             richieste.push_back({salva, proposto});
             return risposta;
         };
-        finestra->ApriIndirizzo = [this](const QUrl& u) { indirizzi << u.toString(); };
+        finestra->ApriIndirizzo = [this](const QUrl& u) {
+            indirizzi << u.toString();
+            return true;
+        };
         Azzera();
     }
     QPoint Pixel(double x, double y) {
@@ -293,6 +300,63 @@ TEST_F(Comandi, SaveWithoutANameAsksForOneAndAFailedWriteSaysSo) {
     EXPECT_EQ(messaggi.testi.size(), 2u);
 }
 
+// The same check open in two copies of the program: the other copy saves,
+// then this one. Save asks before it replaces the other's work (No leaves it,
+// Yes replaces it); where no one else wrote, nothing is asked.
+TEST_F(Comandi, SaveAsksBeforeReplacingACheckAnotherCopyChanged) {
+    Vertice(1, 0, 0);
+    Vertice(1, 30, 0);
+    Vertice(1, 30, 50);
+    dati->AggiornaGriglie();
+    const fs::path file = cartella.Percorso() / "sezione.DQY";
+    risposta = file.string();
+    C().DatiSalvati = false;
+    finestra->Voce("Salvaverificacome1")->trigger();
+    ASSERT_TRUE(C().DatiSalvati);
+    // After our own save, and after a read from the menu: no question.
+    finestra->Voce("Salvaverifica1")->trigger();
+    finestra->Voce("Caricaverifica1")->trigger();
+    ASSERT_EQ(C().NomeFileProgetto, file.string());
+    C().DatiSalvati = false;
+    finestra->Voce("Salvaverifica1")->trigger();
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    EXPECT_TRUE(C().DatiSalvati);
+
+    const std::string altro = suite::test::CambiaComeAltraCopia(file);
+    // This copy's edit: a bar placed with the mouse.
+    finestra->Inserisciarmature1Click();
+    Premi(10, 10);
+    finestra->Inserisciarmature1Click();
+    ASSERT_EQ(programma->verifica.NArmatureA, 1);
+    ASSERT_FALSE(C().DatiSalvati);
+    const std::string domanda = "Dopo l'ultima lettura o l'ultimo salvataggio, un altro programma ha modificato:\n\"" +
+                                file.string() +
+                                "\"\nSostituire con i dati in memoria? Le modifiche dell'altro programma andranno perse.";
+    for (const char* voce : {"Salvaverifica1", "Salvaverificacome1"}) {
+        SCOPED_TRACE(voce);
+        Azzera();
+        messaggi.risposta = suite::PulsanteNo;
+        finestra->Voce(voce)->trigger();
+        ASSERT_EQ(messaggi.testi.size(), 1u);
+        EXPECT_EQ(messaggi.testi[0], domanda);
+        EXPECT_EQ(messaggi.predefiniti.back(), suite::PulsanteNo);
+        EXPECT_TRUE(suite::test::LeggiFile(file) == altro) << "the other copy's check was replaced on No";
+        EXPECT_FALSE(C().DatiSalvati);
+        EXPECT_EQ(C().NomeFileProgetto, file.string());
+    }
+    Azzera();
+    messaggi.risposta = suite::PulsanteSi;
+    finestra->Voce("Salvaverifica1")->trigger();
+    EXPECT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_TRUE(C().DatiSalvati);
+    messaggi.risposta = 0;
+    Azzera();
+    finestra->Voce("Salvaverifica1")->trigger();
+    EXPECT_TRUE(messaggi.testi.empty()) << "our own save was taken for another's";
+    finestra->Voce("Caricaverifica1")->trigger();
+    EXPECT_EQ(programma->verifica.NArmatureA, 1) << "this copy's edit is not in the file";
+}
+
 TEST_F(Comandi, OpenReadsTheCheckBackAndAFailedReadKeepsNoName) {
     Vertice(1, 0, 0);
     Vertice(1, 30, 0);
@@ -505,6 +569,58 @@ TEST_F(Comandi, ZoomWindowByTwoCornersAndPanInsideIt) {
     EXPECT_EQ(finestra->PopupDisegno(), finestra->PopupMenu1);
     EXPECT_EQ(s.ModoEditInput, 1);
     EXPECT_TRUE(finestra->Edit.SelezioneInput.empty());
+}
+
+// A zoom window dragged with moves, then Escape, a load and a load after a
+// selection: at every stage the section keeps the fill colour of the
+// settings, the colour a fresh paint of the same state gives it.
+TEST_F(Comandi, TheSectionKeepsItsFillColourThroughAZoomWindowEscapeAndLoads) {
+    DatiVerifica& v = programma->verifica;
+    v.OpzioniVista.NumerazioneVertici = false;
+    v.OpzioniVista.BaricentroSezione = false;
+    Rettangolo();
+    suite::GraphView& box = *finestra->PaintBox1;
+    const QColor riempimento = suite::ColoreQt(programma->preferenze.Colori[ColoreRiempimentoSez1]);
+    // A point inside the 25 x 40 rectangle, away from its edges and bars.
+    const auto colore = [&] {
+        box.flush();
+        const QColor visto = box.image().pixelColor(Pixel(10, 33));
+        const auto [mostrato, fresco] = suite::test::VistoEDipintoFresco(box);
+        EXPECT_TRUE(mostrato == fresco);
+        return visto;
+    };
+    box.invalidate();
+    EXPECT_EQ(colore(), riempimento);
+
+    finestra->Voce("ZoomWindow1")->trigger();
+    QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, {}, Pixel(-10, -10));
+    // The band's edges keep off the point looked at.
+    for (const auto& [x, y] : {std::pair{4.0, 12.0}, std::pair{17.0, 24.0}, std::pair{35.0, 45.0}}) {
+        Muovi(x, y, Qt::LeftButton);
+        EXPECT_EQ(colore(), riempimento) << "band to " << x;
+    }
+    QTest::mouseRelease(finestra->PaintBox1, Qt::LeftButton, {}, Pixel(35, 45));
+    Premi(35, 45);
+    ASSERT_EQ(programma->stato.StatoZoomPan.Code(), 0);
+    EXPECT_EQ(colore(), riempimento) << "zoomed";
+    QTest::keyClick(finestra.get(), Qt::Key_Escape);
+    EXPECT_EQ(colore(), riempimento) << "Escape";
+
+    const std::string file = (cartella.Percorso() / "rettangolo.DQY").string();
+    ASSERT_TRUE(ScriviFileVerifica(v, file));
+    risposta = file;
+    finestra->Voce("Caricaverifica1")->trigger();
+    EXPECT_EQ(colore(), riempimento) << "load";
+
+    // Vertices selected by a window, their marks painted, then a load.
+    finestra->ImpostaModoEditInput(1);
+    Premi(-5, -5);
+    Muovi(30, 45);
+    Premi(30, 45);
+    ASSERT_FALSE(finestra->Edit.SelezioneInput.empty());
+    box.flush();
+    finestra->Voce("Caricaverifica1")->trigger();
+    EXPECT_EQ(colore(), riempimento) << "load after a selection";
 }
 
 TEST_F(Comandi, ARightPressBeforeTheFirstCornerLeavesTheZoomWindow) {
@@ -767,7 +883,15 @@ TEST_F(Comandi, HelpCommandsAndTheCopiedPicture) {
     ASSERT_EQ(indirizzi.size(), 2);
     EXPECT_TRUE(indirizzi[0].startsWith("http://"));
     EXPECT_TRUE(indirizzi[0].endsWith("/vux2kusr.htm"));
+    // Its caption is the address of the site it opens.
+    EXPECT_EQ(finestra->Voce("Sitoweb1")->text().remove('&'), QUrl(indirizzi[0]).host() + " ...");
     EXPECT_TRUE(indirizzi[1].endsWith("/sito_nuovo/download.php"));
+    // With no browser to open it, the page is named in a message.
+    messaggi.testi.clear();
+    finestra->ApriIndirizzo = [](const QUrl&) { return false; };
+    finestra->Voce("Sitoweb1")->trigger();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_NE(messaggi.testi[0].find("/vux2kusr.htm"), std::string::npos) << messaggi.testi[0];
     auto& avvisi = suite::Impostazioni().StatoAvvisi;
     avvisi.Valore1 = 3;
     avvisi.Testo1 = "x";

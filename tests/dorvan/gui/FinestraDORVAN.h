@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <memory>
 
@@ -51,6 +52,8 @@ protected:
     /// refuses its editor.
     bool Digita(suite::StringGrid& g, int col, int riga, const QString& testo) {
         g.SetCurrent(col, riga);
+        g.scrollTo(g.currentIndex());
+        InVista(*g.viewport(), g.visualRect(g.currentIndex()));
         g.edit(g.currentIndex());
         QLineEdit* editor = nullptr;
         for (QLineEdit* e : g.viewport()->findChildren<QLineEdit*>())
@@ -60,6 +63,13 @@ protected:
         QTest::keyClicks(editor, testo);
         QTest::keyClick(editor, Qt::Key_Return);
         return true;
+    }
+    /// Scrolls the data pane to show the rectangle `r` of `w`, as a user
+    /// does before typing there: the pane keeps the keys from what it hides.
+    void InVista(QWidget& w, const QRect& r) {
+        const QPoint p = w.mapTo(finestra->ScrollBox1->widget(), r.center());
+        finestra->ScrollBox1->ensureVisible(p.x(), p.y(), r.width() / 2 + 4, r.height() / 2 + 4);
+        QApplication::processEvents();
     }
     /// The reading scheduled on Timer1, run now.
     void Leggi() {

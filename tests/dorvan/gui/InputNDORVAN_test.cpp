@@ -6,12 +6,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QSplitter>
 #include <QWheelEvent>
 #include <QLineEdit>
@@ -650,7 +653,10 @@ TEST_F(FinestraTest, StatusBarShowsTheUsedUnitsAndTheFileName) {
 TEST_F(FinestraTest, StatusBarClicksOnTheUnitsAndTheDownloadPanel) {
     Crea({"dorvan"});
     QStringList indirizzi;
-    finestra->ApriIndirizzo = [&indirizzi](const QUrl& u) { indirizzi << u.toString(); };
+    finestra->ApriIndirizzo = [&indirizzi](const QUrl& u) {
+        indirizzi << u.toString();
+        return true;
+    };
     finestra->Voce("Scaricanuovarevisione1")->setVisible(true);
     finestra->AggiornaBarraStato();
     const BarraStatoDORVAN& b = finestra->StatusBar1->Barra;
@@ -690,6 +696,52 @@ TEST_F(FinestraTest, StatusBarClicksOnTheUnitsAndTheDownloadPanel) {
     EXPECT_EQ(aperte, QStringList{"frmUnita"});
     EXPECT_EQ(messaggi.bip, 1);
     EXPECT_EQ(suite::Impostazioni().PaginaUnita, 1);
+}
+
+// "Stampa grafico" asks for the printer first and titles the job; a cancelled
+// dialog, or a printer that cannot start, prints nothing.
+TEST_F(FinestraTest, PrintingTheDrawingShowsThePrinterDialogFirst) {
+    Crea({"dorvan"});
+    const QString pdf = QString::fromStdString((cartella.Percorso() / "grafico.pdf").string());
+    suite::QtGraphDevices& d = finestra->Dispositivi();
+    struct Caso {
+        const char* nome;
+        bool conferma;    // the set-up dialog is confirmed
+        bool stampante;   // the printer chosen can start a job
+        bool stampato;
+        std::size_t messaggi;
+    };
+    const Caso casi[] = {
+        {"cancelled", false, true, false, 0},
+        {"no printer available", true, false, false, 1},
+        {"confirmed", true, true, true, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(pdf);
+        messaggi.testi.clear();
+        int dialoghi = 0;
+        d.printerDialog = [&](QPrinter& p) {
+            ++dialoghi;
+            p.setDocName(QString());
+            if (c.stampante) {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(pdf);
+            } else {
+                // A print queue that is not there, as with the print system
+                // stopped; no file to fall back on.
+                p.setOutputFileName(QString());
+                p.setOutputFormat(QPrinter::NativeFormat);
+                p.setPrinterName(QStringLiteral("no printer of this name"));
+            }
+            return c.conferma;
+        };
+        finestra->Voce("Stampagrafico1")->trigger();
+        EXPECT_EQ(dialoghi, 1);
+        EXPECT_EQ(QFileInfo(pdf).size() > 500, c.stampato);
+        EXPECT_EQ(messaggi.testi.size(), c.messaggi);
+        EXPECT_EQ(d.printer()->docName(), c.stampato ? QStringLiteral("grafico input DORVAN") : QString());
+    }
 }
 
 TEST_F(FinestraTest, CheckFileOfTheCommandLineFillsTheTablesAndTheStatusBar) {

@@ -66,8 +66,21 @@ inline void SulModale(std::function<void(QWidget*)> azione) {
     });
 }
 
+/// Scrolls the scroll area that holds `w` (the main window's data pane) to
+/// show it, as a user does before clicking or typing there.
+inline void PortaInVista(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            const QPoint centro = w->mapTo(area->widget(), w->rect().center());
+            area->ensureVisible(centro.x(), centro.y(), w->width() / 2, w->height() / 2);
+            QApplication::processEvents();
+            return;
+        }
+}
+
 inline void Clicca(QWidget* w) {
     ASSERT_NE(w, nullptr);
+    PortaInVista(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
@@ -155,10 +168,17 @@ protected:
         return dati->Controllo<W>(nome);
     }
     suite::StringGrid& Griglia(int codice) const { return *dati->Griglia(codice); }
+    /// Scrolls the data pane to show cell (col, row) of a table.
+    void CellaInVista(suite::StringGrid& g, int col, int riga) {
+        const QRect r = g.visualRect(g.model()->index(riga - 1, col - 1));
+        const QPoint centro = g.viewport()->mapTo(finestra->ScrollBox1->widget(), r.center());
+        finestra->ScrollBox1->ensureVisible(centro.x(), centro.y(), r.width() / 2, r.height() / 2);
+        QApplication::processEvents();
+    }
     /// Clicks cell (col, row) of a table, bringing it into view first.
     void CliccaCella(suite::StringGrid& g, int col, int riga) {
         finestra->ScrollBox1->ensureWidgetVisible(&g, 0, 0);
-        QApplication::processEvents();
+        CellaInVista(g, col, riga);
         const QRect r = g.visualRect(g.model()->index(riga - 1, col - 1));
         QScrollBar* barra = finestra->ScrollBox1->verticalScrollBar();
         const int prima = barra->value();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -549,6 +550,27 @@ TEST_F(ModificaMouse, MeshPreviewFollowsTheMouseAndAPressPlacesTheMesh) {
 // Esc ends whatever tool is under way, as the user meets it: the zoom window
 // before and after its first corner, the pan, the mirror at either point;
 // the mesh mode only beeps; an open material list closes.
+// Escape from the mirror dialog leaves the drawing in mode 0, which keeps
+// the selection until the next mode but shows none of it.
+TEST_F(ModificaMouse, EscapeFromTheMirrorLeavesNoSelectionMarks) {
+    Vertice(1, 0, 0);
+    Vertice(1, 20, 0);
+    Vertice(1, 20, 10);
+    Ridisegna();
+    const QImage senza = finestra->PaintBox1->image().copy();
+    for (bool secondo : {false, true}) {
+        SpecchioDelTriangolo();
+        if (secondo) Premi(-60, 7);
+        Ridisegna();
+        EXPECT_FALSE(finestra->PaintBox1->image() == senza) << secondo;  // the marks while mirroring
+        QTest::keyClick(finestra.get(), Qt::Key_Escape);
+        ASSERT_EQ(Modo(), 0) << secondo;
+        ASSERT_FALSE(Scelti().empty()) << secondo;
+        Ridisegna();
+        EXPECT_TRUE(finestra->PaintBox1->image() == senza) << secondo;
+    }
+}
+
 TEST_F(ModificaMouse, EscapeEndsTheToolUnderWay) {
     StatoDORVAN& s = programma->stato;
     auto* zoom = finestra->PannelloBarra("Panel16")->findChild<QLabel*>("Image13");

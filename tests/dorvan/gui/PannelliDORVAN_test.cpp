@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <cmath>
 
+#include "foundation/gui/DalPrimoCarattere.h"
 #include "FinestraDORVAN.h"
 #include "InstalledProgram.h"
 #include "dorvan/core/MaterialiDORVAN.h"
@@ -360,7 +361,8 @@ TEST_F(PannelliDORVAN, AnglesInDegreesShowWithoutTheUnitTablesRounding) {
     dati->RiempiParametriTaglio();
     EXPECT_EQ(Casella("Edit21")->text(), "90");
     EXPECT_EQ(Casella("Edit25")->text(), "45");
-    EXPECT_EQ(Casella("Edit27")->text(), "21.8014");
+    // A box too narrow for it shows a shorter form; it holds the whole number.
+    EXPECT_EQ(suite::TestoCampo(*Casella("Edit27")), "21.8014");
     ASSERT_TRUE(dati->LeggiPannelli());
     EXPECT_EQ(p.InclinazioneStaffe, 90);
     EXPECT_EQ(p.InclinazionePiegati, 45);

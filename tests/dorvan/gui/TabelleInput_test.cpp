@@ -1,18 +1,23 @@
 // The eight input tables of the section-check program's main window: typing,
 // reading back on Timer1, rows, count boxes, buttons, copy and paste.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QFrame>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "FinestraDORVAN.h"
 #include "InstalledProgram.h"
 #include "dorvan/core/FileVerifica.h"
 #include "foundation/Initiera.h"
+#include "foundation/gui/DalPrimoCarattere.h"
+#include "tests/support/TestiDisegnati.h"
 
 namespace dorvan {
 namespace {
@@ -23,6 +28,14 @@ using suite::StringGrid;
 using test::Clicca;
 using test::InstalledProgram;
 using test::Rettangolare;
+
+/// One notch of the wheel over the data pane (up when `scatto` is positive).
+void Rotella(TfrmInputNDORVAN& finestra, int scatto) {
+    const QPoint sopra = finestra.Panel57->rect().center();
+    QWheelEvent rotella(QPointF(sopra), QPointF(finestra.Panel57->mapToGlobal(sopra)), QPoint(), QPoint(0, 120 * scatto),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&finestra, &rotella);
+}
 
 /// Fills the ultimate list with n combinations of known values.
 void CombinazioniSLU(DatiVerifica& v, int n) {
@@ -217,7 +230,9 @@ TEST_F(TabelleInput, ACountBoxLeavesTheColumnStillSoAClickSelectsTheRowUnderIt) 
         if (!t.Pannello->isVisible()) continue;  // section 2 and type B bars, when off
         ++viste;
         suite::StringGrid& g = *t.Griglia;
-        finestra->ScrollBox1->ensureWidgetVisible(t.CasellaNumero, 0, 40);
+        // The box and its table's top in view, as the user has them to type in it.
+        const QPoint casella = t.CasellaNumero->mapTo(finestra->ScrollBox1->widget(), QPoint(0, 0));
+        finestra->ScrollBox1->ensureVisible(casella.x(), casella.y(), 0, 40);
         QApplication::processEvents();
         const int prima = barra->value();
         // What the press on the table's top-left cell does.
@@ -237,6 +252,43 @@ TEST_F(TabelleInput, ACountBoxLeavesTheColumnStillSoAClickSelectsTheRowUnderIt) 
         EXPECT_EQ(barra->value(), prima) << codice;
     }
     EXPECT_GE(viste, 6);
+}
+
+// The count box opened from the top-left cell ("comb. (8)") stands with
+// its label beside the panel's caption, never over it, in a wide pane and in
+// a narrow one, where the caption steps aside while the box is open.
+TEST_F(TabelleInput, TheCountBoxStandsBesideThePanelsCaption) {
+    for (int larghezza : {1400, 820, 700}) {
+        finestra->resize(larghezza, 700);
+        QApplication::processEvents();
+        for (int codice = 1; codice <= NumeroTabelle; ++codice) {
+            TabellaInput& t = dati->Tabella(codice);
+            if (!t.Pannello->isVisible()) continue;
+            SCOPED_TRACE(testing::Message() << larghezza << " table " << codice);
+            ASSERT_NE(t.Titolo, nullptr);
+            ASSERT_TRUE(t.Titolo->isVisible());
+            const QRect titolo(t.Titolo->pos(), t.Titolo->sizeHint());
+            QTest::mousePress(t.Griglia->findChild<QAbstractButton*>(), Qt::LeftButton);
+            ASSERT_TRUE(t.CasellaNumero->isVisible());
+            for (const QWidget* w : {static_cast<const QWidget*>(t.CasellaNumero), static_cast<const QWidget*>(t.EtichettaNumero)}) {
+                EXPECT_TRUE(t.Pannello->rect().contains(w->geometry())) << w->objectName().toStdString();
+                if (t.Titolo->isVisible()) {
+                    EXPECT_FALSE(w->geometry().intersects(titolo)) << w->objectName().toStdString();
+                }
+                // Nor over the panel's other controls of its top strip (its buttons).
+                for (const QWidget* altro : t.Pannello->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (!altro->isVisible() || altro == t.CasellaNumero || altro == t.EtichettaNumero || altro == t.Titolo)
+                        continue;
+                    EXPECT_FALSE(w->geometry().intersects(altro->geometry()))
+                        << w->objectName().toStdString() << " over " << altro->objectName().toStdString();
+                }
+            }
+            EXPECT_FALSE(t.CasellaNumero->geometry().intersects(t.EtichettaNumero->geometry()));
+            QTest::keyClick(t.CasellaNumero, Qt::Key_Escape);
+            EXPECT_FALSE(t.CasellaNumero->isVisible());
+            EXPECT_TRUE(t.Titolo->isVisible());
+        }
+    }
 }
 
 TEST_F(TabelleInput, TheVertexCountBox) {
@@ -288,6 +340,7 @@ TEST_F(TabelleInput, CombinationCountBoxAddsAndDeletesFromTheCurrentRow) {
     g.SetCurrent(1, 2);
     dati->MostraCasellaNumero(TabellaSLU);
     auto* casella = qobject_cast<QLineEdit*>(dati->Controllo("Edit33"));
+    InVista(*casella, casella->rect());
     casella->setText("3");
     QTest::keyClick(casella, Qt::Key_Return);
     Leggi();
@@ -374,12 +427,7 @@ TEST_F(TabelleInput, TypingAfterTheWheelScrolledTheFocusedCellAwayChangesNothing
     QApplication::processEvents();
     ASSERT_TRUE(g.hasFocus());
     // Up to the top with the wheel over the pane.
-    const QPoint sopra = finestra->Panel57->rect().center();
-    for (int i = 0; i < 200 && barra->value() > 0; ++i) {
-        QWheelEvent rotella(QPointF(sopra), QPointF(finestra->Panel57->mapToGlobal(sopra)), QPoint(), QPoint(0, 120),
-                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(finestra.get(), &rotella);
-    }
+    for (int i = 0; i < 200 && barra->value() > 0; ++i) Rotella(*finestra, 1);
     ASSERT_EQ(barra->value(), 0);
     EXPECT_FALSE(g.hasFocus());
     QWidget* destinatario = QApplication::focusWidget() ? QApplication::focusWidget() : finestra.get();
@@ -396,6 +444,32 @@ TEST_F(TabelleInput, TypingAfterTheWheelScrolledTheFocusedCellAwayChangesNothing
     g.SetCurrent(1, 1);
     barra->setValue(barra->maximum() - barra->singleStep());
     EXPECT_TRUE(g.hasFocus());
+}
+
+// The wheel takes the pane away from the focused vertex cell: the cell
+// gives up the focus, and the pane stays where the wheel put it, notch after
+// notch, instead of springing back to where the table took the focus.
+TEST_F(TabelleInput, ThePaneStaysWhereTheWheelPutsItWhenTheFocusedCellLeavesTheView) {
+    test::Rettangolo(programma->verifica, 1, 0, 0, 30, 50);
+    finestra->resize(900, 500);
+    QApplication::processEvents();
+    dati->AggiornaGriglie();
+    QScrollBar* barra = finestra->ScrollBox1->verticalScrollBar();
+    StringGrid& g = *dati->Griglia(TabellaVertici1);
+    finestra->activateWindow();
+    g.setFocus();
+    g.SetCurrent(1, 1);
+    QApplication::processEvents();
+    ASSERT_TRUE(g.hasFocus());
+    int prima = barra->value();
+    for (int i = 0; i < 20; ++i) {
+        Rotella(*finestra, -1);
+        QApplication::processEvents();
+        EXPECT_GE(barra->value(), prima) << i;
+        prima = barra->value();
+    }
+    EXPECT_GT(barra->value(), 0);
+    EXPECT_FALSE(g.hasFocus());
 }
 
 TEST_F(TabelleInput, PasteABlockAndDropWhatFallsOutside) {
@@ -415,19 +489,110 @@ TEST_F(TabelleInput, PasteABlockAndDropWhatFallsOutside) {
     EXPECT_DOUBLE_EQ(v.CombSLU[6].Mx, 6);
     EXPECT_DOUBLE_EQ(v.CombSLU[5].My, 10);   // column 5 untouched
     EXPECT_DOUBLE_EQ(v.CombSLU[7].X, 0);     // row 7 untouched
-    // Wider than the table, and past its grey row (bare LF line ends too).
+    // Wider than the table, and past its last row (bare LF line ends too):
+    // the columns past the last are dropped, the rows past it are added.
     QApplication::clipboard()->setText("1\t2\t3\t4\t5\t6\tnome\t8\t9\n2\n3\n4\n5");
     g.SetCurrent(1, 7);
     g.PremiTasto(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(g.Cell(7, 7), "nome");
     EXPECT_EQ(g.Cell(1, 8), "2");
-    EXPECT_EQ(g.Cell(1, 9), "");  // the grey row takes nothing
-    EXPECT_EQ(g.RowCount(), 10);
+    EXPECT_EQ(g.Cell(1, 11), "5");
+    EXPECT_EQ(g.RowCount(), 13);
+    for (int c = 1; c < g.ColCount(); ++c) EXPECT_EQ(g.Cell(c, 12), "") << c;  // the grey row stays empty
     // Copy gives TAB-separated cells and CR LF rows.
     g.clearSelection();
     g.setRangeSelected(QTableWidgetSelectionRange(4, 3, 5, 4), true);
     g.PremiTasto(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "3\t10\r\n6\t12\r\n");
+}
+
+// "Incolla" of four rows on the last of eight combinations, as the user
+// does it: a click on the row, the tables' pop-up command. The row takes the
+// first, three rows are added for the others; the vertex table at its most
+// rows takes what fits and beeps for the rest.
+TEST_F(TabelleInput, PasteFromTheLastRowAddsTheRowsItNeeds) {
+    CombinazioniSLU(programma->verifica, 8);
+    dati->RiempiGrigliaSLU();
+    StringGrid& g = *dati->Griglia(TabellaSLU);
+    g.scrollTo(g.model()->index(7, 0));
+    InVista(*g.viewport(), g.visualRect(g.model()->index(7, 0)));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(7, 0)).center());
+    ASSERT_EQ(g.Row(), 8);
+    QApplication::clipboard()->setText("-1\t0\t0\t11\t0\t0\tp1\r\n-2\t0\t0\t12\t0\t0\tp2\r\n"
+                                       "-3\t0\t0\t13\t0\t0\tp3\r\n-4\t0\t0\t14\t0\t0\tp4\r\n");
+    finestra->Voce("Incolla1")->trigger();
+    Leggi();
+    const DatiVerifica& v = programma->verifica;
+    ASSERT_EQ(v.NCombSLU, 11);
+    EXPECT_EQ(g.RowCount(), 13);
+    for (int k = 8; k <= 11; ++k) {
+        EXPECT_DOUBLE_EQ(v.CombSLU[k].N, 7 - k) << k;
+        EXPECT_DOUBLE_EQ(v.CombSLU[k].Mx, k + 3) << k;
+        EXPECT_EQ(v.CombSLU[k].Nome, "p" + std::to_string(k - 7)) << k;
+    }
+    EXPECT_EQ(v.CombSLU[7].Nome, "c7");
+    EXPECT_EQ(g.Cell(0, 0), "comb. (11)");
+    EXPECT_EQ(messaggi.bip, 0);
+
+    DatiVerifica& w = programma->verifica;
+    w.NVerticiSez1 = 199;
+    for (int k = 1; k <= 199; ++k) w.XVerticiSez1[static_cast<std::size_t>(k)] = k;
+    dati->RiempiTabella(TabellaVertici1);
+    StringGrid& vertici = *dati->Griglia(TabellaVertici1);
+    vertici.SetCurrent(1, 199);
+    QApplication::clipboard()->setText("-1\t5\n-2\t6\n-3\t7\n");
+    vertici.PremiTasto(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(messaggi.bip, 1);
+    EXPECT_EQ(vertici.RowCount(), 202);
+    EXPECT_EQ(vertici.Cell(1, 199), "-1");
+    EXPECT_EQ(vertici.Cell(2, 200), "6");
+    EXPECT_EQ(vertici.Cell(1, 201), "");
+}
+
+// At the window's default size the combination grid and the shear panel
+// show every number whole, or in a shorter form with its exponent that reads
+// the same value: never its first digits alone. The cells and boxes keep the
+// whole numbers.
+TEST_F(TabelleInput, NumbersWiderThanTheirCellsShowWholeOrShort) {
+    DatiVerifica& v = programma->verifica;
+    v.NCombSLU = 1;
+    v.CombSLU[1] = {"c", -2500000, 0.785398163397448, 0, -21213203, -30000000, 1234567};
+    v.ParametriVerifiche.LarghezzaAnima = 0.785398163397448;
+    dati->AggiornaGriglie();
+    QApplication::processEvents();
+    const auto stessoValore = [](const QString& t, double valore) {
+        bool ok = false;
+        const double letto = t.toDouble(&ok);
+        return ok && std::abs(letto - valore) <= 0.005 * std::abs(valore);
+    };
+    StringGrid& g = *dati->Griglia(TabellaSLU);
+    suite::test::TestiDisegnati tela;
+    g.viewport()->render(&tela);
+    const QFontMetrics fm = g.fontMetrics();
+    for (int c = 1; c <= 6; ++c) {
+        const double valore = g.Cell(c, 1).toDouble();
+        const bool visto = std::any_of(tela.testi.begin(), tela.testi.end(), [&](const QString& t) {
+            return stessoValore(t, valore) && fm.horizontalAdvance(t) <= g.ColWidth(c);
+        });
+        EXPECT_TRUE(visto) << g.Cell(c, 1).toStdString() << " in " << g.ColWidth(c) << " px: "
+                           << tela.testi.join(" | ").toStdString();
+    }
+    EXPECT_EQ(g.Cell(4, 1), "-21213203");
+
+    auto* anima = dati->Controllo<QLineEdit>("Edit28");
+    const QString intero = suite::TestoCampo(*anima);
+    EXPECT_EQ(intero, "0.785398163397448");
+    if (anima->fontMetrics().horizontalAdvance(intero) > anima->contentsRect().width()) {
+        EXPECT_NE(anima->text(), intero);
+        EXPECT_TRUE(stessoValore(anima->text(), 0.785398163397448)) << anima->text().toStdString();
+        EXPECT_LE(anima->fontMetrics().horizontalAdvance(anima->text()), anima->contentsRect().width());
+    }
+    // The box read back keeps the whole number.
+    int errori = 0;
+    dati->LeggiGriglia(TabellaSLU, errori);
+    EXPECT_TRUE(dati->LeggiPannelli());
+    EXPECT_DOUBLE_EQ(v.ParametriVerifiche.LarghezzaAnima, 0.785398163397448);
+    EXPECT_DOUBLE_EQ(v.CombSLU[1].Mx, -21213203);
 }
 
 TEST_F(TabelleInput, Timer1CodesAndPendingWork) {
@@ -614,6 +779,7 @@ TEST_F(InstalledProgram, CtrlVPastesRowsIntoATableAndCtrlCCopiesItsCells) {
 
     // The block of Mx and My of both rows, copied as text, not as a picture.
     CliccaCella(slu, 4, 1);
+    CellaInVista(slu, 5, 2);
     QTest::mouseClick(slu.viewport(), Qt::LeftButton, Qt::ShiftModifier,
                       slu.visualRect(slu.model()->index(1, 4)).center());
     QApplication::clipboard()->clear();
@@ -632,6 +798,75 @@ TEST_F(InstalledProgram, CtrlVPastesRowsIntoATableAndCtrlCCopiesItsCells) {
     QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier);
     EXPECT_NE(v.OpzioniVista.NumerazioneVertici, numeri);
     EXPECT_EQ(v.CombSLU[1].Mx, 9000000);
+}
+
+
+/// The texts of every cell of the eight tables.
+std::vector<QString> CelleTabelle(PannelliDatiDORVAN& dati) {
+    std::vector<QString> celle;
+    for (int codice = 1; codice <= NumeroTabelle; ++codice) {
+        const StringGrid& g = *dati.Griglia(codice);
+        for (int r = 0; r < g.RowCount(); ++r)
+            for (int c = 0; c < g.ColCount(); ++c) celle.push_back(g.Cell(c, r));
+    }
+    return celle;
+}
+
+// The user has typed in vertex 1, scrolls the data pane down with the wheel,
+// opens a check (the file dialog takes the activation and gives it back,
+// and the window gives the focus to its first control, the vertex table),
+// points at the drawing and types: no value out of sight takes the keys.
+TEST_F(InstalledProgram, TypingAfterOpeningAFileWithThePaneScrolledChangesNothingUnseen) {
+    Avvia();
+    finestra->resize(1000, 700);
+    QApplication::processEvents();
+    DatiVerifica base = Rettangolare(NuovaVerifica("C30/37", "C30/37"));
+    base.XVerticiSez1[1] = -15;
+    Apri(base);
+    finestra->ScegliFile = [this](bool, const std::string&) {
+        QDialog dialogo(finestra.get());
+        QTimer::singleShot(0, &dialogo, &QDialog::accept);
+        dialogo.exec();
+        finestra->activateWindow();
+        QApplication::processEvents();
+        return fileVerifica.string();
+    };
+    StringGrid& vertici = Griglia(TabellaVertici1);
+    const auto nascosta = [&] {
+        return vertici.mapTo(finestra->ScrollBox1->viewport(), QPoint()).y() + vertici.height() <= 0;
+    };
+    QScrollBar* barra = finestra->ScrollBox1->verticalScrollBar();
+    for (int i = 0; i < 60 && !nascosta(); ++i) Rotella(*finestra, -1);
+    ASSERT_TRUE(nascosta());
+    finestra->Voce("Caricaverifica1")->trigger();
+    QApplication::processEvents();
+    ASSERT_GT(barra->value(), 0);  // the pane keeps its scroll
+    ASSERT_TRUE(nascosta());
+    const std::vector<QString> celle = CelleTabelle(*dati);
+    const DatiVerifica prima = programma->verifica;
+
+    QTest::mouseMove(finestra->PaintBox1, finestra->PaintBox1->rect().center());
+    const auto tasto = [this](Qt::Key k) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w ? w : finestra.get(), k);
+    };
+    for (Qt::Key k : {Qt::Key_7, Qt::Key_Return, Qt::Key_Delete, Qt::Key_5, Qt::Key_Tab, Qt::Key_Delete}) tasto(k);
+    if (dati->CodiceTimer1 != 0) dati->Timer1Timer();
+    EXPECT_TRUE(CelleTabelle(*dati) == celle);
+    const DatiVerifica& v = programma->verifica;
+    EXPECT_EQ(v.XVerticiSez1[1], -15);
+    EXPECT_EQ(v.NVerticiSez1, prima.NVerticiSez1);
+    EXPECT_EQ(v.XVerticiSez1, prima.XVerticiSez1);
+    EXPECT_EQ(v.YVerticiSez1, prima.YVerticiSez1);
+    EXPECT_EQ(v.CombSLU[1].N, prima.CombSLU[1].N);
+    EXPECT_EQ(v.TitoloVerifica, prima.TitoloVerifica);
+
+    // A cell in view still takes the typing.
+    StringGrid& slu = Griglia(TabellaSLU);
+    CliccaCella(slu, 1, 1);
+    for (char c : std::string("-250")) QTest::keyClick(QApplication::focusWidget(), c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(slu.Cell(1, 1), "-250");
 }
 
 }  // namespace

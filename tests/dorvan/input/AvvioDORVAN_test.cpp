@@ -10,6 +10,7 @@
 #include "dorvan/input/AvvioDORVAN.h"
 #include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
+#include "tests/support/AltraCopia.h"
 
 namespace dorvan {
 namespace {
@@ -95,6 +96,19 @@ TEST_F(AvvioTest, CommandLineOpensWhatItNames) {
             EXPECT_EQ(messaggi.testi[0], c.messaggio);
         }
     }
+}
+
+// What the start read is the program's own: a save asks nothing until
+// another copy writes the file.
+TEST_F(AvvioTest, CheckOnTheCommandLineIsRememberedAsRead) {
+    auto p = std::make_unique<ProgrammaDORVAN>();
+    ASSERT_TRUE(AvvioDatiDORVAN(*p, {"dorvan", "job.DQY"}));
+    const std::string file = suite::Condivisi().NomeFileProgetto;
+    ASSERT_TRUE(file.ends_with("job.DQY"));
+    const suite::ProjectFilesSeen& visti = suite::Condivisi().SeenProjectFiles;
+    EXPECT_TRUE(visti.ChangedElsewhere({file}).empty());
+    suite::test::CambiaComeAltraCopia(file);
+    EXPECT_EQ(visti.ChangedElsewhere({file}), std::vector<std::string>{file});
 }
 
 TEST_F(AvvioTest, CheckComesInTheCurrentUnits) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <tuple>
 
+#include "../../foundation/FakeGraphDevices.h"
 #include "../../foundation/Supporto.h"
 #include "dorvan/core/PreferenzeDORVAN.h"
 #include "dorvan/engines/DriverDORVAN.h"
@@ -156,6 +157,49 @@ TEST_F(GraficiSLUTest, SegmentColoursFollowTheFailureCodes) {
     ASSERT_EQ(cerchi.size(), 2u);
     EXPECT_EQ((cerchi[0].points[0].x + cerchi[0].points[1].x) / 2, fill->points[1].x);
     EXPECT_EQ((cerchi[1].points[0].x + cerchi[1].points[1].x) / 2, fill->points[4].x);
+}
+
+TEST_F(GraficiSLUTest, PointsKeepTheirScreenSizeOnAPrinterPage) {
+    // Three combinations and an outline whose colour changes: green
+    // combination points and olive change points.
+    Dominio(3, {1, 1, 2, 0, 0, 1});
+    v.OpzioniVista.EtichetteTutteSLU = true;
+    suite::test::FakeGraphDevices dispositivi;
+    dispositivi.screenDpi = {96, 96};
+    dispositivi.page = {{4960, 7016}, 600, 600};
+    dispositivi.addSurface("PaintBox1", {800, 500}, 96, 96);
+    suite::GrafB b(g, dispositivi);
+    b.RegistraGrafico({2, suite::GraphDevice::Screen, "PaintBox1", {}, 1, {}, false});
+    b.RegistraGrafico({6, suite::GraphDevice::Printer, "", {}, 1, {}, false});
+    struct Disegno {
+        std::vector<double> diametri;  // of the circles [inch]
+        std::vector<int> spessori;     // of the pens of every other shape
+    };
+    const auto disegna = [&](int grafico, double dpi) {
+        EXPECT_EQ(b.ApriGrafico(grafico), grafico);
+        suite::RecordingCanvas& c = grafico == 2 ? dispositivi.surface("PaintBox1") : *b.MetafileStampa;
+        c.clear();
+        const suite::PointD area = b.AreaDispositivo;
+        DisegnaSezioneDominio(g, v, p, r, area.x + 1, area.y + 1, stato, disegno);
+        Disegno d;
+        for (const Op& op : c.operations())
+            if (op.kind == Op::Ellipse)
+                d.diametri.push_back((op.points[1].x - op.points[0].x - 1) / dpi);
+            else if (op.kind == Op::Line || op.kind == Op::Polygon)
+                d.spessori.push_back(op.pen.width);
+        b.ApriGrafico(0);
+        return d;
+    };
+    const Disegno schermo = disegna(2, 96), carta = disegna(6, 600);
+    ASSERT_GE(schermo.diametri.size(), 3u);  // the point shown and two colour changes
+    ASSERT_EQ(carta.diametri.size(), schermo.diametri.size());
+    // Radius 3 on the screen: 6/96 inch across, on paper within a printer pixel.
+    for (std::size_t i = 0; i < carta.diametri.size(); ++i) {
+        EXPECT_NEAR(schermo.diametri[i], 6.0 / 96, 1e-12);
+        EXPECT_NEAR(carta.diametri[i], schermo.diametri[i], 1.0 / 600);
+    }
+    // The lines and fills keep their device pens.
+    EXPECT_EQ(carta.spessori, schermo.spessori);
 }
 
 TEST_F(GraficiSLUTest, TheAxisNamesAndUnitsStayInsideTheDrawing) {

@@ -494,7 +494,19 @@ TEST_F(VistaSezioneTest, BoxedLabelsOfAtMostFiveLines) {
         tela.clear();
         std::vector<std::string> righe;
         for (int i = 0; i < n; ++i) righe.push_back(std::string(static_cast<std::size_t>(3 + i), 'x'));
+        g.ColorePennello(0xFFFFFF);  // the frame filled with the background, as the plots ask
         const auto c = DisegnaEtichettaRiquadro(g, righe, {200, 200}, {100, 100}, 0);
+        // The fill is the frame's: the lines paint no cell of their own over
+        // its left edge and its steps, and the caller keeps its brush.
+        for (const Op& op : tela.operations()) {
+            if (op.kind == Op::Text) {
+                EXPECT_TRUE(op.brush.clear) << n;
+            } else if (op.kind == Op::Polygon) {
+                EXPECT_EQ(op.brush.color, 0xFFFFFFu) << n;
+            }
+        }
+        EXPECT_FALSE(tela.brush().clear);
+        EXPECT_EQ(tela.brush().color, 0xFFFFFFu);
         // Lines beyond the fifth do not fit the frame.
         ASSERT_EQ(c.size(), static_cast<std::size_t>(3 * (std::min(n, 5) + 1) - 1)) << n;
         EXPECT_DOUBLE_EQ(c.front().x, c.back().x);

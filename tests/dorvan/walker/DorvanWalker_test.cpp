@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(AvvioDatiDORVAN(*programma, {"dorvan", "pilastro.DQY"}));
         finestra = std::make_unique<TfrmInputNDORVAN>(*programma);
         finestra->ScegliFile = [](bool, const std::string&) { return std::string(); };
-        finestra->ApriIndirizzo = [](const QUrl&) {};
+        finestra->ApriIndirizzo = [](const QUrl&) { return true; };
         finestra->show();
         QApplication::processEvents();
         campione = programma->verifica;
@@ -96,6 +96,8 @@ TEST_F(DorvanWalker, EveryDialog) {
     tabelle.messagesExpected = {
         {"Calcolo2", "the sample carries no load: the calculation says its data are not enough"},
         {"Stampa tutto il testo", "on a machine without a printer the preview says printing cannot start"},
+        {"Grafico6", "on a machine without a printer the SLE graph's print says printing cannot start"},
+        {"Grafico7", "on a machine without a printer the text's print says printing cannot start"},
     };
     suite::test::WalkEveryCommand({"dorvan", finestra.get(), [this] { return Istantanea(); },
                                    [this] {

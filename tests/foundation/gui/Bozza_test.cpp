@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QFile>
+#include <QPageLayout>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
@@ -13,6 +16,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -351,6 +355,67 @@ TEST_F(Anteprima, PrintingTheTextWritesPages) {
     qsizetype pagine = QString::fromLatin1(byte).count(QRegularExpression("/Type\\s*/Page[^s]"));
     // 306 lines of 9 points at 1.2 line spacing on A4 need several pages.
     EXPECT_GE(pagine, 3);
+}
+
+TEST_F(Anteprima, ThePrintedReportTakesTheA4PageAndTheMarginsOfItsFile) {
+    const QString pdf = QString::fromStdString((cartella.Percorso() / "pagina.pdf").string());
+    QPrinter& stampante = *frm->Stampante();
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(pdf);
+    // A page chosen for something else before.
+    stampante.setPageSize(QPageSize(QPageSize::Letter));
+    stampante.setPageOrientation(QPageLayout::Landscape);
+    frm->Stampatesto1->trigger();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QPageLayout pagina = stampante.pageLayout();
+    EXPECT_EQ(pagina.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(pagina.orientation(), QPageLayout::Portrait);
+    // The file's margins, 1134 / 794 / 1417 / 1134 twips: twentieths of a point.
+    const QMarginsF m = pagina.margins(QPageLayout::Point);
+    EXPECT_NEAR(m.left(), 56.7, 1e-9);
+    EXPECT_NEAR(m.right(), 39.7, 1e-9);
+    EXPECT_NEAR(m.top(), 70.85, 1e-9);
+    EXPECT_NEAR(m.bottom(), 56.7, 1e-9);
+    // So the text area on paper is the file's: 11906 - 1134 - 794 twips wide
+    // and 16838 - 1417 - 1134 high, within the half millimetre that Qt's A4
+    // (595 x 842 points) and its whole pixels leave.
+    const double dpi = stampante.resolution(), mezzoMillimetro = dpi * 0.5 / 25.4;
+    EXPECT_NEAR(stampante.width(), 9978 / 1440.0 * dpi, mezzoMillimetro);
+    EXPECT_NEAR(stampante.height(), 14287 / 1440.0 * dpi, mezzoMillimetro);
+}
+
+TEST_F(Anteprima, AFixedPitchRowAsWideAsTheFileAllowsStaysOnOneLineOfThePage) {
+    // The widest fixed-pitch row of a preview report: 9978 twips of text at 9
+    // points, 0.605 em a character at most, hold 91 characters.
+    std::string riga = "   1      0.00     12.50    -37.25    118.40     0.000    -0.125     4.75";
+    while (riga.size() < 91 - 9) riga += ' ';
+    riga += "135000.00";
+    ASSERT_EQ(riga.size(), 91u);
+    {
+        ScritturaTesto file("RIGA.RTF");
+        DocumentoRTF doc(file);
+        doc.TestoFissoRTF = true;
+        doc.IntestazioneRTF("Studio Rossi", "KOLV ed. 9.4", 1, 26, {}, {"Unità di misura :", {"m", "kg", "kN", "MPa", "C", "deg"}});
+        doc.Riga("{" + doc.StileTestoFissoRTF);
+        doc.Riga(riga + "\\par");
+        doc.Riga("}");
+        doc.Riga("}");
+        doc.Svuota();
+        file.Conferma();
+    }
+    QTextEdit anteprima;
+    CaricaTestoRTF(anteprima, "RIGA.RTF");
+    const auto righe = [&](const QSizeF& area) {
+        const std::unique_ptr<QTextDocument> copia = RelazioneSuPagina(*anteprima.document(), area);
+        copia->documentLayout()->documentSize();  // lays it all out
+        const QTextBlock b = copia->find(QStringLiteral("135000.00")).block();
+        return b.isValid() && b.layout() ? b.layout()->lineCount() : -1;
+    };
+    // On the file's text area, as printed now: one line.
+    EXPECT_EQ(righe(QSizeF(9978 / 20.0, 14287 / 20.0)), 1);
+    // Within 2 cm of each side of the sheet, as a text document prints
+    // unless told otherwise, the last column went onto a line of its own.
+    EXPECT_EQ(righe(QSizeF(170 / 25.4 * 72, 257 / 25.4 * 72)), 2);
 }
 
 TEST_F(Anteprima, WithoutAPrinterPrintingSaysSoAndPrintsNothing) {

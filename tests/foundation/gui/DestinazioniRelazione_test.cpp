@@ -8,35 +8,19 @@
 #include <filesystem>
 
 #include "tests/foundation/Supporto.h"
+#include "tests/foundation/gui/CasaProvvisoria.h"
 
 namespace suite {
 namespace {
 
-// The home folder of the test, restored at the end.
-class CasaProvvisoria {
-public:
-    explicit CasaProvvisoria(const std::filesystem::path& casa)
-        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
-        qputenv("HOME", QByteArray::fromStdString(casa.string()));
-        qunsetenv("XDG_CONFIG_HOME");  // no user-dirs file: the documents folder is ~/Documents
-    }
-    ~CasaProvvisoria() {
-        qputenv("HOME", home_);
-        if (config_.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", config_);
-    }
-
-private:
-    QByteArray home_, config_;
-};
-
-TEST(CartellaDocumentiUtente, AMissingDocumentsFolderGivesTheCurrentFolderAndAnExistingOneItself) {
+TEST(CartellaDocumentiUtente, AMissingDocumentsFolderGivesTheHomeFolderAndAnExistingOneItself) {
     test::CartellaTemporanea cartella;
-    CasaProvvisoria casa(cartella.Percorso());
+    test::CasaProvvisoria casa(cartella.Percorso());
     // A fresh account: the desktop names ~/Documents, which does not exist.
-    EXPECT_EQ(CartellaDocumentiUtente(), std::string());
+    // The report goes home, by a name that does not hang on the current folder.
+    const std::string casaAttesa = cartella.Percorso().string() + "/";
+    EXPECT_EQ(CartellaDocumentiUtente(), casaAttesa);
+    EXPECT_TRUE(std::filesystem::path(CartellaDocumentiUtente()).is_absolute());
     std::filesystem::create_directory(cartella.Percorso() / "Documents");
     const std::string atteso = (cartella.Percorso() / "Documents").string() + "/";
     EXPECT_EQ(CartellaDocumentiUtente(), atteso);

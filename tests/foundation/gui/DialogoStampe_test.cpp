@@ -16,6 +16,9 @@
 
 #include "foundation/Initiera.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/DestinazioniRelazione.h"
+#include "tests/foundation/Supporto.h"
+#include "tests/foundation/gui/CasaProvvisoria.h"
 #include "tests/support/FileProva.h"
 
 namespace suite {
@@ -46,10 +49,14 @@ public:
             return risposta;
         };
         CartellaDocumenti = [] { return std::string("Documenti/"); };
-        ApriDocumento = [this](const std::string& file) { aperti.push_back(file); };
+        ApriDocumento = [this](const std::string& file) {
+            aperti.push_back(file);
+            return apribile;
+        };
     }
 
     Guasto guasto = Guasto::Nessuno;
+    bool apribile = true;  ///< whether a program opens the word processor's copy
     std::string esportato = "vecchia.RTF";
     std::string risposta;
     std::vector<std::string> proposti, aperti, scritti;
@@ -164,6 +171,38 @@ TEST_F(DialogoStampeTest, AnExportCancelledWritesNothing) {
     EXPECT_TRUE(m->scritti.empty());
     EXPECT_EQ(m->esportato, "vecchia.RTF");
     EXPECT_TRUE(m->isVisible());
+}
+
+TEST_F(DialogoStampeTest, WithoutADocumentsFolderTheCopyGoesHomeAndIsSaidWhenNothingOpensIt) {
+    const fs::path casa = fs::absolute("casa");
+    fs::create_directory(casa);
+    test::CasaProvvisoria provvisoria(casa);
+    const std::string atteso = (casa / "REL2PROVA.RTF").string();
+    struct Caso {
+        const char* nome;
+        bool apribile;
+        std::size_t messaggi;
+    };
+    const Caso casi[] = {{"a program opens it", true, 0}, {"nothing opens it", false, 1}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        fs::remove(atteso);
+        auto m = Modulo(DopoBozzaFallita::Resta, Guasto::Nessuno);
+        m->CartellaDocumenti = CartellaDocumentiUtente;
+        m->apribile = c.apribile;
+        test::MessaggiRegistrati messaggi;
+        QTest::mouseClick(m->Button2, Qt::LeftButton);
+        // Written and opened by its absolute name in the home folder, never
+        // among the program's files.
+        EXPECT_EQ(m->scritti, std::vector<std::string>{atteso});
+        EXPECT_TRUE(fs::exists(atteso));
+        EXPECT_FALSE(fs::exists("REL2PROVA.RTF"));
+        EXPECT_EQ(m->aperti, std::vector<std::string>{atteso});
+        // The dialog closes once the report is written; the user learns where it is.
+        EXPECT_FALSE(m->isVisible());
+        ASSERT_EQ(messaggi.testi.size(), c.messaggi);
+        for (const std::string& t : messaggi.testi) EXPECT_NE(t.find(atteso), std::string::npos) << t;
+    }
 }
 
 }  // namespace

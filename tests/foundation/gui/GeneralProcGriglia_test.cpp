@@ -22,6 +22,7 @@
 #include "foundation/GeneralProc.h"
 #include "foundation/Numeri.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/TestiDisegnati.h"
 
 namespace suite {
 namespace {
@@ -135,6 +136,18 @@ TEST(TastoGriglia, PastesATabSeparatedBlockAndDropsWhatFallsOutside) {
             EXPECT_EQ(s.UltimaColonna, caso.stato.UltimaColonna) << caso.nome;
         }
     }
+}
+
+// The rows a paste covers, counted as the paste walks them.
+TEST(TastoGriglia, RowsOfAPastedText) {
+    const struct {
+        const char* testo;
+        int righe;
+    } casi[] = {
+        {"", 0},           {"1", 1},         {"1\t2", 1},     {"1\r\n", 1},      {"1\r\n2\r\n", 2},
+        {"1\n2\n3\n4\n5", 5}, {"1\r2\r", 2},     {"\r\n\r\n", 2},   {"1\r\n\r\n3", 3}, {"a\tb\r\nc", 2},
+    };
+    for (const auto& c : casi) EXPECT_EQ(RigheTestoIncollato(QString::fromLatin1(c.testo)), c.righe) << c.testo;
 }
 
 TEST(TastoGriglia, CopiesTheSelectionRowByRow) {
@@ -499,62 +512,50 @@ TEST(StringGrid, AnEditorOpenedOnAFilledCellSelectsItsWholeText) {
     EXPECT_EQ(g.Cell(3, 1), "950");
 }
 
-/// A paint device that keeps the texts drawn on it, as drawn.
-class TestiDisegnati final : public QPaintDevice {
-public:
-    QStringList testi;
-    QPaintEngine* paintEngine() const override { return &motore_; }
-
-protected:
-    int metric(PaintDeviceMetric m) const override {
-        switch (m) {
-        case PdmWidth: return 800;
-        case PdmHeight: return 600;
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-        default: return 0;
-        }
-    }
-
-private:
-    class Motore final : public QPaintEngine {
-    public:
-        explicit Motore(QStringList& testi) : QPaintEngine(AllFeatures), testi_(testi) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF&, const QTextItem& t) override { testi_ << t.text(); }
-        Type type() const override { return User; }
-
-    private:
-        QStringList& testi_;
+// A number wider than its cell is drawn in a shorter form that fits it and
+// reads the same value (fewer digits, its exponent kept), never as its first
+// digits cut at the edge nor with an ellipsis; the cell keeps the whole text.
+// Any other text is drawn whole from its first character, cut at the edge.
+TEST(StringGrid, ANumberWiderThanItsCellIsDrawnInAShorterFormThatFits) {
+    const struct {
+        const char* testo;
+        const char* largo;  ///< the column is as wide as this text
+    } casi[] = {
+        {"-2500000", "-2.5E6"},
+        {"-21213203", "-2.12E7"},
+        {"0.833333333333333", "0.833"},
+        {"1234.56789012345", "1234.57"},
+        {"3.8914535706208E-5", "3.89E-5"},
     };
-    mutable Motore motore_{testi};
-};
-
-// A number wider than its cell is drawn from its first character (the cell
-// cuts what does not fit), never as its first digit and an ellipsis.
-TEST(StringGrid, ANumberWiderThanItsCellIsDrawnWholeFromItsFirstCharacter) {
-    StringGrid g;
-    Riempi(g, 3, 3);
-    const QString lungo = QStringLiteral("1234.56789012345");
-    g.SetCell(1, 1, lungo);
-    g.SetCell(2, 2, QStringLiteral("0.833333333333333"));
-    g.SetColWidth(1, g.fontMetrics().horizontalAdvance(QStringLiteral("12")));
-    g.SetColWidth(2, g.fontMetrics().horizontalAdvance(QStringLiteral("0.8")));
-    g.resize(300, 200);
-    g.show();
-    TestiDisegnati tela;
-    g.viewport()->render(&tela);
-    EXPECT_TRUE(tela.testi.contains(lungo)) << tela.testi.join(" | ").toStdString();
-    EXPECT_TRUE(tela.testi.contains(QStringLiteral("0.833333333333333"))) << tela.testi.join(" | ").toStdString();
-    for (const QString& t : tela.testi) EXPECT_FALSE(t.contains(QChar(0x2026))) << t.toStdString();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        StringGrid g;
+        Riempi(g, 3, 3);
+        const QString intero = QString::fromLatin1(c.testo);
+        g.SetCell(1, 1, intero);
+        g.SetCell(2, 1, QStringLiteral("nome lungo"));
+        const int larghezza = g.fontMetrics().horizontalAdvance(QString::fromLatin1(c.largo)) + 8;
+        g.SetColWidth(1, larghezza);
+        g.SetColWidth(2, g.fontMetrics().horizontalAdvance(QStringLiteral("nome")));
+        g.resize(300, 200);
+        g.show();
+        test::TestiDisegnati tela;
+        g.viewport()->render(&tela);
+        EXPECT_TRUE(tela.testi.contains(QStringLiteral("nome lungo"))) << tela.testi.join(" | ").toStdString();
+        EXPECT_EQ(g.Cell(1, 1), intero);
+        const double valore = std::stod(c.testo);
+        int numeri = 0;
+        for (const QString& t : tela.testi) {
+            EXPECT_FALSE(t.contains(QChar(0x2026))) << t.toStdString();
+            bool ok = false;
+            const double letto = t.toDouble(&ok);
+            if (!ok || t == QStringLiteral("1") || t == QStringLiteral("2")) continue;  // the row and column numbers
+            ++numeri;
+            EXPECT_LE(g.fontMetrics().horizontalAdvance(t), larghezza) << t.toStdString();
+            EXPECT_LE(std::abs(letto - valore), 0.005 * std::abs(valore)) << t.toStdString();
+        }
+        EXPECT_EQ(numeri, 1);
+    }
 }
 
 // An editor opened on a number longer than the cell shows it from its first

@@ -190,6 +190,44 @@ TEST_F(GraficiQt, CancelledPrinterPrintsNothing) {
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+TEST_F(GraficiQt, APrintThatCannotStartSaysSoAndBeginsNoPage) {
+    // A native printer with no print queue behind it, as on a machine whose
+    // print system is stopped: chosen in the set-up dialog, or the printer
+    // a graph without the dialog prints on.
+    const auto senzaCoda = [](QPrinter& p) {
+        p.setOutputFormat(QPrinter::NativeFormat);
+        p.setPrinterName(QStringLiteral("no printer of this name"));
+    };
+    b.RegistraGrafico({7, GraphDevice::Printer, "", [this] { return finestra; }, 0.8, {}, false, true});
+    for (const int grafico : {6, 7}) {
+        SCOPED_TRACE(grafico);
+        test::MessaggiRegistrati messaggi;
+        devices.printerDialog = [&](QPrinter& p) {
+            senzaCoda(p);
+            return true;
+        };
+        senzaCoda(*devices.printer());
+        ASSERT_EQ(b.ApriGrafico(grafico), grafico);
+        Disegna();
+        EXPECT_TRUE(messaggi.testi.empty());  // nothing said before the page is due
+        b.ApriGrafico(0);
+        EXPECT_EQ(messaggi.testi,
+                  std::vector<std::string>{"Impossibile avviare la stampa: nessuna stampante disponibile."});
+        EXPECT_EQ(messaggi.icone, std::vector<IconaMessaggio>{IconaMessaggio::Errore});
+        EXPECT_EQ(messaggi.bip, 1);
+        // No job was begun on it.
+        EXPECT_EQ(devices.printer()->printerState(), QPrinter::Idle);
+    }
+    // The same printer, once it can print, takes the page.
+    const QString pdf = StampaSuPdf(true);
+    test::MessaggiRegistrati messaggi;
+    ASSERT_EQ(b.ApriGrafico(6), 6);
+    Disegna();
+    b.ApriGrafico(0);
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
 TEST_F(GraficiQt, BitmapPictureIsRasterisedToPlainPixels) {
     RecordingCanvas picture(96, 96);
     Brush rosso;

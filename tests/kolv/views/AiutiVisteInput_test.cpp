@@ -121,6 +121,33 @@ TEST_F(AiutiViste, FramedValueBoxPlacementAndMarks) {
     EXPECT_TRUE(canvas.operations().empty());
 }
 
+// The marks of a legend box are sized from the legend's text, which keeps its
+// point size on paper: a page at 600 dpi shows them as the screen at 96 does,
+// within the whole pixel the screen rounds them to.
+TEST(RiquadroEtichettaSuCarta, LegendMarksKeepTheirScreenSizeOnAPrinterPage) {
+    const std::vector<RigaRiquadro> righe{{"Mmax=12.5", suite::RGB(255, 0, 0), true}, {"t=0", suite::RGB(0, 0, 255), true}};
+    const auto larghezze = [&](double dpi) {
+        suite::RecordingCanvas c(dpi, dpi);
+        suite::GrafA g;
+        g.ImpostaCanvas(c);
+        g.NomeFont("Arial");
+        g.DimensioneFont(7);
+        RiquadroEtichetta(g, righe, 1, 1, 0, 0, 10, 10);
+        std::vector<double> pollici;
+        for (const DrawOp& op : c.operations()) {
+            if (op.kind != DrawOp::Polygon) continue;
+            const auto [sx, dx] = std::minmax_element(op.points.begin(), op.points.end(),
+                                                      [](const suite::Point& a, const suite::Point& b) { return a.x < b.x; });
+            pollici.push_back((dx->x - sx->x) / dpi);
+        }
+        return pollici;
+    };
+    const std::vector<double> schermo = larghezze(96), carta = larghezze(600);
+    ASSERT_EQ(schermo.size(), 2u);
+    ASSERT_EQ(carta.size(), schermo.size());
+    for (std::size_t i = 0; i < carta.size(); ++i) EXPECT_NEAR(carta[i], schermo[i], 1.0 / 96 + 1.0 / 600) << i;
+}
+
 TEST_F(AiutiViste, OutlineRecordDrawsCirclesAndClosedPolygonsDisplaced) {
     TipoTrefolo t;
     t.NFili = 1;

@@ -282,7 +282,7 @@ TEST(ZoomPan, ZoomWindowArmsAndCancels) {
     EXPECT_TRUE(e.SalvaCursorePopup);
     EXPECT_TRUE(e.TogliPopup);
     EXPECT_EQ(e.Cursore, CursoreVista::Croce);
-    EXPECT_EQ(e.StatoBottoneZoomWindow, 3);
+    EXPECT_EQ(e.StatoBottoneZoomWindow, ButtonState::Latched);
 
     PremiZoomPan(s, 2, BottoneVista::Sinistro, false, {0, 0});  // first corner taken
     e = ComandoZoomWindow(s, 2);
@@ -290,7 +290,7 @@ TEST(ZoomPan, ZoomWindowArmsAndCancels) {
     EXPECT_TRUE(e.CancellaElastico);
     EXPECT_TRUE(e.RipristinaPopup);
     EXPECT_EQ(e.Cursore, CursoreVista::Salvato);
-    EXPECT_EQ(e.StatoBottoneZoomWindow, 2);
+    EXPECT_EQ(e.StatoBottoneZoomWindow, ButtonState::Normal);
 
     ComandoZoomWindow(s, 2);
     ComandoPan(s, 2);  // panning over an armed zoom window: nothing
@@ -304,27 +304,27 @@ TEST(ZoomPan, PanOverAnArmedZoomWindowKeepsTheMenusAndReturnsToIt) {
     ComandoZoomWindow(s, 1);
     EffettiZoomPan e = ComandoPan(s, 1);
     EXPECT_EQ(s.StatoZoomPan[1].Code(), 5);
-    EXPECT_EQ(e.AbilitaMenu, -1);  // menus stay enabled
+    EXPECT_EQ(e.AbilitaMenu, EnableChange::Unchanged);  // menus stay enabled
     EXPECT_FALSE(e.SalvaCursorePopup);  // the cursor saved by the zoom window stays
     EXPECT_EQ(e.Cursore, CursoreVista::Mano);
-    EXPECT_EQ(e.VoceZoomWindow, 0);
-    EXPECT_EQ(e.StatoBottoneZoomWindow, 0);
+    EXPECT_EQ(e.VoceZoomWindow, EnableChange::Disable);
+    EXPECT_EQ(e.StatoBottoneZoomWindow, ButtonState::Disabled);
     EXPECT_FALSE(s.DisegnoRapido);
     e = ComandoPan(s, 1);
     EXPECT_EQ(s.StatoZoomPan[1].Code(), 1);
     EXPECT_EQ(e.Cursore, CursoreVista::Croce);
-    EXPECT_EQ(e.StatoBottoneZoomWindow, 3);
-    EXPECT_EQ(e.VoceZoomWindow, 1);
+    EXPECT_EQ(e.StatoBottoneZoomWindow, ButtonState::Latched);
+    EXPECT_EQ(e.VoceZoomWindow, EnableChange::Enable);
 
     StatoVisteInput t;
     e = ComandoPan(t, 3);
     EXPECT_EQ(t.StatoZoomPan[3].Code(), 4);
-    EXPECT_EQ(e.AbilitaMenu, 0);
+    EXPECT_EQ(e.AbilitaMenu, EnableChange::Disable);
     EXPECT_TRUE(e.SalvaCursorePopup);
     EXPECT_TRUE(t.DisegnoRapido);
     e = ComandoPan(t, 3);
     EXPECT_EQ(t.StatoZoomPan[3].Code(), 0);
-    EXPECT_EQ(e.AbilitaMenu, 1);
+    EXPECT_EQ(e.AbilitaMenu, EnableChange::Enable);
     EXPECT_TRUE(e.RipristinaPopup);
     EXPECT_EQ(e.Cursore, CursoreVista::Salvato);
     EXPECT_FALSE(t.DisegnoRapido);
@@ -420,7 +420,7 @@ TEST(ZoomPan, TheSecondCornerFramesTheRectangleAndFilesTheOldWindow) {
     EXPECT_TRUE(e.CancellaElastico);
     EXPECT_FALSE(e.ElasticoVia);
     EXPECT_TRUE(e.RipristinaPopup);
-    EXPECT_EQ(e.StatoBottoneZoomWindow, 2);
+    EXPECT_EQ(e.StatoBottoneZoomWindow, ButtonState::Normal);
     FinestraVista precedente;
     ASSERT_TRUE(s.Storia.Precedente(1, precedente));
     EXPECT_EQ(precedente, vecchia);

@@ -33,7 +33,7 @@ TEST_F(Transizione, LeavingPlainSelectionEmptiesTheSelectionAndOtherToolsKeepIt)
     EXPECT_EQ(s.Selezione.N(), 0);
     EXPECT_EQ(s.StrumentoCorrente, 2);
     EXPECT_EQ(s.VistaStrumento, 1);
-    EXPECT_EQ(e.AbilitaMenu, 0);
+    EXPECT_EQ(e.AbilitaMenu, EnableChange::Disable);
     EXPECT_EQ(e.Cursore[1], CursoreStrumento::Croce);
     EXPECT_EQ(e.Popup[1], PopupStrumento::Oggetti);
     EXPECT_EQ(e.Cursore[2], CursoreStrumento::Invariato);
@@ -44,7 +44,7 @@ TEST_F(Transizione, LeavingPlainSelectionEmptiesTheSelectionAndOtherToolsKeepIt)
     EXPECT_EQ(s.Selezione.N(), 1);
     const EffettiStrumento fine = Entra(0);
     EXPECT_EQ(s.Selezione.N(), 1);
-    EXPECT_EQ(fine.AbilitaMenu, 1);
+    EXPECT_EQ(fine.AbilitaMenu, EnableChange::Enable);
     for (int v = 1; v <= 3; ++v) {
         EXPECT_EQ(fine.Cursore[static_cast<std::size_t>(v)], CursoreStrumento::Normale);
         EXPECT_EQ(fine.Popup[static_cast<std::size_t>(v)], PopupStrumento::Proprio);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 
 #include "foundation/GeneralProc.h"
@@ -39,7 +40,7 @@ protected:
         CollegaDialoghiFinestra(*dialoghi, *finestra, *programma);
         finestra->AggiornaCalcoloSeam = [] {};
         finestra->ScegliFile = [](bool, const std::string&) { return std::string(); };
-        finestra->ApriIndirizzo = [](const std::string&) {};
+        finestra->ApriIndirizzo = [](const QUrl&) { return true; };
         finestra->show();
         QApplication::processEvents();
         // The sample: the bridge beam with its companion file written once.

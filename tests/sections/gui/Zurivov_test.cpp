@@ -22,6 +22,7 @@
 #include "../../foundation/Supporto.h"
 #include "foundation/Numeri.h"
 #include "sections/ZurivovScambio.h"
+#include "tests/support/Grabs.h"
 #include "tests/support/Separatore.h"
 #include "tests/support/ServiziQtAssenti.h"
 
@@ -69,7 +70,7 @@ protected:
     std::unique_ptr<TfrmZurivov> form;
 };
 
-TEST_F(Editor, ScreenshotOfEveryPage) {
+TEST_F(Editor, EveryPageShowsAndTheSteelPreviewIsDrawn) {
     stato.SezioneAttiva.TipoSezione = KindDoubleT;
     for (int k = 1; k <= 8; ++k) stato.SezioneAttiva.ParametriSezione[static_cast<std::size_t>(k)] = 10 * k;
     Mostra();
@@ -81,10 +82,9 @@ TEST_F(Editor, ScreenshotOfEveryPage) {
     for (int p = 0; p < 4; ++p) {
         form->PageControl1->setCurrentIndex(p);
         QCoreApplication::processEvents();
-        const QImage img = form->grab().toImage();
-        const QString file = QString(SCREENSHOT_DIR) + "/section_editor_" + nomi[p] + ".png";
-        ASSERT_TRUE(img.save(file)) << nomi[p];
-        EXPECT_GT(img.width(), 400);
+        // Painted whole, as the user sees the page (the previews draw then).
+        EXPECT_GT(form->grab().width(), 400) << nomi[p];
+        suite::test::SaveGrab(form.get(), "section_editor", nomi[p]);
     }
     // The previews were drawn: the steel picture is not blank.
     const QImage steel = form->PaintBox2->image();
@@ -404,7 +404,7 @@ TEST_F(Editor, ReportWindowFollowsThePage) {
     QString testo = form->frmZurivovBozza->RichEdit1->toPlainText();
     EXPECT_TRUE(testo.contains("Peso")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("Jx"));
-    form->frmZurivovBozza->grab().save(QString(SCREENSHOT_DIR) + "/section_editor_report.png");
+    suite::test::SaveGrab(form->frmZurivovBozza, "section_editor", "report");
 
     // Rotating rewrites the report: h and b swap.
     const double h = stato.SezioneAcciaio.H, b = stato.SezioneAcciaio.B;

@@ -60,7 +60,10 @@ protected:
         EXPECT_EQ(ScriviConfigurazione(""), 0);
         suite::test::AzzeraImpostazioni();
         auto barra = std::make_unique<TfrmVUX>();
-        barra->ApriIndirizzo = [this](const QUrl& url) { pagine.push_back(url.toString()); };
+        barra->ApriIndirizzo = [this](const QUrl& url) {
+            pagine.push_back(url.toString());
+            return true;
+        };
         barra->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(barra.get()));
         return barra;
@@ -332,6 +335,12 @@ TEST_F(BarraTest, LogoOpensTheMenuAndItsCommands) {
     ASSERT_EQ(pagine.size(), 2u);
     EXPECT_TRUE(pagine[0].endsWith("/vux2kusr.htm"));
     EXPECT_TRUE(pagine[1].endsWith("/sito_nuovo/download.php"));
+    // With no browser to open it, the page is named in a message.
+    messaggi.testi.clear();
+    barra->ApriIndirizzo = [](const QUrl&) { return false; };
+    barra->Sitoweb1->trigger();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_NE(messaggi.testi[0].find("/vux2kusr.htm"), std::string::npos) << messaggi.testi[0];
 
     Impostazioni().StatoAvvisi = {9, 1, "beta", "n7"};
     barra->Cercaaggiornamenti1->trigger();

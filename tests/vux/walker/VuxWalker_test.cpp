@@ -33,7 +33,7 @@ protected:
         ASSERT_EQ(ScriviConfigurazione(""), 0);
         suite::test::AzzeraImpostazioni();
         barra = std::make_unique<TfrmVUX>();
-        barra->ApriIndirizzo = [](const QUrl&) {};
+        barra->ApriIndirizzo = [](const QUrl&) { return true; };
         barra->show();
         QApplication::processEvents();
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "foundation/GrafA.h"
 #include "tests/foundation/FakeGraphDevices.h"
@@ -97,6 +98,37 @@ TEST_F(Grafici, OpeningZeroOrAnUnknownCodeDropsTheOutput) {
     grafici.ConcludiGrafico();
     EXPECT_TRUE(dispositivi.copied.empty());
     EXPECT_TRUE(dispositivi.printed.empty());
+}
+
+// The printed page and the copied picture of the results take the view of the
+// slot as its screen graph does; a print not begun takes none.
+TEST_F(Grafici, TheResultsGraphsOfEveryDeviceTakeTheViewOfTheirSlot) {
+    dispositivi.addSurface(SuperficieOutput, {401, 301});
+    struct Caso {
+        const char* nome;
+        int grafico;
+        int slot;
+        bool conferma;  // the printer set-up dialog is confirmed
+        std::vector<int> viste;
+    };
+    const Caso casi[] = {
+        {"results on screen", GraficoOutput, 2, true, {2}},
+        {"results printed", GraficoOutputStampa, 2, true, {2}},
+        {"results copied", GraficoOutputAppunti, 3, true, {3}},
+        {"print cancelled", GraficoOutputStampa, 2, false, {}},
+        {"reinforcement slot", GraficoOutputStampa, 5, true, {}},
+        {"input on screen", GraficoInput, 2, true, {0}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::vector<int> viste;
+        grafici.ImpostaVista = [&viste](int s) { viste.push_back(s); };
+        programma->progetto.IndiceVista = c.slot;
+        dispositivi.printerAccepts = c.conferma;
+        grafici.ApriGrafico(c.grafico);
+        grafici.ConcludiGrafico();
+        EXPECT_EQ(viste, c.viste);
+    }
 }
 
 TEST_F(Grafici, TheScreenGraphDrawsOnThePaintBox) {

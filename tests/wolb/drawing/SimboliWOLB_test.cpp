@@ -327,5 +327,37 @@ TEST(Legende, LayoutPlacementsAndMarkers) {
     }
 }
 
+// The markers of a legend are sized from the legend's text, which keeps its
+// point size on paper: a page at 600 dpi shows them as the screen at 96 does,
+// within the whole pixel the screen rounds them to.
+TEST(Legende, MarkersKeepTheirScreenSizeOnAPrinterPage) {
+    const std::vector<std::string> nomi{"", "Permanenti", "Neve", "Vento"};
+    std::array<int, 17> colori{};
+    const bool visibili[] = {false, true, false, true};
+    const auto larghezze = [&](double dpi) {
+        BancoSimboli b;
+        suite::RecordingCanvas carta(dpi, dpi);
+        b.grafica.ImpostaCanvas(carta);
+        b.grafica.NomeFont("Arial");
+        b.grafica.DimensioneFont(8);
+        b.simboli.DisegnaLegenda(3, nomi, colori, visibili, 0, 0, 1);
+        // The markers: the filled circles and the empty square, after the
+        // title strip and the three frames.
+        std::vector<double> pollici;
+        int rettangoli = 0;
+        // A circle's box takes one pixel beyond its diameter.
+        for (const suite::DrawOp& op : carta.operations())
+            if (op.kind == suite::DrawOp::Ellipse)
+                pollici.push_back((op.points[1].x - op.points[0].x - 1) / dpi);
+            else if (op.kind == suite::DrawOp::Rectangle && ++rettangoli > 4)
+                pollici.push_back((op.points[1].x - op.points[0].x) / dpi);
+        return pollici;
+    };
+    const std::vector<double> schermo = larghezze(96), carta = larghezze(600);
+    ASSERT_EQ(schermo.size(), 3u);
+    ASSERT_EQ(carta.size(), schermo.size());
+    for (std::size_t i = 0; i < carta.size(); ++i) EXPECT_NEAR(carta[i], schermo[i], 1.0 / 96 + 1.0 / 600) << i;
+}
+
 }  // namespace
 }  // namespace wolb

@@ -26,6 +26,7 @@
 #include "foundation/Initiera.h"
 #include "foundation/Numeri.h"
 #include "foundation/gui/GraphView.h"
+#include "tests/support/AltraCopia.h"
 #include "tests/support/DialogoFile.h"
 #include "tests/support/DipintoFresco.h"
 #include "tests/support/GestiPan.h"
@@ -839,6 +840,61 @@ TEST_F(Comandi, SaveAsOntoAFullDiskNamesTheCompanionAndLeavesTheProjectAsItWas) 
     scelto = dir + "old.WLB";
     Esegui("Caricapiastra1");
     EXPECT_EQ(programma.progetto.Zone[1].Spessore, 25);
+}
+
+// The same slab open in two copies of the program: the other copy saves, then
+// this one. Save asks before it replaces the other's work: the preselected No
+// leaves it, Yes replaces it; where no one else wrote, nothing is asked.
+TEST_F(Comandi, SaveAsksBeforeReplacingASlabAnotherCopyChanged) {
+    suite::StatoCondiviso& c = suite::Condivisi();
+    const std::string dir = cartella.Percorso() + "/";
+    const std::string file = dir + "solaio.WLB";
+    auto contenuto = [&file] {
+        std::ifstream f(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    c.NomeFileProgetto.clear();
+    scelto = file;
+    Esegui("Salvapiastracome1");
+    ASSERT_EQ(c.NomeFileProgetto, "solaio.WLB");
+    messaggi.testi.clear();
+    // After our own save, and after a read from the menu: no question.
+    Esegui("Salvapiastra1");
+    Esegui("Caricapiastra1");
+    ASSERT_EQ(c.NomeFileProgetto, "solaio.WLB");
+    Esegui("Salvapiastra1");
+    EXPECT_TRUE(messaggi.testi.empty()) << messaggi.testi.front();
+    EXPECT_TRUE(c.DatiSalvati);
+
+    const std::string altro = suite::test::CambiaComeAltraCopia(file);
+    programma.progetto.Zone[1].Spessore = 25;
+    const std::string domanda = "Dopo l'ultima lettura o l'ultimo salvataggio, un altro programma ha modificato:\n\"" +
+                                file + "\"\nSostituire con i dati in memoria? Le modifiche dell'altro programma andranno perse.";
+    for (const char* voce : {"Salvapiastra1", "Salvapiastracome1"}) {
+        SCOPED_TRACE(voce);
+        messaggi.testi.clear();
+        messaggi.icone.clear();
+        c.DatiSalvati = false;
+        Esegui(voce);
+        ASSERT_EQ(messaggi.testi.size(), 1u);
+        EXPECT_EQ(messaggi.testi[0], domanda);
+        EXPECT_EQ(messaggi.icone[0], suite::IconaMessaggio::Avviso);
+        EXPECT_TRUE(contenuto() == altro) << "the other copy's slab was replaced without a Yes";
+        EXPECT_FALSE(c.DatiSalvati);
+        EXPECT_EQ(c.NomeFileProgetto, "solaio.WLB");
+    }
+    messaggi.testi.clear();
+    messaggi.risposta = suite::PulsanteSi;
+    Esegui("Salvapiastra1");
+    EXPECT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_TRUE(c.DatiSalvati);
+    messaggi.risposta = 0;
+    messaggi.testi.clear();
+    Esegui("Salvapiastra1");
+    EXPECT_TRUE(messaggi.testi.empty()) << "our own save was taken for another's";
+    programma.progetto.Zone[1].Spessore = 20;
+    Esegui("Caricapiastra1");
+    EXPECT_EQ(programma.progetto.Zone[1].Spessore, 25) << "this copy's edit is not in the file";
 }
 
 // "FLAT.WLB" typed where "flat.WLB" holds another slab, the open project

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/GeneralProc.h"
 #include "foundation/Initiera.h"
+#include "tests/support/AltraCopia.h"
 #include "tests/wolb/core/wolb_core_helpers.h"
 #include "wolb/input/AvvioWOLB.h"
 
@@ -82,6 +84,19 @@ TEST_F(Avvio, ProjectOnTheCommandLineIsReadBeforeTheZoom) {
     EXPECT_EQ(chiamate.at(2), "zoom");
     EXPECT_EQ(zoneAlloZoom, 2);
     EXPECT_EQ(programma->disegno.IndiceStoriaZoom, -1);
+}
+
+// What the start read is the program's own: a save asks nothing until
+// another copy writes the file.
+TEST_F(Avvio, ProjectOnTheCommandLineIsRememberedAsRead) {
+    CartellaProva progetti;
+    const std::string file = progetti.File("golden.WLB");
+    std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/tests/wolb/core/data/golden.WLB", file);
+    AvvioDatiWOLB(*programma, {"wolb", file}, hooks);
+    const suite::ProjectFilesSeen& visti = suite::Condivisi().SeenProjectFiles;
+    EXPECT_TRUE(visti.ChangedElsewhere({file}).empty());
+    suite::test::CambiaComeAltraCopia(file);
+    EXPECT_EQ(visti.ChangedElsewhere({file}), std::vector<std::string>{file});
 }
 
 TEST_F(Avvio, ProjectThatCannotBeReadLeavesNoProjectName) {

@@ -38,13 +38,16 @@
 #include "foundation/Unita.h"
 #include "foundation/gui/Info.h"
 #include "foundation/gui/MessaggiQt.h"
+#include "foundation/gui/QtGraphDevices.h"
 #include "foundation/gui/TraduzioniQt.h"
 #include "foundation/gui/Unita.h"
 #include "platform/gui/WindowMessages.h"
 #include "tests/foundation/Supporto.h"
+#include "tests/support/Grabs.h"
 #include "tests/zurivov/Supporto.h"
 #include "zurivov/catalogue/ShippedArchives.h"
 #include "zurivov/catalogue/SteelProfiles.h"
+#include "zurivov/ZURIVOVDisegno.h"
 
 namespace zurivov {
 namespace {
@@ -74,7 +77,10 @@ protected:
                             const std::function<void(TfrmInputZURIVOV&)>& primaDiMostrare = {}) {
         if (!archivio.empty()) ScriviFile("ZURIVOV.ACC", archivio);
         finestra = std::make_unique<TfrmInputZURIVOV>(programma);
-        finestra->ApriIndirizzo = [this](const QUrl& u) { indirizzi << u.toString(); };
+        finestra->ApriIndirizzo = [this](const QUrl& u) {
+            indirizzi << u.toString();
+            return true;
+        };
         if (primaDiMostrare) primaDiMostrare(*finestra);
         finestra->show();
         messaggi.testi.clear();
@@ -142,6 +148,30 @@ std::string ArchivioDi(std::vector<SezioneZurivov> sezioni, int gruppi = 1, int 
     return LeggiFile("build.acc");
 }
 
+// A paint box as the user sees it.
+QImage Visto(QWidget& box) { return box.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// What a paint box of `lato` shows when `disegna` draws graph `grafico`, which
+// fills `parte` of it: the picture a window's box must equal whole, whatever
+// the fonts draw.
+QImage DisegnoAtteso(QSize lato, int grafico, double parte,
+                     const std::function<void(suite::GrafB&, suite::WorldWindow&)>& disegna) {
+    suite::GraphView vista;
+    vista.resize(lato);
+    suite::QtGraphDevices dispositivi;
+    dispositivi.addSurface("Atteso", &vista);
+    suite::GrafA grafA;
+    suite::GrafB grafB{grafA, dispositivi};
+    suite::WorldWindow finestra;
+    grafB.RegistraGrafico(
+        {grafico, suite::GraphDevice::Screen, "Atteso", [&finestra] { return finestra; }, parte, {}, false});
+    QObject::connect(&vista, &suite::GraphView::paintRequested, [&] {
+        disegna(grafB, finestra);
+        grafB.ApriGrafico(0);
+    });
+    return Visto(vista);
+}
+
 SezioneZurivov Rettangolo(int vertici = 8) {
     SezioneZurivov s;
     s.Nome = "R";
@@ -193,8 +223,7 @@ TEST_F(Finestra, StartsWithTheTreeCountsAndTheFirstNodeSelected) {
     EXPECT_FALSE(f.Button6->isEnabled());
     EXPECT_EQ(programma.impostazioni.NodoSelezionato, 3);
 
-    const QImage schermo = f.grab().toImage();
-    EXPECT_TRUE(schermo.save(QStringLiteral(SCREENSHOT_DIR "/zurivov_main.png")));
+    suite::test::SaveGrab(&f, "zurivov", "main");
 }
 
 TEST_F(Finestra, SettingsFileAtCloseAndTheStoredNodeBeyondTheTree) {
@@ -927,6 +956,14 @@ TEST_F(Finestra, SavingWritesTheArchiveAndTheAboutBoxListsItsTotals) {
     f.Sitoweb1->trigger();
     EXPECT_EQ(indirizzi.size(), 1);
     EXPECT_TRUE(indirizzi[0].endsWith("/vux2kusr.htm"));
+    // With no browser to open it, the page is named in a message.
+    messaggi.testi.clear();
+    const auto browser = f.ApriIndirizzo;
+    f.ApriIndirizzo = [](const QUrl&) { return false; };
+    f.Sitoweb1->trigger();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_NE(messaggi.testi[0].find("/vux2kusr.htm"), std::string::npos) << messaggi.testi[0];
+    f.ApriIndirizzo = browser;
     EXPECT_FALSE(f.Scaricanuovarevisione1->isVisible());
     f.File1Click();
     EXPECT_TRUE(f.Cercaaggiornamentiallavvio1->isChecked());
@@ -966,7 +1003,7 @@ TEST_F(Finestra, UnitsDialogConvertsTheArchiveAndTheFileStaysTheSame) {
     EXPECT_EQ(LeggiFile("ZURIVOV.ACC"), Golden());
 }
 
-TEST_F(Finestra, GridKeysAndClicks) {
+TEST_F(Finestra, ReturnMovesThroughTheVertexGridAndEveryKeyButShiftAndCtrlStartsAnEdit) {
     TfrmInputZURIVOV& f = Avvia(Golden());
     Seleziona(1, 1, 2);
     suite::StringGrid& v = *f.StringGrid1;
@@ -988,16 +1025,26 @@ TEST_F(Finestra, GridKeysAndClicks) {
     QTest::keyClick(&v, Qt::Key_Down);
     EXPECT_FALSE(f.TreeView1->isEnabled());
     f.Button10->click();
+}
 
-    // Typing into a cell goes into the working section.
+TEST_F(Finestra, TypingAVertexGoesIntoTheWorkingSectionUntilCancelled) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    Seleziona(1, 1, 2);
+    suite::StringGrid& v = *f.StringGrid1;
+    v.setFocus();
     v.SetCurrent(2, 3);
     v.item(2, 1)->setText("4.5");
     EXPECT_DOUBLE_EQ(programma.archivio.SezioneDiLavoro().YVertici[3], 4.5);
     EXPECT_FALSE(f.TreeView1->isEnabled());
     f.Button10->click();
     EXPECT_DOUBLE_EQ(programma.archivio.SezioneDiLavoro().YVertici[3], 0);
+}
 
-    // A mouse click on an empty mark cell marks it; one on a marked cell changes nothing.
+// A mouse click on an empty mark cell marks it; one on a marked cell changes
+// nothing; the mark columns and the spare row take no editor.
+TEST_F(Finestra, ClickMarksAnEmptyDimensionCellAndNoEditorOnMarksOrTheSpareRow) {
+    TfrmInputZURIVOV& f = Avvia(Golden());
+    Seleziona(1, 1, 2);
     f.PageControl1->setCurrentIndex(3);
     suite::StringGrid& q = *f.StringGrid3;
     const QRect y = q.visualRect(q.model()->index(0, 3));
@@ -1043,26 +1090,35 @@ TEST_F(Finestra, DrawingsShowTheWorkingSectionAndTheMarkedVertex) {
     f.StringGrid1->SetCurrent(1, 4);  // the spare row
     EXPECT_EQ(f.VerticeEvidenziato(), 0);
     f.StringGrid1->SetCurrent(1, 3);
+    EXPECT_EQ(f.VerticeEvidenziato(), 3);
+
+    // The box shows the stored HEA 200 as the section drawing draws it, with
+    // the current vertex marked, and without the mark once the grid is left.
+    const SezioneZurivov hea = programma.archivio.Sezione(1, 1, 2);
+    auto sezione = [&](int evidenziato) {
+        return DisegnoAtteso(f.PaintBox1->size(), GraficoSezione, 0.8, [&](suite::GrafB& g, suite::WorldWindow& w) {
+            DisegnaSezione(g, hea, StileSezione{}, GraficoSezione, evidenziato, w);
+        });
+    };
+    const QImage marcato = Visto(*f.PaintBox1);
+    EXPECT_TRUE(marcato == sezione(3));
     const int prima = f.RidisegniPaintBox1;
     f.Edit2->setFocus();
     EXPECT_GT(f.RidisegniPaintBox1, prima);
     EXPECT_EQ(f.VerticeEvidenziato(), 0);
+    const QImage libero = Visto(*f.PaintBox1);
+    EXPECT_TRUE(libero == sezione(0));
+    EXPECT_FALSE(libero == marcato);
 
-    // The section is drawn: the picture holds more than the background.
-    const QImage sezione = f.PaintBox1->grab().toImage();
-    int scuri = 0;
-    for (int y = 0; y < sezione.height(); ++y)
-        for (int x = 0; x < sezione.width(); ++x) scuri += qGray(sezione.pixel(x, y)) < 128;
-    EXPECT_GT(scuri, 100);
-
+    // The third coupling: the copies at the section's pitch, mirrored about
+    // its delta and sigma.
     f.PageControl1->setCurrentIndex(2);
     f.RadioButton5->click();
-    const QImage palancole = f.PaintBox2->grab().toImage();
-    EXPECT_TRUE(palancole.save(QStringLiteral(SCREENSHOT_DIR "/zurivov_sheetpiles.png")));
-    int colorati = 0;
-    for (int y = 0; y < palancole.height(); ++y)
-        for (int x = 0; x < palancole.width(); ++x) colorati += qGray(palancole.pixel(x, y)) < 250;
-    EXPECT_GT(colorati, 100);
+    suite::test::SaveGrab(f.PaintBox2, "zurivov", "sheetpiles");
+    EXPECT_TRUE(Visto(*f.PaintBox2) ==
+                DisegnoAtteso(f.PaintBox2->size(), GraficoPalancole, 0.5, [&](suite::GrafB& g, suite::WorldWindow& w) {
+                    DisegnaPalancole(g, hea, hea.Passo, 0.3, hea.Delta, hea.Sigma, w);
+                }));
 }
 
 TEST_F(Finestra, SectionHandOffTakesTheAnswerInCurrentUnits) {

@@ -43,7 +43,7 @@ protected:
         info = std::make_unique<suite::TfrmInfo>(finestra.get());
         finestra->frmUnita = unita.get();
         finestra->frmInfo = info.get();
-        finestra->ApriIndirizzo = [](const QUrl&) {};
+        finestra->ApriIndirizzo = [](const QUrl&) { return true; };
         finestra->ScegliFileUnione = [] { return QString(); };
         finestra->show();
         Campione();

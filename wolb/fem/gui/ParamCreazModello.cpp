@@ -10,11 +10,12 @@
 #include "foundation/Numeri.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/GeneralProcInput.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace wolb {
 namespace {
 
-QString T(std::string_view letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 
 }  // namespace
 

@@ -36,7 +36,7 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 using suite::Q;
 
 struct DatiBottone {

@@ -8,11 +8,12 @@
 #include "foundation/gui/Bozza.h"
 #include "foundation/gui/DataOraSistema.h"
 #include "foundation/gui/RtfReader.h"
+#include "foundation/gui/TestoQt.h"
 
 namespace wolb {
 namespace {
 
-QString T(const char* letterale) { return QString::fromStdString(suite::TestoNumerato(letterale)); }
+using suite::T;
 
 constexpr std::array<const char*, 8> Capitoli = {
     "0000Dati generali",

@@ -51,7 +51,10 @@ protected:
             return risposta;
         };
         dialogo->CartellaDocumenti = [this] { return (cartella.Percorso() / "Documenti").string() + "/"; };
-        dialogo->ApriDocumento = [this](const std::string& f) { aperti.push_back(f); };
+        dialogo->ApriDocumento = [this](const std::string& f) {
+            aperti.push_back(f);
+            return true;
+        };
         fs::create_directory(cartella.Percorso() / "Documenti");
     }
     void TearDown() override {

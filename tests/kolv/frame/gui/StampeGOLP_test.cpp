@@ -90,7 +90,10 @@ struct Dialogo : ::testing::Test {
         };
         f.NomeFileRelazione = &nomeRelazione;
         f.CartellaDocumenti = [this] { return (cartella / "Documenti").string() + "/"; };
-        f.ApriDocumento = [this](const std::string& file) { aperti.push_back(file); };
+        f.ApriDocumento = [this](const std::string& file) {
+            aperti.push_back(file);
+            return true;
+        };
         f.ChiediNomeFile = [this](const std::string& proposto) {
             proposti.push_back(proposto);
             return risposta;

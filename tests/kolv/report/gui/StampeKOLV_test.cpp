@@ -59,7 +59,10 @@ protected:
         programma->progetto.NPref = 1;
         f = std::make_unique<TfrmStampeKOLV>(*programma);
         f->CartellaDocumenti = [] { return std::string("Documenti/"); };
-        f->ApriDocumento = [this](const std::string& nome) { aperti.push_back(nome); };
+        f->ApriDocumento = [this](const std::string& nome) {
+            aperti.push_back(nome);
+            return true;
+        };
         f->ChiediNomeFile = [this](const std::string& proposto) {
             proposti.push_back(proposto);
             return risposta;

@@ -245,7 +245,7 @@ TEST_F(Calcolo, AChangeOfUnitsKeepsTheDiagramTheQueryAndTheDetailsOnTheSameSecti
     output->activateWindow();
     QApplication::setActiveWindow(output.get());
     output->Voce("Interrogazionediagrammi1")->trigger();
-    ASSERT_EQ(output->ModoDiagramma, 15);
+    ASSERT_EQ(output->ModoDiagramma, DiagramMode::Query);
     muovi(pixel(xq, 0));
     ASSERT_NEAR(output->AscissaInterrogata, xq, 1);
     output->Voce("Dettagliverifica1")->trigger();
@@ -298,7 +298,7 @@ TEST_F(Calcolo, AChangeOfUnitsKeepsTheDiagramTheQueryAndTheDetailsOnTheSameSecti
     // The same section queried; its read-out shows it in metres (the moment
     // now in kN m or N m: a value, not the old text).
     EXPECT_NEAR(output->AscissaInterrogata, interrogata * cm, 1e-9 * L);
-    EXPECT_EQ(output->ModoDiagramma, 15);
+    EXPECT_EQ(output->ModoDiagramma, DiagramMode::Query);
     EXPECT_EQ(output->EtichetteLettura[8]->text().toStdString(), "X=" + suite::FormatoFisso(interrogata * cm, 15, decimali));
     EXPECT_FALSE(output->EtichetteLettura[10]->text().isEmpty());
     EXPECT_NE(output->EtichetteLettura[10]->text().toStdString(), lettura);
@@ -333,7 +333,7 @@ TEST_F(Calcolo, AShearCheckWithoutAWebReadsAsNotMadeInTheResultsWindow) {
     output->activateWindow();
     QApplication::setActiveWindow(output.get());
     output->Voce("Interrogazionediagrammi1")->trigger();
-    ASSERT_EQ(output->ModoDiagramma, 15);
+    ASSERT_EQ(output->ModoDiagramma, DiagramMode::Query);
     output->grab();
     ASSERT_EQ(output->Disegno.AreaMax, L);
     suite::GrafB& g = output->Grafico();
@@ -406,7 +406,7 @@ TEST_F(Calcolo, DetailsWindowFollowsTheCalculationAndClosesWhenNotWritten) {
     // A change of data: the details follow, with the kind now shown.
     output->ScegliTipo(1);
     output->Interrogazionediagrammi1Click();
-    const int modo = output->ModoDiagramma;
+    const DiagramMode modo = output->ModoDiagramma;
     programma->progetto.GruppoTrefoli[1][1].InitialStress = 12000;
     driver->AggiornaCalcolo();
     EXPECT_TRUE(dettagli.isVisible());

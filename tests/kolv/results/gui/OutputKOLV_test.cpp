@@ -459,11 +459,11 @@ TEST_F(Risultati, EscMidWayLeavesTheViewAndGivesEveryCommandBack) {
 
     // Over a query the zoom window leaves the query on and its button lit.
     f->Interrogazionediagrammi1Click();
-    ASSERT_EQ(f->ModoDiagramma, 15);
+    ASSERT_EQ(f->ModoDiagramma, DiagramMode::Query);
     f->Voce("ZoomWindow1")->trigger();
     EXPECT_EQ(f->Pulsante(1, 10)->Stato(), 1);
     QTest::keyClick(f.get(), Qt::Key_Escape);
-    EXPECT_EQ(f->ModoDiagramma, 15);
+    EXPECT_EQ(f->ModoDiagramma, DiagramMode::Query);
     EXPECT_TRUE(f->Voce("Interrogazionediagrammi1")->isEnabled());
     EXPECT_EQ(f->Pulsante(1, 10)->Stato(), 3);
     EXPECT_EQ(f->PaintBox1->cursor().shape(), Qt::WhatsThisCursor);
@@ -484,7 +484,7 @@ TEST_F(Risultati, APanTakesTheCommandsAndGivesThemBack) {
     const suite::WorldWindow ferma = Vista(0);
     QTest::mousePress(f->PaintBox1, Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(f->StatoZoomPan(), 4);
-    EXPECT_EQ(f->ModoDiagramma, 0);
+    EXPECT_EQ(f->ModoDiagramma, DiagramMode::Normal);
     EXPECT_EQ(Vista(0), ferma);
     QTest::mouseRelease(f->PaintBox1, Qt::MiddleButton, {}, QPoint(200, 200));
     EXPECT_EQ(f->StatoZoomPan(), 0);
@@ -511,7 +511,7 @@ TEST_F(Risultati, ShownAgainTheWindowKeepsNothingOfTheLastQuery) {
     ris.ValoreDiagramma = [](int, int, int, int, double x, double& mx, double& mn) { mx = x / 5, mn = -x / 10; };
     f->show();
     QApplication::processEvents();
-    EXPECT_EQ(f->ModoDiagramma, 0);
+    EXPECT_EQ(f->ModoDiagramma, DiagramMode::Normal);
     EXPECT_FALSE(f->Panel6->isVisible());
     EXPECT_FALSE(f->MarcatorePrecedente.Valido);
     f->Interrogazionediagrammi1Click();
@@ -528,7 +528,7 @@ TEST_F(Risultati, QuerySnapsTheAbscissaAndShowsTheValues) {
     programma->impostazioni.PassoSnap = 0.5;
     programma->impostazioni.OpzioniMiscellanea.DecimaliLunghezze = 2;
     f->Interrogazionediagrammi1Click();
-    EXPECT_EQ(f->ModoDiagramma, 15);
+    EXPECT_EQ(f->ModoDiagramma, DiagramMode::Query);
     EXPECT_TRUE(f->Panel6->isVisible());
     EXPECT_FALSE(f->Voce("Selezioneetichette1")->isEnabled());
     EXPECT_EQ(f->EtichetteLettura[9]->text().toStdString(), "Md sup =");
@@ -564,7 +564,7 @@ TEST_F(Risultati, QuerySnapsTheAbscissaAndShowsTheValues) {
     EXPECT_EQ(f->MarcatorePrecedente.RMin, 0);
     EXPECT_EQ(f->EtichetteLettura[10]->text().toStdString(), suite::FormatoFisso(f->AscissaInterrogata / 10, 15, 2));
     QTest::keyClick(f.get(), Qt::Key_Escape);
-    EXPECT_EQ(f->ModoDiagramma, 0);
+    EXPECT_EQ(f->ModoDiagramma, DiagramMode::Normal);
     EXPECT_FALSE(f->Panel6->isVisible());
 }
 
@@ -687,11 +687,11 @@ TEST_F(Risultati, SelectionBoxEntriesAndDragAnchoring) {
         ASSERT_GT(r.Destra, r.Sinistra);
         const int gx = static_cast<int>(r.Sinistra) + 10, gy = static_cast<int>(r.Alto) + 5;
         f->PaintBox1MouseDown(Qt::LeftButton, {}, gx, gy);
-        ASSERT_EQ(f->ModoDiagramma, 10);
+        ASSERT_EQ(f->ModoDiagramma, DiagramMode::DragBox);
         // The box's corner goes to (dx, dy) pixels from the paint box's corner.
         f->PaintBox1MouseMove(Qt::LeftButton, c.dx + 10, c.dy + 5);
         f->PaintBox1MouseUp(Qt::LeftButton, c.dx + 10, c.dy + 5);
-        EXPECT_EQ(f->ModoDiagramma, 0);
+        EXPECT_EQ(f->ModoDiagramma, DiagramMode::Normal);
         EXPECT_EQ(Opzioni(4).AncoraggioBox[1], c.ancora) << c.dx;
         if (c.ancora == 0) {
             const suite::PointD w = Mondo(QPoint(c.dx, c.dy));
@@ -715,7 +715,7 @@ TEST_F(Risultati, LabelsInsertDeleteAndUndoMove) {
     EXPECT_EQ(u.Etichette[3].Reals[0], 300);
     f->Interrogazionediagrammi1Click();
     f->Selezioneetichette1Click();
-    ASSERT_EQ(f->ModoDiagramma, 7);
+    ASSERT_EQ(f->ModoDiagramma, DiagramMode::SelectLabels);
     CommutaSelezione(f->Selezione, 11, 2);
     CommutaSelezione(f->Selezione, 11, 5);
     f->Cancella1Click();
@@ -723,7 +723,7 @@ TEST_F(Risultati, LabelsInsertDeleteAndUndoMove) {
     EXPECT_EQ(u.Etichette[1].Reals[0], 100);
     EXPECT_EQ(u.Etichette[2].Reals[0], 300);
     EXPECT_EQ(u.Etichette[3].Reals[0], 400);
-    EXPECT_EQ(f->ModoDiagramma, 0);
+    EXPECT_EQ(f->ModoDiagramma, DiagramMode::Normal);
     // A user and an automatic label together: no delete, no compose.
     f->Selezioneetichette1Click();
     CommutaSelezione(f->Selezione, 11, 1);
@@ -787,7 +787,7 @@ TEST_F(Risultati, ComposeEditsTheFieldsAndAbscissaOfTheSelectedUserLabels) {
         });
         f->Voce("Componi1")->trigger();
         EXPECT_TRUE(visto);
-        EXPECT_EQ(f->ModoDiagramma, 0);
+        EXPECT_EQ(f->ModoDiagramma, DiagramMode::Normal);
     };
     const EtichetteUtenteDiagrammaLista prima = u;
     componi(false);
@@ -953,7 +953,7 @@ TEST_F(Risultati, DetailsOfTheQueriedSectionInTheirWindow) {
     f->ScegliTipo(1);
     f->Interrogazionediagrammi1Click();
     f->AscissaInterrogata = 1250;
-    ASSERT_EQ(f->ModoDiagramma, 15);
+    ASSERT_EQ(f->ModoDiagramma, DiagramMode::Query);
     f->Voce("Dettagliverifica1")->trigger();
     EXPECT_TRUE(suite::Condivisi().EsitoOK);
     EXPECT_TRUE(messaggi.testi.empty());
@@ -966,7 +966,7 @@ TEST_F(Risultati, DetailsOfTheQueriedSectionInTheirWindow) {
     EXPECT_NE(testo.find("Sezione X=" + x + " - t=0 dopo taglio trefoli"), std::string::npos);
     EXPECT_NE(testo.find("Verifica rottura per taglio"), std::string::npos);
     // The query is over, as when it is cancelled.
-    EXPECT_EQ(f->ModoDiagramma, 0);
+    EXPECT_EQ(f->ModoDiagramma, DiagramMode::Normal);
     EXPECT_FALSE(f->Panel6->isVisible());
     EXPECT_TRUE(f->Voce("Selezioneetichette1")->isEnabled());
     EXPECT_EQ(f->Pulsante(1, 10)->Stato(), 2);
@@ -994,7 +994,7 @@ TEST_F(Risultati, DetailsThatCannotBeWrittenLeaveEverythingAsItWas) {
     EXPECT_EQ(messaggi.testi[0], "KOLV - Impossibile scrivere il file REL3KOLV.RTF");
     EXPECT_EQ(messaggi.bip, 1);
     EXPECT_FALSE(dettagli.isVisible());
-    EXPECT_EQ(f->ModoDiagramma, 15);
+    EXPECT_EQ(f->ModoDiagramma, DiagramMode::Query);
     EXPECT_TRUE(f->Panel6->isVisible());
 }
 
@@ -1010,7 +1010,7 @@ TEST_F(Risultati, DetailsThatCannotBeLoadedCloseTheWindowSilently) {
     EXPECT_FALSE(suite::Condivisi().EsitoOK);
     EXPECT_FALSE(dettagli.isVisible());
     EXPECT_TRUE(messaggi.testi.empty());
-    EXPECT_EQ(f->ModoDiagramma, 0);
+    EXPECT_EQ(f->ModoDiagramma, DiagramMode::Normal);
 }
 
 TEST(ParaGeoKOLV, ASizeableToolWindowWithCopyAndDeleteOfTheSelection) {

@@ -626,6 +626,72 @@ TEST_F(Risultati, ToolButtonFramesAndHoverAnimation) {
     EXPECT_EQ(Fotogramma(3, 1), 0);
 }
 
+// The printed and the copied results graph show the view of the screen: the
+// isolines of a plan stay a plan, with the plate's corners where the screen
+// has them, whatever view the other slots and the input drawing hold.
+TEST_F(Risultati, PrintAndCopyShowThePlanAsTheScreenDoes) {
+    ProgettoPiastra& p = programma.progetto;
+    p.RotazioneXVista.fill(AssonometriaX);
+    p.RotazioneZVista.fill(AssonometriaZ);
+    programma.disegno.VistaImpostata = -1;
+    const QString pdf = QString::fromStdString(cartella.Percorso() + "/pianta.pdf");
+    input->Dispositivi().printerDialog = [pdf](QPrinter& stampante) {
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(pdf);
+        return true;
+    };
+    // The deflections, whose isolines the results give here.
+    Voce("Deformata1")->trigger();
+    ASSERT_TRUE(Voce("Isolinee1")->isEnabled());
+    Voce("Isolinee1")->trigger();
+    Voce("Pianta1")->trigger();
+    ASSERT_EQ(p.SceltaRisultato.Modo[1], 2);
+    ASSERT_EQ(p.RotazioneZVista[1], 0);
+    // Where the plate's corner (0, 0) and the ends of its two sides fall, on
+    // whatever output the isolines are painted.
+    struct Orientamento {
+        int dispositivo;
+        suite::PointD lungo, corto;  // the sides along x and along y, in pixels
+    };
+    std::vector<Orientamento> visti;
+    const auto isolinee = disegni->Pittori.Isolinee;
+    disegni->Pittori.Isolinee = [&](int vista, int grandezza, const std::vector<bool>& elementi) {
+        const VisteWOLB& v = disegni->Viste;
+        const suite::PointD o = v.ProiettaSchermo(0, 0, 0), x = v.ProiettaSchermo(400, 0, 0),
+                            y = v.ProiettaSchermo(0, 200, 0);
+        visti.push_back({input->Grafici().Grafica().CodiceDispositivo, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y}});
+        isolinee(vista, grandezza, elementi);
+    };
+    // Between the screen and the print the input drawing is painted, in its
+    // own axonometric view.
+    finestra->PaintBox1->invalidate();
+    finestra->PaintBox1->repaint();
+    input->PaintBox1Paint();
+    Voce("Grafico2")->trigger();
+    input->PaintBox1Paint();
+    Voce("Grafico3")->trigger();
+    disegni->Pittori.Isolinee = isolinee;
+    ASSERT_GE(visti.size(), 3u);
+    const Orientamento& schermo = visti.front();
+    EXPECT_EQ(schermo.dispositivo, GraficoOutput);
+    // A plan: the long side runs to the right, the short one up the screen.
+    EXPECT_GT(schermo.lungo.x, 0);
+    EXPECT_NEAR(schermo.lungo.y, 0, 1e-6);
+    EXPECT_LT(schermo.corto.y, 0);
+    EXPECT_NEAR(schermo.corto.x, 0, 1e-6);
+    for (const int dispositivo : {GraficoOutputStampa, GraficoOutputAppunti}) {
+        SCOPED_TRACE(dispositivo);
+        const auto o = std::find_if(visti.begin(), visti.end(), [&](const Orientamento& v) { return v.dispositivo == dispositivo; });
+        ASSERT_NE(o, visti.end());
+        // The same directions, at the device's own scale.
+        const double scala = std::hypot(o->lungo.x, o->lungo.y) / std::hypot(schermo.lungo.x, schermo.lungo.y);
+        EXPECT_NEAR(o->lungo.x, scala * schermo.lungo.x, 1e-6 * scala * 400);
+        EXPECT_NEAR(o->lungo.y, scala * schermo.lungo.y, 1e-6 * scala * 400);
+        EXPECT_NEAR(o->corto.x, scala * schermo.corto.x, 1e-6 * scala * 400);
+        EXPECT_NEAR(o->corto.y, scala * schermo.corto.y, 1e-6 * scala * 400);
+    }
+}
+
 TEST_F(Risultati, PrintCopyAndScreenshotsOfEachSlot) {
     const QString pdf = QString::fromStdString(cartella.Percorso() + "/risultati.pdf");
     input->Dispositivi().printerDialog = [pdf](QPrinter& stampante) {
