@@ -53,10 +53,11 @@ void TrascinaEtichette(benchmark::State& state) {
     finestra.Zoomestensione1Click();
     finestra.PaintBox1->invalidate();
     finestra.PaintBox1->repaint();
-    finestra.ImpostaModo(7);
+    finestra.ImpostaModo(InputMode::SelectLabels);
     for (int i = 1; i <= 200; ++i) CommutaSelezione(disegni.Modi, SelEtichetteConcentrati, i);
     finestra.Voce("Sposta1")->trigger();
-    if (finestra.ModoInput() != 72 || disegni.Piastra.Sagome.Etichette[EtCarichiConcentrati][200].NumPunti == 0)
+    if (finestra.ModoInput() != InputMode::MoveLabels ||
+        disegni.Piastra.Sagome.Etichette[EtCarichiConcentrati][200].NumPunti == 0)
         state.SkipWithError("the labels were not drawn or the drag did not start");
     int k = 0;
     for (auto _ : state) {

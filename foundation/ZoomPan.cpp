@@ -4,12 +4,12 @@ namespace suite {
 
 void ZoomPan::Erase(ZoomPanEffects& e) const {
     e.EraseBand = true;
-    e.ErasedBand = {FirstCorner, LastCorner};
+    e.ErasedBand = {firstCorner_, lastCorner_};
 }
 
 void ZoomPan::Draw(ZoomPanEffects& e) const {
     e.DrawBand = true;
-    e.DrawnBand = {FirstCorner, LastCorner};
+    e.DrawnBand = {firstCorner_, lastCorner_};
 }
 
 ZoomPanEffects ZoomPan::ZoomWindowCommand() {
@@ -56,7 +56,7 @@ ZoomPanEffects ZoomPan::Press(ZoomPanButton button, bool panGesture, PointD p) {
             e.Beep = true;
             break;
         }
-        FirstCorner = LastCorner = p;
+        firstCorner_ = lastCorner_ = p;
         state_ = ZoomPanState::WindowDragged;
         Draw(e);
         break;
@@ -65,7 +65,7 @@ ZoomPanEffects ZoomPan::Press(ZoomPanButton button, bool panGesture, PointD p) {
         if (button == ZoomPanButton::Left) {
             e = ZoomWindowCommand();
             e.ZoomToWindow = true;
-            e.ZoomCorners[0] = FirstCorner;
+            e.ZoomCorners[0] = firstCorner_;
             e.ZoomCorners[1] = p;
         } else if (button == ZoomPanButton::Right) {
             // The first corner goes; the window waits for a new one.
@@ -79,14 +79,14 @@ ZoomPanEffects ZoomPan::Press(ZoomPanButton button, bool panGesture, PointD p) {
         if (!panGesture) break;
         e = PanCommand();
         e.Grab = true;
-        PanAnchor = p;
+        panAnchor_ = p;
         break;
     default:  // panning
         if (panGesture && rules_.GestureEndsPan) return PanCommand();
         e.Handled = true;
         if (panGesture || rules_.EveryPressGrabs) {
             e.Grab = true;
-            PanAnchor = p;
+            panAnchor_ = p;
         }
         break;
     }
@@ -99,7 +99,7 @@ ZoomPanEffects ZoomPan::Move(PointD p, bool panHeld) {
     e.Handled = true;
     if (state_ == ZoomPanState::WindowDragged) {
         Erase(e);
-        LastCorner = p;
+        lastCorner_ = p;
         Draw(e);
     } else if (IsPanning()) {
         e.PanView = panHeld;

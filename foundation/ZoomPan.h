@@ -58,16 +58,16 @@ struct ZoomPanEffects {
     bool EraseBand = false;
     std::array<PointD, 2> ErasedBand{};
     ZoomPanChange Change = ZoomPanChange::None;
-    /// Draw the rubber band between DrawnBand's corners (FirstCorner and LastCorner as they are now).
+    /// Draw the rubber band between DrawnBand's corners (FirstCorner() and LastCorner() as they are now).
     bool DrawBand = false;
     std::array<PointD, 2> DrawnBand{};
     /// The view becomes the window between ZoomCorners[0] and [1] (after the
     /// change, which has given the drawing back).
     bool ZoomToWindow = false;
     std::array<PointD, 2> ZoomCorners{};
-    /// The pan has grabbed the point under the pointer (PanAnchor): closed-hand cursor.
+    /// The pan has grabbed the point under the pointer (PanAnchor()): closed-hand cursor.
     bool Grab = false;
-    /// Move the view so that PanAnchor lies under the pointer again.
+    /// Move the view so that PanAnchor() lies under the pointer again.
     bool PanView = false;
     bool Beep = false;
 };
@@ -87,6 +87,11 @@ public:
     bool IsBandShown() const { return Code() % 4 == 2; }
     /// Back to idle with no effect (a window shown anew).
     void Reset() { state_ = ZoomPanState::Idle; }
+
+    // The points the tools took, which only their own calls move.
+    PointD FirstCorner() const { return firstCorner_; }  ///< the zoom window's first corner
+    PointD LastCorner() const { return lastCorner_; }    ///< where the band was last drawn to (while IsBandShown)
+    PointD PanAnchor() const { return panAnchor_; }      ///< the point the pan grabbed
 
     /// The zoom-window command: arms it when idle, ends it when armed or
     /// dragged (erasing the band); nothing while panning.
@@ -110,16 +115,13 @@ public:
     /// Esc: ends a zoom window or the pan; not handled when idle.
     ZoomPanEffects Escape();
 
-    PointD FirstCorner{};  ///< the zoom window's first corner
-    PointD LastCorner{};   ///< where the band was last drawn to (while IsBandShown)
-    PointD PanAnchor{};    ///< the point the pan grabbed
-
 private:
     void Erase(ZoomPanEffects& e) const;
     void Draw(ZoomPanEffects& e) const;
 
     ZoomPanState state_ = ZoomPanState::Idle;
     PanRules rules_;
+    PointD firstCorner_{}, lastCorner_{}, panAnchor_{};
 };
 
 }  // namespace suite

@@ -528,8 +528,8 @@ void TfrmInputNDORVAN::ApplicaZoomPan(const suite::ZoomPanEffects& e) {
     if (e.PanView) {
         // The grabbed point stays under the mouse.
         suite::WorldWindow& w = s.FinestraGrafico1;
-        w.cx += s.StatoZoomPan.PanAnchor.x - Edit.PuntoCursore.x;
-        w.cy += s.StatoZoomPan.PanAnchor.y - Edit.PuntoCursore.y;
+        w.cx += s.StatoZoomPan.PanAnchor().x - Edit.PuntoCursore.x;
+        w.cy += s.StatoZoomPan.PanAnchor().y - Edit.PuntoCursore.y;
         s.VistaInMovimento = true;
         ridisegna = true;
     }

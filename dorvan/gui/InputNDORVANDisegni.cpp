@@ -110,7 +110,7 @@ void TfrmInputNDORVAN::DisegnaFiguraEdit(suite::GrafA& g) {
     if (IsWindowSelection(m)) DisegnaRettangoloElastico(g, e.AngoloFinestra, e.PuntoPrecedente);
     // The rectangle of a zoom window waits out a pan on top of it.
     if (const suite::ZoomPan& z = s.StatoZoomPan; z.State() == suite::ZoomPanState::WindowDragged)
-        DisegnaRettangoloElastico(g, {z.FirstCorner.x, z.FirstCorner.y}, {z.LastCorner.x, z.LastCorner.y});
+        DisegnaRettangoloElastico(g, {z.FirstCorner().x, z.FirstCorner().y}, {z.LastCorner().x, z.LastCorner().y});
     if (s.StatoZoomPan.IsIdle()) {
         // Bars and meshes are placed by the grid alone: no snap marker.
         const bool presa = IsPointPicking(m) && !IsBarPlacing(m) && m != EditMode::PlaceBarMesh;

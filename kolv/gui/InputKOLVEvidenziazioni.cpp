@@ -43,7 +43,7 @@ void TfrmInputKOLV::RidisegnaTracce(int v) {
     const auto i = static_cast<std::size_t>(v);
     const StatoStrumentiInput& s = Strumenti;
     if (const suite::ZoomPan& z = StatoViste.StatoZoomPan[i]; z.IsBandShown())
-        ElasticoRettangolo(g, z.FirstCorner.x, z.FirstCorner.y, z.LastCorner.x, z.LastCorner.y);
+        ElasticoRettangolo(g, z.FirstCorner().x, z.FirstCorner().y, z.LastCorner().x, z.LastCorner().y);
     // The feedback belongs to the view the tool works in.
     const int vistaStrumento = s.VistaStrumento != 0 ? s.VistaStrumento : programma_.stato.VistaAttiva;
     if (v != vistaStrumento) return;

@@ -421,7 +421,7 @@ EffettiZoomPan MuoviZoomPan(StatoVisteInput& stato, int v, suite::PointD p, bool
     });
     if (sposta) {
         FinestraVista& w = stato.Finestra[static_cast<std::size_t>(v)];
-        const suite::PointD ancora = ZoomPanVista(stato, v).PanAnchor;
+        const suite::PointD ancora = ZoomPanVista(stato, v).PanAnchor();
         stato.Storia.RegistraFinestra(v, w, false);
         w.cx = w.cx - p.x + ancora.x;
         w.cy = w.cy - p.y + ancora.y;

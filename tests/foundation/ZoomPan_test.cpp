@@ -123,16 +123,16 @@ TEST(ZoomPan, CornersAndAnchorAreThePointsGiven) {
     ZoomPan z;
     z.ZoomWindowCommand();
     EXPECT_EQ(z.Press(B::Left, false, {10, 20}).DrawnBand, (std::array<PointD, 2>{PointD{10, 20}, PointD{10, 20}}));
-    EXPECT_EQ(z.FirstCorner, (PointD{10, 20}));
-    EXPECT_EQ(z.LastCorner, (PointD{10, 20}));
+    EXPECT_EQ(z.FirstCorner(), (PointD{10, 20}));
+    EXPECT_EQ(z.LastCorner(), (PointD{10, 20}));
     EXPECT_TRUE(z.IsBandShown());
 
     // The band is erased where it was drawn before each move and drawn to the new point.
     const ZoomPanEffects m = z.Move({15, 25}, false);
     EXPECT_EQ(m.ErasedBand, (std::array<PointD, 2>{PointD{10, 20}, PointD{10, 20}}));
     EXPECT_EQ(m.DrawnBand, (std::array<PointD, 2>{PointD{10, 20}, PointD{15, 25}}));
-    EXPECT_EQ(z.LastCorner, (PointD{15, 25}));
-    EXPECT_EQ(z.FirstCorner, (PointD{10, 20}));
+    EXPECT_EQ(z.LastCorner(), (PointD{15, 25}));
+    EXPECT_EQ(z.FirstCorner(), (PointD{10, 20}));
     const ZoomPanEffects m2 = z.Move({16, 30}, false);
     EXPECT_EQ(m2.ErasedBand, (std::array<PointD, 2>{PointD{10, 20}, PointD{15, 25}}));
     EXPECT_EQ(m2.DrawnBand, (std::array<PointD, 2>{PointD{10, 20}, PointD{16, 30}}));
@@ -150,13 +150,13 @@ TEST(ZoomPan, CornersAndAnchorAreThePointsGiven) {
     // a drag without the button does not.
     const ZoomPanEffects g = z.Press(B::Other, true, {3, 4});
     EXPECT_TRUE(g.Grab);
-    EXPECT_EQ(z.PanAnchor, (PointD{3, 4}));
+    EXPECT_EQ(z.PanAnchor(), (PointD{3, 4}));
     EXPECT_TRUE(z.Move({5, 6}, true).PanView);
     EXPECT_FALSE(z.Move({5, 6}, false).PanView);
-    EXPECT_EQ(z.PanAnchor, (PointD{3, 4}));
+    EXPECT_EQ(z.PanAnchor(), (PointD{3, 4}));
     const ZoomPanEffects again = z.Press(B::Other, true, {8, 9});
     EXPECT_TRUE(again.Grab);
-    EXPECT_EQ(z.PanAnchor, (PointD{8, 9}));
+    EXPECT_EQ(z.PanAnchor(), (PointD{8, 9}));
 }
 
 // What a press does while the pan is on, and from idle, under the rules a
@@ -198,12 +198,12 @@ TEST(ZoomPan, ThePanRulesOfADrawingDecideWhatAPressDoesToThePan) {
     for (const auto& t : table) {
         SCOPED_TRACE(t.what);
         ZoomPan z = In(t.from, t.rules);
-        const PointD anchor = z.PanAnchor;
+        const PointD anchor = z.PanAnchor();
         const ZoomPanEffects e = z.Press(t.button, t.gesture, P);
         EXPECT_EQ(z.State(), t.to);
         EXPECT_EQ(e.Change, t.change);
         EXPECT_EQ(e.Grab, t.grab);
-        EXPECT_EQ(z.PanAnchor, t.grab ? P : anchor);
+        EXPECT_EQ(z.PanAnchor(), t.grab ? P : anchor);
         EXPECT_EQ(e.Handled, t.from != S::Idle || t.gesture);
     }
 }
@@ -217,7 +217,7 @@ TEST(ZoomPan, AWholeZoomWindowWithAPanInBetween) {
     EXPECT_EQ(z.PanCommand().Change, ZoomPanChange::PanOverWindow);
     EXPECT_TRUE(z.IsBandShown());
     EXPECT_TRUE(z.Move({9, 9}, true).PanView);
-    EXPECT_EQ(z.LastCorner, (PointD{2, 2}));
+    EXPECT_EQ(z.LastCorner(), (PointD{2, 2}));
     EXPECT_EQ(z.Release().Change, ZoomPanChange::PanBackToWindow);
     // A right press drops the first corner: the band goes from where it was.
     EXPECT_EQ(z.Press(B::Right, false, {5, 5}).ErasedBand, (std::array<PointD, 2>{PointD{0, 0}, PointD{2, 2}}));

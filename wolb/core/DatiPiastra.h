@@ -229,9 +229,12 @@ struct Categorie {
     bool operator==(const Categorie&) const = default;
 };
 
+/// What a result drawing shows: the codes `SceltaRisultati::Modo` stores.
+enum ResultDrawing : int { Result3D = 0, ResultVerticalVectors = 1, ResultIsolines = 2, ResultHorizontalVectors = 3 };
+
 struct SceltaRisultati {
     std::array<int, NumViste> Grandezza{};
-    std::array<int, NumViste> Modo{};            ///< 0 3D, 1 vertical vectors, 2 isolines, 3 horizontal vectors
+    std::array<int, NumViste> Modo{};            ///< what the drawing shows (ResultDrawing)
     std::array<int, NumViste> TipoCombinazione{};
     std::array<bool, 2> Interruttori{};
     bool operator==(const SceltaRisultati&) const = default;

@@ -166,7 +166,9 @@ void TfrmCaricoVOMA::Memorizza(int n) {
 // ------------------------------------------------------------ nodal loads
 
 TfrmCarNodVOMA::TfrmCarNodVOMA(ProgrammaWOLB& programma, ServiziDialoghiVOMA& servizi, QWidget* parent)
-    : TfrmCaricoVOMA(programma, servizi, {"0000Carichi nodali", "0000carico  n.", 46, MaxCarichiNodali, 8, 1001, true},
+    : TfrmCaricoVOMA(programma, servizi,
+                     {"0000Carichi nodali", "0000carico  n.", 46, MaxCarichiNodali, 8,
+                      InputMode::ModelDataDialog, true},
                      {CarNodali, DescNodali, EtNodali,
                       {OrdinaTesto, OrdinaPosizione, OrdinaNumero, OrdinaNumero, OrdinaNumero, OrdinaNumero}},
                      {Descrizione, Condizione, {TestoQ("0000Nodo"), 50, R::Intero}, Numero80(QStringLiteral("Fz")),
@@ -202,7 +204,9 @@ void TfrmCarNodVOMA::Evidenzia() {
 // ------------------------------------------------------------- line loads
 
 TfrmCarLinVOMA::TfrmCarLinVOMA(ProgrammaWOLB& programma, ServiziDialoghiVOMA& servizi, QWidget* parent)
-    : TfrmCaricoVOMA(programma, servizi, {"0000Carichi lineari", "0000carico  n.", 46, MaxCarichiLinea, 8, 1001, false},
+    : TfrmCaricoVOMA(programma, servizi,
+                     {"0000Carichi lineari", "0000carico  n.", 46, MaxCarichiLinea, 8,
+                      InputMode::ModelDataDialog, false},
                      {CarLinea, DescLinea, EtLinea,
                       {OrdinaTesto, OrdinaPosizione, NonOrdinabile, OrdinaNumero, OrdinaNumero, OrdinaNumero,
                        OrdinaNumero}},
@@ -249,7 +253,8 @@ void TfrmCarLinVOMA::MemorizzaValori(int r, int condizione) {
 
 TfrmCarSupVOMA::TfrmCarSupVOMA(ProgrammaWOLB& programma, ServiziDialoghiVOMA& servizi, QWidget* parent)
     : TfrmCaricoVOMA(programma, servizi,
-                     {"0000Carichi di superficie uniformi", "0000carico  n.", 46, MaxCarichiSuperficie, 8, 1001, false},
+                     {"0000Carichi di superficie uniformi", "0000carico  n.", 46, MaxCarichiSuperficie, 8,
+                      InputMode::ModelDataDialog, false},
                      {CarSuperficie, DescSuperficie, EtSuperficie,
                       {OrdinaTesto, OrdinaPosizione, OrdinaNumero, OrdinaNumero}},
                      {Descrizione, Condizione, {TestoQ("0000elemento"), 80, R::Intero},
@@ -274,7 +279,8 @@ void TfrmCarSupVOMA::MemorizzaValori(int r, int condizione) {
 
 TfrmCarVarVOMA::TfrmCarVarVOMA(ProgrammaWOLB& programma, ServiziDialoghiVOMA& servizi, QWidget* parent)
     : TfrmCaricoVOMA(programma, servizi,
-                     {"0000Carichi superficie variabili", "0000carico  n.", 46, MaxCarichiVariabili, 8, 1001, false},
+                     {"0000Carichi superficie variabili", "0000carico  n.", 46, MaxCarichiVariabili, 8,
+                      InputMode::ModelDataDialog, false},
                      {CarVariabili, DescVariabili, EtVariabili,
                       {OrdinaTesto, OrdinaPosizione, OrdinaNumero, OrdinaNumero, OrdinaNumero, OrdinaNumero,
                        OrdinaNumero}},
@@ -302,7 +308,9 @@ void TfrmCarVarVOMA::MemorizzaValori(int r, int condizione) {
 // ---------------------------------------------------------- thermal loads
 
 TfrmCarTerVOMA::TfrmCarTerVOMA(ProgrammaWOLB& programma, ServiziDialoghiVOMA& servizi, QWidget* parent)
-    : TfrmCaricoVOMA(programma, servizi, {"0000Carichi termici", "0000carico  n.", 46, MaxCarichiTermici, 8, 1001, false},
+    : TfrmCaricoVOMA(programma, servizi,
+                     {"0000Carichi termici", "0000carico  n.", 46, MaxCarichiTermici, 8,
+                      InputMode::ModelDataDialog, false},
                      {CarTermici, DescTermici, EtTermici, {OrdinaTesto, OrdinaPosizione, OrdinaNumero, OrdinaNumero}},
                      {Descrizione, Condizione, {TestoQ("0000nodo"), 80, R::Intero},
                       Numero80(TestoQ("0000Delta T inf.-sup.")), ColonnaEtichetta(60)},
@@ -328,7 +336,8 @@ void TfrmCarTerVOMA::MemorizzaValori(int r, int condizione) {
 // --------------------------------------------------- imposed displacements
 
 TfrmSpostImpVOMA::TfrmSpostImpVOMA(ProgrammaWOLB& programma, ServiziDialoghiVOMA& servizi, QWidget* parent)
-    : TfrmCaricoVOMA(programma, servizi, {"0000Spostamenti imposti", "0000n.", 46, MaxSpostImposti, 8, 1001, false},
+    : TfrmCaricoVOMA(programma, servizi,
+                     {"0000Spostamenti imposti", "0000n.", 46, MaxSpostImposti, 8, InputMode::ModelDataDialog, false},
                      {CarSpostImposti, DescSpostImposti, EtSpostImposti,
                       {OrdinaTesto, OrdinaPosizione, OrdinaNumero, OrdinaPosizione, OrdinaNumero}},
                      {{TestoQ("0000Descrizione"), 180, R::Testo}, Condizione, {TestoQ("0000Nodo"), 50, R::Intero},

@@ -107,7 +107,7 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
     };
     sposta_->Applica = [this](double dx, double dy) { ApplicaSpostamento(dx, dy); };
     sposta_->Chiusura = [this] {
-        finestra_.ImpostaModo(0);
+        finestra_.ImpostaModo(InputMode::Normal);
         Ridisegna();
     };
     ModelloLetto();   // the project named on the command line
@@ -186,12 +186,12 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
 
     // Selections and their pop-up commands.
     for (const char* voce : {"Selezionaetichette1", "Selezionaetichette2"})
-        Comando(voce, [this] { finestra_.ImpostaModo(7); });
+        Comando(voce, [this] { finestra_.ImpostaModo(InputMode::SelectLabels); });
     for (const char* voce : {"Selezionacaricodistgen1", "Selezionacaricodistribuitogenerico1"})
-        Comando(voce, [this] { finestra_.ImpostaModo(13); });
+        Comando(voce, [this] { finestra_.ImpostaModo(InputMode::SelectLoads); });
     for (const char* voce : {"Annulla1", "Annulla6"})
         Comando(voce, [this] {
-            finestra_.ImpostaModo(0);
+            finestra_.ImpostaModo(InputMode::Normal);
             Ridisegna();
         });
     Comando("Rendiinvisibile1", [this] {
@@ -199,23 +199,23 @@ ComandiInputWOLB::ComandiInputWOLB(TfrmInputWOLB& finestra, ProgrammaWOLB& progr
             const VoceSelezionata& v = disegni_.Modi.Selezionati[k];
             if (Etichetta* e = LabelOf(programma_.progetto, v.Tipo, v.Numero)) e->Visibile = false;
         }
-        finestra_.ImpostaModo(0);
+        finestra_.ImpostaModo(InputMode::Normal);
         Ridisegna();
         suite::Condivisi().DatiSalvati = false;
     });
-    Comando("Sposta1", [this] { finestra_.ImpostaModo(Code(StartLabelMove(drag_))); });
+    Comando("Sposta1", [this] { finestra_.ImpostaModo(StartLabelMove(drag_)); });
     Comando("Riposiziona1", [this] {
         ResetSelectedLabels(programma_.progetto, disegni_.Modi);
-        finestra_.ImpostaModo(0);
+        finestra_.ImpostaModo(InputMode::Normal);
         Ridisegna();
     });
     Comando("Propriet1", [this] {
         if (ProprietaEtichette) ProprietaEtichette();
-        finestra_.ImpostaModo(0);
+        finestra_.ImpostaModo(InputMode::Normal);
         Ridisegna();
     });
     Comando("Sposta4", [this] {
-        finestra_.ImpostaModo(Code(StartLoadMove(drag_)));
+        finestra_.ImpostaModo(StartLoadMove(drag_));
         sposta_->Mostra(finestra_);
     });
     connect(finestra_.PopupMenu4, &QMenu::aboutToShow, this, [this] {
@@ -669,7 +669,7 @@ bool ComandiInputWOLB::Strumenti(const std::function<suite::ZoomPanEffects(suite
         box->setContextMenuPolicy(Qt::NoContextMenu);
     };
     const auto restituisci = [&] {
-        finestra_.AbilitaMenu(finestra_.ModoInput() == 0);
+        finestra_.AbilitaMenu(finestra_.ModoInput() == InputMode::Normal);
         box->setCursor(cursoreSalvato_);
         box->setContextMenuPolicy(menuSalvato_);
         finestra_.ImpostaStatoBottone(2, 2, 2);
@@ -720,7 +720,7 @@ bool ComandiInputWOLB::Strumenti(const std::function<suite::ZoomPanEffects(suite
     if (e.PanView) {
         SalvaStoria(false);
         // The grabbed point stays under the pointer.
-        const suite::PointD a = disegni_.Viste.ProiettaVista(zoomPan_.PanAnchor.x, zoomPan_.PanAnchor.y, 0);
+        const suite::PointD a = disegni_.Viste.ProiettaVista(zoomPan_.PanAnchor().x, zoomPan_.PanAnchor().y, 0);
         const suite::PointD b = disegni_.Viste.ProiettaVista(drag_.Pointer.x, drag_.Pointer.y, 0);
         auto& w = programma_.disegno.FinestraInput;
         w[0] -= b.x - a.x;
@@ -913,7 +913,7 @@ void ComandiInputWOLB::Esc() {
     case EscapeOutcome::Nothing: break;
     case EscapeOutcome::CancelMove: sposta_->reject(); break;
     case EscapeOutcome::LeaveMode:
-        finestra_.ImpostaModo(0);
+        finestra_.ImpostaModo(InputMode::Normal);
         Ridisegna();
         break;
     }
@@ -934,8 +934,8 @@ void ComandiInputWOLB::DisegnaSelezionate(suite::PointD scostamento) {
     for (int k = 1; k <= disegni_.Modi.NumSelezionati; ++k) DisegnaVoce(disegni_.Modi.Selezionati[k], scostamento);
 }
 
-void ComandiInputWOLB::Banda(int modo, const Band& b) {
-    if (ModeOf(modo) == InputMode::LabelWindow)
+void ComandiInputWOLB::Banda(InputMode modo, const Band& b) {
+    if (modo == InputMode::LabelWindow)
         disegni_.Simboli.DisegnaFinestraZoom(b.From.x, b.From.y, b.To.x, b.To.y);
     else
         disegni_.Simboli.DisegnaFinestraSelezione(b.From.x, b.From.y, b.To.x, b.To.y);
@@ -970,7 +970,7 @@ void ComandiInputWOLB::MouseDown(QMouseEvent* e) {
     ApriGrafico();
     const QPointF pos = e->position();
     drag_.Pointer = disegni_.Viste.SchermoAVista(0, pos.x(), pos.y());
-    const int modo = finestra_.ModoInput();
+    const InputMode modo = finestra_.ModoInput();
     const Qt::MouseButton b = e->button();
     const PressButton tasto = b == Qt::LeftButton     ? PressButton::Left
                               : b == Qt::RightButton  ? PressButton::Right
@@ -995,7 +995,7 @@ void ComandiInputWOLB::MouseDown(QMouseEvent* e) {
     if (r.EraseBand) Banda(modo, *r.EraseBand);
     if (r.EraseViewfinder) Mirino(*r.EraseViewfinder);
     if (r.EraseSelectionAt) DisegnaSelezionate(*r.EraseSelectionAt);
-    if (r.NewMode) finestra_.ImpostaModo(Code(*r.NewMode));
+    if (r.NewMode) finestra_.ImpostaModo(*r.NewMode);
     for (const VoceSelezionata& v : r.Redraw) DisegnaVoce(v, {});
     if (r.EraseBand || r.EraseViewfinder || r.EraseSelectionAt || !r.Redraw.empty()) box->update();
     if (r.ConfirmMove) sposta_->Button1Click();
@@ -1019,7 +1019,7 @@ void ComandiInputWOLB::MouseMove(QMouseEvent* e) {
         (tasti & Qt::MiddleButton) || ((tasti & Qt::LeftButton) && (e->modifiers() & Qt::ControlModifier));
     if (Strumenti([&](suite::ZoomPan& z) { return z.Move(drag_.Pointer, panTenuto); })) return;
 
-    const int modo = finestra_.ModoInput();
+    const InputMode modo = finestra_.ModoInput();
     MoveContext c;
     c.Pixel = {pos.x(), pos.y()};
     c.CtrlAlone = SoloCtrl(e->modifiers());
@@ -1062,7 +1062,7 @@ void ComandiInputWOLB::MouseUp(QMouseEvent*) {
     if (!zoomPan_.IsIdle()) return;
     ApriGrafico();
     const ReleaseOutcome r = MouseRelease(finestra_.ModoInput(), programma_.progetto, disegni_.Viste, drag_);
-    if (r.NewMode) finestra_.ImpostaModo(Code(*r.NewMode));
+    if (r.NewMode) finestra_.ImpostaModo(*r.NewMode);
     if (r.Repaint) Ridisegna();
 }
 

@@ -126,7 +126,7 @@ private:
     // Inverting-mode drawings: drawn again at the same place, they vanish.
     void DisegnaVoce(const VoceSelezionata& v, suite::PointD scostamento);
     void DisegnaSelezionate(suite::PointD scostamento);
-    void Banda(int modo, const Band& banda);
+    void Banda(InputMode modo, const Band& banda);
     void Mirino(suite::PointD punto);
     void ApplicaSpostamento(double dx, double dy);
     /// The project's file the file dialogs start from: the open one's, else

@@ -453,7 +453,7 @@ void TfrmInputWOLB::FormCreate(const std::vector<std::string>& argomenti) {
         }
 
     // 13-18.
-    ImpostaModo(0);
+    ImpostaModo(InputMode::Normal);
     setAutoFillBackground(true);
     QPalette tavolozza = palette();
     tavolozza.setColor(QPalette::Window, ColoreQt(programma_.opzioni.Colori[ColSfondo]));
@@ -469,7 +469,10 @@ void TfrmInputWOLB::FormCreate(const std::vector<std::string>& argomenti) {
 
     connect(PaintBox1, &suite::GraphView::paintRequested, this, &TfrmInputWOLB::PaintBox1Paint);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
-        QMenu* menu = modoInput_ == 7 ? PopupMenu4 : modoInput_ == 13 ? PopupMenu6 : modoInput_ == 0 ? PopupMenu1 : nullptr;
+        QMenu* menu = modoInput_ == InputMode::SelectLabels ? PopupMenu4
+                      : modoInput_ == InputMode::SelectLoads  ? PopupMenu6
+                      : modoInput_ == InputMode::Normal       ? PopupMenu1
+                                                              : nullptr;
         if (menu) menu->popup(PaintBox1->mapToGlobal(punto));
     });
     connect(StatusBar1, &StatusBarWOLB::ridimensionata, this,
@@ -604,14 +607,14 @@ void TfrmInputWOLB::ImpostaStatoBottone(int gruppo, int bottone, int stato) {
 // window costs nothing.
 void TfrmInputWOLB::Timer15msTimer() { buttonTimer_.Tick(); }
 
-void TfrmInputWOLB::ImpostaModo(int codice) {
+void TfrmInputWOLB::ImpostaModo(InputMode modo) {
     if (servizi_.ImpostaModo) {
-        servizi_.ImpostaModo(codice);
-        modoInput_ = codice;
+        servizi_.ImpostaModo(modo);
+        modoInput_ = modo;
         return;
     }
-    modoInput_ = codice;
-    if (codice == 0) {
+    modoInput_ = modo;
+    if (modo == InputMode::Normal) {
         AbilitaMenu(true);
         PaintBox1->unsetCursor();
     }
@@ -635,7 +638,7 @@ void TfrmInputWOLB::ImpostaDialogo(const QString& voce, QDialog& dialogo) {
 
 ServiziDialoghiVOMA TfrmInputWOLB::ServiziModello() {
     ServiziDialoghiVOMA s;
-    s.ImpostaModo = [this](int codice) { ImpostaModo(codice); };
+    s.ImpostaModo = [this](InputMode modo) { ImpostaModo(modo); };
     s.ApriGrafico = [this] { grafici_->ApriGrafico(GraficoInput); };
     s.EvidenziaPunto = [this](double x, double y) {
         if (servizi_.EvidenziaPunto) servizi_.EvidenziaPunto(x, y);

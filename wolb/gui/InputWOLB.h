@@ -76,8 +76,8 @@ public:
     void AggiornaStatusBar(bool rilievo, bool riserva);
     void AbilitaMenu(bool abilitato);
     void ImpostaStatoBottone(int gruppo, int bottone, int stato);
-    void ImpostaModo(int codice);
-    int ModoInput() const { return modoInput_; }
+    void ImpostaModo(InputMode modo);
+    InputMode ModoInput() const { return modoInput_; }
     /// Relays out the tool-bar panels; Panel1 takes the height they need.
     void Panel1Resize();
     /// One tick of the button animation (the 15 ms timer).
@@ -157,7 +157,7 @@ private:
     std::array<std::array<BottoneWOLB*, 10>, 8> bottoni_{};
     suite::ToolButtonTimer buttonTimer_{Timer15ms};
     std::array<QString, 8> gruppi_;   ///< the group panels' names
-    int modoInput_ = 0;
+    InputMode modoInput_ = InputMode::Normal;
     bool mostrata_ = false;
     std::string testoCancellato_;   ///< panel 0's text while it is wiped
 };

@@ -67,7 +67,7 @@ void TfrmGrigliaVOMA::DopoApertura() {
 
 void TfrmGrigliaVOMA::done(int esito) {
     aperto_ = false;
-    if (servizi_.ImpostaModo) servizi_.ImpostaModo(0);
+    if (servizi_.ImpostaModo) servizi_.ImpostaModo(InputMode::Normal);
     TfrmGrigliaPiastra::done(esito);
 }
 
@@ -81,7 +81,8 @@ void TfrmGrigliaVOMA::SegnaModificato() { programma_.disegno.ModelloVOMAModifica
 // ------------------------------------------------------------------- nodes
 
 TfrmNodiHESK::TfrmNodiHESK(ProgrammaWOLB& programma, ServiziDialoghiVOMA& servizi, QWidget* parent)
-    : TfrmGrigliaVOMA(programma, servizi, {"0000Nodi e vincoli", "0000nodo", 38, MaxNodi, 10, 1001, true},
+    : TfrmGrigliaVOMA(programma, servizi,
+                      {"0000Nodi e vincoli", "0000nodo", 38, MaxNodi, 10, InputMode::ModelDataDialog, true},
                       {{TestoQ("0000X"), 80, R::Numero},
                        {TestoQ("0000Y"), 80, R::Numero},
                        {TestoQ("0000Vincolo    Rx"), 51, R::Spunta},
@@ -153,7 +154,9 @@ std::vector<ColonnaGriglia> ColonneElementi() {
 }  // namespace
 
 TfrmElemVOMA::TfrmElemVOMA(ProgrammaWOLB& programma, ServiziDialoghiVOMA& servizi, QWidget* parent)
-    : TfrmGrigliaVOMA(programma, servizi, {"0000Definizione elementi", "0000Elem", 38, MaxElementi, 10, 1002, true},
+    : TfrmGrigliaVOMA(programma, servizi,
+                      {"0000Definizione elementi", "0000Elem", 38, MaxElementi, 10,
+                       InputMode::ModelElementsDialog, true},
                       ColonneElementi(), parent) {
     setObjectName("frmElemVOMA");
 }
@@ -233,7 +236,8 @@ void TfrmElemVOMA::Memorizza(int n) {
 
 TfrmMaterialiWOLB::TfrmMaterialiWOLB(ProgrammaWOLB& programma, ServiziDialoghiVOMA& servizi, QWidget* parent)
     : TfrmGrigliaVOMA(programma, servizi,
-                      {"0000Proprietà degli elementi", "0000gruppo", 50, MaxGruppiProprieta, 10, 1001, false},
+                      {"0000Proprietà degli elementi", "0000gruppo", 50, MaxGruppiProprieta, 10,
+                       InputMode::ModelDataDialog, false},
                       {{TestoQ("0000modulo        elastico"), 80, R::Numero},
                        {TestoQ("0000modulo        Poisson"), 80, R::Numero},
                        {TestoQ("0000fattore di taglio"), 80, R::Numero},

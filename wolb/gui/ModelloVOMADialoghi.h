@@ -11,6 +11,7 @@
 
 #include "wolb/fem/ElementiVOMA.h"
 #include "wolb/gui/GrigliaPiastra.h"
+#include "wolb/input/ModiWOLB.h"
 
 class QLineEdit;
 class QFrame;
@@ -20,8 +21,8 @@ namespace wolb {
 /// What the model dialogs ask of the input drawing. An empty entry does nothing
 /// (the markers belong to the drawings, built apart).
 struct ServiziDialoghiVOMA {
-    /// The interaction mode of the input drawing (0 normal).
-    std::function<void(int codice)> ImpostaModo;
+    /// The interaction mode of the input drawing.
+    std::function<void(InputMode modo)> ImpostaModo;
     /// Opens the input drawing (graph 1) for drawing.
     std::function<void()> ApriGrafico;
     /// Draws, or erases when drawn again at the same place, the marker of a plan point.
@@ -40,7 +41,7 @@ public:
         int larghezzaNumero;
         int massimo;
         int righeMostrate;
-        int modo;          ///< the interaction mode while the dialog is open
+        InputMode modo;    ///< the interaction mode while the dialog is open
         bool keyPreview;   ///< F4 toggles the automatic advance wherever the focus is
     };
     TfrmGrigliaVOMA(ProgrammaWOLB& programma, ServiziDialoghiVOMA& servizi, const Forma& forma,
@@ -61,7 +62,7 @@ protected:
     ServiziDialoghiVOMA& servizi_;
 
 private:
-    int modo_;
+    InputMode modo_;
     bool keyPreview_;
     bool aperto_ = false;
 };

@@ -26,7 +26,7 @@ void ModiInputWOLB::MenuContestuale(int menu) {
 }
 
 void CollegaModi(ServiziWOLB& servizi, StatoModi& stato, ModiInputWOLB& finestra) {
-    servizi.ImpostaModo = [&stato, &finestra](int codice) { ImpostaModo(stato, &finestra, codice); };
+    servizi.ImpostaModo = [&stato, &finestra](InputMode modo) { ImpostaModo(stato, &finestra, modo); };
 }
 
 }  // namespace wolb

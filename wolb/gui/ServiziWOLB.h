@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "wolb/input/ModiWOLB.h"
 #include "wolb/input/ServiziDisegni.h"
 
 class QWidget;
@@ -15,9 +16,9 @@ namespace wolb {
 /// The drawing entries come from the plain side (ServiziDisegni); the rest
 /// are the window's own.
 struct ServiziWOLB : ServiziDisegni {
-    /// The interaction-mode setter. Empty: the code is stored, and mode 0
-    /// enables the menus, restores the cursor and the drawing's pop-up menu.
-    std::function<void(int codice)> ImpostaModo;
+    /// The interaction-mode setter. Empty: the mode is stored, and the normal
+    /// mode enables the menus, restores the cursor and the drawing's pop-up menu.
+    std::function<void(InputMode modo)> ImpostaModo;
     /// The analysis refresh after a confirmed dialog. Empty: nothing.
     std::function<void()> EseguiAnalisi;
     /// Empties the result store, whose results belong to data no longer in

@@ -6,61 +6,38 @@
 
 namespace wolb {
 
-void ImpostaModo(StatoModi& stato, FinestraModi* finestra, int codice) {
-    if (ModeOf(stato.ModoInterazione) == InputMode::Normal) {
+void ImpostaModo(StatoModi& stato, FinestraModi* finestra, InputMode modo) {
+    if (stato.ModoInterazione == InputMode::Normal) {
         stato.NumSelezionati = 0;
         if (finestra) finestra->MenuContestuale(MenuNormale);
     }
-    stato.ModoInterazione = codice;
+    stato.ModoInterazione = modo;
+    if (!finestra) return;
     const auto menu = [&](bool abilitati, CursoreModo cursore, int popup) {
-        if (!finestra) return;
         finestra->AbilitaMenu(abilitati);
         finestra->Cursore(cursore);
         finestra->MenuContestuale(popup);
     };
-    switch (ModeOf(codice)) {
+    switch (modo) {
     case InputMode::Normal: menu(true, CursoreModo::Normale, MenuNormale); break;
     case InputMode::SelectLabels: menu(false, CursoreModo::Mano, MenuEtichette); break;
     case InputMode::SelectLoads: menu(false, CursoreModo::Mano, MenuCarichiDistribuiti); break;
-    case InputMode::DragBox:
-        stato.RiquadroX = -1000;
-        stato.RiquadroY = -1000;
-        break;
-    case InputMode::MoveLoadsBaseNeverSet:
-    case InputMode::MoveLoadsBase:
-        menu(false, CursoreModo::Croce, 0);
-        stato.Elastico.fill(1e30);
-        break;
+    case InputMode::MoveLoadsBase: menu(false, CursoreModo::Croce, 0); break;
     case InputMode::LabelWindow:
-        if (finestra) {
-            finestra->Cursore(CursoreModo::Croce);
-            finestra->MenuContestuale(0);
-        }
+        finestra->Cursore(CursoreModo::Croce);
+        finestra->MenuContestuale(0);
         break;
-    case InputMode::MoveLabels:
-        stato.BaseX = stato.PuntoCorrenteX;
-        stato.BaseY = stato.PuntoCorrenteY;
-        stato.Elastico.fill(-1e30);
-        break;
-    case InputMode::LoadWindow:
-        if (finestra) finestra->MenuContestuale(0);
-        stato.BaseX = stato.PuntoCorrenteX;
-        stato.BaseY = stato.PuntoCorrenteY;
-        stato.Elastico = {stato.PuntoCorrenteX, stato.PuntoCorrenteY, stato.PuntoCorrenteX, stato.PuntoCorrenteY};
-        break;
+    case InputMode::LoadWindow: finestra->MenuContestuale(0); break;
     default: break;
     }
 }
 
-void ImpostaModoRisultati(StatoModi& stato, FinestraModi* finestra, int codice) {
-    if (stato.ModoRisultati == 0) stato.NumSelezionati = 0;
-    stato.ModoRisultati = codice;
-    if (codice == 0 && finestra) {
+void ImpostaModoRisultati(StatoModi& stato, FinestraModi* finestra, ResultsMode modo) {
+    if (stato.ModoRisultati == ResultsMode::Normal) stato.NumSelezionati = 0;
+    stato.ModoRisultati = modo;
+    if (modo == ResultsMode::Normal && finestra) {
         finestra->Cursore(CursoreModo::Normale);
         finestra->MenuContestuale(0);
-    } else if (codice == 10) {
-        stato.RiquadroRisultatiX = -1000;
-        stato.RiquadroRisultatiY = -1000;
     }
 }
 

@@ -20,7 +20,6 @@ enum class InputMode : int {
     SelectLabels = 7,
     DragBox = 10,               ///< an on-screen box dragged with the button held
     SelectLoads = 13,           ///< generic distributed loads
-    MoveLoadsBaseNeverSet = 52, ///< entered like MoveLoadsBase, but no command sets it
     MoveLoadsBase = 55,         ///< moving the selected loads: the base point awaited
     LabelWindow = 71,           ///< a label selection window after its first corner
     MoveLabels = 72,            ///< the selected labels follow the pointer
@@ -31,7 +30,13 @@ enum class InputMode : int {
 };
 
 constexpr int Code(InputMode m) { return static_cast<int>(m); }
-constexpr InputMode ModeOf(int code) { return static_cast<InputMode>(code); }
+
+/// The results drawing's interaction modes (`ModoRisultati`), with their codes.
+enum class ResultsMode : int {
+    Normal = 0,    ///< a left click in a floating box toggles the row under it or, in its top strip, starts its drag
+    DragBox = 10,  ///< a floating box dragged with the button held
+    Query = 15,    ///< the diagram query
+};
 
 /// Pop-up menus of the input drawing's paint box (0: none).
 constexpr int MenuNormale = 1, MenuEtichette = 4, MenuCarichiDistribuiti = 6;
@@ -55,24 +60,16 @@ struct VoceSelezionata {
 };
 
 struct StatoModi {
-    int ModoInterazione = 0;
-    int ModoRisultati = 0;
+    InputMode ModoInterazione = InputMode::Normal;
+    ResultsMode ModoRisultati = ResultsMode::Normal;
     int NumSelezionati = 0;
     std::array<VoceSelezionata, MaxSelezionati + 1> Selezionati{};   ///< entries 1..NumSelezionati
-
-    // Drag anchors of the input drawing [view-plane units].
-    double PuntoCorrenteX = 0, PuntoCorrenteY = 0;     ///< last mouse point, kept by the handlers
-    double BaseX = 0, BaseY = 0;                       ///< base point of a move
-    std::array<double, 4> Elastico{};                  ///< last rubber band drawn: x1, y1, x2, y2
-    double InizioFinestraX = 0, InizioFinestraY = 0;   ///< first corner of a selection window
-    double RiquadroX = 0, RiquadroY = 0;               ///< last drag position of a floating box [pixel]
-    double RiquadroRisultatiX = 0, RiquadroRisultatiY = 0;
 };
 
 /// Sets the input drawing's mode with its side effects (finestra may be null).
-void ImpostaModo(StatoModi& stato, FinestraModi* finestra, int codice);
+void ImpostaModo(StatoModi& stato, FinestraModi* finestra, InputMode modo);
 /// Sets the results drawing's mode with its side effects (finestra may be null).
-void ImpostaModoRisultati(StatoModi& stato, FinestraModi* finestra, int codice);
+void ImpostaModoRisultati(StatoModi& stato, FinestraModi* finestra, ResultsMode modo);
 
 /// Removes the pair when listed (returns 0), else appends it (returns its
 /// position); a full list refuses the entry and returns -1.

@@ -131,9 +131,9 @@ DockedBox DockBox(const Riquadro& r, int dx, int dy, int width, int height) {
     return {{nx, ny, nx + w, ny + h}, codice};
 }
 
-std::optional<suite::PointD> ViewfinderOnScreen(int mode, const InputDrag& d) {
-    const InputMode m = ModeOf(mode);
-    if ((m == InputMode::MoveLoadsBase || m == InputMode::MoveLoadsTarget) && d.ViewfinderShown) return d.Viewfinder;
+std::optional<suite::PointD> ViewfinderOnScreen(InputMode mode, const InputDrag& d) {
+    const bool movimento = mode == InputMode::MoveLoadsBase || mode == InputMode::MoveLoadsTarget;
+    if (movimento && d.ViewfinderShown) return d.Viewfinder;
     return std::nullopt;
 }
 
@@ -165,8 +165,8 @@ void ResetSelectedLabels(ProgettoPiastra& p, const StatoModi& modi) {
     }
 }
 
-void ApplyLoadMove(int mode, ProgettoPiastra& p, const StatoModi& modi, double dx, double dy) {
-    if (ModeOf(mode) == InputMode::MoveLoadsTarget)
+void ApplyLoadMove(InputMode mode, ProgettoPiastra& p, const StatoModi& modi, double dx, double dy) {
+    if (mode == InputMode::MoveLoadsTarget)
         for (int k = 1; k <= modi.NumSelezionati; ++k) {
             const VoceSelezionata& v = modi.Selezionati[static_cast<std::size_t>(k)];
             if (v.Tipo != SelCarichiDistribuiti || v.Numero < 1 || v.Numero > p.CarichiDistribuiti.Num) continue;
@@ -180,17 +180,16 @@ void ApplyLoadMove(int mode, ProgettoPiastra& p, const StatoModi& modi, double d
     p.ModelloGenerato = false;
 }
 
-bool PanGesture(int mode, PressButton button, bool ctrl) {
-    const InputMode m = ModeOf(mode);
-    const bool movimento = m == InputMode::MoveLoadsBase || m == InputMode::MoveLoadsTarget;
+bool PanGesture(InputMode mode, PressButton button, bool ctrl) {
+    const bool movimento = mode == InputMode::MoveLoadsBase || mode == InputMode::MoveLoadsTarget;
     return button == PressButton::Middle || (button == PressButton::Left && ctrl && !movimento);
 }
 
-PressOutcome MousePress(int mode, const PressContext& c, ProgettoPiastra& p, StatoModi& modi, InputDrag& d) {
+PressOutcome MousePress(InputMode mode, const PressContext& c, ProgettoPiastra& p, StatoModi& modi, InputDrag& d) {
     PressOutcome r;
     const bool sinistro = c.Button == PressButton::Left;
     const bool scelta = c.Piastra && c.Viste;
-    switch (const InputMode m = ModeOf(mode)) {
+    switch (mode) {
     case InputMode::Normal:
         if (sinistro) PressioneSuiRiquadri(c, p, d, r);
         break;
@@ -198,21 +197,21 @@ PressOutcome MousePress(int mode, const PressContext& c, ProgettoPiastra& p, Sta
     case InputMode::SelectLoads: {
         if (!sinistro) break;
         const VoceSelezionata v =
-            scelta ? OggettoNelPunto(p, *c.Piastra, *c.Viste, m, c.Pixel.x, c.Pixel.y) : VoceSelezionata{};
+            scelta ? OggettoNelPunto(p, *c.Piastra, *c.Viste, mode, c.Pixel.x, c.Pixel.y) : VoceSelezionata{};
         if (v.Tipo != 0) {
             CommutaSelezione(modi, v.Tipo, v.Numero);
             r.Redraw.push_back(v);
         } else {
             // On empty space the press is a selection window's first corner.
             d.WindowCorner = d.WindowLast = d.Pointer;
-            r.NewMode = m == InputMode::SelectLabels ? InputMode::LabelWindow : InputMode::LoadWindow;
+            r.NewMode = mode == InputMode::SelectLabels ? InputMode::LabelWindow : InputMode::LoadWindow;
         }
         break;
     }
     case InputMode::LabelWindow:
     case InputMode::LoadWindow: {
         // Any button ends the window; the left one selects with it.
-        const InputMode selezione = m == InputMode::LabelWindow ? InputMode::SelectLabels : InputMode::SelectLoads;
+        const InputMode selezione = mode == InputMode::LabelWindow ? InputMode::SelectLabels : InputMode::SelectLoads;
         r.EraseBand = Band{d.WindowCorner, d.WindowLast};
         r.NewMode = selezione;
         if (sinistro && scelta) {
@@ -258,10 +257,10 @@ PressOutcome MousePress(int mode, const PressContext& c, ProgettoPiastra& p, Sta
     return r;
 }
 
-MoveOutcome MouseMove(int mode, const MoveContext& c, const ProgettoPiastra& p, InputDrag& d) {
+MoveOutcome MouseMove(InputMode mode, const MoveContext& c, const ProgettoPiastra& p, InputDrag& d) {
     MoveOutcome r;
     const int px = static_cast<int>(c.Pixel.x), py = static_cast<int>(c.Pixel.y);
-    switch (ModeOf(mode)) {
+    switch (mode) {
     case InputMode::Normal: {
         // The hand over a title strip says the box can be dragged from there.
         bool sopra = false;
@@ -314,9 +313,9 @@ MoveOutcome MouseMove(int mode, const MoveContext& c, const ProgettoPiastra& p, 
     return r;
 }
 
-ReleaseOutcome MouseRelease(int mode, ProgettoPiastra& p, const VisteWOLB& viste, InputDrag& d) {
+ReleaseOutcome MouseRelease(InputMode mode, ProgettoPiastra& p, const VisteWOLB& viste, InputDrag& d) {
     ReleaseOutcome r;
-    if (ModeOf(mode) != InputMode::DragBox) return r;
+    if (mode != InputMode::DragBox) return r;
     if (d.Box >= 0 && d.OutlineShown) {
         VoceSelezione& box = p.ParametriCreazione.InputDaPiastra
                                  ? p.StatoSelezione.Input[DisegnoPiastra::BoxCondizioni]
@@ -335,8 +334,8 @@ ReleaseOutcome MouseRelease(int mode, ProgettoPiastra& p, const VisteWOLB& viste
     return r;
 }
 
-EscapeOutcome EscapeKey(int mode) {
-    switch (ModeOf(mode)) {
+EscapeOutcome EscapeKey(InputMode mode) {
+    switch (mode) {
     case InputMode::Normal: return EscapeOutcome::Nothing;
     case InputMode::MoveLoadsBase:
     case InputMode::MoveLoadsTarget: return EscapeOutcome::CancelMove;

@@ -75,7 +75,7 @@ struct InputDrag {
 
 /// Where the viewfinder and its snap square are on the drawing: only in the
 /// loads' move, once a move has drawn them.
-std::optional<suite::PointD> ViewfinderOnScreen(int mode, const InputDrag& d);
+std::optional<suite::PointD> ViewfinderOnScreen(InputMode mode, const InputDrag& d);
 
 /// The label menu's move: the labels follow the pointer from where it is now.
 /// Returns the mode to enter.
@@ -92,7 +92,7 @@ void ResetSelectedLabels(ProgettoPiastra& p, const StatoModi& modi);
 /// after the base point was taken the selected generic distributed loads move
 /// (before it nothing moves); either way the generated model no longer
 /// matches the slab.
-void ApplyLoadMove(int mode, ProgettoPiastra& p, const StatoModi& modi, double dx, double dy);
+void ApplyLoadMove(InputMode mode, ProgettoPiastra& p, const StatoModi& modi, double dx, double dy);
 
 /// The mouse button of a press. The middle one belongs to the pan: the input
 /// modes take it as any other button.
@@ -101,7 +101,7 @@ enum class PressButton { Left, Right, Middle, Other };
 /// Whether a press in the input mode `mode` is the pan's gesture: the middle
 /// button, or the left one with Ctrl outside the loads' move (where Ctrl
 /// alone only turns the vertex snap off).
-bool PanGesture(int mode, PressButton button, bool ctrl);
+bool PanGesture(InputMode mode, PressButton button, bool ctrl);
 
 /// What the window read for one press.
 struct PressContext {
@@ -140,9 +140,9 @@ struct PressOutcome {
 
     bool operator==(const PressOutcome&) const = default;
 };
-/// A press in the input mode `mode` (any code; one without a press rule does
-/// nothing) with the pointer at d.Pointer.
-PressOutcome MousePress(int mode, const PressContext& c, ProgettoPiastra& p, StatoModi& modi, InputDrag& d);
+/// A press in the input mode `mode` (one without a press rule does nothing)
+/// with the pointer at d.Pointer.
+PressOutcome MousePress(InputMode mode, const PressContext& c, ProgettoPiastra& p, StatoModi& modi, InputDrag& d);
 
 /// What the window read for one move.
 struct MoveContext {
@@ -169,7 +169,7 @@ struct MoveOutcome {
     bool operator==(const MoveOutcome&) const = default;
 };
 /// A pointer move in the input mode `mode` with the pointer at d.Pointer.
-MoveOutcome MouseMove(int mode, const MoveContext& c, const ProgettoPiastra& p, InputDrag& d);
+MoveOutcome MouseMove(InputMode mode, const MoveContext& c, const ProgettoPiastra& p, InputDrag& d);
 
 /// What the window does after a release.
 struct ReleaseOutcome {
@@ -180,7 +180,7 @@ struct ReleaseOutcome {
 /// A button released in the input mode `mode`: a box drag ends, the box
 /// docked where its outline was docked, or free at the view point of the
 /// outline's top-left corner (through the open graph's projection `viste`).
-ReleaseOutcome MouseRelease(int mode, ProgettoPiastra& p, const VisteWOLB& viste, InputDrag& d);
+ReleaseOutcome MouseRelease(InputMode mode, ProgettoPiastra& p, const VisteWOLB& viste, InputDrag& d);
 
 /// What Esc ends once the zoom-window and pan tools have let it pass.
 enum class EscapeOutcome {
@@ -188,6 +188,6 @@ enum class EscapeOutcome {
     CancelMove,  ///< the move dialog's cancel, whose closing leaves the mode
     LeaveMode,   ///< back to the normal mode and a repaint
 };
-EscapeOutcome EscapeKey(int mode);
+EscapeOutcome EscapeKey(InputMode mode);
 
 }  // namespace wolb

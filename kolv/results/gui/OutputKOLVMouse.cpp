@@ -66,7 +66,7 @@ void TfrmOutputKOLV::ZoomWindow1Click() { ApplicaZoomPan(zoomPan_.ZoomWindowComm
 void TfrmOutputKOLV::Pan1Click() { ApplicaZoomPan(zoomPan_.PanCommand()); }
 
 void TfrmOutputKOLV::ElasticoZoom(suite::PointD angolo) {
-    ElasticoRettangolo(*grafica_, zoomPan_.FirstCorner.x, zoomPan_.FirstCorner.y, angolo.x, angolo.y);
+    ElasticoRettangolo(*grafica_, zoomPan_.FirstCorner().x, zoomPan_.FirstCorner().y, angolo.x, angolo.y);
 }
 
 void TfrmOutputKOLV::ApplicaZoomPan(const suite::ZoomPanEffects& e) {
@@ -76,8 +76,8 @@ void TfrmOutputKOLV::ApplicaZoomPan(const suite::ZoomPanEffects& e) {
             if (e.EraseBand && banda_) ElasticoZoom(*banda_);
             banda_.reset();
             if (e.DrawBand) {
-                ElasticoZoom(zoomPan_.LastCorner);
-                banda_ = zoomPan_.LastCorner;
+                ElasticoZoom(zoomPan_.LastCorner());
+                banda_ = zoomPan_.LastCorner();
             }
         });
     }
@@ -151,8 +151,8 @@ void TfrmOutputKOLV::ApplicaZoomPan(const suite::ZoomPanEffects& e) {
     if (e.PanView) {
         VistaDiagramma(false);
         suite::WorldWindow& w = FinestraVista[Z(Tipo())];
-        w.cx -= PuntoMouseDiagramma.x - zoomPan_.PanAnchor.x;
-        w.cy -= PuntoMouseDiagramma.y - zoomPan_.PanAnchor.y;
+        w.cx -= PuntoMouseDiagramma.x - zoomPan_.PanAnchor().x;
+        w.cy -= PuntoMouseDiagramma.y - zoomPan_.PanAnchor().y;
     }
     if (e.Beep) suite::Bip();
 }

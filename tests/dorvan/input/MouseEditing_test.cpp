@@ -688,7 +688,7 @@ TEST(ZoomPanPress, EachButtonInEachState) {
         EXPECT_EQ(e.ZoomToWindow, r.zoom);
         EXPECT_EQ(e.Beep, r.beep);
         // The grab holds the press point; no other press moves the anchor.
-        EXPECT_EQ(z.PanAnchor == (suite::PointD{40, -5}), r.grab);
+        EXPECT_EQ(z.PanAnchor() == (suite::PointD{40, -5}), r.grab);
     }
 }
 

@@ -403,7 +403,7 @@ TEST(ZoomPan, PressesByViewButtonAndState) {
         EXPECT_EQ(e.ZoomEseguito, zoom);
         EXPECT_EQ(s.Finestra[static_cast<std::size_t>(c.vista)] == prima, !zoom);
         // The grab takes the press point; no other press moves the anchor.
-        EXPECT_EQ(s.StatoZoomPan[static_cast<std::size_t>(c.vista)].PanAnchor == (suite::PointD{7, -3}), c.presa);
+        EXPECT_EQ(s.StatoZoomPan[static_cast<std::size_t>(c.vista)].PanAnchor() == (suite::PointD{7, -3}), c.presa);
     }
 }
 

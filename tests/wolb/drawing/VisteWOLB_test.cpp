@@ -296,53 +296,43 @@ struct FinestraFinta : FinestraModi {
     void MenuContestuale(int m) override { popup = m, ++chiamate; }
 };
 
-TEST(Modi, SelectionEmptiedFromZeroSideEffectsAndAnchors) {
+TEST(Modi, SelectionEmptiedFromZeroAndSideEffects) {
     StatoModi s;
     FinestraFinta f;
     CommutaSelezione(s, SelEtichetteZone, 1);
-    ImpostaModo(s, &f, 7);
+    ImpostaModo(s, &f, InputMode::SelectLabels);
     EXPECT_EQ(s.NumSelezionati, 0);
     EXPECT_FALSE(f.menu);
     EXPECT_EQ(f.cursore, CursoreModo::Mano);
     EXPECT_EQ(f.popup, MenuEtichette);
     CommutaSelezione(s, SelEtichetteZone, 1);
-    ImpostaModo(s, &f, 71);
+    ImpostaModo(s, &f, InputMode::LabelWindow);
     EXPECT_EQ(s.NumSelezionati, 1);
     EXPECT_EQ(f.cursore, CursoreModo::Croce);
     EXPECT_EQ(f.popup, 0);
-    ImpostaModo(s, &f, 7);
-    s.PuntoCorrenteX = 3;
-    s.PuntoCorrenteY = 4;
-    ImpostaModo(s, &f, 72);
-    EXPECT_EQ(s.BaseX, 3);
-    EXPECT_EQ(s.Elastico[2], -1e30);
+    ImpostaModo(s, &f, InputMode::SelectLabels);
+    ImpostaModo(s, &f, InputMode::MoveLabels);
     EXPECT_EQ(s.NumSelezionati, 1);
-    ImpostaModo(s, &f, 0);
-    EXPECT_EQ(s.NumSelezionati, 1);   // 72 completed: the list stays
+    ImpostaModo(s, &f, InputMode::Normal);
+    EXPECT_EQ(s.NumSelezionati, 1);   // the labels' move completed: the list stays
     EXPECT_TRUE(f.menu);
     EXPECT_EQ(f.popup, MenuNormale);
-    ImpostaModo(s, &f, 55);
+    ImpostaModo(s, &f, InputMode::MoveLoadsBase);
     EXPECT_EQ(s.NumSelezionati, 0);
-    EXPECT_EQ(s.Elastico[0], 1e30);
     EXPECT_EQ(f.cursore, CursoreModo::Croce);
-    ImpostaModo(s, &f, 0);
+    ImpostaModo(s, &f, InputMode::Normal);
     const int prima = f.chiamate;
-    ImpostaModo(s, &f, 1001);
-    EXPECT_EQ(s.ModoInterazione, 1001);
-    EXPECT_EQ(f.chiamate, prima + 1);  // only the pop-up reset of leaving mode 0
+    ImpostaModo(s, &f, InputMode::ModelDataDialog);
+    EXPECT_EQ(s.ModoInterazione, InputMode::ModelDataDialog);
+    EXPECT_EQ(f.chiamate, prima + 1);  // only the pop-up reset of leaving the normal mode
     EXPECT_EQ(f.cursore, CursoreModo::Normale);
-    ImpostaModo(s, &f, 0);
-    ImpostaModo(s, &f, 10);
-    EXPECT_EQ(s.RiquadroX, -1000);
 
     FinestraFinta r;
     CommutaSelezione(s, 20, 2);
-    ImpostaModoRisultati(s, &r, 15);
+    ImpostaModoRisultati(s, &r, ResultsMode::Query);
     EXPECT_EQ(s.NumSelezionati, 0);
-    ImpostaModoRisultati(s, &r, 0);
+    ImpostaModoRisultati(s, &r, ResultsMode::Normal);
     EXPECT_EQ(r.popup, 0);
-    ImpostaModoRisultati(s, &r, 10);
-    EXPECT_EQ(s.RiquadroRisultatiY, -1000);
 }
 
 TEST(Selezione, ToggleRemoveShiftFullListAndWindows) {

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ComandiDati, TheNodesCommandOpensTheDialogAndRefreshesTheAnalysisOnOk) {
     auto& nodi = static_cast<TfrmNodiHESK&>(Dialogo("TfrmNodiHESK"));
-    int modo = -1;
+    InputMode modo = InputMode::Normal;
     bool visibile = false;
     QTimer::singleShot(0, &nodi, [&] {
         visibile = nodi.isVisible();
@@ -73,8 +73,8 @@ TEST_F(ComandiDati, TheNodesCommandOpensTheDialogAndRefreshesTheAnalysisOnOk) {
     });
     finestra->Voce("Nodievincoli1")->trigger();
     EXPECT_TRUE(visibile);
-    EXPECT_EQ(modo, 1001);
-    EXPECT_EQ(finestra->ModoInput(), 0);
+    EXPECT_EQ(modo, InputMode::ModelDataDialog);
+    EXPECT_EQ(finestra->ModoInput(), InputMode::Normal);
     ASSERT_EQ(programma->progetto.NumNodi, 1);
     EXPECT_EQ(programma->progetto.NodoX[1], 2.5);
     EXPECT_EQ(analisi, 1);

@@ -165,7 +165,7 @@ protected:
         Esegui("Sposta4");
         const QPoint base = Pixel(400, 300);
         Clic(base);
-        EXPECT_EQ(finestra->ModoInput(), 551);
+        EXPECT_EQ(finestra->ModoInput(), InputMode::MoveLoadsTarget);
         return base;
     }
     FinestraGrafica& Finestra() { return programma.disegno.FinestraInput; }
@@ -407,12 +407,12 @@ TEST_F(Comandi, BoxesToggleConditionsAndDockInTheCorner) {
     const Riquadro q = disegni->Modello.RiquadriMenu[0][1];
     const QPoint presa(q.Sinistra + 5, q.Alto + 4);
     QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, {}, presa);
-    EXPECT_EQ(finestra->ModoInput(), 10);
+    EXPECT_EQ(finestra->ModoInput(), InputMode::DragBox);
     const int W = finestra->PaintBox1->width() - 1, H = finestra->PaintBox1->height() - 1;
     const QPoint arrivo(W - 12 - (q.Destra - q.Sinistra) + 5, H - (q.Basso - q.Alto) + 4);
     Muovi(arrivo, Qt::LeftButton);
     QTest::mouseRelease(finestra->PaintBox1, Qt::LeftButton, {}, arrivo);
-    EXPECT_EQ(finestra->ModoInput(), 0);
+    EXPECT_EQ(finestra->ModoInput(), InputMode::Normal);
     EXPECT_EQ(p.StatoSelezione.Viste[0][2].Posizione, 4);
     // After a resize the painter puts it in the corner again.
     finestra->resize(800, 600);
@@ -440,14 +440,14 @@ TEST_F(Comandi, LabelsAreSelectedMovedAndReset) {
     const auto finestraMeta = [&](Qt::KeyboardModifiers k) {
         Esegui("Selezionaetichette1");
         Clic({int(x1) - 2, int(y1) - 2});
-        EXPECT_EQ(finestra->ModoInput(), 71);
+        EXPECT_EQ(finestra->ModoInput(), InputMode::LabelWindow);
         Muovi({int((x1 + x2) / 2), int(y2) + 2});
         Clic({int((x1 + x2) / 2), int(y2) + 2}, Qt::LeftButton, k);
-        EXPECT_EQ(finestra->ModoInput(), 7);
+        EXPECT_EQ(finestra->ModoInput(), InputMode::SelectLabels);
         return disegni->Modi.NumSelezionati;
     };
     EXPECT_EQ(finestraMeta({}), 0);
-    finestra->ImpostaModo(0);
+    finestra->ImpostaModo(InputMode::Normal);
     EXPECT_EQ(finestraMeta(Qt::ShiftModifier), 1);
 
     // Move by a left click: the offset goes to the label and the data change.
@@ -455,24 +455,24 @@ TEST_F(Comandi, LabelsAreSelectedMovedAndReset) {
     const QPoint da(100, 100), a(140, 120);
     Muovi(da);
     Esegui("Sposta1");
-    EXPECT_EQ(finestra->ModoInput(), 72);
+    EXPECT_EQ(finestra->ModoInput(), InputMode::MoveLabels);
     Muovi(a);
     Clic(a);
     const suite::PointD pda = Punto(da), pa = Punto(a);
     EXPECT_NEAR(p.EtichetteZone[1].Posizione[0], pa.x - pda.x, 1e-9);
     EXPECT_NEAR(p.EtichetteZone[1].Posizione[1], pa.y - pda.y, 1e-9);
     EXPECT_FALSE(suite::Condivisi().DatiSalvati);
-    EXPECT_EQ(finestra->ModoInput(), 0);
+    EXPECT_EQ(finestra->ModoInput(), InputMode::Normal);
 
     // Another button beeps; the reset puts the label back.
     CommutaSelezione(disegni->Modi, SelEtichetteZone, 1);
-    finestra->ImpostaModo(7);
+    finestra->ImpostaModo(InputMode::SelectLabels);
     CommutaSelezione(disegni->Modi, SelEtichetteZone, 1);
     Esegui("Sposta1");
     const int bip = messaggi.bip;
     Clic(a, Qt::RightButton);
     EXPECT_EQ(messaggi.bip, bip + 1);
-    finestra->ImpostaModo(7);
+    finestra->ImpostaModo(InputMode::SelectLabels);
     CommutaSelezione(disegni->Modi, SelEtichetteZone, 1);
     Esegui("Riposiziona1");
     EXPECT_EQ(p.EtichetteZone[1].Posizione[0], 0);
@@ -508,14 +508,14 @@ TEST_F(Comandi, LabelsOfZoneLoadsBeyondTheTenthCannotBePicked) {
     EXPECT_EQ(disegni->Modi.Selezionati[1].Numero, 10);
     // Only label 11 shows: a click on it picks nothing.
     p.EtichetteCarichiZone[10].Visibile = false;
-    finestra->ImpostaModo(0);
+    finestra->ImpostaModo(InputMode::Normal);
     finestra->PaintBox1->invalidate();
     finestra->PaintBox1->repaint();
     const QPoint undicesima = dentro(11);
     Esegui("Selezionaetichette1");
     if (undicesima.x() >= 0) Clic(undicesima);
     EXPECT_EQ(disegni->Modi.NumSelezionati, 0);
-    EXPECT_EQ(finestra->ModoInput(), undicesima.x() >= 0 ? 71 : 7);
+    EXPECT_EQ(finestra->ModoInput(), undicesima.x() >= 0 ? InputMode::LabelWindow : InputMode::SelectLabels);
 }
 
 TEST_F(Comandi, MoveDialogShiftsTheSelectedFootprints) {
@@ -523,11 +523,11 @@ TEST_F(Comandi, MoveDialogShiftsTheSelectedFootprints) {
     p.ModelloGenerato = true;
     const auto prima = p.CarichiDistribuiti.Voci[1];
     Esegui("Selezionacaricodistgen1");
-    EXPECT_EQ(finestra->ModoInput(), 13);
+    EXPECT_EQ(finestra->ModoInput(), InputMode::SelectLoads);
     Clic(Pixel(200, 200));
     ASSERT_EQ(disegni->Modi.NumSelezionati, 1);
     Esegui("Sposta4");
-    EXPECT_EQ(finestra->ModoInput(), 55);
+    EXPECT_EQ(finestra->ModoInput(), InputMode::MoveLoadsBase);
     EXPECT_TRUE(comandi->Sposta().isVisible());
     // The two deltas read as Greek capitals on any desktop, with or without a Symbol font.
     EXPECT_TRUE(comandi->Sposta().Label1->text().startsWith(QString::fromUtf8("ΔΧ ")));
@@ -539,15 +539,15 @@ TEST_F(Comandi, MoveDialogShiftsTheSelectedFootprints) {
     comandi->Sposta().Button1Click();
     EXPECT_EQ(p.CarichiDistribuiti.Voci[1], prima);
     EXPECT_FALSE(suite::Condivisi().DatiSalvati);
-    EXPECT_EQ(finestra->ModoInput(), 0);
+    EXPECT_EQ(finestra->ModoInput(), InputMode::Normal);
     EXPECT_EQ(analisi, 1);
 
     // Base point, then Ok with 100 and 0.
-    finestra->ImpostaModo(13);
+    finestra->ImpostaModo(InputMode::SelectLoads);
     CommutaSelezione(disegni->Modi, SelCarichiDistribuiti, 1);
     Esegui("Sposta4");
     Clic(Pixel(50, 50));
-    EXPECT_EQ(finestra->ModoInput(), 551);
+    EXPECT_EQ(finestra->ModoInput(), InputMode::MoveLoadsTarget);
     comandi->Sposta().Edit1->setText("100");
     comandi->Sposta().Edit2->setText("0");
     comandi->Sposta().Button1Click();
@@ -563,7 +563,7 @@ TEST_F(Comandi, MoveDialogShiftsTheSelectedFootprints) {
 
     // Cancel and Esc leave the loads and end the mode; a typed non-number is refused.
     const auto spostato = p.CarichiDistribuiti.Voci[1];
-    finestra->ImpostaModo(13);
+    finestra->ImpostaModo(InputMode::SelectLoads);
     CommutaSelezione(disegni->Modi, SelCarichiDistribuiti, 1);
     Esegui("Sposta4");
     comandi->Sposta().Edit1->setText("abc");
@@ -574,7 +574,7 @@ TEST_F(Comandi, MoveDialogShiftsTheSelectedFootprints) {
     finestra->PaintBox1->setFocus();
     QTest::keyClick(finestra.get(), Qt::Key_Escape);
     EXPECT_FALSE(comandi->Sposta().isVisible());
-    EXPECT_EQ(finestra->ModoInput(), 0);
+    EXPECT_EQ(finestra->ModoInput(), InputMode::Normal);
     EXPECT_EQ(p.CarichiDistribuiti.Voci[1], spostato);
 }
 
@@ -588,7 +588,7 @@ TEST_F(Comandi, APanDuringTheLoadsMoveKeepsItsBasePoint) {
     Muovi({340, 260}, Qt::MiddleButton);
     QTest::mouseRelease(finestra->PaintBox1, Qt::MiddleButton, {}, {340, 260});
     ASSERT_EQ(comandi->StatoZoomPan(), 0);
-    EXPECT_EQ(finestra->ModoInput(), 551);
+    EXPECT_EQ(finestra->ModoInput(), InputMode::MoveLoadsTarget);
     const QPoint dopo(500, 200);
     Muovi(dopo);
     const suite::PointD q = Punto(dopo);
@@ -656,7 +656,7 @@ TEST_P(ComandiSeparatore, TheMoveDialogTakesTheDeltasItShows) {
 
     // Deltas typed on this desktop.
     const auto spostato = p.CarichiDistribuiti.Voci[1];
-    finestra->ImpostaModo(13);
+    finestra->ImpostaModo(InputMode::SelectLoads);
     CommutaSelezione(disegni->Modi, SelCarichiDistribuiti, 1);
     Esegui("Sposta4");
     Clic(pixelBase);
@@ -1092,7 +1092,7 @@ TEST_F(Comandi, StatusBarPanelsIconsAndHints) {
     EXPECT_EQ(messaggi.bip, bip + 1);
     EXPECT_FALSE(dialogo.isVisible());
     EXPECT_TRUE(comandi->SuggerimentoStatusBar(unita).isEmpty());
-    finestra->ImpostaModo(0);
+    finestra->ImpostaModo(InputMode::Normal);
     EXPECT_FALSE(comandi->SuggerimentoStatusBar(unita).isEmpty());
     // Icon slot 5 toggles the grid; its hint follows.
     comandi->ApriPannelloIcone();

@@ -98,16 +98,16 @@ protected:
 TEST_F(Disegno, ModesReachTheWindowsCursorAndMenus) {
     StatoModi& stato = disegni->Modi;
     CommutaSelezione(stato, SelEtichetteZone, 1);
-    finestra->ImpostaModo(7);
-    EXPECT_EQ(finestra->ModoInput(), 7);
-    EXPECT_EQ(stato.ModoInterazione, 7);
+    finestra->ImpostaModo(InputMode::SelectLabels);
+    EXPECT_EQ(finestra->ModoInput(), InputMode::SelectLabels);
+    EXPECT_EQ(stato.ModoInterazione, InputMode::SelectLabels);
     EXPECT_EQ(stato.NumSelezionati, 0);
     EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(modi->Menu(), finestra->PopupMenu4);
-    finestra->ImpostaModo(71);
+    finestra->ImpostaModo(InputMode::LabelWindow);
     EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(modi->Menu(), nullptr);
-    finestra->ImpostaModo(0);
+    finestra->ImpostaModo(InputMode::Normal);
     EXPECT_EQ(finestra->PaintBox1->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(modi->Menu(), finestra->PopupMenu1);
 }

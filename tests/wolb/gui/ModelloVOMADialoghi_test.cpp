@@ -73,7 +73,7 @@ TEST_F(ModelloDialoghi, ElementNodesAreWholeNumbersUpToTheNodeCount) {
     p.ElemNodi[1] = {0, 1, 2, 3, 4, 5, 1, 2, 3};
     TfrmElemVOMA d(*programma, servizi);
     d.show();
-    EXPECT_EQ(modi, (std::vector<int>{1002}));
+    EXPECT_EQ(modi, (std::vector<InputMode>{InputMode::ModelElementsDialog}));
     suite::StringGrid& g = *d.StringGrid1;
     struct Caso {
         const char* testo;
@@ -98,7 +98,7 @@ TEST_F(ModelloDialoghi, ElementNodesAreWholeNumbersUpToTheNodeCount) {
     EXPECT_EQ(p.ElemNodi[1][4], 0);   // the empty and the blank cell
     EXPECT_EQ(p.ElemNodi[1][8], 3);
     d.close();
-    EXPECT_EQ(modi.back(), 0);
+    EXPECT_EQ(modi.back(), InputMode::Normal);
 }
 
 TEST_F(ModelloDialoghi, ElementShapeAndStructuralElement) {
@@ -227,7 +227,7 @@ TEST_F(ModelloDialoghi, NodesShowTheirRestraintsAndMarkTheChosenPoint) {
     p.VincoliNodi[2] = {{1, 0, 1}, {0, 2.5, 0}};   // Wz and Ry restrained, an Rx spring
     TfrmNodiHESK d(*programma, servizi);
     d.show();
-    EXPECT_EQ(modi, (std::vector<int>{1001}));
+    EXPECT_EQ(modi, (std::vector<InputMode>{InputMode::ModelDataDialog}));
     suite::StringGrid& g = *d.StringGrid1;
     EXPECT_EQ(g.Cell(3, 2), QString());             // Rx
     EXPECT_EQ(g.Cell(4, 2), QStringLiteral(" "));   // Wz
@@ -251,7 +251,7 @@ TEST_F(ModelloDialoghi, NodesShowTheirRestraintsAndMarkTheChosenPoint) {
     d.Button1->click();
     EXPECT_EQ(p.VincoliNodi[2].Codici, (std::array<int, 3>{0, 1, 1}));
     EXPECT_EQ(p.VincoliNodi[2].Molle, (std::array<double, 3>{0, 2.5, 0}));
-    EXPECT_EQ(modi.back(), 0);
+    EXPECT_EQ(modi.back(), InputMode::Normal);
 }
 
 TEST_F(ModelloDialoghi, DTermsFollowTheirGroupAndOkMarksModelAndResultsStale) {

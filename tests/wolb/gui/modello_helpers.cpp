@@ -15,7 +15,7 @@ void Inverti(std::set<T>& insieme, const T& voce) {
 
 DialoghiModelloProva::DialoghiModelloProva() {
     NuovoProgetto(*programma);
-    servizi.ImpostaModo = [this](int codice) { modi.push_back(codice); };
+    servizi.ImpostaModo = [this](InputMode modo) { modi.push_back(modo); };
     servizi.ApriGrafico = [this] { ++grafici; };
     servizi.EvidenziaPunto = [this](double x, double y) { Inverti(marcati, {x, y}); };
     servizi.EvidenziaNodo = [this](int nodo) { Inverti(nodiMarcati, nodo); };

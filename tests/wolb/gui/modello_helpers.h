@@ -26,7 +26,7 @@ protected:
     ProgettoPiastra& p = programma->progetto;
     suite::test::RegistroMessaggi messaggi;
     ServiziDialoghiVOMA servizi;
-    std::vector<int> modi;                          ///< interaction modes set, in order
+    std::vector<InputMode> modi;                    ///< interaction modes set, in order
     int grafici = 0;                                ///< openings of the input drawing
     std::set<std::pair<double, double>> marcati;    ///< point markers on the drawing
     std::set<int> nodiMarcati;                      ///< node markers on the drawing

@@ -344,7 +344,7 @@ TEST(MousePress, EachModeAnswersEachButton) {
         // A window ends by erasing its band as it was last drawn.
         if (c.modo == InputMode::LabelWindow || c.modo == InputMode::LoadWindow)
             atteso.EraseBand = Band{b.d.WindowCorner, b.d.WindowLast};
-        EXPECT_TRUE(MousePress(Code(c.modo), contesto, b.p, b.modi, b.d) == atteso);
+        EXPECT_TRUE(MousePress(c.modo, contesto, b.p, b.modi, b.d) == atteso);
         c.verifica(b);
     }
 }
@@ -354,7 +354,7 @@ TEST(MousePress, PicksNothingWithoutTheDrawings) {
     b.Contorno(SelEtichetteZone, 1, 40, 40, 60, 60);
     PressContext c = b.Pressione(PressButton::Left, {50, 50});
     c.Piastra = nullptr;
-    const PressOutcome r = MousePress(Code(InputMode::SelectLabels), c, b.p, b.modi, b.d);
+    const PressOutcome r = MousePress(InputMode::SelectLabels, c, b.p, b.modi, b.d);
     EXPECT_EQ(r.NewMode, InputMode::LabelWindow);
     EXPECT_EQ(b.modi.NumSelezionati, 0);
 }
@@ -447,7 +447,7 @@ TEST(MouseMove, EachModeDrawsItsFeedback) {
         c.prepara(b);
         MoveOutcome atteso;
         c.atteso(atteso);
-        EXPECT_TRUE(MouseMove(Code(c.modo), b.Movimento(c.pixel), b.p, b.d) == atteso);
+        EXPECT_TRUE(MouseMove(c.modo, b.Movimento(c.pixel), b.p, b.d) == atteso);
         c.verifica(b);
     }
 }
@@ -457,25 +457,25 @@ TEST(BoxDrag, DocksInTheCornerOrStaysWhereReleased) {
     VoceSelezione& box = b.p.StatoSelezione.Input[DisegnoPiastra::BoxCondizioni];
     // Pressed on the legend's title strip, dragged so that its bottom-right
     // corner comes to (897, 697), 2 pixels from the paint box's (899, 699).
-    ASSERT_EQ(MousePress(Code(InputMode::Normal), b.Pressione(PressButton::Left, {650, 105}), b.p, b.modi, b.d).NewMode,
+    ASSERT_EQ(MousePress(InputMode::Normal, b.Pressione(PressButton::Left, {650, 105}), b.p, b.modi, b.d).NewMode,
               InputMode::DragBox);
-    MoveOutcome m = MouseMove(Code(InputMode::DragBox), b.Movimento({650 + 197, 105 + 544}), b.p, b.d);
+    MoveOutcome m = MouseMove(InputMode::DragBox, b.Movimento({650 + 197, 105 + 544}), b.p, b.d);
     const Riquadro angolo{799, 646, 899, 699};
     EXPECT_EQ(m.EraseOutline, std::nullopt);
     EXPECT_EQ(m.DrawOutline, angolo);
     // The next move erases the outline where it was drawn.
-    m = MouseMove(Code(InputMode::DragBox), b.Movimento({650 + 198, 105 + 545}), b.p, b.d);
+    m = MouseMove(InputMode::DragBox, b.Movimento({650 + 198, 105 + 545}), b.p, b.d);
     EXPECT_EQ(m.EraseOutline, angolo);
     EXPECT_EQ(m.DrawOutline, angolo);
-    EXPECT_EQ(MouseRelease(Code(InputMode::DragBox), b.p, b.viste, b.d), (ReleaseOutcome{InputMode::Normal, true}));
+    EXPECT_EQ(MouseRelease(InputMode::DragBox, b.p, b.viste, b.d), (ReleaseOutcome{InputMode::Normal, true}));
     EXPECT_EQ(box.Posizione, 4);
     EXPECT_EQ(box.X, 0);
     EXPECT_EQ(b.d.Box, -1);
 
     // Released in the middle: free, at the view point of its top-left corner.
-    MousePress(Code(InputMode::Normal), b.Pressione(PressButton::Left, {650, 105}), b.p, b.modi, b.d);
-    MouseMove(Code(InputMode::DragBox), b.Movimento({550, 205}), b.p, b.d);
-    MouseRelease(Code(InputMode::DragBox), b.p, b.viste, b.d);
+    MousePress(InputMode::Normal, b.Pressione(PressButton::Left, {650, 105}), b.p, b.modi, b.d);
+    MouseMove(InputMode::DragBox, b.Movimento({550, 205}), b.p, b.d);
+    MouseRelease(InputMode::DragBox, b.p, b.viste, b.d);
     EXPECT_EQ(box.Posizione, 0);
     const PointD sullo = b.viste.ProiettaSchermo(box.X, box.Y, 0);
     EXPECT_NEAR(sullo.x, 500, 1e-9);
@@ -483,11 +483,11 @@ TEST(BoxDrag, DocksInTheCornerOrStaysWhereReleased) {
 
     // A release with no outline drawn leaves the box where it was.
     box = {true, 7, 8, 3};
-    MousePress(Code(InputMode::Normal), b.Pressione(PressButton::Left, {650, 105}), b.p, b.modi, b.d);
-    EXPECT_EQ(MouseRelease(Code(InputMode::DragBox), b.p, b.viste, b.d), (ReleaseOutcome{InputMode::Normal, true}));
+    MousePress(InputMode::Normal, b.Pressione(PressButton::Left, {650, 105}), b.p, b.modi, b.d);
+    EXPECT_EQ(MouseRelease(InputMode::DragBox, b.p, b.viste, b.d), (ReleaseOutcome{InputMode::Normal, true}));
     EXPECT_EQ(box, (VoceSelezione{true, 7, 8, 3}));
     // Other modes let a release pass.
-    EXPECT_EQ(MouseRelease(Code(InputMode::SelectLabels), b.p, b.viste, b.d), ReleaseOutcome{});
+    EXPECT_EQ(MouseRelease(InputMode::SelectLabels, b.p, b.viste, b.d), ReleaseOutcome{});
 }
 
 TEST(BoxDrag, TheModelsBoxesKeepTheirOwnPlace) {
@@ -497,12 +497,12 @@ TEST(BoxDrag, TheModelsBoxesKeepTheirOwnPlace) {
     const RiquadriVista modello{Riquadro{20, 20, 120, 73}};
     PressContext c = b.Pressione(PressButton::Left, {50, 25});
     c.Boxes = OnScreenBoxes(b.p, b.legenda, modello);
-    MousePress(Code(InputMode::Normal), c, b.p, b.modi, b.d);
+    MousePress(InputMode::Normal, c, b.p, b.modi, b.d);
     ASSERT_EQ(b.d.Box, 0);
     MoveContext m = b.Movimento({38, 13});   // top-left corner to (8, 8)
     m.Boxes = c.Boxes;
-    EXPECT_EQ(MouseMove(Code(InputMode::DragBox), m, b.p, b.d).DrawOutline, (Riquadro{0, 0, 100, 53}));
-    MouseRelease(Code(InputMode::DragBox), b.p, b.viste, b.d);
+    EXPECT_EQ(MouseMove(InputMode::DragBox, m, b.p, b.d).DrawOutline, (Riquadro{0, 0, 100, 53}));
+    MouseRelease(InputMode::DragBox, b.p, b.viste, b.d);
     EXPECT_EQ(b.p.StatoSelezione.Viste[0][1].Posizione, 1);
     EXPECT_EQ(b.p.StatoSelezione.Input[DisegnoPiastra::BoxCondizioni].Posizione, 0);
 }
@@ -517,12 +517,12 @@ TEST(LoadMove, TheOffsetRunsFromTheSnappedBasePointAndMovesTheSelectedLoads) {
     const CaricoDistribuito primaFermo = fermo;
     b.p.ModelloGenerato = true;
 
-    int modo = Code(StartLoadMove(b.d));
-    EXPECT_EQ(modo, Code(InputMode::MoveLoadsBase));
+    InputMode modo = StartLoadMove(b.d);
+    EXPECT_EQ(modo, InputMode::MoveLoadsBase);
     b.d.Pointer = {795, 3};
     EXPECT_EQ(MouseMove(modo, b.Movimento({}), b.p, b.d).DrawViewfinder, (PointD{800, 0}));
-    modo = Code(*MousePress(modo, b.Pressione(PressButton::Left, {}), b.p, b.modi, b.d).NewMode);
-    ASSERT_EQ(modo, Code(InputMode::MoveLoadsTarget));
+    modo = *MousePress(modo, b.Pressione(PressButton::Left, {}), b.p, b.modi, b.d).NewMode;
+    ASSERT_EQ(modo, InputMode::MoveLoadsTarget);
     b.d.Pointer = {862.5, -41};
     const MoveOutcome m = MouseMove(modo, b.Movimento({}), b.p, b.d);
     ASSERT_TRUE(m.MoveDelta);
@@ -538,7 +538,7 @@ TEST(LoadMove, TheOffsetRunsFromTheSnappedBasePointAndMovesTheSelectedLoads) {
 
     // Confirmed before a base point was taken, the dialog moves nothing.
     b.p.ModelloGenerato = true;
-    ApplyLoadMove(Code(InputMode::MoveLoadsBase), b.p, b.modi, 100, 0);
+    ApplyLoadMove(InputMode::MoveLoadsBase, b.p, b.modi, 100, 0);
     EXPECT_EQ(b.p.CarichiDistribuiti.Voci[1].Vertici[1], (Punto2{162.5, 59}));
     EXPECT_FALSE(b.p.ModelloGenerato);
 }
@@ -546,16 +546,16 @@ TEST(LoadMove, TheOffsetRunsFromTheSnappedBasePointAndMovesTheSelectedLoads) {
 TEST(LoadMove, TheViewfinderIsOnScreenOnlyInTheMoveOnceDrawn) {
     InputDrag d;
     d.Viewfinder = {3, 4};
-    EXPECT_EQ(ViewfinderOnScreen(Code(InputMode::MoveLoadsBase), d), std::nullopt);
+    EXPECT_EQ(ViewfinderOnScreen(InputMode::MoveLoadsBase, d), std::nullopt);
     d.ViewfinderShown = true;
-    EXPECT_EQ(ViewfinderOnScreen(Code(InputMode::MoveLoadsBase), d), (PointD{3, 4}));
-    EXPECT_EQ(ViewfinderOnScreen(Code(InputMode::MoveLoadsTarget), d), (PointD{3, 4}));
+    EXPECT_EQ(ViewfinderOnScreen(InputMode::MoveLoadsBase, d), (PointD{3, 4}));
+    EXPECT_EQ(ViewfinderOnScreen(InputMode::MoveLoadsTarget, d), (PointD{3, 4}));
     // Once the move has ended, what the flag says is stale.
-    EXPECT_EQ(ViewfinderOnScreen(Code(InputMode::Normal), d), std::nullopt);
-    EXPECT_EQ(ViewfinderOnScreen(Code(InputMode::MoveLabels), d), std::nullopt);
+    EXPECT_EQ(ViewfinderOnScreen(InputMode::Normal, d), std::nullopt);
+    EXPECT_EQ(ViewfinderOnScreen(InputMode::MoveLabels, d), std::nullopt);
     // A new move draws it afresh.
     EXPECT_EQ(StartLoadMove(d), InputMode::MoveLoadsBase);
-    EXPECT_EQ(ViewfinderOnScreen(Code(InputMode::MoveLoadsBase), d), std::nullopt);
+    EXPECT_EQ(ViewfinderOnScreen(InputMode::MoveLoadsBase, d), std::nullopt);
 }
 
 TEST(LabelMove, StartsAtThePointerAndTheResetPutsLabelsBack) {
@@ -595,10 +595,9 @@ TEST(PanGesture, TheMiddleButtonOrCtrlWithTheLeftOutsideTheLoadsMove) {
         {InputMode::Normal, B::Other, true, false},         {InputMode::SelectLabels, B::Left, true, true},
         {InputMode::MoveLabels, B::Left, true, true},       {InputMode::MoveLoadsBase, B::Left, true, false},
         {InputMode::MoveLoadsTarget, B::Left, true, false}, {InputMode::MoveLoadsTarget, B::Middle, false, true},
-        {InputMode::MoveLoadsBaseNeverSet, B::Left, true, true},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(PanGesture(Code(c.modo), c.tasto, c.ctrl), c.atteso)
+        EXPECT_EQ(PanGesture(c.modo, c.tasto, c.ctrl), c.atteso)
             << Code(c.modo) << " " << static_cast<int>(c.tasto) << " " << c.ctrl;
 }
 
@@ -614,7 +613,7 @@ TEST(EscapeKey, EndsTheModeOrTheMoveDialog) {
         {InputMode::MoveLoadsTarget, EscapeOutcome::CancelMove},
         {InputMode::ModelDataDialog, EscapeOutcome::LeaveMode},
     };
-    for (const auto& [modo, atteso] : casi) EXPECT_EQ(EscapeKey(Code(modo)), atteso) << Code(modo);
+    for (const auto& [modo, atteso] : casi) EXPECT_EQ(EscapeKey(modo), atteso) << Code(modo);
 }
 
 }  // namespace

@@ -200,10 +200,12 @@ void TfrmOutputWOLB::CreaMenu() {
         }, true);
 
     QMenu* modo = menu(vista, "Modo1", T("0000Modo"));
-    voce(modo, "N3D1", T("0000&3D"), nullptr, [this] { ImpostaModoVista(0); }, true);
-    voce(modo, "Vettoriverticali1", T("0000Vettori verticali"), nullptr, [this] { ImpostaModoVista(1); }, true);
-    voce(modo, "Isolinee1", T("0000Isolinee"), nullptr, [this] { ImpostaModoVista(2); }, true);
-    voce(modo, "Vettoriorizzontali1", T("0000Vettori orizzontali"), nullptr, [this] { ImpostaModoVista(3); }, true);
+    voce(modo, "N3D1", T("0000&3D"), nullptr, [this] { ImpostaModoVista(Result3D); }, true);
+    voce(modo, "Vettoriverticali1", T("0000Vettori verticali"), nullptr,
+         [this] { ImpostaModoVista(ResultVerticalVectors); }, true);
+    voce(modo, "Isolinee1", T("0000Isolinee"), nullptr, [this] { ImpostaModoVista(ResultIsolines); }, true);
+    voce(modo, "Vettoriorizzontali1", T("0000Vettori orizzontali"), nullptr,
+         [this] { ImpostaModoVista(ResultHorizontalVectors); }, true);
     disegni_.Modello.NomiModi = {suite::TogliAcceleratore(Voce("N3D1")->text().toStdString()),
                                  Voce("Vettoriverticali1")->text().toStdString(), Voce("Isolinee1")->text().toStdString(),
                                  Voce("Vettoriorizzontali1")->text().toStdString()};
@@ -216,7 +218,7 @@ void TfrmOutputWOLB::AggiornaSegni(QMenu* menu) {
     if (menu == Menu("Grafico1")) {
         const char* nomi[] = {"Deformata1", "Sollecitazioni1", "Pressioni1", "Reazionivincolari1", "Armatureca1"};
         for (int k = 1; k <= 5; ++k) Voce(nomi[k - 1])->setChecked(k == s);
-        Voce("Interrogazionediagrammi1")->setChecked(Modo() == 15);
+        Voce("Interrogazionediagrammi1")->setChecked(Modo() == ResultsMode::Query);
     } else if (menu == Menu("Visualizza1")) {
         const std::array<std::pair<const char*, int>, 5> flag = {
             {{"Numerinodi1", 1}, {"Evidenzianodi1", 2}, {"Numerielementi1", 3}, {"Coloraelementi1", 4}, {"Contorni1", 8}}};
@@ -325,7 +327,7 @@ void TfrmOutputWOLB::FormCreate() {
     setPalette(tavolozza);
     zoomPan_.Reset();
     banda_.reset();
-    ImpostaModoRisultati(disegni_.Modi, this, 0);
+    ImpostaModoRisultati(disegni_.Modi, this, ResultsMode::Normal);
     Label3->clear();
     pannelli_["Panel5"]->hide();
     connect(PaintBox1, &suite::GraphView::paintRequested, this, &TfrmOutputWOLB::PaintBox1Paint);
@@ -371,7 +373,7 @@ void TfrmOutputWOLB::FormShow() {
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     disegni_.Viste.CalcolaEstensione(corrente, xmin, ymin, xmax, ymax);
     d.VistaImpostata = -1;
-    ImpostaModoRisultati(disegni_.Modi, this, 0);
+    ImpostaModoRisultati(disegni_.Modi, this, ResultsMode::Normal);
     zoomPan_.Reset();
     banda_.reset();
     Voce("ZoomWindow1")->setEnabled(true);
@@ -400,7 +402,7 @@ void TfrmOutputWOLB::RicostruisciIsolinee() {
     // dropped, and traced again even when the levels asked are the same.
     DimenticaIsolinee();
     const int s = Vista();
-    if (programma_.progetto.SceltaRisultato.Modo[s] != 2) return;
+    if (programma_.progetto.SceltaRisultato.Modo[s] != ResultIsolines) return;
     const auto& iso = programma_.disegno.ImpostazioniIsolinee.Reali[s];
     CalcolaIsolinee(iso[0], iso[1], iso[2]);
 }
@@ -460,7 +462,7 @@ void TfrmOutputWOLB::SelezionaVista(int vista) {
     // The isolines kept are the previous drawing's: never shown in this one,
     // nor their levels in its panel (the reinforcement drawing has none).
     DimenticaIsolinee();
-    if (p.SceltaRisultato.Modo[vista] == 2) CalcolaIsolinee(0, 0, -1);
+    if (p.SceltaRisultato.Modo[vista] == ResultIsolines) CalcolaIsolinee(0, 0, -1);
     AggiornaToolBar();
     Ridisegna();
 }
@@ -553,7 +555,7 @@ void TfrmOutputWOLB::AggiornaToolBar() {
     }
     (void)q;
     // 3.
-    const bool isolinee = p.SceltaRisultato.Modo[s] == 2;
+    const bool isolinee = p.SceltaRisultato.Modo[s] == ResultIsolines;
     pannelli_["Panel7"]->setVisible(isolinee);
     pannelli_["Panel6"]->setVisible(!isolinee);
     // 4. The scale panel; the edit's change handler stores the value and moves the track bar.
@@ -689,9 +691,9 @@ void TfrmOutputWOLB::Button1Click() {
 void TfrmOutputWOLB::ImpostaModoVista(int modo) {
     ProgettoPiastra& p = programma_.progetto;
     const int s = Vista();
-    if (modo == 2) {
-        if (p.SceltaRisultato.Modo[s] == 2) return;
-        p.SceltaRisultato.Modo[s] = 2;
+    if (modo == ResultIsolines) {
+        if (p.SceltaRisultato.Modo[s] == ResultIsolines) return;
+        p.SceltaRisultato.Modo[s] = ResultIsolines;
         const auto& iso = programma_.disegno.ImpostazioniIsolinee.Reali[s];
         const bool fatto = CalcolaIsolinee(iso[0], iso[1], iso[2]);
         AggiornaToolBar();
@@ -815,7 +817,7 @@ void TfrmOutputWOLB::EffettiZoomPan(const suite::ZoomPanEffects& e) {
         PaintBox1->setCursor(cursoreSalvato_);
         PaintBox1->setContextMenuPolicy(menuSalvato_);
     };
-    const bool query = Modo() == 15;
+    const bool query = Modo() == ResultsMode::Query;
     switch (e.Change) {
     case ZoomPanChange::None: break;
     case ZoomPanChange::WindowStarted:
@@ -826,7 +828,7 @@ void TfrmOutputWOLB::EffettiZoomPan(const suite::ZoomPanEffects& e) {
         StatoPulsante(3, 2, 3);
         break;
     case ZoomPanChange::WindowEnded:
-        if (Modo() == 0) AbilitaMenu(true);
+        if (Modo() == ResultsMode::Normal) AbilitaMenu(true);
         StatoPulsante(1, 6, query ? 3 : 2);
         restituisciDisegno();
         StatoPulsante(3, 2, 2);
@@ -854,7 +856,7 @@ void TfrmOutputWOLB::EffettiZoomPan(const suite::ZoomPanEffects& e) {
     if (e.Grab) PaintBox1->setCursor(CursoreWOLB(2));
     if (e.PanView) {
         SalvaZoom(false);
-        const suite::PointD a = PuntoVista(zoomPan_.PanAnchor.x, zoomPan_.PanAnchor.y),
+        const suite::PointD a = PuntoVista(zoomPan_.PanAnchor().x, zoomPan_.PanAnchor().y),
                             b = PuntoVista(mouseX_, mouseY_);
         auto& w = programma_.disegno.FinestraVista[s];
         w[0] -= b.x - a.x;
@@ -865,11 +867,11 @@ void TfrmOutputWOLB::EffettiZoomPan(const suite::ZoomPanEffects& e) {
 }
 
 void TfrmOutputWOLB::Interrogazionediagrammi1Click() {
-    if (Modo() != 0) {
-        ImpostaModoRisultati(disegni_.Modi, this, 0);
+    if (Modo() != ResultsMode::Normal) {
+        ImpostaModoRisultati(disegni_.Modi, this, ResultsMode::Normal);
         StatoPulsante(1, 6, 2);
     } else {
-        ImpostaModoRisultati(disegni_.Modi, this, 15);
+        ImpostaModoRisultati(disegni_.Modi, this, ResultsMode::Query);
         StatoPulsante(1, 6, 3);
     }
 }
@@ -927,7 +929,8 @@ void TfrmOutputWOLB::MouseDown(QMouseEvent* e) {
         EffettiZoomPan(z);
         return;
     }
-    if (Modo() == 0 && b == Qt::LeftButton) ClicRiquadri(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
+    if (Modo() == ResultsMode::Normal && b == Qt::LeftButton)
+        ClicRiquadri(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
 }
 
 void TfrmOutputWOLB::ClicRiquadri(int x, int y) {
@@ -943,7 +946,7 @@ void TfrmOutputWOLB::ClicRiquadri(int x, int y) {
             pressioneY_ = y;
             riquadro_ = k;
             contornoDisegnato_ = false;
-            ImpostaModoRisultati(disegni_.Modi, this, 10);
+            ImpostaModoRisultati(disegni_.Modi, this, ResultsMode::DragBox);
             return;
         }
         // The rows as the painter drew them: a click chooses what the row under
@@ -964,7 +967,7 @@ void TfrmOutputWOLB::ClicRiquadri(int x, int y) {
             break;
         }
         case 1:
-            if (p.SceltaRisultato.Modo[s] == 2) {
+            if (p.SceltaRisultato.Modo[s] == ResultIsolines) {
                 for (int c = 1; c <= std::min(p.NumCondizioni, MaxCondizioni); ++c) p.CondizioniVisibili[s][c] = c == n;
                 CalcolaIsolinee(0, 0, -1);
             } else {
@@ -976,14 +979,14 @@ void TfrmOutputWOLB::ClicRiquadri(int x, int y) {
         case 3:
             if (n - 1 != p.SceltaRisultato.Grandezza[s]) {
                 p.SceltaRisultato.Grandezza[s] = n - 1;
-                if (p.SceltaRisultato.Modo[s] == 2) CalcolaIsolinee(0, 0, -1);
+                if (p.SceltaRisultato.Modo[s] == ResultIsolines) CalcolaIsolinee(0, 0, -1);
                 Ridisegna();
             }
             AggiornaToolBar();
             break;
         case 4:
             p.SceltaRisultato.Modo[s] = n - 1;
-            if (n - 1 == 2) CalcolaIsolinee(0, 0, -1);
+            if (n - 1 == ResultIsolines) CalcolaIsolinee(0, 0, -1);
             Ridisegna();
             AggiornaToolBar();
             break;
@@ -996,7 +999,7 @@ void TfrmOutputWOLB::ClicRiquadri(int x, int y) {
 void TfrmOutputWOLB::MouseMove(QMouseEvent* e) {
     const int s = Vista();
     const QPointF pos = e->position();
-    if (!zoomPan_.IsIdle() || Modo() == 10) {
+    if (!zoomPan_.IsIdle() || Modo() == ResultsMode::DragBox) {
         PaintBox1->repaint();
         ApriGrafico();
     } else {
@@ -1012,7 +1015,7 @@ void TfrmOutputWOLB::MouseMove(QMouseEvent* e) {
         return;
     }
     const int x = static_cast<int>(pos.x()), y = static_cast<int>(pos.y());
-    if (Modo() == 0) {
+    if (Modo() == ResultsMode::Normal) {
         bool sopra = false;
         const auto& riquadri = disegni_.Modello.RiquadriMenu[s];
         for (int k = 0; k < NumRiquadri; ++k) {
@@ -1025,7 +1028,7 @@ void TfrmOutputWOLB::MouseMove(QMouseEvent* e) {
             PaintBox1->setCursor(Qt::PointingHandCursor);
         else
             PaintBox1->unsetCursor();
-    } else if (Modo() == 10 && riquadro_ >= 0) {
+    } else if (Modo() == ResultsMode::DragBox && riquadro_ >= 0) {
         if (contornoDisegnato_) disegni_.Simboli.DisegnaContornoRiquadro(contorno_);
         const Riquadro& r = disegni_.Modello.RiquadriMenu[s][riquadro_];
         const int w = r.Destra - r.Sinistra, h = r.Basso - r.Alto;
@@ -1050,7 +1053,7 @@ void TfrmOutputWOLB::MouseUp(QMouseEvent*) {
         EffettiZoomPan(z);
         return;
     }
-    if (!zoomPan_.IsIdle() || Modo() != 10) return;
+    if (!zoomPan_.IsIdle() || Modo() != ResultsMode::DragBox) return;
     const int s = Vista();
     if (riquadro_ >= 0 && contornoDisegnato_) {
         VoceSelezione& box = programma_.progetto.StatoSelezione.Viste[s][riquadro_ + 1];
@@ -1064,7 +1067,7 @@ void TfrmOutputWOLB::MouseUp(QMouseEvent*) {
     }
     riquadro_ = -1;
     contornoDisegnato_ = false;
-    ImpostaModoRisultati(disegni_.Modi, this, 0);
+    ImpostaModoRisultati(disegni_.Modi, this, ResultsMode::Normal);
     Ridisegna();
 }
 
@@ -1074,8 +1077,8 @@ void TfrmOutputWOLB::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (const suite::ZoomPanEffects z = zoomPan_.Escape(); z.Handled) EffettiZoomPan(z);
-    else if (Modo() != 0) {
-        ImpostaModoRisultati(disegni_.Modi, this, 0);
+    else if (Modo() != ResultsMode::Normal) {
+        ImpostaModoRisultati(disegni_.Modi, this, ResultsMode::Normal);
         StatoPulsante(1, 6, 2);
         Ridisegna();
     }

@@ -77,7 +77,7 @@ public:
     /// The zoom-window and pan code: 0 idle, 1 zoom window armed, 2 first
     /// corner set; +4 while panning.
     int StatoMouse() const { return zoomPan_.Code(); }
-    int Modo() const { return disegni_.Modi.ModoRisultati; }
+    ResultsMode Modo() const { return disegni_.Modi.ModoRisultati; }
 
     /// The report chapters dialog ("Tabulato"). Empty: nothing.
     std::function<void()> ApriStampe;

@@ -229,9 +229,9 @@ TEST_F(Risultati, ZoomWindowStatesRightPressBeepsAndEsc) {
     QTest::keyClick(finestra.get(), Qt::Key_Escape);
     EXPECT_EQ(finestra->StatoMouse(), 0);
     finestra->Interrogazionediagrammi1Click();
-    EXPECT_EQ(finestra->Modo(), 15);
+    EXPECT_EQ(finestra->Modo(), ResultsMode::Query);
     QTest::keyClick(finestra.get(), Qt::Key_Escape);
-    EXPECT_EQ(finestra->Modo(), 0);
+    EXPECT_EQ(finestra->Modo(), ResultsMode::Normal);
 }
 
 TEST_F(Risultati, ZoomWindowFramesTheTwoCornersAndEscMidWayLeavesTheView) {
@@ -520,7 +520,7 @@ TEST_P(RisultatiSeparatore, ScaleEditAndTrackBarFollowTheRange) {
 
 TEST_P(RisultatiSeparatore, IsolinesKeepOneConditionAndRefuseBadInput) {
     ProgettoPiastra& p = programma.progetto;
-    p.SceltaRisultato.Modo[3] = 2;
+    p.SceltaRisultato.Modo[3] = ResultIsolines;
     finestra->SelezionaVista(3);
     EXPECT_TRUE(finestra->Pannello("Panel7")->isVisibleTo(finestra.get()));
     EXPECT_FALSE(disegni->Isolinee.IsolineeCalcolate.empty());
@@ -568,12 +568,12 @@ TEST_F(Risultati, FloatingBoxesSnapToCornersAndTheirRowsChooseTheMode) {
     const auto trascina = [&](int distanza) {
         const QPoint presa(r.Sinistra + 5, r.Alto + 5);
         QTest::mousePress(finestra->PaintBox1, Qt::LeftButton, {}, presa);
-        EXPECT_EQ(finestra->Modo(), 10);
+        EXPECT_EQ(finestra->Modo(), ResultsMode::DragBox);
         const int w = r.Destra - r.Sinistra, h = r.Basso - r.Alto;
         const QPoint arrivo(W - distanza - w + 5, H - h + 5);
         QTest::mouseMove(finestra->PaintBox1, arrivo);
         QTest::mouseRelease(finestra->PaintBox1, Qt::LeftButton, {}, arrivo);
-        EXPECT_EQ(finestra->Modo(), 0);
+        EXPECT_EQ(finestra->Modo(), ResultsMode::Normal);
     };
     const double x = box.X, y = box.Y;
     trascina(19);
@@ -593,7 +593,7 @@ TEST_F(Risultati, FloatingBoxesSnapToCornersAndTheirRowsChooseTheMode) {
     const Riquadro q = disegni->Modello.RiquadriMenu[1][4];
     const double h = (q.Basso - q.Alto - 13) / 3.0;
     QTest::mouseClick(finestra->PaintBox1, Qt::LeftButton, {}, QPoint(q.Sinistra + 20, int(q.Alto + 10 + 2.5 * h)));
-    EXPECT_EQ(p.SceltaRisultato.Modo[1], 2);
+    EXPECT_EQ(p.SceltaRisultato.Modo[1], ResultIsolines);
     EXPECT_FALSE(disegni->Isolinee.IsolineeCalcolate.empty());
 }
 
