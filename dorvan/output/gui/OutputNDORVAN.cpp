@@ -38,7 +38,6 @@ namespace dorvan {
 
 namespace {
 
-constexpr int LatoPulsante = 40;
 constexpr int PulsantiGruppo[] = {0, 6, 2};
 
 using suite::T;

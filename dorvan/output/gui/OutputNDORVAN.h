@@ -40,6 +40,10 @@ namespace dorvan {
 struct ProgrammaDORVAN;
 struct RisultatiDORVAN;
 
+/// The side of a button of the results window's tool strips, and so the
+/// strips' height [pixel].
+inline constexpr int LatoPulsante = 40;
+
 class TfrmOutputNDORVAN : public QWidget {
     Q_OBJECT
 public:

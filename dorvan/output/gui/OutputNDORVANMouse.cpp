@@ -21,8 +21,6 @@ namespace dorvan {
 
 namespace {
 
-constexpr int LatoPulsante = 40;  ///< the tool strip's height, as the window builds it
-
 bool Posto(const PuntoEdit& p) { return std::abs(p.x) < 1e29 && std::abs(p.y) < 1e29; }
 
 }  // namespace
