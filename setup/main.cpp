@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDate>
 #include <QDir>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include "foundation/Initiera.h"
+#include "foundation/gui/DataOraSistema.h"
 #include "foundation/gui/GuardedApplication.h"
 #include "foundation/gui/MessaggiQt.h"
 #include "foundation/gui/TraduzioniQt.h"
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     amb.Italiano = QLocale::system().language() == QLocale::Italian;
     // Qt's own texts (buttons, the folder dialog) in the wizard's language.
     if (amb.Italiano) suite::CaricaTraduzioniQt("ITA");
-    amb.Data = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    amb.Data = suite::DataSistema();
     amb.Avvia = [](const std::string& programma, const std::string& cartella) {
         QProcess::startDetached(QString::fromStdString(programma), {}, QString::fromStdString(cartella));
     };

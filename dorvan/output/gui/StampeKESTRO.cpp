@@ -1,18 +1,15 @@
 #include "dorvan/output/gui/StampeKESTRO.h"
 
 #include <QCheckBox>
-#include <QDate>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
-#include <QTime>
 
 #include <climits>
 #include <exception>
@@ -24,6 +21,7 @@
 #include "foundation/Messaggi.h"
 #include "foundation/Testi.h"
 #include "foundation/gui/Bozza.h"
+#include "foundation/gui/DataOraSistema.h"
 #include "foundation/gui/GeneralProcInput.h"
 #include "foundation/gui/QtGraphDevices.h"
 #include "foundation/gui/TestoQt.h"
@@ -223,9 +221,8 @@ AmbienteRelazioneDQY TfrmStampeKESTRO::Ambiente(suite::ReportChapters* capitoli)
     AmbienteRelazioneDQY a;
     a.Dispositivi = dispositivi_.get();
     a.Capitoli = capitoli;
-    const QLocale locale = QLocale::system();
-    a.Data = locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
-    a.Ora = locale.toString(QTime::currentTime(), QLocale::ShortFormat).toStdString();
+    a.Data = suite::DataSistema();
+    a.Ora = suite::OraSistema();
     int k = 1;
     for (const QLabel* immagine : {Image1, Image2, Image3})
         a.ImmaginiVerifica[static_cast<std::size_t>(k++)] = ImmaginePixel(immagine->pixmap().toImage());
