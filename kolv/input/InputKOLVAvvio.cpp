@@ -77,9 +77,10 @@ void RicordaLetto(const ProgettoVisto& visto) {
     visti.Remember(visto.nome + ".KQV", visto.compagno);
 }
 
-void RicordaScritti(const std::string& nome, bool principale, bool compagno) {
+/// After the project file was written, and its companion when `compagno`.
+void RicordaScritti(const std::string& nome, bool compagno) {
     suite::ProjectFilesSeen& visti = suite::Condivisi().SeenProjectFiles;
-    if (principale) visti.Remember(nome);
+    visti.Remember(nome);
     if (compagno) visti.Remember(nome + ".KQV");
 }
 
@@ -291,7 +292,7 @@ bool SalvaProgettoKOLV(ProgrammaKOLV& programma, const ServiziKOLV& servizi) {
     }
     const bool compagno = Chiama(servizi.ScriviProgettoKQV, programma, nome + ".KQV");
     if (!compagno) ErroreSalvataggio(nome + ".KQV");
-    RicordaScritti(nome, principale, compagno);
+    RicordaScritti(nome, compagno);
     s.DatiSalvati = compagno;
     return s.DatiSalvati;
 }
@@ -307,7 +308,7 @@ bool SalvaProgettoComeKOLV(ProgrammaKOLV& programma, const std::string& nome, co
     }
     const bool compagno = Chiama(servizi.ScriviProgettoKQV, programma, nome + ".KQV");
     if (!compagno) ErroreSalvataggio(nome + ".KQV");
-    RicordaScritti(nome, principale, compagno);
+    RicordaScritti(nome, compagno);
     if (compagno) {
         s.NomeFileProgetto = nome;
         s.DatiSalvati = true;
