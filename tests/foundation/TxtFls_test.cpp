@@ -556,7 +556,7 @@ TEST_F(FileTestoTest, WriterDoesNotFollowALinkOfAnotherUser) {
 // a temporary beside it, and a file it was to replace as it was.
 TEST_F(FileTestoTest, CopyIsByteExactWithTheBitsOfANewFileAndAllOrNothing) {
     std::string byte;
-    for (int i = 0; i < 300000; ++i) byte += static_cast<char>((i * 7919) % 256);
+    for (std::size_t i = 0; i < 300000; ++i) byte += static_cast<char>((i * 7919) % 256);
     test::ScriviFile("origine.RIS", byte);
     ASSERT_EQ(::chmod("origine.RIS", 0755), 0);
     const mode_t maschera = ::umask(0);

@@ -14,8 +14,11 @@
 
 namespace suite::test {
 
+// The parameter's interface comes first: behind a fixture that holds a whole
+// program's data it would lie too far from the object's start for the
+// undefined-behaviour checker's type test.
 template <class Fixture>
-class ConSeparatore : public Fixture, public ::testing::WithParamInterface<char> {
+class ConSeparatore : public ::testing::WithParamInterface<char>, public Fixture {
 protected:
     void SetUp() override {
         ImpostaSeparatoreDecimale(this->GetParam());
